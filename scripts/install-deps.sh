@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that the build, the tests and the program need.
+# Idempotent: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  # tool chain
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 5.15
+  qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev-tools qttools5-dev
+  qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev qtwebengine5-dev
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
+  qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs
+  qml-module-qtquick-templates2 qml-module-qtgraphicaleffects qml-module-qtqml-models2
+  qml-module-qtwebview qml-module-qttest
+  # protocol records, crypto, compression, logging
+  libprotobuf-dev protobuf-compiler libcrypto++-dev zlib1g-dev liblzma-dev libzip-dev
+  libeasyloggingpp-dev
+  # sound
+  libsfml-dev libopenal-dev libmpg123-dev
+  # geometry and small containers
+  libboost-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils
+  tzdata
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "All packages present."
+  exit 0
+fi
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

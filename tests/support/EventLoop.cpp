@@ -1,0 +1,34 @@
+#include "support/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QThread>
+
+namespace testsupport {
+
+bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs)
+{
+    QDeadlineTimer Deadline(TimeoutMs);
+    while (!Condition()) {
+        if (Deadline.hasExpired()) {
+            return Condition();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void processEventsFor(int Milliseconds)
+{
+    QDeadlineTimer Deadline(Milliseconds);
+    while (!Deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace testsupport

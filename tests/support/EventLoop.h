@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace testsupport {
+
+// Runs the event loop until Condition holds or TimeoutMs pass; returns whether it held.
+bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000);
+
+// Runs the event loop for a while, including deferred deletions.
+void processEventsFor(int Milliseconds);
+
+} // namespace testsupport
