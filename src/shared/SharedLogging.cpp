@@ -1,0 +1,3 @@
+#include "shared/SharedLogging.h"
+
+Q_LOGGING_CATEGORY(lcShared, "shared")
