@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QByteArray;
+class QImage;
+class QJsonDocument;
+class QSettings;
+
+namespace shared {
+
+class TLocalFileInfo;
+
+// Stateless file and directory operations. Every failure of a file is raised as
+// "I/O error on file '<path>': <reason>" so callers see one kind of error.
+// Whole-file writes go through a temporary file that replaces the target only once
+// it is complete, so a failed write never leaves a half-written file behind.
+class TFileSystemHelper
+{
+public:
+    virtual ~TFileSystemHelper();
+
+    virtual QByteArray readFile(const QString& Path);
+    // As readFile, but a file that cannot be opened reads as empty.
+    virtual QByteArray readFileIfExists(const QString& Path);
+    virtual void writeFile(const QString& Path, const QByteArray& Data);
+    // Text writes report no failure: they carry logs and reports nobody must stop for.
+    virtual void writeTextFile(const QString& Path, const QString& Text);
+    virtual void appendTextFile(const QString& Path, const QString& Text);
+    virtual bool deleteFile(const QString& Path);
+    virtual QDir createDirectory(const QString& Path);
+    // A cleaned absolute path that never leaves Directory: a relative path that would escape it
+    // is reduced to its last component.
+    virtual QString getPathInsideDirectory(const QDir& Directory, const QString& RelativePath);
+    virtual void forEachLocalFile(
+        const QString& DirectoryPath, const std::function<void(const TLocalFileInfo&)>& Function);
+    virtual std::vector<TLocalFileInfo> getLocalFiles(const QString& DirectoryPath);
+    virtual bool exists(const QString& Path);
+    virtual bool directoryExists(const QString& Path);
+    virtual QString joinPath(const std::vector<QString>& Parts);
+    virtual QDir getSubdirectory(const QString& ParentPath, const QString& Name);
+    virtual std::shared_ptr<QSettings> createSettings(const QString& Path);
+    virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& Path, bool& ParseFailed) const;
+    virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format);
+    virtual void writeImage(const QImage& Image, const QString& Path, const char* Format);
+};
+
+} // namespace shared
