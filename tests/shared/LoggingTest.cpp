@@ -1,0 +1,128 @@
+#include "shared/Logging.h"
+#include "shared/SoundLogCategories.h"
+#include "shared/TCrashHandler.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <mutex>
+
+namespace {
+
+class LoggingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { shared::setUpLogging(logPath()); }
+    void TearDown() override
+    {
+        shared::setLogMessageHook({});
+        shared::removeQtMessageHandler();
+    }
+
+    QString logPath() const { return m_Base.filePath("client.log"); }
+    QStringList logLines() const
+    {
+        return QString::fromLocal8Bit(m_Base.readFile("client.log")).split('\n', Qt::SkipEmptyParts);
+    }
+
+    testsupport::TTemporaryBaseDirectory m_Base;
+};
+
+TEST_F(LoggingTest, QtMessagesBecomeLogLinesAndReachTheHook)
+{
+    QStringList Hooked;
+    shared::setLogMessageHook([&](const QString& Text) { Hooked.append(Text); });
+
+    qCritical("disk is full");
+    qWarning() << "two" << 2;
+    qInfo("Grüße");
+
+    const QStringList Lines = logLines();
+    ASSERT_EQ(Lines.size(), 3) << Lines.join('|').toStdString();
+    const QRegularExpression Format(R"(^\[ \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3} \] (.*)$)");
+    const QStringList Texts = { "disk is full", "two 2", "Grüße" };
+    for (int Index = 0; Index < Lines.size(); ++Index) {
+        const auto Match = Format.match(Lines[Index]);
+        ASSERT_TRUE(Match.hasMatch()) << Lines[Index].toStdString();
+        EXPECT_EQ(Match.captured(1), Texts[Index]);
+    }
+    EXPECT_EQ(Hooked, Texts);
+
+    // An empty hook stops the forwarding, not the log.
+    shared::setLogMessageHook({});
+    qCritical("after");
+    EXPECT_EQ(Hooked.size(), 3);
+    EXPECT_TRUE(logLines().last().endsWith("] after"));
+}
+
+TEST_F(LoggingTest, SoundCategoriesAreSilentByDefault)
+{
+    qCDebug(zarno::sound::logCategorySoundMusic) << "music starts";
+    qCWarning(zarno::sound::logCategorySound) << "sound warning";
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(
+        QString(zarno::sound::logCategorySoundAmbienceObjectSounds().categoryName()), "sound.ambience.objectsounds");
+}
+
+TEST_F(LoggingTest, SettingUpTwiceIsRefusedUntilTheHandlerIsRemoved)
+{
+    try {
+        shared::setUpLogging(logPath());
+        FAIL() << "no error";
+    } catch (const std::runtime_error& Error) {
+        EXPECT_STREQ(Error.what(), "CurrentQtMessageHandler != nullptr");
+    }
+    shared::removeQtMessageHandler();
+    qCritical("not logged");
+    EXPECT_NO_THROW(shared::setUpLogging(logPath()));
+    qCritical("logged");
+    const QStringList Lines = logLines();
+    ASSERT_EQ(Lines.size(), 1);
+    EXPECT_TRUE(Lines.first().endsWith("] logged"));
+}
+
+TEST(CrashHandler, KeepsTheLogMessagesOfTheLastMinute)
+{
+    shared::TCrashHandler& Handler = shared::TCrashHandler::instance();
+    EXPECT_EQ(&Handler, &shared::TCrashHandler::instance());
+    EXPECT_TRUE(Handler.m_ForwardCrashToSystem);
+
+    Handler.addLogMessageAt("old", 1000);
+    Handler.addLogMessageAt("kept", 1100);
+    Handler.addLogMessageAt("latest", 1160); // "old" is 160 s older, "kept" exactly 60 s
+    const QJsonArray Entries = QJsonDocument::fromJson(Handler.fields().value("LogMessages").toUtf8()).array();
+    ASSERT_EQ(Entries.size(), 2);
+    EXPECT_EQ(Entries[0].toObject(), (QJsonObject { { "Timestamp", 1100 }, { "Message", "kept" } }));
+    EXPECT_EQ(Entries[1].toObject(), (QJsonObject { { "Timestamp", 1160 }, { "Message", "latest" } }));
+    EXPECT_FALSE(Handler.fields().value("LogMessages").contains('\n'));
+
+    // After a long silence only the newest message is left.
+    Handler.addLogMessageAt("alone", 5000);
+    EXPECT_EQ(QJsonDocument::fromJson(Handler.fields().value("LogMessages").toUtf8()).array().size(), 1);
+
+    Handler.initialize("13.34.14646", "/tmp");
+    EXPECT_EQ(Handler.fields().value("ProductName"), "Zarno Client");
+    EXPECT_EQ(Handler.fields().value("Version"), "13.34.14646");
+}
+
+TEST(CrashReportData, ReadsAndWritesJson)
+{
+    const shared::TCrashReportData Data(R"({"Version": "1.2", "Count": 3, "Comment": "a b"})");
+    EXPECT_EQ(Data.toMap(), (QMap<QString, QString> { { "Version", "1.2" }, { "Count", "" }, { "Comment", "a b" } }));
+    EXPECT_TRUE(shared::TCrashReportData("not json").toMap().isEmpty());
+
+    shared::TCrashReportData Fields;
+    Fields.set("Character", "Knight");
+    Fields.set("Server", "Antica");
+    EXPECT_EQ(Fields.remove("Server"), 1);
+    EXPECT_EQ(Fields.remove("Server"), 0);
+    EXPECT_EQ(Fields.toJsonDocument().object(), (QJsonObject { { "Character", "Knight" } }));
+}
+
+} // namespace
