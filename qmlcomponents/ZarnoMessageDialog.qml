@@ -1,0 +1,102 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// The generic message box: caption, text, optional check box and a row of buttons.
+// The controller (a message dialog controller) decides what every answer means.
+ZarnoDialogFrameWithCaption {
+    id: dialog
+
+    property var controller: null
+    property bool textCentered: false
+    property string message: ""
+    property var buttons: []
+    property string checkBoxText: ""
+    property bool checkBoxIsChecked: false
+
+    readonly property int maximumWidth: ZarnoStyle.clientMinWidth * 3 / 4
+
+    function textFormat() {
+        var format = controller ? controller.messageDialogTextFormat : 0
+        switch (format) {
+        case 1: return Text.StyledText
+        case 2: return Text.RichText
+        case 3: return Text.MarkdownText
+        default: return Text.PlainText
+        }
+    }
+
+    caption: "Message"
+    implicitWidth: Math.min(maximumWidth, Math.max(300, measure.implicitWidth, buttonRow.implicitWidth)
+                            + 2 * ZarnoStyle.marginUnrelated)
+    implicitHeight: ZarnoStyle.captionHeight + messageText.implicitHeight + checkBox.height + buttonRow.height
+                    + 4 * ZarnoStyle.marginUnrelated
+    width: implicitWidth
+    height: implicitHeight
+    anchors.centerIn: parent
+    focus: true
+    activeFocusOnTab: false
+
+    Keys.onReturnPressed: { if (controller) controller.onDialogReturnKeyPressed(); event.accepted = true }
+    Keys.onEnterPressed: { if (controller) controller.onDialogReturnKeyPressed(); event.accepted = true }
+    Keys.onEscapePressed: { if (controller) controller.onDialogEscapeKeyPressed(); event.accepted = true }
+    Keys.onPressed: { if (controller) controller.onDialogKeyPressed(event.key, event.modifiers); event.accepted = true }
+
+    ZarnoText {
+        id: measure
+        visible: false
+        text: dialog.message
+        textFormat: dialog.textFormat()
+    }
+
+    ZarnoText {
+        id: messageText
+        objectName: "messageText"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginUnrelated }
+        text: dialog.message
+        textFormat: dialog.textFormat()
+        wrapMode: Text.Wrap
+        horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+        onLinkActivated: Qt.openUrlExternally(link)
+    }
+
+    Row {
+        id: checkBox
+        visible: dialog.checkBoxText !== ""
+        height: visible ? implicitHeight : 0
+        spacing: ZarnoStyle.marginRelated
+        anchors { left: messageText.left; top: messageText.bottom; topMargin: ZarnoStyle.marginUnrelated }
+
+        Rectangle {
+            width: 12; height: 12
+            color: dialog.checkBoxIsChecked ? ZarnoStyle.textColor : "transparent"
+            border.color: ZarnoStyle.dialogBorderColor
+            MouseArea { anchors.fill: parent; onClicked: dialog.checkBoxIsChecked = !dialog.checkBoxIsChecked }
+        }
+        ZarnoText { text: dialog.checkBoxText }
+    }
+
+    Row {
+        id: buttonRow
+        objectName: "buttonRow"
+        spacing: ZarnoStyle.marginRelated
+        anchors { right: parent.right; bottom: parent.bottom; margins: ZarnoStyle.marginUnrelated }
+
+        Repeater {
+            model: dialog.buttons
+            delegate: Rectangle {
+                width: Math.max(80, label.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
+                height: 22
+                color: ZarnoStyle.captionBackgroundColor
+                border.color: ZarnoStyle.dialogBorderColor
+
+                ZarnoText { id: label; anchors.centerIn: parent; text: modelData.label }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.controller)
+                                   dialog.controller.onDialogButtonClicked(modelData.identifier,
+                                                                           dialog.checkBoxIsChecked)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+pragma Singleton
+import QtQuick 2.5
+
+// Sizes, colours and fonts shared by every document of the client.
+QtObject {
+    readonly property int clientMinWidth: 1024
+    readonly property int clientMinHeight: 700
+    readonly property int mapWindowMinWidth: 480
+    readonly property int mapWindowMargins: 2
+    readonly property int sidebarWidth: 176
+    readonly property int marginUnrelated: 10
+    readonly property int marginRelated: 5
+
+    readonly property color textColor: "#c0c0c0"
+    readonly property color captionTextColor: "#f0f0f0"
+    readonly property color dialogBackgroundColor: "#363636"
+    readonly property color dialogBorderColor: "#787878"
+    readonly property color captionBackgroundColor: "#1f1f1f"
+    readonly property int fontPixelSize: 11
+    readonly property int captionHeight: 18
+}

@@ -1,0 +1,3 @@
+#include "gamewindow/GamewindowLogging.h"
+
+Q_LOGGING_CATEGORY(lcGamewindow, "gamewindow")

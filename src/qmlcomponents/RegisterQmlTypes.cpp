@@ -1,0 +1,29 @@
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace zarno::qmlcomponents {
+
+namespace {
+constexpr const char* ModuleUri = "com.halvorn.qmlcomponents";
+constexpr int ModuleMajorVersion = 1;
+constexpr int ModuleMinorVersion = 0;
+} // namespace
+
+void registerQmlTypes()
+{
+    // The module's QML types live in the embedded resources next to the main window document.
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoStyle.qml")), ModuleUri, ModuleMajorVersion,
+                             ModuleMinorVersion, "ZarnoStyle");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoText.qml")), ModuleUri, ModuleMajorVersion,
+                    ModuleMinorVersion, "ZarnoText");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoDialogFrameWithCaption.qml")), ModuleUri,
+                    ModuleMajorVersion, ModuleMinorVersion, "ZarnoDialogFrameWithCaption");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMouseShield.qml")), ModuleUri, ModuleMajorVersion,
+                    ModuleMinorVersion, "ZarnoMouseShield");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml")), ModuleUri,
+                    ModuleMajorVersion, ModuleMinorVersion, "ZarnoMessageDialog");
+}
+
+} // namespace zarno::qmlcomponents

@@ -1,0 +1,152 @@
+#include "gamewindow/TMessageDialogController.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using zarno::gamewindow::TMessageDialogButton;
+using zarno::gamewindow::TMessageDialogController;
+
+namespace {
+
+class MessageDialogControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // Off-screen there is no OpenGL; the software scene graph draws the shown window.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override
+    {
+        m_Window.resize(800, 600);
+        m_Window.show();
+        m_pController = std::make_unique<TMessageDialogController>(&m_Engine, m_Window.contentItem(), nullptr);
+        QObject::connect(m_pController.get(), &TMessageDialogController::buttonClicked,
+                         [this](TMessageDialogButton::EMessageDialogButtonIdentifier Identifier, bool) {
+                             m_Answers.push_back("button" + QString::number(Identifier));
+                         });
+        QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
+                         [this](bool) { m_Answers.push_back("accept"); });
+        QObject::connect(m_pController.get(), &TMessageDialogController::discardClicked,
+                         [this](bool) { m_Answers.push_back("discard"); });
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<TMessageDialogController> m_pController;
+    QStringList m_Answers;
+};
+
+TEST_F(MessageDialogControllerTest, KeysAnswerThroughTheButtonsShortcuts)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<TMessageDialogButton> buttons;
+        QStringList afterReturn;
+        QStringList afterEscape;
+    };
+    const std::vector<Case> Cases = {
+        {"ok/cancel", zarno::gamewindow::okCancelMessageDialogButtons(), {"button0", "accept"}, {"button1", "discard"}},
+        {"ok only", zarno::gamewindow::okMessageDialogButtons(), {"button0", "accept"}, {"button0", "accept"}},
+        {"ok as cancel", zarno::gamewindow::okAsCancelMessageDialogButtons(), {"button1", "discard"},
+         {"button1", "discard"}},
+        {"yes/no", zarno::gamewindow::yesNoMessageDialogButtons(), {"button2", "accept"}, {"button3", "discard"}},
+        {"user defined, no keys", {TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "x")}, {}, {}},
+    };
+    for (const Case& Row : Cases) {
+        m_pController->showMessage("caption", "message", Row.buttons);
+        m_Answers.clear();
+        m_pController->onDialogReturnKeyPressed();
+        EXPECT_EQ(m_Answers, Row.afterReturn) << Row.name;
+        m_Answers.clear();
+        m_pController->onDialogEscapeKeyPressed();
+        EXPECT_EQ(m_Answers, Row.afterEscape) << Row.name;
+        m_Answers.clear();
+        m_pController->onDialogKeyPressed(Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_TRUE(m_Answers.isEmpty()) << Row.name << ": a key with modifiers never matches";
+    }
+}
+
+TEST_F(MessageDialogControllerTest, UserDefinedButtonOnlyReportsTheClick)
+{
+    m_pController->showMessage("c", "m", {TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "logout", 1)});
+    m_pController->onDialogButtonClicked(4, true);
+    EXPECT_EQ(m_Answers, QStringList{"button4"});
+}
+
+TEST_F(MessageDialogControllerTest, ClosesOnAnswerOnlyWhenAskedToAndAfterTheSignals)
+{
+    m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());
+    QSignalSpy Closed(m_pController.get(), &TMessageDialogController::dialogClosed);
+    m_pController->onDialogButtonClicked(0, false);
+    EXPECT_EQ(Closed.count(), 0);
+    EXPECT_NE(m_pController->dialogItem(), nullptr);
+
+    bool ItemExistedInListener = false;
+    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
+                     [&](bool) { ItemExistedInListener = m_pController->dialogItem() != nullptr; });
+    m_pController->m_CloseOnButtonClick = true;
+    m_pController->onDialogButtonClicked(0, false);
+    EXPECT_TRUE(ItemExistedInListener);
+    EXPECT_EQ(Closed.count(), 1);
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+}
+
+TEST_F(MessageDialogControllerTest, AListenerMayAskTheNextQuestionFromInsideAnAnswer)
+{
+    // The answer handler replaces the buttons while the key is being answered.
+    m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());
+    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool) {
+        m_pController->showMessage("next", "question", zarno::gamewindow::yesNoMessageDialogButtons());
+    });
+    m_pController->onDialogReturnKeyPressed();
+    EXPECT_EQ(m_Answers, (QStringList{"button0", "accept"}));
+    EXPECT_EQ(m_pController->dialogItem()->property("caption").toString(), "next");
+}
+
+TEST_F(MessageDialogControllerTest, SecondMessageReusesTheViewAndTheViewAnswersKeys)
+{
+    m_pController->setButtons(zarno::gamewindow::okMessageDialogButtons());
+    EXPECT_EQ(m_pController->dialogItem(), nullptr) << "no view before the first message";
+
+    m_pController->showMessage("first", "one", zarno::gamewindow::okMessageDialogButtons());
+    QQuickItem* pView = m_pController->dialogItem();
+    ASSERT_NE(pView, nullptr);
+    m_pController->showMessage("second", "two", zarno::gamewindow::okCancelMessageDialogButtons());
+    EXPECT_EQ(m_pController->dialogItem(), pView);
+    EXPECT_EQ(pView->property("caption").toString(), "second");
+    EXPECT_EQ(pView->property("message").toString(), "two");
+    auto* pButtonRow = pView->findChild<QQuickItem*>("buttonRow");
+    ASSERT_NE(pButtonRow, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pButtonRow->childItems().size() == 3; }))
+        << "two buttons and their repeater, found " << pButtonRow->childItems().size();
+    EXPECT_TRUE(pView->isVisible());
+    EXPECT_TRUE(m_pController->dialogFrame()->isVisible());
+
+    // The document routes Escape to the controller.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pView->hasActiveFocus(); }));
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_EQ(m_Answers, (QStringList{"button1", "discard"}));
+}
+
+TEST_F(MessageDialogControllerTest, CheckBoxStateTravelsWithKeyboardAnswers)
+{
+    m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());
+    m_pController->dialogItem()->setProperty("checkBoxIsChecked", true);
+    bool Checked = false;
+    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool Value) { Checked = Value; });
+    m_pController->onDialogReturnKeyPressed();
+    EXPECT_TRUE(Checked);
+}
+
+} // namespace
