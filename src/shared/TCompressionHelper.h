@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shared/TZlibInflateWrapper.h"
+
+#include <QByteArray>
+
+namespace shared {
+
+// Inflates the compressed payloads of the game-server connection, per packet or as one continuous stream.
+// The mode is chosen by the first init and kept for the helper's life.
+class TCompressionHelper
+{
+public:
+    TCompressionHelper();
+    virtual ~TCompressionHelper();
+
+    // The inflated payload, at most 65,535 bytes. A payload that does not inflate (corrupt data, a per-packet
+    // stream without its end, a stream piece that ends the stream, too much output, no init) raises
+    // std::runtime_error with the inflater's failure text, e.g. "Error during inflating (-3)".
+    virtual QByteArray inflate(const QByteArray& Data);
+    // finishPerCall true = per-packet mode, false = stream mode; returns a zlib status.
+    virtual int init(bool FinishPerCall);
+    virtual bool isInitialised() const;
+
+private:
+    TZlibInflateWrapper m_InflateWrapper;
+};
+
+} // namespace shared

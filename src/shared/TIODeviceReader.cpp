@@ -1,0 +1,237 @@
+#include "shared/TIODeviceReader.h"
+
+#include <QTcpSocket>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace zarno::shared {
+
+namespace {
+
+constexpr qint64 ScratchBufferSize = 1048576;
+
+[[noreturn]] void throwShortage(qint64 Count, qint64 Position)
+{
+    throw std::runtime_error(
+        QStringLiteral("not enough bytes (%1) available at position %2").arg(Count).arg(Position).toStdString());
+}
+
+// Peeking needs somewhere to copy to; one buffer per thread, so readers on different threads never share it.
+char* scratchBuffer()
+{
+    thread_local std::vector<char> Buffer(ScratchBufferSize, ' ');
+    return Buffer.data();
+}
+
+} // namespace
+
+TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_ptr<QIODevice> pDevice)
+    : m_pDevice(std::move(pDevice))
+{
+    if (!m_pDevice) {
+        throw std::invalid_argument("TIODeviceReader needs a device");
+    }
+    m_pStream = std::make_shared<QDataStream>(m_pDevice.get());
+    m_pStream->setByteOrder(ByteOrder);
+    m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
+}
+
+TIODeviceReader::~TIODeviceReader()
+{
+    if (m_OpenedHere && m_pDevice->isOpen()) {
+        m_pDevice->close();
+    }
+    m_pStream.reset();
+    m_pDevice.reset();
+}
+
+bool TIODeviceReader::isOpen() const
+{
+    return m_pDevice->isOpen();
+}
+
+bool TIODeviceReader::open(QIODevice::OpenMode Mode)
+{
+    m_OpenedHere = true;
+    return m_pDevice->open(Mode);
+}
+
+void TIODeviceReader::close()
+{
+    m_pDevice->close();
+}
+
+quint8 TIODeviceReader::readUInt8()
+{
+    ensureAvailable(1);
+    quint8 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+quint8 TIODeviceReader::peekUInt8()
+{
+    return static_cast<quint8>(peekBytes(1).at(0));
+}
+
+quint16 TIODeviceReader::readUInt16()
+{
+    ensureAvailable(2);
+    quint16 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+quint32 TIODeviceReader::readUInt32()
+{
+    ensureAvailable(4);
+    quint32 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+quint64 TIODeviceReader::readUInt64()
+{
+    ensureAvailable(8);
+    quint64 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+qint8 TIODeviceReader::readInt8()
+{
+    ensureAvailable(1);
+    qint8 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+qint16 TIODeviceReader::readInt16()
+{
+    ensureAvailable(2);
+    qint16 Value = 0;
+    *m_pStream >> Value;
+    return Value;
+}
+
+qint32 TIODeviceReader::readInt32()
+{
+    return static_cast<qint32>(readUInt32());
+}
+
+qint64 TIODeviceReader::readInt64()
+{
+    return static_cast<qint64>(readUInt64());
+}
+
+QString TIODeviceReader::readString8()
+{
+    return QString::fromLatin1(readBytes(readUInt8()));
+}
+
+QString TIODeviceReader::readString16()
+{
+    return QString::fromLatin1(readBytes(readUInt16()));
+}
+
+QByteArray TIODeviceReader::readBytes(int Count)
+{
+    if (Count < 0) {
+        throwShortage(Count, pos());
+    }
+    // Checked before allocating: the count usually comes from the peer.
+    ensureAvailable(static_cast<quint32>(Count));
+    QByteArray Result(Count, Qt::Uninitialized);
+    if (m_pStream->readRawData(Result.data(), Count) != Count) {
+        throwShortage(Count, pos());
+    }
+    return Result;
+}
+
+QByteArray TIODeviceReader::peekBytes(qint64 Count)
+{
+    if (Count < 0 || Count > std::numeric_limits<quint32>::max()) {
+        throwShortage(Count, pos());
+    }
+    ensureAvailable(static_cast<quint32>(Count));
+    return m_pDevice->peek(Count);
+}
+
+bool TIODeviceReader::readBool()
+{
+    return readUInt8() != 0;
+}
+
+double TIODeviceReader::readDouble()
+{
+    const quint8 Precision = readUInt8();
+    const quint32 Raw = readUInt32();
+    const qint64 Shifted = static_cast<qint64>(Raw) - 2147483647;
+    return static_cast<double>(Shifted) / std::pow(10.0, Precision);
+}
+
+qint64 TIODeviceReader::bytesAvailable() const
+{
+    return m_pDevice->bytesAvailable();
+}
+
+bool TIODeviceReader::hasBytes(qint64 Count) const
+{
+    // What the device counts as available can be read without waiting; peeking is the fallback for devices
+    // that undercount.
+    if (m_pDevice->bytesAvailable() >= Count) {
+        return true;
+    }
+    if (Count > ScratchBufferSize) {
+        return false;
+    }
+    return m_pDevice->peek(scratchBuffer(), Count) == Count;
+}
+
+bool TIODeviceReader::isAtLastByte() const
+{
+    return static_cast<quint32>(pos()) >= static_cast<quint32>(size() - 1);
+}
+
+bool TIODeviceReader::seek(quint32 Position)
+{
+    return m_pDevice->seek(Position);
+}
+
+void TIODeviceReader::skipTo(quint32 Position)
+{
+    const qint64 Current = pos();
+    if (Position < Current) {
+        throw std::runtime_error("can't skip. pos is already bigger than skip position.");
+    }
+    const qint64 Distance = Position - Current;
+    if (Distance > std::numeric_limits<int>::max()) {
+        throwShortage(Distance, Current);
+    }
+    readBytes(static_cast<int>(Distance));
+}
+
+qint64 TIODeviceReader::pos() const
+{
+    return m_pDevice->pos();
+}
+
+qint64 TIODeviceReader::size() const
+{
+    return m_pDevice->size();
+}
+
+void TIODeviceReader::ensureAvailable(quint32 Count) const
+{
+    if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState) {
+        throw std::runtime_error("attempting to read from unconnected socket");
+    }
+    if (!hasBytes(Count)) {
+        throwShortage(Count, pos());
+    }
+}
+
+} // namespace zarno::shared

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+class QTcpSocket;
+
+namespace zarno::shared {
+
+// Reads the binary fields of the game protocol and of session recordings from a shared device. Every read first
+// makes sure its bytes are there and otherwise throws std::runtime_error without consuming them; strings are
+// Latin-1 behind an 8- or 16-bit length.
+class TIODeviceReader
+{
+public:
+    TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_ptr<QIODevice> pDevice);
+    TIODeviceReader(const TIODeviceReader&) = delete;
+    TIODeviceReader& operator=(const TIODeviceReader&) = delete;
+    virtual ~TIODeviceReader();
+
+    virtual bool isOpen() const;
+    virtual bool open(QIODevice::OpenMode Mode);
+    virtual void close();
+
+    virtual quint8 readUInt8();
+    virtual quint8 peekUInt8();
+    virtual quint16 readUInt16();
+    virtual quint32 readUInt32();
+    virtual quint64 readUInt64();
+    virtual qint8 readInt8();
+    virtual qint16 readInt16();
+    virtual qint32 readInt32();
+    virtual qint64 readInt64();
+    virtual QString readString8();
+    virtual QString readString16();
+    virtual QByteArray readBytes(int Count);
+    virtual QByteArray peekBytes(qint64 Count);
+    virtual bool readBool();
+    // A uint8 precision p and a uint32 raw value: (raw - 2147483647) / 10^p.
+    virtual double readDouble();
+
+    virtual qint64 bytesAvailable() const;
+    // Whether the next Count bytes can be read; consumes nothing.
+    virtual bool hasBytes(qint64 Count) const;
+    // True when at most one byte is left (false for an empty device).
+    virtual bool isAtLastByte() const;
+    virtual bool seek(quint32 Position);
+    // Reads up to Position and drops the bytes; a Position behind the current one is an error.
+    virtual void skipTo(quint32 Position);
+    virtual qint64 pos() const;
+    virtual qint64 size() const;
+    virtual void ensureAvailable(quint32 Count) const;
+
+private:
+    std::shared_ptr<QIODevice> m_pDevice;
+    std::shared_ptr<QDataStream> m_pStream;
+    bool m_OpenedHere = false;
+    QTcpSocket* m_pSocket = nullptr; // the device, when it is a TCP socket
+};
+
+} // namespace zarno::shared

@@ -1,0 +1,152 @@
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+
+#include "ProtocolTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+#include <string>
+
+using shared::TLZMACompressedReadOnlyMemoryBlob;
+using shared::TReadOnlyMemoryBlob;
+
+namespace {
+
+class ReadOnlyMemoryBlobTest : public ::testing::Test
+{
+protected:
+    QString pathOf(const QString& Name) const { return m_Directory.filePath(Name); }
+
+    QString write(const QString& Name, const QByteArray& Content) const
+    {
+        QFile File(pathOf(Name));
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Content);
+        return File.fileName();
+    }
+
+    static std::string errorOf(const std::function<void()>& Operation)
+    {
+        try {
+            Operation();
+        } catch (const std::runtime_error& Error) {
+            return Error.what();
+        }
+        return "no error";
+    }
+
+    QTemporaryDir m_Directory;
+};
+
+bool isCompressed(const std::shared_ptr<TReadOnlyMemoryBlob>& pBlob)
+{
+    return std::dynamic_pointer_cast<TLZMACompressedReadOnlyMemoryBlob>(pBlob) != nullptr;
+}
+
+} // namespace
+
+TEST_F(ReadOnlyMemoryBlobTest, PlainNameFindsTheCompressedVariantOnlyWhenThePlainFileIsMissing)
+{
+    const QByteArray Picture = testdata::sampleContent(5000);
+    write("a.bmp.lzma", testdata::packLzma(Picture));
+    auto pBlob = TReadOnlyMemoryBlob::createForFile(pathOf("a.bmp"));
+    EXPECT_TRUE(isCompressed(pBlob));
+    EXPECT_EQ(pBlob->getFilePath(), pathOf("a.bmp.lzma"));
+    EXPECT_EQ(pBlob->getData(), Picture);
+
+    write("a.bmp", "plain wins");
+    pBlob = TReadOnlyMemoryBlob::createForFile(pathOf("a.bmp"));
+    EXPECT_FALSE(isCompressed(pBlob));
+    EXPECT_EQ(pBlob->getData(), QByteArray("plain wins"));
+
+    EXPECT_TRUE(isCompressed(TReadOnlyMemoryBlob::createForFile(pathOf("a.bmp.lzma"))));
+    // The suffix is compared case-sensitively.
+    write("b.bmp.LZMA", testdata::packLzma(Picture));
+    EXPECT_FALSE(isCompressed(TReadOnlyMemoryBlob::createForFile(pathOf("b.bmp.LZMA"))));
+
+    EXPECT_EQ(errorOf([&] { TReadOnlyMemoryBlob::createForFile(pathOf("missing.bmp")); }),
+        "I/O error on file '" + pathOf("missing.bmp").toStdString() + "': File does not exist");
+}
+
+TEST_F(ReadOnlyMemoryBlobTest, FileBlobReadsTheFileOnEveryCall)
+{
+    const QString Path = write("data.bin", "first");
+    TReadOnlyMemoryBlob Blob(Path);
+    EXPECT_EQ(Blob.getData(), QByteArray("first"));
+    write("data.bin", "second");
+    EXPECT_EQ(Blob.getData(), QByteArray("second"));
+    QFile::remove(Path);
+    const std::string CouldNotOpen = "I/O error on file '" + Path.toStdString() + "': Could not open file.";
+    EXPECT_EQ(errorOf([&] { Blob.getData(); }), CouldNotOpen);
+    write("data.bin", "back");
+    EXPECT_EQ(Blob.getData(), QByteArray("back"));
+
+    write("empty.bin", QByteArray());
+    EXPECT_EQ(TReadOnlyMemoryBlob(pathOf("empty.bin")).getData(), QByteArray());
+    EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(pathOf("empty.bin")).getData(), QByteArray());
+}
+
+TEST_F(ReadOnlyMemoryBlobTest, BytesBlobHoldsItsContent)
+{
+    TReadOnlyMemoryBlob Blob(QByteArray("in memory"));
+    EXPECT_EQ(Blob.getData(), QByteArray("in memory"));
+    EXPECT_TRUE(Blob.getFilePath().isEmpty());
+    EXPECT_EQ(
+        errorOf([] { TReadOnlyMemoryBlob(QByteArray()).getData(); }), "I/O error on file '': Could not open file.");
+}
+
+TEST_F(ReadOnlyMemoryBlobTest, PackedContentUnpacks)
+{
+    const QByteArray Content = testdata::sampleContent(300000, 5);
+    struct TCase
+    {
+        const char* Name;
+        int Encoding;
+        int LeadingZeros;
+    };
+    for (const TCase Case : { TCase { "encoding 5", 5, 0 }, TCase { "encoding 10 after zeros", 10, 3 } }) {
+        const QString Path = write("sheet.bmp.lzma", testdata::packLzma(Content, Case.Encoding, Case.LeadingZeros));
+        EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(Path).getData(), Content) << Case.Name;
+    }
+}
+
+TEST_F(ReadOnlyMemoryBlobTest, ContentThatIsNotPackedOrDoesNotDecodeComesBackUnchanged)
+{
+    const QByteArray Content = testdata::sampleContent(4000, 9);
+    const QByteArray Payload = testdata::lzmaAlone(Content);
+    QByteArray CorruptPayload = testdata::packLzma(Content);
+    for (int Index = CorruptPayload.size() - Payload.size() + 20; Index < CorruptPayload.size(); Index += 7) {
+        CorruptPayload[Index] = static_cast<char>(CorruptPayload[Index] ^ 0x5A);
+    }
+    auto withHeader = [&](quint64 UnpackedSize, quint64 PackedSize, int Encoding) {
+        return QByteArray("\x70") + static_cast<char>(Encoding) + testdata::encodePackedSize(UnpackedSize)
+            + testdata::encodePackedSize(PackedSize) + Payload;
+    };
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Raw;
+    };
+    const TCase Cases[] = {
+        { "png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") },
+        { "only zeros", QByteArray(16, '\0') },
+        { "marker without encoding", QByteArray::fromHex("000070") },
+        { "encoding above 23", QByteArray::fromHex("7018") + Payload },
+        { "size without end", QByteArray::fromHex("7005ffffffffff") },
+        { "corrupt payload", CorruptPayload },
+        { "unsupported encoding", withHeader(Content.size(), Payload.size(), 1) },
+        { "packed size beyond the file", withHeader(Content.size(), Payload.size() + 1, 5) },
+        { "unpacked size differs", withHeader(Content.size() + 1, Payload.size(), 5) },
+        { "unpacked size beyond the bound",
+            withHeader(TLZMACompressedReadOnlyMemoryBlob::MaximumUnpackedSize + 1, Payload.size(), 5) },
+    };
+    for (const TCase& Case : Cases) {
+        const QString Path = write("asset.lzma", Case.Raw);
+        EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(Path).getData(), Case.Raw) << Case.Name;
+    }
+}
