@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMap>
+#include <QNetworkReply>
+#include <QObject>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+
+class QAbstractNetworkCache;
+
+namespace shared {
+
+class QNetworkAccessManagerWrapper;
+class QNetworkReplyWrapper;
+
+// Downloads whole files over HTTP(S), at most a given number at a time, and reports each URL's
+// outcome by signal. A URL is waiting, running or absent; asking again for a running URL starts
+// nothing new, asking again for a waiting one moves it in the queue.
+class TDownloadPool : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDownloadPool(int MaxConcurrentDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
+        QObject* pParent = nullptr);
+    ~TDownloadPool() override;
+
+    // Queues at the back. URLs that are not absolute http or https URLs fail at once with "Invalid URL".
+    virtual void download(const QUrl& Url);
+    // Queues at the front. Relative URLs are passed on and fail in the network layer; other schemes
+    // than http and https fail at once with "Invalid URL".
+    virtual void downloadWithPriority(const QUrl& Url);
+    // A limit of 0 or below starts nothing; lowering it never cancels running transfers.
+    virtual void setMaxConcurrentDownloads(int MaxConcurrentDownloads);
+    virtual int maxConcurrentDownloads() const;
+    virtual int activeDownloadCount() const;
+    // Running plus waiting.
+    virtual int downloadCount() const;
+    virtual void setCache(QAbstractNetworkCache* pCache);
+
+Q_SIGNALS:
+    void success(QUrl url, QByteArray data);
+    void failed(QUrl url, QNetworkReply::NetworkError code, QString errorString);
+    void progress(QUrl Url, qint64 BytesReceivedFromRequest);
+
+private:
+    bool refuseUnsafeScheme(const QUrl& Url);
+    void enqueue(const QUrl& Url, bool AtFront);
+    void startNextDownloads();
+    void startDownload(const QUrl& Url);
+    bool takeRunning(QNetworkReplyWrapper* pReply);
+    void onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived);
+    void onError(QNetworkReplyWrapper* pReply);
+    void onFinished(QNetworkReplyWrapper* pReply);
+
+    std::shared_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
+    QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
+    int m_MaxConcurrentDownloads;
+    std::deque<QUrl> m_WaitingUrls;
+};
+
+} // namespace shared

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+namespace testsupport {
+
+// What the fake HTTP server answers on a route.
+struct TFakeHttpResponse
+{
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    // Answer only after this many milliseconds.
+    int delayMs = 0;
+    // Keep the request open until TFakeHttpServer::release; lets tests watch transfers run side by side.
+    bool hold = false;
+};
+
+} // namespace testsupport

@@ -1,0 +1,207 @@
+#include "support/TFakeHttpServer.h"
+
+#include "support/EventLoop.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray reasonPhrase(int Status)
+{
+    switch (Status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+QByteArray routeKey(const QByteArray& Method, const QString& Path)
+{
+    return Method.toUpper() + ' ' + Path.toUtf8();
+}
+
+} // namespace
+
+TFakeHttpServer::TFakeHttpServer(QObject* pParent)
+    : QObject(pParent)
+    , m_pServer(new QTcpServer(this))
+{
+    connect(m_pServer, &QTcpServer::newConnection, this, &TFakeHttpServer::onNewConnection);
+}
+
+TFakeHttpServer::~TFakeHttpServer() = default;
+
+bool TFakeHttpServer::listen()
+{
+    return m_pServer->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TFakeHttpServer::port() const
+{
+    return m_pServer->serverPort();
+}
+
+QUrl TFakeHttpServer::url(const QString& Path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(Path));
+}
+
+void TFakeHttpServer::setRoute(const QByteArray& Method, const QString& Path, const TFakeHttpResponse& Response)
+{
+    m_Routes.insert(routeKey(Method, Path), Response);
+}
+
+int TFakeHttpServer::requestCount(const QString& Path) const
+{
+    return static_cast<int>(std::count_if(
+        m_Requests.begin(), m_Requests.end(), [&](const TFakeHttpRequest& Request) { return Request.path == Path; }));
+}
+
+int TFakeHttpServer::release(const QString& Path)
+{
+    int Released = 0;
+    for (int Index = 0; Index < m_Held.size();) {
+        QTcpSocket* pSocket = m_Held[Index].first;
+        if (Path.isEmpty() || m_Open.value(pSocket) == Path) {
+            const TFakeHttpResponse Response = m_Held.takeAt(Index).second;
+            respond(pSocket, Response);
+            ++Released;
+        } else {
+            ++Index;
+        }
+    }
+    return Released;
+}
+
+bool TFakeHttpServer::waitForRequests(int Count, int TimeoutMs) const
+{
+    return waitUntil([&] { return m_Requests.size() >= Count; }, TimeoutMs);
+}
+
+void TFakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket* pSocket = m_pServer->nextPendingConnection()) {
+        m_Connections.insert(pSocket, TConnection());
+        connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { onReadyRead(pSocket); });
+        connect(pSocket, &QTcpSocket::disconnected, this, [this, pSocket] {
+            forget(pSocket);
+            pSocket->deleteLater();
+        });
+    }
+}
+
+void TFakeHttpServer::onReadyRead(QTcpSocket* pSocket)
+{
+    auto Found = m_Connections.find(pSocket);
+    if (Found == m_Connections.end() || Found->complete) {
+        return;
+    }
+    Found->buffer += pSocket->readAll();
+    const QByteArray& Buffer = Found->buffer;
+    const int HeaderEnd = Buffer.indexOf("\r\n\r\n");
+    if (HeaderEnd < 0) {
+        return;
+    }
+
+    TFakeHttpRequest Request;
+    const QList<QByteArray> Lines = Buffer.left(HeaderEnd).split('\n');
+    const QList<QByteArray> RequestLine = Lines.first().trimmed().split(' ');
+    if (RequestLine.size() >= 2) {
+        Request.method = RequestLine[0];
+        Request.target = RequestLine[1];
+    }
+    for (int Index = 1; Index < Lines.size(); ++Index) {
+        const int Colon = Lines[Index].indexOf(':');
+        if (Colon > 0) {
+            Request.headers.insert(Lines[Index].left(Colon).trimmed().toLower(), Lines[Index].mid(Colon + 1).trimmed());
+        }
+    }
+    const int Length = Request.header("content-length").toInt();
+    if (Buffer.size() < HeaderEnd + 4 + Length) {
+        return; // the body is still coming
+    }
+    Request.body = Buffer.mid(HeaderEnd + 4, Length);
+    Request.path = QUrl(QString::fromUtf8(Request.target)).path();
+    Found->complete = true;
+
+    m_Requests.append(Request);
+    m_Open.insert(pSocket, Request.path);
+    m_MaxOpen = std::max(m_MaxOpen, static_cast<int>(m_Open.size()));
+    Q_EMIT requestReceived(Request);
+
+    TFakeHttpResponse Response;
+    Response.status = 404;
+    Response.body = "not found";
+    const auto Route = m_Routes.constFind(routeKey(Request.method, Request.path));
+    if (Route != m_Routes.constEnd()) {
+        Response = *Route;
+    }
+    if (Response.hold) {
+        m_Held.append({ pSocket, Response });
+    } else if (Response.delayMs > 0) {
+        QPointer<QTcpSocket> pGuard(pSocket);
+        QTimer::singleShot(Response.delayMs, this, [this, pGuard, Response] {
+            if (pGuard) {
+                respond(pGuard, Response);
+            }
+        });
+    } else {
+        respond(pSocket, Response);
+    }
+}
+
+void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Response)
+{
+    if (!m_Open.contains(pSocket)) {
+        return; // the client went away meanwhile
+    }
+    m_Open.remove(pSocket);
+    QByteArray Head = "HTTP/1.1 " + QByteArray::number(Response.status) + ' ' + reasonPhrase(Response.status) + "\r\n";
+    Head += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
+    Head += "Connection: close\r\n";
+    for (const auto& [Name, Value] : Response.headers) {
+        Head += Name + ": " + Value + "\r\n";
+    }
+    pSocket->write(Head + "\r\n" + Response.body);
+    pSocket->disconnectFromHost();
+}
+
+void TFakeHttpServer::forget(QTcpSocket* pSocket)
+{
+    m_Connections.remove(pSocket);
+    m_Open.remove(pSocket);
+    for (int Index = m_Held.size() - 1; Index >= 0; --Index) {
+        if (m_Held[Index].first == pSocket) {
+            m_Held.removeAt(Index);
+        }
+    }
+}
+
+} // namespace testsupport

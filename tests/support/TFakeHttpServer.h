@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/TFakeHttpRequest.h"
+#include "support/TFakeHttpResponse.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+// A small HTTP/1.1 server of our own on 127.0.0.1 (port chosen by the system), run in the test's
+// event loop. Routes map method and path to a response; unknown routes answer 404. Every request
+// is recorded with its headers and body (Content-Length bodies), and the number of requests open
+// at once is counted, so tests can watch how many transfers a client runs in parallel.
+// Each connection carries one request and is closed after the answer.
+class TFakeHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TFakeHttpServer(QObject* pParent = nullptr);
+    ~TFakeHttpServer() override;
+
+    bool listen();
+    quint16 port() const;
+    // "http://127.0.0.1:<port><Path>".
+    QUrl url(const QString& Path) const;
+
+    void setRoute(const QByteArray& Method, const QString& Path, const TFakeHttpResponse& Response);
+
+    // Requests completely received, in arrival order.
+    const QList<TFakeHttpRequest>& requests() const { return m_Requests; }
+    int requestCount(const QString& Path) const;
+    // Requests received and not answered yet, and the most there ever were at once.
+    int openRequestCount() const { return static_cast<int>(m_Open.size()); }
+    int maxOpenRequestCount() const { return m_MaxOpen; }
+    // Answers the held requests on Path (all held requests when Path is empty); returns how many.
+    int release(const QString& Path = QString());
+    // Runs the event loop until Count requests have been received.
+    bool waitForRequests(int Count, int TimeoutMs = 5000) const;
+
+Q_SIGNALS:
+    void requestReceived(const testsupport::TFakeHttpRequest& Request);
+
+private:
+    struct TConnection
+    {
+        QByteArray buffer;
+        bool complete = false;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* pSocket);
+    void respond(QTcpSocket* pSocket, const TFakeHttpResponse& Response);
+    void forget(QTcpSocket* pSocket);
+
+    QTcpServer* m_pServer = nullptr;
+    QHash<QByteArray, TFakeHttpResponse> m_Routes; // key: "METHOD path"
+    QHash<QTcpSocket*, TConnection> m_Connections;
+    QList<TFakeHttpRequest> m_Requests;
+    // Received but not yet answered, with the path each one asked for.
+    QHash<QTcpSocket*, QString> m_Open;
+    QList<QPair<QTcpSocket*, TFakeHttpResponse>> m_Held;
+    int m_MaxOpen = 0;
+};
+
+} // namespace testsupport
