@@ -2,6 +2,7 @@
 
 #include "shared/SharedLogging.h"
 #include "shared/TLocalFileInfo.h"
+#include "shared/TReadOnlyMemoryBlob.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -73,6 +74,11 @@ void writeTextAtomically(const QString& Path, const QString& Text)
 } // namespace
 
 TFileSystemHelper::~TFileSystemHelper() = default;
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::createReadOnlyMemoryBlob(const QString& Path)
+{
+    return TReadOnlyMemoryBlob::createForFile(Path);
+}
 
 QByteArray TFileSystemHelper::readFile(const QString& Path)
 {

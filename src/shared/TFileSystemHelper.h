@@ -15,6 +15,7 @@ class QSettings;
 namespace shared {
 
 class TLocalFileInfo;
+class TReadOnlyMemoryBlob;
 
 // Stateless file and directory operations. Every failure of a file is raised as
 // "I/O error on file '<path>': <reason>" so callers see one kind of error.
@@ -25,6 +26,8 @@ class TFileSystemHelper
 public:
     virtual ~TFileSystemHelper();
 
+    // A plain blob, or an LZMA-compressed one for "*.lzma" files and for files installed only as "<path>.lzma".
+    virtual std::shared_ptr<TReadOnlyMemoryBlob> createReadOnlyMemoryBlob(const QString& Path);
     virtual QByteArray readFile(const QString& Path);
     // As readFile, but a file that cannot be opened reads as empty.
     virtual QByteArray readFileIfExists(const QString& Path);

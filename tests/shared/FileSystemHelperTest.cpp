@@ -1,4 +1,5 @@
 #include "shared/TFileSystemHelper.h"
+#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/TLocalFileInfo.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -211,6 +212,25 @@ TEST_F(FileSystemHelperTest, JsonReadingReportsParseFailures)
     ASSERT_EQ(Warnings.size(), 1);
     EXPECT_TRUE(Warnings.first().startsWith("Json parse error in file " + m_Base.filePath("bad.json")))
         << Warnings.first().toStdString();
+}
+
+TEST_F(FileSystemHelperTest, MemoryBlobsPreferThePlainFile)
+{
+    m_Base.writeFile("both.dat", "plain");
+    m_Base.writeFile("both.dat.lzma", "packed");
+    m_Base.writeFile("packed.dat.lzma", "packed");
+
+    const auto Plain = m_Helper.createReadOnlyMemoryBlob(m_Base.filePath("both.dat"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<shared::TLZMACompressedReadOnlyMemoryBlob>(Plain));
+    EXPECT_EQ(Plain->getData(), QByteArray("plain"));
+
+    const auto Packed = m_Helper.createReadOnlyMemoryBlob(m_Base.filePath("packed.dat"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<shared::TLZMACompressedReadOnlyMemoryBlob>(Packed));
+    EXPECT_EQ(Packed->getFilePath(), m_Base.filePath("packed.dat.lzma"));
+
+    const QString Missing = m_Base.filePath("missing.dat");
+    EXPECT_EQ(errorOf([&] { m_Helper.createReadOnlyMemoryBlob(Missing); }),
+        ("I/O error on file '" + Missing + "': File does not exist").toStdString());
 }
 
 TEST_F(FileSystemHelperTest, SettingsAreIniFiles)
