@@ -1,0 +1,33 @@
+#include "config/KeySequenceText.h"
+
+namespace zarno::config {
+
+QString keySequenceToStoredText(const QKeySequence& KeySequence)
+{
+    return KeySequence.toString(QKeySequence::PortableText);
+}
+
+QKeySequence keySequenceFromStoredText(const QString& Text)
+{
+    return QKeySequence::fromString(Text, QKeySequence::NativeText);
+}
+
+QString keySequenceDisplayText(const QKeySequence& KeySequence)
+{
+    return KeySequence.toString(QKeySequence::NativeText).replace(QStringLiteral("Backtab"), QStringLiteral("Tab"));
+}
+
+bool customHotkeyKeySequenceLess(const QKeySequence& Left, const QKeySequence& Right)
+{
+    if (Left.count() != Right.count()) {
+        return Left.count() < Right.count();
+    }
+    for (int Index = 0; Index < Left.count(); ++Index) {
+        if (Left[static_cast<uint>(Index)] != Right[static_cast<uint>(Index)]) {
+            return Left[static_cast<uint>(Index)] < Right[static_cast<uint>(Index)];
+        }
+    }
+    return false;
+}
+
+} // namespace zarno::config
