@@ -1,6 +1,7 @@
 #include "shared/TIODeviceReader.h"
 
 #include <QTcpSocket>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -30,12 +31,12 @@ char* scratchBuffer()
 
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_ptr<QIODevice> pDevice)
     : m_pDevice(std::move(pDevice))
+    , m_ByteOrder(ByteOrder)
 {
     if (!m_pDevice) {
         throw std::invalid_argument("TIODeviceReader needs a device");
     }
-    m_pStream = std::make_shared<QDataStream>(m_pDevice.get());
-    m_pStream->setByteOrder(ByteOrder);
+    m_RandomAccess = !m_pDevice->isSequential();
     m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
 }
 
@@ -44,7 +45,6 @@ TIODeviceReader::~TIODeviceReader()
     if (m_OpenedHere && m_pDevice->isOpen()) {
         m_pDevice->close();
     }
-    m_pStream.reset();
     m_pDevice.reset();
 }
 
@@ -64,12 +64,37 @@ void TIODeviceReader::close()
     m_pDevice->close();
 }
 
+void TIODeviceReader::readExactly(void* pTarget, quint32 Count)
+{
+    auto* pBytes = static_cast<char*>(pTarget);
+    if (!m_RandomAccess) {
+        // What a socket or pipe has handed out cannot be put back: check first.
+        ensureAvailable(Count);
+        if (m_pDevice->read(pBytes, Count) != Count) {
+            throwShortage(Count, pos());
+        }
+        return;
+    }
+    // A random-access device can step back, so the read itself is the check; this keeps field reads cheap.
+    const qint64 Read = m_pDevice->read(pBytes, Count);
+    if (Read != Count) {
+        if (Read > 0) {
+            m_pDevice->seek(m_pDevice->pos() - Read);
+        }
+        throwShortage(Count, pos());
+    }
+}
+
+template <typename TValue> TValue TIODeviceReader::readValue()
+{
+    uchar Bytes[sizeof(TValue)];
+    readExactly(Bytes, sizeof(TValue));
+    return m_ByteOrder == QDataStream::LittleEndian ? qFromLittleEndian<TValue>(Bytes) : qFromBigEndian<TValue>(Bytes);
+}
+
 quint8 TIODeviceReader::readUInt8()
 {
-    ensureAvailable(1);
-    quint8 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return readValue<quint8>();
 }
 
 quint8 TIODeviceReader::peekUInt8()
@@ -79,42 +104,27 @@ quint8 TIODeviceReader::peekUInt8()
 
 quint16 TIODeviceReader::readUInt16()
 {
-    ensureAvailable(2);
-    quint16 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return readValue<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    ensureAvailable(4);
-    quint32 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return readValue<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    ensureAvailable(8);
-    quint64 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return readValue<quint64>();
 }
 
 qint8 TIODeviceReader::readInt8()
 {
-    ensureAvailable(1);
-    qint8 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return static_cast<qint8>(readUInt8());
 }
 
 qint16 TIODeviceReader::readInt16()
 {
-    ensureAvailable(2);
-    qint16 Value = 0;
-    *m_pStream >> Value;
-    return Value;
+    return static_cast<qint16>(readUInt16());
 }
 
 qint32 TIODeviceReader::readInt32()
@@ -145,9 +155,7 @@ QByteArray TIODeviceReader::readBytes(int Count)
     // Checked before allocating: the count usually comes from the peer.
     ensureAvailable(static_cast<quint32>(Count));
     QByteArray Result(Count, Qt::Uninitialized);
-    if (m_pStream->readRawData(Result.data(), Count) != Count) {
-        throwShortage(Count, pos());
-    }
+    readExactly(Result.data(), static_cast<quint32>(Count));
     return Result;
 }
 

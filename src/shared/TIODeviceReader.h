@@ -56,9 +56,14 @@ public:
     virtual void ensureAvailable(quint32 Count) const;
 
 private:
+    // Reads exactly Count bytes or throws the shortage error having consumed nothing.
+    void readExactly(void* pTarget, quint32 Count);
+    template <typename TValue> TValue readValue();
+
     std::shared_ptr<QIODevice> m_pDevice;
-    std::shared_ptr<QDataStream> m_pStream;
+    QDataStream::ByteOrder m_ByteOrder;
     bool m_OpenedHere = false;
+    bool m_RandomAccess = false;
     QTcpSocket* m_pSocket = nullptr; // the device, when it is a TCP socket
 };
 
