@@ -116,3 +116,15 @@ TEST(CompressionHelper, InflateBeforeInitRaises)
     TCompressionHelper Helper;
     EXPECT_EQ(inflateError(Helper, testdata::deflateRaw("x")), "Error during inflating (-2)");
 }
+
+TEST(CompressionHelper, TruncatedPerPacketPayloadNeverInflatesPartly)
+{
+    const QByteArray Message = testdata::sampleContent(3000, 8);
+    const QByteArray Complete = testdata::deflateRaw(Message);
+    TCompressionHelper Helper;
+    Helper.init(true);
+    for (int Length = 0; Length < Complete.size(); ++Length) {
+        EXPECT_THROW(Helper.inflate(Complete.left(Length)), std::runtime_error) << Length;
+    }
+    EXPECT_EQ(Helper.inflate(Complete), Message);
+}

@@ -1,9 +1,12 @@
 #include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
 
+#include "support/EventLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <functional>
@@ -222,6 +225,27 @@ TEST(IODeviceReader, UnconnectedSocketIsReportedBeforeAnyCount)
     TIODeviceReader Reader(QDataStream::LittleEndian, pSocket);
     EXPECT_EQ(errorOf([&] { Reader.readUInt8(); }), "attempting to read from unconnected socket");
     EXPECT_EQ(errorOf([&] { Reader.readBytes(0); }), "attempting to read from unconnected socket");
+}
+
+TEST(IODeviceReader, ConnectedSocketReadsOnlyWhatHasArrived)
+{
+    QTcpServer Server;
+    ASSERT_TRUE(Server.listen(QHostAddress::LocalHost));
+    auto pSocket = std::make_shared<QTcpSocket>();
+    pSocket->connectToHost(QHostAddress::LocalHost, Server.serverPort());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Server.hasPendingConnections(); }));
+    QTcpSocket* pPeer = Server.nextPendingConnection();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSocket->state() == QAbstractSocket::ConnectedState; }));
+
+    TIODeviceReader Reader(QDataStream::LittleEndian, pSocket);
+    pPeer->write(QByteArray::fromHex("030201"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSocket->bytesAvailable() == 3; }));
+    EXPECT_EQ(errorOf([&] { Reader.readUInt32(); }), "not enough bytes (4) available at position 0");
+    EXPECT_EQ(Reader.readUInt16(), 0x0203);
+    pPeer->write(QByteArray::fromHex("00000004"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSocket->bytesAvailable() == 5; }));
+    EXPECT_EQ(Reader.readUInt32(), 1u);
+    EXPECT_EQ(Reader.readUInt8(), 4);
 }
 
 TEST(IODeviceReader, ClosesOnlyADeviceItOpened)

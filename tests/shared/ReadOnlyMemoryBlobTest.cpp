@@ -150,3 +150,12 @@ TEST_F(ReadOnlyMemoryBlobTest, ContentThatIsNotPackedOrDoesNotDecodeComesBackUnc
         EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(Path).getData(), Case.Raw) << Case.Name;
     }
 }
+
+TEST_F(ReadOnlyMemoryBlobTest, TruncatedPackedFileNeverUnpacksPartly)
+{
+    const QByteArray Packed = testdata::packLzma(testdata::sampleContent(3000, 4));
+    for (int Length = 0; Length < Packed.size(); Length += 3) {
+        const QString Path = write("cut.lzma", Packed.left(Length));
+        EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(Path).getData(), Packed.left(Length)) << Length;
+    }
+}
