@@ -36,7 +36,6 @@ TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_p
     if (!m_pDevice) {
         throw std::invalid_argument("TIODeviceReader needs a device");
     }
-    m_RandomAccess = !m_pDevice->isSequential();
     m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
 }
 
@@ -67,7 +66,8 @@ void TIODeviceReader::close()
 void TIODeviceReader::readExactly(void* pTarget, quint32 Count)
 {
     auto* pBytes = static_cast<char*>(pTarget);
-    if (!m_RandomAccess) {
+    // Asked on every read: a file becomes sequential only once it is open on a pipe.
+    if (m_pDevice->isSequential()) {
         // What a socket or pipe has handed out cannot be put back: check first.
         ensureAvailable(Count);
         if (m_pDevice->read(pBytes, Count) != Count) {

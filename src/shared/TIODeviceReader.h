@@ -63,7 +63,6 @@ private:
     std::shared_ptr<QIODevice> m_pDevice;
     QDataStream::ByteOrder m_ByteOrder;
     bool m_OpenedHere = false;
-    bool m_RandomAccess = false;
     QTcpSocket* m_pSocket = nullptr; // the device, when it is a TCP socket
 };
 
