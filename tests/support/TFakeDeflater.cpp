@@ -12,7 +12,7 @@ constexpr int RawDeflateWindowBits = -15;
 
 void initRawDeflate(z_stream& Stream)
 {
-    Stream = z_stream{};
+    Stream = z_stream {};
     if (deflateInit2(&Stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("fake deflater: deflateInit2 failed");
     }
@@ -37,7 +37,7 @@ QByteArray runDeflate(z_stream& Stream, const QByteArray& Data, int Flush)
 
 struct TFakeDeflater::TState
 {
-    z_stream Stream{};
+    z_stream Stream {};
 };
 
 TFakeDeflater::TFakeDeflater()

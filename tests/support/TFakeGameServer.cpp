@@ -26,6 +26,11 @@ bool TFakeGameServer::listen()
     return m_pServer->listen(QHostAddress::LocalHost, 0);
 }
 
+void TFakeGameServer::stopListening()
+{
+    m_pServer->close();
+}
+
 quint16 TFakeGameServer::port() const
 {
     return m_pServer->serverPort();
@@ -60,8 +65,8 @@ QByteArray TFakeGameServer::makeClearFrame(quint32 SequenceNumber, const QByteAr
     return TFakeFrameCodec::frame(SequenceNumber | Flags, TFakeFrameCodec::withInnerLength(Message));
 }
 
-QByteArray TFakeGameServer::makeEncryptedFrame(quint32 SequenceNumber, const QByteArray& Message,
-                                               ECompression Compression, quint32 ExtraFlags)
+QByteArray TFakeGameServer::makeEncryptedFrame(
+    quint32 SequenceNumber, const QByteArray& Message, ECompression Compression, quint32 ExtraFlags)
 {
     QByteArray Body = Message;
     quint32 HeaderWord = SequenceNumber | ExtraFlags;

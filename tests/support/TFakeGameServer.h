@@ -29,6 +29,8 @@ public:
     ~TFakeGameServer() override;
 
     bool listen();
+    // Stops accepting; connections already made stay.
+    void stopListening();
     quint16 port() const;
     // "tcp://127.0.0.1:<port>", the form a session builds its URLs in.
     QString url() const;
@@ -47,7 +49,7 @@ public:
     QByteArray makeClearFrame(quint32 SequenceNumber, const QByteArray& Message, quint32 Flags = 0) const;
     // Message compressed as asked (its flag bit set), inner length, filler, XTEA; ExtraFlags are OR-ed in.
     QByteArray makeEncryptedFrame(quint32 SequenceNumber, const QByteArray& Message,
-                                  ECompression Compression = ECompression::None, quint32 ExtraFlags = 0);
+        ECompression Compression = ECompression::None, quint32 ExtraFlags = 0);
     // The message of a frame the client sent encrypted; empty when its inner length is wrong.
     QByteArray decryptClientMessage(const TFakeFrame& Frame, bool* pComplete = nullptr) const;
 

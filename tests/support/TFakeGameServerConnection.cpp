@@ -47,14 +47,14 @@ void TFakeGameServerConnection::onReadyRead()
 
 void TFakeGameServerConnection::send(const QByteArray& Bytes)
 {
-    enqueue({Bytes, false, 0});
+    enqueue({ Bytes, false, 0 });
 }
 
 void TFakeGameServerConnection::sendInPieces(const QByteArray& Bytes, int PieceSize, int DelayMs)
 {
     Q_ASSERT(PieceSize > 0);
     for (int Offset = 0; Offset < Bytes.size(); Offset += PieceSize) {
-        enqueue({Bytes.mid(Offset, PieceSize), false, DelayMs});
+        enqueue({ Bytes.mid(Offset, PieceSize), false, DelayMs });
     }
 }
 
@@ -65,7 +65,7 @@ void TFakeGameServerConnection::sendGarbage(int Count, char Byte)
 
 void TFakeGameServerConnection::close()
 {
-    enqueue({QByteArray(), true, 0});
+    enqueue({ QByteArray(), true, 0 });
 }
 
 void TFakeGameServerConnection::abort()

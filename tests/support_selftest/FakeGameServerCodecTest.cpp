@@ -42,8 +42,12 @@ TEST(FakeGameServerCodec, XteaMatchesKnownVectorsAndRoundTrips)
 
 TEST(FakeGameServerCodec, FramesAndInnerLengthsAreLittleEndian)
 {
-    EXPECT_EQ(TFakeFrameCodec::frame(0x80000005u, "ab").toHex(), "060005000080" "6162");
-    EXPECT_EQ(TFakeFrameCodec::withInnerLength("xyz").toHex(), "0300" "78797a");
+    EXPECT_EQ(TFakeFrameCodec::frame(0x80000005u, "ab").toHex(),
+        "060005000080"
+        "6162");
+    EXPECT_EQ(TFakeFrameCodec::withInnerLength("xyz").toHex(),
+        "0300"
+        "78797a");
     EXPECT_EQ(TFakeFrameCodec::padToBlock("abc", 'f'), "abcfffff");
 
     QByteArray Buffer = TFakeFrameCodec::frame(1, "one") + TFakeFrameCodec::frame(2, "") + QByteArray::fromHex("0800");
@@ -61,7 +65,7 @@ TEST(FakeGameServerCodec, FramesAndInnerLengthsAreLittleEndian)
 
 TEST(FakeGameServerCodec, DeflatesPerPacketAndAsOneSyncFlushedStream)
 {
-    z_stream Stream{};
+    z_stream Stream {};
     ASSERT_EQ(inflateInit2(&Stream, -15), Z_OK);
     EXPECT_EQ(inflateRaw(Stream, TFakeDeflater::deflatePerPacket("hello hello hello"), Z_FINISH), "hello hello hello");
     inflateEnd(&Stream);
@@ -70,7 +74,7 @@ TEST(FakeGameServerCodec, DeflatesPerPacketAndAsOneSyncFlushedStream)
     const QByteArray First = Deflater.deflateStreamPiece("the first piece of the stream");
     const QByteArray Second = Deflater.deflateStreamPiece("the first piece again, by reference");
     EXPECT_FALSE(First.endsWith(QByteArray("\x00\x00\xff\xff", 4)));
-    Stream = z_stream{};
+    Stream = z_stream {};
     ASSERT_EQ(inflateInit2(&Stream, -15), Z_OK);
     const QByteArray Trailer("\x00\x00\xff\xff", 4);
     EXPECT_EQ(inflateRaw(Stream, First + Trailer, Z_SYNC_FLUSH), "the first piece of the stream");

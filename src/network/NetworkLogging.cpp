@@ -1,0 +1,3 @@
+#include "network/NetworkLogging.h"
+
+Q_LOGGING_CATEGORY(lcNetwork, "network")
