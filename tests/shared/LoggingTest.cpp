@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <mutex>
 
@@ -59,6 +60,36 @@ TEST_F(LoggingTest, QtMessagesBecomeLogLinesAndReachTheHook)
     qCritical("after");
     EXPECT_EQ(Hooked.size(), 3);
     EXPECT_TRUE(logLines().last().endsWith("] after"));
+}
+
+// Qt calls the handler on whatever thread logs: every line must arrive whole.
+TEST_F(LoggingTest, MessagesFromSeveralThreadsStayWholeLines)
+{
+    std::mutex Mutex;
+    int Hooked = 0;
+    shared::setLogMessageHook([&](const QString&) {
+        std::lock_guard<std::mutex> Lock(Mutex);
+        ++Hooked;
+    });
+    std::vector<std::unique_ptr<QThread>> Threads;
+    for (int Thread = 0; Thread < 4; ++Thread) {
+        Threads.emplace_back(QThread::create([Thread] {
+            for (int Line = 0; Line < 50; ++Line) {
+                qWarning("thread %d line %d", Thread, Line);
+            }
+        }));
+        Threads.back()->start();
+    }
+    for (auto& pThread : Threads) {
+        pThread->wait();
+    }
+    const QStringList Lines = logLines();
+    ASSERT_EQ(Lines.size(), 200);
+    const QRegularExpression Format(R"(^\[ [-0-9]{10} [:0-9]{8},\d{3} \] thread \d line \d+$)");
+    for (const QString& Line : Lines) {
+        EXPECT_TRUE(Format.match(Line).hasMatch()) << Line.toStdString();
+    }
+    EXPECT_EQ(Hooked, 200);
 }
 
 TEST_F(LoggingTest, SoundCategoriesAreSilentByDefault)
