@@ -6,8 +6,8 @@
 
 #include <memory>
 
+// QAuthenticator is complete here: moc needs it for the signal argument.
 class QAbstractNetworkCache;
-
 class QNetworkAccessManager;
 class QNetworkReply;
 
