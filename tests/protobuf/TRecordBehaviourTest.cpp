@@ -7,6 +7,7 @@
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/map.pb.h"
 #include "protobuf/map_base.pb.h"
+#include "protobuf/payload_objects.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,15 @@ TEST(TRecordBehaviourTest, OneofTakesTheMemberThatCameLast)
     IdThenPosition.Clear();
     EXPECT_EQ(IdThenPosition.location_case(), GameserverMessageDeleteOnMap::LOCATION_NOT_SET);
     EXPECT_EQ(IdThenPosition.ByteSizeLong(), 0u);
+}
+
+TEST(TRecordBehaviourTest, BoolReadsAnyNonZeroVarintAsTrueAndWritesOne)
+{
+    ObjectPosition Position;
+    ASSERT_TRUE(Position.ParseFromString(fromHex("1A 02 08 03  30 02"))); // container 3, then unknown_location 2
+    EXPECT_EQ(Position.position_case(), ObjectPosition::kUnknownLocation);
+    EXPECT_TRUE(Position.unknown_location());
+    EXPECT_EQ(toHex(Position.SerializeAsString()), "30 01");
 }
 
 TEST(TRecordBehaviourTest, RepeatedEnumAcceptsPackedInputAndKeepsUndeclaredSteps)
