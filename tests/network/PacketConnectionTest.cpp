@@ -246,3 +246,17 @@ TEST_F(PacketConnection, ReconnectStartsWithAFreshFrame)
     EXPECT_EQ(Packets[0].SequenceNumber, 5u);
     EXPECT_EQ(Packets[0].Data, "fresh");
 }
+
+TEST_F(PacketConnection, FailingReceiverOfConnectedEndsTheConnectionBeforeTheFirstLine)
+{
+    QObject::connect(pConnection.get(), &TGameserverNetworkPacketConnection::connected,
+        [] { throw std::runtime_error("session not ready"); });
+    pConnection->connectToGameserver(QUrl(Server.url()), "line");
+    ASSERT_TRUE(waitForDisconnect());
+    EXPECT_EQ(Events, (QStringList { "connected", "error: session not ready", "disconnected" }));
+    EXPECT_EQ(pConnection->getState(), EState::Idle);
+    ASSERT_TRUE(Server.waitForConnections(1));
+    auto* pPeer = Server.connection(0);
+    ASSERT_TRUE(waitUntil([pPeer] { return pPeer->isClosedByClient(); }));
+    EXPECT_FALSE(pPeer->hasFirstLine());
+}
