@@ -21,6 +21,17 @@ namespace {
 
 const char* const PNG_FORMAT = "PNG";
 
+// Character, channel and screenshot names reach file paths from outside (the login service, the
+// game server); they must name one entry inside their directory, never climb out of it.
+const QString& requireSingleComponent(const QString& Name)
+{
+    if (Name.isEmpty() || Name == QLatin1String(".") || Name == QLatin1String("..") || Name.contains(QLatin1Char('/'))
+        || Name.contains(QLatin1Char('\\')) || Name.contains(QChar(0))) {
+        throw std::invalid_argument(QStringLiteral("Invalid file name '%1'").arg(Name).toStdString());
+    }
+    return Name;
+}
+
 } // namespace
 
 QDir getBaseDirectory()
@@ -176,7 +187,8 @@ QDir TZarnoFileSystemHelper::getStoreImagesDirectory() const
 
 QDir TZarnoFileSystemHelper::getCharacterDataSubdirectory(const QString& Name) const
 {
-    return m_pFileSystemHelper->getSubdirectory(getDirectory(EDirectory::CHARACTER_DATA).path(), Name);
+    return m_pFileSystemHelper->getSubdirectory(
+        getDirectory(EDirectory::CHARACTER_DATA).path(), requireSingleComponent(Name));
 }
 
 void TZarnoFileSystemHelper::removeFilesMatching(const QDir& Directory, const QStringList& Patterns) const
@@ -471,7 +483,7 @@ QString TZarnoFileSystemHelper::getMinimapMarkersPath(bool /*Flag*/) const
 
 QString TZarnoFileSystemHelper::getLogTextFilePath(const QString& Name) const
 {
-    return getFilePathInCreatedDirectory(EDirectory::LOG, QStringLiteral("%1.txt").arg(Name));
+    return getFilePathInCreatedDirectory(EDirectory::LOG, QStringLiteral("%1.txt").arg(requireSingleComponent(Name)));
 }
 
 QString TZarnoFileSystemHelper::getCompendiumPath() const
@@ -481,7 +493,7 @@ QString TZarnoFileSystemHelper::getCompendiumPath() const
 
 QString TZarnoFileSystemHelper::getScreenshotPath(const QString& FileName) const
 {
-    return getFilePathInCreatedDirectory(EDirectory::SCREENSHOTS, FileName);
+    return getFilePathInCreatedDirectory(EDirectory::SCREENSHOTS, requireSingleComponent(FileName));
 }
 
 QString TZarnoFileSystemHelper::getEventSchedulePath() const

@@ -104,6 +104,17 @@ TEST_F(ZarnoFileSystemHelperTest, WellKnownPathsCreateTheirDirectories)
     EXPECT_TRUE(m_Base.exists("characterdata/Knight"));
 }
 
+TEST_F(ZarnoFileSystemHelperTest, NamesFromOutsideNeverLeaveTheirDirectory)
+{
+    for (const QString Name : { "", ".", "..", "../escape", "a/b", "a\\b" }) {
+        EXPECT_THROW(m_Helper.getCharacterDataSubdirectory(Name), std::invalid_argument) << Name.toStdString();
+        EXPECT_THROW(m_Helper.getLogTextFilePath(Name), std::invalid_argument) << Name.toStdString();
+        EXPECT_THROW(m_Helper.getScreenshotPath(Name), std::invalid_argument) << Name.toStdString();
+    }
+    EXPECT_FALSE(m_Base.exists("escape"));
+    EXPECT_TRUE(m_Helper.getCharacterDataSubdirectory("Sir Knight").exists());
+}
+
 TEST_F(ZarnoFileSystemHelperTest, UserDataDirectoryMovesConfAndCharacterDataOnly)
 {
     testsupport::TTemporaryBaseDirectory User;
