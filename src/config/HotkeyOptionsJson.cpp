@@ -4,6 +4,8 @@
 #include "config/KeySequenceText.h"
 #include "shared/JsonValueReaders.h"
 
+#include <QHash>
+
 #include <array>
 #include <stdexcept>
 
@@ -74,7 +76,20 @@ QJsonArray bindingListToJson(const THotkeyBindingList& List)
     return Array;
 }
 
-void readBindingList(THotkeyOptions& Options, const QString& SetName, bool ChatModeOn, const QJsonArray& Array)
+// Presets repeat the same few hundred keys; parsing each text once keeps large files fast to load.
+using TKeySequenceCache = QHash<QString, QKeySequence>;
+
+const QKeySequence& parsedKeySequence(TKeySequenceCache& Cache, const QString& Text)
+{
+    auto Found = Cache.find(Text);
+    if (Found == Cache.end()) {
+        Found = Cache.insert(Text, keySequenceFromStoredText(Text));
+    }
+    return *Found;
+}
+
+void readBindingList(
+    THotkeyOptions& Options, const QString& SetName, bool ChatModeOn, const QJsonArray& Array, TKeySequenceCache& Cache)
 {
     for (const QJsonValue& Element : Array) {
         const QJsonObject Binding = Element.toObject();
@@ -84,7 +99,7 @@ void readBindingList(THotkeyOptions& Options, const QString& SetName, bool ChatM
             continue;
         }
         try {
-            Options.setKeyBinding(SetName, ChatModeOn, keySequenceFromStoredText(KeyText.toString()),
+            Options.setKeyBinding(SetName, ChatModeOn, parsedKeySequence(Cache, KeyText.toString()),
                 hotkeyActionSettingFromJson(Setting.toObject()));
         } catch (const std::runtime_error& Error) {
             qCWarning(lcConfig).noquote() << QStringLiteral("Hotkey set '%1' skips a binding: %2: %3")
@@ -226,12 +241,13 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)
     Options.showStaticHotkeysFirst = ::shared::jsonGetBool(Object, QStringLiteral("showStaticHotkeysFirst"), true);
 
     const QJsonObject Sets = ::shared::jsonGetObject(Object, QStringLiteral("hotkeySets"));
+    TKeySequenceCache Cache;
     for (auto It = Sets.begin(); It != Sets.end(); ++It) {
         const QString& SetName = It.key();
         const QJsonObject SetObject = It.value().toObject();
         Options.hotkeySets[SetName] = THotkeySet();
-        readBindingList(Options, SetName, false, ::shared::jsonGetArray(SetObject, ChatOffKey));
-        readBindingList(Options, SetName, true, ::shared::jsonGetArray(SetObject, ChatOnKey));
+        readBindingList(Options, SetName, false, ::shared::jsonGetArray(SetObject, ChatOffKey), Cache);
+        readBindingList(Options, SetName, true, ::shared::jsonGetArray(SetObject, ChatOnKey), Cache);
         const QJsonValue ActionBarOptions = SetObject.value(QStringLiteral("actionBarOptions"));
         if (ActionBarOptions.isObject()) {
             Options.hotkeySets[SetName].actionBarOptions

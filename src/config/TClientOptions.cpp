@@ -381,6 +381,14 @@ void TClientOptions::setHotkeyOptions(const THotkeyOptions& Options)
     }
 }
 
+void TClientOptions::replaceHotkeyOptions(THotkeyOptions&& Options)
+{
+    if (Options != m_HotkeyOptions) {
+        m_HotkeyOptions = std::move(Options);
+        Q_EMIT hotkeyOptionsChanged();
+    }
+}
+
 const THotkeyOptions& TClientOptions::getHotkeyOptions() const
 {
     return m_HotkeyOptions;
@@ -533,11 +541,11 @@ void TClientOptions::loadFromObject(const QJsonObject& Object, bool KeepSoundOpt
     emitAllOptionsChanged();
 }
 
-void TClientOptions::adoptLoadedOptions(const TClientOptions& Loaded)
+void TClientOptions::adoptLoadedOptions(TClientOptions& Loaded)
 {
     m_ClientWindowOptions = Loaded.m_ClientWindowOptions;
     setButtonBarOptions(Loaded.m_ButtonBarOptions);
-    setHotkeyOptions(Loaded.m_HotkeyOptions);
+    replaceHotkeyOptions(std::move(Loaded.m_HotkeyOptions));
     setChatOptions(Loaded.m_ChatOptions);
     setWhiteBlacklistOptions(Loaded.m_WhiteBlacklistOptions);
     setSurveyInvitationOptions(Loaded.m_SurveyInvitationOptions);
@@ -627,7 +635,7 @@ void TClientOptions::fromJson(const QJsonDocument& Document)
     objectMember("controlButtonsOptions",
         [this](const QJsonObject& Member) { setButtonBarOptions(buttonBarOptionsFromJson(Member)); });
     objectMember(
-        "hotkeyOptions", [this](const QJsonObject& Member) { setHotkeyOptions(hotkeyOptionsFromJson(Member)); });
+        "hotkeyOptions", [this](const QJsonObject& Member) { replaceHotkeyOptions(hotkeyOptionsFromJson(Member)); });
     objectMember("chatOptions", [this](const QJsonObject& Member) { setChatOptions(chatOptionsFromJson(Member)); });
     objectMember("whiteBlacklistOptions",
         [this](const QJsonObject& Member) { setWhiteBlacklistOptions(whiteBlacklistOptionsFromJson(Member)); });

@@ -150,7 +150,9 @@ private:
     // Reads a parsed options object into a scratch store that starts from this one's state; only a complete
     // read is taken over, so a failing file never leaves this store half defaulted.
     void loadFromObject(const QJsonObject& Object, bool KeepSoundOptions);
-    void adoptLoadedOptions(const TClientOptions& Loaded);
+    void adoptLoadedOptions(TClientOptions& Loaded);
+    // As setHotkeyOptions, without copying the (possibly large) presets.
+    void replaceHotkeyOptions(THotkeyOptions&& Options);
     void keepCorruptFileAside() const;
     void keepNewerVersionFileBeforeOverwrite();
     void keepLastGoodFile() const;
