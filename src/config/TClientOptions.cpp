@@ -17,7 +17,7 @@
 
 #include <zlib.h>
 
-#include <cfloat>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -135,6 +135,8 @@ float clampFloat(float Value, float Minimum, float Maximum)
 
 TClientOptions::TClientOptions()
 {
+    // Consumers in other threads or in QML receive the option identifier through queued connections.
+    qRegisterMetaType<EClientOption>("zarno::config::EClientOption");
     applyDefaults(false);
     connectGroupTimers();
 }
