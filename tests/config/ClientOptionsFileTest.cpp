@@ -342,3 +342,31 @@ TEST(ClientOptionsFile, CompressedFormInflatesToTheCompactJson)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClientOptionsFile, GlobalShortcutsCompleteUserSetsWithoutTakingTheirKeysOrActions)
+{
+    TOptionsDirectory Directory;
+    const auto pOptions = load(Directory, R"({"clientOptionsVersion": 6,
+        "options": {"rotateWithAlt": true, "rotateWithCtrl": false},
+        "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
+            {"keysequence": "W", "actionsetting": {"action": "GoNorth"}},
+            {"keysequence": "F5", "actionsetting": {"action": "ToggleMounted"}}]}}}})");
+    const auto Bindings = pOptions->getHotkeyOptions().hotkeySetBindings("Mine");
+    const THotkeyBindingList& ChatOff = Bindings.at(false);
+    const auto actionOf = [&ChatOff](const char* Key) {
+        const THotkeyBinding* pBinding = ChatOff.find(QKeySequence(QString::fromLatin1(Key)));
+        return pBinding ? pBinding->actionSetting.action : QString();
+    };
+    EXPECT_EQ(actionOf("Ctrl+B"), "ToggleBattlelist");
+    EXPECT_EQ(actionOf("Ctrl+R"), "") << "the set binds ToggleMounted under another key";
+    EXPECT_EQ(actionOf("Alt+W"), "") << "Alt+W turns the character while W walks north";
+    EXPECT_EQ(actionOf("Alt+Left"), "") << "Alt with an arrow key turns the character";
+    EXPECT_EQ(actionOf("W"), "GoNorth");
+    EXPECT_EQ(actionOf("A"), "GoWest");
+    EXPECT_EQ(ChatOff.begin()->actionSetting.action, "GoNorth") << "the user's bindings stay first";
+    EXPECT_EQ(pOptions->getHotkeyOptions().hotkeySetNameList(), QStringList { "Mine" });
+}
+
+} // namespace
