@@ -100,7 +100,7 @@ void TDialogControllerBase::destroyDialogItem()
     destroyDialogItemOfBase();
 }
 
-void TDialogControllerBase::aboutToShowDialog() {}
+void TDialogControllerBase::aboutToShowDialog() { }
 
 void TDialogControllerBase::destroyDialogItemOfBase()
 {

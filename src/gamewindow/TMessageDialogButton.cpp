@@ -23,14 +23,14 @@ QList<QKeySequence> shortcutsOfKeyFlags(int KeyFlags)
 
 } // namespace
 
-TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label,
-                                           int KeyFlags)
+TMessageDialogButton::TMessageDialogButton(
+    EMessageDialogButtonIdentifier Identifier, const QString& Label, int KeyFlags)
     : TMessageDialogButton(Identifier, Label, shortcutsOfKeyFlags(KeyFlags))
 {
 }
 
-TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label,
-                                           const QList<QKeySequence>& Shortcuts)
+TMessageDialogButton::TMessageDialogButton(
+    EMessageDialogButtonIdentifier Identifier, const QString& Label, const QList<QKeySequence>& Shortcuts)
     : m_Identifier(Identifier)
     , m_Label(Label)
     , m_Shortcuts(Shortcuts)

@@ -15,26 +15,15 @@ class TMessageDialogButton : public QObject
     Q_PROPERTY(EMessageDialogButtonIdentifier identifier READ identifier CONSTANT)
 
 public:
-    enum EMessageDialogButtonIdentifier
-    {
-        OK = 0,
-        CANCEL = 1,
-        YES = 2,
-        NO = 3,
-        USER_DEFINED = 4
-    };
+    enum EMessageDialogButtonIdentifier { OK = 0, CANCEL = 1, YES = 2, NO = 3, USER_DEFINED = 4 };
     Q_ENUM(EMessageDialogButtonIdentifier)
 
     // Key flags: 1 binds Return and Enter, 2 binds Esc.
-    enum EKeyFlag
-    {
-        RETURN_AND_ENTER_KEYS = 1,
-        ESCAPE_KEY = 2
-    };
+    enum EKeyFlag { RETURN_AND_ENTER_KEYS = 1, ESCAPE_KEY = 2 };
 
     TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label, int KeyFlags = 0);
-    TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label,
-                         const QList<QKeySequence>& Shortcuts);
+    TMessageDialogButton(
+        EMessageDialogButtonIdentifier Identifier, const QString& Label, const QList<QKeySequence>& Shortcuts);
     TMessageDialogButton(const TMessageDialogButton& Other);
     TMessageDialogButton& operator=(const TMessageDialogButton& Other);
 

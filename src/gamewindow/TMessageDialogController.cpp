@@ -25,8 +25,8 @@ void TMessageDialogController::createDialogItem()
     createDialogItemFromDocument(MessageDialogUrl);
 }
 
-void TMessageDialogController::showMessage(const QString& Caption, const QString& Message,
-                                           const std::vector<TMessageDialogButton>& Buttons)
+void TMessageDialogController::showMessage(
+    const QString& Caption, const QString& Message, const std::vector<TMessageDialogButton>& Buttons)
 {
     createDialogItem();
     m_pDialogItem->setProperty("textCentered", m_TextCentered);
@@ -127,29 +127,30 @@ void TMessageDialogController::deleteButtons()
 
 std::vector<TMessageDialogButton> okMessageDialogButtons()
 {
-    return {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), AllKeys)};
+    return { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), AllKeys) };
 }
 
 std::vector<TMessageDialogButton> cancelMessageDialogButtons()
 {
-    return {TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), AllKeys)};
+    return { TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), AllKeys) };
 }
 
 std::vector<TMessageDialogButton> okAsCancelMessageDialogButtons()
 {
-    return {TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("ok"), AllKeys)};
+    return { TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("ok"), AllKeys) };
 }
 
 std::vector<TMessageDialogButton> okCancelMessageDialogButtons()
 {
-    return {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), TMessageDialogButton::RETURN_AND_ENTER_KEYS),
-            TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY)};
+    return { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), TMessageDialogButton::RETURN_AND_ENTER_KEYS),
+        TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY) };
 }
 
 std::vector<TMessageDialogButton> yesNoMessageDialogButtons()
 {
-    return {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("yes"), TMessageDialogButton::RETURN_AND_ENTER_KEYS),
-            TMessageDialogButton(TMessageDialogButton::NO, qtTrId("no"), TMessageDialogButton::ESCAPE_KEY)};
+    return { TMessageDialogButton(
+                 TMessageDialogButton::YES, qtTrId("yes"), TMessageDialogButton::RETURN_AND_ENTER_KEYS),
+        TMessageDialogButton(TMessageDialogButton::NO, qtTrId("no"), TMessageDialogButton::ESCAPE_KEY) };
 }
 
 } // namespace zarno::gamewindow

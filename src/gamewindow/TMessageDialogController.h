@@ -15,16 +15,10 @@ class TMessageDialogController : public TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EMessageDialogTextFormat messageDialogTextFormat READ messageDialogTextFormat WRITE
-                   setMessageDialogTextFormatFromQml NOTIFY messageDialogTextFormatChanged)
+            setMessageDialogTextFormatFromQml NOTIFY messageDialogTextFormatChanged)
 
 public:
-    enum EMessageDialogTextFormat
-    {
-        PLAIN_TEXT = 0,
-        STYLED_TEXT = 1,
-        RICH_TEXT = 2,
-        MARKDOWN_TEXT = 3
-    };
+    enum EMessageDialogTextFormat { PLAIN_TEXT = 0, STYLED_TEXT = 1, RICH_TEXT = 2, MARKDOWN_TEXT = 3 };
     Q_ENUM(EMessageDialogTextFormat)
 
     using EMessageDialogButtonIdentifier = TMessageDialogButton::EMessageDialogButtonIdentifier;
@@ -52,7 +46,7 @@ public:
 
 Q_SIGNALS:
     void buttonClicked(zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier,
-                       bool CheckBoxIsChecked);
+        bool CheckBoxIsChecked);
     void acceptClicked(bool CheckBoxIsChecked);
     void discardClicked(bool CheckBoxIsChecked);
     void messageDialogTextFormatChanged();

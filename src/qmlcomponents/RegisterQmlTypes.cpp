@@ -15,15 +15,15 @@ void registerQmlTypes()
 {
     // The module's QML types live in the embedded resources next to the main window document.
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoStyle.qml")), ModuleUri, ModuleMajorVersion,
-                             ModuleMinorVersion, "ZarnoStyle");
+        ModuleMinorVersion, "ZarnoStyle");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoText.qml")), ModuleUri, ModuleMajorVersion,
-                    ModuleMinorVersion, "ZarnoText");
+        ModuleMinorVersion, "ZarnoText");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoDialogFrameWithCaption.qml")), ModuleUri,
-                    ModuleMajorVersion, ModuleMinorVersion, "ZarnoDialogFrameWithCaption");
+        ModuleMajorVersion, ModuleMinorVersion, "ZarnoDialogFrameWithCaption");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMouseShield.qml")), ModuleUri, ModuleMajorVersion,
-                    ModuleMinorVersion, "ZarnoMouseShield");
-    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml")), ModuleUri,
-                    ModuleMajorVersion, ModuleMinorVersion, "ZarnoMessageDialog");
+        ModuleMinorVersion, "ZarnoMouseShield");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml")), ModuleUri, ModuleMajorVersion,
+        ModuleMinorVersion, "ZarnoMessageDialog");
 }
 
 } // namespace zarno::qmlcomponents

@@ -23,7 +23,7 @@ protected:
 
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
-    TMessageDialogController m_Controller{&m_Engine, m_Window.contentItem(), nullptr};
+    TMessageDialogController m_Controller { &m_Engine, m_Window.contentItem(), nullptr };
 };
 
 TEST_F(DialogControllerBaseTest, ClosingANeverShownDialogOnlyReportsTheClose)

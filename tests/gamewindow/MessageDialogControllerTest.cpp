@@ -31,13 +31,13 @@ protected:
         m_Window.show();
         m_pController = std::make_unique<TMessageDialogController>(&m_Engine, m_Window.contentItem(), nullptr);
         QObject::connect(m_pController.get(), &TMessageDialogController::buttonClicked,
-                         [this](TMessageDialogButton::EMessageDialogButtonIdentifier Identifier, bool) {
-                             m_Answers.push_back("button" + QString::number(Identifier));
-                         });
+            [this](TMessageDialogButton::EMessageDialogButtonIdentifier Identifier, bool) {
+                m_Answers.push_back("button" + QString::number(Identifier));
+            });
         QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
-                         [this](bool) { m_Answers.push_back("accept"); });
+            [this](bool) { m_Answers.push_back("accept"); });
         QObject::connect(m_pController.get(), &TMessageDialogController::discardClicked,
-                         [this](bool) { m_Answers.push_back("discard"); });
+            [this](bool) { m_Answers.push_back("discard"); });
     }
 
     QQmlEngine m_Engine;
@@ -56,12 +56,13 @@ TEST_F(MessageDialogControllerTest, KeysAnswerThroughTheButtonsShortcuts)
         QStringList afterEscape;
     };
     const std::vector<Case> Cases = {
-        {"ok/cancel", zarno::gamewindow::okCancelMessageDialogButtons(), {"button0", "accept"}, {"button1", "discard"}},
-        {"ok only", zarno::gamewindow::okMessageDialogButtons(), {"button0", "accept"}, {"button0", "accept"}},
-        {"ok as cancel", zarno::gamewindow::okAsCancelMessageDialogButtons(), {"button1", "discard"},
-         {"button1", "discard"}},
-        {"yes/no", zarno::gamewindow::yesNoMessageDialogButtons(), {"button2", "accept"}, {"button3", "discard"}},
-        {"user defined, no keys", {TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "x")}, {}, {}},
+        { "ok/cancel", zarno::gamewindow::okCancelMessageDialogButtons(), { "button0", "accept" },
+            { "button1", "discard" } },
+        { "ok only", zarno::gamewindow::okMessageDialogButtons(), { "button0", "accept" }, { "button0", "accept" } },
+        { "ok as cancel", zarno::gamewindow::okAsCancelMessageDialogButtons(), { "button1", "discard" },
+            { "button1", "discard" } },
+        { "yes/no", zarno::gamewindow::yesNoMessageDialogButtons(), { "button2", "accept" }, { "button3", "discard" } },
+        { "user defined, no keys", { TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "x") }, {}, {} },
     };
     for (const Case& Row : Cases) {
         m_pController->showMessage("caption", "message", Row.buttons);
@@ -79,9 +80,9 @@ TEST_F(MessageDialogControllerTest, KeysAnswerThroughTheButtonsShortcuts)
 
 TEST_F(MessageDialogControllerTest, UserDefinedButtonOnlyReportsTheClick)
 {
-    m_pController->showMessage("c", "m", {TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "logout", 1)});
+    m_pController->showMessage("c", "m", { TMessageDialogButton(TMessageDialogButton::USER_DEFINED, "logout", 1) });
     m_pController->onDialogButtonClicked(4, true);
-    EXPECT_EQ(m_Answers, QStringList{"button4"});
+    EXPECT_EQ(m_Answers, QStringList { "button4" });
 }
 
 TEST_F(MessageDialogControllerTest, ClosesOnAnswerOnlyWhenAskedToAndAfterTheSignals)
@@ -94,7 +95,7 @@ TEST_F(MessageDialogControllerTest, ClosesOnAnswerOnlyWhenAskedToAndAfterTheSign
 
     bool ItemExistedInListener = false;
     QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
-                     [&](bool) { ItemExistedInListener = m_pController->dialogItem() != nullptr; });
+        [&](bool) { ItemExistedInListener = m_pController->dialogItem() != nullptr; });
     m_pController->m_CloseOnButtonClick = true;
     m_pController->onDialogButtonClicked(0, false);
     EXPECT_TRUE(ItemExistedInListener);
@@ -106,11 +107,10 @@ TEST_F(MessageDialogControllerTest, AListenerMayAskTheNextQuestionFromInsideAnAn
 {
     // The answer handler replaces the buttons while the key is being answered.
     m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());
-    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool) {
-        m_pController->showMessage("next", "question", zarno::gamewindow::yesNoMessageDialogButtons());
-    });
+    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
+        [&](bool) { m_pController->showMessage("next", "question", zarno::gamewindow::yesNoMessageDialogButtons()); });
     m_pController->onDialogReturnKeyPressed();
-    EXPECT_EQ(m_Answers, (QStringList{"button0", "accept"}));
+    EXPECT_EQ(m_Answers, (QStringList { "button0", "accept" }));
     EXPECT_EQ(m_pController->dialogItem()->property("caption").toString(), "next");
 }
 
@@ -136,7 +136,7 @@ TEST_F(MessageDialogControllerTest, SecondMessageReusesTheViewAndTheViewAnswersK
     // The document routes Escape to the controller.
     ASSERT_TRUE(testsupport::waitUntil([&] { return pView->hasActiveFocus(); }));
     QTest::keyClick(&m_Window, Qt::Key_Escape);
-    EXPECT_EQ(m_Answers, (QStringList{"button1", "discard"}));
+    EXPECT_EQ(m_Answers, (QStringList { "button1", "discard" }));
 }
 
 TEST_F(MessageDialogControllerTest, CheckBoxStateTravelsWithKeyboardAnswers)
@@ -144,7 +144,8 @@ TEST_F(MessageDialogControllerTest, CheckBoxStateTravelsWithKeyboardAnswers)
     m_pController->showMessage("c", "m", zarno::gamewindow::okMessageDialogButtons());
     m_pController->dialogItem()->setProperty("checkBoxIsChecked", true);
     bool Checked = false;
-    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool Value) { Checked = Value; });
+    QObject::connect(
+        m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool Value) { Checked = Value; });
     m_pController->onDialogReturnKeyPressed();
     EXPECT_TRUE(Checked);
 }

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "imagegen: cannot write title.jpg\n");
         return 1;
     }
-    if (!writeQrc(Output.filePath("graphics.qrc"), {"images/title.jpg"})) {
+    if (!writeQrc(Output.filePath("graphics.qrc"), { "images/title.jpg" })) {
         std::fprintf(stderr, "imagegen: cannot write graphics.qrc\n");
         return 1;
     }

@@ -1,0 +1,368 @@
+#include "client/TGameApplication.h"
+
+#include "client/ClientLogging.h"
+#include "client/GraphicsBackend.h"
+#include "client/TClientWindowPlacement.h"
+#include "client/TGameClient.h"
+#include "client/TPreventCloseEventFilter.h"
+#include "client/TRunningInstanceMarker.h"
+#include "client/TTerminationRequestWatcher.h"
+#include "config/EClientOption.h"
+#include "config/QtRenderer.h"
+#include "config/TClientOptions.h"
+#include "config/TZarnoConfig.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/ClientIdentity.h"
+#include "shared/Logging.h"
+#include "shared/QNetworkAccessManagerWrapper.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TDownloadPool.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/ZarnoResourceHelpers.h"
+
+#include <google/protobuf/stubs/common.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSysInfo>
+#include <QTranslator>
+
+#include <stdexcept>
+
+namespace zarno::client {
+
+const char* const TGameApplication::RunningInstanceMarkerName = "Snkof-01c2bz64-6z94-92p1-841y-064z6021h835";
+const char* const TGameApplication::ClientVersion = "13.34";
+const char* const TGameApplication::BuildNumber = "14646";
+
+namespace {
+
+const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+const QString PackageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
+
+QDir baseDirectoryOfApplication()
+{
+    QDir Base(QCoreApplication::applicationDirPath());
+    Base.cdUp();
+    return Base;
+}
+
+QQuickItem* findPlaceholder(QQuickItem* pItem)
+{
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->objectName() == QLatin1String("placeholder")) {
+            return pChild;
+        }
+        if (QQuickItem* pFound = findPlaceholder(pChild)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The installed translator; removing the holder uninstalls and deletes it.
+class TGameApplication::TTranslationHolder
+{
+public:
+    explicit TTranslationHolder(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pZarnoFileSystemHelper)
+        : m_pZarnoFileSystemHelper(std::move(pZarnoFileSystemHelper))
+    {
+    }
+    ~TTranslationHolder() { removeTranslator(); }
+
+    void removeTranslator()
+    {
+        if (m_pTranslator != nullptr) {
+            QCoreApplication::removeTranslator(m_pTranslator);
+            delete m_pTranslator;
+            m_pTranslator = nullptr;
+        }
+    }
+
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pZarnoFileSystemHelper;
+    QTranslator* m_pTranslator = nullptr;
+};
+
+TGameApplication::TGameApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    m_pZarnoFileSystemHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        baseDirectoryOfApplication(), std::make_shared<::shared::TFileSystemHelper>());
+    m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
+    m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pZarnoFileSystemHelper);
+
+    auto pNetworkAccessManager
+        = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
+        static_cast<int>(m_pConfig->getMaxConcurrentDownloads()), pNetworkAccessManager, nullptr);
+
+    m_pCloseFilter = new TPreventCloseEventFilter(this);
+
+    // Another client running is fine; the marker only lets the launcher see that one runs.
+    m_pRunningInstanceMarker = std::make_unique<TRunningInstanceMarker>(QLatin1String(RunningInstanceMarkerName));
+
+    const QString GpuBlockListPath = m_pZarnoFileSystemHelper->getConfigurationFilePath("gpublacklist.json");
+
+    setApplicationName(QStringLiteral("Zarno"));
+    setOrganizationName(QStringLiteral("Halvorn GmbH"));
+    setOrganizationDomain(QStringLiteral("example.invalid"));
+
+    ::shared::setUpLogging(m_pZarnoFileSystemHelper->getLogDirectory().filePath(QStringLiteral("client.log")));
+    ::shared::setLogMessageHook(
+        [](const QString& Message) { ::shared::TCrashHandler::instance().addLogMessage(Message); });
+
+    m_pClientOptions = std::make_shared<zarno::config::TClientOptions>(m_pZarnoFileSystemHelper);
+
+    m_pWindowPlacement = std::make_unique<TClientWindowPlacement>(m_pClientOptions);
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(m_pClientOptions.get(), &zarno::config::TClientOptions::failedToSaveClientOptions, this,
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+
+    // The file exists in the current format from the first start on.
+    m_pClientOptions->saveToJsonFile();
+
+    qputenv("QT_OPENGL_BUGLIST", GpuBlockListPath.toLocal8Bit());
+
+    chooseGraphicsBackend(m_pClientOptions->getRendererIndex(),
+        m_pClientOptions->getBoolOption(zarno::config::EClientOption::vSyncEnabled), *m_pConfig);
+    qCInfo(lcClient).noquote() << QStringLiteral("Graphics back-end: renderer %1 (supported renderers %2)")
+                                      .arg(zarno::config::activeRenderer)
+                                      .arg(zarno::config::supportedRendererMask)
+                               << QStringLiteral("render loop %1, atlas %2 x %3")
+                                      .arg(QString::fromLocal8Bit(qgetenv("QSG_RENDER_LOOP")),
+                                          QString::fromLocal8Bit(qgetenv("QSG_ATLAS_WIDTH")),
+                                          QString::fromLocal8Bit(qgetenv("QSG_ATLAS_HEIGHT")));
+
+    m_pQmlEngine = new QQmlEngine();
+
+    QCommandLineParser Parser;
+    Parser.addOption(QCommandLineOption(PackageIsUpToDateOption));
+    // parse, not process: unknown options are no reason to stop, and nothing is printed.
+    Parser.parse(QCoreApplication::arguments());
+    m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDateOption);
+
+    setUpCrashReports();
+
+    zarno::shared::registerExternalResources({ QStringLiteral("graphics") });
+    zarno::qmlcomponents::registerQmlTypes();
+
+    // A system shutdown or Ctrl+C in a terminal closes the window like its close button.
+    m_pTerminationRequestWatcher = new TTerminationRequestWatcher(this);
+    connect(m_pTerminationRequestWatcher, &TTerminationRequestWatcher::terminationRequested, this, [this]() {
+        if (m_pMainWindow != nullptr) {
+            m_pMainWindow->close();
+        } else {
+            QCoreApplication::quit();
+        }
+    });
+}
+
+TGameApplication::~TGameApplication()
+{
+    try {
+        m_pClientOptions->saveToJsonFile();
+    } catch (...) {
+        qCWarning(lcClient) << "Failed to save client options to disk!";
+    }
+    google::protobuf::ShutdownProtobufLibrary();
+    delete m_pTerminationRequestWatcher;
+    m_pRunningInstanceMarker.reset();
+    m_pWindowPlacement.reset();
+    m_PendingErrorMessages.clear();
+    m_pDownloadPool.reset();
+    m_pTranslationHolder.reset();
+    m_pClientOptions.reset();
+    m_pConfig.reset();
+    m_pZarnoFileSystemHelper.reset();
+}
+
+void TGameApplication::setUpCrashReports()
+{
+    ::shared::TCrashHandler& CrashHandler = ::shared::TCrashHandler::instance();
+    CrashHandler.initialize(QStringLiteral("%1.%2").arg(QLatin1String(ClientVersion), QLatin1String(BuildNumber)),
+        m_pZarnoFileSystemHelper->getCrashDumpDirectory().absolutePath());
+    CrashHandler.fields().set(QStringLiteral("HardwareID"), ::shared::clientIdentifier());
+    CrashHandler.fields().set(QStringLiteral("OperatingSystem"), QSysInfo::prettyProductName());
+    CrashHandler.fields().set(QStringLiteral("EngineID"), QString::number(zarno::config::activeRenderer));
+    CrashHandler.fields().set(QStringLiteral("LoginHost"), m_pConfig->getLoginWebServiceUrl().host(QUrl::FullyDecoded));
+    CrashHandler.m_ForwardCrashToSystem = false;
+}
+
+void TGameApplication::loadClientWindow()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    installTranslation();
+
+    auto* pComponent = new QQmlComponent(m_pQmlEngine, QUrl(ClientWindowUrl), this);
+    if (pComponent->isError()) {
+        qCCritical(lcClient).noquote() << "Component creation error for " + ClientWindowUrl + "\n"
+                                       << pComponent->errorString();
+        throw std::runtime_error(pComponent->errorString().toStdString());
+    }
+    if (pComponent->isReady()) {
+        QObject* pObject = pComponent->create();
+        if (auto* pWindow = qobject_cast<QQuickWindow*>(pObject)) {
+            m_pMainWindow = pWindow;
+            m_pQmlEngine->rootContext()->setContextProperty(
+                QStringLiteral("clientRootQmlObject"), pWindow->contentItem());
+            pWindow->setColor(QColor(QStringLiteral("#041020")));
+            setUpClientWindow(m_StartArgument);
+        } else {
+            qCCritical(lcClient).noquote() << "Component creation error: " << pComponent->errors();
+            delete pObject;
+        }
+        return;
+    }
+    qCCritical(lcClient).noquote() << "Qml Component is not ready"
+                                   << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(pComponent->status())
+                                   << pComponent->errors();
+}
+
+void TGameApplication::installTranslation()
+{
+    m_pTranslationHolder->removeTranslator();
+    auto* pTranslator = new QTranslator();
+    const bool Loaded = pTranslator->load(
+        m_pZarnoFileSystemHelper->getTranslationFileName(), m_pZarnoFileSystemHelper->getApplicationDirectoryPath());
+    if (!Loaded || !QCoreApplication::installTranslator(pTranslator)) {
+        qCWarning(lcClient) << "Loading of translations failed!";
+    }
+    m_pTranslationHolder->m_pTranslator = pTranslator;
+}
+
+void TGameApplication::setUpClientWindow(int32_t StartArgument)
+{
+    m_pWindowPlacement->attachWindow(m_pMainWindow);
+    m_pPlaceholderItem = findPlaceholder(m_pMainWindow->contentItem());
+    m_pMainWindow->installEventFilter(m_pCloseFilter);
+    qCInfo(lcClient).noquote() << "Client window loaded at" << m_pMainWindow->geometry();
+    createGameClient(StartArgument);
+}
+
+void TGameApplication::applyClientWindowOptions()
+{
+    m_pWindowPlacement->applyClientWindowOptions();
+}
+
+void TGameApplication::createGameClient(int32_t StartArgument)
+{
+    m_pGameClient = new TGameClient(
+        m_pQmlEngine, m_pPlaceholderItem, m_pZarnoFileSystemHelper, m_pClientOptions, m_pConfig, m_pDownloadPool);
+    m_pWindowPlacement->setGameClient(m_pGameClient);
+    connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+        Qt::QueuedConnection);
+    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+        &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    m_pGameClient->m_packageIsUpToDate = m_PackageIsUpToDate;
+
+    if (m_pMainWindow != nullptr) {
+        m_pMainWindow->raise();
+        m_pMainWindow->requestActivate();
+    }
+    m_pGameClient->start(StartArgument);
+
+    // Take the list first: a window that is still not visible queues the texts again instead of looping.
+    const QStringList Pending = std::exchange(m_PendingErrorMessages, QStringList());
+    for (const QString& ErrorMessage : Pending) {
+        showErrorAsPopupAndCriticalLog(ErrorMessage);
+    }
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCCritical(lcClient).noquote() << ErrorMessage;
+    if (m_pMainWindow == nullptr || !m_pMainWindow->isVisible()) {
+        m_PendingErrorMessages.append(ErrorMessage);
+        return;
+    }
+    using zarno::gamewindow::TMessageDialogButton;
+    using zarno::gamewindow::TMessageDialogController;
+    auto* pDialog = new TMessageDialogController(m_pQmlEngine, m_pMainWindow->contentItem(), this);
+    connect(
+        pDialog, &TMessageDialogController::buttonClicked, pDialog,
+        [pDialog](TMessageDialogButton::EMessageDialogButtonIdentifier, bool) {
+            pDialog->closeDialog();
+            pDialog->deleteLater();
+        },
+        Qt::DirectConnection);
+    pDialog->showMessage(qtTrId("error"), ErrorMessage,
+        { TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"), TMessageDialogButton::RETURN_AND_ENTER_KEYS) });
+}
+
+void TGameApplication::onRequestClose()
+{
+    if (m_pGameClient != nullptr) {
+        m_pGameClient->onExitClientRequested();
+    }
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_pCloseFilter->m_PreventClose = false;
+    if (m_pGameClient != nullptr) {
+        // From here on messages go to Qt's default handler; the log file is complete.
+        ::shared::removeQtMessageHandler();
+        if (m_pMainWindow != nullptr) {
+            m_pMainWindow->removeEventFilter(m_pCloseFilter);
+            onDelayedCliendWindowChanged();
+            m_pMainWindow->close();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    // Error dialogs still open hold items of the window and the engine; they go before the engine does.
+    qDeleteAll(findChildren<zarno::gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly));
+    if (m_pGameClient != nullptr) {
+        m_pGameClient->deleteLater();
+        m_pGameClient = nullptr;
+    }
+    if (m_pQmlEngine != nullptr) {
+        m_pQmlEngine->deleteLater();
+        m_pQmlEngine = nullptr;
+    }
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_pWindowPlacement->startClientWindowChangedReactionTimer();
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    m_pWindowPlacement->onDelayedCliendWindowChanged();
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
+{
+    if (m_pMainWindow != nullptr) {
+        m_pMainWindow->setProperty("numberOfSidebars", static_cast<unsigned int>(NewNumber));
+    }
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    if (m_pMainWindow != nullptr) {
+        m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+    }
+}
+
+} // namespace zarno::client
