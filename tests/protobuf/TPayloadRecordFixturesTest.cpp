@@ -13,7 +13,7 @@
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 
-#include "RecordFixtureCase.h"
+#include "TRecordFixtureCase.h"
 
 namespace pb = zarno::protobuf::protocol;
 using protocoltest::fromHex;

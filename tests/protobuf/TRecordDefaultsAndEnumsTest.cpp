@@ -3,7 +3,7 @@
 // exaltation forge.
 
 #include "ProtocolTestHelpers.h"
-#include "RecordFixtureCase.h"
+#include "TRecordFixtureCase.h"
 
 #include "protobuf/ProtocolEnumAliases.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"

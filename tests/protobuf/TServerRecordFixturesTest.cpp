@@ -7,7 +7,7 @@
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 
-#include "RecordFixtureCase.h"
+#include "TRecordFixtureCase.h"
 
 namespace pb = zarno::protobuf::protocol;
 using protocoltest::fromHex;
