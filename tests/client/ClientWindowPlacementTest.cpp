@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -90,15 +91,29 @@ TEST_F(ClientWindowPlacementWindowTest, StoredGeometryFromAnUnpluggedScreenOpens
 TEST_F(ClientWindowPlacementWindowTest, BurstOfMovesIsStoredOnceAfterTheLastMove)
 {
     m_Placement.attachWindow(&m_Window);
-    QSignalSpy Changed(m_pOptions.get(), &zarno::config::TClientOptions::clientWindowOptionsChanged);
+    QElapsedTimer Clock;
+    Clock.start();
+    std::vector<qint64> Stores;
+    QObject::connect(m_pOptions.get(), &zarno::config::TClientOptions::clientWindowOptionsChanged,
+        [&] { Stores.push_back(Clock.elapsed()); });
+    std::vector<qint64> Moves;
     for (int Step = 0; Step < 30; ++Step) {
         m_Window.setPosition(60 + Step, 70 + Step);
         testsupport::processEventsFor(5);
+        Moves.push_back(Clock.elapsed());
     }
-    EXPECT_EQ(Changed.count(), 0) << "nothing is stored while the window keeps moving";
-    EXPECT_TRUE(testsupport::waitUntil([&] { return Changed.count() > 0; }, 2000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !Stores.empty(); }, 2000));
     testsupport::processEventsFor(200);
-    EXPECT_EQ(Changed.count(), 1);
+
+    // A store only ever follows a quiet spell of 50 ms; a busy machine may pause the drag long enough for an
+    // extra one, but a drag at normal speed is written once.
+    int QuietSpells = 1;
+    for (size_t Index = 1; Index < Moves.size(); ++Index) {
+        QuietSpells += Moves[Index] - Moves[Index - 1] >= TClientWindowPlacement::ChangeReactionDelayMs ? 1 : 0;
+    }
+    EXPECT_GE(Stores.size(), 1u);
+    EXPECT_LE(Stores.size(), size_t(QuietSpells));
+    EXPECT_GE(Stores.back(), Moves.back());
     EXPECT_EQ(m_pOptions->getClientWindowOptions().geometry, QRect(89, 99, 300, 200));
     EXPECT_EQ(m_Window.geometry(), QRect(89, 99, 300, 200)) << "storing does not re-apply the record";
 }

@@ -159,6 +159,7 @@ TEST_F(StagedClientTest, MissingGraphicsResourceStopsStartup)
     const QString Expected = QStringLiteral("Could not register resource 'graphics'. File '%1' not found")
                                  .arg(path("bin/graphics_resources.rcc"));
     EXPECT_TRUE(log().contains(Expected)) << log().toStdString();
+    EXPECT_TRUE(log().contains("The client could not start: " + Expected)) << "main reports what stopped it";
     EXPECT_FALSE(log().contains("Client window loaded"));
 }
 
