@@ -50,6 +50,7 @@ TEST_F(ZarnoConfigTest, WithoutUserFileTheEmbeddedCopyAndThenCompiledDefaultsApp
     EXPECT_EQ(Config.getRenderLoopType(), "basic");
     EXPECT_EQ(Config.getMinPercentageOfCurrentMovementBeforeSendNext(), 1.0);
     EXPECT_TRUE(Config.getLoginWebServiceUrl().scheme() == "https");
+    EXPECT_EQ(Config.getWebsiteUrl("zarnoStoreGetCoinsUrl").query(), "subtopic=getcoins");
     // Keys the embedded copy lacks.
     EXPECT_EQ(Config.getMillisecondsForAmbientLightChange(), 10200);
     EXPECT_EQ(Config.getWheelOfDestinyPlannerUrl(), QUrl(TZarnoConfig::ProductHomePage));
