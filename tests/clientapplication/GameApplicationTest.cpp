@@ -1,0 +1,111 @@
+// The application object in this process: one application per run, so one test walks start-up to shutdown.
+
+#include "client/TGameApplication.h"
+#include "client/TGameClient.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+int ArgumentCount = 0;
+char** Arguments = nullptr;
+
+QString baseDirectory()
+{
+    return QFileInfo(QString::fromLocal8Bit(Arguments[0])).absoluteDir().absoluteFilePath("..");
+}
+
+TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheClient)
+{
+    for (const char* Folder : { "conf", "log", "crashdump" }) {
+        QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
+    }
+    QTemporaryDir RuntimeDirectory;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+
+    std::vector<QByteArray> Storage = { Arguments[0], "--unknown-option", "--package-is-up-to-date" };
+    std::vector<char*> ArgumentPointers;
+    for (QByteArray& Argument : Storage) {
+        ArgumentPointers.push_back(Argument.data());
+    }
+    int Count = int(ArgumentPointers.size());
+    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, ArgumentPointers.data());
+    zarno::client::TGameApplication& Application = *pApplication;
+    EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
+
+    Application.showErrorAsPopupAndCriticalLog("first problem");
+    Application.showErrorAsPopupAndCriticalLog("second problem");
+    EXPECT_EQ(Application.pendingErrorMessages(), (QStringList { "first problem", "second problem" }));
+
+    Application.loadClientWindow();
+    ASSERT_NE(Application.mainWindow(), nullptr);
+    ASSERT_NE(Application.gameClient(), nullptr);
+    EXPECT_TRUE(Application.gameClient()->m_packageIsUpToDate);
+    EXPECT_TRUE(Application.pendingErrorMessages().isEmpty());
+
+    // One dialog per error, in the order the errors arrived, on the window.
+    const auto Dialogs
+        = Application.findChildren<zarno::gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(Dialogs.size(), 2);
+    EXPECT_EQ(Dialogs[0]->dialogItem()->property("message").toString(), "first problem");
+    EXPECT_EQ(Dialogs[1]->dialogItem()->property("message").toString(), "second problem");
+    EXPECT_EQ(Dialogs[0]->dialogItem()->property("caption").toString(), "Error");
+    EXPECT_EQ(Dialogs[0]->dialogFrame()->parentItem(), Application.mainWindow()->contentItem());
+
+    // Return answers the dialog, which closes and goes away.
+    QPointer<zarno::gamewindow::TMessageDialogController> pFirst = Dialogs[0];
+    pFirst->onDialogReturnKeyPressed();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pFirst.isNull(); }));
+
+    // Later errors show at once.
+    Application.showErrorAsPopupAndCriticalLog("third problem");
+    EXPECT_TRUE(Application.pendingErrorMessages().isEmpty());
+
+    // The close request is held back until the client is ready; then the window closes and the loop ends.
+    QQuickWindow* pWindow = Application.mainWindow();
+    pWindow->setGeometry(QRect(30, 40, 1100, 760));
+    bool VisibleRightAfterRequest = false;
+    QTimer::singleShot(0, [&] {
+        pWindow->close();
+        VisibleRightAfterRequest = pWindow->isVisible();
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(VisibleRightAfterRequest) << "the client is asked first";
+    EXPECT_FALSE(pWindow->isVisible());
+
+    // The geometry was stored while closing; the options file holds it after the application is gone.
+    pApplication.reset();
+    QFile Options(QDir(baseDirectory()).filePath("conf/clientoptions.json"));
+    ASSERT_TRUE(Options.open(QIODevice::ReadOnly));
+    const QJsonObject Window
+        = QJsonDocument::fromJson(Options.readAll()).object().value("clientWindowOptions").toObject();
+    EXPECT_EQ(Window.value("clientWindowPositionX").toInt(), 30);
+    EXPECT_EQ(Window.value("clientWindowWidth").toInt(), 1100);
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+} // namespace
+
+// This program makes its own application object, so it has a main of its own.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    ArgumentCount = argc;
+    Arguments = argv;
+    return RUN_ALL_TESTS();
+}
