@@ -123,4 +123,10 @@ inline bool EProtocolVocationFilter_IsValid(int Value)
     return EVocationFilter_IsValid(Value);
 }
 
+using EPartyLootPrice = PARTY_LOOT_PRICE;
+inline bool EPartyLootPrice_IsValid(int Value)
+{
+    return PARTY_LOOT_PRICE_IsValid(Value);
+}
+
 } // namespace zarno::protobuf::protocol

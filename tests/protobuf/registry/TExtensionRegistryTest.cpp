@@ -501,4 +501,38 @@ TEST(TExtensionRegistryTest, TableSizes)
     EXPECT_EQ(Counts[EEnvelope::MapField], 1);
 }
 
+// The other direction: every value of the two type enumerations names a registered record of the same number,
+// except the server values 0 (its record travels at 300), 1 and 2 (key-frame marks), and the client value 0.
+TEST(TExtensionRegistryTest, EveryTypeValueNamesARegisteredRecord)
+{
+    int ServerValues = 0;
+    int ClientValues = 0;
+    for (int Value = -1; Value <= 1000; ++Value) {
+        if (GAMESERVER_MESSAGE_TYPE_IsValid(Value)) {
+            ++ServerValues;
+            if (Value > 2)
+                EXPECT_FALSE(registeredClass(EEnvelope::Server, Value).empty()) << "server type value " << Value;
+        }
+        if (EGameclientMessageType_IsValid(Value)) {
+            ++ClientValues;
+            if (Value != 0)
+                EXPECT_FALSE(registeredClass(EEnvelope::Client, Value).empty()) << "client type value " << Value;
+        }
+    }
+    EXPECT_EQ(ServerValues, 183);
+    EXPECT_EQ(ClientValues, 150);
+
+    // Only these registrations have no type value of their own number.
+    std::set<std::pair<EEnvelope, int>> WithoutValue;
+    for (const TRegistration& Row : Registrations) {
+        const bool HasValue = Row.Envelope == EEnvelope::Server ? GAMESERVER_MESSAGE_TYPE_IsValid(Row.Code)
+                                                                 : EGameclientMessageType_IsValid(Row.Code);
+        if ((Row.Envelope == EEnvelope::Server || Row.Envelope == EEnvelope::Client) && !HasValue)
+            WithoutValue.insert({ Row.Envelope, Row.Code });
+    }
+    const std::set<std::pair<EEnvelope, int>> Expected
+        = { { EEnvelope::Server, 300 }, { EEnvelope::Client, 16 }, { EEnvelope::Client, 300 } };
+    EXPECT_EQ(WithoutValue, Expected);
+}
+
 } // namespace
