@@ -27,16 +27,22 @@ TCrashReportData& TCrashReportData::operator=(const TCrashReportData& Other)
 {
     if (this != &Other) {
         const QMap<QString, QString> Fields = Other.toMap();
-        std::lock_guard<std::mutex> Lock(m_Mutex);
-        m_Fields = Fields;
+        {
+            std::lock_guard<std::mutex> Lock(m_Mutex);
+            m_Fields = Fields;
+        }
+        notifyChange();
     }
     return *this;
 }
 
 void TCrashReportData::set(const QString& Name, const QString& Value)
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    m_Fields[Name] = Value;
+    {
+        std::lock_guard<std::mutex> Lock(m_Mutex);
+        m_Fields[Name] = Value;
+    }
+    notifyChange();
 }
 
 QString TCrashReportData::value(const QString& Name) const
@@ -53,8 +59,15 @@ bool TCrashReportData::contains(const QString& Name) const
 
 int TCrashReportData::remove(const QString& Name)
 {
-    std::lock_guard<std::mutex> Lock(m_Mutex);
-    return m_Fields.remove(Name);
+    int Removed = 0;
+    {
+        std::lock_guard<std::mutex> Lock(m_Mutex);
+        Removed = m_Fields.remove(Name);
+    }
+    if (Removed > 0) {
+        notifyChange();
+    }
+    return Removed;
 }
 
 QMap<QString, QString> TCrashReportData::toMap() const
@@ -71,6 +84,18 @@ QJsonDocument TCrashReportData::toJsonDocument() const
         Object.insert(It.key(), It.value());
     }
     return QJsonDocument(Object);
+}
+
+void TCrashReportData::setChangeObserver(std::function<void()> Observer)
+{
+    m_ChangeObserver = std::move(Observer);
+}
+
+void TCrashReportData::notifyChange()
+{
+    if (m_ChangeObserver) {
+        m_ChangeObserver();
+    }
 }
 
 } // namespace shared

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class QByteArray;
@@ -31,8 +32,15 @@ public:
     // One string member per field.
     QJsonDocument toJsonDocument() const;
 
+    // Called after every change, outside the lock, on the thread that made it (the crash handler keeps its
+    // prepared report current with it). Not copied with the data.
+    void setChangeObserver(std::function<void()> Observer);
+
 private:
+    void notifyChange();
+
     mutable std::mutex m_Mutex;
+    std::function<void()> m_ChangeObserver; // set once before the fields are shared between threads
     QMap<QString, QString> m_Fields;
 };
 

@@ -1,0 +1,3 @@
+#include "systemsurvey/SystemSurveyLogging.h"
+
+Q_LOGGING_CATEGORY(lcSystemSurvey, "zarno.systemsurvey")

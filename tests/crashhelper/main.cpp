@@ -1,0 +1,84 @@
+// Sets up the crash handler over the dump directory given as the first argument, fills some report fields
+// and log lines, and crashes. Options: --provider (a session-dump provider is set), --thread (the crash
+// happens on a worker thread, by abort), --forward (the system's crash handling runs after ours), --busy
+// (other threads keep logging and changing fields while the main thread crashes).
+
+#include "shared/TCrashHandler.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool hasOption(int argc, char** argv, const char* pOption)
+{
+    for (int Index = 2; Index < argc; ++Index) {
+        if (std::strcmp(argv[Index], pOption) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void crashBySegmentationFault()
+{
+    // Both volatile: the compiler may neither see that the pointer is null nor drop the store.
+    volatile int* volatile pNowhere = nullptr;
+    *pNowhere = 42;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        return 2;
+    }
+    shared::TCrashHandler& Handler = shared::TCrashHandler::instance();
+    Handler.initialize(QStringLiteral("13.40.1234"), QString::fromLocal8Bit(argv[1]));
+    Handler.m_ForwardCrashToSystem = hasOption(argc, argv, "--forward");
+    Handler.fields().set(QStringLiteral("Character"), QStringLiteral("Knight Ürsel"));
+    Handler.fields().set(QStringLiteral("Server"), QStringLiteral("Antica"));
+
+    const quint32 Now = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
+    Handler.addLogMessageAt(QStringLiteral("two minutes ago"), Now - 120);
+    Handler.addLogMessage(QStringLiteral("recent \"quoted\" line"));
+    Handler.addLogMessage(QStringLiteral("last line before the crash"));
+
+    if (hasOption(argc, argv, "--provider")) {
+        Handler.setSessionDumpProvider([]() { return QByteArrayLiteral("recorded session bytes"); });
+    }
+
+    std::vector<std::thread> Loggers;
+    if (hasOption(argc, argv, "--busy")) {
+        static std::atomic<int> Started { 0 };
+        for (int Index = 0; Index < 4; ++Index) {
+            Loggers.emplace_back([&Handler, Index]() {
+                ++Started;
+                for (int Line = 0;; ++Line) {
+                    Handler.addLogMessage(QStringLiteral("thread %1 line %2").arg(Index).arg(Line));
+                    Handler.fields().set(QStringLiteral("Position"), QStringLiteral("[%1,%2,7]").arg(Index).arg(Line));
+                }
+            });
+        }
+        while (Started < 4) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    if (hasOption(argc, argv, "--thread")) {
+        std::thread Worker([]() { std::abort(); });
+        Worker.join();
+    } else {
+        crashBySegmentationFault();
+    }
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "shared/TCrashHandler.h"
+#include "shared/TCrashReportData.h"
+#include "shared/TCrashReportSender.h"
+#include "support/EventLoop.h"
+#include "support/TFakeHttpServer.h"
+#include "support/TLogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+QByteArray readAll(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+struct TCrashCase
+{
+    const char* name;
+    QStringList options;
+    bool withSession;
+    int signal;
+    bool busy = false;
+};
+
+class CrashingHelper : public ::testing::TestWithParam<TCrashCase>
+{
+};
+
+// Given a process that set up the handler, when it crashes, then the dump, the report and (with a provider
+// only) the session file are left in the dump directory.
+TEST_P(CrashingHelper, LeavesDumpReportAndSessionFile)
+{
+    const TCrashCase& Case = GetParam();
+    QTemporaryDir Directory;
+    ASSERT_TRUE(Directory.isValid());
+    const qint64 Before = QDateTime::currentSecsSinceEpoch();
+
+    QProcess Helper;
+    Helper.start(QStringLiteral(CRASH_HELPER_PATH), QStringList { Directory.path() } + Case.options);
+    ASSERT_TRUE(Helper.waitForFinished(30000));
+    if (Case.options.contains(QStringLiteral("--forward"))) {
+        EXPECT_EQ(Helper.exitStatus(), QProcess::CrashExit);
+    } else {
+        EXPECT_EQ(Helper.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Helper.exitCode(), 128 + Case.signal);
+    }
+
+    const QStringList Dumps = QDir(Directory.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files);
+    ASSERT_EQ(Dumps.size(), 1);
+    const QString DumpPath = QDir(Directory.path()).filePath(Dumps.first());
+    EXPECT_TRUE(QRegExp(QStringLiteral("[0-9a-f-]{36}\\.dmp")).exactMatch(Dumps.first()));
+
+    const QByteArray Dump = readAll(DumpPath);
+    EXPECT_TRUE(Dump.startsWith("Zarno crash dump 1\nsignal " + QByteArray::number(Case.signal)));
+    EXPECT_TRUE(Dump.contains("\nregisters\n"));
+    EXPECT_TRUE(Dump.contains("\nbacktrace\n0x"));
+    EXPECT_TRUE(Dump.contains("\nstack 0x"));
+    EXPECT_TRUE(Dump.contains("\nmaps\n"));
+
+    const QByteArray Report = readAll(DumpPath + QStringLiteral(".json"));
+    EXPECT_TRUE(Report.contains("\n    \"")) << "indented";
+    QJsonParseError Error {};
+    const QJsonObject Fields = QJsonDocument::fromJson(Report, &Error).object();
+    ASSERT_EQ(Error.error, QJsonParseError::NoError) << Report.toStdString();
+    EXPECT_EQ(Fields.value("ProductName").toString(), "Zarno Client");
+    EXPECT_EQ(Fields.value("Version").toString(), "13.40.1234");
+    EXPECT_EQ(Fields.value("Character").toString(), QStringLiteral("Knight Ürsel"));
+    EXPECT_EQ(Fields.value("Server").toString(), "Antica");
+    const qint64 Timestamp = Fields.value("Timestamp").toString().toLongLong();
+    EXPECT_GE(Timestamp, Before);
+    EXPECT_LE(Timestamp, QDateTime::currentSecsSinceEpoch());
+
+    const QJsonArray Lines = QJsonDocument::fromJson(Fields.value("LogMessages").toString().toUtf8()).array();
+    if (Case.busy) {
+        // Whatever the other threads were doing, the report is one consistent, complete document.
+        EXPECT_GE(Lines.size(), 2);
+        EXPECT_TRUE(Fields.value("Position").toString().endsWith(",7]"));
+        return;
+    }
+    ASSERT_EQ(Lines.size(), 2) << "only the lines of the last minute";
+    EXPECT_EQ(Lines[0].toObject().value("Message").toString(), "recent \"quoted\" line");
+    EXPECT_EQ(Lines[1].toObject().value("Message").toString(), "last line before the crash");
+    EXPECT_TRUE(Lines[1].toObject().value("Timestamp").isDouble());
+
+    const QString SessionPath = DumpPath + QStringLiteral(".session");
+    EXPECT_EQ(QFile::exists(SessionPath), Case.withSession);
+    if (Case.withSession) {
+        EXPECT_EQ(readAll(SessionPath), "recorded session bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashHandler, CrashingHelper,
+    ::testing::Values(TCrashCase { "SegmentationFaultWithoutSession", {}, false, SIGSEGV },
+        TCrashCase { "SegmentationFaultWithSession", { "--provider" }, true, SIGSEGV },
+        TCrashCase { "AbortOnWorkerThread", { "--thread", "--provider" }, true, SIGABRT },
+        TCrashCase { "ForwardedToTheSystem", { "--forward" }, false, SIGSEGV },
+        TCrashCase { "WhileOtherThreadsLog", { "--busy" }, false, SIGSEGV, true }),
+    [](const ::testing::TestParamInfo<TCrashCase>& Info) { return std::string(Info.param.name); });
+
+TEST(CrashReportData, ReadsReportFilesAndTellsObserversOfChanges)
+{
+    const shared::TCrashReportData FromFile(QByteArray(R"({"A":"x","B":3,"C":null})"));
+    EXPECT_EQ(FromFile.toMap(), (QMap<QString, QString> { { "A", "x" }, { "B", "" }, { "C", "" } }));
+    EXPECT_TRUE(shared::TCrashReportData(QByteArray("not json")).toMap().isEmpty());
+
+    shared::TCrashReportData Data;
+    int Changes = 0;
+    Data.setChangeObserver([&Changes]() { ++Changes; });
+    Data.set("Position", "[1,2,7]");
+    EXPECT_EQ(Data.remove("Position"), 1);
+    EXPECT_EQ(Data.remove("Position"), 0);
+    EXPECT_EQ(Changes, 2) << "removing nothing changes nothing";
+}
+
+class CrashReportSender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Server.listen());
+        m_Server.setRoute("POST", "/crash", testsupport::TFakeHttpResponse());
+        m_pData = std::make_shared<shared::TCrashReportData>();
+        m_pData->set("Version", "13.40");
+        m_pData->set(QStringLiteral("Zeit der Äpfel"), QStringLiteral("grün"));
+    }
+
+    QList<testsupport::TFakeHttpRequest::TPart> sendAndReceive(bool Full, const QByteArray& Session)
+    {
+        shared::TCrashReportSender Sender(QStringLiteral("/tmp/crash dumps/abc def.dmp"),
+            QStringLiteral("/tmp/crash dumps/abc def.dmp.session"), m_pData);
+        const int Count = m_Server.requests().size() + 1;
+        Sender.send(m_Server.url("/crash"), Full, QByteArray("\x00dump\r\n--", 9), Session);
+        EXPECT_TRUE(m_Server.waitForRequests(Count));
+        testsupport::processEventsFor(50);
+        return m_Server.requests().size() < Count ? QList<testsupport::TFakeHttpRequest::TPart>()
+                                                  : m_Server.requests().last().multipartParts();
+    }
+
+    testsupport::TFakeHttpServer m_Server;
+    std::shared_ptr<shared::TCrashReportData> m_pData;
+};
+
+TEST_F(CrashReportSender, FullReportCarriesDumpSessionAndFields)
+{
+    const auto Parts = sendAndReceive(true, "session");
+    ASSERT_EQ(Parts.size(), 4);
+    EXPECT_EQ(Parts[0].name, "minidump");
+    EXPECT_EQ(Parts[0].fileName, "abc%20def.dmp");
+    EXPECT_EQ(Parts[0].headers.value("content-type"), "application/octet-stream");
+    EXPECT_EQ(Parts[0].body, QByteArray("\x00dump\r\n--", 9));
+    EXPECT_EQ(Parts[1].name, "sessiondump");
+    EXPECT_EQ(Parts[1].fileName, "abc%20def.dmp.session");
+    EXPECT_EQ(Parts[1].body, "session");
+    EXPECT_EQ(Parts[2].name, "Version");
+    EXPECT_EQ(Parts[2].headers.value("content-type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(Parts[2].body, "13.40");
+    EXPECT_EQ(Parts[3].name, "Zeit%20der%20%C3%84pfel");
+    EXPECT_EQ(Parts[3].body, QStringLiteral("grün").toUtf8());
+}
+
+TEST_F(CrashReportSender, EmptySessionIsLeftOutAndMinimalReportHasNoFiles)
+{
+    auto Parts = sendAndReceive(true, QByteArray());
+    ASSERT_EQ(Parts.size(), 3);
+    EXPECT_EQ(Parts[0].name, "minidump");
+    EXPECT_EQ(Parts[1].name, "Version");
+
+    Parts = sendAndReceive(false, "session");
+    ASSERT_GE(Parts.size(), 2);
+    EXPECT_EQ(Parts[0].name, "Version");
+}
+
+TEST(CrashReportSenderFailure, FailedUploadIsLogged)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    testsupport::TLogCapture Log;
+    shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
+    Sender.send(Server.url("/missing"), false, {}, {});
+    EXPECT_TRUE(testsupport::waitUntil([&Log]() { return Log.contains("Uploading crash report failed:"); }));
+}
+
+} // namespace
