@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sprites/TSpritesheetID.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zarno::sprites {
+
+class TSpritesheetCache;
+class TSpritesheetDecompressorThreadpool;
+
+// Hands out decompressed sprite sheets, decompressing them on its thread pool and keeping them in its cache.
+class TSpritesheetManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    TSpritesheetManager(std::shared_ptr<TSpritesheetDecompressorThreadpool> pDecompressorThreadpool,
+        std::shared_ptr<TSpritesheetCache> pCache);
+    ~TSpritesheetManager() override;
+
+    const std::shared_ptr<TSpritesheetCache>& cache() const { return m_pCache; }
+
+Q_SIGNALS:
+    void spritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID);
+    void spritesheetMissing(zarno::sprites::TSpritesheetID SpritesheetID);
+
+public Q_SLOTS:
+    // Loads the sheet ahead of the others.
+    void priorityLoadOfSpritesheet(zarno::sprites::TSpritesheetID SpritesheetID);
+
+private:
+    std::shared_ptr<TSpritesheetDecompressorThreadpool> m_pDecompressorThreadpool;
+    std::shared_ptr<TSpritesheetCache> m_pCache;
+};
+
+} // namespace zarno::sprites
