@@ -1,6 +1,6 @@
 // Hand-computed wire bytes of the feature-area records (the server records of the game features and the
 // client requests that answer them), at least one per record family, chosen where mistakes hide: values
-// above 2^32, negative numbers as ten-byte varints, doubles, oneofs, and repeated scalars that are written
+// above 2^32, negative numbers as ten-byte varints, doubles and floats, oneofs, and repeated scalars that are written
 // unpacked but must also be accepted packed.
 
 #include "ProtocolTestHelpers.h"
@@ -13,6 +13,7 @@
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
+#include "protobuf/payload_cyclopedia.pb.h"
 #include "protobuf/payload_store.pb.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,13 @@ TEST(TFeatureRecordFixturesTest, BuiltRecordsSerialiseToTheHandComputedBytesAndP
              Record.mutable_player_area();
          }),
             "32 00 32 00 52 00" },
+        { "map data: an explored area fraction is a 32-bit float inside the area unlock",
+            codec<pb::GameserverMessageCyclopediaMapData>([](auto& Record) {
+                auto* Area = Record.mutable_area_unlock()->add_unlocked_areas();
+                Area->set_area_id(65535);
+                Area->set_explored_fraction(0.25f);
+            }),
+            "12 0B 0A 09 08 FF FF 03 1D 00 00 80 3E" },
         // store purchases
         { "purchase data: confirmation text at field 7",
             codec<pb::GameserverMessageRequestPurchaseData>([](auto& Record) {
