@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/prctl.h>
+
 namespace {
 
 bool hasOption(int argc, char** argv, const char* pOption)
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
     shared::TCrashHandler& Handler = shared::TCrashHandler::instance();
     Handler.initialize(QStringLiteral("13.40.1234"), QString::fromLocal8Bit(argv[1]));
     Handler.m_ForwardCrashToSystem = hasOption(argc, argv, "--forward");
+    if (Handler.m_ForwardCrashToSystem) {
+        // The system's handling is what is tested; a core file of the test helper is not wanted.
+        ::prctl(PR_SET_DUMPABLE, 0);
+    }
     Handler.fields().set(QStringLiteral("Character"), QStringLiteral("Knight Ürsel"));
     Handler.fields().set(QStringLiteral("Server"), QStringLiteral("Antica"));
 

@@ -78,14 +78,14 @@ TEST(RingBufferStopWatch, AveragesTheLastIntervals)
 
 TEST(HighlightTimer, HighlightsForTheIntervalAndRestarts)
 {
-    shared::THighlightTimer Timer(60);
+    shared::THighlightTimer Timer(400);
     QSignalSpy Timeout(&Timer, &shared::THighlightTimer::timeout);
     QSignalSpy Changed(&Timer, &shared::THighlightTimer::changed);
     Timer.start();
     EXPECT_TRUE(Timer.property("highlighted").toBool());
-    testsupport::processEventsFor(40);
+    testsupport::processEventsFor(250);
     Timer.start(); // restarts the full interval
-    testsupport::processEventsFor(40);
+    testsupport::processEventsFor(250);
     EXPECT_TRUE(Timer.isHighlighted());
     ASSERT_TRUE(testsupport::waitUntil([&Timeout]() { return Timeout.count() == 1; }));
     EXPECT_FALSE(Timer.isHighlighted());
@@ -95,7 +95,7 @@ TEST(HighlightTimer, HighlightsForTheIntervalAndRestarts)
     Timer.start();
     Timer.stop();
     EXPECT_FALSE(Timer.isHighlighted());
-    testsupport::processEventsFor(100);
+    testsupport::processEventsFor(500);
     EXPECT_EQ(Timeout.count(), 1);
 }
 
