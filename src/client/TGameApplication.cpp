@@ -12,6 +12,7 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/ClientIdentity.h"
 #include "shared/Logging.h"
@@ -50,26 +51,6 @@ namespace {
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
 const QString PackageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
 
-QDir baseDirectoryOfApplication()
-{
-    QDir Base(QCoreApplication::applicationDirPath());
-    Base.cdUp();
-    return Base;
-}
-
-QQuickItem* findPlaceholder(QQuickItem* pItem)
-{
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (pChild->objectName() == QLatin1String("placeholder")) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findPlaceholder(pChild)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The installed translator; removing the holder uninstalls and deletes it.
@@ -99,7 +80,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     m_pZarnoFileSystemHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-        baseDirectoryOfApplication(), std::make_shared<::shared::TFileSystemHelper>());
+        zarno::shared::getBaseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
     m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pZarnoFileSystemHelper);
 
@@ -246,7 +227,8 @@ void TGameApplication::installTranslation()
 void TGameApplication::setUpClientWindow(int32_t StartArgument)
 {
     m_pWindowPlacement->attachWindow(m_pMainWindow);
-    m_pPlaceholderItem = findPlaceholder(m_pMainWindow->contentItem());
+    m_pPlaceholderItem
+        = zarno::qmlcomponents::findDescendantItem(m_pMainWindow->contentItem(), QStringLiteral("placeholder"));
     m_pMainWindow->installEventFilter(m_pCloseFilter);
     qCInfo(lcClient).noquote() << "Client window loaded at" << m_pMainWindow->geometry();
     createGameClient(StartArgument);

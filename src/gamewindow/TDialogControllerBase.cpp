@@ -1,6 +1,7 @@
 #include "gamewindow/TDialogControllerBase.h"
 
 #include "gamewindow/GamewindowLogging.h"
+#include "qmlcomponents/QuickItemSearch.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,19 +16,6 @@ namespace zarno::gamewindow {
 namespace {
 
 const QUrl MouseShieldUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMouseShield.qml"));
-
-QQuickItem* findPlaceholder(QQuickItem* pItem)
-{
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (pChild->objectName() == QLatin1String("placeholder")) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findPlaceholder(pChild)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 void releaseItem(QQuickItem*& pItem)
 {
@@ -92,7 +80,9 @@ void TDialogControllerBase::setMouseShieldVisible(bool Visible)
 
 QQuickItem* TDialogControllerBase::dialogPlaceholder() const
 {
-    return m_pDialogFrame != nullptr ? findPlaceholder(m_pDialogFrame) : nullptr;
+    return m_pDialogFrame != nullptr
+        ? zarno::qmlcomponents::findDescendantItem(m_pDialogFrame, QStringLiteral("placeholder"))
+        : nullptr;
 }
 
 void TDialogControllerBase::destroyDialogItem()
