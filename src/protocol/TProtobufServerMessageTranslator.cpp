@@ -1,0 +1,322 @@
+#include "protocol/TProtobufServerMessageTranslator.h"
+
+#include "protobuf/CheckedEnumValue.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_features.pb.h"
+#include "protobuf/gameserver_map.pb.h"
+#include "protobuf/gameserver_market_store.pb.h"
+#include "protobuf/gameserver_progression.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/protocol_enums.pb.h"
+#include "protocol/TProtocolReader.h"
+#include "shared/TIODeviceReader.h"
+
+#include <stdexcept>
+
+namespace zarno::protocol {
+
+using namespace zarno::protobuf::protocol;
+
+namespace {
+
+const zarno::worldmap::TWorldMapCoordinate InitialMapCentre(10, 8, 7);
+
+// The message type's name without the enumeration's prefix, for error texts.
+QString typeName(quint8 Type)
+{
+    if (!GAMESERVER_MESSAGE_TYPE_IsValid(Type)) {
+        return QStringLiteral("?");
+    }
+    const QString Name
+        = QString::fromStdString(GAMESERVER_MESSAGE_TYPE_Name(static_cast<GAMESERVER_MESSAGE_TYPE>(Type)));
+    return Name.mid(QStringLiteral("GAMESERVER_MESSAGE_TYPE_").size());
+}
+
+[[noreturn]] void throwNoReader(const QString& Direction, quint8 Type, const QString& Name)
+{
+    throw std::runtime_error(QStringLiteral("%1 message %2 (%3) cannot be read yet: its reader is not built")
+                                 .arg(Direction)
+                                 .arg(Type)
+                                 .arg(Name)
+                                 .toStdString());
+}
+
+template <typename TRecord> TRecord& addPayload(GameserverMessage& Envelope)
+{
+    return *Envelope.MutableExtension(TRecord::payload);
+}
+
+} // namespace
+
+TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
+    const TAppearanceTypeSets& AppearanceTypeSets, std::shared_ptr<TProtocolReader> pProtocolReader)
+    : m_pProtocolReader(std::move(pProtocolReader))
+    , m_MapCentre(InitialMapCentre)
+    , m_AppearanceTypeSets(AppearanceTypeSets)
+{
+    if (!m_pProtocolReader) {
+        throw std::invalid_argument("TProtobufServerMessageTranslator needs a protocol reader");
+    }
+    m_pDeviceReader = m_pProtocolReader->deviceReader();
+}
+
+TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
+
+bool TProtobufServerMessageTranslator::isKnownServerMessageType(quint8 Type)
+{
+    const auto Between = [Type](int First, int Last) { return Type >= First && Type <= Last; };
+    // 99 is named by no message either, although it sits between named ones.
+    const bool Unnamed = Type == 0 || Between(5, 9) || Between(12, 14) || Between(16, 19) || Type == 27 || Type == 28
+        || Between(32, 39) || Between(46, 92) || Type == 99 || Type == 193 || Type == 196 || Type == 255;
+    return !Unnamed && GAMESERVER_MESSAGE_TYPE_IsValid(Type);
+}
+
+std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::translate()
+{
+    const quint8 Type = m_pDeviceReader->readUInt8();
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    if (!isKnownServerMessageType(Type)) {
+        // The length of an unknown message is unknown too: nothing after its type byte is read.
+        pEnvelope->set_type(GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+        pEnvelope->MutableExtension(GameserverMessageUnknown::payload)->set_message_type(Type);
+        return pEnvelope;
+    }
+    pEnvelope->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(Type));
+    if (Type == GAMESERVER_MESSAGE_TYPE_KEYFRAMEBEGIN || Type == GAMESERVER_MESSAGE_TYPE_KEYFRAMEEND) {
+        // Key frame marks keep their type but carry the unknown-message extension, so a strict processor
+        // refuses them like unknown messages.
+        pEnvelope->MutableExtension(GameserverMessageUnknown::payload)->set_message_type(Type);
+        return pEnvelope;
+    }
+    if (!readPayload(Type, *pEnvelope)) {
+        throwNoReader(QStringLiteral("Gameserver"), Type, typeName(Type));
+    }
+    return pEnvelope;
+}
+
+bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessage& Envelope)
+{
+    switch (Type) {
+    case GAMESERVER_MESSAGE_TYPE_SESSIONDUMPSTART:
+        readSessionDumpStart(addPayload<GameserverMessageSessionDumpStart>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED:
+        addPayload<GameserverMessagePendingStateEntered>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_WORLDENTERED:
+        addPayload<GameserverMessageWorldEntered>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_LOGINERROR:
+        readLoginError(addPayload<GameserverMessageLoginError>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_LOGINADVICE:
+        readLoginAdvice(addPayload<GameserverMessageLoginAdvice>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_LOGINWAIT:
+        readLoginWait(addPayload<GameserverMessageLoginWait>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS:
+        readLoginSuccess(addPayload<GameserverMessageLoginSuccess>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_SESSIONENDINFORMATION:
+        readSessionEndInformation(addPayload<GameserverMessageSessionEndInformation>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_STOREBUTTONINDICATORS:
+        readStoreButtonIndicators(addPayload<GameserverMessageStoreButtonIndicators>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_BUGREPORTSALLOWED:
+        readBugReportsAllowed(addPayload<GameserverMessageBugReportsAllowed>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_PING:
+        addPayload<GameserverMessagePing>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_PINGBACK:
+        addPayload<GameserverMessagePingBack>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE:
+        readLoginChallenge(addPayload<GameserverMessageLoginChallenge>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_DEAD:
+        readDead(addPayload<GameserverMessageDead>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE:
+        readSpecialContainersAvailable(addPayload<GameserverMessageSpecialContainersAvailable>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSENPCTRADE:
+        addPayload<GameserverMessageCloseNPCTrade>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSETRADE:
+        addPayload<GameserverMessageCloseTrade>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSEEXALTATIONDIALOG:
+        addPayload<GameserverMessageCloseExaltationDialog>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSEDEPOTSEARCH:
+        addPayload<GameserverMessageCloseDepotSearch>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_STOP:
+        addPayload<GameserverMessageStop>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_EXIVASUPPRESSED:
+        addPayload<GameserverMessageExivaSuppressed>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSEREWARDWALL:
+        addPayload<GameserverMessageCloseRewardWall>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_CLOSEIMBUINGDIALOG:
+        addPayload<GameserverMessageCloseImbuingDialog>(Envelope);
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_MARKETLEAVE:
+        addPayload<GameserverMessageMarketLeave>(Envelope);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::translateSerialized(quint32 Count)
+{
+    const QByteArray Bytes = m_pDeviceReader->readBytes(static_cast<int>(qMin<quint32>(Count, INT_MAX)));
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    // Unchecked on purpose: a recording's malformed item yields whatever the parser filled.
+    pEnvelope->ParsePartialFromArray(Bytes.constData(), Bytes.size());
+    return pEnvelope;
+}
+
+std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::translateClientMessage()
+{
+    const quint8 Type = m_pDeviceReader->readUInt8();
+    auto pEnvelope = std::make_shared<GameclientMessage>();
+    // A byte the enumeration does not declare cannot be stored as the type; the unknown extension keeps it.
+    const auto KnownType = checkedEnumValue<EGameclientMessageType>(Type, EGameclientMessageType_IsValid);
+    pEnvelope->set_type(KnownType.value_or(GAMECLIENT_MESSAGE_TYPE_UNKNOWN));
+    switch (Type) {
+    case 150:
+        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("TALK"));
+    case 245:
+        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETBROWSE"));
+    case 246:
+        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETCREATE"));
+    case 247:
+        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETCANCEL"));
+    case 248:
+        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETACCEPT"));
+    default:
+        pEnvelope->MutableExtension(GameclientMessageUnknown::payload)->set_type(Type);
+        return pEnvelope;
+    }
+}
+
+std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::translateSerializedClientMessage(quint32 Count)
+{
+    const QByteArray Bytes = m_pDeviceReader->readBytes(static_cast<int>(qMin<quint32>(Count, INT_MAX)));
+    auto pEnvelope = std::make_shared<GameclientMessage>();
+    pEnvelope->ParsePartialFromArray(Bytes.constData(), Bytes.size());
+    return pEnvelope;
+}
+
+zarno::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentCentre() const
+{
+    return m_MapCentre;
+}
+
+std::string TProtobufServerMessageTranslator::readString()
+{
+    // QString holds the Latin-1 characters; toStdString gives their UTF-8 form.
+    return m_pDeviceReader->readString16().toStdString();
+}
+
+void TProtobufServerMessageTranslator::readSessionDumpStart(GameserverMessageSessionDumpStart& Message)
+{
+    Message.set_player_creature_id(m_pDeviceReader->readUInt32());
+    Message.set_beat_duration(m_pDeviceReader->readUInt16());
+    Message.set_speed_formula_a(m_pDeviceReader->readDouble());
+    Message.set_speed_formula_b(m_pDeviceReader->readDouble());
+    Message.set_speed_formula_c(m_pDeviceReader->readDouble());
+}
+
+void TProtobufServerMessageTranslator::readLoginSuccess(GameserverMessageLoginSuccess& Message)
+{
+    Message.set_player_creature_id(m_pDeviceReader->readUInt32());
+    Message.set_beat_duration(m_pDeviceReader->readUInt16());
+    Message.set_speed_formula_a(m_pDeviceReader->readDouble());
+    Message.set_speed_formula_b(m_pDeviceReader->readDouble());
+    Message.set_speed_formula_c(m_pDeviceReader->readDouble());
+    // Fields 6 and 11 are not on the wire.
+    Message.set_can_change_pvp_frame_setting(m_pDeviceReader->readBool());
+    Message.set_player_data_flag(m_pDeviceReader->readBool());
+    Message.set_store_image_base_url(readString());
+    Message.set_credit_packet_size(m_pDeviceReader->readUInt16());
+    if (const auto WorldType = checkedEnumValue<WORLD_TYPE>(m_pDeviceReader->readUInt8(), WORLD_TYPE_IsValid)) {
+        Message.set_world_type(*WorldType);
+    }
+}
+
+void TProtobufServerMessageTranslator::readSessionEndInformation(GameserverMessageSessionEndInformation& Message)
+{
+    if (const auto Reason
+        = checkedEnumValue<SESSION_END_INFORMATION>(m_pDeviceReader->readUInt8(), SESSION_END_INFORMATION_IsValid)) {
+        Message.set_reason(*Reason);
+    }
+}
+
+void TProtobufServerMessageTranslator::readLoginChallenge(GameserverMessageLoginChallenge& Message)
+{
+    Message.set_challenge_word(m_pDeviceReader->readUInt32());
+    Message.set_challenge_byte(m_pDeviceReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readLoginError(GameserverMessageLoginError& Message)
+{
+    Message.set_error_message(readString());
+}
+
+void TProtobufServerMessageTranslator::readLoginAdvice(GameserverMessageLoginAdvice& Message)
+{
+    Message.set_advice_message(readString());
+}
+
+void TProtobufServerMessageTranslator::readLoginWait(GameserverMessageLoginWait& Message)
+{
+    Message.set_wait_message(readString());
+    Message.set_wait_seconds(m_pDeviceReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readStoreButtonIndicators(GameserverMessageStoreButtonIndicators& Message)
+{
+    Message.set_sale_flag(m_pDeviceReader->readBool());
+    Message.set_new_flag(m_pDeviceReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readSpecialContainersAvailable(
+    GameserverMessageSpecialContainersAvailable& Message)
+{
+    Message.set_stash_available(m_pDeviceReader->readBool());
+    Message.set_second_container_available(m_pDeviceReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readBugReportsAllowed(GameserverMessageBugReportsAllowed& Message)
+{
+    if (const auto Allowed
+        = checkedEnumValue<BUGREPORTSALLOWED>(m_pDeviceReader->readUInt8(), BUGREPORTSALLOWED_IsValid)) {
+        Message.set_bug_reports_allowed(*Allowed);
+    }
+}
+
+void TProtobufServerMessageTranslator::readDead(GameserverMessageDead& Message)
+{
+    const quint8 DeathType = m_pDeviceReader->readUInt8();
+    if (const auto Checked = checkedEnumValue<DEATH_TYPE>(DeathType, DEATH_TYPE_IsValid)) {
+        Message.set_death_type(*Checked);
+    }
+    // The fair-fight factor follows only a regular death; the wire byte decides, not what could be stored.
+    if (DeathType == 0) {
+        Message.set_fair_fight_factor(m_pDeviceReader->readUInt8());
+    }
+    Message.set_applicable_for_subsequent_blessing(m_pDeviceReader->readBool());
+}
+
+} // namespace zarno::protocol

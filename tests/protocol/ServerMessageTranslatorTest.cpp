@@ -1,0 +1,142 @@
+#include "protocol/TProtocolMessageQueue.h"
+
+#include "ServerPipelineFixture.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace zarno::protobuf::protocol;
+using zarno::protocol::TProtobufServerMessageTranslator;
+
+namespace {
+
+bool isUnknownInTheTypeTable(int Type)
+{
+    const auto Between = [Type](int First, int Last) { return Type >= First && Type <= Last; };
+    return Type == 0 || Between(5, 9) || Between(12, 14) || Between(16, 19) || Type == 27 || Type == 28
+        || Between(32, 39) || Between(46, 92) || Type == 99 || Type == 193 || Type == 196 || Type == 255;
+}
+
+} // namespace
+
+TEST(ServerMessageTranslator, UnknownTypeBytesGiveTheTypeZeroEnvelopeAndReadNothingMore)
+{
+    for (const int Type : { 0, 5, 19, 27, 46, 92, 99, 193, 196, 255 }) {
+        SCOPED_TRACE(Type);
+        TServerPipeline Pipeline;
+        Pipeline.feed(QByteArray(1, static_cast<char>(Type)) + QByteArray::fromHex("1D1D"));
+        const auto pMessage = Pipeline.pTranslator->translate();
+        EXPECT_EQ(pMessage->type(), GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+        ASSERT_TRUE(pMessage->HasExtension(GameserverMessageUnknown::payload));
+        EXPECT_EQ(pMessage->GetExtension(GameserverMessageUnknown::payload).message_type(), static_cast<quint32>(Type));
+        EXPECT_FALSE(pMessage->GetExtension(GameserverMessageUnknown::payload).has_data());
+        EXPECT_EQ(Pipeline.remaining(), 2);
+    }
+}
+
+TEST(ServerMessageTranslator, KnownTypesAreExactlyTheTableOfMessageTypes)
+{
+    for (int Type = 0; Type < 256; ++Type) {
+        EXPECT_EQ(TProtobufServerMessageTranslator::isKnownServerMessageType(static_cast<quint8>(Type)),
+            !isUnknownInTheTypeTable(Type))
+            << Type;
+    }
+}
+
+TEST(ServerMessageTranslator, KeyFrameMarksKeepTheirTypeWithTheUnknownExtension)
+{
+    for (const int Type : { 1, 2 }) {
+        TServerPipeline Pipeline;
+        Pipeline.feed(QByteArray(1, static_cast<char>(Type)));
+        const auto pMessage = Pipeline.pTranslator->translate();
+        EXPECT_EQ(pMessage->type(), Type);
+        ASSERT_TRUE(pMessage->HasExtension(GameserverMessageUnknown::payload));
+        EXPECT_EQ(pMessage->GetExtension(GameserverMessageUnknown::payload).message_type(), static_cast<quint32>(Type));
+    }
+}
+
+TEST(ServerMessageTranslator, MessagesWithoutFieldsCarryTheirEmptyRecord)
+{
+    TServerPipeline Pipeline;
+    Pipeline.feed(QByteArray::fromHex("1D1E0A0F"));
+    const auto pPing = Pipeline.pTranslator->translate();
+    EXPECT_EQ(pPing->type(), GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_TRUE(pPing->HasExtension(GameserverMessagePing::payload));
+    EXPECT_FALSE(pPing->HasExtension(GameserverMessageUnknown::payload));
+    EXPECT_EQ(Pipeline.remaining(), 3);
+    EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessagePingBack::payload));
+    EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessagePendingStateEntered::payload));
+    EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessageWorldEntered::payload));
+}
+
+TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
+{
+    struct TCase
+    {
+        quint8 Type;
+        const char* pName;
+    };
+    for (const auto& Case : { TCase { 100, "FULLMAP" }, TCase { 254, "STORESUCCESS" },
+             TCase { 253, "TRANSACTIONHISTORY" }, TCase { 3, "CREATUREDATA" } }) {
+        SCOPED_TRACE(Case.pName);
+        TServerPipeline Pipeline;
+        Pipeline.feed(QByteArray(1, static_cast<char>(Case.Type)) + QByteArray(8, '\0'));
+        try {
+            Pipeline.pTranslator->translate();
+            FAIL() << "must not be read silently";
+        } catch (const std::runtime_error& Error) {
+            const QString Text = QString::fromUtf8(Error.what());
+            EXPECT_TRUE(Text.contains(QStringLiteral(" %1 (%2)").arg(Case.Type).arg(QLatin1String(Case.pName))))
+                << Error.what();
+        }
+    }
+}
+
+TEST(ServerMessageTranslator, MapCentreStartsAtItsDefault)
+{
+    TServerPipeline Pipeline;
+    const auto Centre = Pipeline.pTranslator->currentCentre();
+    EXPECT_EQ(Centre.x, 10);
+    EXPECT_EQ(Centre.y, 8);
+    EXPECT_EQ(Centre.z, 7);
+}
+
+TEST(ServerMessageTranslator, RecordedClientMessagesOfOtherTypesTakeTheClientUnknownExtension)
+{
+    TServerPipeline Pipeline;
+    Pipeline.feed(QByteArray::fromHex("0AFB"));
+    const auto pLogin = Pipeline.pTranslator->translateClientMessage();
+    EXPECT_EQ(pLogin->type(), 10);
+    ASSERT_TRUE(pLogin->HasExtension(GameclientMessageUnknown::payload));
+    EXPECT_EQ(pLogin->GetExtension(GameclientMessageUnknown::payload).type(), 10u);
+    EXPECT_EQ(Pipeline.remaining(), 1);
+
+    // A byte the client enumeration does not declare still keeps its value in the extension.
+    const auto pUndeclared = Pipeline.pTranslator->translateClientMessage();
+    EXPECT_EQ(pUndeclared->GetExtension(GameclientMessageUnknown::payload).type(), 0xFBu);
+
+    Pipeline.feed(QByteArray::fromHex("96"));
+    EXPECT_THROW(Pipeline.pTranslator->translateClientMessage(), std::runtime_error);
+}
+
+TEST(ServerMessageTranslator, SerializedEnvelopesAreParsedFromTheirByteCount)
+{
+    GameserverMessage Original;
+    Original.set_type(GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE);
+    Original.MutableExtension(GameserverMessageLoginChallenge::payload)->set_challenge_word(77);
+    const std::string Bytes = Original.SerializeAsString();
+
+    TServerPipeline Pipeline;
+    Pipeline.feed(QByteArray::fromStdString(Bytes) + QByteArray::fromHex("FF"));
+    const auto pRead = Pipeline.pTranslator->translateSerialized(static_cast<quint32>(Bytes.size()));
+    EXPECT_EQ(pRead->GetExtension(GameserverMessageLoginChallenge::payload).challenge_word(), 77u);
+    EXPECT_EQ(Pipeline.remaining(), 1);
+    // A count beyond the data fails before anything is allocated or consumed.
+    EXPECT_THROW(Pipeline.pTranslator->translateSerialized(0xFFFFFFFFu), std::runtime_error);
+    EXPECT_EQ(Pipeline.remaining(), 1);
+}

@@ -1,0 +1,299 @@
+// Headers that name the top-level shared namespace come before any that declare zarno::shared.
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "protocol/TProtocolMessageQueue.h"
+
+#include "ServerPipelineFixture.h"
+#include "network/TGameserverNetworkPacket.h"
+#include "network/TGameserverNetworkPacketConnection.h"
+#include "network/TGameserverTCPConnection.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "protocol/TProtocolServerPacketProcessor.h"
+#include "protocol/TUnencryptedRawMessageStream.h"
+#include "protocol/TUnknownGameserverException.h"
+#include "shared/TCompressionHelper.h"
+#include "shared/TXteaHelper.h"
+#include "support/EventLoop.h"
+#include "support/TFakeGameServer.h"
+#include "support/TFakeGameServerConnection.h"
+#include "support/TFakeServerMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace zarno::protobuf::protocol;
+using testsupport::TFakeServerMessage;
+using zarno::network::EConnectionType;
+using zarno::network::TGameserverNetworkPacket;
+using zarno::protocol::TProtocolMessageQueue;
+
+namespace {
+
+using TEnvelopePointer = std::shared_ptr<GameserverMessage>;
+
+// Collects the critical lines of the protocol category while it lives.
+class TCriticalLog
+{
+public:
+    TCriticalLog()
+    {
+        s_pCurrent = this;
+        m_Previous = qInstallMessageHandler(&TCriticalLog::handle);
+    }
+    ~TCriticalLog()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_pCurrent = nullptr;
+    }
+    QStringList Lines;
+
+private:
+    static void handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+    {
+        if (Type == QtCriticalMsg && s_pCurrent && QLatin1String(Context.category) == QLatin1String("protocol")) {
+            s_pCurrent->Lines << Text;
+        }
+    }
+    static inline TCriticalLog* s_pCurrent = nullptr;
+    QtMessageHandler m_Previous = nullptr;
+};
+
+TGameserverNetworkPacket packet(const QByteArray& Data, quint32 SequenceNumber = 1, qint64 ReceiveTime = 100)
+{
+    TGameserverNetworkPacket Packet(TGameserverNetworkPacket::OriginGameserver, Data);
+    Packet.SequenceNumber = SequenceNumber;
+    Packet.ReceiveTime = ReceiveTime;
+    return Packet;
+}
+
+class ServerPacketPipeline : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedMessage,
+            [this](const TEnvelopePointer& pMessage) { Received.push_back(pMessage); });
+    }
+
+    std::vector<int> receivedTypes() const
+    {
+        std::vector<int> Types;
+        for (const auto& pMessage : Received) {
+            Types.push_back(pMessage->type());
+        }
+        return Types;
+    }
+
+    TServerPipeline Pipeline;
+    std::vector<TEnvelopePointer> Received;
+};
+
+} // namespace
+
+TEST_F(ServerPacketPipeline, MetadataIsStampedFromThePacket)
+{
+    auto Packet = packet(QByteArray::fromHex("1D"), 7, 0);
+    Packet.ConnectionType = EConnectionType::Unprotected;
+    ASSERT_TRUE(Pipeline.pPacketProcessor->processPacket(Packet));
+    ASSERT_EQ(Received.size(), 1u);
+    const GameserverMessageMetaData& MetaData = Received[0]->meta_data();
+    EXPECT_TRUE(MetaData.has_receive_time());
+    EXPECT_EQ(MetaData.receive_time(), 0);
+    EXPECT_EQ(MetaData.sequence_number(), 7u);
+    EXPECT_TRUE(MetaData.has_connection_type());
+    EXPECT_EQ(MetaData.connection_type(), CONNECTION_TYPE_UNPROTECTED);
+}
+
+TEST_F(ServerPacketPipeline, SeveralMessagesOfAPacketAreDispatchedInOrderAndAnEmptyPacketNone)
+{
+    std::vector<quint32> Challenges;
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedLoginChallengeMessage,
+        [&Challenges](
+            const GameserverMessageLoginChallenge& Message) { Challenges.push_back(Message.challenge_word()); });
+    const QByteArray Data = TFakeServerMessage(31).u32(1).u8(0).bytes() + TFakeServerMessage(29).bytes()
+        + TFakeServerMessage(31).u32(2).u8(0).bytes();
+    EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(Data)));
+    EXPECT_EQ(receivedTypes(), (std::vector<int> { 31, 29, 31 }));
+    EXPECT_EQ(Challenges, (std::vector<quint32> { 1, 2 }));
+    EXPECT_EQ(Pipeline.pStream->size(), 0);
+
+    EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray())));
+    EXPECT_EQ(Received.size(), 3u);
+}
+
+TEST_F(ServerPacketPipeline, StrictProcessorRefusesUnknownTypesAndQueuesNothing)
+{
+    Pipeline.feed(QByteArray::fromHex("05"));
+    try {
+        Pipeline.pMessageProcessor->processServerMessage(1, 1, EConnectionType::Protected);
+        FAIL() << "an unknown type must be refused";
+    } catch (const zarno::protocol::TUnknownGameserverException& Exception) {
+        EXPECT_STREQ(Exception.what(), "Unknown Gameserver Message: 5");
+        EXPECT_EQ(Exception.messageType(), 5);
+    }
+    EXPECT_TRUE(Received.empty());
+
+    Pipeline.feed(QByteArray::fromHex("01"));
+    EXPECT_THROW(Pipeline.pMessageProcessor->processServerMessage(1, 1, EConnectionType::Protected),
+        zarno::protocol::TUnknownGameserverException);
+    EXPECT_TRUE(Received.empty());
+}
+
+TEST(ServerPacketPipelineReplay, LenientProcessorQueuesTheUnknownEnvelope)
+{
+    TServerPipeline Replay(false);
+    std::vector<TEnvelopePointer> Received;
+    QObject::connect(Replay.pQueue.get(), &TProtocolMessageQueue::receivedMessage,
+        [&Received](const TEnvelopePointer& pMessage) { Received.push_back(pMessage); });
+    EXPECT_TRUE(Replay.pPacketProcessor->processPacket(packet(QByteArray::fromHex("05"))));
+    ASSERT_EQ(Received.size(), 1u);
+    EXPECT_EQ(Received[0]->type(), GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+    EXPECT_EQ(Received[0]->GetExtension(GameserverMessageUnknown::payload).message_type(), 5u);
+}
+
+TEST_F(ServerPacketPipeline, AFailingMessageIsLoggedWithThePacketDropsTheRestAndKeepsTheStreamUsable)
+{
+    struct TCase
+    {
+        const char* pName;
+        QByteArray Data;
+        QString FirstLine;
+    };
+    const TCase Cases[] = {
+        { "unknown type", QByteArray::fromHex("1D05") + TFakeServerMessage(29).bytes(),
+            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 5") },
+        { "type 99", QByteArray::fromHex("1D631D"),
+            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 99") },
+        { "short message", QByteArray::fromHex("1D1F0102"),
+            QStringLiteral("Error while processing network packet not enough bytes (4) available at position 2") },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        Received.clear();
+        TCriticalLog Log;
+        EXPECT_FALSE(Pipeline.pPacketProcessor->processPacket(packet(Case.Data)));
+        // The message before the failure went out; nothing after it did.
+        EXPECT_EQ(receivedTypes(), (std::vector<int> { 29 }));
+        ASSERT_EQ(Log.Lines.size(), 2);
+        EXPECT_EQ(Log.Lines[0], Case.FirstLine);
+        EXPECT_EQ(Log.Lines[1], QString::fromLatin1(Case.Data.toBase64()));
+        EXPECT_EQ(Pipeline.pStream->size(), 0);
+
+        EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E"))));
+        EXPECT_EQ(receivedTypes(), (std::vector<int> { 29, 30 }));
+    }
+}
+
+TEST_F(ServerPacketPipeline, AReceiverThatThrowsEndsOnlyItsPacket)
+{
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
+        [](const GameserverMessagePing&) { throw std::runtime_error("handler failed"); });
+    TCriticalLog Log;
+    EXPECT_FALSE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1D1E"))));
+    EXPECT_EQ(receivedTypes(), (std::vector<int> { 29 }));
+    ASSERT_EQ(Log.Lines.size(), 2);
+    EXPECT_EQ(Log.Lines[0], QStringLiteral("Error while processing network packet handler failed"));
+    EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E"))));
+    EXPECT_EQ(receivedTypes(), (std::vector<int> { 29, 30 }));
+}
+
+TEST_F(ServerPacketPipeline, AStopDuringAPacketEndsItAndLaterPacketsAreIgnored)
+{
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
+        [this](const GameserverMessagePing&) { Pipeline.pPacketProcessor->setStopped(true); });
+    EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E1D1E"))));
+    EXPECT_EQ(receivedTypes(), (std::vector<int> { 30, 29 }));
+    EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E"))));
+    EXPECT_EQ(Received.size(), 2u);
+}
+
+// From the fake server's frames through the client's connection, raw-data processor and translator to the typed
+// signals, wired as a live session wires them.
+TEST_F(ServerPacketPipeline, BytesFromTheGameServerArriveAsTypedSignalsWithMetadata)
+{
+    testsupport::TFakeGameServer Server;
+    ASSERT_TRUE(Server.listen());
+    const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    Server.setKey(Key);
+    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
+    pXtea->setKey(Key);
+    zarno::network::TGameserverNetworkPacketRawDataProcessor RawData(
+        pXtea, std::make_shared<shared::TCompressionHelper>());
+    auto pSocket = std::make_shared<QTcpSocket>();
+    zarno::network::TGameserverNetworkPacketConnection Connection(
+        std::make_shared<zarno::network::TGameserverTCPConnection>(pSocket));
+    qint64 Clock = 5000;
+    QObject::connect(&Connection, &zarno::network::TGameserverNetworkPacketConnection::packetReceived,
+        [&](TGameserverNetworkPacket Packet) {
+            Packet.ReceiveTime = Clock++;
+            Packet.ConnectionType = EConnectionType::Unprotected;
+            RawData.processReceivedPacket(Packet);
+            Pipeline.pPacketProcessor->processPacket(Packet);
+        });
+    std::vector<GameserverMessageLoginChallenge> Challenges;
+    std::vector<GameserverMessageLoginSuccess> Successes;
+    int Pings = 0;
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedLoginChallengeMessage,
+        [&](const GameserverMessageLoginChallenge& Message) { Challenges.push_back(Message); });
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage,
+        [&](const GameserverMessageLoginSuccess& Message) { Successes.push_back(Message); });
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
+        [&](const GameserverMessagePing&) { ++Pings; });
+
+    Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
+    ASSERT_TRUE(Server.waitForConnections(1));
+    auto* pPeer = Server.connection(0);
+    ASSERT_TRUE(testsupport::waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
+    pPeer->send(Server.makeClearFrame(0, TFakeServerMessage(31).u32(0xCAFE).u8(7)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Challenges.size() == 1; }));
+    EXPECT_EQ(Challenges[0].challenge_word(), 0xCAFEu);
+    EXPECT_EQ(Challenges[0].challenge_byte(), 7u);
+
+    // After the login everything is encrypted; this packet is also compressed and holds two messages.
+    Connection.sendPacket([] {
+        TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, QByteArray("login"));
+        Login.Encryption = zarno::network::EPacketEncryption::UnencryptedLogin;
+        return Login;
+    }());
+    const QByteArray Messages = TFakeServerMessage(23)
+                                    .u32(0x10000001)
+                                    .u16(50)
+                                    .scaled(3, 1000)
+                                    .scaled(0, 0)
+                                    .scaled(0, 0)
+                                    .boolean(false)
+                                    .boolean(true)
+                                    .string("url")
+                                    .u16(25)
+                                    .u8(1)
+                                    .bytes()
+        + TFakeServerMessage(29).bytes();
+    pPeer->send(Server.makeEncryptedFrame(12, Messages, testsupport::TFakeGameServer::ECompression::PerPacket));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Pings == 1; }));
+    ASSERT_EQ(Successes.size(), 1u);
+    EXPECT_DOUBLE_EQ(Successes[0].speed_formula_a(), 1.0);
+    EXPECT_EQ(Successes[0].store_image_base_url(), "url");
+
+    ASSERT_EQ(Received.size(), 3u);
+    EXPECT_EQ(Received[0]->meta_data().receive_time(), 5000);
+    EXPECT_EQ(Received[0]->meta_data().sequence_number(), 0u);
+    EXPECT_EQ(Received[1]->meta_data().receive_time(), 5001);
+    EXPECT_EQ(Received[1]->meta_data().sequence_number(), 12u);
+    EXPECT_EQ(Received[2]->meta_data().sequence_number(), 12u);
+    for (const auto& pMessage : Received) {
+        EXPECT_EQ(pMessage->meta_data().connection_type(), CONNECTION_TYPE_UNPROTECTED);
+    }
+    EXPECT_TRUE(Connection.isConnected());
+
+    // A packet with an unknown message is dropped from there on; the connection and the next packet go on.
+    pPeer->send(Server.makeEncryptedFrame(13, QByteArray::fromHex("1D051D")));
+    pPeer->send(Server.makeEncryptedFrame(14, QByteArray::fromHex("1D")));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Pings == 3; }));
+    EXPECT_EQ(Received.back()->meta_data().sequence_number(), 14u);
+    EXPECT_TRUE(Connection.isConnected());
+}
