@@ -4,22 +4,22 @@
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 
 #include "protobuf/ProtocolMetaTypes.h"
-#include "protobuf/gameclient_chat_combat.pb.h"
-#include "protobuf/gameclient_envelope.pb.h"
-#include "protobuf/gameclient_features.pb.h"
-#include "protobuf/gameclient_market_store.pb.h"
-#include "protobuf/gameclient_objects_trade.pb.h"
-#include "protobuf/gameclient_progression.pb.h"
-#include "protobuf/gameclient_session.pb.h"
-#include "protobuf/gameserver_container_trade_social.pb.h"
-#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
-#include "protobuf/gameserver_envelope.pb.h"
-#include "protobuf/gameserver_features.pb.h"
-#include "protobuf/gameserver_map.pb.h"
-#include "protobuf/gameserver_market_store.pb.h"
-#include "protobuf/gameserver_player_chat.pb.h"
-#include "protobuf/gameserver_progression.pb.h"
-#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/gameclient_chat_combat_metatypes.h"
+#include "protobuf/gameclient_envelope_metatypes.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_market_store_metatypes.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
+#include "protobuf/gameserver_envelope_metatypes.h"
+#include "protobuf/gameserver_features_metatypes.h"
+#include "protobuf/gameserver_map_metatypes.h"
+#include "protobuf/gameserver_market_store_metatypes.h"
+#include "protobuf/gameserver_player_chat_metatypes.h"
+#include "protobuf/gameserver_progression_metatypes.h"
+#include "protobuf/gameserver_session_metatypes.h"
 
 #include "shared/TBusyFlag.h"
 #include "shared/TBusyFlagGuard.h"
@@ -31,10 +31,180 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 using namespace zarno::protobuf::protocol;
+
+// Every client message: its send slot, record and type.
+#define ZARNO_CLIENT_MESSAGES(X)                                                                                       \
+    X(sendLogin, GameclientMessageLogin, GAMECLIENT_MESSAGE_TYPE_LOGIN)                                                \
+    X(sendSecondaryLogin, GameclientMessageSecondaryLogin, GAMECLIENT_MESSAGE_TYPE_SECONDARYLOGIN)                     \
+    X(sendEnterWorld, GameclientMessageEnterWorld, GAMECLIENT_MESSAGE_TYPE_ENTERWORLD)                                 \
+    X(sendQuitGame, GameclientMessageQuitGame, GAMECLIENT_MESSAGE_TYPE_QUITGAME)                                       \
+    X(sendConnectionPingBack, GameclientMessageConnectionPingBack, GAMECLIENT_MESSAGE_TYPE_CONNECTION_PINGBACK)        \
+    X(sendPing, GameclientMessagePing, GAMECLIENT_MESSAGE_TYPE_PING)                                                   \
+    X(sendPingBack, GameclientMessagePingBack, GAMECLIENT_MESSAGE_TYPE_PINGBACK)                                       \
+    X(sendStashAction, GameclientMessageStashAction, GAMECLIENT_MESSAGE_TYPE_STASHACTION)                              \
+    X(sendDepotSearchRetrieve, GameclientMessageDepotSearchRetrieve, GAMECLIENT_MESSAGE_TYPE_DEPOTSEARCHRETRIEVE)      \
+    X(sendTrackBestiaryRace, GameclientMessageTrackBestiaryRace, GAMECLIENT_MESSAGE_TYPE_TRACKBESTIARYRACE)            \
+    X(sendPartyHuntAnalyser, GameclientMessagePartyHuntAnalyser, GAMECLIENT_MESSAGE_TYPE_PARTYHUNTANALYSER)            \
+    X(sendTeamFinderAssembleTeam, GameclientMessageTeamFinderAssembleTeam,                                             \
+        GAMECLIENT_MESSAGE_TYPE_TEAMFINDERASSEMBLETEAM)                                                                \
+    X(sendTeamFinderJoinTeam, GameclientMessageTeamFinderJoinTeam, GAMECLIENT_MESSAGE_TYPE_TEAMFINDERJOINTEAM)         \
+    X(sendTrackImbuementsMessage, GameclientMessageTrackImbuements, GAMECLIENT_MESSAGE_TYPE_TRACKIMBUEMENTS)           \
+    X(sendRequestSkillWheel, GameclientMessageRequestSkillWheel, GAMECLIENT_MESSAGE_TYPE_REQUESTSKILLWHEEL)            \
+    X(sendApplySkillWheel, GameclientMessageApplySkillWheel, GAMECLIENT_MESSAGE_TYPE_APPLYSKILLWHEEL)                  \
+    X(sendGoPath, GameclientMessageGoPath, GAMECLIENT_MESSAGE_TYPE_GOPATH)                                             \
+    X(sendGoNorth, GameclientMessageGoNorth, GAMECLIENT_MESSAGE_TYPE_GONORTH)                                          \
+    X(sendGoEast, GameclientMessageGoEast, GAMECLIENT_MESSAGE_TYPE_GOEAST)                                             \
+    X(sendGoSouth, GameclientMessageGoSouth, GAMECLIENT_MESSAGE_TYPE_GOSOUTH)                                          \
+    X(sendGoWest, GameclientMessageGoWest, GAMECLIENT_MESSAGE_TYPE_GOWEST)                                             \
+    X(sendStop, GameclientMessageStop, GAMECLIENT_MESSAGE_TYPE_STOP)                                                   \
+    X(sendGoNorthEast, GameclientMessageGoNorthEast, GAMECLIENT_MESSAGE_TYPE_GONORTHEAST)                              \
+    X(sendGoSouthEast, GameclientMessageGoSouthEast, GAMECLIENT_MESSAGE_TYPE_GOSOUTHEAST)                              \
+    X(sendGoSouthWest, GameclientMessageGoSouthWest, GAMECLIENT_MESSAGE_TYPE_GOSOUTHWEST)                              \
+    X(sendGoNorthWest, GameclientMessageGoNorthWest, GAMECLIENT_MESSAGE_TYPE_GONORTHWEST)                              \
+    X(sendRotateNorth, GameclientMessageRotateNorth, GAMECLIENT_MESSAGE_TYPE_ROTATENORTH)                              \
+    X(sendRotateEast, GameclientMessageRotateEast, GAMECLIENT_MESSAGE_TYPE_ROTATEEAST)                                 \
+    X(sendRotateSouth, GameclientMessageRotateSouth, GAMECLIENT_MESSAGE_TYPE_ROTATESOUTH)                              \
+    X(sendRotateWest, GameclientMessageRotateWest, GAMECLIENT_MESSAGE_TYPE_ROTATEWEST)                                 \
+    X(sendTeleport, GameclientMessageTeleport, GAMECLIENT_MESSAGE_TYPE_TELEPORT)                                       \
+    X(sendCharacterTradeConfiguration, GameclientMessageCharacterTradeConfigurationAction,                             \
+        GAMECLIENT_MESSAGE_TYPE_CHARACTERTRADECONFIGURATIONACTION)                                                     \
+    X(sendEquipObject, GameclientMessageEquipObject, GAMECLIENT_MESSAGE_TYPE_EQUIPOBJECT)                              \
+    X(sendMoveObject, GameclientMessageMoveObject, GAMECLIENT_MESSAGE_TYPE_MOVEOBJECT)                                 \
+    X(sendLookNPCTrade, GameclientMessageLookNPCTrade, GAMECLIENT_MESSAGE_TYPE_LOOKNPCTRADE)                           \
+    X(sendBuyObject, GameclientMessageBuyObject, GAMECLIENT_MESSAGE_TYPE_BUYOBJECT)                                    \
+    X(sendSellObject, GameclientMessageSellObject, GAMECLIENT_MESSAGE_TYPE_SELLOBJECT)                                 \
+    X(sendCloseNPCTrade, GameclientMessageCloseNPCTrade, GAMECLIENT_MESSAGE_TYPE_CLOSENPCTRADE)                        \
+    X(sendTradeObject, GameclientMessageTradeObject, GAMECLIENT_MESSAGE_TYPE_TRADEOBJECT)                              \
+    X(sendLookTrade, GameclientMessageLookTrade, GAMECLIENT_MESSAGE_TYPE_LOOKTRADE)                                    \
+    X(sendAcceptTrade, GameclientMessageAcceptTrade, GAMECLIENT_MESSAGE_TYPE_ACCEPTTRADE)                              \
+    X(sendRejectTrade, GameclientMessageRejectTrade, GAMECLIENT_MESSAGE_TYPE_REJECTTRADE)                              \
+    X(sendFriendSystemAction, GameclientMessageFriendSystemAction, GAMECLIENT_MESSAGE_TYPE_FRIENDSYSTEMACTION)         \
+    X(sendUseObject, GameclientMessageUseObject, GAMECLIENT_MESSAGE_TYPE_USEOBJECT)                                    \
+    X(sendUseTwoObjects, GameclientMessageUseTwoObjects, GAMECLIENT_MESSAGE_TYPE_USETWOOBJECTS)                        \
+    X(sendUseOnCreature, GameclientMessageUseOnCreature, GAMECLIENT_MESSAGE_TYPE_USEONCREATURE)                        \
+    X(sendTurnObject, GameclientMessageTurnObject, GAMECLIENT_MESSAGE_TYPE_TURNOBJECT)                                 \
+    X(sendConfigureShowOffSocket, GameclientMessageConfigureShowOffSocket,                                             \
+        GAMECLIENT_MESSAGE_TYPE_CONFIGURE_SHOW_OFF_SOCKET)                                                             \
+    X(sendCloseContainer, GameclientMessageCloseContainer, GAMECLIENT_MESSAGE_TYPE_CLOSECONTAINER)                     \
+    X(sendUpContainer, GameclientMessageUpContainer, GAMECLIENT_MESSAGE_TYPE_UPCONTAINER)                              \
+    X(sendEditText, GameclientMessageEditText, GAMECLIENT_MESSAGE_TYPE_EDITTEXT)                                       \
+    X(sendEditList, GameclientMessageEditList, GAMECLIENT_MESSAGE_TYPE_EDITLIST)                                       \
+    X(sendToggleWrapState, GameclientMessageToggleWrapState, GAMECLIENT_MESSAGE_TYPE_TOGGLEWRAPSTATE)                  \
+    X(sendLook, GameclientMessageLook, GAMECLIENT_MESSAGE_TYPE_LOOK)                                                   \
+    X(sendLookAtCreature, GameclientMessageLookAtCreature, GAMECLIENT_MESSAGE_TYPE_LOOKATCREATURE)                     \
+    X(sendJoinAggression, GameclientMessageJoinAggression, GAMECLIENT_MESSAGE_TYPE_JOINAGGRESSION)                     \
+    X(sendQuickLoot, GameclientMessageQuickLoot, GAMECLIENT_MESSAGE_TYPE_QUICKLOOT)                                    \
+    X(sendManagedContainer, GameclientMessageManagedContainer, GAMECLIENT_MESSAGE_TYPE_MANAGED_CONTAINER)              \
+    X(sendQuickLootBlackWhitelist, GameclientMessageQuickLootBlackWhitelist,                                           \
+        GAMECLIENT_MESSAGE_TYPE_QUICKLOOTBLACKWHITELIST)                                                               \
+    X(sendOpenDepotSearch, GameclientMessageOpenDepotSearch, GAMECLIENT_MESSAGE_TYPE_OPENDEPOTSEARCH)                  \
+    X(sendCloseDepotSearch, GameclientMessageCloseDepotSearch, GAMECLIENT_MESSAGE_TYPE_CLOSEDEPOTSEARCH)               \
+    X(sendDepotSearchType, GameclientMessageDepotSearchType, GAMECLIENT_MESSAGE_TYPE_DEPOTSEARCHTYPET)                 \
+    X(sendOpenParentContainer, GameclientMessageOpenParentContainer, GAMECLIENT_MESSAGE_TYPE_OPENPARENTCONTAINER)      \
+    X(sendTalkMessage, GameclientMessageTalk, GAMECLIENT_MESSAGE_TYPE_TALK)                                            \
+    X(sendGetChanneList, GameclientMessageGetChannels, GAMECLIENT_MESSAGE_TYPE_GETCHANNELS)                            \
+    X(sendJoinChannel, GameclientMessageJoinChannel, GAMECLIENT_MESSAGE_TYPE_JOINCHANNEL)                              \
+    X(sendLeaveChannel, GameclientMessageLeaveChannel, GAMECLIENT_MESSAGE_TYPE_LEAVECHANNEL)                           \
+    X(sendPrivateChannel, GameclientMessagePrivateChannel, GAMECLIENT_MESSAGE_TYPE_PRIVATECHANNEL)                     \
+    X(sendGuildMessage, GameclientMessageGuildMessage, GAMECLIENT_MESSAGE_TYPE_GUILDMESSAGE)                           \
+    X(sendEditGuildMessage, GameclientMessageEditGuildMessage, GAMECLIENT_MESSAGE_TYPE_EDITGUILDMESSAGE)               \
+    X(sendGetTextForReport, GameclientMessageGetTextForReport, GAMECLIENT_MESSAGE_TYPE_GETTEXTFORREPORT)               \
+    X(sendCloseNPCChannel, GameclientMessageCloseNPCChannel, GAMECLIENT_MESSAGE_TYPE_CLOSENPCCHANNEL)                  \
+    X(sendSetCreaturePodiumConfiguration, GameclientMessageSetCreaturePodiumConfiguration,                             \
+        GAMECLIENT_MESSAGE_TYPE_SETCREATUREPODIUMCONFIGURATION)                                                        \
+    X(sendSetTactics, GameclientMessageSetTactics, GAMECLIENT_MESSAGE_TYPE_SETTACTICS)                                 \
+    X(sendAttack, GameclientMessageAttack, GAMECLIENT_MESSAGE_TYPE_ATTACK)                                             \
+    X(sendFollow, GameclientMessageFollow, GAMECLIENT_MESSAGE_TYPE_FOLLOW)                                             \
+    X(sendInviteToParty, GameclientMessageInviteToParty, GAMECLIENT_MESSAGE_TYPE_INVITETOPARTY)                        \
+    X(sendJoinParty, GameclientMessageJoinParty, GAMECLIENT_MESSAGE_TYPE_JOINPARTY)                                    \
+    X(sendRevokeInvitation, GameclientMessageRevokeInvitation, GAMECLIENT_MESSAGE_TYPE_REVOKEINVITATION)               \
+    X(sendPassLeadership, GameclientMessagePassLeadership, GAMECLIENT_MESSAGE_TYPE_PASSLEADERSHIP)                     \
+    X(sendLeaveParty, GameclientMessageLeaveParty, GAMECLIENT_MESSAGE_TYPE_LEAVEPARTY)                                 \
+    X(sendShareExperience, GameclientMessageShareExperience, GAMECLIENT_MESSAGE_TYPE_SHAREEXPERIENCE)                  \
+    X(sendOpenChannel, GameclientMessageOpenChannel, GAMECLIENT_MESSAGE_TYPE_OPENCHANNEL)                              \
+    X(sendInviteToChannel, GameclientMessageInviteToChannel, GAMECLIENT_MESSAGE_TYPE_INVITETOCHANNEL)                  \
+    X(sendExcludeFromChannel, GameclientMessageExcludeFromChannel, GAMECLIENT_MESSAGE_TYPE_EXCLUDEFROMCHANNEL)         \
+    X(sendCyclopediaHouseAction, GameclientMessageCyclopediaHouseAction,                                               \
+        GAMECLIENT_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTION)                                                                 \
+    X(sendOpenBosstiary, GameclientMessageOpenBosstiary, GAMECLIENT_MESSAGE_TYPE_OPENBOSSTIARY)                        \
+    X(sendOpenBossSlots, GameclientMessageOpenBossSlots, GAMECLIENT_MESSAGE_TYPE_OPENBOSSSLOTS)                        \
+    X(sendEditBossSlot, GameclientMessageEditBossSlot, GAMECLIENT_MESSAGE_TYPE_EDITBOSSSLOT)                           \
+    X(sendHighscoresMessage, GameclientMessageHighscores, GAMECLIENT_MESSAGE_TYPE_HIGHSCORES)                          \
+    X(sendPreyHuntingTaskAction, GameclientMessagePreyHuntingTaskAction,                                               \
+        GAMECLIENT_MESSAGE_TYPE_PREYHUNTINGTASKACTION)                                                                 \
+    X(sendCancel, GameclientMessageCancel, GAMECLIENT_MESSAGE_TYPE_CANCEL)                                             \
+    X(sendExaltationAction, GameclientMessageExaltationAction, GAMECLIENT_MESSAGE_TYPE_EXALTATIONACTION)               \
+    X(sendOpenExaltationHistory, GameclientMessageOpenExaltationHistory,                                               \
+        GAMECLIENT_MESSAGE_TYPE_OPENEXALTATIONHISTORY)                                                                 \
+    X(sendOpenTransactionDetails, GameclientMessageGetTransactionDetails,                                              \
+        GAMECLIENT_MESSAGE_TYPE_GETTRANSACTIONDETAILS)                                                                 \
+    X(sendSetExivaOptions, GameclientMessageUpdateExivaOptions, GAMECLIENT_MESSAGE_TYPE_SETEXIVAOPTIONS)               \
+    X(sendBrowseField, GameclientMessageBrowseField, GAMECLIENT_MESSAGE_TYPE_BROWSEFIELD)                              \
+    X(sendSeekInContainer, GameclientMessageSeekInContainer, GAMECLIENT_MESSAGE_TYPE_SEEKINCONTAINER)                  \
+    X(sendInspectObject, GameclientMessageInspectObject, GAMECLIENT_MESSAGE_TYPE_INSPECTOBJECT)                        \
+    X(sendInspectPlayer, GameclientMessageInspectPlayer, GAMECLIENT_MESSAGE_TYPE_INSPECTPLAYER)                        \
+    X(sendBlessingsDialog, GameclientMessageBlessingsDialog, GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG)                  \
+    X(sendTrackQuestflags, GameclientMessageTrackQuestflags, GAMECLIENT_MESSAGE_TYPE_TRACKQUESTFLAGS)                  \
+    X(sendMarketStatistics, GameclientMessageMarketStatistics, GAMECLIENT_MESSAGE_TYPE_MARKETSTATISTICS)               \
+    X(sendGetOutfit, GameclientMessageGetOutfit, GAMECLIENT_MESSAGE_TYPE_GETOUTFIT)                                    \
+    X(sendSetOutfit, GameclientMessageSetOutfit, GAMECLIENT_MESSAGE_TYPE_SETOUTFIT)                                    \
+    X(sendMount, GameclientMessageMount, GAMECLIENT_MESSAGE_TYPE_MOUNT)                                                \
+    X(sendApplyImbuement, GameclientMessageApplyImbuement, GAMECLIENT_MESSAGE_TYPE_APPLYIMBUEMENT)                     \
+    X(sendApplyClearingCharm, GameclientMessageApplyClearingCharm, GAMECLIENT_MESSAGE_TYPE_APPLYCLEARINGCHARM)         \
+    X(sendCloseImbuingDialog, GameclientMessageCloseImbuingDialog, GAMECLIENT_MESSAGE_TYPE_CLOSEIMBUINGDIALOG)         \
+    X(sendOpenRewardWall, GameclientMessageOpenRewardWall, GAMECLIENT_MESSAGE_TYPE_OPENREWARDWALL)                     \
+    X(sendDailyRewardHistory, GameclientMessageDailyRewardHistory, GAMECLIENT_MESSAGE_TYPE_DAILYREWARDHISTORY)         \
+    X(sendCollectDailyReward, GameclientMessageCollectDailyReward, GAMECLIENT_MESSAGE_TYPE_COLLECTDAILYREWARD)         \
+    X(sendCyclopediaMapAction, GameclientMessageCyclopediaMapAction, GAMECLIENT_MESSAGE_TYPE_CYLOPEDIAMAPACTION)       \
+    X(sendAddBuddy, GameclientMessageAddBuddy, GAMECLIENT_MESSAGE_TYPE_ADDBUDDY)                                       \
+    X(sendRemoveBuddy, GameclientMessageRemoveBuddy, GAMECLIENT_MESSAGE_TYPE_REMOVEBUDDY)                              \
+    X(sendEditBuddy, GameclientMessageEditBuddy, GAMECLIENT_MESSAGE_TYPE_EDITBUDDY)                                    \
+    X(sendBuddyGroup, GameclientMessageBuddyGroup, GAMECLIENT_MESSAGE_TYPE_BUDDYGROUP)                                 \
+    X(sendMarkGameNewsAsRead, GameclientMessageMarkGameNewsAsRead, GAMECLIENT_MESSAGE_TYPE_MARKGAMENEWSASREAD)         \
+    X(sendOpenMonsterCyclopedia, GameclientMessageOpenMonsterCyclopedia,                                               \
+        GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIA)                                                                 \
+    X(sendOpenMonsterCyclopediaMonsters, GameclientMessageOpenMonsterCyclopediaMonsters,                               \
+        GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIAMONSTERS)                                                         \
+    X(sendOpenMonsterCyclopediaRace, GameclientMessageOpenMonsterCyclopediaRace,                                       \
+        GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIARACE)                                                             \
+    X(sendMonsterBonusEffectAction, GameclientMessageMonsterBonusEffectAction,                                         \
+        GAMECLIENT_MESSAGE_TYPE_MONSTERBONUSEFFECTACTION)                                                              \
+    X(sendOpenCyclopediaCharacterInfo, GameclientMessageOpenCyclopediaCharacterInfo,                                   \
+        GAMECLIENT_MESSAGE_TYPE_OPENCYCLOPEDIACHARACTERINFO)                                                           \
+    X(sendBugReport, GameclientMessageBugReport, GAMECLIENT_MESSAGE_TYPE_BUGREPORT)                                    \
+    X(sendGemAtelier, GameclientMessageGemAtelier, GAMECLIENT_MESSAGE_TYPE_GEMATELIER)                                 \
+    X(sendGetOfferDescription, GameclientMessageGetOfferDescription, GAMECLIENT_MESSAGE_TYPE_GETOFFERDESCRIPTION)      \
+    X(sendStoreEvent, GameclientMessageStoreEvent, GAMECLIENT_MESSAGE_TYPE_STOREEVENT)                                 \
+    X(sendPreyAction, GameclientMessagePreyAction, GAMECLIENT_MESSAGE_TYPE_PREYACTION)                                 \
+    X(sendSetHirelingName, GameclientMessageSetHirelingName, GAMECLIENT_MESSAGE_TYPE_SETHIRELINGNAME)                  \
+    X(sendRequestResourceBalance, GameclientMessageRequestResourceBalance,                                             \
+        GAMECLIENT_MESSAGE_TYPE_REQUESTRESOURCEBALANCE)                                                                \
+    X(sendGreet, GameclientMessageGreet, GAMECLIENT_MESSAGE_TYPE_GREET)                                                \
+    X(sendTransferCurrency, GameclientMessageTransferCurrency, GAMECLIENT_MESSAGE_TYPE_TRANSFERCURRENCY)               \
+    X(sendGetQuestLog, GameclientMessageGetQuestLog, GAMECLIENT_MESSAGE_TYPE_GETQUESTLOG)                              \
+    X(sendGetQuestLine, GameclientMessageGetQuestLine, GAMECLIENT_MESSAGE_TYPE_GETQUESTLINE)                           \
+    X(sendRuleViolationReport, GameclientMessageRuleViolationReport, GAMECLIENT_MESSAGE_TYPE_RULEVIOLATIONREPORT)      \
+    X(sendGetObjectInfo, GameclientMessageGetObjectInfo, GAMECLIENT_MESSAGE_TYPE_GETOBJECTINFO)                        \
+    X(sendMarketLeave, GameclientMessageMarketLeave, GAMECLIENT_MESSAGE_TYPE_MARKETLEAVE)                              \
+    X(sendMarketBrowse, GameclientMessageMarketBrowse, GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE)                           \
+    X(sendMarketCreate, GameclientMessageMarketCreate, GAMECLIENT_MESSAGE_TYPE_MARKETCREATE)                           \
+    X(sendMarketCancel, GameclientMessageMarketCancel, GAMECLIENT_MESSAGE_TYPE_MARKETCANCEL)                           \
+    X(sendMarketAccept, GameclientMessageMarketAccept, GAMECLIENT_MESSAGE_TYPE_MARKETACCEPT)                           \
+    X(sendAnswerModalDialog, GameclientMessageAnswerModalDialog, GAMECLIENT_MESSAGE_TYPE_ANSWERMODALDIALOG)            \
+    X(sendRequestStoreCategories, GameclientMessageRequestStoreCategories,                                             \
+        GAMECLIENT_MESSAGE_TYPE_REQUESTSTORECATEGORIES)                                                                \
+    X(sendRequestStoreOffers, GameclientMessageRequestStoreOffers, GAMECLIENT_MESSAGE_TYPE_REQUESTSTOREOFFERS)         \
+    X(sendBuyStoreOffer, GameclientMessageBuyStoreOffer, GAMECLIENT_MESSAGE_TYPE_BUYSTOREOFFER)                        \
+    X(sendOpenTransactionHistory, GameclientMessageOpenTransactionHistory,                                             \
+        GAMECLIENT_MESSAGE_TYPE_OPENTRANSACTIONHISTORY)                                                                \
+    X(sendGetTransactionHistory, GameclientMessageGetTransactionHistory,                                               \
+        GAMECLIENT_MESSAGE_TYPE_GETTRANSACTIONHISTORY)                                                                 \
+    X(sendGatherAll, GameclientMessageGatherAll, GAMECLIENT_MESSAGE_TYPE_GATHER_ALL)
 
 namespace zarno::protocol {
 
@@ -82,17 +252,29 @@ template <auto Signal> bool emitIfPresent(TProtocolMessageQueue& Queue, const Ga
     return true;
 }
 
+// Registers a record under its C++ name. Most records are declared meta types already; the name keeps
+// queued connections working for any that are not.
+template <typename TRecord> void registerRecord()
+{
+    std::string Name = TRecord::default_instance().GetTypeName();
+    for (std::string::size_type At = Name.find('.'); At != std::string::npos; At = Name.find('.', At + 2)) {
+        Name.replace(At, 1, "::");
+    }
+    qRegisterMetaType<TRecord>(Name.c_str());
+}
+
 struct TDispatchEntry
 {
     int Type;
     TEmitIfPresent EmitIfPresent;
+    void (*RegisterRecord)();
 };
 
 template <GAMESERVER_MESSAGE_TYPE Type, auto Signal> constexpr TDispatchEntry entry()
 {
     using TRecord = typename TSignalRecord<decltype(Signal)>::Type;
     static_assert(TRecord::kPayloadFieldNumber == Type, "a payload travels on the extension numbered by its type");
-    return { Type, &emitIfPresent<Signal> };
+    return { Type, &emitIfPresent<Signal>, &registerRecord<TRecord> };
 }
 
 // Every server payload with its typed signal. When an envelope read back from a recording carries several
@@ -333,10 +515,22 @@ int timerInterval(std::chrono::milliseconds Lag)
         std::clamp<std::chrono::milliseconds::rep>(Lag.count(), 0, std::numeric_limits<int>::max()));
 }
 
+void registerRecordMetaTypes()
+{
+    registerProtocolMetaTypes();
+    for (const TDispatchEntry& Entry : DispatchTable) {
+        Entry.RegisterRecord();
+    }
+#define ZARNO_REGISTER_RECORD(Slot, Record, Type) registerRecord<Record>();
+    ZARNO_CLIENT_MESSAGES(ZARNO_REGISTER_RECORD)
+#undef ZARNO_REGISTER_RECORD
+    registerRecord<GameclientMessageDisbandParty>(); // never sent, registered like its siblings
+}
+
 void registerMetaTypesOnce()
 {
     static std::once_flag Registered;
-    std::call_once(Registered, &registerProtocolMetaTypes);
+    std::call_once(Registered, &registerRecordMetaTypes);
 }
 
 } // namespace
@@ -350,11 +544,14 @@ TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQue
 {
     const TProtocolMessageQueueConfiguration Configuration
         = pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration();
+    // Precise, so that a simulated lag is never cut short by the coarse timers' slack.
     m_GameserverMessageTimer.setSingleShot(true);
+    m_GameserverMessageTimer.setTimerType(Qt::PreciseTimer);
     m_GameserverMessageTimer.setInterval(timerInterval(Configuration.simulatedGameserverLag));
     connect(&m_GameserverMessageTimer, &QTimer::timeout, this,
         [this] { drainFromTimer("server", *this, &TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage); });
     m_GameclientMessageTimer.setSingleShot(true);
+    m_GameclientMessageTimer.setTimerType(Qt::PreciseTimer);
     m_GameclientMessageTimer.setInterval(timerInterval(Configuration.simulatedGameclientLag));
     connect(&m_GameclientMessageTimer, &QTimer::timeout, this,
         [this] { drainFromTimer("client", *this, &TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage); });
@@ -468,180 +665,10 @@ template <EGameclientMessageType Type, typename TRecord> void TProtocolMessageQu
         wrapAndEnqueue<Type>(std::move(Message));                                                                      \
     }
 
-ZARNO_SEND_SLOT(sendLogin, GameclientMessageLogin, GAMECLIENT_MESSAGE_TYPE_LOGIN)
-ZARNO_SEND_SLOT(sendSecondaryLogin, GameclientMessageSecondaryLogin, GAMECLIENT_MESSAGE_TYPE_SECONDARYLOGIN)
-ZARNO_SEND_SLOT(sendEnterWorld, GameclientMessageEnterWorld, GAMECLIENT_MESSAGE_TYPE_ENTERWORLD)
-ZARNO_SEND_SLOT(sendQuitGame, GameclientMessageQuitGame, GAMECLIENT_MESSAGE_TYPE_QUITGAME)
-ZARNO_SEND_SLOT(
-    sendConnectionPingBack, GameclientMessageConnectionPingBack, GAMECLIENT_MESSAGE_TYPE_CONNECTION_PINGBACK)
-ZARNO_SEND_SLOT(sendPing, GameclientMessagePing, GAMECLIENT_MESSAGE_TYPE_PING)
-ZARNO_SEND_SLOT(sendPingBack, GameclientMessagePingBack, GAMECLIENT_MESSAGE_TYPE_PINGBACK)
-ZARNO_SEND_SLOT(sendStashAction, GameclientMessageStashAction, GAMECLIENT_MESSAGE_TYPE_STASHACTION)
-ZARNO_SEND_SLOT(
-    sendDepotSearchRetrieve, GameclientMessageDepotSearchRetrieve, GAMECLIENT_MESSAGE_TYPE_DEPOTSEARCHRETRIEVE)
-ZARNO_SEND_SLOT(sendTrackBestiaryRace, GameclientMessageTrackBestiaryRace, GAMECLIENT_MESSAGE_TYPE_TRACKBESTIARYRACE)
-ZARNO_SEND_SLOT(sendPartyHuntAnalyser, GameclientMessagePartyHuntAnalyser, GAMECLIENT_MESSAGE_TYPE_PARTYHUNTANALYSER)
-ZARNO_SEND_SLOT(
-    sendTeamFinderAssembleTeam, GameclientMessageTeamFinderAssembleTeam, GAMECLIENT_MESSAGE_TYPE_TEAMFINDERASSEMBLETEAM)
-ZARNO_SEND_SLOT(sendTeamFinderJoinTeam, GameclientMessageTeamFinderJoinTeam, GAMECLIENT_MESSAGE_TYPE_TEAMFINDERJOINTEAM)
-ZARNO_SEND_SLOT(sendTrackImbuementsMessage, GameclientMessageTrackImbuements, GAMECLIENT_MESSAGE_TYPE_TRACKIMBUEMENTS)
-ZARNO_SEND_SLOT(sendRequestSkillWheel, GameclientMessageRequestSkillWheel, GAMECLIENT_MESSAGE_TYPE_REQUESTSKILLWHEEL)
-ZARNO_SEND_SLOT(sendApplySkillWheel, GameclientMessageApplySkillWheel, GAMECLIENT_MESSAGE_TYPE_APPLYSKILLWHEEL)
-ZARNO_SEND_SLOT(sendGoPath, GameclientMessageGoPath, GAMECLIENT_MESSAGE_TYPE_GOPATH)
-ZARNO_SEND_SLOT(sendGoNorth, GameclientMessageGoNorth, GAMECLIENT_MESSAGE_TYPE_GONORTH)
-ZARNO_SEND_SLOT(sendGoEast, GameclientMessageGoEast, GAMECLIENT_MESSAGE_TYPE_GOEAST)
-ZARNO_SEND_SLOT(sendGoSouth, GameclientMessageGoSouth, GAMECLIENT_MESSAGE_TYPE_GOSOUTH)
-ZARNO_SEND_SLOT(sendGoWest, GameclientMessageGoWest, GAMECLIENT_MESSAGE_TYPE_GOWEST)
-ZARNO_SEND_SLOT(sendStop, GameclientMessageStop, GAMECLIENT_MESSAGE_TYPE_STOP)
-ZARNO_SEND_SLOT(sendGoNorthEast, GameclientMessageGoNorthEast, GAMECLIENT_MESSAGE_TYPE_GONORTHEAST)
-ZARNO_SEND_SLOT(sendGoSouthEast, GameclientMessageGoSouthEast, GAMECLIENT_MESSAGE_TYPE_GOSOUTHEAST)
-ZARNO_SEND_SLOT(sendGoSouthWest, GameclientMessageGoSouthWest, GAMECLIENT_MESSAGE_TYPE_GOSOUTHWEST)
-ZARNO_SEND_SLOT(sendGoNorthWest, GameclientMessageGoNorthWest, GAMECLIENT_MESSAGE_TYPE_GONORTHWEST)
-ZARNO_SEND_SLOT(sendRotateNorth, GameclientMessageRotateNorth, GAMECLIENT_MESSAGE_TYPE_ROTATENORTH)
-ZARNO_SEND_SLOT(sendRotateEast, GameclientMessageRotateEast, GAMECLIENT_MESSAGE_TYPE_ROTATEEAST)
-ZARNO_SEND_SLOT(sendRotateSouth, GameclientMessageRotateSouth, GAMECLIENT_MESSAGE_TYPE_ROTATESOUTH)
-ZARNO_SEND_SLOT(sendRotateWest, GameclientMessageRotateWest, GAMECLIENT_MESSAGE_TYPE_ROTATEWEST)
-ZARNO_SEND_SLOT(sendTeleport, GameclientMessageTeleport, GAMECLIENT_MESSAGE_TYPE_TELEPORT)
-ZARNO_SEND_SLOT(sendCharacterTradeConfiguration, GameclientMessageCharacterTradeConfigurationAction,
-    GAMECLIENT_MESSAGE_TYPE_CHARACTERTRADECONFIGURATIONACTION)
-ZARNO_SEND_SLOT(sendEquipObject, GameclientMessageEquipObject, GAMECLIENT_MESSAGE_TYPE_EQUIPOBJECT)
-ZARNO_SEND_SLOT(sendMoveObject, GameclientMessageMoveObject, GAMECLIENT_MESSAGE_TYPE_MOVEOBJECT)
-ZARNO_SEND_SLOT(sendLookNPCTrade, GameclientMessageLookNPCTrade, GAMECLIENT_MESSAGE_TYPE_LOOKNPCTRADE)
-ZARNO_SEND_SLOT(sendBuyObject, GameclientMessageBuyObject, GAMECLIENT_MESSAGE_TYPE_BUYOBJECT)
-ZARNO_SEND_SLOT(sendSellObject, GameclientMessageSellObject, GAMECLIENT_MESSAGE_TYPE_SELLOBJECT)
-ZARNO_SEND_SLOT(sendCloseNPCTrade, GameclientMessageCloseNPCTrade, GAMECLIENT_MESSAGE_TYPE_CLOSENPCTRADE)
-ZARNO_SEND_SLOT(sendTradeObject, GameclientMessageTradeObject, GAMECLIENT_MESSAGE_TYPE_TRADEOBJECT)
-ZARNO_SEND_SLOT(sendLookTrade, GameclientMessageLookTrade, GAMECLIENT_MESSAGE_TYPE_LOOKTRADE)
-ZARNO_SEND_SLOT(sendAcceptTrade, GameclientMessageAcceptTrade, GAMECLIENT_MESSAGE_TYPE_ACCEPTTRADE)
-ZARNO_SEND_SLOT(sendRejectTrade, GameclientMessageRejectTrade, GAMECLIENT_MESSAGE_TYPE_REJECTTRADE)
-ZARNO_SEND_SLOT(sendFriendSystemAction, GameclientMessageFriendSystemAction, GAMECLIENT_MESSAGE_TYPE_FRIENDSYSTEMACTION)
-ZARNO_SEND_SLOT(sendUseObject, GameclientMessageUseObject, GAMECLIENT_MESSAGE_TYPE_USEOBJECT)
-ZARNO_SEND_SLOT(sendUseTwoObjects, GameclientMessageUseTwoObjects, GAMECLIENT_MESSAGE_TYPE_USETWOOBJECTS)
-ZARNO_SEND_SLOT(sendUseOnCreature, GameclientMessageUseOnCreature, GAMECLIENT_MESSAGE_TYPE_USEONCREATURE)
-ZARNO_SEND_SLOT(sendTurnObject, GameclientMessageTurnObject, GAMECLIENT_MESSAGE_TYPE_TURNOBJECT)
-ZARNO_SEND_SLOT(sendConfigureShowOffSocket, GameclientMessageConfigureShowOffSocket,
-    GAMECLIENT_MESSAGE_TYPE_CONFIGURE_SHOW_OFF_SOCKET)
-ZARNO_SEND_SLOT(sendCloseContainer, GameclientMessageCloseContainer, GAMECLIENT_MESSAGE_TYPE_CLOSECONTAINER)
-ZARNO_SEND_SLOT(sendUpContainer, GameclientMessageUpContainer, GAMECLIENT_MESSAGE_TYPE_UPCONTAINER)
-ZARNO_SEND_SLOT(sendEditText, GameclientMessageEditText, GAMECLIENT_MESSAGE_TYPE_EDITTEXT)
-ZARNO_SEND_SLOT(sendEditList, GameclientMessageEditList, GAMECLIENT_MESSAGE_TYPE_EDITLIST)
-ZARNO_SEND_SLOT(sendToggleWrapState, GameclientMessageToggleWrapState, GAMECLIENT_MESSAGE_TYPE_TOGGLEWRAPSTATE)
-ZARNO_SEND_SLOT(sendLook, GameclientMessageLook, GAMECLIENT_MESSAGE_TYPE_LOOK)
-ZARNO_SEND_SLOT(sendLookAtCreature, GameclientMessageLookAtCreature, GAMECLIENT_MESSAGE_TYPE_LOOKATCREATURE)
-ZARNO_SEND_SLOT(sendJoinAggression, GameclientMessageJoinAggression, GAMECLIENT_MESSAGE_TYPE_JOINAGGRESSION)
-ZARNO_SEND_SLOT(sendQuickLoot, GameclientMessageQuickLoot, GAMECLIENT_MESSAGE_TYPE_QUICKLOOT)
-ZARNO_SEND_SLOT(sendManagedContainer, GameclientMessageManagedContainer, GAMECLIENT_MESSAGE_TYPE_MANAGED_CONTAINER)
-ZARNO_SEND_SLOT(sendQuickLootBlackWhitelist, GameclientMessageQuickLootBlackWhitelist,
-    GAMECLIENT_MESSAGE_TYPE_QUICKLOOTBLACKWHITELIST)
-ZARNO_SEND_SLOT(sendOpenDepotSearch, GameclientMessageOpenDepotSearch, GAMECLIENT_MESSAGE_TYPE_OPENDEPOTSEARCH)
-ZARNO_SEND_SLOT(sendCloseDepotSearch, GameclientMessageCloseDepotSearch, GAMECLIENT_MESSAGE_TYPE_CLOSEDEPOTSEARCH)
-ZARNO_SEND_SLOT(sendDepotSearchType, GameclientMessageDepotSearchType, GAMECLIENT_MESSAGE_TYPE_DEPOTSEARCHTYPET)
-ZARNO_SEND_SLOT(
-    sendOpenParentContainer, GameclientMessageOpenParentContainer, GAMECLIENT_MESSAGE_TYPE_OPENPARENTCONTAINER)
-ZARNO_SEND_SLOT(sendTalkMessage, GameclientMessageTalk, GAMECLIENT_MESSAGE_TYPE_TALK)
-ZARNO_SEND_SLOT(sendGetChanneList, GameclientMessageGetChannels, GAMECLIENT_MESSAGE_TYPE_GETCHANNELS)
-ZARNO_SEND_SLOT(sendJoinChannel, GameclientMessageJoinChannel, GAMECLIENT_MESSAGE_TYPE_JOINCHANNEL)
-ZARNO_SEND_SLOT(sendLeaveChannel, GameclientMessageLeaveChannel, GAMECLIENT_MESSAGE_TYPE_LEAVECHANNEL)
-ZARNO_SEND_SLOT(sendPrivateChannel, GameclientMessagePrivateChannel, GAMECLIENT_MESSAGE_TYPE_PRIVATECHANNEL)
-ZARNO_SEND_SLOT(sendGuildMessage, GameclientMessageGuildMessage, GAMECLIENT_MESSAGE_TYPE_GUILDMESSAGE)
-ZARNO_SEND_SLOT(sendEditGuildMessage, GameclientMessageEditGuildMessage, GAMECLIENT_MESSAGE_TYPE_EDITGUILDMESSAGE)
-ZARNO_SEND_SLOT(sendGetTextForReport, GameclientMessageGetTextForReport, GAMECLIENT_MESSAGE_TYPE_GETTEXTFORREPORT)
-ZARNO_SEND_SLOT(sendCloseNPCChannel, GameclientMessageCloseNPCChannel, GAMECLIENT_MESSAGE_TYPE_CLOSENPCCHANNEL)
-ZARNO_SEND_SLOT(sendSetCreaturePodiumConfiguration, GameclientMessageSetCreaturePodiumConfiguration,
-    GAMECLIENT_MESSAGE_TYPE_SETCREATUREPODIUMCONFIGURATION)
-ZARNO_SEND_SLOT(sendSetTactics, GameclientMessageSetTactics, GAMECLIENT_MESSAGE_TYPE_SETTACTICS)
-ZARNO_SEND_SLOT(sendAttack, GameclientMessageAttack, GAMECLIENT_MESSAGE_TYPE_ATTACK)
-ZARNO_SEND_SLOT(sendFollow, GameclientMessageFollow, GAMECLIENT_MESSAGE_TYPE_FOLLOW)
-ZARNO_SEND_SLOT(sendInviteToParty, GameclientMessageInviteToParty, GAMECLIENT_MESSAGE_TYPE_INVITETOPARTY)
-ZARNO_SEND_SLOT(sendJoinParty, GameclientMessageJoinParty, GAMECLIENT_MESSAGE_TYPE_JOINPARTY)
-ZARNO_SEND_SLOT(sendRevokeInvitation, GameclientMessageRevokeInvitation, GAMECLIENT_MESSAGE_TYPE_REVOKEINVITATION)
-ZARNO_SEND_SLOT(sendPassLeadership, GameclientMessagePassLeadership, GAMECLIENT_MESSAGE_TYPE_PASSLEADERSHIP)
-ZARNO_SEND_SLOT(sendLeaveParty, GameclientMessageLeaveParty, GAMECLIENT_MESSAGE_TYPE_LEAVEPARTY)
-ZARNO_SEND_SLOT(sendShareExperience, GameclientMessageShareExperience, GAMECLIENT_MESSAGE_TYPE_SHAREEXPERIENCE)
-ZARNO_SEND_SLOT(sendOpenChannel, GameclientMessageOpenChannel, GAMECLIENT_MESSAGE_TYPE_OPENCHANNEL)
-ZARNO_SEND_SLOT(sendInviteToChannel, GameclientMessageInviteToChannel, GAMECLIENT_MESSAGE_TYPE_INVITETOCHANNEL)
-ZARNO_SEND_SLOT(sendExcludeFromChannel, GameclientMessageExcludeFromChannel, GAMECLIENT_MESSAGE_TYPE_EXCLUDEFROMCHANNEL)
-ZARNO_SEND_SLOT(
-    sendCyclopediaHouseAction, GameclientMessageCyclopediaHouseAction, GAMECLIENT_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTION)
-ZARNO_SEND_SLOT(sendOpenBosstiary, GameclientMessageOpenBosstiary, GAMECLIENT_MESSAGE_TYPE_OPENBOSSTIARY)
-ZARNO_SEND_SLOT(sendOpenBossSlots, GameclientMessageOpenBossSlots, GAMECLIENT_MESSAGE_TYPE_OPENBOSSSLOTS)
-ZARNO_SEND_SLOT(sendEditBossSlot, GameclientMessageEditBossSlot, GAMECLIENT_MESSAGE_TYPE_EDITBOSSSLOT)
-ZARNO_SEND_SLOT(sendHighscoresMessage, GameclientMessageHighscores, GAMECLIENT_MESSAGE_TYPE_HIGHSCORES)
-ZARNO_SEND_SLOT(
-    sendPreyHuntingTaskAction, GameclientMessagePreyHuntingTaskAction, GAMECLIENT_MESSAGE_TYPE_PREYHUNTINGTASKACTION)
-ZARNO_SEND_SLOT(sendCancel, GameclientMessageCancel, GAMECLIENT_MESSAGE_TYPE_CANCEL)
-ZARNO_SEND_SLOT(sendExaltationAction, GameclientMessageExaltationAction, GAMECLIENT_MESSAGE_TYPE_EXALTATIONACTION)
-ZARNO_SEND_SLOT(
-    sendOpenExaltationHistory, GameclientMessageOpenExaltationHistory, GAMECLIENT_MESSAGE_TYPE_OPENEXALTATIONHISTORY)
-ZARNO_SEND_SLOT(
-    sendOpenTransactionDetails, GameclientMessageGetTransactionDetails, GAMECLIENT_MESSAGE_TYPE_GETTRANSACTIONDETAILS)
-ZARNO_SEND_SLOT(sendSetExivaOptions, GameclientMessageUpdateExivaOptions, GAMECLIENT_MESSAGE_TYPE_SETEXIVAOPTIONS)
-ZARNO_SEND_SLOT(sendBrowseField, GameclientMessageBrowseField, GAMECLIENT_MESSAGE_TYPE_BROWSEFIELD)
-ZARNO_SEND_SLOT(sendSeekInContainer, GameclientMessageSeekInContainer, GAMECLIENT_MESSAGE_TYPE_SEEKINCONTAINER)
-ZARNO_SEND_SLOT(sendInspectObject, GameclientMessageInspectObject, GAMECLIENT_MESSAGE_TYPE_INSPECTOBJECT)
-ZARNO_SEND_SLOT(sendInspectPlayer, GameclientMessageInspectPlayer, GAMECLIENT_MESSAGE_TYPE_INSPECTPLAYER)
-ZARNO_SEND_SLOT(sendBlessingsDialog, GameclientMessageBlessingsDialog, GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG)
-ZARNO_SEND_SLOT(sendTrackQuestflags, GameclientMessageTrackQuestflags, GAMECLIENT_MESSAGE_TYPE_TRACKQUESTFLAGS)
-ZARNO_SEND_SLOT(sendMarketStatistics, GameclientMessageMarketStatistics, GAMECLIENT_MESSAGE_TYPE_MARKETSTATISTICS)
-ZARNO_SEND_SLOT(sendGetOutfit, GameclientMessageGetOutfit, GAMECLIENT_MESSAGE_TYPE_GETOUTFIT)
-ZARNO_SEND_SLOT(sendSetOutfit, GameclientMessageSetOutfit, GAMECLIENT_MESSAGE_TYPE_SETOUTFIT)
-ZARNO_SEND_SLOT(sendMount, GameclientMessageMount, GAMECLIENT_MESSAGE_TYPE_MOUNT)
-ZARNO_SEND_SLOT(sendApplyImbuement, GameclientMessageApplyImbuement, GAMECLIENT_MESSAGE_TYPE_APPLYIMBUEMENT)
-ZARNO_SEND_SLOT(sendApplyClearingCharm, GameclientMessageApplyClearingCharm, GAMECLIENT_MESSAGE_TYPE_APPLYCLEARINGCHARM)
-ZARNO_SEND_SLOT(sendCloseImbuingDialog, GameclientMessageCloseImbuingDialog, GAMECLIENT_MESSAGE_TYPE_CLOSEIMBUINGDIALOG)
-ZARNO_SEND_SLOT(sendOpenRewardWall, GameclientMessageOpenRewardWall, GAMECLIENT_MESSAGE_TYPE_OPENREWARDWALL)
-ZARNO_SEND_SLOT(sendDailyRewardHistory, GameclientMessageDailyRewardHistory, GAMECLIENT_MESSAGE_TYPE_DAILYREWARDHISTORY)
-ZARNO_SEND_SLOT(sendCollectDailyReward, GameclientMessageCollectDailyReward, GAMECLIENT_MESSAGE_TYPE_COLLECTDAILYREWARD)
-ZARNO_SEND_SLOT(
-    sendCyclopediaMapAction, GameclientMessageCyclopediaMapAction, GAMECLIENT_MESSAGE_TYPE_CYLOPEDIAMAPACTION)
-ZARNO_SEND_SLOT(sendAddBuddy, GameclientMessageAddBuddy, GAMECLIENT_MESSAGE_TYPE_ADDBUDDY)
-ZARNO_SEND_SLOT(sendRemoveBuddy, GameclientMessageRemoveBuddy, GAMECLIENT_MESSAGE_TYPE_REMOVEBUDDY)
-ZARNO_SEND_SLOT(sendEditBuddy, GameclientMessageEditBuddy, GAMECLIENT_MESSAGE_TYPE_EDITBUDDY)
-ZARNO_SEND_SLOT(sendBuddyGroup, GameclientMessageBuddyGroup, GAMECLIENT_MESSAGE_TYPE_BUDDYGROUP)
-ZARNO_SEND_SLOT(sendMarkGameNewsAsRead, GameclientMessageMarkGameNewsAsRead, GAMECLIENT_MESSAGE_TYPE_MARKGAMENEWSASREAD)
-ZARNO_SEND_SLOT(
-    sendOpenMonsterCyclopedia, GameclientMessageOpenMonsterCyclopedia, GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIA)
-ZARNO_SEND_SLOT(sendOpenMonsterCyclopediaMonsters, GameclientMessageOpenMonsterCyclopediaMonsters,
-    GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIAMONSTERS)
-ZARNO_SEND_SLOT(sendOpenMonsterCyclopediaRace, GameclientMessageOpenMonsterCyclopediaRace,
-    GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIARACE)
-ZARNO_SEND_SLOT(sendMonsterBonusEffectAction, GameclientMessageMonsterBonusEffectAction,
-    GAMECLIENT_MESSAGE_TYPE_MONSTERBONUSEFFECTACTION)
-ZARNO_SEND_SLOT(sendOpenCyclopediaCharacterInfo, GameclientMessageOpenCyclopediaCharacterInfo,
-    GAMECLIENT_MESSAGE_TYPE_OPENCYCLOPEDIACHARACTERINFO)
-ZARNO_SEND_SLOT(sendBugReport, GameclientMessageBugReport, GAMECLIENT_MESSAGE_TYPE_BUGREPORT)
-ZARNO_SEND_SLOT(sendGemAtelier, GameclientMessageGemAtelier, GAMECLIENT_MESSAGE_TYPE_GEMATELIER)
-ZARNO_SEND_SLOT(
-    sendGetOfferDescription, GameclientMessageGetOfferDescription, GAMECLIENT_MESSAGE_TYPE_GETOFFERDESCRIPTION)
-ZARNO_SEND_SLOT(sendStoreEvent, GameclientMessageStoreEvent, GAMECLIENT_MESSAGE_TYPE_STOREEVENT)
-ZARNO_SEND_SLOT(sendPreyAction, GameclientMessagePreyAction, GAMECLIENT_MESSAGE_TYPE_PREYACTION)
-ZARNO_SEND_SLOT(sendSetHirelingName, GameclientMessageSetHirelingName, GAMECLIENT_MESSAGE_TYPE_SETHIRELINGNAME)
-ZARNO_SEND_SLOT(
-    sendRequestResourceBalance, GameclientMessageRequestResourceBalance, GAMECLIENT_MESSAGE_TYPE_REQUESTRESOURCEBALANCE)
-ZARNO_SEND_SLOT(sendGreet, GameclientMessageGreet, GAMECLIENT_MESSAGE_TYPE_GREET)
-ZARNO_SEND_SLOT(sendTransferCurrency, GameclientMessageTransferCurrency, GAMECLIENT_MESSAGE_TYPE_TRANSFERCURRENCY)
-ZARNO_SEND_SLOT(sendGetQuestLog, GameclientMessageGetQuestLog, GAMECLIENT_MESSAGE_TYPE_GETQUESTLOG)
-ZARNO_SEND_SLOT(sendGetQuestLine, GameclientMessageGetQuestLine, GAMECLIENT_MESSAGE_TYPE_GETQUESTLINE)
-ZARNO_SEND_SLOT(
-    sendRuleViolationReport, GameclientMessageRuleViolationReport, GAMECLIENT_MESSAGE_TYPE_RULEVIOLATIONREPORT)
-ZARNO_SEND_SLOT(sendGetObjectInfo, GameclientMessageGetObjectInfo, GAMECLIENT_MESSAGE_TYPE_GETOBJECTINFO)
-ZARNO_SEND_SLOT(sendMarketLeave, GameclientMessageMarketLeave, GAMECLIENT_MESSAGE_TYPE_MARKETLEAVE)
-ZARNO_SEND_SLOT(sendMarketBrowse, GameclientMessageMarketBrowse, GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE)
-ZARNO_SEND_SLOT(sendMarketCreate, GameclientMessageMarketCreate, GAMECLIENT_MESSAGE_TYPE_MARKETCREATE)
-ZARNO_SEND_SLOT(sendMarketCancel, GameclientMessageMarketCancel, GAMECLIENT_MESSAGE_TYPE_MARKETCANCEL)
-ZARNO_SEND_SLOT(sendMarketAccept, GameclientMessageMarketAccept, GAMECLIENT_MESSAGE_TYPE_MARKETACCEPT)
-ZARNO_SEND_SLOT(sendAnswerModalDialog, GameclientMessageAnswerModalDialog, GAMECLIENT_MESSAGE_TYPE_ANSWERMODALDIALOG)
-ZARNO_SEND_SLOT(
-    sendRequestStoreCategories, GameclientMessageRequestStoreCategories, GAMECLIENT_MESSAGE_TYPE_REQUESTSTORECATEGORIES)
-ZARNO_SEND_SLOT(sendRequestStoreOffers, GameclientMessageRequestStoreOffers, GAMECLIENT_MESSAGE_TYPE_REQUESTSTOREOFFERS)
-ZARNO_SEND_SLOT(sendBuyStoreOffer, GameclientMessageBuyStoreOffer, GAMECLIENT_MESSAGE_TYPE_BUYSTOREOFFER)
-ZARNO_SEND_SLOT(
-    sendOpenTransactionHistory, GameclientMessageOpenTransactionHistory, GAMECLIENT_MESSAGE_TYPE_OPENTRANSACTIONHISTORY)
-ZARNO_SEND_SLOT(
-    sendGetTransactionHistory, GameclientMessageGetTransactionHistory, GAMECLIENT_MESSAGE_TYPE_GETTRANSACTIONHISTORY)
-ZARNO_SEND_SLOT(sendGatherAll, GameclientMessageGatherAll, GAMECLIENT_MESSAGE_TYPE_GATHER_ALL)
+ZARNO_CLIENT_MESSAGES(ZARNO_SEND_SLOT)
 
 #undef ZARNO_SEND_SLOT
+#undef ZARNO_CLIENT_MESSAGES
 
 } // namespace zarno::protocol
 
