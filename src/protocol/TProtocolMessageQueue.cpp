@@ -212,7 +212,8 @@ namespace {
 
 // Protobuf keeps the number of extensions an envelope carries to itself. An extension identifier with
 // these type traits is handed the envelope's extension set by the public GetExtension accessor and counts
-// it; nothing is registered and no extension number is read.
+// it; nothing is registered and no extension number is read. The traits follow the internal interface of
+// the protobuf release the client builds with (3.21); a change there shows up as a compile error here.
 struct TExtensionCountTraits
 {
     using ConstType = int;
