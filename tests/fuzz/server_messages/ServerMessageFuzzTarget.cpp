@@ -1,0 +1,139 @@
+// Bytes from a game server, as a fuzzer picks them, along the whole receive road: frame reader, raw-data processor,
+// server packet processor, translator, message processor and queue.
+//
+// Input: byte 0 chooses the set-up (bits 0-1: inflater left to the first compressed packet, fixed to per-packet,
+// fixed to stream; bit 2: the connection is past its login, so packets count as encrypted; bit 3: a lenient
+// (replay) message processor instead of the strict one), byte 1 the size of the pieces the stream arrives in
+// (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only its packet.
+
+// Headers that name the top-level shared namespace come before any that declare zarno::shared.
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "protocol/TProtocolMessageQueue.h"
+
+#include "network/TGameserverNetworkPacket.h"
+#include "network/TGameserverNetworkPacketProcessor.h"
+#include "network/TGameserverNetworkPacketReader.h"
+#include "network/TGameserverNetworkPacketWriter.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protocol/TAppearanceTypeSets.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "protocol/TProtocolServerPacketProcessor.h"
+#include "protocol/TUnencryptedRawMessageStream.h"
+#include "shared/TCompressionHelper.h"
+#include "shared/TIODeviceReader.h"
+#include "shared/TIODeviceWriter.h"
+#include "shared/TXteaHelper.h"
+#include "support/TByteFeedDevice.h"
+
+#include <QDataStream>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace zarno::network;
+using namespace zarno::protocol;
+
+namespace {
+
+// Ids in all nine sets, among them the small ids a fuzzer reaches first, so that every optional field of the
+// object readers gets its turn.
+TAppearanceTypeSets fuzzAppearanceTypeSets()
+{
+    std::array<TAppearanceTypeSets::TTypeIdSet, TAppearanceTypeSets::SetCount> Sets;
+    for (int Set = 0; Set < TAppearanceTypeSets::SetCount; ++Set) {
+        for (quint16 Id = 0; Id < 64; ++Id) {
+            if (Id % TAppearanceTypeSets::SetCount == Set || Id % 7 == Set) {
+                Sets[Set].insert(Id);
+            }
+        }
+        Sets[Set].insert(static_cast<quint16>(100 + Set));
+        Sets[Set].insert(static_cast<quint16>(0xFF00 + Set));
+    }
+    return TAppearanceTypeSets(Sets);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
+{
+    if (Size < 2) {
+        return 0;
+    }
+    static const bool Quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("network.warning=false\nprotocol.critical=false"));
+        return true;
+    }();
+    Q_UNUSED(Quiet)
+    static const TAppearanceTypeSets AppearanceTypeSets = fuzzAppearanceTypeSets();
+
+    const int InflaterMode = pData[0] & 3;
+    const bool Encrypted = (pData[0] & 4) != 0;
+    const bool Strict = (pData[0] & 8) == 0;
+    const int PieceSize = pData[1];
+
+    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
+    pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
+    auto pInflater = std::make_shared<shared::TCompressionHelper>();
+    if (InflaterMode == 1 || InflaterMode == 2) {
+        pInflater->init(InflaterMode == 1);
+    }
+    TGameserverNetworkPacketRawDataProcessor RawData(pXtea, pInflater);
+
+    auto pStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pStream->open(QIODevice::ReadWrite);
+    auto pProtocolReader = std::make_shared<TProtocolReader>(
+        std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
+    auto pTranslator = std::make_shared<TProtobufServerMessageTranslator>(AppearanceTypeSets, pProtocolReader);
+    auto pQueue = std::make_shared<TProtocolMessageQueue>();
+    TProtocolServerPacketProcessor PacketProcessor(
+        pStream, std::make_shared<TProtocolServerMessageProcessor>(pTranslator, pQueue, Strict));
+
+    auto pDevice = std::make_shared<testsupport::TByteFeedDevice>();
+    TGameserverNetworkPacketProcessor FrameProcessor(
+        std::make_shared<TGameserverNetworkPacketReader>(
+            std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pDevice)),
+        std::make_shared<TGameserverNetworkPacketWriter>(
+            std::make_shared<zarno::shared::TIODeviceWriter>(QDataStream::LittleEndian, pDevice)));
+
+    bool Failed = false;
+    size_t Messages = 0;
+    TPacketSequenceNumber CurrentSequenceNumber = 0;
+    QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedMessage,
+        [&](const std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>& pMessage) {
+            // Every queued message carries the metadata of the packet it came in.
+            if (!pMessage->has_meta_data() || pMessage->meta_data().sequence_number() != CurrentSequenceNumber) {
+                std::abort();
+            }
+            ++Messages;
+        });
+    QObject::connect(&FrameProcessor, &TGameserverNetworkPacketProcessor::packetReceived,
+        [&](TGameserverNetworkPacket Packet) {
+            Packet.Encryption = Encrypted ? EPacketEncryption::Encrypted : EPacketEncryption::Unencrypted;
+            // A transport failure throws here and ends the connection through the frame processor.
+            RawData.processReceivedPacket(Packet);
+            CurrentSequenceNumber = Packet.SequenceNumber;
+            // Message failures end only the packet and must never escape.
+            PacketProcessor.processPacket(Packet);
+            // Whether the packet was read whole or dropped, nothing of it stays behind for the next one.
+            if (pStream->size() != 0) {
+                std::abort();
+            }
+        });
+    QObject::connect(&FrameProcessor, &TGameserverNetworkPacketProcessor::receiveFailed, [&Failed] { Failed = true; });
+
+    const QByteArray Input(reinterpret_cast<const char*>(pData + 2), static_cast<int>(Size - 2));
+    const int Step = PieceSize == 0 ? std::max(1, Input.size()) : PieceSize;
+    for (int Offset = 0; Offset < Input.size() && !Failed; Offset += Step) {
+        pDevice->feed(Input.mid(Offset, Step));
+        FrameProcessor.onNewPacketDataAvailable();
+    }
+    // Every message costs at least its type byte; an inflated packet at most 65535 of them.
+    if (Messages > static_cast<size_t>(Input.size()) * 65535) {
+        std::abort();
+    }
+    return 0;
+}
