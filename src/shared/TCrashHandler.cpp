@@ -376,10 +376,11 @@ void TCrashHandler::installSignalHandlers()
     }
     // A stack overflow leaves no room for the handler on the thread's own stack. The alternate stack is
     // per thread; this one serves the thread that sets up the handler, the GUI thread.
-    static std::vector<char> AlternateStack(ALTERNATE_STACK_SIZE);
+    // Never freed: a crash during exit may still need it.
+    static char* const pAlternateStack = new char[ALTERNATE_STACK_SIZE];
     stack_t Stack {};
-    Stack.ss_sp = AlternateStack.data();
-    Stack.ss_size = AlternateStack.size();
+    Stack.ss_sp = pAlternateStack;
+    Stack.ss_size = ALTERNATE_STACK_SIZE;
     ::sigaltstack(&Stack, nullptr);
 
     // The first call of backtrace() loads the unwinder; that must not happen inside the handler.
