@@ -169,6 +169,15 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
     case GAMESERVER_MESSAGE_TYPE_CLOSEIMBUINGDIALOG:
         addPayload<GameserverMessageCloseImbuingDialog>(Envelope);
         return true;
+    case GAMESERVER_MESSAGE_TYPE_STOREERROR:
+        readByteAndText(addPayload<GameserverMessageStoreError>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG:
+        readByteAndText(addPayload<GameserverMessageShowMessageDialog>(Envelope));
+        return true;
+    case GAMESERVER_MESSAGE_TYPE_STORESUCCESS:
+        readByteAndText(addPayload<GameserverMessageStoreSuccess>(Envelope));
+        return true;
     case GAMESERVER_MESSAGE_TYPE_MARKETLEAVE:
         addPayload<GameserverMessageMarketLeave>(Envelope);
         return true;
@@ -317,6 +326,31 @@ void TProtobufServerMessageTranslator::readDead(GameserverMessageDead& Message)
         Message.set_fair_fight_factor(m_pDeviceReader->readUInt8());
     }
     Message.set_applicable_for_subsequent_blessing(m_pDeviceReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageStoreError& Message)
+{
+    if (const auto Kind = checkedEnumValue<EStoreError>(m_pDeviceReader->readUInt8(), EStoreError_IsValid)) {
+        Message.set_error_type(*Kind);
+    }
+    Message.set_message(readString());
+}
+
+void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageStoreSuccess& Message)
+{
+    if (const auto Kind = checkedEnumValue<EStoreSuccess>(m_pDeviceReader->readUInt8(), EStoreSuccess_IsValid)) {
+        Message.set_success_type(*Kind);
+    }
+    Message.set_message(readString());
+}
+
+void TProtobufServerMessageTranslator::readByteAndText(GameserverMessageShowMessageDialog& Message)
+{
+    if (const auto Kind
+        = checkedEnumValue<EMessageDialogType>(m_pDeviceReader->readUInt8(), EMessageDialogType_IsValid)) {
+        Message.set_dialog_type(*Kind);
+    }
+    Message.set_message(readString());
 }
 
 } // namespace zarno::protocol

@@ -54,6 +54,10 @@ protected:
         zarno::protobuf::protocol::GameserverMessageSpecialContainersAvailable& Message);
     virtual void readBugReportsAllowed(zarno::protobuf::protocol::GameserverMessageBugReportsAllowed& Message);
     virtual void readDead(zarno::protobuf::protocol::GameserverMessageDead& Message);
+    // A uint8 kind, then a string.
+    virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageStoreError& Message);
+    virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageStoreSuccess& Message);
+    virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
 
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();

@@ -2,7 +2,9 @@
 
 #include "ServerPipelineFixture.h"
 #include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 
@@ -81,7 +83,7 @@ TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
         quint8 Type;
         const char* pName;
     };
-    for (const auto& Case : { TCase { 100, "FULLMAP" }, TCase { 254, "STORESUCCESS" },
+    for (const auto& Case : { TCase { 100, "FULLMAP" }, TCase { 252, "STOREOFFERS" },
              TCase { 253, "TRANSACTIONHISTORY" }, TCase { 3, "CREATUREDATA" } }) {
         SCOPED_TRACE(Case.pName);
         TServerPipeline Pipeline;
@@ -95,6 +97,30 @@ TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
                 << Error.what();
         }
     }
+}
+
+TEST(ServerMessageTranslator, StoreResultsAndTheMessageDialogAreAByteAndAText)
+{
+    TServerPipeline Pipeline;
+    // Store error 224 kind 4, store success 254 kind 1, message dialog 237 kind 20, then a kind no enumeration has.
+    Pipeline.feed(QByteArray::fromHex("E00402006F6B"
+                                      "FE010000"
+                                      "ED140100E9"
+                                      "E0090100"
+                                      "41"));
+    const auto Error = Pipeline.pTranslator->translate()->GetExtension(GameserverMessageStoreError::payload);
+    EXPECT_EQ(Error.error_type(), STORE_ERROR_INFORMATION_ONLY);
+    EXPECT_EQ(Error.message(), "ok");
+    const auto Success = Pipeline.pTranslator->translate()->GetExtension(GameserverMessageStoreSuccess::payload);
+    EXPECT_EQ(Success.success_type(), STORE_SUCCESS_TRANSFER);
+    EXPECT_TRUE(Success.has_message());
+    const auto Dialog = Pipeline.pTranslator->translate()->GetExtension(GameserverMessageShowMessageDialog::payload);
+    EXPECT_EQ(Dialog.dialog_type(), MESSAGE_PREY_MESSAGE);
+    EXPECT_EQ(Dialog.message(), "\xC3\xA9");
+    const auto Undeclared = Pipeline.pTranslator->translate()->GetExtension(GameserverMessageStoreError::payload);
+    EXPECT_FALSE(Undeclared.has_error_type());
+    EXPECT_EQ(Undeclared.message(), "A");
+    EXPECT_EQ(Pipeline.remaining(), 0);
 }
 
 TEST(ServerMessageTranslator, MapCentreStartsAtItsDefault)
