@@ -6,6 +6,7 @@
 #include "network/TGameserverNetworkPacket.h"
 #include "network/TGameserverNetworkPacketConnection.h"
 #include "network/TGameserverTCPConnection.h"
+#include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protocol/TProtocolServerMessageProcessor.h"
@@ -142,6 +143,31 @@ TEST_F(ServerPacketPipeline, StrictProcessorRefusesUnknownTypesAndQueuesNothing)
     EXPECT_THROW(Pipeline.pMessageProcessor->processServerMessage(1, 1, EConnectionType::Protected),
         zarno::protocol::TUnknownGameserverException);
     EXPECT_TRUE(Received.empty());
+}
+
+TEST_F(ServerPacketPipeline, RecordedMessagesAreStampedAndQueuedToo)
+{
+    GameserverMessage Recorded;
+    Recorded.set_type(GAMESERVER_MESSAGE_TYPE_PING);
+    Recorded.MutableExtension(GameserverMessagePing::payload);
+    const std::string Bytes = Recorded.SerializeAsString();
+    Pipeline.feed(QByteArray::fromStdString(Bytes));
+    Pipeline.pMessageProcessor->processSerializedGameserverMessage(
+        static_cast<quint32>(Bytes.size()), 42, 3, EConnectionType::Protected);
+    ASSERT_EQ(Received.size(), 1u);
+    EXPECT_TRUE(Received[0]->HasExtension(GameserverMessagePing::payload));
+    EXPECT_EQ(Received[0]->meta_data().receive_time(), 42);
+    EXPECT_EQ(Received[0]->meta_data().sequence_number(), 3u);
+    EXPECT_EQ(Received[0]->meta_data().connection_type(), CONNECTION_TYPE_PROTECTED);
+
+    std::vector<std::shared_ptr<GameclientMessage>> Sent;
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
+    Pipeline.feed(QByteArray::fromHex("0F"));
+    Pipeline.pMessageProcessor->processRecordedGameclientMessage(77);
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent[0]->type(), 15);
+    EXPECT_EQ(Sent[0]->meta_data().timestamp(), 77);
 }
 
 TEST(ServerPacketPipelineReplay, LenientProcessorQueuesTheUnknownEnvelope)
