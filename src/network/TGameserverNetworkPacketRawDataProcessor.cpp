@@ -22,7 +22,7 @@ int innerLength(const QByteArray& Data)
 } // namespace
 
 TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
-    std::shared_ptr<shared::TXteaHelper> pXteaHelper, std::shared_ptr<shared::TCompressionHelper> pCompressionHelper)
+    std::shared_ptr<::shared::TXteaHelper> pXteaHelper, std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
     : m_pXteaHelper(std::move(pXteaHelper))
     , m_pCompressionHelper(std::move(pCompressionHelper))
 {

@@ -18,8 +18,8 @@ struct TGameserverNetworkPacket;
 class TGameserverNetworkPacketRawDataProcessor
 {
 public:
-    TGameserverNetworkPacketRawDataProcessor(std::shared_ptr<shared::TXteaHelper> pXteaHelper,
-        std::shared_ptr<shared::TCompressionHelper> pCompressionHelper);
+    TGameserverNetworkPacketRawDataProcessor(std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+        std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper);
     virtual ~TGameserverNetworkPacketRawDataProcessor();
 
     // Only an Encrypted packet changes: its data gets the inner length and is encrypted.
@@ -37,8 +37,8 @@ public:
     virtual QByteArray decompressData(const QByteArray& Data, bool Stream);
 
 private:
-    std::shared_ptr<shared::TXteaHelper> m_pXteaHelper;
-    std::shared_ptr<shared::TCompressionHelper> m_pCompressionHelper;
+    std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
+    std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;
 };
 
 } // namespace zarno::network

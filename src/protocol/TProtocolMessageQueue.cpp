@@ -539,9 +539,9 @@ void registerMetaTypesOnce()
 TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQueueConfiguration> pConfiguration)
     : QObject(nullptr)
     , m_pGameserverMessageBusyFlag(
-          std::make_unique<shared::TBusyFlag>("TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()"))
+          std::make_unique<::shared::TBusyFlag>("TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()"))
     , m_pGameclientMessageBusyFlag(
-          std::make_unique<shared::TBusyFlag>("TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()"))
+          std::make_unique<::shared::TBusyFlag>("TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()"))
 {
     const TProtocolMessageQueueConfiguration Configuration
         = pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration();
@@ -585,7 +585,7 @@ void TProtocolMessageQueue::enqueueGameclientMessage(std::shared_ptr<GameclientM
 
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
 {
-    const shared::TBusyFlagGuard Guard(*m_pGameserverMessageBusyFlag);
+    const ::shared::TBusyFlagGuard Guard(*m_pGameserverMessageBusyFlag);
     if (!Guard.acquired()) {
         // The drain further up the stack emits the new message after the current one.
         if (!m_GameserverMessageTimer.isActive()) {
@@ -603,7 +603,7 @@ void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
 
 void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
 {
-    const shared::TBusyFlagGuard Guard(*m_pGameclientMessageBusyFlag);
+    const ::shared::TBusyFlagGuard Guard(*m_pGameclientMessageBusyFlag);
     if (!Guard.acquired()) {
         if (!m_GameclientMessageTimer.isActive()) {
             m_GameclientMessageTimer.start();

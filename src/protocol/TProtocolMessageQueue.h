@@ -572,8 +572,8 @@ private:
     std::deque<std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>> m_GameclientMessages;
     QTimer m_GameserverMessageTimer;
     QTimer m_GameclientMessageTimer;
-    std::unique_ptr<shared::TBusyFlag> m_pGameserverMessageBusyFlag;
-    std::unique_ptr<shared::TBusyFlag> m_pGameclientMessageBusyFlag;
+    std::unique_ptr<::shared::TBusyFlag> m_pGameserverMessageBusyFlag;
+    std::unique_ptr<::shared::TBusyFlag> m_pGameclientMessageBusyFlag;
 };
 
 } // namespace zarno::protocol

@@ -2,7 +2,6 @@
 
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
-// First: the queue's header names the top-level shared namespace, which an earlier zarno::shared would hide.
 #include "protocol/TProtocolMessageQueue.h"
 
 #include "protocol/ProtocolEnumConverters.h"

@@ -1,5 +1,3 @@
-#include "protocol/TProtocolMessageQueue.h"
-
 #include "ServerPipelineFixture.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"

@@ -1,5 +1,3 @@
-#include "protocol/TProtocolMessageQueue.h"
-
 #include "ServerPipelineFixture.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"

@@ -1,4 +1,3 @@
-// Headers that name the top-level shared namespace come before any that declare zarno::shared.
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
 

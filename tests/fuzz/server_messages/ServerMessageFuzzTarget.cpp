@@ -6,7 +6,6 @@
 // (replay) message processor instead of the strict one), byte 1 the size of the pieces the stream arrives in
 // (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only its packet.
 
-// Headers that name the top-level shared namespace come before any that declare zarno::shared.
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "protocol/TProtocolMessageQueue.h"
 
