@@ -1,7 +1,13 @@
 #include "protocol/ProtocolEnumConverters.h"
 
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
+#include "protobuf/payload_chat_market.pb.h"
+#include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/TEnumConversionTable.h"
+#include "store/TStoreOpenParameters.h"
+#include "store/TStoreVisualisation.h"
 
 #include <google/protobuf/repeated_field.h>
 
@@ -30,6 +36,95 @@ bool isOneOf(qint32 Value, std::initializer_list<qint32> Values)
 bool isChatmessageMode(qint32 Value)
 {
     return isBetween(Value, 0, 40) || isBetween(Value, 42, 44) || isBetween(Value, 48, 54);
+}
+
+qint32 convertChatmessageMode(qint32 Value)
+{
+    if (!isChatmessageMode(Value)) {
+        refuse("EChatmessageMode %1 couldn't be converted", Value);
+    }
+    return Value;
+}
+
+qint32 convertChatmessageModeToProtobuf(qint32 Value)
+{
+    const qint32 LowByte = Value & 0xFF;
+    if (!isChatmessageMode(LowByte)) {
+        refuse("EChatmessageMode %1 couldn't be converted", Value);
+    }
+    return LowByte;
+}
+
+qint32 convertBuddyStatus(qint32 Value)
+{
+    if (!isBetween(Value, 0, 5)) {
+        refuse("EBuddyStatus %1 couldn't be converted", Value);
+    }
+    return Value;
+}
+
+qint32 convertObjectCategory(qint32 Value)
+{
+    if (!isBetween(Value, 1, 25) && !isBetween(Value, 28, 31)) {
+        refuse("EObjectCategory %1 couldn't be converted", Value);
+    }
+    return Value;
+}
+
+qint32 convertStoreCurrency(qint32 Value)
+{
+    if (!isBetween(Value, 0, 2)) {
+        refuse("Protobuf EStoreCurrency %1 couldn't be converted", Value);
+    }
+    return Value;
+}
+
+qint32 convertWorldType(qint32 Value)
+{
+    if (!isBetween(Value, 0, 4)) {
+        throw std::invalid_argument("invalid protocol world type enum value");
+    }
+    return Value;
+}
+
+qint32 convertBlessing(qint32 Value)
+{
+    if (!isOneOf(Value, { 1, 2, 4, 8, 16, 32, 64, 128, 256 })) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value;
+}
+
+qint32 convertScreenshotEventKind(qint32 Value)
+{
+    if (!isBetween(Value, 1, 13)) {
+        throw std::runtime_error("unhandled enum value");
+    }
+    return Value;
+}
+
+quint8 convertVocation(qint32 Value)
+{
+    if (!isBetween(Value, 0, 4)) {
+        throw std::runtime_error("unhandled enum value");
+    }
+    return static_cast<quint8>(Value);
+}
+
+qint32 convertFourValueKind(qint32 Value)
+{
+    if (!isBetween(Value, 0, 3)) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value;
+}
+
+bool convertTwoValueFlag(qint32 Value)
+{
+    if (!isBetween(Value, 0, 1)) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value == 1;
 }
 
 } // namespace
@@ -169,93 +264,179 @@ zarno::protobuf::protocol::CONNECTION_TYPE toProtobuf(zarno::network::EConnectio
         connectionTypeTable().toProtocol(static_cast<qint32>(Value)));
 }
 
-qint32 convertChatmessageMode(qint32 Value)
+zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value)
 {
-    if (!isChatmessageMode(Value)) {
-        refuse("EChatmessageMode %1 couldn't be converted", Value);
-    }
-    return Value;
+    return static_cast<zarno::chat::EChatmessageMode>(convertChatmessageMode(Value));
 }
 
-qint32 convertChatmessageModeToProtobuf(qint32 Value)
+zarno::protobuf::protocol::EChatmessageMode toProtobuf(zarno::chat::EChatmessageMode Value)
 {
-    const qint32 LowByte = Value & 0xFF;
-    if (!isChatmessageMode(LowByte)) {
-        refuse("EChatmessageMode %1 couldn't be converted", Value);
-    }
-    return LowByte;
+    return static_cast<zarno::protobuf::protocol::EChatmessageMode>(
+        convertChatmessageModeToProtobuf(static_cast<qint32>(Value)));
 }
 
-qint32 convertBuddyStatus(qint32 Value)
+zarno::creatures::EVipState fromProtobuf(zarno::protobuf::protocol::EBuddyStatus Value)
 {
-    if (!isBetween(Value, 0, 5)) {
-        refuse("EBuddyStatus %1 couldn't be converted", Value);
-    }
-    return Value;
+    return static_cast<zarno::creatures::EVipState>(convertBuddyStatus(Value));
 }
 
-qint32 convertObjectCategory(qint32 Value)
+zarno::appearances::EObjectCategory fromProtobuf(zarno::protobuf::protocol::EObjectCategory Value)
 {
-    if (!isBetween(Value, 1, 25) && !isBetween(Value, 28, 31)) {
-        refuse("EObjectCategory %1 couldn't be converted", Value);
-    }
-    return Value;
+    return static_cast<zarno::appearances::EObjectCategory>(convertObjectCategory(Value));
 }
 
-qint32 convertStoreCurrency(qint32 Value)
+zarno::store::EStoreCurrency fromProtobuf(zarno::protobuf::protocol::EStoreCurrency Value)
 {
-    if (!isBetween(Value, 0, 2)) {
-        refuse("Protobuf EStoreCurrency %1 couldn't be converted", Value);
-    }
-    return Value;
+    return static_cast<zarno::store::EStoreCurrency>(convertStoreCurrency(Value));
 }
 
-qint32 convertWorldType(qint32 Value)
+zarno::qmlcomponents::TZarnoEnumsQmlType::EWorldType fromProtobuf(zarno::protobuf::protocol::WORLD_TYPE Value)
 {
-    if (!isBetween(Value, 0, 4)) {
-        throw std::invalid_argument("invalid protocol world type enum value");
-    }
-    return Value;
+    return static_cast<zarno::qmlcomponents::TZarnoEnumsQmlType::EWorldType>(convertWorldType(Value));
 }
 
-qint32 convertBlessing(qint32 Value)
+qint32 fromProtobuf(zarno::protobuf::protocol::EBlessing Value)
 {
-    if (!isOneOf(Value, { 1, 2, 4, 8, 16, 32, 64, 128, 256 })) {
-        throw std::invalid_argument("Invalid enum value");
-    }
-    return Value;
+    return convertBlessing(Value);
 }
 
-qint32 convertScreenshotEventKind(qint32 Value)
+qint32 fromProtobuf(zarno::protobuf::protocol::SCREENSHOT_EVENT Value)
 {
-    if (!isBetween(Value, 1, 13)) {
-        throw std::runtime_error("unhandled enum value");
-    }
-    return Value;
+    return convertScreenshotEventKind(Value);
 }
 
-quint8 convertVocation(qint32 Value)
+zarno::qmlcomponents::TZarnoEnumsQmlType::EVocation fromProtobuf(zarno::protobuf::protocol::EVocation Value)
 {
-    if (!isBetween(Value, 0, 4)) {
-        throw std::runtime_error("unhandled enum value");
-    }
-    return static_cast<quint8>(Value);
+    return static_cast<zarno::qmlcomponents::TZarnoEnumsQmlType::EVocation>(convertVocation(Value));
 }
 
-qint32 convertPreyOfferKind(qint32 Value)
+qint32 fromProtobuf(zarno::protobuf::protocol::EVocationFilter Value)
 {
-    if (!isBetween(Value, 0, 3)) {
-        throw std::invalid_argument("Invalid enum value");
-    }
-    return Value;
+    return vocationFilterTable().toInternal(Value);
 }
 
-bool convertPreyFlag(qint32 Value)
+qint32 fromProtobuf(zarno::protobuf::protocol::EStoreOfferState Value)
 {
-    if (!isBetween(Value, 0, 1)) {
-        throw std::invalid_argument("Invalid enum value");
+    return convertFourValueKind(Value);
+}
+
+qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value)
+{
+    return convertFourValueKind(Value);
+}
+
+bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value)
+{
+    return convertTwoValueFlag(Value);
+}
+
+zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value)
+{
+    using namespace zarno::protobuf::protocol;
+    StoreOpenParameters Result;
+    const qint32 Kind = storeOpenKindTable().toProtocol(Value.kind);
+    Result.set_type(static_cast<EStoreOpenType>(Kind));
+    Result.set_sort_order(static_cast<EStoreSortOrder>(storeOpenParametersField7Table().toProtocol(Value.sortOrder)));
+    Result.set_deeplink_source(
+        static_cast<EStoreDeeplinkSource>(storeOpenParametersField8Table().toProtocol(Value.source)));
+    switch (Kind) {
+    case STORE_CATEGORY_DEEPLINK:
+        Result.set_category_deeplink(
+            static_cast<EStoreCategoryDeeplink>(storeCategoryDeepLinkTable().toProtocol(Value.categoryKind)));
+        break;
+    case STORE_CATEGORY_NAME_DEEPLINK:
+        Result.mutable_category_and_filter()->set_category_name(Value.name.toStdString());
+        Result.mutable_category_and_filter()->set_filter_name(Value.filterTag.toStdString());
+        break;
+    case STORE_OFFER_DEEPLINK:
+        Result.set_offer_deeplink(
+            static_cast<EStoreOfferDeeplink>(storeOfferDeepLinkTable().toProtocol(Value.serviceKind)));
+        break;
+    case STORE_OFFERID_DEEPLINK:
+        Result.set_offer_id(Value.offerId);
+        break;
+    case STORE_OFFER_NAME_SEARCH_DEEPLINK:
+        Result.set_search_text(Value.name.toStdString());
+        break;
+    default:
+        break;
     }
-    return Value == 1;
+    return Result;
+}
+
+zarno::store::TStoreOpenParameters fromStoreOpenParameters(const zarno::protobuf::protocol::StoreOpenParameters& Value)
+{
+    using namespace zarno::protobuf::protocol;
+    zarno::store::TStoreOpenParameters Result;
+    Result.kind = storeOpenKindTable().toInternal(Value.type());
+    switch (Value.type()) {
+    case STORE_CATEGORY_DEEPLINK:
+        Result.categoryKind = storeCategoryDeepLinkTable().toInternal(Value.category_deeplink());
+        break;
+    case STORE_CATEGORY_NAME_DEEPLINK:
+        Result.name = QString::fromStdString(Value.category_and_filter().category_name());
+        Result.filterTag = QString::fromStdString(Value.category_and_filter().filter_name());
+        break;
+    case STORE_OFFER_DEEPLINK:
+        Result.serviceKind = storeOfferDeepLinkTable().toInternal(Value.offer_deeplink());
+        break;
+    case STORE_OFFERID_DEEPLINK:
+        Result.offerId = Value.offer_id();
+        break;
+    case STORE_OFFER_NAME_SEARCH_DEEPLINK:
+        Result.name = QString::fromStdString(Value.search_text());
+        break;
+    default:
+        break;
+    }
+    // The source is taken along with a target; the main page has none.
+    if (Value.type() != STORE_MAIN_PAGE) {
+        Result.source = storeOpenParametersField8Table().toInternal(Value.deeplink_source());
+    }
+    Result.sortOrder = storeOpenParametersField7Table().toInternal(Value.sort_order());
+    return Result;
+}
+
+zarno::store::TStoreVisualisation fromStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value)
+{
+    using namespace zarno::protobuf::protocol;
+    zarno::store::TStoreVisualisation Result;
+    Result.kind = storeVisualisationKindTable().toInternal(Value.type());
+    const auto takeColors = [&Result](const OutfitColor& Colors) {
+        Result.headColor = static_cast<quint8>(Colors.head());
+        Result.torsoColor = static_cast<quint8>(Colors.torso());
+        Result.legsColor = static_cast<quint8>(Colors.legs());
+        Result.detailColor = static_cast<quint8>(Colors.detail());
+        // The store always shows an outfit complete.
+        Result.firstAddOn = true;
+        Result.secondAddOn = true;
+    };
+    switch (Value.type()) {
+    case STORE_VISUALISATION_GRAPHIC:
+        Result.imageIdentifier = QString::fromStdString(Value.image_identifier());
+        break;
+    case STORE_VISUALISATION_MOUNT_APPEARANCE:
+        Result.appearanceTypeId = static_cast<quint16>(Value.mount_appearance_id());
+        break;
+    case STORE_VISUALISATION_OUTFIT_APPEARANCE:
+        Result.appearanceTypeId = static_cast<quint16>(Value.outfit().outfit_id());
+        takeColors(Value.outfit().colors());
+        break;
+    case STORE_VISUALISATION_OBJECT_APPEARANCE:
+        Result.appearanceTypeId = static_cast<quint16>(Value.object_appearance_id());
+        break;
+    case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
+        const BothGenderOutfits& Outfits = Value.both_gender_outfits();
+        Result.maleAppearanceTypeId = static_cast<quint16>(Outfits.male_outfit_id());
+        Result.femaleAppearanceTypeId = static_cast<quint16>(Outfits.female_outfit_id());
+        takeColors(Outfits.colors());
+        Result.genderToShow = storeVisualisationOutfitSexTable().toInternal(Outfits.gender_to_show());
+        break;
+    }
+    default:
+        break;
+    }
+    return Result;
 }
 
 std::vector<QString> toQStringVector(const google::protobuf::RepeatedPtrField<std::string>& Texts)

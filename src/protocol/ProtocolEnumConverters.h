@@ -1,6 +1,11 @@
 #pragma once
 
+#include "appearances/EObjectCategory.h"
+#include "chat/EChatmessageMode.h"
+#include "creatures/EVipState.h"
 #include "network/EConnectionType.h"
+#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "store/EStoreCurrency.h"
 
 #include <QString>
 
@@ -14,7 +19,26 @@ template <typename TElement> class RepeatedPtrField;
 
 namespace zarno::protobuf::protocol {
 enum CONNECTION_TYPE : int;
-}
+enum EChatmessageMode : int;
+enum EBuddyStatus : int;
+enum EObjectCategory : int;
+enum EStoreCurrency : int;
+enum WORLD_TYPE : int;
+enum EBlessing : int;
+enum SCREENSHOT_EVENT : int;
+enum EVocation : int;
+enum EVocationFilter : int;
+enum EStoreOfferState : int;
+enum EPreyBonus : int;
+enum EPreyOnlockOption : int;
+class StoreOpenParameters;
+class StoreVisualisation;
+} // namespace zarno::protobuf::protocol
+
+namespace zarno::store {
+struct TStoreOpenParameters;
+struct TStoreVisualisation;
+} // namespace zarno::store
 
 namespace zarno::protocol {
 
@@ -48,20 +72,39 @@ const TEnumConversionTable& playerValuesWithGapTable();
 zarno::network::EConnectionType fromProtobuf(zarno::protobuf::protocol::CONNECTION_TYPE Value);
 zarno::protobuf::protocol::CONNECTION_TYPE toProtobuf(zarno::network::EConnectionType Value);
 
-// Value checks of the converters whose internal enumeration belongs to a game area; each returns the value it
-// accepts and throws with the refusal text otherwise. The areas' typed converters are built on them.
-qint32 convertChatmessageMode(qint32 Value);
-// The internal value's low byte is the protocol value.
-qint32 convertChatmessageModeToProtobuf(qint32 Value);
-qint32 convertBuddyStatus(qint32 Value);
-qint32 convertObjectCategory(qint32 Value);
-qint32 convertStoreCurrency(qint32 Value);
-qint32 convertWorldType(qint32 Value);
-qint32 convertBlessing(qint32 Value);
-qint32 convertScreenshotEventKind(qint32 Value);
-quint8 convertVocation(qint32 Value);
-qint32 convertPreyOfferKind(qint32 Value);
-bool convertPreyFlag(qint32 Value);
+// Throws std::runtime_error "EChatmessageMode %1 couldn't be converted" for 41, 45 to 47 and above 54.
+zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value);
+// Only the low byte of the value is the mode.
+zarno::protobuf::protocol::EChatmessageMode toProtobuf(zarno::chat::EChatmessageMode Value);
+// Throws std::runtime_error "EBuddyStatus %1 couldn't be converted".
+zarno::creatures::EVipState fromProtobuf(zarno::protobuf::protocol::EBuddyStatus Value);
+// Throws std::runtime_error "EObjectCategory %1 couldn't be converted"; 0, 26 and 27 are no categories.
+zarno::appearances::EObjectCategory fromProtobuf(zarno::protobuf::protocol::EObjectCategory Value);
+// Throws std::runtime_error "Protobuf EStoreCurrency %1 couldn't be converted".
+zarno::store::EStoreCurrency fromProtobuf(zarno::protobuf::protocol::EStoreCurrency Value);
+// Throws std::invalid_argument "invalid protocol world type enum value".
+zarno::qmlcomponents::TZarnoEnumsQmlType::EWorldType fromProtobuf(zarno::protobuf::protocol::WORLD_TYPE Value);
+// The blessing's bit; throws std::invalid_argument "Invalid enum value" for anything but the nine single bits.
+qint32 fromProtobuf(zarno::protobuf::protocol::EBlessing Value);
+// The screenshot event, 1 to 13; throws std::runtime_error "unhandled enum value".
+qint32 fromProtobuf(zarno::protobuf::protocol::SCREENSHOT_EVENT Value);
+// Throws std::runtime_error "unhandled enum value".
+zarno::qmlcomponents::TZarnoEnumsQmlType::EVocation fromProtobuf(zarno::protobuf::protocol::EVocation Value);
+// -1 (any) to 4, passed on as the server numbers them; throws std::runtime_error "unhandled enum value".
+qint32 fromProtobuf(zarno::protobuf::protocol::EVocationFilter Value);
+// The highlight state of a store offer or category, 0 to 3; throws std::invalid_argument "Invalid enum value".
+qint32 fromProtobuf(zarno::protobuf::protocol::EStoreOfferState Value);
+// The prey bonus kind, 0 to 3; throws std::invalid_argument "Invalid enum value".
+qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value);
+// Whether a prey or hunting-task slot unlocks only through the store; throws std::invalid_argument
+// "Invalid enum value".
+bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value);
+
+// Store targets and pictures. Table values that a side does not know throw std::runtime_error
+// "unhandled enum value".
+zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value);
+zarno::store::TStoreOpenParameters fromStoreOpenParameters(const zarno::protobuf::protocol::StoreOpenParameters& Value);
+zarno::store::TStoreVisualisation fromStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value);
 
 std::vector<QString> toQStringVector(const google::protobuf::RepeatedPtrField<std::string>& Texts);
 

@@ -1,5 +1,9 @@
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "protobuf/payload_chat_market.pb.h"
+#include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "protocol/TEnumConversionTable.h"
@@ -29,34 +33,40 @@ struct TRefusal
 TEST(EnumConverters, RefusalsCarryTheirTexts)
 {
     const TRefusal Refusals[] = {
-        { "chat mode 41", [] { convertChatmessageMode(41); }, EFailure::RuntimeError,
+        { "chat mode 41", [] { fromProtobuf(static_cast<EChatmessageMode>(41)); }, EFailure::RuntimeError,
             "EChatmessageMode 41 couldn't be converted" },
-        { "chat mode 45", [] { convertChatmessageMode(45); }, EFailure::RuntimeError,
+        { "chat mode 45", [] { fromProtobuf(static_cast<EChatmessageMode>(45)); }, EFailure::RuntimeError,
             "EChatmessageMode 45 couldn't be converted" },
-        { "internal chat mode 55", [] { convertChatmessageModeToProtobuf(55); }, EFailure::RuntimeError,
-            "EChatmessageMode 55 couldn't be converted" },
-        { "buddy status 6", [] { convertBuddyStatus(6); }, EFailure::RuntimeError,
+        { "internal chat mode 55", [] { toProtobuf(static_cast<zarno::chat::EChatmessageMode>(55)); },
+            EFailure::RuntimeError, "EChatmessageMode 55 couldn't be converted" },
+        { "buddy status 6", [] { fromProtobuf(static_cast<EBuddyStatus>(6)); }, EFailure::RuntimeError,
             "EBuddyStatus 6 couldn't be converted" },
-        { "object category 26", [] { convertObjectCategory(26); }, EFailure::RuntimeError,
+        { "object category 26", [] { fromProtobuf(static_cast<EObjectCategory>(26)); }, EFailure::RuntimeError,
             "EObjectCategory 26 couldn't be converted" },
-        { "object category 0", [] { convertObjectCategory(0); }, EFailure::RuntimeError,
+        { "object category 0", [] { fromProtobuf(static_cast<EObjectCategory>(0)); }, EFailure::RuntimeError,
             "EObjectCategory 0 couldn't be converted" },
-        { "store currency 3", [] { convertStoreCurrency(3); }, EFailure::RuntimeError,
+        { "store currency 3", [] { fromProtobuf(static_cast<EStoreCurrency>(3)); }, EFailure::RuntimeError,
             "Protobuf EStoreCurrency 3 couldn't be converted" },
-        { "world type 5", [] { convertWorldType(5); }, EFailure::InvalidArgument,
+        { "world type 5", [] { fromProtobuf(static_cast<WORLD_TYPE>(5)); }, EFailure::InvalidArgument,
             "invalid protocol world type enum value" },
-        { "blessing 0", [] { convertBlessing(0); }, EFailure::InvalidArgument, "Invalid enum value" },
-        { "blessing 3", [] { convertBlessing(3); }, EFailure::InvalidArgument, "Invalid enum value" },
-        { "screenshot kind 14", [] { convertScreenshotEventKind(14); }, EFailure::RuntimeError,
+        { "blessing 0", [] { fromProtobuf(BLESSING_NONE); }, EFailure::InvalidArgument, "Invalid enum value" },
+        { "blessing 3", [] { fromProtobuf(static_cast<EBlessing>(3)); }, EFailure::InvalidArgument,
+            "Invalid enum value" },
+        { "screenshot kind 14", [] { fromProtobuf(static_cast<SCREENSHOT_EVENT>(14)); }, EFailure::RuntimeError,
             "unhandled enum value" },
-        { "vocation 5", [] { convertVocation(5); }, EFailure::RuntimeError, "unhandled enum value" },
-        { "prey offer kind 4", [] { convertPreyOfferKind(4); }, EFailure::InvalidArgument, "Invalid enum value" },
-        { "prey flag 2", [] { convertPreyFlag(2); }, EFailure::InvalidArgument, "Invalid enum value" },
+        { "vocation 5", [] { fromProtobuf(static_cast<EVocation>(5)); }, EFailure::RuntimeError,
+            "unhandled enum value" },
+        { "prey bonus 4", [] { fromProtobuf(static_cast<EPreyBonus>(4)); }, EFailure::InvalidArgument,
+            "Invalid enum value" },
+        { "store offer state 4", [] { fromProtobuf(static_cast<EStoreOfferState>(4)); }, EFailure::InvalidArgument,
+            "Invalid enum value" },
+        { "prey flag 2", [] { fromProtobuf(static_cast<EPreyOnlockOption>(2)); }, EFailure::InvalidArgument,
+            "Invalid enum value" },
         { "connection type 2", [] { fromProtobuf(static_cast<CONNECTION_TYPE>(2)); }, EFailure::RuntimeError,
             "unhandled enum value" },
         { "internal connection type 2", [] { toProtobuf(static_cast<zarno::network::EConnectionType>(2)); },
             EFailure::RuntimeError, "unhandled enum value" },
-        { "vocation filter -2", [] { vocationFilterTable().toInternal(-2); }, EFailure::RuntimeError,
+        { "vocation filter -2", [] { fromProtobuf(static_cast<EVocationFilter>(-2)); }, EFailure::RuntimeError,
             "unhandled enum value" },
         { "outfit sex 0", [] { storeVisualisationOutfitSexTable().toProtocol(0); }, EFailure::RuntimeError,
             "unhandled enum value" },
@@ -78,16 +88,23 @@ TEST(EnumConverters, RefusalsCarryTheirTexts)
 
 TEST(EnumConverters, AcceptedValuesPassUnchanged)
 {
-    EXPECT_EQ(convertChatmessageMode(40), 40);
-    EXPECT_EQ(convertChatmessageMode(42), 42);
-    EXPECT_EQ(convertChatmessageMode(54), 54);
-    EXPECT_EQ(convertChatmessageModeToProtobuf(0x12A), 42);
-    EXPECT_EQ(convertObjectCategory(25), 25);
-    EXPECT_EQ(convertObjectCategory(28), 28);
-    EXPECT_EQ(convertBlessing(256), 256);
-    EXPECT_EQ(convertVocation(4), 4);
-    EXPECT_TRUE(convertPreyFlag(1));
-    EXPECT_FALSE(convertPreyFlag(0));
+    using zarno::qmlcomponents::TZarnoEnumsQmlType;
+    EXPECT_EQ(fromProtobuf(CHATMESSAGE_MODE_TUTORIAL_HINT), zarno::chat::EChatmessageMode::TUTORIAL_HINT);
+    EXPECT_EQ(fromProtobuf(CHATMESSAGE_MODE_MARKET), zarno::chat::EChatmessageMode::MARKET);
+    EXPECT_EQ(fromProtobuf(CHATMESSAGE_MODE_MESSAGE_TO_CONFIRMED), zarno::chat::EChatmessageMode::MESSAGE_TO_CONFIRMED);
+    EXPECT_EQ(toProtobuf(zarno::chat::EChatmessageMode::MARKET), CHATMESSAGE_MODE_MARKET);
+    EXPECT_EQ(fromProtobuf(BUDDY_STATUS_LOGOUT), zarno::creatures::EVipState::Logout);
+    EXPECT_EQ(fromProtobuf(CATEGORY_QUIVER), zarno::appearances::EObjectCategory::QUIVER);
+    EXPECT_EQ(fromProtobuf(CATEGORY_UNSORTED), zarno::appearances::EObjectCategory::UNSORTED);
+    EXPECT_EQ(fromProtobuf(STORE_CURRENCY_TOURNAMENT_COINS), zarno::store::EStoreCurrency::TournamentCoins);
+    EXPECT_EQ(fromProtobuf(RETRO_HARDCORE_PVP), TZarnoEnumsQmlType::WorldTypeRetroHardcorePvP);
+    EXPECT_EQ(fromProtobuf(BLESSING_BLOOD_OF_THE_MOUNTAIN), 256);
+    EXPECT_EQ(fromProtobuf(SCREENSHOT_EVENT_GIFT_OF_LIFE), 13);
+    EXPECT_EQ(fromProtobuf(VOCATION_DRUID), TZarnoEnumsQmlType::EVocation::Druid);
+    EXPECT_EQ(fromProtobuf(VOCATION_FILTER_ANY), -1);
+    EXPECT_EQ(fromProtobuf(STORE_OFFER_STATE_TIMED), 3);
+    EXPECT_TRUE(fromProtobuf(PREY_ONLOCK_OPTION_STORE));
+    EXPECT_FALSE(fromProtobuf(PREY_ONLOCK_OPTION_PREMIUM_OR_STORE));
     EXPECT_EQ(fromProtobuf(CONNECTION_TYPE_UNPROTECTED), zarno::network::EConnectionType::Unprotected);
     EXPECT_EQ(toProtobuf(zarno::network::EConnectionType::Protected), CONNECTION_TYPE_PROTECTED);
 }

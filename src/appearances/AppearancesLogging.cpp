@@ -1,0 +1,3 @@
+#include "appearances/AppearancesLogging.h"
+
+Q_LOGGING_CATEGORY(lcAppearances, "appearances")

@@ -1,0 +1,3 @@
+#include "creatures/CreaturesLogging.h"
+
+Q_LOGGING_CATEGORY(lcCreatures, "creatures")
