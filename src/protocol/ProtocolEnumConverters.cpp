@@ -5,6 +5,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
+#include "protobuf/protocol_feature_enums.pb.h"
 #include "protocol/TEnumConversionTable.h"
 #include "store/TStoreOpenParameters.h"
 #include "store/TStoreVisualisation.h"
@@ -328,6 +329,17 @@ qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value)
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value)
 {
     return convertTwoValueFlag(Value);
+}
+
+zarno::protobuf::protocol::ECharacterinfoData toProtobuf(zarno::cyclopedia::ECharacterInfoDataType Value)
+{
+    return static_cast<zarno::protobuf::protocol::ECharacterinfoData>(
+        characterInfoKindTable().toProtocol(static_cast<qint32>(Value)));
+}
+
+zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol::ECharacterinfoData Value)
+{
+    return static_cast<zarno::cyclopedia::ECharacterInfoDataType>(characterInfoKindTable().toInternal(Value));
 }
 
 zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value)

@@ -3,6 +3,7 @@
 #include "appearances/EObjectCategory.h"
 #include "chat/EChatmessageMode.h"
 #include "creatures/EVipState.h"
+#include "cyclopedia/ECharacterInfoDataType.h"
 #include "network/EConnectionType.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "store/EStoreCurrency.h"
@@ -31,6 +32,7 @@ enum EVocationFilter : int;
 enum EStoreOfferState : int;
 enum EPreyBonus : int;
 enum EPreyOnlockOption : int;
+enum ECharacterinfoData : int;
 class StoreOpenParameters;
 class StoreVisualisation;
 } // namespace zarno::protobuf::protocol
@@ -99,6 +101,9 @@ qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value);
 // Whether a prey or hunting-task slot unlocks only through the store; throws std::invalid_argument
 // "Invalid enum value".
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value);
+// Through the character information kind table; throws std::runtime_error "unhandled enum value".
+zarno::protobuf::protocol::ECharacterinfoData toProtobuf(zarno::cyclopedia::ECharacterInfoDataType Value);
+zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol::ECharacterinfoData Value);
 
 // Store targets and pictures. Table values that a side does not know throw std::runtime_error
 // "unhandled enum value".

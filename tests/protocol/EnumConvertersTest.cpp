@@ -5,6 +5,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
+#include "protobuf/protocol_feature_enums.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "protocol/TEnumConversionTable.h"
 
@@ -60,6 +61,9 @@ TEST(EnumConverters, RefusalsCarryTheirTexts)
             "Invalid enum value" },
         { "store offer state 4", [] { fromProtobuf(static_cast<EStoreOfferState>(4)); }, EFailure::InvalidArgument,
             "Invalid enum value" },
+        { "character information kind 13",
+            [] { toProtobuf(static_cast<zarno::cyclopedia::ECharacterInfoDataType>(13)); }, EFailure::RuntimeError,
+            "unhandled enum value" },
         { "prey flag 2", [] { fromProtobuf(static_cast<EPreyOnlockOption>(2)); }, EFailure::InvalidArgument,
             "Invalid enum value" },
         { "connection type 2", [] { fromProtobuf(static_cast<CONNECTION_TYPE>(2)); }, EFailure::RuntimeError,
@@ -105,6 +109,9 @@ TEST(EnumConverters, AcceptedValuesPassUnchanged)
     EXPECT_EQ(fromProtobuf(STORE_OFFER_STATE_TIMED), 3);
     EXPECT_TRUE(fromProtobuf(PREY_ONLOCK_OPTION_STORE));
     EXPECT_FALSE(fromProtobuf(PREY_ONLOCK_OPTION_PREMIUM_OR_STORE));
+    EXPECT_EQ(toProtobuf(zarno::cyclopedia::ECharacterInfoDataType::SkillWheel),
+        CHARACTERINFO_DATA_INSPECT_CHARACTER_SKILLWHEEL);
+    EXPECT_EQ(fromProtobuf(CHARACTERINFO_DATA_TITLES), zarno::cyclopedia::ECharacterInfoDataType::Titles);
     EXPECT_EQ(fromProtobuf(CONNECTION_TYPE_UNPROTECTED), zarno::network::EConnectionType::Unprotected);
     EXPECT_EQ(toProtobuf(zarno::network::EConnectionType::Protected), CONNECTION_TYPE_PROTECTED);
 }

@@ -1,0 +1,3 @@
+#include "cyclopedia/CyclopediaLogging.h"
+
+Q_LOGGING_CATEGORY(lcCyclopedia, "cyclopedia")
