@@ -254,6 +254,12 @@ const TEnumConversionTable& playerValuesWithGapTable()
     return Table;
 }
 
+const TEnumConversionTable& preyHuntingTaskStateTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 5);
+    return Table;
+}
+
 zarno::network::EConnectionType fromProtobuf(zarno::protobuf::protocol::CONNECTION_TYPE Value)
 {
     return static_cast<zarno::network::EConnectionType>(connectionTypeTable().toInternal(Value));
@@ -321,9 +327,14 @@ qint32 fromProtobuf(zarno::protobuf::protocol::EStoreOfferState Value)
     return convertFourValueKind(Value);
 }
 
-qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value)
+zarno::prey::EPreyBonusType fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value)
 {
-    return convertFourValueKind(Value);
+    return static_cast<zarno::prey::EPreyBonusType>(convertFourValueKind(Value));
+}
+
+zarno::prey::EPreyHuntingTaskState fromProtobuf(zarno::protobuf::protocol::EPreyHuntingTaskState Value)
+{
+    return static_cast<zarno::prey::EPreyHuntingTaskState>(preyHuntingTaskStateTable().toInternal(Value));
 }
 
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value)

@@ -5,6 +5,8 @@
 #include "creatures/EVipState.h"
 #include "cyclopedia/ECharacterInfoDataType.h"
 #include "network/EConnectionType.h"
+#include "prey/EPreyBonusType.h"
+#include "prey/EPreyHuntingTaskState.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "store/EStoreCurrency.h"
 
@@ -32,6 +34,7 @@ enum EVocationFilter : int;
 enum EStoreOfferState : int;
 enum EPreyBonus : int;
 enum EPreyOnlockOption : int;
+enum EPreyHuntingTaskState : int;
 enum ECharacterinfoData : int;
 class StoreOpenParameters;
 class StoreVisualisation;
@@ -70,6 +73,7 @@ const TEnumConversionTable& friendsGroupTable();
 const TEnumConversionTable& monsterRaceValuesATable();
 const TEnumConversionTable& monsterRaceValuesBTable();
 const TEnumConversionTable& playerValuesWithGapTable();
+const TEnumConversionTable& preyHuntingTaskStateTable();
 
 zarno::network::EConnectionType fromProtobuf(zarno::protobuf::protocol::CONNECTION_TYPE Value);
 zarno::protobuf::protocol::CONNECTION_TYPE toProtobuf(zarno::network::EConnectionType Value);
@@ -96,8 +100,10 @@ zarno::qmlcomponents::TZarnoEnumsQmlType::EVocation fromProtobuf(zarno::protobuf
 qint32 fromProtobuf(zarno::protobuf::protocol::EVocationFilter Value);
 // The highlight state of a store offer or category, 0 to 3; throws std::invalid_argument "Invalid enum value".
 qint32 fromProtobuf(zarno::protobuf::protocol::EStoreOfferState Value);
-// The prey bonus kind, 0 to 3; throws std::invalid_argument "Invalid enum value".
-qint32 fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value);
+// Throws std::invalid_argument "Invalid enum value".
+zarno::prey::EPreyBonusType fromProtobuf(zarno::protobuf::protocol::EPreyBonus Value);
+// Through the hunting-task state table; throws std::runtime_error "unhandled enum value".
+zarno::prey::EPreyHuntingTaskState fromProtobuf(zarno::protobuf::protocol::EPreyHuntingTaskState Value);
 // Whether a prey or hunting-task slot unlocks only through the store; throws std::invalid_argument
 // "Invalid enum value".
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value);

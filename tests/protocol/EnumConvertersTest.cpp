@@ -64,6 +64,8 @@ TEST(EnumConverters, RefusalsCarryTheirTexts)
         { "character information kind 13",
             [] { toProtobuf(static_cast<zarno::cyclopedia::ECharacterInfoDataType>(13)); }, EFailure::RuntimeError,
             "unhandled enum value" },
+        { "hunting task state 6", [] { fromProtobuf(static_cast<EPreyHuntingTaskState>(6)); }, EFailure::RuntimeError,
+            "unhandled enum value" },
         { "prey flag 2", [] { fromProtobuf(static_cast<EPreyOnlockOption>(2)); }, EFailure::InvalidArgument,
             "Invalid enum value" },
         { "connection type 2", [] { fromProtobuf(static_cast<CONNECTION_TYPE>(2)); }, EFailure::RuntimeError,
@@ -107,6 +109,8 @@ TEST(EnumConverters, AcceptedValuesPassUnchanged)
     EXPECT_EQ(fromProtobuf(VOCATION_DRUID), TZarnoEnumsQmlType::EVocation::Druid);
     EXPECT_EQ(fromProtobuf(VOCATION_FILTER_ANY), -1);
     EXPECT_EQ(fromProtobuf(STORE_OFFER_STATE_TIMED), 3);
+    EXPECT_EQ(fromProtobuf(PREY_BONUS_IMPROVED_LOOT), zarno::prey::EPreyBonusType::ImprovedLoot);
+    EXPECT_EQ(fromProtobuf(PREY_HUNTING_TASK_STATE_FINISHED), zarno::prey::EPreyHuntingTaskState::Finished);
     EXPECT_TRUE(fromProtobuf(PREY_ONLOCK_OPTION_STORE));
     EXPECT_FALSE(fromProtobuf(PREY_ONLOCK_OPTION_PREMIUM_OR_STORE));
     EXPECT_EQ(toProtobuf(zarno::cyclopedia::ECharacterInfoDataType::SkillWheel),

@@ -1,0 +1,3 @@
+#include "prey/PreyLogging.h"
+
+Q_LOGGING_CATEGORY(lcPrey, "prey")
