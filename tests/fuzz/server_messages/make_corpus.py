@@ -6,42 +6,12 @@ then the stream of frames. The XTEA key is 00 01 .. 0F, as in the target.
 """
 import os
 import struct
-import zlib
+import sys
 
-KEY = struct.unpack("<4I", bytes(range(16)))
-MASK = 0xFFFFFFFF
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
+from fuzzwire import PER, frame, inner, encrypted, per_packet, write_corpus  # noqa: E402
 
-
-def xtea_encrypt(data):
-    out = b""
-    for offset in range(0, len(data), 8):
-        v0, v1 = struct.unpack("<2I", data[offset:offset + 8])
-        total = 0
-        for _ in range(32):
-            v0 = (v0 + ((((v1 << 4) ^ (v1 >> 5)) + v1) ^ (total + KEY[total & 3]))) & MASK
-            total = (total + 0x9E3779B9) & MASK
-            v1 = (v1 + ((((v0 << 4) ^ (v0 >> 5)) + v0) ^ (total + KEY[(total >> 11) & 3]))) & MASK
-        out += struct.pack("<2I", v0, v1)
-    return out
-
-
-def frame(word, payload):
-    return struct.pack("<HI", len(payload) + 4, word) + payload
-
-
-def clear(messages):
-    return struct.pack("<H", len(messages)) + messages
-
-
-def encrypted(messages):
-    block = clear(messages)
-    block += b"\x00" * (-len(block) % 8)
-    return xtea_encrypt(block)
-
-
-def per_packet(messages):
-    c = zlib.compressobj(6, zlib.DEFLATED, -15)
-    return c.compress(messages) + c.flush(zlib.Z_FINISH)
+clear = inner
 
 
 def string(text):
@@ -52,7 +22,6 @@ def scaled(precision, offset):
     return struct.pack("<BI", precision, offset + 2147483647)
 
 
-PER = 0x80000000
 challenge = b"\x1f" + struct.pack("<IB", 0xCAFE, 7)
 success = (b"\x17" + struct.pack("<IH", 0x10000001, 50) + scaled(3, 1000) + scaled(0, 0) + scaled(2, -150)
            + b"\x00\x01" + string(b"http://store/\xe9") + struct.pack("<HB", 25, 1))
@@ -73,7 +42,4 @@ seeds = {
     + frame(3, encrypted(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
 }
-os.makedirs("corpus", exist_ok=True)
-for name, data in seeds.items():
-    with open(os.path.join("corpus", name), "wb") as f:
-        f.write(data)
+write_corpus(seeds)
