@@ -6,13 +6,11 @@
 // (replay) message processor instead of the strict one), byte 1 the size of the pieces the stream arrives in
 // (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only its packet.
 
-#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "TFuzzTransport.h"
 #include "protocol/TProtocolMessageQueue.h"
 
 #include "network/TGameserverNetworkPacket.h"
 #include "network/TGameserverNetworkPacketProcessor.h"
-#include "network/TGameserverNetworkPacketReader.h"
-#include "network/TGameserverNetworkPacketWriter.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -20,11 +18,7 @@
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolServerPacketProcessor.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/TCompressionHelper.h"
 #include "shared/TIODeviceReader.h"
-#include "shared/TIODeviceWriter.h"
-#include "shared/TXteaHelper.h"
-#include "support/TByteFeedDevice.h"
 
 #include <QDataStream>
 #include <QLoggingCategory>
@@ -59,7 +53,7 @@ TAppearanceTypeSets fuzzAppearanceTypeSets()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    if (Size < 2) {
+    if (Size < fuzz::TFuzzTransport::HeaderSize) {
         return 0;
     }
     static const bool Quiet = [] {
@@ -69,18 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     Q_UNUSED(Quiet)
     static const TAppearanceTypeSets AppearanceTypeSets = fuzzAppearanceTypeSets();
 
-    const int InflaterMode = pData[0] & 3;
-    const bool Encrypted = (pData[0] & 4) != 0;
+    fuzz::TFuzzTransport Transport(pData);
     const bool Strict = (pData[0] & 8) == 0;
-    const int PieceSize = pData[1];
-
-    auto pXtea = std::make_shared<shared::TXteaHelper>(shared::LittleEndian);
-    pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
-    auto pInflater = std::make_shared<shared::TCompressionHelper>();
-    if (InflaterMode == 1 || InflaterMode == 2) {
-        pInflater->init(InflaterMode == 1);
-    }
-    TGameserverNetworkPacketRawDataProcessor RawData(pXtea, pInflater);
 
     auto pStream = std::make_shared<TUnencryptedRawMessageStream>();
     pStream->open(QIODevice::ReadWrite);
@@ -91,14 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     TProtocolServerPacketProcessor PacketProcessor(
         pStream, std::make_shared<TProtocolServerMessageProcessor>(pTranslator, pQueue, Strict));
 
-    auto pDevice = std::make_shared<testsupport::TByteFeedDevice>();
-    TGameserverNetworkPacketProcessor FrameProcessor(
-        std::make_shared<TGameserverNetworkPacketReader>(
-            std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pDevice)),
-        std::make_shared<TGameserverNetworkPacketWriter>(
-            std::make_shared<zarno::shared::TIODeviceWriter>(QDataStream::LittleEndian, pDevice)));
-
-    bool Failed = false;
     size_t Messages = 0;
     TPacketSequenceNumber CurrentSequenceNumber = 0;
     QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedMessage,
@@ -109,11 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
             }
             ++Messages;
         });
-    QObject::connect(&FrameProcessor, &TGameserverNetworkPacketProcessor::packetReceived,
+    QObject::connect(&Transport.frameProcessor(), &TGameserverNetworkPacketProcessor::packetReceived,
         [&](TGameserverNetworkPacket Packet) {
-            Packet.Encryption = Encrypted ? EPacketEncryption::Encrypted : EPacketEncryption::Unencrypted;
             // A transport failure throws here and ends the connection through the frame processor.
-            RawData.processReceivedPacket(Packet);
+            Transport.processReceivedPacket(Packet);
             CurrentSequenceNumber = Packet.SequenceNumber;
             // Message failures end only the packet and must never escape.
             PacketProcessor.processPacket(Packet);
@@ -122,14 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
                 std::abort();
             }
         });
-    QObject::connect(&FrameProcessor, &TGameserverNetworkPacketProcessor::receiveFailed, [&Failed] { Failed = true; });
-
-    const QByteArray Input(reinterpret_cast<const char*>(pData + 2), static_cast<int>(Size - 2));
-    const int Step = PieceSize == 0 ? std::max(1, Input.size()) : PieceSize;
-    for (int Offset = 0; Offset < Input.size() && !Failed; Offset += Step) {
-        pDevice->feed(Input.mid(Offset, Step));
-        FrameProcessor.onNewPacketDataAvailable();
-    }
+    const QByteArray Input(reinterpret_cast<const char*>(pData + fuzz::TFuzzTransport::HeaderSize),
+        static_cast<int>(Size - fuzz::TFuzzTransport::HeaderSize));
+    Transport.feed(Input);
     // Every message costs at least its type byte; an inflated packet at most 65535 of them.
     if (Messages > static_cast<size_t>(Input.size()) * 65535) {
         std::abort();
