@@ -56,22 +56,22 @@ void TIODeviceWriter::close()
 
 void TIODeviceWriter::writeUInt8(quint8 Value)
 {
-    *m_pStream << Value;
+    stream() << Value;
 }
 
 void TIODeviceWriter::writeUInt16(quint16 Value)
 {
-    *m_pStream << Value;
+    stream() << Value;
 }
 
 void TIODeviceWriter::writeUInt32(quint32 Value)
 {
-    *m_pStream << Value;
+    stream() << Value;
 }
 
 void TIODeviceWriter::writeUInt64(quint64 Value)
 {
-    *m_pStream << Value;
+    stream() << Value;
 }
 
 void TIODeviceWriter::writeString8(const QString& Value)
@@ -90,12 +90,20 @@ void TIODeviceWriter::writeString16(const QString& Value)
 
 void TIODeviceWriter::writeBytes(const QByteArray& Value)
 {
-    m_pStream->writeRawData(Value.constData(), Value.size());
+    stream().writeRawData(Value.constData(), Value.size());
 }
 
 void TIODeviceWriter::writeBool(bool Value)
 {
     writeUInt8(Value ? 1 : 0);
+}
+
+QDataStream& TIODeviceWriter::stream()
+{
+    // QDataStream skips every write once one has failed (a socket written to while it was closed); the device
+    // gets each write afresh, so a connection opened again on the same socket sends again.
+    m_pStream->resetStatus();
+    return *m_pStream;
 }
 
 qint64 TIODeviceWriter::pos() const

@@ -37,6 +37,8 @@ public:
     virtual qint64 size() const;
 
 private:
+    QDataStream& stream();
+
     std::shared_ptr<QIODevice> m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
     bool m_OpenedHere = false;

@@ -247,6 +247,24 @@ TEST_F(PacketConnection, ReconnectStartsWithAFreshFrame)
     EXPECT_EQ(Packets[0].Data, "fresh");
 }
 
+TEST_F(PacketConnection, PacketSentWhileDownDoesNotSilenceTheNextConnection)
+{
+    auto* pFirst = connectClient();
+    ASSERT_TRUE(pFirst);
+    pFirst->close();
+    ASSERT_TRUE(waitForDisconnect());
+    // Goes nowhere: the socket is closed.
+    pConnection->sendPacket(TGameserverNetworkPacket(TGameserverNetworkPacket::OriginClient, "late"));
+
+    auto* pSecond = connectClient();
+    ASSERT_TRUE(pSecond);
+    TGameserverNetworkPacket Login(TGameserverNetworkPacket::OriginClient, "login");
+    Login.Encryption = EPacketEncryption::UnencryptedLogin;
+    pConnection->sendPacket(Login);
+    ASSERT_TRUE(waitUntil([pSecond] { return pSecond->receivedFrames().size() == 1; }));
+    EXPECT_EQ(pSecond->receivedFrames()[0].Payload, "login");
+}
+
 TEST_F(PacketConnection, FailingReceiverOfConnectedEndsTheConnectionBeforeTheFirstLine)
 {
     QObject::connect(pConnection.get(), &TGameserverNetworkPacketConnection::connected,

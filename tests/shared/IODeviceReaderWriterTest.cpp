@@ -80,6 +80,20 @@ TEST(IODeviceWriter, StringLongerThanItsLengthFieldIsRefused)
     EXPECT_EQ(pBuffer->size(), 1 + 255 + 2 + 65535);
 }
 
+TEST(IODeviceWriter, WritesAgainOnceTheDeviceIsOpenAfterAFailedWrite)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    TIODeviceWriter Writer(QDataStream::LittleEndian, pBuffer);
+    // Not open: the write goes nowhere and nothing is reported.
+    Writer.writeUInt16(0xDEAD);
+    Writer.writeBytes("lost");
+    ASSERT_TRUE(Writer.open(QIODevice::WriteOnly));
+    Writer.writeUInt16(0x1234);
+    Writer.writeString8(QStringLiteral("ok"));
+    Writer.writeBytes("!");
+    EXPECT_EQ(pBuffer->data().toHex(), QByteArray("3412026f6b21"));
+}
+
 TEST(IODeviceReader, ReadsWhatTheWriterWrote)
 {
     auto pBuffer = std::make_shared<QBuffer>();
