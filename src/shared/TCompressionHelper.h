@@ -7,7 +7,8 @@
 namespace shared {
 
 // Inflates the compressed payloads of the game-server connection, per packet or as one continuous stream.
-// The mode is chosen by the first init and kept for the helper's life.
+// Its user initialises it once, on the first compressed payload; a later init keeps the stream and its history
+// and only switches the mode.
 class TCompressionHelper
 {
 public:
