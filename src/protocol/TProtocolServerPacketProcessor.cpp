@@ -50,7 +50,7 @@ void TProtocolServerPacketProcessor::readMessages(const zarno::network::TGameser
             NetworkPacket.ReceiveTime, NetworkPacket.SequenceNumber, NetworkPacket.ConnectionType);
         if (m_Stopped) {
             // A message led to the disconnection; the rest of the packet stays unread.
-            return;
+            break;
         }
     }
     m_pStream->discardConsumedData();

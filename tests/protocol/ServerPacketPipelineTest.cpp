@@ -233,6 +233,9 @@ TEST_F(ServerPacketPipeline, AStopDuringAPacketEndsItAndLaterPacketsAreIgnored)
         [this](const GameserverMessagePing&) { Pipeline.pPacketProcessor->setStopped(true); });
     EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E1D1E"))));
     EXPECT_EQ(receivedTypes(), (std::vector<int> { 30, 29 }));
+    // What was read is dropped as after any packet; only the unread rest stays behind.
+    EXPECT_EQ(Pipeline.pStream->size(), 1);
+    EXPECT_EQ(Pipeline.pStream->pos(), 0);
     EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E"))));
     EXPECT_EQ(Received.size(), 2u);
 }
