@@ -2,6 +2,7 @@
 
 #include "config/QtRenderer.h"
 #include "config/TZarnoConfig.h"
+#include "shared/LauncherHelpers.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -51,10 +52,13 @@ void applyRenderer(int Renderer)
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         break;
     case EQtRenderer::AngleV1:
+        // The library directory only matters to the Windows loader; looking it up reports a missing one.
+        zarno::shared::getAngleDirectory(true);
         qputenv("QT_D3DCOMPILER_DLL", "d3dcompiler_43.dll");
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
         break;
     case EQtRenderer::AngleCurrent:
+        zarno::shared::getAngleDirectory(false);
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
         break;
     default:

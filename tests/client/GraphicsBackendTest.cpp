@@ -3,6 +3,7 @@
 #include "config/TZarnoConfig.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,22 @@ TEST_F(GraphicsBackendEnvironmentTest, SoftwareOpenGLAsksMesaForSoftwareRenderin
     zarno::client::applyRenderer(2);
     EXPECT_EQ(zarno::config::activeRenderer, 2);
     EXPECT_EQ(qgetenv("LIBGL_ALWAYS_SOFTWARE"), "1");
+}
+
+TEST_F(GraphicsBackendEnvironmentTest, AngleChoicesLookForTheirLibraryDirectory)
+{
+    for (const int Renderer : { 4, 5 }) {
+        qunsetenv("QT_D3DCOMPILER_DLL");
+        testsupport::TLogCapture Log;
+        zarno::client::applyRenderer(Renderer);
+        EXPECT_EQ(zarno::config::activeRenderer, Renderer);
+        EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_UseOpenGLES)) << Renderer;
+        // The test executable's directory holds neither library directory.
+        EXPECT_TRUE(Log.contains("Could not find Google ANGLE subdirectory in:"))
+            << Log.messages().join('\n').toStdString();
+        EXPECT_EQ(qgetenv("QT_D3DCOMPILER_DLL"), Renderer == 4 ? QByteArray("d3dcompiler_43.dll") : QByteArray());
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, false);
+    }
 }
 
 TEST_F(GraphicsBackendEnvironmentTest, UnknownRendererSetsNothingButIsRecorded)
