@@ -1,3 +1,5 @@
+#include "OptionsTestSupport.h"
+
 #include "config/HotkeyOptionsJson.h"
 #include "config/KeySequenceText.h"
 
@@ -105,6 +107,7 @@ TEST(HotkeyOptionsJson, ChatTextLengthLimit)
 
 TEST(HotkeyOptionsJson, MappingsKeepTheLowBitsAndSkipOverlongTexts)
 {
+    configtest::TWarningCollector Warnings;
     const TActionBarHotkeyMappings Mappings = actionBarMappingsFromJson(QJsonArray {
         QJsonObject {
             { "actionBar", 257 }, { "actionButton", 3 }, { "actionsetting", QJsonObject { { "action", "A" } } } },
@@ -115,6 +118,8 @@ TEST(HotkeyOptionsJson, MappingsKeepTheLowBitsAndSkipOverlongTexts)
     });
     ASSERT_EQ(Mappings.mappings().size(), 1u);
     EXPECT_EQ(Mappings.mappings().at(1).at(3).action, "A");
+    EXPECT_TRUE(Warnings.warnings().join('\n').contains("actionbar 2 button 4: Hotkey chat text is too long."))
+        << Warnings.warnings().join('\n').toStdString();
 }
 
 TEST(HotkeyOptionsJson, WritingAndReadingBackGiveTheSameOptions)
