@@ -342,6 +342,9 @@ void TCrashHandler::addLogMessageAt(const QString& Message, quint32 NowSeconds)
 
 void TCrashHandler::prepareReport()
 {
+    // Held from the snapshot to the publishing: otherwise a report prepared from older fields on one thread
+    // could replace a newer one published meanwhile by another, and the crash would report stale fields.
+    std::lock_guard<std::mutex> Lock(m_PublishMutex);
     TCrashReportData Snapshot(m_Fields);
     Snapshot.set(TIMESTAMP_FIELD, QString::fromLatin1(TIMESTAMP_MARKER));
     const QByteArray Json = Snapshot.toJsonDocument().toJson(QJsonDocument::Indented);
@@ -352,8 +355,6 @@ void TCrashHandler::prepareReport()
     auto pReport = std::make_unique<TPreparedReport>();
     pReport->beforeTimestamp = Json.left(At).toStdString();
     pReport->afterTimestamp = Json.mid(At + static_cast<int>(std::strlen(TIMESTAMP_MARKER))).toStdString();
-
-    std::lock_guard<std::mutex> Lock(m_PublishMutex);
     publish(m_pPreparedReport, std::move(pReport), m_RetiredReports);
 }
 

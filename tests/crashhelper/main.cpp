@@ -1,7 +1,8 @@
 // Sets up the crash handler over the dump directory given as the first argument, fills some report fields
 // and log lines, and crashes. Options: --provider (a session-dump provider is set), --thread (the crash
 // happens on a worker thread, by abort), --forward (the system's crash handling runs after ours), --busy
-// (other threads keep logging and changing fields while the main thread crashes).
+// (other threads keep logging and changing fields while the main thread crashes), --racing (threads change
+// fields and log at the same time, then stop; the report must hold every thread's last change).
 
 #include "shared/TCrashHandler.h"
 
@@ -28,6 +29,8 @@ bool hasOption(int argc, char** argv, const char* pOption)
     }
     return false;
 }
+
+const int RACING_ROUNDS = 200;
 
 void crashBySegmentationFault()
 {
@@ -78,6 +81,26 @@ int main(int argc, char** argv)
             std::this_thread::yield();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    if (hasOption(argc, argv, "--racing")) {
+        static std::atomic<int> Ready { 0 };
+        std::vector<std::thread> Racers;
+        for (int Index = 0; Index < 4; ++Index) {
+            Racers.emplace_back([&Handler, Index]() {
+                ++Ready;
+                while (Ready < 4) {
+                    std::this_thread::yield();
+                }
+                for (int Round = 0; Round < RACING_ROUNDS; ++Round) {
+                    Handler.fields().set(QStringLiteral("Race%1").arg(Index), QString::number(Round));
+                    Handler.addLogMessage(QStringLiteral("racer %1 round %2").arg(Index).arg(Round));
+                }
+            });
+        }
+        for (std::thread& Racer : Racers) {
+            Racer.join();
+        }
     }
 
     if (hasOption(argc, argv, "--thread")) {

@@ -110,6 +110,31 @@ INSTANTIATE_TEST_SUITE_P(CrashHandler, CrashingHelper,
         TCrashCase { "WhileOtherThreadsLog", { "--busy" }, false, SIGSEGV, true }),
     [](const ::testing::TestParamInfo<TCrashCase>& Info) { return std::string(Info.param.name); });
 
+// Given threads that change fields and log at the same time, when they have stopped and the process crashes,
+// then the report holds every thread's last change: an older report prepared on one thread never replaces a
+// newer one prepared on another. Several runs, as the overtaking is a matter of timing.
+TEST(CrashHandler, ReportHoldsTheLastChangeOfEveryThread)
+{
+    for (int Run = 0; Run < 5; ++Run) {
+        QTemporaryDir Directory;
+        ASSERT_TRUE(Directory.isValid());
+        QProcess Helper;
+        Helper.start(QStringLiteral(CRASH_HELPER_PATH), QStringList { Directory.path(), QStringLiteral("--racing") });
+        ASSERT_TRUE(Helper.waitForFinished(60000));
+
+        const QStringList Reports = QDir(Directory.path()).entryList({ QStringLiteral("*.dmp.json") }, QDir::Files);
+        ASSERT_EQ(Reports.size(), 1);
+        const QJsonObject Fields
+            = QJsonDocument::fromJson(readAll(QDir(Directory.path()).filePath(Reports.first()))).object();
+        for (int Racer = 0; Racer < 4; ++Racer) {
+            EXPECT_EQ(Fields.value(QStringLiteral("Race%1").arg(Racer)).toString(), "199") << "run " << Run;
+        }
+        const QJsonArray Lines = QJsonDocument::fromJson(Fields.value("LogMessages").toString().toUtf8()).array();
+        ASSERT_FALSE(Lines.isEmpty());
+        EXPECT_TRUE(Lines.last().toObject().value("Message").toString().endsWith(" round 199")) << "run " << Run;
+    }
+}
+
 TEST(CrashReportData, ReadsReportFilesAndTellsObserversOfChanges)
 {
     const shared::TCrashReportData FromFile(QByteArray(R"({"A":"x","B":3,"C":null})"));
