@@ -1,19 +1,28 @@
 #pragma once
 
-#include <QtGlobal>
+#include "shared/TCoordinate.h"
+#include "worldmap/TWorldMapExtent.h"
+
+#include <QMetaType>
+
+class QDebug;
 
 namespace zarno::worldmap {
 
-// A position in the game world: x and y on the map grid, z the floor.
-class TWorldMapCoordinate
+// A position in the game world: x grows to the east, y to the south, z is the floor (0 highest, 7 the
+// surface, 15 the lowest).
+class TWorldMapCoordinate : public ::shared::TCoordinate
 {
 public:
     TWorldMapCoordinate() = default;
     TWorldMapCoordinate(qint32 X, qint32 Y, qint32 Z);
 
-    qint32 x = 0;
-    qint32 y = 0;
-    qint32 z = 0;
+    // Hides the base's version so that moving a world-map coordinate keeps its type.
+    TWorldMapCoordinate translated(const TWorldMapExtent& Extent) const;
 };
 
+QDebug operator<<(QDebug Stream, const TWorldMapCoordinate& Coordinate);
+
 } // namespace zarno::worldmap
+
+Q_DECLARE_METATYPE(zarno::worldmap::TWorldMapCoordinate)
