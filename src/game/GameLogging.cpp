@@ -1,0 +1,3 @@
+#include "game/GameLogging.h"
+
+Q_LOGGING_CATEGORY(lcGame, "game")
