@@ -1,5 +1,7 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 
+#include "game/TSkillsWidgetEntryData.h"
+
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -24,6 +26,9 @@ void registerQmlTypes()
         ModuleMinorVersion, "ZarnoMouseShield");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml")), ModuleUri, ModuleMajorVersion,
         ModuleMinorVersion, "ZarnoMessageDialog");
+
+    qmlRegisterType<zarno::game::TSkillsWidgetEntryData>(
+        ModuleUri, ModuleMajorVersion, ModuleMinorVersion, "SkillsWidgetEntryData");
 }
 
 } // namespace zarno::qmlcomponents
