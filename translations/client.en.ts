@@ -227,5 +227,881 @@
         <source>Retro Hardcore PvP</source>
         <translation>Retro Hardcore PvP</translation>
     </message>
+    <message id="spell_name_exura">
+        <source>Heal</source>
+        <translation>Heal</translation>
+    </message>
+    <message id="spell_name_exura_gran">
+        <source>Greater Heal</source>
+        <translation>Greater Heal</translation>
+    </message>
+    <message id="spell_name_exura_vita">
+        <source>Vital Heal</source>
+        <translation>Vital Heal</translation>
+    </message>
+    <message id="spell_name_adura_gran">
+        <source>Greater Salve</source>
+        <translation>Greater Salve</translation>
+    </message>
+    <message id="spell_name_adura_vita">
+        <source>Vital Salve</source>
+        <translation>Vital Salve</translation>
+    </message>
+    <message id="spell_name_utani_hur">
+        <source>Gale Stride</source>
+        <translation>Gale Stride</translation>
+    </message>
+    <message id="spell_name_adori_min_vis">
+        <source>Lesser Storm Bolt</source>
+        <translation>Lesser Storm Bolt</translation>
+    </message>
+    <message id="spell_name_adori_vis">
+        <source>Storm Bolt</source>
+        <translation>Storm Bolt</translation>
+    </message>
+    <message id="spell_name_utevo_res">
+        <source>Spirit Call</source>
+        <translation>Spirit Call</translation>
+    </message>
+    <message id="spell_name_utevo_lux">
+        <source>Light Call</source>
+        <translation>Light Call</translation>
+    </message>
+    <message id="spell_name_utevo_gran_lux">
+        <source>Greater Light Call</source>
+        <translation>Greater Light Call</translation>
+    </message>
+    <message id="spell_name_adeta_sio">
+        <source>Kin Copy</source>
+        <translation>Kin Copy</translation>
+    </message>
+    <message id="spell_name_exevo_vis_hur">
+        <source>Storm Gale Wave</source>
+        <translation>Storm Gale Wave</translation>
+    </message>
+    <message id="spell_name_adevo_ina">
+        <source>Shade Field</source>
+        <translation>Shade Field</translation>
+    </message>
+    <message id="spell_name_adori_flam">
+        <source>Ember Bolt</source>
+        <translation>Ember Bolt</translation>
+    </message>
+    <message id="spell_name_adori_mas_flam">
+        <source>Wide Ember Bolt</source>
+        <translation>Wide Ember Bolt</translation>
+    </message>
+    <message id="spell_name_adevo_mas_flam">
+        <source>Wide Ember Field</source>
+        <translation>Wide Ember Field</translation>
+    </message>
+    <message id="spell_name_adevo_mas_hur">
+        <source>Wide Gale Field</source>
+        <translation>Wide Gale Field</translation>
+    </message>
+    <message id="spell_name_exevo_flam_hur">
+        <source>Ember Gale Wave</source>
+        <translation>Ember Gale Wave</translation>
+    </message>
+    <message id="spell_name_exiva">
+        <source>Seek</source>
+        <translation>Seek</translation>
+    </message>
+    <message id="spell_name_adori_gran_mort">
+        <source>Greater Grave Bolt</source>
+        <translation>Greater Grave Bolt</translation>
+    </message>
+    <message id="spell_name_exevo_vis_lux">
+        <source>Storm Light Wave</source>
+        <translation>Storm Light Wave</translation>
+    </message>
+    <message id="spell_name_exevo_gran_vis_lux">
+        <source>Greater Storm Light Wave</source>
+        <translation>Greater Storm Light Wave</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_flam">
+        <source>Greater Wide Ember Wave</source>
+        <translation>Greater Wide Ember Wave</translation>
+    </message>
+    <message id="spell_name_adevo_grav_flam">
+        <source>Ground Ember Field</source>
+        <translation>Ground Ember Field</translation>
+    </message>
+    <message id="spell_name_adevo_grav_pox">
+        <source>Ground Venom Field</source>
+        <translation>Ground Venom Field</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vis">
+        <source>Ground Storm Field</source>
+        <translation>Ground Storm Field</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_flam">
+        <source>Wide Ground Ember Field</source>
+        <translation>Wide Ground Ember Field</translation>
+    </message>
+    <message id="spell_name_exana_pox">
+        <source>Venom Cure</source>
+        <translation>Venom Cure</translation>
+    </message>
+    <message id="spell_name_adito_grav">
+        <source>Ground Wall</source>
+        <translation>Ground Wall</translation>
+    </message>
+    <message id="spell_name_adana_pox">
+        <source>Venom Dispel</source>
+        <translation>Venom Dispel</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_pox">
+        <source>Wide Ground Venom Field</source>
+        <translation>Wide Ground Venom Field</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_vis">
+        <source>Wide Ground Storm Field</source>
+        <translation>Wide Ground Storm Field</translation>
+    </message>
+    <message id="spell_name_exura_gran_san">
+        <source>Greater Dawn Heal</source>
+        <translation>Greater Dawn Heal</translation>
+    </message>
+    <message id="spell_name_utevo_res_ina">
+        <source>Spirit Shade Call</source>
+        <translation>Spirit Shade Call</translation>
+    </message>
+    <message id="spell_name_utani_gran_hur">
+        <source>Greater Gale Stride</source>
+        <translation>Greater Gale Stride</translation>
+    </message>
+    <message id="spell_name_exevo_pan">
+        <source>Bread Wave</source>
+        <translation>Bread Wave</translation>
+    </message>
+    <message id="spell_name_exevo_gran_frigo_hur">
+        <source>Greater Frost Gale Wave</source>
+        <translation>Greater Frost Gale Wave</translation>
+    </message>
+    <message id="spell_name_utamo_vita">
+        <source>Vital Ward</source>
+        <translation>Vital Ward</translation>
+    </message>
+    <message id="spell_name_utana_vid">
+        <source>Unseen Veil</source>
+        <translation>Unseen Veil</translation>
+    </message>
+    <message id="spell_name_exevo_con_flam">
+        <source>Quiver Ember Wave</source>
+        <translation>Quiver Ember Wave</translation>
+    </message>
+    <message id="spell_name_adevo_res_flam">
+        <source>Spirit Ember Field</source>
+        <translation>Spirit Ember Field</translation>
+    </message>
+    <message id="spell_name_exevo_con">
+        <source>Quiver Wave</source>
+        <translation>Quiver Wave</translation>
+    </message>
+    <message id="spell_name_adana_ani">
+        <source>Still Dispel</source>
+        <translation>Still Dispel</translation>
+    </message>
+    <message id="spell_name_adevo_mas_vis">
+        <source>Wide Storm Field</source>
+        <translation>Wide Storm Field</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_tera">
+        <source>Greater Wide Root Wave</source>
+        <translation>Greater Wide Root Wave</translation>
+    </message>
+    <message id="spell_name_exori_gran_con">
+        <source>Greater Quiver Strike</source>
+        <translation>Greater Quiver Strike</translation>
+    </message>
+    <message id="spell_name_exori_min">
+        <source>Lesser Strike</source>
+        <translation>Lesser Strike</translation>
+    </message>
+    <message id="spell_name_exori_ico">
+        <source>Iron Strike</source>
+        <translation>Iron Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_ico">
+        <source>Greater Iron Strike</source>
+        <translation>Greater Iron Strike</translation>
+    </message>
+    <message id="spell_name_utevo_vis_lux">
+        <source>Storm Light Call</source>
+        <translation>Storm Light Call</translation>
+    </message>
+    <message id="spell_name_exani_tera">
+        <source>Root Leap</source>
+        <translation>Root Leap</translation>
+    </message>
+    <message id="spell_name_adori_tera">
+        <source>Root Bolt</source>
+        <translation>Root Bolt</translation>
+    </message>
+    <message id="spell_name_adito_tera">
+        <source>Root Wall</source>
+        <translation>Root Wall</translation>
+    </message>
+    <message id="spell_name_exori">
+        <source>Strike</source>
+        <translation>Strike</translation>
+    </message>
+    <message id="spell_name_exani_hur">
+        <source>Gale Leap</source>
+        <translation>Gale Leap</translation>
+    </message>
+    <message id="spell_name_exura_gran_mas_res">
+        <source>Greater Wide Spirit Heal</source>
+        <translation>Greater Wide Spirit Heal</translation>
+    </message>
+    <message id="spell_name_adana_mort">
+        <source>Grave Dispel</source>
+        <translation>Grave Dispel</translation>
+    </message>
+    <message id="spell_name_exura_sio">
+        <source>Kin Heal</source>
+        <translation>Kin Heal</translation>
+    </message>
+    <message id="spell_name_adevo_grav_tera">
+        <source>Ground Root Field</source>
+        <translation>Ground Root Field</translation>
+    </message>
+    <message id="spell_name_exori_mort">
+        <source>Grave Strike</source>
+        <translation>Grave Strike</translation>
+    </message>
+    <message id="spell_name_exori_vis">
+        <source>Storm Strike</source>
+        <translation>Storm Strike</translation>
+    </message>
+    <message id="spell_name_exori_flam">
+        <source>Ember Strike</source>
+        <translation>Ember Strike</translation>
+    </message>
+    <message id="spell_name_exana_ina">
+        <source>Shade Cure</source>
+        <translation>Shade Cure</translation>
+    </message>
+    <message id="spell_name_adevo_mas_pox">
+        <source>Wide Venom Field</source>
+        <translation>Wide Venom Field</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mort">
+        <source>Greater Grave Wave</source>
+        <translation>Greater Grave Wave</translation>
+    </message>
+    <message id="spell_name_exeta_res">
+        <source>Spirit Shout</source>
+        <translation>Spirit Shout</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vita">
+        <source>Ground Vital Field</source>
+        <translation>Ground Vital Field</translation>
+    </message>
+    <message id="spell_name_exori_gran">
+        <source>Greater Strike</source>
+        <translation>Greater Strike</translation>
+    </message>
+    <message id="spell_name_exori_mas">
+        <source>Wide Strike</source>
+        <translation>Wide Strike</translation>
+    </message>
+    <message id="spell_name_exori_hur">
+        <source>Gale Strike</source>
+        <translation>Gale Strike</translation>
+    </message>
+    <message id="spell_name_exeta_con">
+        <source>Quiver Shout</source>
+        <translation>Quiver Shout</translation>
+    </message>
+    <message id="spell_name_exori_con">
+        <source>Quiver Strike</source>
+        <translation>Quiver Strike</translation>
+    </message>
+    <message id="spell_name_exori_frigo">
+        <source>Frost Strike</source>
+        <translation>Frost Strike</translation>
+    </message>
+    <message id="spell_name_exori_tera">
+        <source>Root Strike</source>
+        <translation>Root Strike</translation>
+    </message>
+    <message id="spell_name_adori_frigo">
+        <source>Frost Bolt</source>
+        <translation>Frost Bolt</translation>
+    </message>
+    <message id="spell_name_adori_mas_frigo">
+        <source>Wide Frost Bolt</source>
+        <translation>Wide Frost Bolt</translation>
+    </message>
+    <message id="spell_name_adori_mas_tera">
+        <source>Wide Root Bolt</source>
+        <translation>Wide Root Bolt</translation>
+    </message>
+    <message id="spell_name_adori_mas_vis">
+        <source>Wide Storm Bolt</source>
+        <translation>Wide Storm Bolt</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_frigo">
+        <source>Greater Wide Frost Wave</source>
+        <translation>Greater Wide Frost Wave</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_vis">
+        <source>Greater Wide Storm Wave</source>
+        <translation>Greater Wide Storm Wave</translation>
+    </message>
+    <message id="spell_name_exevo_tera_hur">
+        <source>Root Gale Wave</source>
+        <translation>Root Gale Wave</translation>
+    </message>
+    <message id="spell_name_exevo_frigo_hur">
+        <source>Frost Gale Wave</source>
+        <translation>Frost Gale Wave</translation>
+    </message>
+    <message id="spell_name_exori_san">
+        <source>Dawn Strike</source>
+        <translation>Dawn Strike</translation>
+    </message>
+    <message id="spell_name_exura_ico">
+        <source>Iron Heal</source>
+        <translation>Iron Heal</translation>
+    </message>
+    <message id="spell_name_exevo_mas_san">
+        <source>Wide Dawn Wave</source>
+        <translation>Wide Dawn Wave</translation>
+    </message>
+    <message id="spell_name_exura_san">
+        <source>Dawn Heal</source>
+        <translation>Dawn Heal</translation>
+    </message>
+    <message id="spell_name_utito_mas_sio">
+        <source>Wide Kin Surge</source>
+        <translation>Wide Kin Surge</translation>
+    </message>
+    <message id="spell_name_utamo_mas_sio">
+        <source>Wide Kin Ward</source>
+        <translation>Wide Kin Ward</translation>
+    </message>
+    <message id="spell_name_utura_mas_sio">
+        <source>Wide Kin Renewal</source>
+        <translation>Wide Kin Renewal</translation>
+    </message>
+    <message id="spell_name_utori_mas_sio">
+        <source>Wide Kin Bane</source>
+        <translation>Wide Kin Bane</translation>
+    </message>
+    <message id="spell_name_adori_san">
+        <source>Dawn Bolt</source>
+        <translation>Dawn Bolt</translation>
+    </message>
+    <message id="spell_name_utani_tempo_hur">
+        <source>Swift Gale Stride</source>
+        <translation>Swift Gale Stride</translation>
+    </message>
+    <message id="spell_name_utamo_tempo">
+        <source>Swift Ward</source>
+        <translation>Swift Ward</translation>
+    </message>
+    <message id="spell_name_utito_tempo">
+        <source>Swift Surge</source>
+        <translation>Swift Surge</translation>
+    </message>
+    <message id="spell_name_utamo_tempo_san">
+        <source>Swift Dawn Ward</source>
+        <translation>Swift Dawn Ward</translation>
+    </message>
+    <message id="spell_name_utito_tempo_san">
+        <source>Swift Dawn Surge</source>
+        <translation>Swift Dawn Surge</translation>
+    </message>
+    <message id="spell_name_utori_flam">
+        <source>Ember Bane</source>
+        <translation>Ember Bane</translation>
+    </message>
+    <message id="spell_name_utori_mort">
+        <source>Grave Bane</source>
+        <translation>Grave Bane</translation>
+    </message>
+    <message id="spell_name_utori_vis">
+        <source>Storm Bane</source>
+        <translation>Storm Bane</translation>
+    </message>
+    <message id="spell_name_utori_kor">
+        <source>Hex Bane</source>
+        <translation>Hex Bane</translation>
+    </message>
+    <message id="spell_name_utori_pox">
+        <source>Venom Bane</source>
+        <translation>Venom Bane</translation>
+    </message>
+    <message id="spell_name_utori_san">
+        <source>Dawn Bane</source>
+        <translation>Dawn Bane</translation>
+    </message>
+    <message id="spell_name_exana_kor">
+        <source>Hex Cure</source>
+        <translation>Hex Cure</translation>
+    </message>
+    <message id="spell_name_exana_flam">
+        <source>Ember Cure</source>
+        <translation>Ember Cure</translation>
+    </message>
+    <message id="spell_name_exana_vis">
+        <source>Storm Cure</source>
+        <translation>Storm Cure</translation>
+    </message>
+    <message id="spell_name_exana_mort">
+        <source>Grave Cure</source>
+        <translation>Grave Cure</translation>
+    </message>
+    <message id="spell_name_exori_moe_ico">
+        <source>Ire Iron Strike</source>
+        <translation>Ire Iron Strike</translation>
+    </message>
+    <message id="spell_name_exori_amp_vis">
+        <source>Focus Storm Strike</source>
+        <translation>Focus Storm Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_flam">
+        <source>Greater Ember Strike</source>
+        <translation>Greater Ember Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_vis">
+        <source>Greater Storm Strike</source>
+        <translation>Greater Storm Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_frigo">
+        <source>Greater Frost Strike</source>
+        <translation>Greater Frost Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_tera">
+        <source>Greater Root Strike</source>
+        <translation>Greater Root Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_flam">
+        <source>Supreme Ember Strike</source>
+        <translation>Supreme Ember Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_vis">
+        <source>Supreme Storm Strike</source>
+        <translation>Supreme Storm Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_frigo">
+        <source>Supreme Frost Strike</source>
+        <translation>Supreme Frost Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_tera">
+        <source>Supreme Root Strike</source>
+        <translation>Supreme Root Strike</translation>
+    </message>
+    <message id="spell_name_exura_gran_ico">
+        <source>Greater Iron Heal</source>
+        <translation>Greater Iron Heal</translation>
+    </message>
+    <message id="spell_name_utura">
+        <source>Renewal</source>
+        <translation>Renewal</translation>
+    </message>
+    <message id="spell_name_utura_gran">
+        <source>Greater Renewal</source>
+        <translation>Greater Renewal</translation>
+    </message>
+    <message id="spell_name_exura_dis">
+        <source>Spark Heal</source>
+        <translation>Spark Heal</translation>
+    </message>
+    <message id="spell_name_exevo_dis_flam_hur">
+        <source>Spark Ember Gale Wave</source>
+        <translation>Spark Ember Gale Wave</translation>
+    </message>
+    <message id="spell_name_adori_dis_min_vis">
+        <source>Spark Lesser Storm Bolt</source>
+        <translation>Spark Lesser Storm Bolt</translation>
+    </message>
+    <message id="spell_name_exori_min_flam">
+        <source>Lesser Ember Strike</source>
+        <translation>Lesser Ember Strike</translation>
+    </message>
+    <message id="spell_name_exori_infir_tera">
+        <source>Novice Root Strike</source>
+        <translation>Novice Root Strike</translation>
+    </message>
+    <message id="spell_name_exevo_infir_frigo_hur">
+        <source>Novice Frost Gale Wave</source>
+        <translation>Novice Frost Gale Wave</translation>
+    </message>
+    <message id="spell_name_exura_infir">
+        <source>Novice Heal</source>
+        <translation>Novice Heal</translation>
+    </message>
+    <message id="spell_name_exura_infir_ico">
+        <source>Novice Iron Heal</source>
+        <translation>Novice Iron Heal</translation>
+    </message>
+    <message id="spell_name_exevo_infir_con">
+        <source>Novice Quiver Wave</source>
+        <translation>Novice Quiver Wave</translation>
+    </message>
+    <message id="spell_name_exori_infir_vis">
+        <source>Novice Storm Strike</source>
+        <translation>Novice Storm Strike</translation>
+    </message>
+    <message id="spell_name_exevo_infir_flam_hur">
+        <source>Novice Ember Gale Wave</source>
+        <translation>Novice Ember Gale Wave</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_eq">
+        <source>Greater Spirit Rider Call</source>
+        <translation>Greater Spirit Rider Call</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_sac">
+        <source>Greater Spirit Archer Call</source>
+        <translation>Greater Spirit Archer Call</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_ven">
+        <source>Greater Spirit Mage Call</source>
+        <translation>Greater Spirit Mage Call</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_dru">
+        <source>Greater Spirit Warden Call</source>
+        <translation>Greater Spirit Warden Call</translation>
+    </message>
+    <message id="spell_name_exeta_amp_res">
+        <source>Focus Spirit Shout</source>
+        <translation>Focus Spirit Shout</translation>
+    </message>
+    <message id="spell_name_exana_amp_res">
+        <source>Focus Spirit Cure</source>
+        <translation>Focus Spirit Cure</translation>
+    </message>
+    <message id="spell_name_exura_med_ico">
+        <source>Steady Iron Heal</source>
+        <translation>Steady Iron Heal</translation>
+    </message>
+    <message id="spell_name_exevo_gran_flam_hur">
+        <source>Greater Ember Gale Wave</source>
+        <translation>Greater Ember Gale Wave</translation>
+    </message>
+    <message id="spell_name_exura_max_vita">
+        <source>Supreme Vital Heal</source>
+        <translation>Supreme Vital Heal</translation>
+    </message>
+    <message id="spell_name_exura_gran_sio">
+        <source>Greater Kin Heal</source>
+        <translation>Greater Kin Heal</translation>
+    </message>
+    <message id="spell_name_exori_moe">
+        <source>Ire Strike</source>
+        <translation>Ire Strike</translation>
+    </message>
+    <message id="spell_name_exori_kor">
+        <source>Hex Strike</source>
+        <translation>Hex Strike</translation>
+    </message>
+    <message id="spell_name_exana_vita">
+        <source>Vital Cure</source>
+        <translation>Vital Cure</translation>
+    </message>
+    <message id="spell_name_exiva_moe_res">
+        <source>Ire Spirit Seek</source>
+        <translation>Ire Spirit Seek</translation>
+    </message>
+    <message id="spell_name_exevo_tempo_mas_san">
+        <source>Swift Wide Dawn Wave</source>
+        <translation>Swift Wide Dawn Wave</translation>
+    </message>
+    <message id="spell_name_exevo_max_mort">
+        <source>Supreme Grave Wave</source>
+        <translation>Supreme Grave Wave</translation>
+    </message>
+    <message id="spell_name_exori_amp_kor">
+        <source>Focus Hex Strike</source>
+        <translation>Focus Hex Strike</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_tera">
+        <source>Bloom Root Wave</source>
+        <translation>Bloom Root Wave</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_frigo">
+        <source>Bloom Frost Wave</source>
+        <translation>Bloom Frost Wave</translation>
+    </message>
+    <message id="spell_name_uteta_res_eq">
+        <source>Spirit Rider Pact</source>
+        <translation>Spirit Rider Pact</translation>
+    </message>
+    <message id="spell_name_uteta_res_sac">
+        <source>Spirit Archer Pact</source>
+        <translation>Spirit Archer Pact</translation>
+    </message>
+    <message id="spell_name_uteta_res_ven">
+        <source>Spirit Mage Pact</source>
+        <translation>Spirit Mage Pact</translation>
+    </message>
+    <message id="spell_name_uteta_res_dru">
+        <source>Spirit Warden Pact</source>
+        <translation>Spirit Warden Pact</translation>
+    </message>
+    <message id="spell_name_utevo_grav_san">
+        <source>Ground Dawn Call</source>
+        <translation>Ground Dawn Call</translation>
+    </message>
+    <message id="spell_name_exori_con_infir">
+        <source>Quiver Novice Strike</source>
+        <translation>Quiver Novice Strike</translation>
+    </message>
+    <message id="spell_name_exori_min_infir">
+        <source>Lesser Novice Strike</source>
+        <translation>Lesser Novice Strike</translation>
+    </message>
+    <message id="passiveability_name_giftoflife">
+        <source>Gift of Life</source>
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <source>Adventurer's Blessing</source>
+        <translation>Adventurer's Blessing</translation>
+    </message>
+    <message id="blessing_twist_of_fate">
+        <source>Twist of Fate</source>
+        <translation>Twist of Fate</translation>
+    </message>
+    <message id="blessing_wisdom_of_solitude">
+        <source>Wisdom of Solitude</source>
+        <translation>Wisdom of Solitude</translation>
+    </message>
+    <message id="blessing_spark_of_the_phoenix">
+        <source>Spark of the Phoenix</source>
+        <translation>Spark of the Phoenix</translation>
+    </message>
+    <message id="blessing_fire_of_the_suns">
+        <source>Fire of the Suns</source>
+        <translation>Fire of the Suns</translation>
+    </message>
+    <message id="blessing_spritual_shielding">
+        <source>Spiritual Shielding</source>
+        <translation>Spiritual Shielding</translation>
+    </message>
+    <message id="blessing_embrace_of_zarno">
+        <source>Embrace of Zarno</source>
+        <translation>Embrace of Zarno</translation>
+    </message>
+    <message id="blessing_heart_of_the_mountain">
+        <source>Heart of the Mountain</source>
+        <translation>Heart of the Mountain</translation>
+    </message>
+    <message id="blessing_blood_of_the_mountain">
+        <source>Blood of the Mountain</source>
+        <translation>Blood of the Mountain</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <source>Your premium status and your promotion reduce your loss on death by %1%.</source>
+        <translation>Your premium status and your promotion reduce your loss on death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <source>A promotion would reduce your loss on death by %1%.</source>
+        <translation>A promotion would reduce your loss on death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <source>Your promotion reduces your loss on death by %1% once you have premium status again.</source>
+        <translation>Your promotion reduces your loss on death by %1% once you have premium status again.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <source>With premium status and a promotion your loss on death would drop by %1%.</source>
+        <translation>With premium status and a promotion your loss on death would drop by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <source>Dying in a fight with other characters costs you %1% of your experience and skills.</source>
+        <translation>Dying in a fight with other characters costs you %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <source>Dying in a fight with other characters costs you between %1% and %2% of your experience and skills.</source>
+        <translation>Dying in a fight with other characters costs you between %1% and %2% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <source>Dying any other way costs you %1% of your experience and skills.</source>
+        <translation>Dying any other way costs you %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <source>The chance to lose your backpack is %1%.</source>
+        <translation>The chance to lose your backpack is %1%.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <source>The chance to lose your backpack is %1% against characters and %2% otherwise.</source>
+        <translation>The chance to lose your backpack is %1% against characters and %2% otherwise.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <source>The chance to lose each other item is %1%.</source>
+        <translation>The chance to lose each other item is %1%.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <source>The chance to lose each other item is %1% against characters and %2% otherwise.</source>
+        <translation>The chance to lose each other item is %1% against characters and %2% otherwise.</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <source>The adventurer's blessing keeps everything you carry.</source>
+        <translation>The adventurer's blessing keeps everything you carry.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <source>Your amulet of loss keeps your items when you die.</source>
+        <translation>Your amulet of loss keeps your items when you die.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <source>Your amulet of loss cannot keep your items while you carry a skull.</source>
+        <translation>Your amulet of loss cannot keep your items while you carry a skull.</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <source>With a skull you lose your backpack and every item when you die.</source>
+        <translation>With a skull you lose your backpack and every item when you die.</translation>
+    </message>
+    <message id="experience">
+        <source>Experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_short">
+        <source>XP</source>
+        <translation>XP</translation>
+    </message>
+    <message id="level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="experience_gain">
+        <source>XP Gain Rate</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="magic_level">
+        <source>Magic Level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="hit_points">
+        <source>Hit Points</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="mana">
+        <source>Mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="capacity">
+        <source>Capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="shielding">
+        <source>Shielding</source>
+        <translation>Shielding</translation>
+    </message>
+    <message id="distance_fighting">
+        <source>Distance Fighting</source>
+        <translation>Distance Fighting</translation>
+    </message>
+    <message id="club_fighting">
+        <source>Club Fighting</source>
+        <translation>Club Fighting</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>Sword Fighting</source>
+        <translation>Sword Fighting</translation>
+    </message>
+    <message id="axe_fighting">
+        <source>Axe Fighting</source>
+        <translation>Axe Fighting</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>Fist Fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="fishing">
+        <source>Fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="food">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="soul_points">
+        <source>Soul Points</source>
+        <translation>Soul Points</translation>
+    </message>
+    <message id="stamina">
+        <source>Stamina</source>
+        <translation>Stamina</translation>
+    </message>
+    <message id="offline_training">
+        <source>Offline Training</source>
+        <translation>Offline Training</translation>
+    </message>
+    <message id="subentry_prefix">
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
+    <message id="skill_chance">
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <source>Extra Damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="life_leech">
+        <source>Life Leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="mana_leech">
+        <source>Mana Leech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="onslaught_caption">
+        <source>Onslaught</source>
+        <translation>Onslaught</translation>
+    </message>
+    <message id="ruse_caption">
+        <source>Ruse</source>
+        <translation>Ruse</translation>
+    </message>
+    <message id="momentum_caption">
+        <source>Momentum</source>
+        <translation>Momentum</translation>
+    </message>
+    <message id="transcendence_caption">
+        <source>Transcendence</source>
+        <translation>Transcendence</translation>
+    </message>
+    <message id="cleave_percent">
+        <source>Cleave</source>
+        <translation>Cleave</translation>
+    </message>
+    <message id="magic_shield_capacity_flat_bonus">
+        <source>Flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message id="magic_shield_capacity_percent_bonus">
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message id="perfect_shot_range_extra_damage">
+        <source>Range %1</source>
+        <translation>Range %1</translation>
+    </message>
+    <message id="damage_reflection_amount">
+        <source>Damage Reflection</source>
+        <translation>Damage Reflection</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>Critical Hit</source>
+        <translation>Critical Hit</translation>
+    </message>
+    <message id="magic_shield_capacity_bonus_caption">
+        <source>Magic Shield Capacity</source>
+        <translation>Magic Shield Capacity</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_caption">
+        <source>Perfect Shot</source>
+        <translation>Perfect Shot</translation>
+    </message>
 </context>
 </TS>
