@@ -1,5 +1,7 @@
 #include "config/KeySequenceText.h"
 
+#include "input/NormalizeBacktabKeyText.h"
+
 namespace zarno::config {
 
 QString keySequenceToStoredText(const QKeySequence& KeySequence)
@@ -14,7 +16,7 @@ QKeySequence keySequenceFromStoredText(const QString& Text)
 
 QString keySequenceDisplayText(const QKeySequence& KeySequence)
 {
-    return KeySequence.toString(QKeySequence::NativeText).replace(QStringLiteral("Backtab"), QStringLiteral("Tab"));
+    return zarno::input::normalizeBacktabKeyText(KeySequence.toString(QKeySequence::NativeText));
 }
 
 bool customHotkeyKeySequenceLess(const QKeySequence& Left, const QKeySequence& Right)

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "input/IGameAction.h"
+#include "input/TGameActionSimple.h"
 
-#include <cstdint>
+#include <QtGlobal>
 
 namespace zarno::input {
 
-// Triggers one button of an action bar, the static action behind "TriggerActionButton_<bar>.<button>".
-class TGameActionActionButtonTriggered : public IGameAction
+// Trigger one button of an action bar, the action behind "TriggerActionButton_<bar>.<button>".
+class TGameActionActionButtonTriggered : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 230;
 
-    TGameActionActionButtonTriggered(uint8_t ActionBar, int ActionButton)
-        : m_ActionBar(ActionBar)
+    TGameActionActionButtonTriggered(quint8 ActionBar, qint32 ActionButton)
+        : gameactions::TGameActionSimple(Type)
+        , m_ActionBar(ActionBar)
         , m_ActionButton(ActionButton)
     {
     }
 
-    int type() const override { return Type; }
-    uint8_t actionBar() const { return m_ActionBar; }
-    int actionButton() const { return m_ActionButton; }
+    quint8 actionBar() const { return m_ActionBar; }
+    qint32 actionButton() const { return m_ActionButton; }
 
 private:
-    uint8_t m_ActionBar;
-    int m_ActionButton;
+    quint8 m_ActionBar;
+    qint32 m_ActionButton;
 };
 
 } // namespace zarno::input

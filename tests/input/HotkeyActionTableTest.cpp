@@ -1,6 +1,9 @@
 #include "input/HotkeyActionTable.h"
 #include "config/TZarnoHotkeyActionSetting.h"
+#include "input/NormalizeBacktabKeyText.h"
 #include "input/TGameActionActionButtonTriggered.h"
+#include "input/TGameActionToggleActionBar.h"
+#include "input/TGameActionToggleWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,66 @@ TEST(HotkeyActionTable, HotkeysDescribeTheirActionButtonThroughTheTable)
     Setting.action = QStringLiteral("TriggerActionButton_8.12");
     EXPECT_TRUE(Setting.description().startsWith(QStringLiteral("right actionbar: ")));
     zarno::config::setStaticActionTable(nullptr);
+}
+
+TEST(HotkeyActionTable, HoldsEveryFixedNameBeforeTheButtonTriggers)
+{
+    const auto pTable = zarno::input::hotkeyActionTable();
+    EXPECT_EQ(pTable->size(), 566u) << "116 fixed names and 9 x 50 button triggers";
+    EXPECT_EQ(pTable->count(QStringLiteral("togglebattlelist")), 0u) << "names are case-sensitive";
+
+    struct Case
+    {
+        const char* name;
+        int type;
+    };
+    const Case Cases[] = {
+        { "ToggleBattlelist", 72 },
+        { "OpenHelpChannel", 43 },
+        { "StopPlayer", 188 },
+        { "Logout", 68 },
+        { "MinimapCenter", 98 },
+        { "ShowCyclopediaMap", 242 },
+        { "SetPvPModeRedFist", 117 },
+        { "PressEnterInChat", 63 },
+        { "ToggleRightActionBars", 229 },
+        { "TakeScreenshot", 262 },
+        { "AssembleTeam", 278 },
+        { "OpenOwnSkillWheel", 305 },
+        { "PartyHuntAnalyserWidget", 72 },
+        { "ImbuementTrackerWidget", 72 },
+    };
+    for (const Case& C : Cases) {
+        const auto Found = pTable->find(QString::fromLatin1(C.name));
+        ASSERT_NE(Found, pTable->end()) << C.name;
+        ASSERT_TRUE(Found->second) << C.name;
+        EXPECT_EQ(Found->second->type(), C.type) << C.name;
+    }
+    const auto& Imbuements = static_cast<const zarno::input::TGameActionToggleWidget&>(
+        *pTable->at(QStringLiteral("ImbuementTrackerWidget")));
+    EXPECT_EQ(Imbuements.widgetId(), 23);
+    EXPECT_EQ(Imbuements.value(), 255);
+}
+
+TEST(HotkeyActionTable, ActionBarTogglesUseTheBarsOfTheirOptions)
+{
+    const auto pTable = zarno::input::hotkeyActionTable();
+    const std::pair<const char*, int> Bars[] = { { "ToggleActionBar1", 1 }, { "ToggleActionBar3", 3 },
+        { "ToggleLeftActionBar1", 4 }, { "ToggleRightActionBar2", 8 }, { "ToggleRightActionBar3", 9 } };
+    for (const auto& [Name, Bar] : Bars) {
+        const auto& Toggle
+            = static_cast<const zarno::input::TGameActionToggleActionBar&>(*pTable->at(QString::fromLatin1(Name)));
+        EXPECT_EQ(Toggle.type(), 228) << Name;
+        EXPECT_EQ(Toggle.actionBarId(), Bar) << Name;
+    }
+}
+
+TEST(HotkeyActionTable, BacktabIsShownAsTab)
+{
+    EXPECT_EQ(zarno::input::normalizeBacktabKeyText(QStringLiteral("Shift+Backtab")), QStringLiteral("Shift+Tab"));
+    EXPECT_EQ(zarno::input::normalizeBacktabKeyText(QStringLiteral("backtab")), QStringLiteral("backtab"));
+    EXPECT_EQ(zarno::input::normalizeBacktabKeyText(QStringLiteral("Ctrl+Backtab, Backtab")),
+        QStringLiteral("Ctrl+Tab, Tab"));
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "input/IGameActionContext.h"
+#include "input/TDecoItemKitObjectApperanceTypeGameActionContext.h"
+#include "input/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/TLocationActionButtonGameActionContext.h"
+#include "input/TLocationBattleListGameActionContext.h"
+#include "input/TLocationContainerWithSlotGameActionContext.h"
+#include "input/TLocationDepotSearchDepotItemGameActionContext.h"
+#include "input/TLocationDepotSearchInboxItemGameActionContext.h"
+#include "input/TLocationInventoryGameActionContext.h"
+#include "input/TLocationNPCChatKeywordGameActionContext.h"
+#include "input/TLocationNpcTradeGameActionContext.h"
+#include "input/TLocationPlayerTradeGameActionContext.h"
+#include "input/TLocationUnknownContext.h"
+#include "input/TLocationWorldMapCoordinateContext.h"
+#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/TObjectCreatureGameActionContext.h"
+#include "input/TUpgradeableObjectApperanceTypeGameActionContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarno::input::IGameActionContext;
+using zarno::worldmap::TWorldMapCoordinate;
+using TContext = std::shared_ptr<IGameActionContext>;
+
+template <typename T, typename... TArgs> TContext make(TArgs&&... Args)
+{
+    return std::make_shared<T>(std::forward<TArgs>(Args)...);
+}
+
+struct TComparison
+{
+    const char* name;
+    TContext first;
+    TContext second;
+    bool matches;
+    bool equals;
+};
+
+void checkBothOrders(const TComparison& Case)
+{
+    EXPECT_EQ(IGameActionContext::matches(Case.first, Case.second), Case.matches) << Case.name;
+    EXPECT_EQ(IGameActionContext::matches(Case.second, Case.first), Case.matches) << Case.name << " (swapped)";
+    EXPECT_EQ(IGameActionContext::equals(Case.first, Case.second), Case.equals) << Case.name;
+    EXPECT_EQ(IGameActionContext::equals(Case.second, Case.first), Case.equals) << Case.name << " (swapped)";
+}
+
+TEST(GameActionContext, MapFieldsMatchWithAndWithoutStackPosition)
+{
+    using namespace zarno::input;
+    const TWorldMapCoordinate Field(32000, 31000, 7);
+    const TComparison Cases[] = {
+        { "stack position against the bare field", make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 2),
+            make<TLocationWorldMapCoordinateContext>(Field), true, false },
+        { "stack position against another field", make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 2),
+            make<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(32000, 31000, 8)), false, false },
+        { "two stack positions on one field", make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 1),
+            make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 2), false, false },
+        { "one stack position on one field", make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 2),
+            make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, 2), true, true },
+        { "two bare fields", make<TLocationWorldMapCoordinateContext>(Field),
+            make<TLocationWorldMapCoordinateContext>(Field), true, true },
+        { "a field is no inventory slot", make<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 0, 0)),
+            make<TLocationInventoryGameActionContext>(1), false, false },
+    };
+    for (const TComparison& Case : Cases)
+        checkBothOrders(Case);
+}
+
+TEST(GameActionContext, ObjectTypesMatchWhateverTheirVariant)
+{
+    using namespace zarno::input;
+    const TComparison Cases[] = {
+        { "liquid and plain of one type", make<TLiquidObjectApperanceTypeGameActionContext>(2874, 1),
+            make<TObjectApperanceTypeGameActionContext>(2874), true, false },
+        { "two liquids of one type", make<TLiquidObjectApperanceTypeGameActionContext>(2874, 1),
+            make<TLiquidObjectApperanceTypeGameActionContext>(2874, 1), true, true },
+        { "two liquids of one type, different liquid", make<TLiquidObjectApperanceTypeGameActionContext>(2874, 1),
+            make<TLiquidObjectApperanceTypeGameActionContext>(2874, 2), true, false },
+        { "tiers of one type", make<TUpgradeableObjectApperanceTypeGameActionContext>(3000, 1),
+            make<TUpgradeableObjectApperanceTypeGameActionContext>(3000, 2), true, false },
+        { "kits holding different decorations", make<TDecoItemKitObjectApperanceTypeGameActionContext>(2000, 10),
+            make<TDecoItemKitObjectApperanceTypeGameActionContext>(2000, 11), true, true },
+        { "a kit and a plain object of its type", make<TDecoItemKitObjectApperanceTypeGameActionContext>(2000, 10),
+            make<TObjectApperanceTypeGameActionContext>(2000), true, true },
+        { "different types", make<TLiquidObjectApperanceTypeGameActionContext>(2874, 1),
+            make<TLiquidObjectApperanceTypeGameActionContext>(2875, 1), false, false },
+        { "an object is no creature", make<TObjectApperanceTypeGameActionContext>(7),
+            make<TObjectCreatureGameActionContext>(7), false, false },
+    };
+    for (const TComparison& Case : Cases)
+        checkBothOrders(Case);
+}
+
+TEST(GameActionContext, PlacesThatAlwaysOrNeverCompareEqual)
+{
+    using namespace zarno::input;
+    const TContext Unknown = make<TLocationUnknownContext>();
+    const TContext Button = make<TLocationActionButtonGameActionContext>(quint8(1), 5);
+    const TContext NpcTrade = make<TLocationNpcTradeGameActionContext>(nullptr);
+    const TContext PlayerTrade = make<TLocationPlayerTradeGameActionContext>(3, 0);
+    const TComparison Cases[] = {
+        { "two unknown places", make<TLocationUnknownContext>(), make<TLocationUnknownContext>(), false, false },
+        { "an unknown place with itself", Unknown, Unknown, false, false },
+        { "two battle-list entries", make<TLocationBattleListGameActionContext>(),
+            make<TLocationBattleListGameActionContext>(), true, true },
+        { "an action button with itself", Button, Button, false, false },
+        { "an NPC trade entry with itself", NpcTrade, NpcTrade, false, false },
+        { "a player trade entry with itself", PlayerTrade, PlayerTrade, false, false },
+        { "an empty context", Button, nullptr, false, false },
+    };
+    for (const TComparison& Case : Cases)
+        checkBothOrders(Case);
+}
+
+TEST(GameActionContext, MemberWiseEquality)
+{
+    using namespace zarno::input;
+    const TComparison Cases[] = {
+        { "container slot, flags ignored", make<TLocationContainerWithSlotGameActionContext>(quint8(2), 5, true),
+            make<TLocationContainerWithSlotGameActionContext>(quint8(2), 5), true, true },
+        { "container slot, other container", make<TLocationContainerWithSlotGameActionContext>(quint8(2), 5),
+            make<TLocationContainerWithSlotGameActionContext>(quint8(3), 5), false, false },
+        { "keyword, exact", make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
+            make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")), true, true },
+        { "keyword, other case", make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
+            make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("Trade")), false, false },
+        { "depot entry", make<TLocationDepotSearchDepotItemGameActionContext>(4),
+            make<TLocationDepotSearchDepotItemGameActionContext>(4), true, true },
+        { "depot and inbox entry", make<TLocationDepotSearchDepotItemGameActionContext>(4),
+            make<TLocationDepotSearchInboxItemGameActionContext>(4), false, false },
+        { "creature", make<TObjectCreatureGameActionContext>(0x10000001),
+            make<TObjectCreatureGameActionContext>(0x10000002), false, false },
+    };
+    for (const TComparison& Case : Cases)
+        checkBothOrders(Case);
+}
+
+} // namespace
