@@ -6,6 +6,7 @@
 #include "input/TGameActionLook.h"
 #include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuickLoot.h"
+#include "input/TGameActionRequestVipDataUpdate.h"
 #include "input/TGameActionSendChatMessageToNpc.h"
 #include "input/TGameActionSetSharedExperience.h"
 #include "input/TGameActionSimple.h"
@@ -41,6 +42,17 @@ TEST(GameAction, OneClassServesSeveralTypesThatHandlersTellApartByType)
     const TGameActionWrap Wrap(nullptr, nullptr);
     EXPECT_EQ(Wrap.type(), 20);
     EXPECT_EQ(static_cast<const TGameActionUse&>(Wrap).type(), 20);
+}
+
+TEST(GameAction, ActionsKeepTheDataTheyWereMadeWith)
+{
+    zarno::creatures::TVipData Entry;
+    Entry.CharacterID = 77;
+    Entry.Name = QStringLiteral("Mirella");
+    const TGameActionRequestVipDataUpdate Update(Entry);
+    EXPECT_EQ(Update.type(), 126);
+    EXPECT_EQ(Update.vipData().CharacterID, 77u);
+    EXPECT_EQ(Update.vipData().Name, QStringLiteral("Mirella"));
 }
 
 TEST(GameAction, OnlyAManualScreenshotBypassesShortcutSuspension)
