@@ -11,6 +11,7 @@
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/protocol_enums.pb.h"
+#include "protocol/ServerMessageReading.h"
 #include "protocol/TProtocolReader.h"
 #include "shared/TIODeviceReader.h"
 
@@ -42,11 +43,6 @@ QString typeName(quint8 Type)
                                  .arg(Type)
                                  .arg(Name)
                                  .toStdString());
-}
-
-template <typename TRecord> TRecord& addPayload(GameserverMessage& Envelope)
-{
-    return *Envelope.MutableExtension(TRecord::payload);
 }
 
 } // namespace
@@ -182,7 +178,8 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
         addPayload<GameserverMessageMarketLeave>(Envelope);
         return true;
     default:
-        return false;
+        return readCreaturePayload(Type, Envelope) || readPlayerStatePayload(Type, Envelope)
+            || readContainerPayload(Type, Envelope) || readChatPayload(Type, Envelope);
     }
 }
 

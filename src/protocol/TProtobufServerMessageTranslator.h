@@ -12,6 +12,9 @@
 namespace zarno::shared {
 class TIODeviceReader;
 }
+namespace zarno::worldmap {
+class TWorldMapCuboid;
+}
 
 namespace zarno::protocol {
 
@@ -58,9 +61,109 @@ protected:
     virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageStoreError& Message);
     virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageStoreSuccess& Message);
     virtual void readByteAndText(zarno::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
+    virtual void readByteAndText(zarno::protobuf::protocol::ContainerFilterOption& Option);
+
+    // Value groups that recur in many messages.
+    virtual void readOutfitData(
+        zarno::protobuf::protocol::Outfit& Outfit, bool WithColors, bool WithAddons, bool WithObjectLook);
+    // False when all four colours are 0.
+    virtual bool readOutfitColors(zarno::protobuf::protocol::OutfitColor& Colors);
+    virtual void readAvailableOutfit(zarno::protobuf::protocol::AvailableOutfitData& Outfit, bool WithAddons);
+    virtual void readStoreOpenParameters(zarno::protobuf::protocol::StoreOpenParameters& Parameters);
+    virtual void readStoreVisualisation(zarno::protobuf::protocol::StoreVisualisation& Visualisation);
+    virtual void readBossSlot(zarno::protobuf::protocol::BossSlotData& Slot);
+    virtual void readObjectIdentifier(zarno::protobuf::protocol::ObjectIdentifier& Identifier);
+    virtual void readSkill(zarno::protobuf::protocol::SkillInfo& Skill);
+    virtual void readSkillWithoutProgress(zarno::protobuf::protocol::SkillInfo& Skill);
+    virtual void readPercentSkill(zarno::protobuf::protocol::PercentSkillInfo& Skill);
+    virtual void readChannelParticipants(zarno::protobuf::protocol::ChatChannelParticipants& Participants);
+    virtual void readBytePair(zarno::protobuf::protocol::GameserverMessageAmbientLight& Message);
+    virtual void readBytePair(zarno::protobuf::protocol::GameserverMessageZarnoTime& Message);
+    virtual void readBytePair(zarno::protobuf::protocol::UnjustifiedPointsInfo& Info);
+
+    // Map fields, objects and creatures.
+    virtual void readFieldObjects(zarno::protobuf::protocol::MapField& Field);
+    // TypeId 0: the identifier is the next uint16 on the wire.
+    virtual void readObject(zarno::protobuf::protocol::AppearanceInstance& Object, quint16 TypeId);
+    virtual void readObjectDetails(zarno::protobuf::protocol::AppearanceInstance& Object);
+    // Marker 97 (full form), 98 (short form) or 99 (direction only).
+    virtual void readCreature(zarno::protobuf::protocol::CreatureData& Creature, quint16 Marker);
+
+    // Creatures.
+    virtual void readCreatureData(zarno::protobuf::protocol::GameserverMessageCreatureData& Message);
+    virtual void readCreatureUpdate(zarno::protobuf::protocol::GameserverMessageCreatureUpdate& Message);
+    virtual void readCreatureHealth(zarno::protobuf::protocol::GameserverMessageCreatureHealth& Message);
+    virtual void readCreatureLight(zarno::protobuf::protocol::GameserverMessageCreatureLight& Message);
+    virtual void readCreatureOutfit(zarno::protobuf::protocol::GameserverMessageCreatureOutfit& Message);
+    virtual void readCreatureSpeed(zarno::protobuf::protocol::GameserverMessageCreatureSpeed& Message);
+    virtual void readCreatureSkull(zarno::protobuf::protocol::GameserverMessageCreatureSkull& Message);
+    virtual void readCreatureParty(zarno::protobuf::protocol::GameserverMessageCreatureParty& Message);
+    virtual void readCreatureUnpass(zarno::protobuf::protocol::GameserverMessageCreatureUnpass& Message);
+    virtual void readInspectionState(zarno::protobuf::protocol::GameserverMessageInspectionState& Message);
+    virtual void readCreatureMarks(zarno::protobuf::protocol::GameserverMessageCreatureMarks& Message);
+    virtual void readCreatureType(zarno::protobuf::protocol::GameserverMessageCreatureType& Message);
+
+    // The player's own state.
+    virtual void readScreenshotEvent(zarno::protobuf::protocol::GameserverMessageScreenshotEvent& Message);
+    virtual void readSnapBack(zarno::protobuf::protocol::GameserverMessageSnapBack& Message);
+    virtual void readPvpSituations(zarno::protobuf::protocol::GameserverMessagePvpSituations& Message);
+    virtual void readGemAtelierGemRevealed(zarno::protobuf::protocol::GameserverMessageGemAtelierGemRevealed& Message);
+    virtual void readSwitchPreset(zarno::protobuf::protocol::GameserverMessageSwitchPreset& Message);
+    virtual void readClearTarget(zarno::protobuf::protocol::GameserverMessageClearTarget& Message);
+    virtual void readMultiUseDelay(zarno::protobuf::protocol::GameserverMessageMultiUseDelay& Message);
+    virtual void readBosstiaryHighlight(zarno::protobuf::protocol::GameserverMessageBosstiaryHighlight& Message);
+    virtual void readWait(zarno::protobuf::protocol::GameserverMessageWait& Message);
+    virtual void readSpellDelay(zarno::protobuf::protocol::GameserverMessageSpellDelay& Message);
+    virtual void readSpellGroupDelay(zarno::protobuf::protocol::GameserverMessageSpellGroupDelay& Message);
+    virtual void readSetTactics(zarno::protobuf::protocol::GameserverMessageSetTactics& Message);
+    virtual void readSetStoreButtonDeeplink(
+        zarno::protobuf::protocol::GameserverMessageSetStoreButtonDeeplink& Message);
+    virtual void readXpChanged(zarno::protobuf::protocol::GameserverMessageXpChanged& Message);
+    virtual void readPremiumTrigger(zarno::protobuf::protocol::GameserverMessagePremiumTrigger& Message);
+    virtual void readPlayerDataBasic(zarno::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
+    virtual void readPlayerDataCurrent(zarno::protobuf::protocol::GameserverMessagePlayerDataCurrent& Message);
+    virtual void readPlayerSkills(zarno::protobuf::protocol::GameserverMessagePlayerSkills& Message);
+    virtual void readPlayerState(zarno::protobuf::protocol::GameserverMessagePlayerState& Message);
+    virtual void readBlessings(zarno::protobuf::protocol::GameserverMessageBlessings& Message);
+    virtual void readBlessingsDialog(zarno::protobuf::protocol::GameserverMessageBlessingsDialog& Message);
+    virtual void readUnjustifiedPoints(zarno::protobuf::protocol::GameserverMessageUnjustifiedPoints& Message);
+    virtual void readBestiaryTracker(zarno::protobuf::protocol::GameserverMessageBestiaryTracker& Message);
+    virtual void readBossTracking(zarno::protobuf::protocol::GameserverMessageBossTracking& Message);
+
+    // Containers, inventory, inspection and trade.
+    virtual void readContainer(zarno::protobuf::protocol::GameserverMessageContainer& Message);
+    virtual void readCloseContainer(zarno::protobuf::protocol::GameserverMessageCloseContainer& Message);
+    virtual void readCreateInContainer(zarno::protobuf::protocol::GameserverMessageCreateInContainer& Message);
+    virtual void readChangeInContainer(zarno::protobuf::protocol::GameserverMessageChangeInContainer& Message);
+    virtual void readDeleteInContainer(zarno::protobuf::protocol::GameserverMessageDeleteInContainer& Message);
+    virtual void readSetInventory(zarno::protobuf::protocol::GameserverMessageSetInventory& Message);
+    virtual void readDeleteInventory(zarno::protobuf::protocol::GameserverMessageDeleteInventory& Message);
+    virtual void readInspectionList(zarno::protobuf::protocol::GameserverMessageInspectionList& Message);
+    virtual void readNPCOffer(zarno::protobuf::protocol::GameserverMessageNPCOffer& Message);
+    virtual void readPlayerGoods(zarno::protobuf::protocol::GameserverMessagePlayerGoods& Message);
+    virtual void readOwnOffer(zarno::protobuf::protocol::GameserverMessageOwnOffer& Message);
+    virtual void readCounterOffer(zarno::protobuf::protocol::GameserverMessageCounterOffer& Message);
+
+    // Chat, channels and texts.
+    virtual void readTalk(zarno::protobuf::protocol::GameserverMessageTalk& Message);
+    virtual void readMessage(zarno::protobuf::protocol::GameserverMessageMessage& Message);
+    virtual void readChannels(zarno::protobuf::protocol::GameserverMessageChannels& Message);
+    virtual void readOpenChannel(zarno::protobuf::protocol::GameserverMessageOpenChannel& Message);
+    virtual void readOpenOwnChannel(zarno::protobuf::protocol::GameserverMessageOpenOwnChannel& Message);
+    virtual void readPrivateChannel(zarno::protobuf::protocol::GameserverMessagePrivateChannel& Message);
+    virtual void readEditGuildMessage(zarno::protobuf::protocol::GameserverMessageEditGuildMessage& Message);
+    virtual void readCloseChannel(zarno::protobuf::protocol::GameserverMessageCloseChannel& Message);
+    virtual void readEditText(zarno::protobuf::protocol::GameserverMessageEditText& Message);
+    virtual void readEditList(zarno::protobuf::protocol::GameserverMessageEditList& Message);
+    virtual void readShowGameNews(zarno::protobuf::protocol::GameserverMessageShowGameNews& Message);
+    virtual void readTutorialHint(zarno::protobuf::protocol::GameserverMessageTutorialHint& Message);
 
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();
+    // The creature identifier that starts every creature property message, into both identifier fields.
+    void readCreatureIdentifier(zarno::protobuf::protocol::CreatureData& Creature);
+    // The items of one creature icon entry: uint8 value, uint8 kind, uint16 number.
+    void readCreatureIcon(zarno::protobuf::protocol::CreatureOtherIcons& Icon);
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<zarno::shared::TIODeviceReader> m_pDeviceReader;
@@ -70,6 +173,11 @@ protected:
 private:
     // Adds the type's extension and reads its fields; false when no reader is built for the type yet.
     bool readPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    // The same, one family of messages each, beside that family's readers.
+    bool readCreaturePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readPlayerStatePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readContainerPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readChatPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
 };
 
 } // namespace zarno::protocol

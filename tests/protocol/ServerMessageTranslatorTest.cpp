@@ -81,8 +81,8 @@ TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
         quint8 Type;
         const char* pName;
     };
-    for (const auto& Case : { TCase { 100, "FULLMAP" }, TCase { 252, "STOREOFFERS" },
-             TCase { 253, "TRANSACTIONHISTORY" }, TCase { 3, "CREATUREDATA" } }) {
+    for (const auto& Case : { TCase { 200, "OUTFIT" }, TCase { 252, "STOREOFFERS" },
+             TCase { 253, "TRANSACTIONHISTORY" }, TCase { 218, "CYCLOPEDIACHARACTERINFO" } }) {
         SCOPED_TRACE(Case.pName);
         TServerPipeline Pipeline;
         Pipeline.feed(QByteArray(1, static_cast<char>(Case.Type)) + QByteArray(8, '\0'));

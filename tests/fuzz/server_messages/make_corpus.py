@@ -29,6 +29,53 @@ login = (success + b"\x1d\x1e\x0a\x0f" + b"\x14" + string(b"error") + b"\x15" + 
          + b"\x16" + string(b"wait") + b"\x1e" + b"\x05" + b"\x18\x64" + b"\x19\x01\x00" + b"\x1a\x03"
          + b"\x28\x00\x05\x01" + b"\x28\x01\x01" + b"\x2a\x01\x01")
 dump = b"\x04" + struct.pack("<IH", 1, 2) + scaled(1, 1) + scaled(1, 2) + scaled(1, 3)
+
+
+def position(x, y, z):
+    return struct.pack("<HHB", x, y, z)
+
+
+def empty_fields(total):
+    """Fields that hold nothing, written as skip counts of at most 255."""
+    out = b""
+    while total > 0:
+        step = min(total, 256)
+        out += struct.pack("<H", 0xFF00 + step - 1)
+        total -= step
+    return out
+
+
+# One seed per family of messages; the last packet of each holds a message cut short. The target's appearance
+# sets put id 2 among the containers, 100 among the cumulative types and leave 1024 in no set.
+outfit = struct.pack("<H4BB", 128, 1, 2, 3, 4, 1) + struct.pack("<H", 0)
+short_creature = (struct.pack("<HIB", 98, 7, 50) + b"\x02" + outfit + struct.pack("<BBH", 5, 215, 220)
+                  + b"\x01" + struct.pack("<BBH", 3, 0, 1) + b"\x00\x00\x00\x0d\x00\x00\x00\x00")
+families = {
+    "values": b"\xa8\x02" + string(b"Mounts") + string(b"") + b"\x01\x03" + b"\xa8\x04" + struct.pack("<I", 9)
+    + b"\x00\x00",
+    "map-data": b"\x69" + position(100, 200, 7) + struct.pack("<H", 1024) + struct.pack("<HB3I", 2, 0x0B, 1, 2, 3)
+    + struct.pack("<HB", 100, 5) + short_creature + b"\x00\xff",
+    "map-view": b"\x64" + position(100, 200, 7) + b"\x00\xff" + empty_fields(18 * 14 * 8 - 1)
+    + b"\x66" + empty_fields(14 * 8) + b"\x83" + position(100, 200, 7) + b"\x01\x13\x02\x07\x00\x03\x05\x00"
+    + b"\x04\x0a\x00\xfe\x03\x09\x06\x01\x10\x00\x00" + b"\x6d\xff\xff" + struct.pack("<I", 7)
+    + position(101, 200, 7) + b"\x6b\xff\xff" + struct.pack("<I", 7) + struct.pack("<H", 99) + struct.pack("<IBB", 7, 1, 0)
+    + b"\x82\x05\xd7" + b"\xef\x0c\x1e",
+    "creatures": b"\x8c" + struct.pack("<IB", 7, 50) + b"\x8f" + struct.pack("<IHH", 7, 200, 220)
+    + b"\x8b" + struct.pack("<IBB", 7, 14, 1) + struct.pack("<BBH", 5, 1, 3) + b"\x95" + struct.pack("<IBI", 8, 3, 7)
+    + b"\x8b" + struct.pack("<IBH", 7, 0, 98) + short_creature[2:],
+    "player-state": b"\xa2" + struct.pack("<IB", 3, 9) + b"\x9c" + struct.pack("<HB", 66, 2)
+    + b"\x9f\x01" + struct.pack("<IB", 86400, 12) + b"\x00" + struct.pack("<HHH", 2, 1, 2) + b"\x01"
+    + b"\x9b\x00\x01\x1e\x05\x0a\x32\xff\x2f\x00\x01\x00" + b"\xa1" + struct.pack("<4H", 1, 2, 3, 2550) * 8,
+    "containers-trade": b"\x6e\x02" + struct.pack("<HB", 2, 0) + string(b"Sack") + b"\x14\x01\x00\x01\x00"
+    + struct.pack("<HHB", 2, 0, 2) + struct.pack("<HB", 100, 5) + struct.pack("<H", 1024) + b"\x03\x01\x03"
+    + string(b"Food") + b"\x70\x01\x05\x00\x00\x00" + b"\x7a" + string(b"Tom") + struct.pack("<H", 11)
+    + string(b"Gold") + struct.pack("<HHB", 1, 100, 5) + string(b"Bolt") + struct.pack("<3I", 1, 2, 3)
+    + b"\x76\x01\x00" + struct.pack("<IB", 10, 0) + string(b"Ann") + outfit[:7] + b"\x00",
+    "chat": b"\xaa" + struct.pack("<I", 5) + string(b"Ann") + b"\x01" + struct.pack("<HB", 8, 1) + position(100, 200, 7)
+    + string(b"hi") + b"\xb4\x18" + position(100, 200, 7) + struct.pack("<iBiB", -1, 5, 10, 6) + string(b"")
+    + b"\xab\x01\x09\x00" + string(b"Fun") + b"\x96" + struct.pack("<IH", 1, 1024) + b"\xff\x00"
+    + string(b"Text") + string(b"Ann") + b"\x01" + string(b"2026"),
+}
 seeds = {
     "clear-challenge": bytes([0, 0]) + frame(0, clear(challenge)),
     "login-messages-strict": bytes([4, 0]) + frame(1, encrypted(login)) + frame(2, encrypted(b"\x1d")),
@@ -37,9 +84,12 @@ seeds = {
     "unknown-types": bytes([4, 0]) + b"".join(frame(n, encrypted(bytes([t, 0x1d]))) for n, t in
                                                enumerate([0, 1, 2, 5, 99, 193, 196, 255], 1)),
     "unread-types": bytes([4, 0]) + b"".join(frame(n, encrypted(bytes([t]) + b"\x00" * 8)) for n, t in
-                                              enumerate([3, 100, 170, 224, 254], 1)),
+                                              enumerate([200, 218, 224, 252, 254], 1)),
     "truncated-messages": bytes([4, 1]) + frame(1, encrypted(success[:20])) + frame(2, encrypted(b"\x16\xff\xff"))
     + frame(3, encrypted(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
 }
+for name, messages in families.items():
+    seeds["family-" + name] = (bytes([4, 0]) + frame(1, encrypted(messages))
+                               + frame(2, encrypted(messages[:max(1, len(messages) // 3)])))
 write_corpus(seeds)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "worldmap/TWorldMapCoordinate.h"
+
+// Small helpers that the server translator's reader files share. Included by those source files only.
+
+namespace zarno::protocol {
+
+// The type identifiers that stand for a creature block instead of an object: full, short and direction-only form.
+constexpr quint16 FullCreatureMarker = 97;
+constexpr quint16 ShortCreatureMarker = 98;
+constexpr quint16 DirectionCreatureMarker = 99;
+constexpr quint16 FieldEndMarker = 0xFF00;
+// Creature type bytes that the wire branches on.
+constexpr quint8 PlayerCreatureType = 0;
+constexpr quint8 PlayerSummonCreatureType = 3;
+
+inline bool isCreatureMarker(quint32 TypeId)
+{
+    return TypeId == FullCreatureMarker || TypeId == ShortCreatureMarker || TypeId == DirectionCreatureMarker;
+}
+
+// The envelope's extension of the record's type, created on first use.
+template <typename TRecord, typename TEnvelope> TRecord& addPayload(TEnvelope& Envelope)
+{
+    return *Envelope.MutableExtension(TRecord::payload);
+}
+
+// Stores a wire number through an enumeration setter (set_ or add_) only when the enumeration declares it. The
+// generated setters assert on undeclared values, so such a number is consumed and the field left absent; readers
+// that branch on the value branch on the wire number, not on what could be stored.
+template <typename TRecord, typename TEnum>
+void setEnum(TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(int), int Value)
+{
+    if (IsValid(Value)) {
+        (Record.*Setter)(static_cast<TEnum>(Value));
+    }
+}
+
+// A map position into a coordinate record; all three fields are set.
+template <typename TCoordinateRecord>
+void setCoordinate(TCoordinateRecord& Record, const zarno::worldmap::TWorldMapCoordinate& Position)
+{
+    Record.set_x(static_cast<quint32>(Position.x));
+    Record.set_y(static_cast<quint32>(Position.y));
+    Record.set_z(static_cast<quint32>(Position.z));
+}
+
+} // namespace zarno::protocol
