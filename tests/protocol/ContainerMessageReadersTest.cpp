@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace zarno::protobuf::protocol;
 
 namespace {
@@ -226,4 +228,16 @@ TEST(ContainerMessageReaders, Trade)
         { "counter offer", wireBytes("7E 0300'Bob' 00"),
             expectedEnvelope<GameserverMessageCounterOffer>(126, [](auto& M) { M.set_character_name("Bob"); }) },
     });
+}
+
+// A count is only as good as the bytes behind it: entries are added as they are read, so a count far beyond the
+// message runs out of bytes instead of setting aside room for entries that never come.
+TEST(ContainerMessageReaders, ACountBeyondTheBytesRunsOutOfBytes)
+{
+    for (const char* pWire : { "7B FFFF D70B 0100", "7A 0000 0000 0000 FFFF 6400 00", "BD FFFF 01000000" }) {
+        SCOPED_TRACE(pWire);
+        TReaderBench Bench;
+        Bench.feed(wireBytes(pWire));
+        EXPECT_THROW(Bench.pProbe->translate(), std::runtime_error);
+    }
 }
