@@ -178,8 +178,9 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
         addPayload<GameserverMessageMarketLeave>(Envelope);
         return true;
     default:
-        return readCreaturePayload(Type, Envelope) || readPlayerStatePayload(Type, Envelope)
-            || readContainerPayload(Type, Envelope) || readChatPayload(Type, Envelope);
+        return readMapViewPayload(Type, Envelope) || readCreaturePayload(Type, Envelope)
+            || readPlayerStatePayload(Type, Envelope) || readContainerPayload(Type, Envelope)
+            || readChatPayload(Type, Envelope);
     }
 }
 

@@ -82,12 +82,29 @@ protected:
     virtual void readBytePair(zarno::protobuf::protocol::UnjustifiedPointsInfo& Info);
 
     // Map fields, objects and creatures.
+    virtual void readMapArea(zarno::protobuf::protocol::MapArea& Area, const zarno::worldmap::TWorldMapCuboid& Cuboid);
     virtual void readFieldObjects(zarno::protobuf::protocol::MapField& Field);
     // TypeId 0: the identifier is the next uint16 on the wire.
     virtual void readObject(zarno::protobuf::protocol::AppearanceInstance& Object, quint16 TypeId);
     virtual void readObjectDetails(zarno::protobuf::protocol::AppearanceInstance& Object);
     // Marker 97 (full form), 98 (short form) or 99 (direction only).
     virtual void readCreature(zarno::protobuf::protocol::CreatureData& Creature, quint16 Marker);
+
+    // The map around the player and what happens in it.
+    virtual void readFullMap(zarno::protobuf::protocol::GameserverMessageFullMap& Message);
+    virtual void readLeftColumn(zarno::protobuf::protocol::GameserverMessageLeftColumn& Message);
+    virtual void readRightColumn(zarno::protobuf::protocol::GameserverMessageRightColumn& Message);
+    virtual void readTopRow(zarno::protobuf::protocol::GameserverMessageTopRow& Message);
+    virtual void readBottomRow(zarno::protobuf::protocol::GameserverMessageBottomRow& Message);
+    virtual void readTopFloor(zarno::protobuf::protocol::GameserverMessageTopFloor& Message);
+    virtual void readBottomFloor(zarno::protobuf::protocol::GameserverMessageBottomFloor& Message);
+    virtual void readFieldData(zarno::protobuf::protocol::GameserverMessageFieldData& Message);
+    virtual void readCreateOnMap(zarno::protobuf::protocol::GameserverMessageCreateOnMap& Message);
+    virtual void readChangeOnMap(zarno::protobuf::protocol::GameserverMessageChangeOnMap& Message);
+    virtual void readDeleteOnMap(zarno::protobuf::protocol::GameserverMessageDeleteOnMap& Message);
+    virtual void readMoveCreature(zarno::protobuf::protocol::GameserverMessageMoveCreature& Message);
+    virtual void readGraphicalEffects(zarno::protobuf::protocol::GameserverMessageGraphicalEffects& Message);
+    virtual void readRemoveGraphicalEffect(zarno::protobuf::protocol::GameserverMessageRemoveGraphicalEffect& Message);
 
     // Creatures.
     virtual void readCreatureData(zarno::protobuf::protocol::GameserverMessageCreatureData& Message);
@@ -164,6 +181,8 @@ protected:
     void readCreatureIdentifier(zarno::protobuf::protocol::CreatureData& Creature);
     // The items of one creature icon entry: uint8 value, uint8 kind, uint16 number.
     void readCreatureIcon(zarno::protobuf::protocol::CreatureOtherIcons& Icon);
+    // The map centre moves before a map message's block is computed from it.
+    void moveMapCentre(qint32 DeltaX, qint32 DeltaY, qint32 DeltaZ);
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<zarno::shared::TIODeviceReader> m_pDeviceReader;
@@ -174,6 +193,7 @@ private:
     // Adds the type's extension and reads its fields; false when no reader is built for the type yet.
     bool readPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     // The same, one family of messages each, beside that family's readers.
+    bool readMapViewPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readCreaturePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readPlayerStatePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readContainerPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);

@@ -8,12 +8,44 @@
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
 #include "shared/TIODeviceReader.h"
+#include "worldmap/TWorldMapCuboid.h"
 
 #include <stdexcept>
 
 namespace zarno::protocol {
 
 using namespace zarno::protobuf::protocol;
+
+void TProtobufServerMessageTranslator::readMapArea(MapArea& Area, const zarno::worldmap::TWorldMapCuboid& Cuboid)
+{
+    auto& Fields = *Area.mutable_field_data()->mutable_fields();
+    const qint64 Width = Cuboid.extent.x;
+    const qint64 Height = Cuboid.extent.y;
+    const qint64 Depth = Cuboid.extent.z;
+    if (Width < 1 || Height < 1 || Depth < 1) {
+        return;
+    }
+    const qint64 Total = Width * Height * Depth;
+    const auto& TopLeft = Cuboid.highestTopLeftCoordinate;
+    // Above ground the floors come from the surface up to the sky; underground from the top floor down.
+    const bool HighestZFirst = m_MapCentre.z <= 7;
+    for (qint64 Index = 0; Index < Total; ++Index) {
+        auto& Field = *Fields.add_fields();
+        const auto OffsetY = static_cast<qint32>(Index % Height);
+        const auto OffsetX = static_cast<qint32>((Index / Height) % Width);
+        const auto Floor = static_cast<qint32>((Index / (Width * Height)) % Depth);
+        const qint32 OffsetZ = HighestZFirst ? static_cast<qint32>(Depth) - 1 - Floor : Floor;
+        // A floor below the block's highest one is sheared one field up and left per floor.
+        setCoordinate(*Field.MutableExtension(MapFieldExtraData::payload)->mutable_coordinate(),
+            zarno::worldmap::TWorldMapCoordinate(
+                TopLeft.x + OffsetX - OffsetZ, TopLeft.y + OffsetY - OffsetZ, TopLeft.z + OffsetZ));
+        readFieldObjects(Field);
+        Index += Field.skip_fields();
+        if (Index > Total) {
+            throw std::runtime_error("Skip fields exceeds the number of fields to read");
+        }
+    }
+}
 
 void TProtobufServerMessageTranslator::readFieldObjects(MapField& Field)
 {

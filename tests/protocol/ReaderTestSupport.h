@@ -48,6 +48,7 @@ public:
     using TProtobufServerMessageTranslator::readChannelParticipants;
     using TProtobufServerMessageTranslator::readCreature;
     using TProtobufServerMessageTranslator::readFieldObjects;
+    using TProtobufServerMessageTranslator::readMapArea;
     using TProtobufServerMessageTranslator::readObject;
     using TProtobufServerMessageTranslator::readObjectIdentifier;
     using TProtobufServerMessageTranslator::readOutfitColors;
