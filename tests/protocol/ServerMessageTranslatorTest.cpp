@@ -164,3 +164,23 @@ TEST(ServerMessageTranslator, SerializedEnvelopesAreParsedFromTheirByteCount)
     EXPECT_THROW(Pipeline.pTranslator->translateSerialized(0xFFFFFFFFu), std::runtime_error);
     EXPECT_EQ(Pipeline.remaining(), 1);
 }
+
+TEST(ServerMessageTranslator, CoreMessageTypesAllHaveTheirReader)
+{
+    const int CoreTypes[] = { 3, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 117, 118,
+        119, 120, 121, 122, 123, 125, 126, 130, 131, 132, 139, 140, 141, 142, 143, 144, 145, 146, 147, 149, 150, 151,
+        152, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 170, 171, 172, 173, 174, 175, 178,
+        179, 180, 181, 182, 183, 184, 185, 189, 190, 191, 197, 220, 230, 239 };
+    for (const int Type : CoreTypes) {
+        SCOPED_TRACE(Type);
+        TServerPipeline Pipeline;
+        // Zeros read as empty counts and texts, or run into a map check; either way the type has a reader.
+        Pipeline.feed(QByteArray(1, static_cast<char>(Type)) + QByteArray(64, '\0'));
+        try {
+            EXPECT_EQ(Pipeline.pTranslator->translate()->type(), Type);
+        } catch (const std::runtime_error& Error) {
+            EXPECT_FALSE(QString::fromUtf8(Error.what()).contains(QStringLiteral("cannot be read yet")))
+                << Error.what();
+        }
+    }
+}
