@@ -92,4 +92,18 @@ QByteArray TFakeGameServer::decryptClientMessage(const TFakeFrame& Frame, bool* 
     return TFakeFrameCodec::innerMessage(TFakeXtea::decrypt(Frame.Payload, m_Key), pComplete);
 }
 
+TFakeLogin TFakeGameServer::acceptLogin(const TFakeFrame& Frame)
+{
+    TFakeLogin Login = TFakeLoginDecoder::instance().decodeLogin(Frame.Payload);
+    if (Login.Valid && Login.Key.size() == 16) {
+        m_Key = Login.Key;
+    }
+    return Login;
+}
+
+TFakeSecondaryLogin TFakeGameServer::acceptSecondaryLogin(const TFakeFrame& Frame) const
+{
+    return TFakeLoginDecoder::instance().decodeSecondaryLogin(Frame.Payload);
+}
+
 } // namespace testsupport

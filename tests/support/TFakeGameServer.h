@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TFakeDeflater.h"
+#include "support/TFakeLoginDecoder.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -50,6 +51,10 @@ public:
     // Message compressed as asked (its flag bit set), inner length, filler, XTEA; ExtraFlags are OR-ed in.
     QByteArray makeEncryptedFrame(quint32 SequenceNumber, const QByteArray& Message,
         ECompression Compression = ECompression::None, quint32 ExtraFlags = 0);
+    // Reads the clear login frame of a client with the fake's own private key; a valid one makes its cipher key the
+    // session's key, as the real server does, so the replies that follow are encrypted with it.
+    TFakeLogin acceptLogin(const TFakeFrame& Frame);
+    TFakeSecondaryLogin acceptSecondaryLogin(const TFakeFrame& Frame) const;
     // The message of a frame the client sent encrypted; empty when its inner length is wrong.
     QByteArray decryptClientMessage(const TFakeFrame& Frame, bool* pComplete = nullptr) const;
 

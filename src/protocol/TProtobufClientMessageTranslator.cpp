@@ -1,0 +1,710 @@
+#include "protocol/TProtobufClientMessageTranslator.h"
+
+#include "protobuf/gameclient_chat_combat.pb.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_market_store.pb.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/gameclient_session.pb.h"
+#include "protobuf/payload_objects.pb.h"
+#include "protocol/ProtocolLogging.h"
+#include "protocol/TProtobufObjectPositionHelper.h"
+#include "protocol/TProtocolWriter.h"
+#include "shared/TIODeviceWriter.h"
+#include "shared/TRsaHelper.h"
+
+#include <QBuffer>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+using namespace zarno::protobuf::protocol;
+
+namespace zarno::protocol {
+
+namespace {
+
+// A value that does not fit its wire field; translate turns it into the refusal of the whole message.
+class TFieldRefusal : public std::out_of_range
+{
+public:
+    using std::out_of_range::out_of_range;
+};
+
+[[noreturn]] void refuse(const char* pField, const QString& Reason)
+{
+    throw TFieldRefusal(QStringLiteral("%1 %2").arg(QLatin1String(pField), Reason).toStdString());
+}
+
+void checkWidth(quint64 Value, quint64 Maximum, const char* pField, int Bits)
+{
+    if (Value > Maximum) {
+        refuse(pField, QStringLiteral("does not fit %1 bits").arg(Bits));
+    }
+}
+
+void putUInt8(zarno::shared::TIODeviceWriter& Writer, quint64 Value, const char* pField)
+{
+    checkWidth(Value, 0xFF, pField, 8);
+    Writer.writeUInt8(static_cast<quint8>(Value));
+}
+
+// Enumeration values are ints; a negative one must not pass as a large unsigned one.
+quint64 enumValue(int Value)
+{
+    return Value < 0 ? ~quint64(0) : static_cast<quint64>(Value);
+}
+
+void putCount(zarno::shared::TIODeviceWriter& Writer, int Count, int Bits, const char* pField)
+{
+    const int Maximum = (1 << Bits) - 1;
+    if (Count > Maximum) {
+        refuse(pField, QStringLiteral("has %1 entries, at most %2 fit").arg(Count).arg(Maximum));
+    }
+    if (Bits == 8) {
+        Writer.writeUInt8(static_cast<quint8>(Count));
+    } else {
+        Writer.writeUInt16(static_cast<quint16>(Count));
+    }
+}
+
+void putString(zarno::shared::TIODeviceWriter& Writer, const std::string& Utf8, const char* pField)
+{
+    const QString Text = QString::fromStdString(Utf8);
+    if (Text.size() > 0xFFFF) {
+        refuse(pField, QStringLiteral("is longer than a string field holds"));
+    }
+    Writer.writeString16(Text);
+}
+
+QString clientTypeName(int Type)
+{
+    static const std::string Prefix = "GAMECLIENT_MESSAGE_TYPE_";
+    std::string Name = EGameclientMessageType_IsValid(Type)
+        ? EGameclientMessageType_Name(static_cast<EGameclientMessageType>(Type))
+        : std::string();
+    if (Name.compare(0, Prefix.size(), Prefix) == 0) {
+        Name.erase(0, Prefix.size());
+    }
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(Name)).arg(Type);
+}
+
+// Login client type whose block carries three texts and a closing empty string instead of two texts.
+constexpr int ClientTypeWithExtraTexts = 4;
+
+// Types whose wire form is the type byte alone: nothing of their records is sent, and no writer is missing.
+bool isTypeByteOnly(int Type)
+{
+    switch (Type) {
+    case GAMECLIENT_MESSAGE_TYPE_ENTERWORLD:
+    case GAMECLIENT_MESSAGE_TYPE_QUITGAME:
+    case GAMECLIENT_MESSAGE_TYPE_CONNECTION_PINGBACK:
+    case GAMECLIENT_MESSAGE_TYPE_PING:
+    case GAMECLIENT_MESSAGE_TYPE_PINGBACK:
+    case GAMECLIENT_MESSAGE_TYPE_GONORTH:
+    case GAMECLIENT_MESSAGE_TYPE_GOEAST:
+    case GAMECLIENT_MESSAGE_TYPE_GOSOUTH:
+    case GAMECLIENT_MESSAGE_TYPE_GOWEST:
+    case GAMECLIENT_MESSAGE_TYPE_STOP:
+    case GAMECLIENT_MESSAGE_TYPE_GONORTHEAST:
+    case GAMECLIENT_MESSAGE_TYPE_GOSOUTHEAST:
+    case GAMECLIENT_MESSAGE_TYPE_GOSOUTHWEST:
+    case GAMECLIENT_MESSAGE_TYPE_GONORTHWEST:
+    case GAMECLIENT_MESSAGE_TYPE_ROTATENORTH:
+    case GAMECLIENT_MESSAGE_TYPE_ROTATEEAST:
+    case GAMECLIENT_MESSAGE_TYPE_ROTATESOUTH:
+    case GAMECLIENT_MESSAGE_TYPE_ROTATEWEST:
+    case GAMECLIENT_MESSAGE_TYPE_CLOSENPCTRADE:
+    case GAMECLIENT_MESSAGE_TYPE_ACCEPTTRADE:
+    case GAMECLIENT_MESSAGE_TYPE_REJECTTRADE:
+    case GAMECLIENT_MESSAGE_TYPE_OPENDEPOTSEARCH:
+    case GAMECLIENT_MESSAGE_TYPE_CLOSEDEPOTSEARCH:
+    case GAMECLIENT_MESSAGE_TYPE_GETCHANNELS:
+    case GAMECLIENT_MESSAGE_TYPE_GUILDMESSAGE:
+    case GAMECLIENT_MESSAGE_TYPE_CLOSENPCCHANNEL:
+    case GAMECLIENT_MESSAGE_TYPE_LEAVEPARTY:
+    case GAMECLIENT_MESSAGE_TYPE_OPENCHANNEL:
+    case GAMECLIENT_MESSAGE_TYPE_OPENBOSSTIARY:
+    case GAMECLIENT_MESSAGE_TYPE_OPENBOSSSLOTS:
+    case GAMECLIENT_MESSAGE_TYPE_CANCEL:
+    case GAMECLIENT_MESSAGE_TYPE_BLESSINGSDIALOG:
+    case GAMECLIENT_MESSAGE_TYPE_MARKETSTATISTICS:
+    case GAMECLIENT_MESSAGE_TYPE_CLOSEIMBUINGDIALOG:
+    case GAMECLIENT_MESSAGE_TYPE_OPENREWARDWALL:
+    case GAMECLIENT_MESSAGE_TYPE_DAILYREWARDHISTORY:
+    case GAMECLIENT_MESSAGE_TYPE_OPENMONSTERCYCLOPEDIA:
+    case GAMECLIENT_MESSAGE_TYPE_GETQUESTLOG:
+    case GAMECLIENT_MESSAGE_TYPE_MARKETLEAVE:
+    case GAMECLIENT_MESSAGE_TYPE_REQUESTSTORECATEGORIES:
+        return true;
+    default:
+        return false;
+    }
+}
+
+using TTranslator = TProtobufClientMessageTranslator;
+using TDispatch = bool (*)(TTranslator&, const GameclientMessage&);
+
+template <typename TRecord, void (TTranslator::*Write)(const TRecord&)>
+bool writeIfPresent(TTranslator& Translator, const GameclientMessage& Envelope)
+{
+    if (!Envelope.HasExtension(TRecord::payload)) {
+        return false;
+    }
+    (Translator.*Write)(Envelope.GetExtension(TRecord::payload));
+    return true;
+}
+
+// Payloads whose layouts this client does not write yet: refused instead of going out as a bare type byte,
+// which the server would read as a different, empty request.
+template <typename TRecord> bool refuseIfPresent(TTranslator&, const GameclientMessage& Envelope)
+{
+    if (!Envelope.HasExtension(TRecord::payload)) {
+        return false;
+    }
+    throw std::runtime_error(QStringLiteral("Client message %1 with %2 cannot be written yet")
+                                 .arg(clientTypeName(Envelope.type()))
+                                 .arg(QString::fromStdString(TRecord::default_instance().GetTypeName()))
+                                 .toStdString());
+}
+
+// The payloads in the order in which the envelope is searched; the first one present is written.
+#define W(Record, Writer) &writeIfPresent<Record, &TTranslator::Writer>,
+#define N(Record) &refuseIfPresent<Record>,
+// clang-format off
+const TDispatch Dispatchers[] = {
+    W(GameclientMessageLogin, translateLogin)
+    W(GameclientMessageSecondaryLogin, translateSecondaryLogin)
+    W(GameclientMessageGoPath, writeGoPath)
+    N(GameclientMessageTrackBestiaryRace)
+    W(GameclientMessageEquipObject, writeEquipObject)
+    W(GameclientMessageMoveObject, writeMoveObject)
+    W(GameclientMessageToggleWrapState, writeToggleWrapState)
+    W(GameclientMessageTurnObject, writeTurnObject)
+    W(GameclientMessageConfigureShowOffSocket, writeConfigureShowOffSocket)
+    W(GameclientMessageUseObject, writeUseObject)
+    W(GameclientMessageUseTwoObjects, writeUseTwoObjects)
+    W(GameclientMessageUseOnCreature, writeUseOnCreature)
+    W(GameclientMessageLook, writeLook)
+    W(GameclientMessageLookAtCreature, writeLookAtCreature)
+    W(GameclientMessageInspectPlayer, writeInspectPlayer)
+    W(GameclientMessageInspectObject, writeInspectObject)
+    W(GameclientMessageCloseContainer, writeCloseContainer)
+    W(GameclientMessageUpContainer, writeUpContainer)
+    W(GameclientMessageSeekInContainer, writeSeekInContainer)
+    N(GameclientMessageSetTactics)
+    W(GameclientMessageBrowseField, writeBrowseField)
+    N(GameclientMessageTalk)
+    N(GameclientMessageMarketBrowse)
+    N(GameclientMessageMarketCancel)
+    N(GameclientMessageMarketAccept)
+    N(GameclientMessageMarketCreate)
+    N(GameclientMessageLookNPCTrade)
+    N(GameclientMessageBuyObject)
+    N(GameclientMessageSellObject)
+    N(GameclientMessageAttack)
+    N(GameclientMessageFollow)
+    N(GameclientMessageJoinChannel)
+    N(GameclientMessagePrivateChannel)
+    N(GameclientMessageLeaveChannel)
+    N(GameclientMessageInviteToChannel)
+    N(GameclientMessageExcludeFromChannel)
+    N(GameclientMessageMount)
+    N(GameclientMessageGetOutfit)
+    N(GameclientMessageSetOutfit)
+    W(GameclientMessageSetCreaturePodiumConfiguration, writeSetCreaturePodiumConfiguration)
+    N(GameclientMessageSetHirelingName)
+    N(GameclientMessageInviteToParty)
+    N(GameclientMessageJoinParty)
+    N(GameclientMessageRevokeInvitation)
+    N(GameclientMessagePassLeadership)
+    N(GameclientMessageShareExperience)
+    N(GameclientMessageJoinAggression)
+    N(GameclientMessageAddBuddy)
+    N(GameclientMessageRemoveBuddy)
+    N(GameclientMessageEditBuddy)
+    N(GameclientMessageBuddyGroup)
+    N(GameclientMessageMarkGameNewsAsRead)
+    N(GameclientMessageOpenMonsterCyclopediaMonsters)
+    N(GameclientMessageOpenMonsterCyclopediaRace)
+    N(GameclientMessageMonsterBonusEffectAction)
+    N(GameclientMessageOpenCyclopediaCharacterInfo)
+    N(GameclientMessageTradeObject)
+    N(GameclientMessageLookTrade)
+    N(GameclientMessageFriendSystemAction)
+    N(GameclientMessageGetQuestLine)
+    N(GameclientMessageAnswerModalDialog)
+    N(GameclientMessageRuleViolationReport)
+    N(GameclientMessageEditText)
+    N(GameclientMessageEditList)
+    N(GameclientMessageEditGuildMessage)
+    N(GameclientMessageRequestStoreOffers)
+    N(GameclientMessageBuyStoreOffer)
+    N(GameclientMessageOpenTransactionHistory)
+    N(GameclientMessageGetTransactionDetails)
+    N(GameclientMessageGetTransactionHistory)
+    N(GameclientMessageGreet)
+    N(GameclientMessageTransferCurrency)
+    N(GameclientMessageBugReport)
+    N(GameclientMessageStoreEvent)
+    N(GameclientMessageApplyImbuement)
+    N(GameclientMessageApplyClearingCharm)
+    N(GameclientMessagePreyAction)
+    N(GameclientMessageRequestResourceBalance)
+    N(GameclientMessageGetOfferDescription)
+    W(GameclientMessageGetObjectInfo, writeGetObjectInfo)
+    W(GameclientMessageTeleport, writeTeleport)
+    N(GameclientMessageCollectDailyReward)
+    N(GameclientMessageTrackQuestflags)
+    W(GameclientMessageQuickLoot, writeQuickLoot)
+    W(GameclientMessageQuickLootBlackWhitelist, writeQuickLootBlackWhitelist)
+    W(GameclientMessageGatherAll, writeGatherAll)
+    N(GameclientMessageGemAtelier)
+    W(GameclientMessageManagedContainer, writeManagedContainer)
+    N(GameclientMessageUpdateExivaOptions)
+    W(GameclientMessageStashAction, writeStashAction)
+    N(GameclientMessageCyclopediaMapAction)
+    W(GameclientMessageDepotSearchType, writeDepotSearchType)
+    W(GameclientMessageOpenParentContainer, writeOpenParentContainer)
+    W(GameclientMessageDepotSearchRetrieve, writeDepotSearchRetrieve)
+    N(GameclientMessageCyclopediaHouseAction)
+    N(GameclientMessagePartyHuntAnalyser)
+    N(GameclientMessagePreyHuntingTaskAction)
+    N(GameclientMessageHighscores)
+    N(GameclientMessageTeamFinderAssembleTeam)
+    N(GameclientMessageTeamFinderJoinTeam)
+    N(GameclientMessageCharacterTradeConfigurationAction)
+    W(GameclientMessageGetTextForReport, writeGetTextForReport)
+    N(GameclientMessageExaltationAction)
+    N(GameclientMessageOpenExaltationHistory)
+    N(GameclientMessageEditBossSlot)
+    N(GameclientMessageRequestSkillWheel)
+    N(GameclientMessageApplySkillWheel)
+    N(GameclientMessageTrackImbuements)
+    N(GameclientMessageBuyToContainerChanged)
+};
+// clang-format on
+#undef W
+#undef N
+
+} // namespace
+
+TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(std::shared_ptr<TProtocolWriter> pProtocolWriter,
+    std::shared_ptr<::shared::TRsaHelper> pRsaHelper,
+    std::shared_ptr<TProtobufObjectPositionHelper> pObjectPositionHelper, const TAppearanceTypeSets& AppearanceTypeSets)
+    : m_pProtocolWriter(std::move(pProtocolWriter))
+    , m_pRsaHelper(std::move(pRsaHelper))
+    , m_pObjectPositionHelper(std::move(pObjectPositionHelper))
+    , m_AppearanceTypeSets(AppearanceTypeSets)
+{
+    if (!m_pProtocolWriter || !m_pRsaHelper || !m_pObjectPositionHelper) {
+        throw std::invalid_argument("TProtobufClientMessageTranslator needs its writer and helpers");
+    }
+    m_pDeviceWriter = m_pProtocolWriter->deviceWriter();
+}
+
+TProtobufClientMessageTranslator::~TProtobufClientMessageTranslator() = default;
+
+QString TProtobufClientMessageTranslator::messageTypeName(int Type)
+{
+    return clientTypeName(Type);
+}
+
+void TProtobufClientMessageTranslator::translate(const std::shared_ptr<GameclientMessage>& pMessage)
+{
+    if (!pMessage) {
+        throw std::invalid_argument("TProtobufClientMessageTranslator: no client message to translate");
+    }
+    const int Type = pMessage->type();
+    try {
+        // Every type value is below 256, so the type byte is the type itself.
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Type));
+        for (const TDispatch Dispatch : Dispatchers) {
+            if (Dispatch(*this, *pMessage)) {
+                return;
+            }
+        }
+    } catch (const TFieldRefusal& Refusal) {
+        throw std::invalid_argument(
+            QStringLiteral("Client message %1 refused: %2").arg(clientTypeName(Type), Refusal.what()).toStdString());
+    }
+    if (!isTypeByteOnly(Type)) {
+        qCWarning(lcProtocol) << "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected "
+                                 "extension. Did you forget to implement a translator?";
+    }
+}
+
+QByteArray TProtobufClientMessageTranslator::encryptBlock(
+    const std::function<void(zarno::shared::TIODeviceWriter&)>& WritePlainBlock)
+{
+    auto pPlainBuffer = std::make_shared<QBuffer>();
+    pPlainBuffer->open(QIODevice::WriteOnly);
+    QByteArray& Plain = pPlainBuffer->buffer();
+    // The plain block holds the cipher key and the credentials: it is wiped on every way out.
+    struct TWipe
+    {
+        QByteArray& Bytes;
+        ~TWipe() { Bytes.fill('\0'); }
+    } Wipe { Plain };
+    {
+        zarno::shared::TIODeviceWriter BlockWriter(QDataStream::LittleEndian, pPlainBuffer);
+        WritePlainBlock(BlockWriter);
+    }
+    try {
+        return m_pRsaHelper->encrypt(Plain);
+    } catch (const std::invalid_argument&) {
+        refuse("encrypted block", QStringLiteral("of %1 bytes does not fit the server key").arg(Plain.size()));
+    }
+}
+
+void TProtobufClientMessageTranslator::translateLogin(const GameclientMessageLogin& Message)
+{
+    const LoginRSAEncryptedBlock& Block = Message.encrypted_block();
+    const bool ExtraTexts = Message.client_type() == ClientTypeWithExtraTexts;
+    // The block is encrypted first, so that a refused block leaves nothing written.
+    const QByteArray Encrypted = encryptBlock([&Block, ExtraTexts](zarno::shared::TIODeviceWriter& Writer) {
+        Writer.writeUInt8(0);
+        Writer.writeBytes(QByteArray::fromStdString(Block.frame_cipher_key()));
+        Writer.writeUInt8(0);
+        if (ExtraTexts) {
+            putString(Writer, Block.extra_text_1(), "field 7.6");
+            putString(Writer, Block.character_name(), "field 7.1");
+            putString(Writer, Block.extra_text_2(), "field 7.7");
+            Writer.writeString16(QString());
+        } else {
+            putString(Writer, Block.session_credential(), "field 7.2");
+            putString(Writer, Block.character_name(), "field 7.1");
+        }
+        Writer.writeUInt32(Block.challenge_timestamp());
+        putUInt8(Writer, Block.challenge_random(), "field 7.4");
+    });
+    checkWidth(enumValue(Message.client_type()), 0xFFFF, "field 1", 16);
+    checkWidth(Message.protocol_version(), 0xFFFF, "field 2", 16);
+    checkWidth(enumValue(Message.connection_type()), 0xFF, "field 6", 8);
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.client_type()));
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.protocol_version()));
+    m_pDeviceWriter->writeUInt32(Message.client_version_number());
+    putString(*m_pDeviceWriter, Message.client_version(), "field 4");
+    putString(*m_pDeviceWriter, Message.session_text(), "field 5");
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.connection_type()));
+    m_pDeviceWriter->writeBytes(Encrypted);
+}
+
+void TProtobufClientMessageTranslator::translateSecondaryLogin(const GameclientMessageSecondaryLogin& Message)
+{
+    const SecondaryLoginRSAEncryptedBlock& Block = Message.encrypted_block();
+    const QByteArray Encrypted = encryptBlock([&Block](zarno::shared::TIODeviceWriter& Writer) {
+        Writer.writeUInt8(0);
+        putString(Writer, Block.session_credential_hash(), "field 2.1");
+        putString(Writer, Block.secondary_connection_token(), "field 2.2");
+    });
+    putUInt8(*m_pDeviceWriter, enumValue(Message.connection_type()), "field 1");
+    m_pDeviceWriter->writeBytes(Encrypted);
+}
+
+void TProtobufClientMessageTranslator::writePosition(const ObjectPosition& Position, const char* pField)
+{
+    const zarno::worldmap::TWorldMapCoordinate Coordinate = m_pObjectPositionHelper->getCoordinate(Position);
+    try {
+        m_pProtocolWriter->writePosition(Coordinate);
+    } catch (const std::out_of_range& Error) {
+        refuse(pField, QString::fromLatin1(Error.what()));
+    }
+}
+
+void TProtobufClientMessageTranslator::writePosition(const Coordinate& Coordinate, const char* pField)
+{
+    // Record values are unsigned; one beyond the signed coordinate stays out of range instead of wrapping.
+    const auto component = [](quint32 Value) { return static_cast<qint32>(std::min<quint32>(Value, 0x7FFFFFFF)); };
+    try {
+        m_pProtocolWriter->writePosition(
+            { component(Coordinate.x()), component(Coordinate.y()), component(Coordinate.z()) });
+    } catch (const std::out_of_range& Error) {
+        refuse(pField, QString::fromLatin1(Error.what()));
+    }
+}
+
+void TProtobufClientMessageTranslator::writeObject(
+    const ObjectPosition& Position, const ObjectIdentifier& Identifier, const char* pField)
+{
+    // Everything is checked before the first byte, so the field names stay those of the reference as a whole.
+    const quint32 StackPosition = m_pObjectPositionHelper->getObjectStackPosition(Position, Identifier);
+    checkWidth(Identifier.type_id(), 0xFFFF, pField, 16);
+    checkWidth(StackPosition, 0xFF, pField, 8);
+    writePosition(Position, pField);
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Identifier.type_id()));
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(StackPosition));
+}
+
+void TProtobufClientMessageTranslator::writeGoPath(const GameclientMessageGoPath& Message)
+{
+    putCount(*m_pDeviceWriter, Message.steps_size(), 8, "field 1");
+    for (const int Step : Message.steps()) {
+        putUInt8(*m_pDeviceWriter, enumValue(Step), "field 1 entry");
+    }
+}
+
+void TProtobufClientMessageTranslator::writeEquipObject(const GameclientMessageEquipObject& Message)
+{
+    checkWidth(Message.object().type_id(), 0xFFFF, "field 1.1", 16);
+    checkWidth(Message.object().subtype(), 0xFF, "field 1.2", 8);
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.object().subtype()));
+}
+
+void TProtobufClientMessageTranslator::writeMoveObject(const GameclientMessageMoveObject& Message)
+{
+    // Checked ahead, so the error names the field rather than the first one written after it.
+    checkWidth(Message.amount(), 0xFF, "field 4", 8);
+    writeObject(Message.source(), Message.object(), "fields 1,2");
+    writePosition(Message.destination(), "field 3");
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.amount()));
+}
+
+void TProtobufClientMessageTranslator::writeToggleWrapState(const GameclientMessageToggleWrapState& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+}
+
+void TProtobufClientMessageTranslator::writeTurnObject(const GameclientMessageTurnObject& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+}
+
+void TProtobufClientMessageTranslator::writeConfigureShowOffSocket(
+    const GameclientMessageConfigureShowOffSocket& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+}
+
+void TProtobufClientMessageTranslator::writeUseObject(const GameclientMessageUseObject& Message)
+{
+    checkWidth(Message.container_id(), 0xFF, "field 3", 8);
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.container_id()));
+}
+
+void TProtobufClientMessageTranslator::writeUseTwoObjects(const GameclientMessageUseTwoObjects& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+    writeObject(Message.target_position(), Message.target_object(), "fields 3,4");
+}
+
+void TProtobufClientMessageTranslator::writeUseOnCreature(const GameclientMessageUseOnCreature& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+    m_pDeviceWriter->writeUInt32(Message.creature_id());
+}
+
+void TProtobufClientMessageTranslator::writeLook(const GameclientMessageLook& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+}
+
+void TProtobufClientMessageTranslator::writeLookAtCreature(const GameclientMessageLookAtCreature& Message)
+{
+    m_pDeviceWriter->writeUInt32(Message.creature_id());
+}
+
+void TProtobufClientMessageTranslator::writeInspectPlayer(const GameclientMessageInspectPlayer& Message)
+{
+    const int Command = Message.command();
+    putUInt8(*m_pDeviceWriter, enumValue(Command), "field 2");
+    // Only the commands about one player name the player.
+    if (Command >= INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT && Command <= INSPECT_PLAYER_COMMAND_REVOKE_INVITATION) {
+        m_pDeviceWriter->writeUInt32(Message.creature_id());
+    }
+}
+
+void TProtobufClientMessageTranslator::writeInspectObject(const GameclientMessageInspectObject& Message)
+{
+    const int Location = Message.location();
+    switch (Location) {
+    case LOCATION_IDENTIFIER_POSITION:
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
+        writePosition(Message.position(), "field 2");
+        break;
+    case LOCATION_IDENTIFIER_NPCTRADE:
+    case LOCATION_IDENTIFIER_ITEMINFO:
+        checkWidth(Message.object().type_id(), 0xFFFF, "field 3.1", 16);
+        checkWidth(Message.object().subtype(), 0xFF, "field 3.2", 8);
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
+        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.object().subtype()));
+        break;
+    case LOCATION_IDENTIFIER_SAFE_TRADE:
+        checkWidth(Message.index(), 0xFF, "field 5", 8);
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.trade_side()));
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.index()));
+        break;
+    default:
+        putUInt8(*m_pDeviceWriter, enumValue(Location), "field 1");
+        break;
+    }
+}
+
+void TProtobufClientMessageTranslator::writeCloseContainer(const GameclientMessageCloseContainer& Message)
+{
+    putUInt8(*m_pDeviceWriter, Message.container_id(), "field 1");
+}
+
+void TProtobufClientMessageTranslator::writeUpContainer(const GameclientMessageUpContainer& Message)
+{
+    putUInt8(*m_pDeviceWriter, Message.container_id(), "field 1");
+}
+
+void TProtobufClientMessageTranslator::writeSeekInContainer(const GameclientMessageSeekInContainer& Message)
+{
+    checkWidth(Message.container_id(), 0xFF, "field 1", 8);
+    checkWidth(Message.index(), 0xFFFF, "field 2", 16);
+    checkWidth(Message.flag(), 0xFF, "field 3", 8);
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.container_id()));
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.index()));
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.flag()));
+}
+
+void TProtobufClientMessageTranslator::writeBrowseField(const GameclientMessageBrowseField& Message)
+{
+    writePosition(Message.coordinate(), "field 1");
+}
+
+void TProtobufClientMessageTranslator::writeSetCreaturePodiumConfiguration(
+    const GameclientMessageSetCreaturePodiumConfiguration& Message)
+{
+    const ShowOffSocketConfiguration& Configuration = Message.configuration();
+    const ShowOffSocketTarget& Target = Configuration.target();
+    checkWidth(Target.type_id(), 0xFFFF, "field 2.1.3", 16);
+    checkWidth(Target.stack_position(), 0xFF, "field 2.1.2", 8);
+    m_pDeviceWriter->writeUInt32(Message.race_id());
+    writePosition(Target.coordinate(), "field 2.1.1");
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Target.type_id()));
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Target.stack_position()));
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Configuration.direction()));
+    m_pDeviceWriter->writeBool(Configuration.show_socket());
+    m_pDeviceWriter->writeBool(Configuration.show_outfit());
+}
+
+void TProtobufClientMessageTranslator::writeGetObjectInfo(const GameclientMessageGetObjectInfo& Message)
+{
+    // The whole list is checked first: a refused entry must not leave a count and half the entries behind.
+    for (const ObjectIdentifier& Object : Message.objects()) {
+        checkWidth(Object.type_id(), 0xFFFF, "field 1 entry .1", 16);
+        checkWidth(Object.subtype(), 0xFF, "field 1 entry .2", 8);
+    }
+    putCount(*m_pDeviceWriter, Message.objects_size(), 8, "field 1");
+    for (const ObjectIdentifier& Object : Message.objects()) {
+        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.subtype()));
+    }
+}
+
+void TProtobufClientMessageTranslator::writeTeleport(const GameclientMessageTeleport& Message)
+{
+    writePosition(Message.coordinate(), "field 1");
+}
+
+void TProtobufClientMessageTranslator::writeQuickLoot(const GameclientMessageQuickLoot& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 2,1");
+    m_pDeviceWriter->writeBool(Message.all_on_field());
+}
+
+void TProtobufClientMessageTranslator::writeQuickLootBlackWhitelist(
+    const GameclientMessageQuickLootBlackWhitelist& Message)
+{
+    for (const quint32 TypeId : Message.type_ids()) {
+        checkWidth(TypeId, 0xFFFF, "field 2 entry", 16);
+    }
+    putUInt8(*m_pDeviceWriter, enumValue(Message.list_type()), "field 1");
+    putCount(*m_pDeviceWriter, Message.type_ids_size(), 16, "field 2");
+    for (const quint32 TypeId : Message.type_ids()) {
+        m_pDeviceWriter->writeUInt16(static_cast<quint16>(TypeId));
+    }
+}
+
+void TProtobufClientMessageTranslator::writeGatherAll(const GameclientMessageGatherAll& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 2,1");
+}
+
+void TProtobufClientMessageTranslator::writeManagedContainer(const GameclientMessageManagedContainer& Message)
+{
+    const int Action = Message.action();
+    putUInt8(*m_pDeviceWriter, enumValue(Action), "field 1");
+    if (Action == LOOT_CONTAINER_FALLBACK) {
+        m_pDeviceWriter->writeBool(Message.fallback());
+        return;
+    }
+    putUInt8(*m_pDeviceWriter, enumValue(Message.category()), "field 2");
+    if (Action == LOOT_CONTAINER_SELECT || Action == OBTAIN_CONTAINER_SELECT) {
+        writeObject(Message.position(), Message.object(), "fields 4,3");
+    }
+}
+
+void TProtobufClientMessageTranslator::writeStashAction(const GameclientMessageStashAction& Message)
+{
+    const int Action = Message.action();
+    switch (Action) {
+    case STASH_ACTION_STOW:
+    case STASH_ACTION_STOWCONTAINERCONTENT:
+    case STASH_ACTION_STOWALLOFTYPE:
+        if (Action == STASH_ACTION_STOW) {
+            checkWidth(Message.amount(), 0xFF, "field 4", 8);
+        }
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Action));
+        writeObject(Message.position(), Message.object(), "fields 2,3");
+        if (Action == STASH_ACTION_STOW) {
+            m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.amount()));
+        }
+        break;
+    case STASH_ACTION_RETRIEVE:
+        checkWidth(Message.object().type_id(), 0xFFFF, "field 3.1", 16);
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Action));
+        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
+        m_pDeviceWriter->writeUInt32(Message.amount());
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.retrieve_source()));
+        break;
+    default:
+        putUInt8(*m_pDeviceWriter, enumValue(Action), "field 1");
+        break;
+    }
+}
+
+void TProtobufClientMessageTranslator::writeDepotSearchType(const GameclientMessageDepotSearchType& Message)
+{
+    const AppearanceTypeUpgradeable& Object = Message.object();
+    checkWidth(Object.type_id(), 0xFFFF, "field 1.1", 16);
+    checkWidth(Object.upgrade_tier(), 0xFF, "field 1.2", 8);
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
+    if (Object.has_upgrade_tier()) {
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.upgrade_tier()));
+    }
+}
+
+void TProtobufClientMessageTranslator::writeOpenParentContainer(const GameclientMessageOpenParentContainer& Message)
+{
+    writePosition(Message.position(), "field 1");
+}
+
+void TProtobufClientMessageTranslator::writeDepotSearchRetrieve(const GameclientMessageDepotSearchRetrieve& Message)
+{
+    const AppearanceTypeUpgradeable& Object = Message.object();
+    checkWidth(Object.type_id(), 0xFFFF, "field 1.1", 16);
+    checkWidth(Object.upgrade_tier(), 0xFF, "field 1.2", 8);
+    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
+    if (Object.has_upgrade_tier()) {
+        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.upgrade_tier()));
+    }
+    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.source()));
+}
+
+void TProtobufClientMessageTranslator::writeGetTextForReport(const GameclientMessageGetTextForReport& Message)
+{
+    writeObject(Message.position(), Message.object(), "fields 1,2");
+}
+
+} // namespace zarno::protocol
