@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that the build, the tests and the program need.
 # Idempotent: packages already present are left alone.
+#   --fuzz  also the packages of scripts/fuzz.sh (Clang, its libFuzzer and sanitiser runtimes, the symboliser);
+#           the default build and test run do not need them
 set -euo pipefail
 
 packages=(
@@ -25,6 +27,16 @@ packages=(
   xvfb xauth libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils
   tzdata
 )
+
+# Only for scripts/fuzz.sh.
+fuzz_packages=(clang libclang-rt-14-dev llvm)
+
+for argument in "$@"; do
+  case "$argument" in
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

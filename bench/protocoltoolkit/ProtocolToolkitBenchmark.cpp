@@ -201,7 +201,7 @@ QByteArray fieldRecords()
     for (int Index = 0; Index < 32; ++Index) {
         Stream << quint8(0x6A) << quint32(100000 + Index) << quint16(32000) << quint16(31000) << quint8(7)
                << quint16(12);
-        Stream.writeRawData("Rotworm Lair", 12);
+        Stream.writeRawData("Mossfen Hole", 12);
     }
     return Records;
 }

@@ -38,6 +38,8 @@
 #include <QSysInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace zarno::client {
@@ -273,18 +275,35 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
         m_PendingErrorMessages.append(ErrorMessage);
         return;
     }
+    // A slot: a dialog whose document does not load must not take the event loop down with it.
+    try {
+        showErrorDialog(ErrorMessage);
+    } catch (const std::exception& Exception) {
+        qCCritical(lcClient).noquote() << "The error dialog could not be shown:" << Exception.what();
+        std::fprintf(stderr, "%s\n", ErrorMessage.toLocal8Bit().constData());
+    } catch (...) {
+        qCCritical(lcClient).noquote() << "The error dialog could not be shown";
+        std::fprintf(stderr, "%s\n", ErrorMessage.toLocal8Bit().constData());
+    }
+}
+
+void TGameApplication::showErrorDialog(const QString& ErrorMessage)
+{
     using zarno::gamewindow::TMessageDialogButton;
     using zarno::gamewindow::TMessageDialogController;
-    auto* pDialog = new TMessageDialogController(m_pQmlEngine, m_pMainWindow->contentItem(), this);
+    // Owned by a smart pointer until it shows, so a failed dialog does not stay behind as a child.
+    auto pDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pMainWindow->contentItem(), nullptr);
+    TMessageDialogController* pShown = pDialog.get();
     connect(
-        pDialog, &TMessageDialogController::buttonClicked, pDialog,
-        [pDialog](TMessageDialogButton::EMessageDialogButtonIdentifier, bool) {
-            pDialog->closeDialog();
-            pDialog->deleteLater();
+        pShown, &TMessageDialogController::buttonClicked, pShown,
+        [pShown](TMessageDialogButton::EMessageDialogButtonIdentifier, bool) {
+            pShown->closeDialog();
+            pShown->deleteLater();
         },
         Qt::DirectConnection);
-    pDialog->showMessage(qtTrId("error"), ErrorMessage,
+    pShown->showMessage(qtTrId("error"), ErrorMessage,
         { TMessageDialogButton(TMessageDialogButton::YES, qtTrId("ok"), TMessageDialogButton::RETURN_AND_ENTER_KEYS) });
+    pDialog.release()->setParent(this);
 }
 
 void TGameApplication::onRequestClose()

@@ -66,6 +66,10 @@ private Q_SLOTS:
     void onNumberOfSidebarsChanged(size_t NewNumber);
     void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
 
+protected:
+    // Builds and shows the error popup; throws when its dialog document cannot be loaded.
+    virtual void showErrorDialog(const QString& ErrorMessage);
+
 private:
     class TTranslationHolder;
 

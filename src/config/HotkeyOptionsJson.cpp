@@ -99,8 +99,13 @@ void readBindingList(
             continue;
         }
         try {
-            Options.setKeyBinding(SetName, ChatModeOn, parsedKeySequence(Cache, KeyText.toString()),
-                hotkeyActionSettingFromJson(Setting.toObject()));
+            const TZarnoHotkeyActionSetting ActionSetting = hotkeyActionSettingFromJson(Setting.toObject());
+            // An empty setting is never written back; kept here it would hide the key's default shortcut on
+            // this start only, so the file would mean something else on the next.
+            if (ActionSetting.isEmpty()) {
+                continue;
+            }
+            Options.setKeyBinding(SetName, ChatModeOn, parsedKeySequence(Cache, KeyText.toString()), ActionSetting);
         } catch (const std::runtime_error& Error) {
             qCWarning(lcConfig).noquote() << QStringLiteral("Hotkey set '%1' skips a binding: %2: %3")
                                                  .arg(SetName, KeyText.toString(), QString::fromUtf8(Error.what()));

@@ -91,17 +91,18 @@ QJsonObject clientWindowOptionsToJson(const TClientWindowOptions& Options)
         { QStringLiteral("clientWindowIsBorderless"), Options.isBorderless } };
 }
 
+// No screen lies beyond Qt's largest widget size; within it QRect's right and bottom edges (x + w - 1) cannot
+// overflow, whatever a damaged or hand-edited file holds.
+constexpr int WindowCoordinateLimit = 16777215;
+
 void readClientWindowOptions(const QJsonObject& Object, TClientWindowOptions& Options)
 {
-    const int Minimum = std::numeric_limits<int>::min();
+    const int Limit = WindowCoordinateLimit;
     Options.screenName = ::shared::jsonGetString(Object, QStringLiteral("clientWindowScreenName"));
-    const int X = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowPositionX"), Minimum, IntMaximum, 0);
-    const int Y = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowPositionY"), Minimum, IntMaximum, 0);
-    int Width = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowWidth"), 0, IntMaximum, 0);
-    int Height = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowHeight"), 0, IntMaximum, 0);
-    // The right and bottom edges must stay inside int.
-    Width = static_cast<int>(std::min<qint64>(Width, qint64(IntMaximum) - X + 1));
-    Height = static_cast<int>(std::min<qint64>(Height, qint64(IntMaximum) - Y + 1));
+    const int X = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowPositionX"), -Limit, Limit, 0);
+    const int Y = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowPositionY"), -Limit, Limit, 0);
+    const int Width = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowWidth"), 0, Limit, 0);
+    const int Height = ::shared::jsonGetIntClamped(Object, QStringLiteral("clientWindowHeight"), 0, Limit, 0);
     Options.geometry = QRect(X, Y, Width, Height);
     Options.isMaximized = ::shared::jsonGetBool(Object, QStringLiteral("clientWindowIsMaximized"), Options.isMaximized);
     Options.isBorderless

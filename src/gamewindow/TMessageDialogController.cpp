@@ -1,13 +1,29 @@
 #include "gamewindow/TMessageDialogController.h"
 
+#include "gamewindow/GamewindowLogging.h"
+
 #include <QQuickItem>
 #include <QUrl>
+
+#include <exception>
 
 namespace zarno::gamewindow {
 
 namespace {
 const QUrl MessageDialogUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml"));
 constexpr int AllKeys = TMessageDialogButton::RETURN_AND_ENTER_KEYS | TMessageDialogButton::ESCAPE_KEY;
+
+// QML calls the answers: a receiver's exception must end here, not in the QML engine and the event loop.
+template <typename TAnswer> void answerGuarded(const char* pWhat, TAnswer&& Answer)
+{
+    try {
+        Answer();
+    } catch (const std::exception& Exception) {
+        qCWarning(lcGamewindow) << "Answering the message dialog failed in" << pWhat << ":" << Exception.what();
+    } catch (...) {
+        qCWarning(lcGamewindow) << "Answering the message dialog failed in" << pWhat;
+    }
+}
 } // namespace
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
@@ -74,7 +90,26 @@ void TMessageDialogController::setMessageDialogTextFormatFromQml(EMessageDialogT
 
 void TMessageDialogController::onDialogButtonClicked(const QVariant& Identifier, bool CheckBoxIsChecked)
 {
-    const int Value = Identifier.toInt();
+    answerGuarded("onDialogButtonClicked", [&] { answerButton(Identifier.toInt(), CheckBoxIsChecked); });
+}
+
+void TMessageDialogController::onDialogReturnKeyPressed()
+{
+    answerGuarded("onDialogReturnKeyPressed", [this] { answerKeySequence(QKeySequence(QStringLiteral("Return"))); });
+}
+
+void TMessageDialogController::onDialogEscapeKeyPressed()
+{
+    answerGuarded("onDialogEscapeKeyPressed", [this] { answerKeySequence(QKeySequence(QStringLiteral("Esc"))); });
+}
+
+void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
+{
+    answerGuarded("onDialogKeyPressed", [&] { answerKeySequence(QKeySequence(Key, Modifiers)); });
+}
+
+void TMessageDialogController::answerButton(int Value, bool CheckBoxIsChecked)
+{
     Q_EMIT buttonClicked(static_cast<EMessageDialogButtonIdentifier>(Value), CheckBoxIsChecked);
     if (Value == TMessageDialogButton::OK || Value == TMessageDialogButton::YES) {
         Q_EMIT acceptClicked(CheckBoxIsChecked);
@@ -84,21 +119,6 @@ void TMessageDialogController::onDialogButtonClicked(const QVariant& Identifier,
     if (m_CloseOnButtonClick) {
         closeDialog();
     }
-}
-
-void TMessageDialogController::onDialogReturnKeyPressed()
-{
-    answerKeySequence(QKeySequence(QStringLiteral("Return")));
-}
-
-void TMessageDialogController::onDialogEscapeKeyPressed()
-{
-    answerKeySequence(QKeySequence(QStringLiteral("Esc")));
-}
-
-void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
-{
-    answerKeySequence(QKeySequence(Key, Modifiers));
 }
 
 void TMessageDialogController::answerKeySequence(const QKeySequence& Sequence)
@@ -113,7 +133,7 @@ void TMessageDialogController::answerKeySequence(const QKeySequence& Sequence)
         }
     }
     for (EMessageDialogButtonIdentifier Identifier : Answers) {
-        onDialogButtonClicked(static_cast<int>(Identifier), isCheckBoxChecked());
+        answerButton(static_cast<int>(Identifier), isCheckBoxChecked());
     }
 }
 

@@ -33,6 +33,7 @@ public:
     EMessageDialogTextFormat messageDialogTextFormat() const { return m_TextFormat; }
     void setMessageDialogTextFormat(int Format);
 
+    // Called from QML; a receiver's exception ends in a warning here.
     Q_INVOKABLE void onDialogButtonClicked(const QVariant& Identifier, bool CheckBoxIsChecked);
     Q_INVOKABLE void onDialogReturnKeyPressed();
     Q_INVOKABLE void onDialogEscapeKeyPressed();
@@ -56,6 +57,7 @@ protected:
 
 private:
     void setMessageDialogTextFormatFromQml(EMessageDialogTextFormat Format);
+    void answerButton(int Value, bool CheckBoxIsChecked);
     void answerKeySequence(const QKeySequence& Sequence);
     void deleteButtons();
 

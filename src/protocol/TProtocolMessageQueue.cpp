@@ -26,6 +26,8 @@
 
 #include <google/protobuf/extension_set.h>
 
+#include <QEvent>
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -617,11 +619,44 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
     }
 }
 
+// A direct caller gets a receiver's exception and decides; a send slot reached through a signal has Qt or
+// an area's emit as its caller, where no one can handle it, so the refusal ends here as a warning.
 void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(
     std::shared_ptr<GameclientMessage> pGameclientMessage, EGameclientMessageType GameclientMessageType)
 {
     pGameclientMessage->set_type(GameclientMessageType);
-    enqueueGameclientMessage(std::move(pGameclientMessage));
+    if (sender() == nullptr) {
+        enqueueGameclientMessage(std::move(pGameclientMessage));
+    } else {
+        enqueueAndReportFailure(std::move(pGameclientMessage));
+    }
+}
+
+void TProtocolMessageQueue::enqueueAndReportFailure(std::shared_ptr<GameclientMessage> pGameclientMessage)
+{
+    const int Type = pGameclientMessage->type();
+    try {
+        enqueueGameclientMessage(std::move(pGameclientMessage));
+    } catch (const std::exception& Exception) {
+        qCWarning(lcProtocol) << "Client message of type" << Type << "was refused:" << Exception.what();
+    } catch (...) {
+        qCWarning(lcProtocol) << "Client message of type" << Type << "was refused";
+    }
+}
+
+bool TProtocolMessageQueue::event(QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::MetaCall) {
+        return QObject::event(pEvent);
+    }
+    try {
+        return QObject::event(pEvent);
+    } catch (const std::exception& Exception) {
+        qCWarning(lcProtocol) << "A queued call to the message queue failed:" << Exception.what();
+    } catch (...) {
+        qCWarning(lcProtocol) << "A queued call to the message queue failed";
+    }
+    return true;
 }
 
 // The translator puts exactly one payload on an envelope, on the extension numbered by the envelope's type:

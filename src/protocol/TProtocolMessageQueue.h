@@ -29,7 +29,8 @@ struct TProtocolMessageQueueConfiguration;
 // waits until the receivers of the current message have returned. Without a simulated lag a message is
 // emitted inside the call that enqueues it; with a lag, messages are held for at most that long and then
 // released together. A receiver that throws ends the drain: the exception leaves through the enqueueing
-// call, and the messages still queued go out with the next drain.
+// call, and the messages still queued go out with the next drain. A send slot reached through a signal or a
+// queued call has no caller that could handle it: there a refused client message is logged as a warning.
 //
 // The queue never copies a server record: a typed signal passes a reference into the envelope, valid while
 // the signal is being emitted. Receivers of the envelope signals must be connected directly, in the queue's
@@ -556,6 +557,11 @@ public Q_SLOTS:
         zarno::protobuf::protocol::GameclientMessageGetTransactionHistory GetTransactionHistoryMessage);
     void sendGatherAll(zarno::protobuf::protocol::GameclientMessageGatherAll GatherAllMessage);
 
+protected:
+    // A queued call (a queued signal or invokeMethod) arrives here from the event loop: a receiver's exception
+    // ends with a warning instead of crossing the loop.
+    bool event(QEvent* pEvent) override;
+
 private Q_SLOTS:
     void fireEmitSignalForNewProtocolMessage();
     void fireEmitSignalForNewClientProtocolMessage();
@@ -565,6 +571,7 @@ private Q_SLOTS:
 
 private:
     void emitTypedSignal(const zarno::protobuf::protocol::GameserverMessage& Envelope);
+    void enqueueAndReportFailure(std::shared_ptr<zarno::protobuf::protocol::GameclientMessage> pGameclientMessage);
     template <zarno::protobuf::protocol::EGameclientMessageType Type, typename TRecord>
     void wrapAndEnqueue(TRecord&& Record);
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace zarno::network {
 class TUnencryptedRawMessageStream;
@@ -23,17 +24,26 @@ public:
     ~TProtocolServerPacketProcessor();
 
     // Reads every message of the packet in order. A message that fails (unknown type, too few bytes, a refused
-    // value, a receiver's exception) ends the packet: the failure and the whole packet are logged, the rest of
-    // the packet is dropped with the stream, and false is returned. Nothing is thrown, so the session and its
-    // connection go on with the next packet.
+    // value, a receiver's exception) ends the packet: the failure and where it happened are logged (length,
+    // sequence number, connection, each message's type byte and offset, the failing offset; never payload
+    // bytes), the rest of the packet is dropped with the stream, and false is returned. Nothing is thrown, so
+    // the session and its connection go on with the next packet.
     bool processPacket(const zarno::network::TGameserverNetworkPacket& NetworkPacket);
     // Set when the session disconnects; later packets are ignored.
     void setStopped(bool Stopped);
     bool isStopped() const;
 
 private:
-    void readMessages(const zarno::network::TGameserverNetworkPacket& NetworkPacket);
-    void reportFailure(const QString& Failure, const zarno::network::TGameserverNetworkPacket& NetworkPacket);
+    struct TMessageStart
+    {
+        quint8 Type;
+        qint64 Position;
+    };
+
+    void readMessages(
+        const zarno::network::TGameserverNetworkPacket& NetworkPacket, std::vector<TMessageStart>& MessageStarts);
+    void reportFailure(const QString& Failure, const zarno::network::TGameserverNetworkPacket& NetworkPacket,
+        qint64 PacketStart, const std::vector<TMessageStart>& MessageStarts) const;
 
     std::shared_ptr<zarno::network::TUnencryptedRawMessageStream> m_pStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;

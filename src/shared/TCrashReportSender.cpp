@@ -76,7 +76,11 @@ void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServ
 {
     m_pMultiPart.reset();
     if (pServerReply->error() != QNetworkReply::NoError) {
-        qCCritical(lcShared).noquote() << "Uploading crash report failed:" << pServerReply->errorString();
+        // Qt's error text quotes the server's reason phrase; only the numbers are ours to log.
+        qCCritical(lcShared).noquote()
+            << QStringLiteral("Uploading crash report failed: network error %1, HTTP status %2")
+                   .arg(static_cast<int>(pServerReply->error()))
+                   .arg(pServerReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     }
     const_cast<QNetworkReply*>(pServerReply)->deleteLater();
 }

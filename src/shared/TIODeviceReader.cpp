@@ -6,25 +6,15 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <vector>
 
 namespace zarno::shared {
 
 namespace {
 
-constexpr qint64 ScratchBufferSize = 1048576;
-
 [[noreturn]] void throwShortage(qint64 Count, qint64 Position)
 {
     throw std::runtime_error(
         QStringLiteral("not enough bytes (%1) available at position %2").arg(Count).arg(Position).toStdString());
-}
-
-// Peeking needs somewhere to copy to; one buffer per thread, so readers on different threads never share it.
-char* scratchBuffer()
-{
-    thread_local std::vector<char> Buffer(ScratchBufferSize, ' ');
-    return Buffer.data();
 }
 
 } // namespace
@@ -188,15 +178,9 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytes(qint64 Count) const
 {
-    // What the device counts as available can be read without waiting; peeking is the fallback for devices
-    // that undercount.
-    if (m_pDevice->bytesAvailable() >= Count) {
-        return true;
-    }
-    if (Count > ScratchBufferSize) {
-        return false;
-    }
-    return m_pDevice->peek(scratchBuffer(), Count) == Count;
+    // The devices read here (sockets, in-memory buffers) count their bytes exactly. Peeking as well would copy
+    // the whole announced size on every partial frame: reassembly would grow with the square of the frame.
+    return m_pDevice->bytesAvailable() >= Count;
 }
 
 bool TIODeviceReader::isAtLastByte() const

@@ -4,6 +4,7 @@
 
 #include <lzma.h>
 
+#include <array>
 #include <optional>
 
 namespace shared {
@@ -65,22 +66,31 @@ std::optional<TPackedHeader> readPackedHeader(const QByteArray& Content)
     return Header;
 }
 
+// The output grows as it is decoded: the size in the header is only a claim, and a few bytes of file must not
+// reserve hundreds of megabytes.
 std::optional<QByteArray> decodeLzmaAlone(const char* pPayload, size_t PayloadSize, quint64 UnpackedSize)
 {
     lzma_stream Stream = LZMA_STREAM_INIT;
     if (lzma_alone_decoder(&Stream, DecoderMemoryLimit) != LZMA_OK) {
         return std::nullopt;
     }
-    QByteArray Result(static_cast<int>(UnpackedSize), Qt::Uninitialized);
+    QByteArray Result;
+    std::array<uint8_t, 65536> Chunk;
     Stream.next_in = reinterpret_cast<const uint8_t*>(pPayload);
     Stream.avail_in = PayloadSize;
-    Stream.next_out = reinterpret_cast<uint8_t*>(Result.data());
-    Stream.avail_out = static_cast<size_t>(UnpackedSize);
     lzma_ret Status = LZMA_OK;
-    while (Status == LZMA_OK) {
+    bool TooLong = false;
+    while (Status == LZMA_OK && !TooLong) {
+        Stream.next_out = Chunk.data();
+        Stream.avail_out = Chunk.size();
         Status = lzma_code(&Stream, LZMA_FINISH);
+        const size_t Produced = Chunk.size() - Stream.avail_out;
+        TooLong = static_cast<quint64>(Result.size()) + Produced > UnpackedSize;
+        if (!TooLong) {
+            Result.append(reinterpret_cast<const char*>(Chunk.data()), static_cast<int>(Produced));
+        }
     }
-    const bool Complete = Status == LZMA_STREAM_END && Stream.total_out == UnpackedSize;
+    const bool Complete = !TooLong && Status == LZMA_STREAM_END && static_cast<quint64>(Result.size()) == UnpackedSize;
     lzma_end(&Stream);
     if (!Complete) {
         return std::nullopt;

@@ -4,7 +4,8 @@
 
 namespace zarno::sprites {
 
-// Keeps at most a given number of decompressed sprite sheets.
+// The sprite-sheet cache: for now it only records the capacity it is made with (how many decompressed
+// sheets it may keep); it holds no sheets yet.
 class TSpritesheetCache
 {
 public:

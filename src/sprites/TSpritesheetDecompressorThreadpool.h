@@ -4,7 +4,8 @@
 
 namespace zarno::sprites {
 
-// The worker threads that decompress sprite sheets for the sprite-sheet manager.
+// The sprite-sheet manager's decompression pool. It has no threads and decompresses nothing yet; it exists
+// so that the manager and its owner are wired as they will stay.
 class TSpritesheetDecompressorThreadpool : public QObject
 {
     Q_OBJECT

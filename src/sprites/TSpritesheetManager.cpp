@@ -15,10 +15,4 @@ TSpritesheetManager::TSpritesheetManager(std::shared_ptr<TSpritesheetDecompresso
 
 TSpritesheetManager::~TSpritesheetManager() = default;
 
-void TSpritesheetManager::priorityLoadOfSpritesheet(zarno::sprites::TSpritesheetID SpritesheetID)
-{
-    // Sheets are decompressed once the asset pipeline feeds the manager; until then nothing is queued.
-    Q_UNUSED(SpritesheetID)
-}
-
 } // namespace zarno::sprites

@@ -11,7 +11,8 @@ namespace zarno::sprites {
 class TSpritesheetCache;
 class TSpritesheetDecompressorThreadpool;
 
-// Hands out decompressed sprite sheets, decompressing them on its thread pool and keeping them in its cache.
+// Holds the decompression pool and the cache it is given and declares the signals its users connect to. It
+// loads, decompresses and hands out no sheet yet, so it never emits them.
 class TSpritesheetManager : public QObject
 {
     Q_OBJECT
@@ -26,10 +27,6 @@ public:
 Q_SIGNALS:
     void spritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID);
     void spritesheetMissing(zarno::sprites::TSpritesheetID SpritesheetID);
-
-public Q_SLOTS:
-    // Loads the sheet ahead of the others.
-    void priorityLoadOfSpritesheet(zarno::sprites::TSpritesheetID SpritesheetID);
 
 private:
     std::shared_ptr<TSpritesheetDecompressorThreadpool> m_pDecompressorThreadpool;

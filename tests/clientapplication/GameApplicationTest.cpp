@@ -4,6 +4,7 @@
 #include "client/TGameClient.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "support/EventLoop.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,29 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 int ArgumentCount = 0;
 char** Arguments = nullptr;
+
+// The application with an error popup whose dialog fails on request, as when its QML document does not load.
+class TDialogFailingApplication : public zarno::client::TGameApplication
+{
+public:
+    using TGameApplication::TGameApplication;
+    bool FailDialogs = false;
+
+protected:
+    void showErrorDialog(const QString& ErrorMessage) override
+    {
+        if (FailDialogs) {
+            throw std::runtime_error("dialog document failed");
+        }
+        TGameApplication::showErrorDialog(ErrorMessage);
+    }
+};
 
 QString baseDirectory()
 {
@@ -40,8 +60,8 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         ArgumentPointers.push_back(Argument.data());
     }
     int Count = int(ArgumentPointers.size());
-    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, ArgumentPointers.data());
-    zarno::client::TGameApplication& Application = *pApplication;
+    auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
+    TDialogFailingApplication& Application = *pApplication;
     EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
 
     Application.showErrorAsPopupAndCriticalLog("first problem");
@@ -71,6 +91,17 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     // Later errors show at once.
     Application.showErrorAsPopupAndCriticalLog("third problem");
     EXPECT_TRUE(Application.pendingErrorMessages().isEmpty());
+
+    // A dialog that cannot be built: the slot logs critically and returns.
+    {
+        testsupport::TLogCapture Log;
+        Application.FailDialogs = true;
+        EXPECT_NO_THROW(Application.showErrorAsPopupAndCriticalLog("fourth problem"));
+        Application.FailDialogs = false;
+        EXPECT_TRUE(Log.contains("client: The error dialog could not be shown: dialog document failed"))
+            << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Log.contains("client: fourth problem"));
+    }
 
     // The close request is held back until the client is ready; then the window closes and the loop ends.
     QQuickWindow* pWindow = Application.mainWindow();

@@ -136,11 +136,38 @@ TEST(ClientOptionsFile, WindowOptionsAndPinnedCharactersRoundTrip)
     const QJsonObject Written = Options.toJson().object();
     EXPECT_EQ(Written.value("pinnedCharacters").toArray(), (QJsonArray { "", "0a1b" }));
     EXPECT_EQ(Written.value("clientWindowOptions").toObject().value("clientWindowHeight").toInt(), 300);
+}
 
-    // Extreme positions must not overflow the window's right edge.
-    Options.fromJson(QJsonDocument::fromJson(R"({"clientWindowOptions": {"clientWindowPositionX": 2147483647,
-        "clientWindowWidth": 2147483647}})"));
-    EXPECT_EQ(Options.getClientWindowOptions().geometry.right(), 2147483647);
+// Positions and sizes are clamped to what a screen can hold, so that the window's right and bottom edges
+// (left + width - 1) never overflow.
+TEST(ClientOptionsFile, ExtremeWindowPlacementsAreClampedToASaneRange)
+{
+    struct TCase
+    {
+        const char* pJson;
+        QRect Expected;
+    };
+    const TCase Cases[] = {
+        { R"({"clientWindowPositionX": 2147483647, "clientWindowWidth": 2147483647})",
+            QRect(16777215, 0, 16777215, 0) },
+        { R"({"clientWindowPositionX": -2147483648, "clientWindowWidth": 0})", QRect(-16777215, 0, 0, 0) },
+        { R"({"clientWindowPositionY": 2147483647, "clientWindowHeight": 1})", QRect(0, 16777215, 0, 1) },
+        { R"({"clientWindowPositionY": -2147483648, "clientWindowHeight": 2147483647})",
+            QRect(0, -16777215, 0, 16777215) },
+        { R"({"clientWindowPositionX": -30, "clientWindowPositionY": 40, "clientWindowWidth": 1100,
+            "clientWindowHeight": 760})",
+            QRect(-30, 40, 1100, 760) },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.pJson);
+        TClientOptions Options;
+        Options.fromJson(
+            QJsonDocument::fromJson(QByteArray(R"({"clientWindowOptions": )") + Case.pJson + QByteArray("}")));
+        const QRect Geometry = Options.getClientWindowOptions().geometry;
+        EXPECT_EQ(Geometry, Case.Expected);
+        EXPECT_EQ(qint64(Geometry.right()), qint64(Geometry.left()) + Geometry.width() - 1);
+        EXPECT_EQ(qint64(Geometry.bottom()), qint64(Geometry.top()) + Geometry.height() - 1);
+    }
 }
 
 TEST(ClientOptionsFile, AMissingTimeStampReadsAsTheEpochAndIsSavedAsZero)

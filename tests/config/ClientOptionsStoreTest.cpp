@@ -58,6 +58,66 @@ TEST(ClientOptionsStore, DefaultStoreHoldsEveryOptionInTheTableOfItsTypeWithItsD
     EXPECT_EQ(Options.getSurveyInvitationOptions().status, 2);
 }
 
+// Written by hand from the option table, so that a wrong default or limit in the program's own table fails here:
+// a few rows per type, with the usual limits and the unusual ones.
+TEST(ClientOptionsStore, DefaultsAndReadLimitsMatchTheOptionTableWrittenOut)
+{
+    constexpr double IntMax = 2147483647;
+    struct TRow
+    {
+        EClientOption option;
+        const char* pJsonName;
+        EClientOptionType type;
+        double defaultValue;
+        double readMinimum;
+        double readMaximum;
+    };
+    const TRow Rows[] = {
+        { actionBarBottomLocked, "actionBarBottomLocked", EClientOptionType::Bool, 0, 0, 0 },
+        { actionBarShowBottom1, "actionBarShowBottom1", EClientOptionType::Bool, 1, 0, 0 },
+        { rotateWithCtrl, "rotateWithCtrl", EClientOptionType::Bool, 1, 0, 0 },
+        { statusPanelEnabled, "statusPanelEnabled", EClientOptionType::Bool, 0, 0, 0 },
+        { soundVipEnabled, "soundVipEnabled", EClientOptionType::Bool, 1, 0, 0 },
+        { characterSelectionSortColumn, "characterSelectionSortColumn", EClientOptionType::Int, 1, 0, IntMax },
+        { keyboardDelayMs, "keyboardDelayMs", EClientOptionType::Int, 250, 0, IntMax },
+        { frameRateLimit, "frameRateLimit", EClientOptionType::Int, 60, 10, 200 },
+        { antialiasingMode, "antialiasingMode", EClientOptionType::Int, 2, 0, IntMax },
+        { soundMusicVolume, "soundMusicVolume", EClientOptionType::Int, 50, 0, IntMax },
+        { lightAmbientLevel, "lightAmbientLevel", EClientOptionType::Float, 0.25, 0, 1 },
+        { lightLevelSeparatorLevel, "lightLevelSeparatorLevel", EClientOptionType::Float, 0.8, 0, 1 },
+        { playerHudArcHeight, "playerHudArcHeight", EClientOptionType::Float, 0.35, 0.1, 1 },
+        { playerHudArcOpacity, "playerHudArcOpacity", EClientOptionType::Float, 1.0, 0.2, 1 },
+        { loginEmailAddress, "loginEmailAddress", EClientOptionType::String, 0, 0, 0 },
+        { nextOSWarningTimestamp, "nextOSWarningTimestamp", EClientOptionType::DateTime, 0, 0, IntMax },
+    };
+    TClientOptions Options;
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pJsonName);
+        const TClientOptionDefinition& Definition = clientOptionDefinition(Row.option);
+        EXPECT_STREQ(Definition.jsonName, Row.pJsonName);
+        EXPECT_EQ(Definition.type, Row.type);
+        EXPECT_DOUBLE_EQ(Definition.readMinimum, Row.readMinimum);
+        EXPECT_DOUBLE_EQ(Definition.readMaximum, Row.readMaximum);
+        switch (Row.type) {
+        case EClientOptionType::Bool:
+            EXPECT_EQ(Options.getBoolOption(Row.option), Row.defaultValue != 0);
+            break;
+        case EClientOptionType::Int:
+            EXPECT_EQ(Options.getIntOption(Row.option), static_cast<int>(Row.defaultValue));
+            break;
+        case EClientOptionType::Float:
+            EXPECT_FLOAT_EQ(Options.getFloatOption(Row.option), static_cast<float>(Row.defaultValue));
+            break;
+        case EClientOptionType::String:
+            EXPECT_TRUE(Options.getStringOption(Row.option).isEmpty());
+            break;
+        case EClientOptionType::DateTime:
+            EXPECT_TRUE(Options.getDateTimeOption(Row.option).isNull());
+            break;
+        }
+    }
+}
+
 TEST(ClientOptionsStore, TypedGetAndSetOfAnOptionOfAnotherTypeThrowAndChangeNothing)
 {
     TClientOptions Options;

@@ -51,6 +51,28 @@ TEST(HotkeyOptionsJson, MalformedBindingsAreSkippedAndLaterBindingsWin)
     EXPECT_TRUE(Bindings.at(false).empty());
 }
 
+// Empty settings are not written, so they are not read either: otherwise the first start after saving would
+// bind the key to nothing (hiding its default shortcut) and the second would not.
+TEST(HotkeyOptionsJson, BindingsWithEmptySettingsAreNotReadAndTheFileReadsBackTheSame)
+{
+    const QJsonObject File = object(R"({"currentHotkeySetName": "S", "hotkeySets": {"S": {"chatOff": [
+        {"keysequence": "F1", "actionsetting": {"action": "Logout"}},
+        {"keysequence": "F1", "actionsetting": {"action": ""}},
+        {"keysequence": "F2", "actionsetting": {}},
+        {"keysequence": "F3", "actionsetting": {"chatText": ""}}]}}})");
+    const THotkeyOptions First = hotkeyOptionsFromJson(File);
+    const auto Bindings = First.hotkeySetBindings("S");
+    const THotkeyBindingList& List = Bindings.at(false);
+    ASSERT_EQ(List.size(), 1u);
+    EXPECT_EQ(List.find(QKeySequence("F1"))->actionSetting.action, "Logout");
+    EXPECT_EQ(List.find(QKeySequence("F2")), nullptr);
+
+    const QJsonObject Saved = hotkeyOptionsToJson(First);
+    const THotkeyOptions Second = hotkeyOptionsFromJson(Saved);
+    EXPECT_EQ(Second, First);
+    EXPECT_EQ(hotkeyOptionsToJson(Second), Saved);
+}
+
 struct TSettingCase
 {
     const char* Name;

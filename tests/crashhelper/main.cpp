@@ -53,8 +53,8 @@ int main(int argc, char** argv)
         // The system's handling is what is tested; a core file of the test helper is not wanted.
         ::prctl(PR_SET_DUMPABLE, 0);
     }
-    Handler.fields().set(QStringLiteral("Character"), QStringLiteral("Knight Ürsel"));
-    Handler.fields().set(QStringLiteral("Server"), QStringLiteral("Antica"));
+    Handler.fields().set(QStringLiteral("Character"), QStringLiteral("Ürsel Brandholt"));
+    Handler.fields().set(QStringLiteral("Server"), QStringLiteral("Velmora"));
 
     const quint32 Now = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     Handler.addLogMessageAt(QStringLiteral("two minutes ago"), Now - 120);

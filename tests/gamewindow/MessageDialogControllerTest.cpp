@@ -1,6 +1,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <stdexcept>
 
 using zarno::gamewindow::TMessageDialogButton;
 using zarno::gamewindow::TMessageDialogController;
@@ -148,6 +152,45 @@ TEST_F(MessageDialogControllerTest, CheckBoxStateTravelsWithKeyboardAnswers)
         m_pController.get(), &TMessageDialogController::acceptClicked, [&](bool Value) { Checked = Value; });
     m_pController->onDialogReturnKeyPressed();
     EXPECT_TRUE(Checked);
+}
+
+// The view calls the answers from QML: a listener that throws must not take the engine or the loop with it.
+TEST_F(MessageDialogControllerTest, AListenerThatThrowsEndsInAWarningForEveryAnswerFromTheView)
+{
+    QObject::connect(m_pController.get(), &TMessageDialogController::acceptClicked,
+        [](bool) { throw std::runtime_error("listener failed"); });
+    m_pController->showMessage("caption", "text", zarno::gamewindow::okCancelMessageDialogButtons());
+
+    struct TCase
+    {
+        const char* pName;
+        std::function<bool(QObject*)> Call;
+    };
+    const TCase Cases[] = {
+        { "button",
+            [](QObject* pController) {
+                return QMetaObject::invokeMethod(pController, "onDialogButtonClicked",
+                    Q_ARG(QVariant, QVariant(int(TMessageDialogButton::OK))), Q_ARG(bool, false));
+            } },
+        { "return key",
+            [](QObject* pController) { return QMetaObject::invokeMethod(pController, "onDialogReturnKeyPressed"); } },
+        { "any key",
+            [](QObject* pController) {
+                return QMetaObject::invokeMethod(
+                    pController, "onDialogKeyPressed", Q_ARG(int, Qt::Key_Enter), Q_ARG(int, 0));
+            } },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        m_Answers.clear();
+        testsupport::TLogCapture Log;
+        bool Invoked = false;
+        EXPECT_NO_THROW(Invoked = Case.Call(m_pController.get()));
+        EXPECT_TRUE(Invoked);
+        EXPECT_EQ(m_Answers, (QStringList { "button" + QString::number(TMessageDialogButton::OK), "accept" }));
+        EXPECT_TRUE(Log.contains("Answering the message dialog failed")) << Log.messages().join('|').toStdString();
+        EXPECT_TRUE(Log.contains("listener failed"));
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "protobuf/gameserver_session_metatypes.h"
 
 #include "support/EventLoop.h"
+#include "support/TLogCapture.h"
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMetaType>
+#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -629,6 +631,57 @@ TEST(ProtocolMessageQueueTest, ThrowingClientReceiverReachesTheSenderAndLeavesTh
     EXPECT_THROW(Queue.sendPing(GameclientMessagePing()), std::runtime_error);
     Queue.sendPing(GameclientMessagePing());
     EXPECT_EQ(Released, 2);
+}
+
+// An area that sends through its own signal, directly or queued, or a queued invocation: the caller is Qt
+// or an emit, so a refused message must end in the queue with a warning and the loop must go on.
+TEST(ProtocolMessageQueueTest, RefusedClientMessageFromASignalOrQueuedCallIsLoggedAndStaysInTheQueue)
+{
+    struct TCase
+    {
+        const char* pName;
+        std::function<void(TProtocolMessageQueue&, TTalkSender&)> Send;
+        QString Warning;
+    };
+    const TCase Cases[] = {
+        { "direct signal",
+            [](TProtocolMessageQueue& Queue, TTalkSender& Sender) {
+                QObject::connect(
+                    &Sender, &TTalkSender::sendTalkMessage, &Queue, &TProtocolMessageQueue::sendTalkMessage);
+                Q_EMIT Sender.sendTalkMessage(GameclientMessageTalk());
+            },
+            "protocol: Client message of type 150 was refused: connection gone" },
+        { "queued signal",
+            [](TProtocolMessageQueue& Queue, TTalkSender& Sender) {
+                QObject::connect(&Sender, &TTalkSender::sendTalkMessage, &Queue,
+                    &TProtocolMessageQueue::sendTalkMessage, Qt::QueuedConnection);
+                Q_EMIT Sender.sendTalkMessage(GameclientMessageTalk());
+            },
+            "protocol: Client message of type 150 was refused: connection gone" },
+        { "queued invocation",
+            [](TProtocolMessageQueue& Queue, TTalkSender&) {
+                ASSERT_TRUE(QMetaObject::invokeMethod(&Queue, "sendTalkMessage", Qt::QueuedConnection,
+                    Q_ARG(zarno::protobuf::protocol::GameclientMessageTalk, GameclientMessageTalk())));
+            },
+            "protocol: A queued call to the message queue failed: connection gone" },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TProtocolMessageQueue Queue;
+        TTalkSender Sender;
+        int Refused = 0;
+        QObject::connect(&Queue, &TProtocolMessageQueue::clientMessageReadyToProcess, [&](const TClientEnvelope&) {
+            ++Refused;
+            throw std::runtime_error("connection gone");
+        });
+        testsupport::TLogCapture Log;
+        EXPECT_NO_THROW(Case.Send(Queue, Sender));
+        // The event loop delivers the queued cases and runs on afterwards.
+        bool LoopRanOn = false;
+        QTimer::singleShot(0, [&] { LoopRanOn = true; });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return LoopRanOn && Refused == 1; }));
+        EXPECT_TRUE(Log.contains(Case.Warning)) << Log.messages().join('|').toStdString();
+    }
 }
 
 TEST(ProtocolMessageQueueTest, ServerLagHoldsMessagesAndReleasesThemTogetherInOrder)

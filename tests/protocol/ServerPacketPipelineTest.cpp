@@ -12,12 +12,15 @@
 #include "protocol/TProtocolServerPacketProcessor.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
 #include "protocol/TUnknownGameserverException.h"
+#include "shared/Logging.h"
 #include "shared/TCompressionHelper.h"
+#include "shared/TCrashHandler.h"
 #include "shared/TXteaHelper.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
 #include "support/TFakeServerMessage.h"
+#include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -181,21 +184,28 @@ TEST(ServerPacketPipelineReplay, LenientProcessorQueuesTheUnknownEnvelope)
     EXPECT_EQ(Received[0]->GetExtension(GameserverMessageUnknown::payload).message_type(), 5u);
 }
 
-TEST_F(ServerPacketPipeline, AFailingMessageIsLoggedWithThePacketDropsTheRestAndKeepsTheStreamUsable)
+TEST_F(ServerPacketPipeline, AFailingMessageIsLoggedWithWhereItFailedDropsTheRestAndKeepsTheStreamUsable)
 {
     struct TCase
     {
         const char* pName;
         QByteArray Data;
         QString FirstLine;
+        QString SecondLine;
     };
     const TCase Cases[] = {
         { "unknown type", QByteArray::fromHex("1D05") + TFakeServerMessage(29).bytes(),
-            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 5") },
+            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 5"),
+            QStringLiteral("Packet of 3 bytes, sequence number 1, protected connection; messages: type 0x1d at 0, "
+                           "type 0x05 at 1; reading failed at offset 2") },
         { "type 99", QByteArray::fromHex("1D631D"),
-            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 99") },
+            QStringLiteral("Error while processing network packet Unknown Gameserver Message: 99"),
+            QStringLiteral("Packet of 3 bytes, sequence number 1, protected connection; messages: type 0x1d at 0, "
+                           "type 0x63 at 1; reading failed at offset 2") },
         { "short message", QByteArray::fromHex("1D1F0102"),
-            QStringLiteral("Error while processing network packet not enough bytes (4) available at position 2") },
+            QStringLiteral("Error while processing network packet not enough bytes (4) available at position 2"),
+            QStringLiteral("Packet of 4 bytes, sequence number 1, protected connection; messages: type 0x1d at 0, "
+                           "type 0x1f at 1; reading failed at offset 2") },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pName);
@@ -206,11 +216,43 @@ TEST_F(ServerPacketPipeline, AFailingMessageIsLoggedWithThePacketDropsTheRestAnd
         EXPECT_EQ(receivedTypes(), (std::vector<int> { 29 }));
         ASSERT_EQ(Log.Lines.size(), 2);
         EXPECT_EQ(Log.Lines[0], Case.FirstLine);
-        EXPECT_EQ(Log.Lines[1], QString::fromLatin1(Case.Data.toBase64()));
+        EXPECT_EQ(Log.Lines[1], Case.SecondLine);
         EXPECT_EQ(Pipeline.pStream->size(), 0);
 
         EXPECT_TRUE(Pipeline.pPacketProcessor->processPacket(packet(QByteArray::fromHex("1E"))));
         EXPECT_EQ(receivedTypes(), (std::vector<int> { 29, 30 }));
+    }
+}
+
+// Log lines end up in the log file and in the crash report: a failing packet must not carry its texts there.
+TEST_F(ServerPacketPipeline, AFailingPacketLeavesNoPayloadInTheLogOrTheCrashReport)
+{
+    const QByteArray Marker = "Orvalline-whisper-7Q";
+    testsupport::TTemporaryBaseDirectory Base;
+    shared::setUpLogging(Base.filePath("client.log"));
+    shared::setLogMessageHook([](const QString& Message) { shared::TCrashHandler::instance().addLogMessage(Message); });
+
+    // A login advice of 23 bytes, then a login wait that lacks its last byte.
+    const QByteArray Data
+        = TFakeServerMessage(21).string(Marker).bytes() + TFakeServerMessage(22).string(Marker).bytes();
+    auto Packet = packet(Data, 9);
+    Packet.ConnectionType = EConnectionType::Unprotected;
+    EXPECT_FALSE(Pipeline.pPacketProcessor->processPacket(Packet));
+    shared::setLogMessageHook({});
+    shared::removeQtMessageHandler();
+
+    const QString Log = QString::fromUtf8(Base.readFile("client.log"));
+    EXPECT_TRUE(Log.contains("Error while processing network packet not enough bytes (1) available at position 46"))
+        << Log.toStdString();
+    EXPECT_TRUE(Log.contains("Packet of 46 bytes, sequence number 9, unprotected connection; messages: type 0x15 at 0, "
+                             "type 0x16 at 23; reading failed at offset 46"))
+        << Log.toStdString();
+    const QString Report = shared::TCrashHandler::instance().fields().value("LogMessages");
+    EXPECT_TRUE(Report.contains("reading failed at offset 46"));
+    for (const QString& Text : { Log, Report }) {
+        EXPECT_FALSE(Text.contains(QString::fromLatin1(Marker)));
+        EXPECT_FALSE(Text.contains(QString::fromLatin1(Data.toBase64())));
+        EXPECT_FALSE(Text.contains(QString::fromLatin1(Marker.toBase64().left(12))));
     }
 }
 

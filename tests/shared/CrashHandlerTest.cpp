@@ -77,8 +77,8 @@ TEST_P(CrashingHelper, LeavesDumpReportAndSessionFile)
     ASSERT_EQ(Error.error, QJsonParseError::NoError) << Report.toStdString();
     EXPECT_EQ(Fields.value("ProductName").toString(), "Zarno Client");
     EXPECT_EQ(Fields.value("Version").toString(), "13.40.1234");
-    EXPECT_EQ(Fields.value("Character").toString(), QStringLiteral("Knight Ürsel"));
-    EXPECT_EQ(Fields.value("Server").toString(), "Antica");
+    EXPECT_EQ(Fields.value("Character").toString(), QStringLiteral("Ürsel Brandholt"));
+    EXPECT_EQ(Fields.value("Server").toString(), "Velmora");
     const qint64 Timestamp = Fields.value("Timestamp").toString().toLongLong();
     EXPECT_GE(Timestamp, Before);
     EXPECT_LE(Timestamp, QDateTime::currentSecsSinceEpoch());
@@ -208,14 +208,32 @@ TEST_F(CrashReportSender, EmptySessionIsLeftOutAndMinimalReportHasNoFiles)
     EXPECT_EQ(Parts[0].name, "Version");
 }
 
-TEST(CrashReportSenderFailure, FailedUploadIsLogged)
+TEST(CrashReportSenderFailure, FailedUploadIsLoggedWithoutTheServersText)
 {
     testsupport::TFakeHttpServer Server;
     ASSERT_TRUE(Server.listen());
-    testsupport::TLogCapture Log;
-    shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
-    Sender.send(Server.url("/missing"), false, {}, {});
-    EXPECT_TRUE(testsupport::waitUntil([&Log]() { return Log.contains("Uploading crash report failed:"); }));
+    testsupport::TFakeHttpResponse Refusal;
+    Refusal.status = 503;
+    Refusal.reason = "Orvalline-maintenance-7Q";
+    Server.setRoute("POST", "/busy", Refusal);
+    struct TCase
+    {
+        const char* pPath;
+        const char* pLine;
+    };
+    const TCase Cases[] = {
+        { "/missing", "Uploading crash report failed: network error 203, HTTP status 404" },
+        { "/busy", "Uploading crash report failed: network error 403, HTTP status 503" },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.pPath);
+        testsupport::TLogCapture Log;
+        shared::TCrashReportSender Sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
+        Sender.send(Server.url(Case.pPath), false, {}, {});
+        EXPECT_TRUE(testsupport::waitUntil([&Log]() { return Log.contains("Uploading crash report failed:"); }));
+        EXPECT_TRUE(Log.contains(Case.pLine)) << Log.messages().join('|').toStdString();
+        EXPECT_FALSE(Log.contains("Orvalline"));
+    }
 }
 
 } // namespace

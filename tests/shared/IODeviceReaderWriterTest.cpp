@@ -2,6 +2,7 @@
 #include "shared/TIODeviceWriter.h"
 
 #include "support/EventLoop.h"
+#include "support/TByteFeedDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,36 @@ TEST(IODeviceReader, AvailabilityBeyondTheScratchBuffer)
     EXPECT_TRUE(Reader.hasBytes(Size));
     EXPECT_FALSE(Reader.hasBytes(Size + 1));
     EXPECT_EQ(Reader.readBytes(Size).size(), Size);
+}
+
+// A frame arriving a byte at a time: asking whether the whole frame is there must not copy what is there so far,
+// or reassembling a 64 KiB frame costs 64 KiB per byte.
+TEST(IODeviceReader, AskingForAFrameStillArrivingReadsNothing)
+{
+    class TCountingDevice : public testsupport::TByteFeedDevice
+    {
+    public:
+        qint64 Requested = 0;
+
+    protected:
+        qint64 readData(char* pData, qint64 MaxSize) override
+        {
+            Requested += MaxSize;
+            return TByteFeedDevice::readData(pData, MaxSize);
+        }
+    };
+    auto pDevice = std::make_shared<TCountingDevice>();
+    TIODeviceReader Reader(QDataStream::LittleEndian, pDevice);
+    const int FrameSize = 4096;
+    for (int Delivered = 1; Delivered < FrameSize; ++Delivered) {
+        pDevice->feed(QByteArray(1, 'f'));
+        ASSERT_FALSE(Reader.hasBytes(FrameSize)) << Delivered;
+        ASSERT_THROW(Reader.ensureAvailable(FrameSize), std::runtime_error);
+    }
+    EXPECT_EQ(pDevice->Requested, 0);
+    pDevice->feed(QByteArray(1, 'f'));
+    EXPECT_TRUE(Reader.hasBytes(FrameSize));
+    EXPECT_EQ(Reader.readBytes(FrameSize), QByteArray(FrameSize, 'f'));
 }
 
 TEST(IODeviceReader, BigEndianOrderWhenAskedFor)

@@ -149,11 +149,11 @@ TEST(CrashReportData, ReadsAndWritesJson)
     EXPECT_TRUE(shared::TCrashReportData("not json").toMap().isEmpty());
 
     shared::TCrashReportData Fields;
-    Fields.set("Character", "Knight");
-    Fields.set("Server", "Antica");
+    Fields.set("Character", "Ürsel Brandholt");
+    Fields.set("Server", "Velmora");
     EXPECT_EQ(Fields.remove("Server"), 1);
     EXPECT_EQ(Fields.remove("Server"), 0);
-    EXPECT_EQ(Fields.toJsonDocument().object(), (QJsonObject { { "Character", "Knight" } }));
+    EXPECT_EQ(Fields.toJsonDocument().object(), (QJsonObject { { "Character", "Ürsel Brandholt" } }));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -158,4 +161,47 @@ TEST_F(ReadOnlyMemoryBlobTest, TruncatedPackedFileNeverUnpacksPartly)
         const QString Path = write("cut.lzma", Packed.left(Length));
         EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(Path).getData(), Packed.left(Length)) << Length;
     }
+}
+
+// With the address space held to what the process uses now plus 128 MiB, a reservation of the claimed 256 MiB
+// would fail; decoding the few bytes that are really there must not.
+TEST_F(ReadOnlyMemoryBlobTest, ASmallFileClaimingAHugeSizeNeverReservesIt)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitiser's shadow memory does not fit under an address-space limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitiser's shadow memory does not fit under an address-space limit";
+#endif
+#endif
+    const QByteArray Payload = testdata::lzmaAlone(QByteArray("ten bytes!"));
+    const QByteArray Raw = QByteArray("\x70\x05")
+        + testdata::encodePackedSize(TLZMACompressedReadOnlyMemoryBlob::MaximumUnpackedSize)
+        + testdata::encodePackedSize(Payload.size()) + Payload;
+    const QString Path = write("claims.lzma", Raw);
+
+    QFile Status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(Status.open(QIODevice::ReadOnly));
+    qint64 VirtualKiB = 0;
+    for (const QByteArray& Line : Status.readAll().split('\n')) {
+        if (Line.startsWith("VmSize:")) {
+            VirtualKiB = Line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    ASSERT_GT(VirtualKiB, 0);
+    rlimit Previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &Previous), 0);
+    rlimit Limited = Previous;
+    Limited.rlim_cur = static_cast<rlim_t>(VirtualKiB * 1024 + 128ll * 1024 * 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &Limited), 0);
+    QByteArray Data;
+    bool OutOfMemory = false;
+    try {
+        Data = TLZMACompressedReadOnlyMemoryBlob(Path).getData();
+    } catch (const std::bad_alloc&) {
+        OutOfMemory = true;
+    }
+    setrlimit(RLIMIT_AS, &Previous);
+    EXPECT_FALSE(OutOfMemory);
+    EXPECT_EQ(Data, Raw) << "the claim does not match what decodes, so the raw bytes come back";
 }

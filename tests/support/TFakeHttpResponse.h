@@ -16,6 +16,8 @@ struct TFakeHttpResponse
     int delayMs = 0;
     // Keep the request open until TFakeHttpServer::release; lets tests watch transfers run side by side.
     bool hold = false;
+    // The status line's reason phrase; empty means the usual one for the status.
+    QByteArray reason;
 };
 
 } // namespace testsupport

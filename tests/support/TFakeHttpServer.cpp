@@ -183,7 +183,8 @@ void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Resp
         return; // the client went away meanwhile
     }
     m_Open.remove(pSocket);
-    QByteArray Head = "HTTP/1.1 " + QByteArray::number(Response.status) + ' ' + reasonPhrase(Response.status) + "\r\n";
+    QByteArray Head = "HTTP/1.1 " + QByteArray::number(Response.status) + ' '
+        + (Response.reason.isEmpty() ? reasonPhrase(Response.status) : Response.reason) + "\r\n";
     Head += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
     Head += "Connection: close\r\n";
     for (const auto& [Name, Value] : Response.headers) {

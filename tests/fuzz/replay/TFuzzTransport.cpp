@@ -9,6 +9,7 @@
 #include "support/TByteFeedDevice.h"
 
 #include <QDataStream>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -16,11 +17,20 @@ namespace fuzz {
 
 using namespace zarno::network;
 
+namespace {
+
+constexpr int FrameHeaderSize = 6; // uint16 length (payload + 4), uint32 header word
+constexpr int LargestPayload = 65535 - 4;
+
+} // namespace
+
 TFuzzTransport::TFuzzTransport(const uint8_t* pData)
     : m_Encrypted((pData[0] & 4) != 0)
+    , m_CiphertextAsGiven((pData[0] & 16) != 0)
     , m_PieceSize(pData[1])
+    , m_pXtea(std::make_shared<::shared::TXteaHelper>(::shared::LittleEndian))
 {
-    auto pXtea = std::make_shared<::shared::TXteaHelper>(::shared::LittleEndian);
+    auto pXtea = m_pXtea;
     pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
     auto pInflater = std::make_shared<::shared::TCompressionHelper>();
     const int InflaterMode = pData[0] & 3;
@@ -45,6 +55,31 @@ void TFuzzTransport::processReceivedPacket(TGameserverNetworkPacket& Packet)
 {
     Packet.Encryption = m_Encrypted ? EPacketEncryption::Encrypted : EPacketEncryption::Unencrypted;
     m_pRawData->processReceivedPacket(Packet);
+}
+
+QByteArray TFuzzTransport::wire(const QByteArray& Input) const
+{
+    if (!m_Encrypted || m_CiphertextAsGiven) {
+        return Input;
+    }
+    QByteArray Wire;
+    int Offset = 0;
+    while (Input.size() - Offset >= FrameHeaderSize) {
+        const int Length = qFromLittleEndian<quint16>(Input.constData() + Offset);
+        if (Length < 4 || Input.size() - Offset - 2 < Length) {
+            break;
+        }
+        QByteArray Block = Input.mid(Offset + FrameHeaderSize, Length - 4);
+        Block.append(QByteArray(-Block.size() & 7, '\0'));
+        Block.truncate(LargestPayload & ~7);
+        const QByteArray Sealed = m_pXtea->encrypt(Block);
+        char Header[FrameHeaderSize];
+        qToLittleEndian<quint16>(static_cast<quint16>(Sealed.size() + 4), Header);
+        std::copy_n(Input.constData() + Offset + 2, 4, Header + 2);
+        Wire.append(Header, FrameHeaderSize).append(Sealed);
+        Offset += 2 + Length;
+    }
+    return Wire + Input.mid(Offset);
 }
 
 void TFuzzTransport::feed(const QByteArray& Stream)

@@ -2,8 +2,9 @@
 // server packet processor, translator, message processor and queue.
 //
 // Input: byte 0 chooses the set-up (bits 0-1: inflater left to the first compressed packet, fixed to per-packet,
-// fixed to stream; bit 2: the connection is past its login, so packets count as encrypted; bit 3: a lenient
-// (replay) message processor instead of the strict one), byte 1 the size of the pieces the stream arrives in
+// fixed to stream; bit 2: the connection is past its login, so packets count as encrypted, their payloads are
+// plaintext that the target encrypts; bit 3: a lenient (replay) message processor instead of the strict one;
+// bit 4: encrypted payloads are ciphertext as given), byte 1 the size of the pieces the stream arrives in
 // (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only its packet.
 
 #include "TFuzzTransport.h"
@@ -97,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
                 std::abort();
             }
         });
-    const QByteArray Input(reinterpret_cast<const char*>(pData + fuzz::TFuzzTransport::HeaderSize),
-        static_cast<int>(Size - fuzz::TFuzzTransport::HeaderSize));
+    const QByteArray Input
+        = Transport.wire(QByteArray(reinterpret_cast<const char*>(pData + fuzz::TFuzzTransport::HeaderSize),
+            static_cast<int>(Size - fuzz::TFuzzTransport::HeaderSize)));
     Transport.feed(Input);
     // Every message costs at least its type byte; an inflated packet at most 65535 of them.
     if (Messages > static_cast<size_t>(Input.size()) * 65535) {

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the server message fuzz target (run from this folder; output in corpus/).
 
-Each seed: byte 0 set-up (bits 0-1 inflater mode, bit 2 encrypted, bit 3 lenient processor), byte 1 piece size,
-then the stream of frames. The XTEA key is 00 01 .. 0F, as in the target.
+Each seed: byte 0 set-up (bits 0-1 inflater mode, bit 2 encrypted, bit 3 lenient processor, bit 4 ciphertext as
+given), byte 1 piece size, then the stream of frames. Encrypted frames hold plaintext (inner length and message)
+that the target pads and encrypts with the key 00 01 .. 0F.
 """
 import os
 import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
-from fuzzwire import PER, frame, inner, encrypted, per_packet, write_corpus  # noqa: E402
+from fuzzwire import PER, frame, inner, per_packet, write_corpus  # noqa: E402
+
+sealed = inner  # the target encrypts it
 
 clear = inner
 
@@ -78,18 +81,18 @@ families = {
 }
 seeds = {
     "clear-challenge": bytes([0, 0]) + frame(0, clear(challenge)),
-    "login-messages-strict": bytes([4, 0]) + frame(1, encrypted(login)) + frame(2, encrypted(b"\x1d")),
-    "login-messages-lenient": bytes([12, 5]) + frame(1, encrypted(login)) + frame(2, encrypted(b"\x63\x1d")),
-    "compressed-login": bytes([5, 0]) + frame(1 | PER, encrypted(per_packet(login + dump))),
-    "unknown-types": bytes([4, 0]) + b"".join(frame(n, encrypted(bytes([t, 0x1d]))) for n, t in
+    "login-messages-strict": bytes([4, 0]) + frame(1, sealed(login)) + frame(2, sealed(b"\x1d")),
+    "login-messages-lenient": bytes([12, 5]) + frame(1, sealed(login)) + frame(2, sealed(b"\x63\x1d")),
+    "compressed-login": bytes([5, 0]) + frame(1 | PER, sealed(per_packet(login + dump))),
+    "unknown-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t, 0x1d]))) for n, t in
                                                enumerate([0, 1, 2, 5, 99, 193, 196, 255], 1)),
-    "unread-types": bytes([4, 0]) + b"".join(frame(n, encrypted(bytes([t]) + b"\x00" * 8)) for n, t in
+    "unread-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t]) + b"\x00" * 8)) for n, t in
                                               enumerate([200, 218, 224, 252, 254], 1)),
-    "truncated-messages": bytes([4, 1]) + frame(1, encrypted(success[:20])) + frame(2, encrypted(b"\x16\xff\xff"))
-    + frame(3, encrypted(b"\x28\x00")),
+    "truncated-messages": bytes([4, 1]) + frame(1, sealed(success[:20])) + frame(2, sealed(b"\x16\xff\xff"))
+    + frame(3, sealed(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
 }
 for name, messages in families.items():
-    seeds["family-" + name] = (bytes([4, 0]) + frame(1, encrypted(messages))
-                               + frame(2, encrypted(messages[:max(1, len(messages) // 3)])))
+    seeds["family-" + name] = (bytes([4, 0]) + frame(1, sealed(messages))
+                               + frame(2, sealed(messages[:max(1, len(messages) // 3)])))
 write_corpus(seeds)

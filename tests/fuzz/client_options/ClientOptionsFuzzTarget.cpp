@@ -1,0 +1,86 @@
+// A clientoptions.json as a fuzzer writes it, of any layout version, through the start-up road: load (migration
+// included), save, then a second start that loads the saved file and saves again. Nothing may crash, and the
+// second save must equal the first: a file the client wrote itself means the same on every start.
+
+#include "config/TClientOptions.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct TOptionsBase
+{
+    TOptionsBase()
+    {
+        if (QCoreApplication::instance() == nullptr) {
+            static int ArgumentCount = 1;
+            static char Name[] = "client_options_fuzz";
+            static char* Arguments[] = { Name, nullptr };
+            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
+        }
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("config.warning=false\nconfig.info=false\nshared.warning=false"));
+        pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            QDir(Directory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        QDir().mkpath(confPath());
+    }
+
+    QString confPath() const { return Directory.path() + QStringLiteral("/conf"); }
+    QString optionsPath() const { return confPath() + QStringLiteral("/clientoptions.json"); }
+
+    // Every file of a run goes: kept-aside copies and backups would pile up over millions of runs.
+    void clear() const
+    {
+        QDir Conf(confPath());
+        for (const QString& Name : Conf.entryList(QDir::Files | QDir::Hidden)) {
+            Conf.remove(Name);
+        }
+    }
+
+    QByteArray startAndSave() const
+    {
+        zarno::config::TClientOptions Options(pHelper);
+        Options.loadFromJsonFile();
+        Options.saveToJsonFile();
+        QFile Saved(optionsPath());
+        return Saved.open(QIODevice::ReadOnly) ? Saved.readAll() : QByteArray();
+    }
+
+    QTemporaryDir Directory;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
+{
+    static const TOptionsBase Base;
+    Base.clear();
+    {
+        QFile File(Base.optionsPath());
+        if (!File.open(QIODevice::WriteOnly)) {
+            std::abort();
+        }
+        File.write(reinterpret_cast<const char*>(pData), static_cast<qint64>(Size));
+    }
+    const QByteArray FirstSave = Base.startAndSave();
+    const QByteArray SecondSave = Base.startAndSave();
+    if (FirstSave.isEmpty() || FirstSave != SecondSave) {
+        std::fprintf(stderr, "the second start saved %d bytes that differ from the first save's %d\n",
+            SecondSave.size(), FirstSave.size());
+        std::abort();
+    }
+    return 0;
+}
