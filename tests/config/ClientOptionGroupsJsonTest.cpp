@@ -9,7 +9,7 @@ using namespace zarno::config;
 
 namespace {
 
-QJsonObject object(const char* Json)
+QJsonObject groupsJson(const char* Json)
 {
     return QJsonDocument::fromJson(QByteArray(Json)).object();
 }
@@ -21,7 +21,7 @@ TEST(ClientOptionGroupsJson, ButtonBarIsCompletedAfterReading)
     EXPECT_EQ(Empty.enabledButtons.front(), 0);
     EXPECT_TRUE(Empty.disabledButtons.empty());
 
-    const TButtonBarOptions Read = buttonBarOptionsFromJson(object(R"({
+    const TButtonBarOptions Read = buttonBarOptionsFromJson(groupsJson(R"({
         "enabledButtons": ["vipWidget", "VipWidget", "vipWidget", "unjustifiedPointsWidget", 5],
         "disabledButtons": ["skillsWidget", "unjustifiedPoinsWidget"]})"));
     std::vector<int> Expected = { 3, 3, 1, 2 };
@@ -37,7 +37,7 @@ TEST(ClientOptionGroupsJson, ButtonBarIsCompletedAfterReading)
 
 TEST(ClientOptionGroupsJson, ChatOptions)
 {
-    const TChatOptions Read = chatOptionsFromJson(object(R"({"openChannels": [7, 65543, "x", 2.5, 1e12]})"));
+    const TChatOptions Read = chatOptionsFromJson(groupsJson(R"({"openChannels": [7, 65543, "x", 2.5, 1e12]})"));
     EXPECT_EQ(Read.openChannels, (std::vector<uint16_t> { 7, 7, 0, 0, 0 }));
     EXPECT_TRUE(Read.chatModeOn);
     EXPECT_FALSE(Read.lootChannelOpen);
@@ -51,7 +51,7 @@ TEST(ClientOptionGroupsJson, ChatOptions)
 TEST(ClientOptionGroupsJson, WhiteAndBlackListsKeepNonStringsAsEmptyNames)
 {
     const TWhiteBlacklistOptions Read
-        = whiteBlacklistOptionsFromJson(object(R"({"blacklistedNames": ["Bob", 3], "whitelistedNames": "Al"})"));
+        = whiteBlacklistOptionsFromJson(groupsJson(R"({"blacklistedNames": ["Bob", 3], "whitelistedNames": "Al"})"));
     EXPECT_EQ(Read.blacklistedNames, (std::vector<QString> { "Bob", "" }));
     EXPECT_TRUE(Read.whitelistedNames.empty());
     EXPECT_EQ(whiteBlacklistOptionsFromJson(whiteBlacklistOptionsToJson(Read)), Read);
@@ -60,8 +60,8 @@ TEST(ClientOptionGroupsJson, WhiteAndBlackListsKeepNonStringsAsEmptyNames)
 TEST(ClientOptionGroupsJson, SurveyIsClamped)
 {
     EXPECT_EQ(
-        surveyInvitationOptionsFromJson(object(R"({"id": -5, "status": 9})")), (TSurveyInvitationOptions { 0, 2 }));
-    EXPECT_EQ(surveyInvitationOptionsFromJson(object(R"({"id": 4294967296})")).id, 4294967295u);
+        surveyInvitationOptionsFromJson(groupsJson(R"({"id": -5, "status": 9})")), (TSurveyInvitationOptions { 0, 2 }));
+    EXPECT_EQ(surveyInvitationOptionsFromJson(groupsJson(R"({"id": 4294967296})")).id, 4294967295u);
     EXPECT_EQ(surveyInvitationOptionsFromJson(QJsonObject()), (TSurveyInvitationOptions { 0, 0 }));
     const TSurveyInvitationOptions Options { 4000000000u, 1 };
     EXPECT_EQ(surveyInvitationOptionsFromJson(surveyInvitationOptionsToJson(Options)), Options);

@@ -12,7 +12,7 @@ using namespace zarno::config;
 
 namespace {
 
-QJsonObject object(const char* Json)
+QJsonObject hotkeyJson(const char* Json)
 {
     return QJsonDocument::fromJson(QByteArray(Json)).object();
 }
@@ -26,7 +26,7 @@ TEST(HotkeyOptionsJson, EmptyObjectAndCurrentSetFallback)
     EXPECT_TRUE(Empty.showStaticHotkeysFirst);
 
     const THotkeyOptions Options = hotkeyOptionsFromJson(
-        object(R"({"currentHotkeySetName": "Knight", "hotkeySets": {"Paladin": {}, "Druid": 5}})"));
+        hotkeyJson(R"({"currentHotkeySetName": "Knight", "hotkeySets": {"Paladin": {}, "Druid": 5}})"));
     EXPECT_EQ(Options.hotkeySetNameList(), (QStringList { "Druid", "Paladin" }));
     EXPECT_EQ(Options.currentHotkeySetName, "Druid");
     EXPECT_EQ(Options.hotkeySet("Druid").bindings.size(), 2u);
@@ -34,7 +34,7 @@ TEST(HotkeyOptionsJson, EmptyObjectAndCurrentSetFallback)
 
 TEST(HotkeyOptionsJson, MalformedBindingsAreSkippedAndLaterBindingsWin)
 {
-    const THotkeyOptions Options = hotkeyOptionsFromJson(object(R"({"hotkeySets": {"S": {"chatOn": [
+    const THotkeyOptions Options = hotkeyOptionsFromJson(hotkeyJson(R"({"hotkeySets": {"S": {"chatOn": [
         {"keysequence": "F1", "actionsetting": {"action": "First"}},
         {"keysequence": 5, "actionsetting": {}},
         "plain text",
@@ -111,7 +111,7 @@ TEST(HotkeyOptionsJson, ActionSettingsAreReadByTheFirstPresentKind)
     };
     for (const TSettingCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        Case.Check(hotkeyActionSettingFromJson(object(Case.Json)));
+        Case.Check(hotkeyActionSettingFromJson(hotkeyJson(Case.Json)));
     }
 }
 

@@ -32,7 +32,7 @@ struct TDefaultReadings
     bool PresentAfterClear = true;
 };
 
-struct TDefaultCase
+struct TFeatureDefaultCase
 {
     const char* Name;
     std::function<TDefaultReadings()> Read;
@@ -41,7 +41,7 @@ struct TDefaultCase
 
 // Reads the field of a new record, then sets another value, clears the record and reads it again.
 #define DEFAULT_CASE(Record, Field, OtherValue, Expected)                                                              \
-    TDefaultCase                                                                                                       \
+    TFeatureDefaultCase                                                                                                       \
     {                                                                                                                  \
 #Record "." #Field,                                                                                            \
             [] {                                                                                                       \
@@ -65,7 +65,7 @@ struct TClosedEnumReadings
     std::string Unknown;
 };
 
-struct TClosedEnumCase
+struct TFeatureClosedEnumCase
 {
     const char* Name;
     std::string Hex;
@@ -74,7 +74,7 @@ struct TClosedEnumCase
 };
 
 #define CLOSED_ENUM_CASE(Record, Field, Hex, Default)                                                                  \
-    TClosedEnumCase                                                                                                    \
+    TFeatureClosedEnumCase                                                                                                    \
     {                                                                                                                  \
 #Record "." #Field " " Hex, Hex,                                                                               \
             [](const std::string& Bytes) {                                                                             \
@@ -93,7 +93,7 @@ struct TClosedEnumCase
 
 TEST(TFeatureRecordEnumsTest, NonZeroDefaultsHoldForNewAndClearedRecords)
 {
-    const TDefaultCase Cases[] = {
+    const TFeatureDefaultCase Cases[] = {
         DEFAULT_CASE(GameserverMessageHighscores, selected_vocation_filter, VOCATION_FILTER_DRUID, -1),
         DEFAULT_CASE(GameserverMessageMarketBrowse, browse_type, SINGLE_OBJECT, 1),
         DEFAULT_CASE(GameclientMessageInspectPlayer, command, INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL, 1),
@@ -105,7 +105,7 @@ TEST(TFeatureRecordEnumsTest, NonZeroDefaultsHoldForNewAndClearedRecords)
         DEFAULT_CASE(GameclientMessageBuyStoreOffer, sex, CREATURE_SEX_FEMALE, 1),
     };
 
-    for (const TDefaultCase& Case : Cases) {
+    for (const TFeatureDefaultCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         const TDefaultReadings Readings = Case.Read();
         EXPECT_EQ(Readings.Fresh, Case.Expected);
@@ -116,7 +116,7 @@ TEST(TFeatureRecordEnumsTest, NonZeroDefaultsHoldForNewAndClearedRecords)
 
 TEST(TFeatureRecordEnumsTest, UndeclaredValuesStayUnknownAndTheFieldReadsItsDefault)
 {
-    const TClosedEnumCase Cases[] = {
+    const TFeatureClosedEnumCase Cases[] = {
         CLOSED_ENUM_CASE(GameserverMessageOutfit, dialog_mode, "38 06", 0),
         CLOSED_ENUM_CASE(GameserverMessageBestiaryTracker, tracker_type, "08 02", 0),
         CLOSED_ENUM_CASE(GameserverMessageImpactTracking, impact_type, "08 03", 0),
@@ -199,7 +199,7 @@ TEST(TFeatureRecordEnumsTest, UndeclaredValuesStayUnknownAndTheFieldReadsItsDefa
         CLOSED_ENUM_CASE(GameclientMessageRuleViolationReport, report_type, "08 05", 0),
     };
 
-    for (const TClosedEnumCase& Case : Cases) {
+    for (const TFeatureClosedEnumCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         const TClosedEnumReadings Readings = Case.Parse(fromHex(Case.Hex));
         EXPECT_TRUE(Readings.Parsed);

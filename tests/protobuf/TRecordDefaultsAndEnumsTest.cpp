@@ -91,19 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Records, TNonZeroDefaultTest,
 
 // One field of each closed enumeration, parsed from a number the enumeration does not declare: a singular
 // field stays absent, a repeated one gets no element, and the bytes are written back unchanged.
-struct TClosedEnumCase
+struct TRecordClosedEnumCase
 {
     std::string Name;
     std::string Hex;
     std::function<void(const std::string&)> Check;
 };
 
-void PrintTo(const TClosedEnumCase& Case, std::ostream* Stream)
+void PrintTo(const TRecordClosedEnumCase& Case, std::ostream* Stream)
 {
     *Stream << Case.Name;
 }
 
-template <typename TRecord> TClosedEnumCase closedEnum(std::string Hex, bool (TRecord::*Has)() const)
+template <typename TRecord> TRecordClosedEnumCase closedEnum(std::string Hex, bool (TRecord::*Has)() const)
 {
     return { TRecord().GetTypeName() + " " + Hex, Hex, [Has](const std::string& Bytes) {
                 TRecord Record;
@@ -113,7 +113,7 @@ template <typename TRecord> TClosedEnumCase closedEnum(std::string Hex, bool (TR
             } };
 }
 
-template <typename TRecord> TClosedEnumCase closedRepeatedEnum(std::string Hex, int (TRecord::*Size)() const)
+template <typename TRecord> TRecordClosedEnumCase closedRepeatedEnum(std::string Hex, int (TRecord::*Size)() const)
 {
     return { TRecord().GetTypeName() + " " + Hex, Hex, [Size](const std::string& Bytes) {
                 TRecord Record;
@@ -123,7 +123,7 @@ template <typename TRecord> TClosedEnumCase closedRepeatedEnum(std::string Hex, 
             } };
 }
 
-class TNewClosedEnumTest : public testing::TestWithParam<TClosedEnumCase>
+class TNewClosedEnumTest : public testing::TestWithParam<TRecordClosedEnumCase>
 {
 };
 

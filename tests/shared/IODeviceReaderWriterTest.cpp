@@ -27,7 +27,7 @@ std::shared_ptr<QBuffer> bufferWith(const QByteArray& Content)
     return pBuffer;
 }
 
-std::string errorOf(const std::function<void()>& Operation)
+std::string readerErrorOf(const std::function<void()>& Operation)
 {
     try {
         Operation();
@@ -71,9 +71,9 @@ TEST(IODeviceWriter, StringLongerThanItsLengthFieldIsRefused)
     auto pBuffer = std::make_shared<QBuffer>();
     TIODeviceWriter Writer(QDataStream::LittleEndian, pBuffer);
     Writer.open(QIODevice::WriteOnly);
-    EXPECT_EQ(errorOf([&] { Writer.writeString8(QString(256, 'x')); }),
+    EXPECT_EQ(readerErrorOf([&] { Writer.writeString8(QString(256, 'x')); }),
         "string of 256 characters does not fit a length field of at most 255");
-    EXPECT_EQ(errorOf([&] { Writer.writeString16(QString(65536, 'x')); }),
+    EXPECT_EQ(readerErrorOf([&] { Writer.writeString16(QString(65536, 'x')); }),
         "string of 65536 characters does not fit a length field of at most 65535");
     EXPECT_EQ(pBuffer->size(), 0);
     Writer.writeString8(QString(255, 'x'));
@@ -169,7 +169,7 @@ TEST(IODeviceReader, ShortageRaisesWithoutConsuming)
     for (const TCase& Case : Cases) {
         TIODeviceReader Reader(QDataStream::LittleEndian, bufferWith(QByteArray::fromHex(Case.Content)));
         Reader.readUInt8();
-        EXPECT_EQ(errorOf([&] { Case.Operation(Reader); }), Case.Error) << Case.Name;
+        EXPECT_EQ(readerErrorOf([&] { Case.Operation(Reader); }), Case.Error) << Case.Name;
         EXPECT_EQ(Reader.pos(), Case.PositionAfter) << Case.Name;
     }
 }
@@ -268,8 +268,8 @@ TEST(IODeviceReader, UnconnectedSocketIsReportedBeforeAnyCount)
 {
     auto pSocket = std::make_shared<QTcpSocket>();
     TIODeviceReader Reader(QDataStream::LittleEndian, pSocket);
-    EXPECT_EQ(errorOf([&] { Reader.readUInt8(); }), "attempting to read from unconnected socket");
-    EXPECT_EQ(errorOf([&] { Reader.readBytes(0); }), "attempting to read from unconnected socket");
+    EXPECT_EQ(readerErrorOf([&] { Reader.readUInt8(); }), "attempting to read from unconnected socket");
+    EXPECT_EQ(readerErrorOf([&] { Reader.readBytes(0); }), "attempting to read from unconnected socket");
 }
 
 TEST(IODeviceReader, ConnectedSocketReadsOnlyWhatHasArrived)
@@ -285,7 +285,7 @@ TEST(IODeviceReader, ConnectedSocketReadsOnlyWhatHasArrived)
     TIODeviceReader Reader(QDataStream::LittleEndian, pSocket);
     pPeer->write(QByteArray::fromHex("030201"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSocket->bytesAvailable() == 3; }));
-    EXPECT_EQ(errorOf([&] { Reader.readUInt32(); }), "not enough bytes (4) available at position 0");
+    EXPECT_EQ(readerErrorOf([&] { Reader.readUInt32(); }), "not enough bytes (4) available at position 0");
     EXPECT_EQ(Reader.readUInt16(), 0x0203);
     pPeer->write(QByteArray::fromHex("00000004"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return pSocket->bytesAvailable() == 5; }));
