@@ -1,50 +1,102 @@
 # One vocabulary for every area, test and benchmark of the tree.
 #
-#   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ...)
+#   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ... [SEPARATE_UNITS a.cpp ...])
 #       a static library zarno_<NAME>; without SOURCES it takes every .cpp/.h of its folder,
 #       so that parallel work on one area never fights over a file list.
-#   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB])
+#   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB)
-#   add_client_benchmark(NAME xtea [SOURCES ...] DEPENDS ...)
+#   add_client_benchmark(NAME xtea [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
 #       one Google Benchmark executable, built but not run by ctest
+# Every target gets AUTOMOC, the warnings, a shared precompiled header and a unity build (see below);
+# SEPARATE_UNITS names files that are compiled on their own instead.
 
-set(CLIENT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# GCC takes every file of a unity batch for a header and would warn about each test fixture in an anonymous
+# namespace (-Wsubobject-linkage); in a source file that is what the fixture should be.
+set(CLIENT_WARNINGS -Wall -Wextra -Wno-unused-parameter $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
-# One precompiled header for Qt Core and the standard library, compiled once and reused everywhere.
-add_library(client_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-target_link_libraries(client_pch PUBLIC Qt5::Core)
-target_compile_definitions(client_pch PUBLIC QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
-target_compile_options(client_pch PRIVATE ${CLIENT_WARNINGS})
-target_precompile_headers(client_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+# Shared precompiled headers, each compiled once and reused by every target of its kind: Qt Core and the standard
+# library for every target, Qt Gui/Qml/Quick on top for those that depend on one of them, GoogleTest and the test
+# helpers' Qt headers on top for the test programs.
+function(_client_pch_carrier name header)
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
+  target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
+endfunction()
+_client_pch_carrier(client_pch pch.h Qt5::Core)
+_client_pch_carrier(client_gui_pch pch_gui.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick)
+_client_pch_carrier(client_test_pch pch_test.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick Qt5::Widgets Qt5::Network
+                    Qt5::Test GTest::gtest GTest::gmock)
+
+# Unity builds: the sources of a target are compiled in batches, each batch as one unit, which saves parsing the
+# same headers and generating the same inline code again for every file. Files of one folder therefore share one
+# scope: helpers in anonymous namespaces (and static functions) need names that are unique within the folder. A
+# file that cannot follow that rule is named under SEPARATE_UNITS of its area or test and compiled on its own.
+# CLIENT_UNITY_BUILD=OFF compiles every file on its own, which shows a file that misses an include.
+option(CLIENT_UNITY_BUILD "Compile the sources of each target in batches" ON)
+set(CLIENT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(_client_unity_note "// Unity batch: on a name clash rename the helper or use SEPARATE_UNITS (README.md).")
+
+function(_client_unity target)
+  cmake_parse_arguments(ARG "" "" "SEPARATE_UNITS" ${ARGN})
+  if(NOT CLIENT_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CLIENT_UNITY_BATCH_SIZE}
+                                             UNITY_BUILD_CODE_BEFORE_INCLUDE "${_client_unity_note}")
+  foreach(file ${ARG_SEPARATE_UNITS})
+    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
 
 function(_client_default_sources out)
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# PCH picks the shared precompiled header: client_pch (default), client_gui_pch or client_test_pch.
 function(_client_common target)
+  cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH client_pch)
+  endif()
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
   target_compile_options(${target} PRIVATE ${CLIENT_WARNINGS})
-  target_link_libraries(${target} PRIVATE client_pch)
-  target_precompile_headers(${target} REUSE_FROM client_pch)
+  target_link_libraries(${target} PRIVATE ${ARG_PCH})
+  target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+endfunction()
+
+# The shared precompiled header that fits a list of dependencies.
+function(_client_pch_for out)
+  set(pch client_pch)
+  foreach(dependency ${ARGN})
+    if(dependency MATCHES "^Qt5::(Gui|Qml|Quick|Widgets)$")
+      set(pch client_gui_pch)
+    endif()
+  endforeach()
+  set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
 function(add_client_area)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
   set(target zarno_${ARG_NAME})
   add_library(${target} STATIC ${ARG_SOURCES})
-  _client_common(${target})
+  _client_pch_for(pch ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
+  _client_common(${target} PCH ${pch})
+  _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   # Headers are included as "<area>/<Header>.h" from the src/ root.
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
 function(add_client_test)
-  cmake_parse_arguments(ARG "XVFB" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
@@ -53,7 +105,8 @@ function(add_client_test)
   endif()
   set(target ${ARG_NAME}_tests)
   add_executable(${target} ${ARG_SOURCES})
-  _client_common(${target})
+  _client_common(${target} PCH client_test_pch)
+  _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} zarno_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE CLIENT_STAGE_DIR="${CLIENT_STAGE_DIR}")
   if(ARG_XVFB)
@@ -67,13 +120,15 @@ function(add_client_test)
 endfunction()
 
 function(add_client_benchmark)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
   set(target ${ARG_NAME}_bench)
   add_executable(${target} ${ARG_SOURCES})
-  _client_common(${target})
+  _client_pch_for(pch ${ARG_DEPENDS})
+  _client_common(${target} PCH ${pch})
+  _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   # tool chain
-  build-essential cmake ninja-build ccache pkg-config git python3
+  build-essential cmake ninja-build ccache lld pkg-config git python3
   # Qt 5.15
   qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qttools5-dev-tools qttools5-dev
   qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev qtwebengine5-dev
