@@ -17,8 +17,8 @@ namespace zarno::game {
 
 namespace {
 
-const QString TYPE_KEY = QStringLiteral("type");
-const QString REQUEST_TYPE = QStringLiteral("cacheinfo");
+const QString LIVE_INFORMATION_TYPE_KEY = QStringLiteral("type");
+const QString LIVE_INFORMATION_REQUEST_TYPE = QStringLiteral("cacheinfo");
 const QString LAST_UPDATE_KEY = QStringLiteral("lastupdatetimestamp");
 // A cached answer this old (inclusive) is still used.
 constexpr qint64 MAXIMUM_CACHE_AGE_SECONDS = 600;
@@ -44,7 +44,7 @@ void TLiveInformationRequestUploader::requestUpdate()
     try {
         const QJsonDocument Cached = m_pFileSystemHelper->readOnlineNumbers();
         if (!isCacheFresh(Cached)) {
-            upload(m_Url, QJsonDocument(QJsonObject { { TYPE_KEY, REQUEST_TYPE } }));
+            upload(m_Url, QJsonDocument(QJsonObject { { LIVE_INFORMATION_TYPE_KEY, LIVE_INFORMATION_REQUEST_TYPE } }));
             return;
         }
         m_LiveInformation.fromJson(Cached);
