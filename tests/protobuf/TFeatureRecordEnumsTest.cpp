@@ -41,7 +41,7 @@ struct TFeatureDefaultCase
 
 // Reads the field of a new record, then sets another value, clears the record and reads it again.
 #define DEFAULT_CASE(Record, Field, OtherValue, Expected)                                                              \
-    TFeatureDefaultCase                                                                                                       \
+    TFeatureDefaultCase                                                                                                \
     {                                                                                                                  \
 #Record "." #Field,                                                                                            \
             [] {                                                                                                       \
@@ -74,7 +74,7 @@ struct TFeatureClosedEnumCase
 };
 
 #define CLOSED_ENUM_CASE(Record, Field, Hex, Default)                                                                  \
-    TFeatureClosedEnumCase                                                                                                    \
+    TFeatureClosedEnumCase                                                                                             \
     {                                                                                                                  \
 #Record "." #Field " " Hex, Hex,                                                                               \
             [](const std::string& Bytes) {                                                                             \

@@ -45,7 +45,7 @@ QByteArray blockReading(int Total, int Second)
     return Bytes + QByteArray::fromHex("00FF") + emptyFields(Total - Second - 1);
 }
 
-void coordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
+void mapCoordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
 {
     Record.set_x(X);
     Record.set_y(Y);
@@ -255,20 +255,21 @@ TEST(MapViewMessageReaders, ObjectsOnTheMap)
                     auto& Object = *Field.add_instances();
                     Object.set_id(testids::Cumulative);
                     Object.MutableExtension(CumulativeObject::payload)->set_count(3);
-                    coordinate(*Field.MutableExtension(MapFieldExtraData::payload)->mutable_coordinate(), 100, 200, 7);
-                    coordinate(*M.mutable_position(), 100, 200, 7);
+                    mapCoordinate(
+                        *Field.MutableExtension(MapFieldExtraData::payload)->mutable_coordinate(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_position(), 100, 200, 7);
                 }) },
         { "create on map", wireBytes("6A 6400 C800 07 01 6400"),
             expectedEnvelope<GameserverMessageCreateOnMap>(106,
                 [](auto& M) {
-                    coordinate(*M.mutable_position(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_position(), 100, 200, 7);
                     M.set_stack_position(1);
                     M.mutable_object()->set_id(100);
                 }) },
         { "change on map at a position", wireBytes("6B 6400 C800 07 02 3A0B 04"),
             expectedEnvelope<GameserverMessageChangeOnMap>(107,
                 [](auto& M) {
-                    coordinate(*M.mutable_position(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_position(), 100, 200, 7);
                     M.set_stack_position(2);
                     M.mutable_object()->set_id(testids::Liquid);
                     M.mutable_object()->MutableExtension(LiquidObject::payload)->set_liquid_type(4);
@@ -293,7 +294,7 @@ TEST(MapViewMessageReaders, ObjectsOnTheMap)
         { "delete on map at a position", wireBytes("6C 6400 C800 07 03"),
             expectedEnvelope<GameserverMessageDeleteOnMap>(108,
                 [](auto& M) {
-                    coordinate(*M.mutable_position()->mutable_coordinate(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_position()->mutable_coordinate(), 100, 200, 7);
                     M.mutable_position()->set_stack_position(3);
                 }) },
         { "delete on map by creature", wireBytes("6C FFFF 07000000"),
@@ -301,15 +302,15 @@ TEST(MapViewMessageReaders, ObjectsOnTheMap)
         { "move creature from a position", wireBytes("6D 6400 C800 07 01 6500 C800 07"),
             expectedEnvelope<GameserverMessageMoveCreature>(109,
                 [](auto& M) {
-                    coordinate(*M.mutable_from_position(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_from_position(), 100, 200, 7);
                     M.set_from_stack_position(1);
-                    coordinate(*M.mutable_to_position(), 101, 200, 7);
+                    mapCoordinate(*M.mutable_to_position(), 101, 200, 7);
                 }) },
         { "move creature by identifier", wireBytes("6D FFFF 07000000 6500 C800 07"),
             expectedEnvelope<GameserverMessageMoveCreature>(109,
                 [](auto& M) {
                     M.set_creature_id(7);
-                    coordinate(*M.mutable_to_position(), 101, 200, 7);
+                    mapCoordinate(*M.mutable_to_position(), 101, 200, 7);
                 }) },
         { "ambient light", wireBytes("82 FA D7"),
             expectedEnvelope<GameserverMessageAmbientLight>(130,
@@ -326,9 +327,9 @@ TEST(MapViewMessageReaders, ObjectsOnTheMap)
         { "remove graphical effect", wireBytes("84 6400 C800 07 0500"),
             expectedEnvelope<GameserverMessageRemoveGraphicalEffect>(132,
                 [](auto& M) {
-                    coordinate(*M.mutable_effect()
-                                    ->MutableExtension(GraphicalEffectAppearanceInstance::payload)
-                                    ->mutable_coordinate(),
+                    mapCoordinate(*M.mutable_effect()
+                                       ->MutableExtension(GraphicalEffectAppearanceInstance::payload)
+                                       ->mutable_coordinate(),
                         100, 200, 7);
                     M.mutable_effect()->set_id(5);
                 }) },
@@ -341,7 +342,7 @@ TEST(MapViewMessageReaders, GraphicalEffects)
         auto& Effect = *M.add_effects();
         Effect.set_id(Id);
         auto& Extension = *Effect.MutableExtension(GraphicalEffectAppearanceInstance::payload);
-        coordinate(*Extension.mutable_coordinate(), X, Y, 7);
+        mapCoordinate(*Extension.mutable_coordinate(), X, Y, 7);
         Extension.set_delay(Delay);
     };
     checkMessageCases({
@@ -362,13 +363,13 @@ TEST(MapViewMessageReaders, GraphicalEffects)
                     auto& Out = *M.add_effects();
                     Out.set_id(10);
                     auto& OutMissile = *Out.MutableExtension(MissileEffectAppearanceInstance::payload);
-                    coordinate(*OutMissile.mutable_source(), 100, 200, 7);
-                    coordinate(*OutMissile.mutable_target(), 98, 203, 7);
+                    mapCoordinate(*OutMissile.mutable_source(), 100, 200, 7);
+                    mapCoordinate(*OutMissile.mutable_target(), 98, 203, 7);
                     auto& In = *M.add_effects();
                     In.set_id(11);
                     auto& InMissile = *In.MutableExtension(MissileEffectAppearanceInstance::payload);
-                    coordinate(*InMissile.mutable_source(), 101, 200, 7);
-                    coordinate(*InMissile.mutable_target(), 100, 200, 7);
+                    mapCoordinate(*InMissile.mutable_source(), 101, 200, 7);
+                    mapCoordinate(*InMissile.mutable_target(), 100, 200, 7);
                     // The delay went with the first missile.
                     Graphical(M, 12, 100, 200, 0);
                 }) },
@@ -376,17 +377,17 @@ TEST(MapViewMessageReaders, GraphicalEffects)
             expectedEnvelope<GameserverMessageGraphicalEffects>(131,
                 [&](auto& M) {
                     auto& First = *M.add_effects()->MutableExtension(SoundEffectAppearanceInstance::payload);
-                    coordinate(*First.mutable_coordinate(), 100, 200, 7);
+                    mapCoordinate(*First.mutable_coordinate(), 100, 200, 7);
                     First.set_sound_effect_id(16);
                     First.set_missile_relation(NONE);
                     First.set_source(OTHER_PLAYER);
                     auto& Second = *M.add_effects()->MutableExtension(SoundEffectAppearanceInstance::payload);
-                    coordinate(*Second.mutable_coordinate(), 100, 200, 7);
+                    mapCoordinate(*Second.mutable_coordinate(), 100, 200, 7);
                     Second.set_sound_effect_id(17);
                     Second.set_missile_relation(MISSILE_HIT);
                     Second.set_source(OTHER_CREATURE);
                     auto& Third = *M.add_effects()->MutableExtension(SoundEffectAppearanceInstance::payload);
-                    coordinate(*Third.mutable_coordinate(), 100, 200, 7);
+                    mapCoordinate(*Third.mutable_coordinate(), 100, 200, 7);
                     Third.set_sound_effect_id(18);
                 }) },
     });
