@@ -180,7 +180,9 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
     default:
         return readMapViewPayload(Type, Envelope) || readCreaturePayload(Type, Envelope)
             || readPlayerStatePayload(Type, Envelope) || readContainerPayload(Type, Envelope)
-            || readChatPayload(Type, Envelope);
+            || readChatPayload(Type, Envelope) || readOutfitsPayload(Type, Envelope) || readDepotPayload(Type, Envelope)
+            || readPreyPayload(Type, Envelope) || readMarketPayload(Type, Envelope)
+            || readFriendsPayload(Type, Envelope) || readCyclopediaMapPayload(Type, Envelope);
     }
 }
 
@@ -200,21 +202,10 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::translateCl
     // A byte the enumeration does not declare cannot be stored as the type; the unknown extension keeps it.
     const auto KnownType = checkedEnumValue<EGameclientMessageType>(Type, EGameclientMessageType_IsValid);
     pEnvelope->set_type(KnownType.value_or(GAMECLIENT_MESSAGE_TYPE_UNKNOWN));
-    switch (Type) {
-    case 150:
-        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("TALK"));
-    case 245:
-        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETBROWSE"));
-    case 246:
-        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETCREATE"));
-    case 247:
-        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETCANCEL"));
-    case 248:
-        throwNoReader(QStringLiteral("Recorded client"), Type, QStringLiteral("MARKETACCEPT"));
-    default:
+    if (!readRecordedClientPayload(Type, *pEnvelope)) {
         pEnvelope->MutableExtension(GameclientMessageUnknown::payload)->set_type(Type);
-        return pEnvelope;
     }
+    return pEnvelope;
 }
 
 std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::translateSerializedClientMessage(quint32 Count)

@@ -175,6 +175,87 @@ protected:
     virtual void readShowGameNews(zarno::protobuf::protocol::GameserverMessageShowGameNews& Message);
     virtual void readTutorialHint(zarno::protobuf::protocol::GameserverMessageTutorialHint& Message);
 
+    // The outfit dialog, the podium and the hunting analysers.
+    virtual void readOutfit(zarno::protobuf::protocol::GameserverMessageOutfit& Message);
+    virtual void readConfigureCreaturePodium(
+        zarno::protobuf::protocol::GameserverMessageConfigureCreaturePodium& Message);
+    virtual void readTransactionDetails(zarno::protobuf::protocol::GameserverMessageTransactionDetails& Message);
+    virtual void readImpactTracking(zarno::protobuf::protocol::GameserverMessageImpactTracking& Message);
+    virtual void readMarketStatistics(zarno::protobuf::protocol::GameserverMessageMarketStatistics& Message);
+    virtual void readItemWasted(zarno::protobuf::protocol::GameserverMessageItemWasted& Message);
+    virtual void readItemLooted(zarno::protobuf::protocol::GameserverMessageItemLooted& Message);
+    virtual void readKillTracking(zarno::protobuf::protocol::GameserverMessageKillTracking& Message);
+    // Position, object type, stack position, two flags and a direction; shared by the outfit dialog and the podium.
+    virtual void readShowOffSocketConfiguration(zarno::protobuf::protocol::ShowOffSocketConfiguration& Configuration);
+    // A name, then an outfit with colours, addons and object look.
+    virtual void readNameAndOutfit(zarno::protobuf::protocol::NameAndOutfit& Creature);
+
+    // Channel events, object names, inventory summary, managed containers, stash and depot search.
+    virtual void readChannelEvent(zarno::protobuf::protocol::GameserverMessageChannelEvent& Message);
+    virtual void readObjectInfo(zarno::protobuf::protocol::GameserverMessageObjectInfo& Message);
+    virtual void readPlayerInventory(zarno::protobuf::protocol::GameserverMessagePlayerInventory& Message);
+    virtual void readUpdateManagedContainers(
+        zarno::protobuf::protocol::GameserverMessageUpdateManagedContainers& Message);
+    virtual void readStash(zarno::protobuf::protocol::GameserverMessageStash& Message);
+    virtual void readDepotSearchResult(zarno::protobuf::protocol::GameserverMessageDepotSearchResult& Message);
+    virtual void readDepotSearchDetailList(zarno::protobuf::protocol::GameserverMessageDepotSearchDetailList& Message);
+    // A uint16 object type, then a uint8 tier only when the type is upgradeable.
+    virtual void readAppearanceTypeUpgradeable(zarno::protobuf::protocol::AppearanceTypeUpgradeable& Type);
+
+    // Prey, hunting tasks and imbuing.
+    virtual void readPreyTimeLeft(zarno::protobuf::protocol::GameserverMessagePreyTimeLeft& Message);
+    virtual void readPreyData(zarno::protobuf::protocol::GameserverMessagePreyData& Message);
+    virtual void readPreyPrices(zarno::protobuf::protocol::GameserverMessagePreyPrices& Message);
+    virtual void readPreyHuntingTaskBaseData(
+        zarno::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData& Message);
+    virtual void readPreyHuntingTaskData(zarno::protobuf::protocol::GameserverMessagePreyHuntingTaskData& Message);
+    virtual void readImbuingDialogRefresh(zarno::protobuf::protocol::GameserverMessageImbuingDialogRefresh& Message);
+    virtual void readImbuementDurations(zarno::protobuf::protocol::GameserverMessageImbuementDurations& Message);
+    virtual void readImbuementData(zarno::protobuf::protocol::ImbuementData& Imbuement);
+
+    // The market.
+    virtual void readMarketEnter(zarno::protobuf::protocol::GameserverMessageMarketEnter& Message);
+    virtual void readMarketDetail(zarno::protobuf::protocol::GameserverMessageMarketDetail& Message);
+    virtual void readMarketBrowse(zarno::protobuf::protocol::GameserverMessageMarketBrowse& Message);
+    virtual void readMarketTransactionStatistics(
+        zarno::protobuf::protocol::MarketTransactionStatisticsForOneDay& Statistics);
+    virtual void readMarketOfferID(zarno::protobuf::protocol::MarketOfferID& Id);
+
+    // The player's own messages as recordings hold them.
+    virtual void readClientTalk(zarno::protobuf::protocol::GameclientMessageTalk& Message);
+    virtual void readClientMarketBrowse(zarno::protobuf::protocol::GameclientMessageMarketBrowse& Message);
+    virtual void readClientMarketCreate(zarno::protobuf::protocol::GameclientMessageMarketCreate& Message);
+    virtual void readClientMarketCancel(zarno::protobuf::protocol::GameclientMessageMarketCancel& Message);
+    virtual void readClientMarketAccept(zarno::protobuf::protocol::GameclientMessageMarketAccept& Message);
+
+    // The friends list and the monster cyclopedia.
+    virtual void readBuddyData(zarno::protobuf::protocol::GameserverMessageBuddyData& Message);
+    virtual void readBuddyStatusChange(zarno::protobuf::protocol::GameserverMessageBuddyStatusChange& Message);
+    virtual void readBuddyGroupData(zarno::protobuf::protocol::GameserverMessageBuddyGroupData& Message);
+    virtual void readMonsterCyclopedia(zarno::protobuf::protocol::GameserverMessageMonsterCyclopedia& Message);
+    virtual void readMonsterCyclopediaMonsters(
+        zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters& Message);
+    // The details end after the part that the message's own unlock stage reaches.
+    virtual void readMonsterCyclopediaRace(zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message);
+    virtual void readMonsterCyclopediaBonusEffects(
+        zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
+    virtual void readMonsterCyclopediaNewDetails(
+        zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails& Message);
+
+    // The cyclopedia's map and houses, quests and hirelings.
+    virtual void readHirelingNameChange(zarno::protobuf::protocol::GameserverMessageHirelingNameChange& Message);
+    virtual void readCyclopediaMapData(zarno::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
+    virtual void readQuestLog(zarno::protobuf::protocol::GameserverMessageQuestLog& Message);
+    virtual void readQuestLine(zarno::protobuf::protocol::GameserverMessageQuestLine& Message);
+    virtual void readTrackQuestflags(zarno::protobuf::protocol::GameserverMessageTrackQuestflags& Message);
+    virtual void readCyclopediaStaticHouseData(
+        zarno::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    virtual void readCyclopediaCurrentHouseData(
+        zarno::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
+    virtual void readCyclopediaHouseActionResult(
+        zarno::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    virtual void readHouseData(zarno::protobuf::protocol::HouseData& House);
+
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();
     // The creature identifier that starts every creature property message, into both identifier fields.
@@ -198,6 +279,14 @@ private:
     bool readPlayerStatePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readContainerPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readChatPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readOutfitsPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readDepotPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readPreyPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readMarketPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readFriendsPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readCyclopediaMapPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    // Adds a recorded client message's extension and reads its fields; false for types recordings replay unread.
+    bool readRecordedClientPayload(quint8 Type, zarno::protobuf::protocol::GameclientMessage& Envelope);
 };
 
 } // namespace zarno::protocol

@@ -86,3 +86,19 @@ void checkMessageCases(const std::vector<TMessageCase>& Cases)
         EXPECT_EQ(Bench.remaining(), Case.Unread) << "bytes left unread";
     }
 }
+
+void checkClientMessageCases(const std::vector<TMessageCase>& Cases)
+{
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TReaderBench Bench;
+        Bench.feed(Case.Bytes);
+        try {
+            const auto pEnvelope = Bench.pProbe->translateClientMessage();
+            EXPECT_EQ(recordHex(pEnvelope->SerializeAsString()), recordHex(Case.ExpectedEnvelope));
+        } catch (const std::exception& Error) {
+            ADD_FAILURE() << "translating failed: " << Error.what();
+        }
+        EXPECT_EQ(Bench.remaining(), Case.Unread) << "bytes left unread";
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -101,3 +102,15 @@ template <typename TRecord> std::string expectedEnvelope(quint8 Type, const std:
 
 // Translates each row on a fresh translator and compares envelope and bytes consumed.
 void checkMessageCases(const std::vector<TMessageCase>& Cases);
+
+// The serialized client envelope of type Type whose record Fill fills, as a recorded client message reads back.
+template <typename TRecord> std::string expectedClientEnvelope(quint8 Type, const std::function<void(TRecord&)>& Fill)
+{
+    zarno::protobuf::protocol::GameclientMessage Envelope;
+    Envelope.set_type(static_cast<zarno::protobuf::protocol::EGameclientMessageType>(Type));
+    Fill(*Envelope.MutableExtension(TRecord::payload));
+    return Envelope.SerializeAsString();
+}
+
+// The same as checkMessageCases, for recorded client messages read through translateClientMessage.
+void checkClientMessageCases(const std::vector<TMessageCase>& Cases);

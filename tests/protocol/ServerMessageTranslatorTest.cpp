@@ -81,8 +81,8 @@ TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
         quint8 Type;
         const char* pName;
     };
-    for (const auto& Case : { TCase { 200, "OUTFIT" }, TCase { 252, "STOREOFFERS" },
-             TCase { 253, "TRANSACTIONHISTORY" }, TCase { 218, "CYCLOPEDIACHARACTERINFO" } }) {
+    for (const auto& Case : { TCase { 252, "STOREOFFERS" }, TCase { 253, "TRANSACTIONHISTORY" },
+             TCase { 218, "CYCLOPEDIACHARACTERINFO" } }) {
         SCOPED_TRACE(Case.pName);
         TServerPipeline Pipeline;
         Pipeline.feed(QByteArray(1, static_cast<char>(Case.Type)) + QByteArray(8, '\0'));
@@ -144,6 +144,7 @@ TEST(ServerMessageTranslator, RecordedClientMessagesOfOtherTypesTakeTheClientUnk
     const auto pUndeclared = Pipeline.pTranslator->translateClientMessage();
     EXPECT_EQ(pUndeclared->GetExtension(GameclientMessageUnknown::payload).type(), 0xFBu);
 
+    // A recorded talk cut short after its type byte runs out of bytes.
     Pipeline.feed(QByteArray::fromHex("96"));
     EXPECT_THROW(Pipeline.pTranslator->translateClientMessage(), std::runtime_error);
 }
@@ -175,6 +176,26 @@ TEST(ServerMessageTranslator, CoreMessageTypesAllHaveTheirReader)
         SCOPED_TRACE(Type);
         TServerPipeline Pipeline;
         // Zeros read as empty counts and texts, or run into a map check; either way the type has a reader.
+        Pipeline.feed(QByteArray(1, static_cast<char>(Type)) + QByteArray(64, '\0'));
+        try {
+            EXPECT_EQ(Pipeline.pTranslator->translate()->type(), Type);
+        } catch (const std::runtime_error& Error) {
+            EXPECT_FALSE(QString::fromUtf8(Error.what()).contains(QStringLiteral("cannot be read yet")))
+                << Error.what();
+        }
+    }
+}
+
+TEST(ServerMessageTranslator, FeatureMessageTypesAllHaveTheirReader)
+{
+    // Outfit dialog and analysers; channel event, depot and stash; prey, hunting tasks and imbuing; market; friends
+    // and monster cyclopedia; cyclopedia map, houses, quests and hirelings.
+    const int FeatureTypes[]
+        = { 194, 200, 203, 204, 205, 206, 207, 209, 41, 148, 153, 192, 243, 244, 245, 231, 232, 233, 186, 187, 235, 93,
+              246, 248, 249, 210, 211, 212, 213, 214, 215, 216, 217, 219, 221, 240, 241, 208, 198, 199, 195 };
+    for (const int Type : FeatureTypes) {
+        SCOPED_TRACE(Type);
+        TServerPipeline Pipeline;
         Pipeline.feed(QByteArray(1, static_cast<char>(Type)) + QByteArray(64, '\0'));
         try {
             EXPECT_EQ(Pipeline.pTranslator->translate()->type(), Type);

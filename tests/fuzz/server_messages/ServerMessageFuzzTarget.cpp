@@ -4,8 +4,10 @@
 // Input: byte 0 chooses the set-up (bits 0-1: inflater left to the first compressed packet, fixed to per-packet,
 // fixed to stream; bit 2: the connection is past its login, so packets count as encrypted, their payloads are
 // plaintext that the target encrypts; bit 3: a lenient (replay) message processor instead of the strict one;
-// bit 4: encrypted payloads are ciphertext as given), byte 1 the size of the pieces the stream arrives in
-// (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only its packet.
+// bit 4: encrypted payloads are ciphertext as given; bit 5: the rest is a recording's run of the player's own
+// messages, read one after the other through the translator's client side), byte 1 the size of the pieces the stream
+// arrives in (0: all at once), the rest is the stream. Nothing may crash, hang or grow; a failing message ends only
+// its packet.
 
 #include "TFuzzTransport.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -27,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace zarno::network;
 using namespace zarno::protocol;
@@ -50,6 +53,28 @@ TAppearanceTypeSets fuzzAppearanceTypeSets()
     return TAppearanceTypeSets(Sets);
 }
 
+// Recorded client messages one after the other until the bytes end or one fails; each costs at least its type byte.
+void readRecordedClientMessages(const TAppearanceTypeSets& AppearanceTypeSets, const QByteArray& Input)
+{
+    auto pStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pStream->open(QIODevice::ReadWrite);
+    pStream->appendData(Input);
+    auto pProtocolReader = std::make_shared<TProtocolReader>(
+        std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
+    TProtobufServerMessageTranslator Translator(AppearanceTypeSets, pProtocolReader);
+    try {
+        while (pStream->bytesAvailable() > 0) {
+            const qint64 Before = pStream->pos();
+            Translator.translateClientMessage();
+            if (pStream->pos() <= Before) {
+                std::abort();
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // A message cut short ends the run, as it ends a replayed recording.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -63,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     }();
     Q_UNUSED(Quiet)
     static const TAppearanceTypeSets AppearanceTypeSets = fuzzAppearanceTypeSets();
+
+    if ((pData[0] & 32) != 0) {
+        readRecordedClientMessages(AppearanceTypeSets,
+            QByteArray(reinterpret_cast<const char*>(pData + fuzz::TFuzzTransport::HeaderSize),
+                static_cast<int>(Size - fuzz::TFuzzTransport::HeaderSize)));
+        return 0;
+    }
 
     fuzz::TFuzzTransport Transport(pData);
     const bool Strict = (pData[0] & 8) == 0;

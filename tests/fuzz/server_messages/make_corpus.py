@@ -2,8 +2,9 @@
 """Writes the seed corpus of the server message fuzz target (run from this folder; output in corpus/).
 
 Each seed: byte 0 set-up (bits 0-1 inflater mode, bit 2 encrypted, bit 3 lenient processor, bit 4 ciphertext as
-given), byte 1 piece size, then the stream of frames. Encrypted frames hold plaintext (inner length and message)
-that the target pads and encrypts with the key 00 01 .. 0F.
+given, bit 5 recorded client messages instead of frames), byte 1 piece size, then the stream of frames (or the client
+messages). Encrypted frames hold plaintext (inner length and message) that the target pads and encrypts with the key
+00 01 .. 0F.
 """
 import os
 import struct
@@ -78,6 +79,48 @@ families = {
     + string(b"hi") + b"\xb4\x18" + position(100, 200, 7) + struct.pack("<iBiB", -1, 5, 10, 6) + string(b"")
     + b"\xab\x01\x09\x00" + string(b"Fun") + b"\x96" + struct.pack("<IH", 1, 1024) + b"\xff\x00"
     + string(b"Text") + string(b"Ann") + b"\x01" + string(b"2026"),
+    "outfits-analysers": b"\xc8" + struct.pack("<H4BB", 128, 1, 2, 3, 4, 3) + struct.pack("<H4B", 0, 0, 0, 0, 0)
+    + struct.pack("<HHH", 0, 1, 128) + string(b"Mage") + b"\x03\x00" + struct.pack("<HH", 0, 0) + b"\x05\x01"
+    + struct.pack("<HHH", 1, 128, 136) + position(100, 200, 7) + struct.pack("<HB", 1024, 2) + b"\x01\x00\x02"
+    + b"\xcc\x02" + struct.pack("<IB", 16, 4) + string(b"Rat") + b"\xcd" + struct.pack("<HHQHBQ", 2, 1024, 10, 104, 3, 20)
+    + b"\xcb" + struct.pack("<IB", 1, 1) + string(b"Eve") + struct.pack("<3I2QHI", 10, 6, 4, 20, 120, 1, 5)
+    + string(b"Sold") + struct.pack("<Bq", 1, -10) + b"\xd1" + string(b"Rat") + struct.pack("<H5B", 21, 0, 0, 0, 0, 0)
+    + struct.pack("<BHHB", 2, 1024, 100, 2) + b"\xcf" + struct.pack("<H", 1024) + string(b"Gem")
+    + b"\xce" + struct.pack("<H", 1024),
+    "depot-stash": b"\xf3" + struct.pack("<H", 5) + string(b"Ann") + b"\x01" + b"\x29" + struct.pack("<HHIH", 1, 1024, 1000, 30)
+    + b"\x94" + struct.pack("<HHBHHH", 2, 104, 2, 3, 1024, 4) + b"\x99" + struct.pack("<HIBHIBBHI", 1024, 5, 1, 1024, 7, 0, 1, 1024, 9)
+    + b"\xc0\x01\x01\x01" + struct.pack("<HH", 1, 2) + b"\xf4\x01" + struct.pack("<HB", 1024, 0) + string(b"Rope")
+    + b"\xf5" + struct.pack("<HHBH", 1, 1024, 1, 5),
+    "prey-imbuing": b"\xe7\x01\x2c\x01" + b"\xe8\x02\x02" + string(b"Rat") + struct.pack("<H5B", 21, 0, 0, 0, 0, 0)
+    + struct.pack("<BHBHIB", 2, 10, 3, 300, 32, 2) + b"\xe8\x00\x04" + struct.pack("<BHBB", 1, 5, 2, 1) + string(b"Rat")
+    + struct.pack("<HHIB", 0, 0, 0, 0) + b"\xe9" + struct.pack("<IBBIIBB", 100, 5, 6, 200, 300, 7, 8)
+    + b"\xba" + struct.pack("<HHBBBBHHHH", 1, 5, 1, 1, 2, 3, 20, 1, 50, 3) + b"\xbb\x01\x05" + struct.pack("<HBHHBI", 7, 1, 100, 50, 2, 16)
+    + b"\xeb" + struct.pack("<HBBB", 104, 2, 2, 0) + b"\x01" + struct.pack("<I", 7) + string(b"Vex") + string(b"Leech")
+    + string(b"Life") + struct.pack("<HIBBH", 5, 3600, 1, 1, 1024) + string(b"Rope") + struct.pack("<HIBI", 2, 1000, 100, 500)
+    + struct.pack("<IIHI", 16, 32, 0, 1) + struct.pack("<HH", 1024, 3)
+    + b"\x5d\x01\x01" + struct.pack("<HB", 1024, 2) + b"\x00\x01" + string(b"Vex") + struct.pack("<HIB", 5, 60, 1),
+    "market": b"\xf6\x03" + struct.pack("<HHBHHH", 2, 104, 1, 5, 1024, 6) + b"\xf8" + struct.pack("<H", 1024)
+    + b"".join(string(bytes([c])) for c in range(ord("a"), ord("x"))) + struct.pack("<BI3QB", 1, 2, 10, 6, 4, 0)
+    + b"\xf9\x03" + struct.pack("<HB", 104, 2) + struct.pack("<IIHHQ", 1, 16, 1, 5, 10) + string(b"Eve") + struct.pack("<I", 0)
+    + b"\xf9\x01" + struct.pack("<IIHHBHQB", 1, 16, 1, 104, 1, 5, 10, 3) + struct.pack("<I", 0x80000000)
+    + b"\xf9\x02" + struct.pack("<IIIHHHQ", 0, 1, 16, 1, 1024, 5, 10),
+    "friends-cyclopedia": b"\xd2" + struct.pack("<I", 7) + string(b"Ann") + string(b"pal") + struct.pack("<IBBBBB", 2, 1, 1, 2, 1, 3)
+    + b"\xd3" + struct.pack("<IB", 7, 5) + b"\xd4\x01\x01" + string(b"Team") + b"\x00\x05"
+    + b"\xd6" + string(b"Bat") + struct.pack("<HHBHBB", 2, 5, 0, 6, 2, 3)
+    + b"\xd7" + struct.pack("<H", 5) + string(b"Rat") + struct.pack("<BIHHH", 4, 10, 1, 2, 3) + b"\x02\x01\x02"
+    + struct.pack("<HBB", 0, 3, 0) + struct.pack("<HBB", 1024, 1, 1) + string(b"Rope") + b"\x01"
+    + struct.pack("<HBBIIHH", 5, 1, 1, 100, 200, 110, 15) + scaled(1, 5) + struct.pack("<BBhH", 1, 1, -10, 1)
+    + string(b"Cave") + b"\x01\x03" + struct.pack("<I", 300)
+    + b"\xd8" + struct.pack("<iBB", -1, 1, 2) + string(b"Calm") + string(b"ok") + struct.pack("<BHBBHIBHH", 1, 100, 1, 1, 5, 1000, 255, 1, 5)
+    + b"\xd9\x05\x00",
+    "cyclopedia-map-houses": b"\xdd\x01" + struct.pack("<HHBBHHHH", 1, 7, 2, 50, 1, 8, 1, 9) + b"\xdd\x00" + position(100, 200, 7)
+    + b"\x03" + string(b"Camp") + b"\xdd\x05" + struct.pack("<HBB", 5, 3, 1) + position(100, 200, 7) + b"\x01"
+    + b"\xdd\x07" + struct.pack("<BHBHBB", 1, 5, 1, 10, 1, 2) + b"\xdd\x09" + struct.pack("<QBHBQ", 1000, 1, 7, 1, 100)
+    + b"\xdd\x0b" + b"\xdb" + struct.pack("<II", 7, 8) + b"\xd0\x01\x03\x01" + struct.pack("<H", 6) + string(b"Orc")
+    + string(b"Map") + string(b"go") + b"\xc6" + struct.pack("<I6BBIHI", 5, 1, 2, 3, 4, 5, 6, 1, 7, 1, 8)
+    + b"\xc7" + struct.pack("<HIBB", 2, 7, 0, 3) + string(b"Eve") + struct.pack("<IBBB", 32, 1, 1, 2) + struct.pack("<I", 48)
+    + string(b"Bob") + struct.pack("<BQBBBB", 0, 100, 1, 3, 4, 5) + struct.pack("<IBB", 8, 1, 0) + string(b"") + b"\x00\x02"
+    + b"\xc3" + struct.pack("<IBBB", 7, 1, 0, 1),
 }
 seeds = {
     "clear-challenge": bytes([0, 0]) + frame(0, clear(challenge)),
@@ -87,7 +130,7 @@ seeds = {
     "unknown-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t, 0x1d]))) for n, t in
                                                enumerate([0, 1, 2, 5, 99, 193, 196, 255], 1)),
     "unread-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t]) + b"\x00" * 8)) for n, t in
-                                              enumerate([200, 218, 224, 252, 254], 1)),
+                                              enumerate([218, 224, 252, 254], 1)),
     "truncated-messages": bytes([4, 1]) + frame(1, sealed(success[:20])) + frame(2, sealed(b"\x16\xff\xff"))
     + frame(3, sealed(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
@@ -95,4 +138,10 @@ seeds = {
 for name, messages in families.items():
     seeds["family-" + name] = (bytes([4, 0]) + frame(1, sealed(messages))
                                + frame(2, sealed(messages[:max(1, len(messages) // 3)])))
+# The player's own messages as recordings hold them, read through the client side of the translator.
+recorded_client = (b"\x96\x01" + string(b"hi") + b"\x96\x07" + struct.pack("<H", 5) + string(b"hi") + b"\x96\x05"
+                   + string(b"Ann") + string(b"hi") + b"\xf5\x03" + struct.pack("<HB", 104, 2) + b"\xf5\x01"
+                   + b"\xf6\x01" + struct.pack("<HHQB", 1024, 5, 10, 1) + b"\xf7" + struct.pack("<IH", 16, 1)
+                   + b"\xf8" + struct.pack("<IHH", 16, 1, 3) + b"\x0a\xfb" + b"\xf8\x10")
+seeds["recorded-client-messages"] = bytes([32, 0]) + recorded_client
 write_corpus(seeds)
