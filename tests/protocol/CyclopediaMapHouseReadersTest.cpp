@@ -14,7 +14,7 @@ using namespace zarno::protobuf::protocol;
 
 namespace {
 
-void coordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
+void mapCoordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
 {
     Record.set_x(X);
     Record.set_y(Y);
@@ -45,14 +45,14 @@ TEST(CyclopediaMapHouseReaders, MapDataKinds)
             expectedEnvelope<GameserverMessageCyclopediaMapData>(221,
                 [](auto& M) {
                     auto& Marker = *M.mutable_static_marker();
-                    coordinate(*Marker.mutable_position(), 100, 200, 7);
+                    mapCoordinate(*Marker.mutable_position(), 100, 200, 7);
                     Marker.set_icon(3);
                     Marker.set_description("Camp");
                 }) },
         { "kind 2: raid", wireBytes("DD 02 6400 C800 07 01"),
             expectedEnvelope<GameserverMessageCyclopediaMapData>(221,
                 [](auto& M) {
-                    coordinate(*M.mutable_raid()->mutable_position(), 100, 200, 7);
+                    mapCoordinate(*M.mutable_raid()->mutable_position(), 100, 200, 7);
                     M.mutable_raid()->set_raid_change(RAID_CHANGE_REMOVE);
                 }) },
         { "kind 3 fills the area, kind 4 the sub-area", wireBytes("DD 04 0500 02"),
@@ -68,14 +68,14 @@ TEST(CyclopediaMapHouseReaders, MapDataKinds)
                     Viewpoints.set_subarea_id(5);
                     Viewpoints.set_viewpoint_count(3);
                     auto& Found = *Viewpoints.add_viewpoints();
-                    coordinate(*Found.mutable_position(), 100, 200, 7);
+                    mapCoordinate(*Found.mutable_position(), 100, 200, 7);
                     Found.set_viewpoint_type(VIEWPOINT_TYPE_REACHED);
                 }) },
         { "kind 6: exactly one passage", wireBytes("DD 06 6400 C800 07 02 0500 0600"),
             expectedEnvelope<GameserverMessageCyclopediaMapData>(221,
                 [](auto& M) {
                     auto& Passage = *M.add_passages();
-                    coordinate(*Passage.mutable_position(), 100, 200, 7);
+                    mapCoordinate(*Passage.mutable_position(), 100, 200, 7);
                     Passage.add_reachable_subarea_ids(5);
                     Passage.add_reachable_subarea_ids(6);
                 }) },
