@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <functional>
@@ -46,10 +47,42 @@ void checkWidth(quint64 Value, quint64 Maximum, const char* pField, int Bits)
     }
 }
 
+// The message is laid out in a byte array of the translator's own and reaches the device in one write: a device
+// write per field costs several times the field itself.
+void appendUInt8(QByteArray& Bytes, quint8 Value)
+{
+    Bytes.append(static_cast<char>(Value));
+}
+
+void appendUInt16(QByteArray& Bytes, quint16 Value)
+{
+    char Little[sizeof(Value)];
+    qToLittleEndian(Value, Little);
+    Bytes.append(Little, sizeof(Little));
+}
+
+void appendUInt32(QByteArray& Bytes, quint32 Value)
+{
+    char Little[sizeof(Value)];
+    qToLittleEndian(Value, Little);
+    Bytes.append(Little, sizeof(Little));
+}
+
+void appendBool(QByteArray& Bytes, bool Value)
+{
+    appendUInt8(Bytes, Value ? 1 : 0);
+}
+
 void putUInt8(zarno::shared::TIODeviceWriter& Writer, quint64 Value, const char* pField)
 {
     checkWidth(Value, 0xFF, pField, 8);
     Writer.writeUInt8(static_cast<quint8>(Value));
+}
+
+void putUInt8(QByteArray& Bytes, quint64 Value, const char* pField)
+{
+    checkWidth(Value, 0xFF, pField, 8);
+    appendUInt8(Bytes, static_cast<quint8>(Value));
 }
 
 // Enumeration values are ints; a negative one must not pass as a large unsigned one.
@@ -58,16 +91,16 @@ quint64 enumValue(int Value)
     return Value < 0 ? ~quint64(0) : static_cast<quint64>(Value);
 }
 
-void putCount(zarno::shared::TIODeviceWriter& Writer, int Count, int Bits, const char* pField)
+void putCount(QByteArray& Bytes, int Count, int Bits, const char* pField)
 {
     const int Maximum = (1 << Bits) - 1;
     if (Count > Maximum) {
         refuse(pField, QStringLiteral("has %1 entries, at most %2 fit").arg(Count).arg(Maximum));
     }
     if (Bits == 8) {
-        Writer.writeUInt8(static_cast<quint8>(Count));
+        appendUInt8(Bytes, static_cast<quint8>(Count));
     } else {
-        Writer.writeUInt16(static_cast<quint16>(Count));
+        appendUInt16(Bytes, static_cast<quint16>(Count));
     }
 }
 
@@ -78,6 +111,17 @@ void putString(zarno::shared::TIODeviceWriter& Writer, const std::string& Utf8, 
         refuse(pField, QStringLiteral("is longer than a string field holds"));
     }
     Writer.writeString16(Text);
+}
+
+// The same field as TIODeviceWriter::writeString16 writes: Latin-1 behind a 16-bit length.
+void putString(QByteArray& Bytes, const std::string& Utf8, const char* pField)
+{
+    const QString Text = QString::fromStdString(Utf8);
+    if (Text.size() > 0xFFFF) {
+        refuse(pField, QStringLiteral("is longer than a string field holds"));
+    }
+    appendUInt16(Bytes, static_cast<quint16>(Text.size()));
+    Bytes.append(Text.toLatin1());
 }
 
 QString clientTypeName(int Type)
@@ -304,6 +348,8 @@ TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(std::shared_p
         throw std::invalid_argument("TProtobufClientMessageTranslator needs its writer and helpers");
     }
     m_pDeviceWriter = m_pProtocolWriter->deviceWriter();
+    // Reserved, so that emptying it between messages keeps the allocation.
+    m_Message.reserve(MessageBufferReserve);
 }
 
 TProtobufClientMessageTranslator::~TProtobufClientMessageTranslator() = default;
@@ -319,22 +365,28 @@ void TProtobufClientMessageTranslator::translate(const std::shared_ptr<Gameclien
         throw std::invalid_argument("TProtobufClientMessageTranslator: no client message to translate");
     }
     const int Type = pMessage->type();
+    // A refused message leaves its bytes here, never on the device; the next one starts afresh.
+    m_Message.resize(0);
+    bool Written = false;
     try {
         // Every type value is below 256, so the type byte is the type itself.
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Type));
+        appendUInt8(m_Message, static_cast<quint8>(Type));
         for (const TDispatch Dispatch : Dispatchers) {
             if (Dispatch(*this, *pMessage)) {
-                return;
+                Written = true;
+                break;
             }
         }
     } catch (const TFieldRefusal& Refusal) {
         throw std::invalid_argument(
             QStringLiteral("Client message %1 refused: %2").arg(clientTypeName(Type), Refusal.what()).toStdString());
     }
-    if (!isTypeByteOnly(Type)) {
+    if (!Written && !isTypeByteOnly(Type)) {
         qCWarning(lcProtocol) << "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected "
                                  "extension. Did you forget to implement a translator?";
     }
+    m_pDeviceWriter->writeBytes(m_Message);
+    m_Message.resize(0);
 }
 
 QByteArray TProtobufClientMessageTranslator::encryptBlock(
@@ -384,13 +436,13 @@ void TProtobufClientMessageTranslator::translateLogin(const GameclientMessageLog
     checkWidth(enumValue(Message.client_type()), 0xFFFF, "field 1", 16);
     checkWidth(Message.protocol_version(), 0xFFFF, "field 2", 16);
     checkWidth(enumValue(Message.connection_type()), 0xFF, "field 6", 8);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.client_type()));
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.protocol_version()));
-    m_pDeviceWriter->writeUInt32(Message.client_version_number());
-    putString(*m_pDeviceWriter, Message.client_version(), "field 4");
-    putString(*m_pDeviceWriter, Message.session_text(), "field 5");
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.connection_type()));
-    m_pDeviceWriter->writeBytes(Encrypted);
+    appendUInt16(m_Message, static_cast<quint16>(Message.client_type()));
+    appendUInt16(m_Message, static_cast<quint16>(Message.protocol_version()));
+    appendUInt32(m_Message, Message.client_version_number());
+    putString(m_Message, Message.client_version(), "field 4");
+    putString(m_Message, Message.session_text(), "field 5");
+    appendUInt8(m_Message, static_cast<quint8>(Message.connection_type()));
+    m_Message.append(Encrypted);
 }
 
 void TProtobufClientMessageTranslator::translateSecondaryLogin(const GameclientMessageSecondaryLogin& Message)
@@ -401,15 +453,15 @@ void TProtobufClientMessageTranslator::translateSecondaryLogin(const GameclientM
         putString(Writer, Block.session_credential_hash(), "field 2.1");
         putString(Writer, Block.secondary_connection_token(), "field 2.2");
     });
-    putUInt8(*m_pDeviceWriter, enumValue(Message.connection_type()), "field 1");
-    m_pDeviceWriter->writeBytes(Encrypted);
+    putUInt8(m_Message, enumValue(Message.connection_type()), "field 1");
+    m_Message.append(Encrypted);
 }
 
 void TProtobufClientMessageTranslator::writePosition(const ObjectPosition& Position, const char* pField)
 {
     const zarno::worldmap::TWorldMapCoordinate Coordinate = m_pObjectPositionHelper->getCoordinate(Position);
     try {
-        m_pProtocolWriter->writePosition(Coordinate);
+        TProtocolWriter::appendPosition(m_Message, Coordinate);
     } catch (const std::out_of_range& Error) {
         refuse(pField, QString::fromLatin1(Error.what()));
     }
@@ -420,8 +472,8 @@ void TProtobufClientMessageTranslator::writePosition(const Coordinate& Coordinat
     // Record values are unsigned; one beyond the signed coordinate stays out of range instead of wrapping.
     const auto component = [](quint32 Value) { return static_cast<qint32>(std::min<quint32>(Value, 0x7FFFFFFF)); };
     try {
-        m_pProtocolWriter->writePosition(
-            { component(Coordinate.x()), component(Coordinate.y()), component(Coordinate.z()) });
+        TProtocolWriter::appendPosition(
+            m_Message, { component(Coordinate.x()), component(Coordinate.y()), component(Coordinate.z()) });
     } catch (const std::out_of_range& Error) {
         refuse(pField, QString::fromLatin1(Error.what()));
     }
@@ -435,15 +487,15 @@ void TProtobufClientMessageTranslator::writeObject(
     checkWidth(Identifier.type_id(), 0xFFFF, pField, 16);
     checkWidth(StackPosition, 0xFF, pField, 8);
     writePosition(Position, pField);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Identifier.type_id()));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(StackPosition));
+    appendUInt16(m_Message, static_cast<quint16>(Identifier.type_id()));
+    appendUInt8(m_Message, static_cast<quint8>(StackPosition));
 }
 
 void TProtobufClientMessageTranslator::writeGoPath(const GameclientMessageGoPath& Message)
 {
-    putCount(*m_pDeviceWriter, Message.steps_size(), 8, "field 1");
+    putCount(m_Message, Message.steps_size(), 8, "field 1");
     for (const int Step : Message.steps()) {
-        putUInt8(*m_pDeviceWriter, enumValue(Step), "field 1 entry");
+        putUInt8(m_Message, enumValue(Step), "field 1 entry");
     }
 }
 
@@ -451,8 +503,8 @@ void TProtobufClientMessageTranslator::writeEquipObject(const GameclientMessageE
 {
     checkWidth(Message.object().type_id(), 0xFFFF, "field 1.1", 16);
     checkWidth(Message.object().subtype(), 0xFF, "field 1.2", 8);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.object().subtype()));
+    appendUInt16(m_Message, static_cast<quint16>(Message.object().type_id()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.object().subtype()));
 }
 
 void TProtobufClientMessageTranslator::writeMoveObject(const GameclientMessageMoveObject& Message)
@@ -461,7 +513,7 @@ void TProtobufClientMessageTranslator::writeMoveObject(const GameclientMessageMo
     checkWidth(Message.amount(), 0xFF, "field 4", 8);
     writeObject(Message.source(), Message.object(), "fields 1,2");
     writePosition(Message.destination(), "field 3");
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.amount()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.amount()));
 }
 
 void TProtobufClientMessageTranslator::writeToggleWrapState(const GameclientMessageToggleWrapState& Message)
@@ -484,7 +536,7 @@ void TProtobufClientMessageTranslator::writeUseObject(const GameclientMessageUse
 {
     checkWidth(Message.container_id(), 0xFF, "field 3", 8);
     writeObject(Message.position(), Message.object(), "fields 1,2");
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.container_id()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.container_id()));
 }
 
 void TProtobufClientMessageTranslator::writeUseTwoObjects(const GameclientMessageUseTwoObjects& Message)
@@ -496,7 +548,7 @@ void TProtobufClientMessageTranslator::writeUseTwoObjects(const GameclientMessag
 void TProtobufClientMessageTranslator::writeUseOnCreature(const GameclientMessageUseOnCreature& Message)
 {
     writeObject(Message.position(), Message.object(), "fields 1,2");
-    m_pDeviceWriter->writeUInt32(Message.creature_id());
+    appendUInt32(m_Message, Message.creature_id());
 }
 
 void TProtobufClientMessageTranslator::writeLook(const GameclientMessageLook& Message)
@@ -506,16 +558,16 @@ void TProtobufClientMessageTranslator::writeLook(const GameclientMessageLook& Me
 
 void TProtobufClientMessageTranslator::writeLookAtCreature(const GameclientMessageLookAtCreature& Message)
 {
-    m_pDeviceWriter->writeUInt32(Message.creature_id());
+    appendUInt32(m_Message, Message.creature_id());
 }
 
 void TProtobufClientMessageTranslator::writeInspectPlayer(const GameclientMessageInspectPlayer& Message)
 {
     const int Command = Message.command();
-    putUInt8(*m_pDeviceWriter, enumValue(Command), "field 2");
+    putUInt8(m_Message, enumValue(Command), "field 2");
     // Only the commands about one player name the player.
     if (Command >= INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT && Command <= INSPECT_PLAYER_COMMAND_REVOKE_INVITATION) {
-        m_pDeviceWriter->writeUInt32(Message.creature_id());
+        appendUInt32(m_Message, Message.creature_id());
     }
 }
 
@@ -524,37 +576,37 @@ void TProtobufClientMessageTranslator::writeInspectObject(const GameclientMessag
     const int Location = Message.location();
     switch (Location) {
     case LOCATION_IDENTIFIER_POSITION:
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
+        appendUInt8(m_Message, static_cast<quint8>(Location));
         writePosition(Message.position(), "field 2");
         break;
     case LOCATION_IDENTIFIER_NPCTRADE:
     case LOCATION_IDENTIFIER_ITEMINFO:
         checkWidth(Message.object().type_id(), 0xFFFF, "field 3.1", 16);
         checkWidth(Message.object().subtype(), 0xFF, "field 3.2", 8);
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
-        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.object().subtype()));
+        appendUInt8(m_Message, static_cast<quint8>(Location));
+        appendUInt16(m_Message, static_cast<quint16>(Message.object().type_id()));
+        appendUInt8(m_Message, static_cast<quint8>(Message.object().subtype()));
         break;
     case LOCATION_IDENTIFIER_SAFE_TRADE:
         checkWidth(Message.index(), 0xFF, "field 5", 8);
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Location));
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.trade_side()));
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.index()));
+        appendUInt8(m_Message, static_cast<quint8>(Location));
+        appendUInt8(m_Message, static_cast<quint8>(Message.trade_side()));
+        appendUInt8(m_Message, static_cast<quint8>(Message.index()));
         break;
     default:
-        putUInt8(*m_pDeviceWriter, enumValue(Location), "field 1");
+        putUInt8(m_Message, enumValue(Location), "field 1");
         break;
     }
 }
 
 void TProtobufClientMessageTranslator::writeCloseContainer(const GameclientMessageCloseContainer& Message)
 {
-    putUInt8(*m_pDeviceWriter, Message.container_id(), "field 1");
+    putUInt8(m_Message, Message.container_id(), "field 1");
 }
 
 void TProtobufClientMessageTranslator::writeUpContainer(const GameclientMessageUpContainer& Message)
 {
-    putUInt8(*m_pDeviceWriter, Message.container_id(), "field 1");
+    putUInt8(m_Message, Message.container_id(), "field 1");
 }
 
 void TProtobufClientMessageTranslator::writeSeekInContainer(const GameclientMessageSeekInContainer& Message)
@@ -562,9 +614,9 @@ void TProtobufClientMessageTranslator::writeSeekInContainer(const GameclientMess
     checkWidth(Message.container_id(), 0xFF, "field 1", 8);
     checkWidth(Message.index(), 0xFFFF, "field 2", 16);
     checkWidth(Message.flag(), 0xFF, "field 3", 8);
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.container_id()));
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.index()));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.flag()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.container_id()));
+    appendUInt16(m_Message, static_cast<quint16>(Message.index()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.flag()));
 }
 
 void TProtobufClientMessageTranslator::writeBrowseField(const GameclientMessageBrowseField& Message)
@@ -579,13 +631,13 @@ void TProtobufClientMessageTranslator::writeSetCreaturePodiumConfiguration(
     const ShowOffSocketTarget& Target = Configuration.target();
     checkWidth(Target.type_id(), 0xFFFF, "field 2.1.3", 16);
     checkWidth(Target.stack_position(), 0xFF, "field 2.1.2", 8);
-    m_pDeviceWriter->writeUInt32(Message.race_id());
+    appendUInt32(m_Message, Message.race_id());
     writePosition(Target.coordinate(), "field 2.1.1");
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Target.type_id()));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Target.stack_position()));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Configuration.direction()));
-    m_pDeviceWriter->writeBool(Configuration.show_socket());
-    m_pDeviceWriter->writeBool(Configuration.show_outfit());
+    appendUInt16(m_Message, static_cast<quint16>(Target.type_id()));
+    appendUInt8(m_Message, static_cast<quint8>(Target.stack_position()));
+    appendUInt8(m_Message, static_cast<quint8>(Configuration.direction()));
+    appendBool(m_Message, Configuration.show_socket());
+    appendBool(m_Message, Configuration.show_outfit());
 }
 
 void TProtobufClientMessageTranslator::writeGetObjectInfo(const GameclientMessageGetObjectInfo& Message)
@@ -595,10 +647,10 @@ void TProtobufClientMessageTranslator::writeGetObjectInfo(const GameclientMessag
         checkWidth(Object.type_id(), 0xFFFF, "field 1 entry .1", 16);
         checkWidth(Object.subtype(), 0xFF, "field 1 entry .2", 8);
     }
-    putCount(*m_pDeviceWriter, Message.objects_size(), 8, "field 1");
+    putCount(m_Message, Message.objects_size(), 8, "field 1");
     for (const ObjectIdentifier& Object : Message.objects()) {
-        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.subtype()));
+        appendUInt16(m_Message, static_cast<quint16>(Object.type_id()));
+        appendUInt8(m_Message, static_cast<quint8>(Object.subtype()));
     }
 }
 
@@ -610,7 +662,7 @@ void TProtobufClientMessageTranslator::writeTeleport(const GameclientMessageTele
 void TProtobufClientMessageTranslator::writeQuickLoot(const GameclientMessageQuickLoot& Message)
 {
     writeObject(Message.position(), Message.object(), "fields 2,1");
-    m_pDeviceWriter->writeBool(Message.all_on_field());
+    appendBool(m_Message, Message.all_on_field());
 }
 
 void TProtobufClientMessageTranslator::writeQuickLootBlackWhitelist(
@@ -619,10 +671,10 @@ void TProtobufClientMessageTranslator::writeQuickLootBlackWhitelist(
     for (const quint32 TypeId : Message.type_ids()) {
         checkWidth(TypeId, 0xFFFF, "field 2 entry", 16);
     }
-    putUInt8(*m_pDeviceWriter, enumValue(Message.list_type()), "field 1");
-    putCount(*m_pDeviceWriter, Message.type_ids_size(), 16, "field 2");
+    putUInt8(m_Message, enumValue(Message.list_type()), "field 1");
+    putCount(m_Message, Message.type_ids_size(), 16, "field 2");
     for (const quint32 TypeId : Message.type_ids()) {
-        m_pDeviceWriter->writeUInt16(static_cast<quint16>(TypeId));
+        appendUInt16(m_Message, static_cast<quint16>(TypeId));
     }
 }
 
@@ -634,12 +686,12 @@ void TProtobufClientMessageTranslator::writeGatherAll(const GameclientMessageGat
 void TProtobufClientMessageTranslator::writeManagedContainer(const GameclientMessageManagedContainer& Message)
 {
     const int Action = Message.action();
-    putUInt8(*m_pDeviceWriter, enumValue(Action), "field 1");
+    putUInt8(m_Message, enumValue(Action), "field 1");
     if (Action == LOOT_CONTAINER_FALLBACK) {
-        m_pDeviceWriter->writeBool(Message.fallback());
+        appendBool(m_Message, Message.fallback());
         return;
     }
-    putUInt8(*m_pDeviceWriter, enumValue(Message.category()), "field 2");
+    putUInt8(m_Message, enumValue(Message.category()), "field 2");
     if (Action == LOOT_CONTAINER_SELECT || Action == OBTAIN_CONTAINER_SELECT) {
         writeObject(Message.position(), Message.object(), "fields 4,3");
     }
@@ -655,21 +707,21 @@ void TProtobufClientMessageTranslator::writeStashAction(const GameclientMessageS
         if (Action == STASH_ACTION_STOW) {
             checkWidth(Message.amount(), 0xFF, "field 4", 8);
         }
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Action));
+        appendUInt8(m_Message, static_cast<quint8>(Action));
         writeObject(Message.position(), Message.object(), "fields 2,3");
         if (Action == STASH_ACTION_STOW) {
-            m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.amount()));
+            appendUInt8(m_Message, static_cast<quint8>(Message.amount()));
         }
         break;
     case STASH_ACTION_RETRIEVE:
         checkWidth(Message.object().type_id(), 0xFFFF, "field 3.1", 16);
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Action));
-        m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.object().type_id()));
-        m_pDeviceWriter->writeUInt32(Message.amount());
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.retrieve_source()));
+        appendUInt8(m_Message, static_cast<quint8>(Action));
+        appendUInt16(m_Message, static_cast<quint16>(Message.object().type_id()));
+        appendUInt32(m_Message, Message.amount());
+        appendUInt8(m_Message, static_cast<quint8>(Message.retrieve_source()));
         break;
     default:
-        putUInt8(*m_pDeviceWriter, enumValue(Action), "field 1");
+        putUInt8(m_Message, enumValue(Action), "field 1");
         break;
     }
 }
@@ -679,9 +731,9 @@ void TProtobufClientMessageTranslator::writeDepotSearchType(const GameclientMess
     const AppearanceTypeUpgradeable& Object = Message.object();
     checkWidth(Object.type_id(), 0xFFFF, "field 1.1", 16);
     checkWidth(Object.upgrade_tier(), 0xFF, "field 1.2", 8);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
+    appendUInt16(m_Message, static_cast<quint16>(Object.type_id()));
     if (Object.has_upgrade_tier()) {
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.upgrade_tier()));
+        appendUInt8(m_Message, static_cast<quint8>(Object.upgrade_tier()));
     }
 }
 
@@ -695,11 +747,11 @@ void TProtobufClientMessageTranslator::writeDepotSearchRetrieve(const Gameclient
     const AppearanceTypeUpgradeable& Object = Message.object();
     checkWidth(Object.type_id(), 0xFFFF, "field 1.1", 16);
     checkWidth(Object.upgrade_tier(), 0xFF, "field 1.2", 8);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Object.type_id()));
+    appendUInt16(m_Message, static_cast<quint16>(Object.type_id()));
     if (Object.has_upgrade_tier()) {
-        m_pDeviceWriter->writeUInt8(static_cast<quint8>(Object.upgrade_tier()));
+        appendUInt8(m_Message, static_cast<quint8>(Object.upgrade_tier()));
     }
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.source()));
+    appendUInt8(m_Message, static_cast<quint8>(Message.source()));
 }
 
 void TProtobufClientMessageTranslator::writeGetTextForReport(const GameclientMessageGetTextForReport& Message)

@@ -97,6 +97,9 @@ private:
     std::shared_ptr<::shared::TRsaHelper> m_pRsaHelper;
     std::shared_ptr<TProtobufObjectPositionHelper> m_pObjectPositionHelper;
     TAppearanceTypeSets m_AppearanceTypeSets;
+    // The message being laid out; written to the device once it is whole.
+    QByteArray m_Message;
+    static constexpr int MessageBufferReserve = 256;
 };
 
 } // namespace zarno::protocol

@@ -68,8 +68,8 @@ TGameserverNetworkPacket TProtocolClientMessageProcessor::processClientMessage(
     } EmptyStream { *m_pMessageStream };
 
     m_pTranslator->translate(pMessage);
-    m_pMessageStream->seek(0);
-    const QByteArray Data = m_pMessageStream->readAll();
+    // Every byte from the start, shared rather than read out: emptying the stream then leaves Data the only owner.
+    const QByteArray Data = m_pMessageStream->data();
 
     const bool Clear = isLogin(pMessage->type());
     const int Maximum = Clear ? MaximumClearMessageSize : MaximumEncryptedMessageSize;

@@ -3,12 +3,15 @@
 #include "shared/TIODeviceWriter.h"
 
 #include <QString>
+#include <QtEndian>
 
 #include <stdexcept>
 
 namespace zarno::protocol {
 
 namespace {
+
+constexpr int PositionSize = 5;
 
 void checkComponent(qint32 Value, qint32 Maximum, const char* pName, int Bits)
 {
@@ -37,12 +40,21 @@ std::shared_ptr<zarno::shared::TIODeviceWriter> TProtocolWriter::deviceWriter() 
 
 void TProtocolWriter::writePosition(const zarno::worldmap::TWorldMapCoordinate& Coordinate)
 {
+    QByteArray Bytes;
+    appendPosition(Bytes, Coordinate);
+    m_pDeviceWriter->writeBytes(Bytes);
+}
+
+void TProtocolWriter::appendPosition(QByteArray& Bytes, const zarno::worldmap::TWorldMapCoordinate& Coordinate)
+{
     checkComponent(Coordinate.x, 0xFFFF, "x", 16);
     checkComponent(Coordinate.y, 0xFFFF, "y", 16);
     checkComponent(Coordinate.z, 0xFF, "z", 8);
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Coordinate.x));
-    m_pDeviceWriter->writeUInt16(static_cast<quint16>(Coordinate.y));
-    m_pDeviceWriter->writeUInt8(static_cast<quint8>(Coordinate.z));
+    char Little[PositionSize];
+    qToLittleEndian(static_cast<quint16>(Coordinate.x), Little);
+    qToLittleEndian(static_cast<quint16>(Coordinate.y), Little + 2);
+    Little[4] = static_cast<char>(static_cast<quint8>(Coordinate.z));
+    Bytes.append(Little, PositionSize);
 }
 
 } // namespace zarno::protocol

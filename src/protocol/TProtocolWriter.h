@@ -2,6 +2,8 @@
 
 #include "worldmap/TWorldMapCoordinate.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace zarno::shared {
@@ -24,6 +26,8 @@ public:
     // uint16 x, uint16 y, uint8 z. A component outside its width raises std::out_of_range naming the component,
     // and nothing is written: a cut-down coordinate would send the player's action to another place.
     virtual void writePosition(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    // The same bytes and checks, appended to a message being laid out in memory.
+    static void appendPosition(QByteArray& Bytes, const zarno::worldmap::TWorldMapCoordinate& Coordinate);
 
 private:
     std::shared_ptr<zarno::shared::TIODeviceWriter> m_pDeviceWriter;
