@@ -673,8 +673,13 @@ void TProtobufClientMessageTranslator::writeQuickLootBlackWhitelist(
     }
     putUInt8(m_Message, enumValue(Message.list_type()), "field 1");
     putCount(m_Message, Message.type_ids_size(), 16, "field 2");
+    // The list grows the message once, not once per entry.
+    const int Start = m_Message.size();
+    m_Message.resize(Start + Message.type_ids_size() * static_cast<int>(sizeof(quint16)));
+    char* pEntry = m_Message.data() + Start;
     for (const quint32 TypeId : Message.type_ids()) {
-        appendUInt16(m_Message, static_cast<quint16>(TypeId));
+        qToLittleEndian(static_cast<quint16>(TypeId), pEntry);
+        pEntry += sizeof(quint16);
     }
 }
 
