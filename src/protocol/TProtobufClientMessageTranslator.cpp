@@ -18,9 +18,15 @@
 #include <QString>
 #include <QtEndian>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace zarno::protobuf::protocol;
 
@@ -215,11 +221,17 @@ template <typename TRecord> bool refuseIfPresent(TTranslator&, const GameclientM
                                  .toStdString());
 }
 
+struct TPayloadDispatch
+{
+    int FieldNumber;
+    TDispatch Dispatch;
+};
+
 // The payloads in the order in which the envelope is searched; the first one present is written.
-#define W(Record, Writer) &writeIfPresent<Record, &TTranslator::Writer>,
-#define N(Record) &refuseIfPresent<Record>,
+#define W(Record, Writer) { Record::kPayloadFieldNumber, &writeIfPresent<Record, &TTranslator::Writer> },
+#define N(Record) { Record::kPayloadFieldNumber, &refuseIfPresent<Record> },
 // clang-format off
-const TDispatch Dispatchers[] = {
+const TPayloadDispatch Dispatchers[] = {
     W(GameclientMessageLogin, translateLogin)
     W(GameclientMessageSecondaryLogin, translateSecondaryLogin)
     W(GameclientMessageGoPath, writeGoPath)
@@ -334,6 +346,54 @@ const TDispatch Dispatchers[] = {
 #undef W
 #undef N
 
+constexpr int DispatcherCount = static_cast<int>(std::size(Dispatchers));
+constexpr int DirectlyAskedPayloads = 16;
+static_assert(DirectlyAskedPayloads <= DispatcherCount);
+
+// Position in the search order by payload field number.
+int dispatcherIndex(int FieldNumber)
+{
+    static const std::vector<std::pair<int, int>> ByFieldNumber = [] {
+        std::vector<std::pair<int, int>> Numbers;
+        for (int Index = 0; Index < DispatcherCount; ++Index) {
+            Numbers.emplace_back(Dispatchers[Index].FieldNumber, Index);
+        }
+        std::sort(Numbers.begin(), Numbers.end());
+        return Numbers;
+    }();
+    const auto Found = std::lower_bound(ByFieldNumber.begin(), ByFieldNumber.end(), std::make_pair(FieldNumber, 0));
+    return Found != ByFieldNumber.end() && Found->first == FieldNumber ? Found->second : -1;
+}
+
+// The search order's entries whose field numbers the envelope's wire form holds, in search order; false when the
+// wire form cannot be read. The lite runtime cannot list an envelope's extensions, and asking for each of the
+// hundred payloads in turn costs more than the whole message, while one reading of the wire form costs little.
+bool payloadCandidates(const GameclientMessage& Envelope, std::string& Wire, std::vector<int>& Candidates)
+{
+    using google::protobuf::internal::WireFormatLite;
+    Candidates.clear();
+    if (!Envelope.SerializePartialToString(&Wire)) {
+        return false;
+    }
+    google::protobuf::io::CodedInputStream Input(
+        reinterpret_cast<const quint8*>(Wire.data()), static_cast<int>(Wire.size()));
+    while (const quint32 Tag = Input.ReadTag()) {
+        const int Index = dispatcherIndex(WireFormatLite::GetTagFieldNumber(Tag));
+        if (Index >= 0) {
+            Candidates.push_back(Index);
+        }
+        if (!WireFormatLite::SkipField(&Input, Tag)) {
+            return false;
+        }
+    }
+    // A tag of 0 also ends the loop on a fault; only the end of the bytes is a clean end.
+    if (Input.CurrentPosition() != static_cast<int>(Wire.size())) {
+        return false;
+    }
+    std::sort(Candidates.begin(), Candidates.end());
+    return true;
+}
+
 } // namespace
 
 TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(std::shared_ptr<TProtocolWriter> pProtocolWriter,
@@ -371,12 +431,7 @@ void TProtobufClientMessageTranslator::translate(const std::shared_ptr<Gameclien
     try {
         // Every type value is below 256, so the type byte is the type itself.
         appendUInt8(m_Message, static_cast<quint8>(Type));
-        for (const TDispatch Dispatch : Dispatchers) {
-            if (Dispatch(*this, *pMessage)) {
-                Written = true;
-                break;
-            }
-        }
+        Written = writeFirstPresentPayload(*pMessage);
     } catch (const TFieldRefusal& Refusal) {
         throw std::invalid_argument(
             QStringLiteral("Client message %1 refused: %2").arg(clientTypeName(Type), Refusal.what()).toStdString());
@@ -387,6 +442,33 @@ void TProtobufClientMessageTranslator::translate(const std::shared_ptr<Gameclien
     }
     m_pDeviceWriter->writeBytes(m_Message);
     m_Message.resize(0);
+}
+
+bool TProtobufClientMessageTranslator::writeFirstPresentPayload(const GameclientMessage& Envelope)
+{
+    // The first entries (login, movement, objects, containers: the messages sent most) are asked for directly,
+    // which costs less than reading the wire form of a message with nested records.
+    for (int Index = 0; Index < DirectlyAskedPayloads; ++Index) {
+        if (Dispatchers[Index].Dispatch(*this, Envelope)) {
+            return true;
+        }
+    }
+    // Every payload the envelope holds is among the candidates, and each dispatcher still asks for its own: the
+    // result is that of asking for every payload in search order.
+    if (payloadCandidates(Envelope, m_EnvelopeWire, m_PayloadCandidates)) {
+        for (const int Index : m_PayloadCandidates) {
+            if (Index >= DirectlyAskedPayloads && Dispatchers[Index].Dispatch(*this, Envelope)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int Index = DirectlyAskedPayloads; Index < DispatcherCount; ++Index) {
+        if (Dispatchers[Index].Dispatch(*this, Envelope)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QByteArray TProtobufClientMessageTranslator::encryptBlock(

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace shared {
 class TRsaHelper;
@@ -89,6 +90,8 @@ private:
     // Position, uint16 object type id, stack byte.
     void writeObject(const zarno::protobuf::protocol::ObjectPosition& Position,
         const zarno::protobuf::protocol::ObjectIdentifier& Identifier, const char* pField);
+    // Writes the first payload in search order that the envelope holds; false when it holds none.
+    bool writeFirstPresentPayload(const zarno::protobuf::protocol::GameclientMessage& Envelope);
     // Lays out a plain block in a buffer of its own, encrypts it and wipes the plain bytes.
     QByteArray encryptBlock(const std::function<void(zarno::shared::TIODeviceWriter&)>& WritePlainBlock);
 
@@ -100,6 +103,9 @@ private:
     // The message being laid out; written to the device once it is whole.
     QByteArray m_Message;
     static constexpr int MessageBufferReserve = 256;
+    // Reused by every translation: the envelope's wire form and the search positions of the payloads it holds.
+    std::string m_EnvelopeWire;
+    std::vector<int> m_PayloadCandidates;
 };
 
 } // namespace zarno::protocol
