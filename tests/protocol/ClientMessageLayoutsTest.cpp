@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 using namespace zarno::protobuf::protocol;
 
@@ -90,6 +91,17 @@ template <typename TRecord> std::function<TEnvelope()> with(std::function<void(T
         TRecord Record;
         Fill(Record);
         return envelope(Record);
+    };
+}
+
+// The envelope First builds, also holding a second payload.
+template <typename TRecord>
+std::function<TEnvelope()> alsoHolding(std::function<TEnvelope()> First, std::function<void(TRecord&)> Fill)
+{
+    return [First, Fill] {
+        TEnvelope pMessage = First();
+        Fill(*pMessage->MutableExtension(TRecord::payload));
+        return pMessage;
     };
 }
 
@@ -343,4 +355,37 @@ TEST(ClientMessageLayouts, InspectionObjectInformationAndPodium)
          }),
             "9f ff000000 6400 c800 07 0b0a 02 02 01 00" },
     });
+}
+
+TEST(ClientMessageLayouts, AnEnvelopeHoldingSeveralPayloadsWritesTheFirstInTheSearchOrder)
+{
+    const auto GatherAll = with<GameclientMessageGatherAll>([](auto& M) {
+        *M.mutable_object() = object(0x50);
+        *M.mutable_position() = inventory(3);
+    });
+    const auto QuickLootList = with<GameclientMessageQuickLootBlackWhitelist>([](auto& M) { M.add_type_ids(7); });
+    expectLayouts({
+        { "gather all before a depot search retrieve of lower field number",
+            alsoHolding<GameclientMessageDepotSearchRetrieve>(
+                GatherAll, [](auto& M) { M.mutable_object()->set_type_id(0x0D00); }),
+            "ff ffff 0300 00 5000 03" },
+        { "teleport before a quick-loot list, under the list's type byte",
+            alsoHolding<GameclientMessageTeleport>(
+                QuickLootList, [](auto& M) { *M.mutable_coordinate() = coordinate(32100, 31950, 7); }),
+            "91 647d ce7c 07" },
+        { "close container before a quick-loot list",
+            alsoHolding<GameclientMessageCloseContainer>(QuickLootList, [](auto& M) { M.set_container_id(9); }),
+            "91 09" },
+        { "equip object before a quick-loot list",
+            alsoHolding<GameclientMessageEquipObject>(
+                QuickLootList, [](auto& M) { *M.mutable_object() = object(0x0D0E, 2); }),
+            "91 0e0d 02" },
+    });
+
+    // A payload without a layout yet that comes first refuses the message, whatever follows it.
+    const TClientPipeline Pipeline;
+    const auto TalkFirst = alsoHolding<GameclientMessageDepotSearchRetrieve>(
+        with<GameclientMessageTalk>([](auto& M) { M.set_text("hello"); }),
+        [](auto& M) { M.mutable_object()->set_type_id(0x0D00); });
+    EXPECT_THROW(Pipeline.bytes(TalkFirst()), std::runtime_error);
 }
