@@ -30,6 +30,11 @@ TServiceFactory::TServiceFactory()
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(makeFileSystemHelpers(BaseDirectory.canonicalPath()));
 }
 
+TServiceFactory::TServiceFactory(std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+    : m_pConfig(std::move(pConfig))
+{
+}
+
 std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> TServiceFactory::makeFileSystemHelpers(
     const QString& DirectoryPath)
 {
@@ -39,9 +44,14 @@ std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> TServiceFactory::makeFile
 
 std::shared_ptr<zarno::sprites::TSpritesheetManager> TServiceFactory::createSpritesheetManager() const
 {
+    return createSpritesheetManager(systemsurvey::TSystemSurveyValueRetriever());
+}
+
+std::shared_ptr<zarno::sprites::TSpritesheetManager> TServiceFactory::createSpritesheetManager(
+    const systemsurvey::TSystemSurveyValueRetriever& MemoryRetriever) const
+{
     auto pThreadpool = std::make_shared<zarno::sprites::TSpritesheetDecompressorThreadpool>(nullptr);
-    const auto pRetriever = std::make_shared<systemsurvey::TSystemSurveyValueRetriever>();
-    const quint64 Memory = pRetriever->getTotalPhysicalMemory();
+    const quint64 Memory = MemoryRetriever.getTotalPhysicalMemory();
     const quint32 DefaultSize = zarno::config::TZarnoConfig::defaultSpritesheetCacheSize(Memory);
     const quint32 Size = m_pConfig->getUnsignedWithMinimum(
         QStringLiteral("GRAPHICS"), QStringLiteral("spritesheetCacheSize"), DefaultSize, MINIMUM_CACHE_SIZE);

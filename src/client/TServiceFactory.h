@@ -15,7 +15,8 @@ class TSpritesheetManager;
 }
 namespace systemsurvey {
 class TFPSHistoryUploader;
-}
+class TSystemSurveyValueRetriever;
+} // namespace systemsurvey
 
 namespace zarno::client {
 
@@ -26,12 +27,17 @@ class TServiceFactory
 {
 public:
     TServiceFactory();
+    // Over a configuration of the caller's.
+    explicit TServiceFactory(std::shared_ptr<zarno::config::TZarnoConfig> pConfig);
 
     // Raises the file-system helpers' error when DirectoryPath does not exist.
     static std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> makeFileSystemHelpers(const QString& DirectoryPath);
 
-    // The cache holds spritesheetCacheSize sheets, by default as many as fit into half the machine's memory.
+    // The cache holds spritesheetCacheSize sheets, by default as many as fit into half the machine's memory
+    // (asked of this machine, or of the given retriever).
     std::shared_ptr<zarno::sprites::TSpritesheetManager> createSpritesheetManager() const;
+    std::shared_ptr<zarno::sprites::TSpritesheetManager> createSpritesheetManager(
+        const systemsurvey::TSystemSurveyValueRetriever& MemoryRetriever) const;
     std::shared_ptr<systemsurvey::TFPSHistoryUploader> createFpsHistoryUploader() const;
 
 private:

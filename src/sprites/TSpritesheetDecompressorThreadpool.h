@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include "sprites/TSpritesheetDecompressor.h"
 
 namespace zarno::sprites {
 
-// The sprite-sheet manager's decompression pool. It has no threads and decompresses nothing yet; it exists
-// so that the manager and its owner are wired as they will stay.
-class TSpritesheetDecompressorThreadpool : public QObject
+// Decompresses on Qt's global thread pool, one task per sheet, and delivers on this object's thread.
+class TSpritesheetDecompressorThreadpool : public TSpritesheetDecompressor
 {
     Q_OBJECT
 
 public:
-    explicit TSpritesheetDecompressorThreadpool(QObject* pParent = nullptr);
-    ~TSpritesheetDecompressorThreadpool() override;
+    using TSpritesheetDecompressor::TSpritesheetDecompressor;
+
+    void decompress(const TSpritesheetID& SpritesheetID, const TCompressedSpritesheetPointer& pData) override;
 };
 
 } // namespace zarno::sprites

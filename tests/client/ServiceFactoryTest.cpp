@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -31,6 +32,43 @@ TEST(ServiceFactory, SizesTheSpritesheetCacheFromTheMachinesMemory)
     EXPECT_EQ(pManager->cache()->capacity(), Expected);
     EXPECT_TRUE(Log.contains(QStringLiteral("Using spritesheet cache size of %1").arg(Expected)))
         << Log.messages().join('\n').toStdString();
+}
+
+// Answers a fixed amount of memory; 0 is what a failed query gives.
+class TFixedMemoryRetriever : public systemsurvey::TSystemSurveyValueRetriever
+{
+public:
+    explicit TFixedMemoryRetriever(quint64 Memory)
+        : m_Memory(Memory)
+    {
+    }
+    quint64 getTotalPhysicalMemory() const override { return m_Memory; }
+
+private:
+    quint64 m_Memory;
+};
+
+TEST(ServiceFactory, CacheSizeFollowsTheInjectedMemoryUnlessConfigured)
+{
+    const zarno::client::TServiceFactory Factory;
+    const std::pair<quint64, quint32> Cases[]
+        = { { 8ull << 30, 910 }, { 1ull << 30, 910 }, { 600ull << 20, 533 }, { 0, 350 } };
+    for (const auto& [Memory, Expected] : Cases) {
+        EXPECT_EQ(Factory.createSpritesheetManager(TFixedMemoryRetriever(Memory))->cache()->capacity(), Expected)
+            << Memory;
+    }
+
+    QTemporaryDir Base;
+    ASSERT_TRUE(QDir(Base.path()).mkpath("conf"));
+    const QString ConfigPath = QDir(Base.path()).filePath("conf/config.ini");
+    {
+        QSettings Settings(ConfigPath, QSettings::IniFormat);
+        Settings.setValue("GRAPHICS/spritesheetCacheSize", 1);
+    }
+    const zarno::client::TServiceFactory Configured(std::make_shared<zarno::config::TZarnoConfig>(
+        zarno::client::TServiceFactory::makeFileSystemHelpers(Base.path())));
+    EXPECT_EQ(Configured.createSpritesheetManager(TFixedMemoryRetriever(0))->cache()->capacity(), 2u);
+    EXPECT_EQ(QSettings(ConfigPath, QSettings::IniFormat).value("GRAPHICS/spritesheetCacheSize").toUInt(), 2u);
 }
 
 TEST(ServiceFactory, FpsHistoryUploaderWithoutRecipientFailsAtTheNetwork)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace zarno::sprites {
+
+class TSpritesheetMetadata;
+
+// Every sheet is a square of this many pixels.
+constexpr int SpritesheetSideLength = 384;
+
+// 32 x 32, 32 x 64, 64 x 32 or 64 x 64 for sprite types 0 to 3; an empty size for any other type.
+QSize spriteSizeForSpriteType(int SpriteType);
+
+// The sprite's rectangle in its sheet: sprites fill the sheet row by row from the top left. Empty for a
+// sprite type without a size and for a sprite that does not lie in the sheet (below its first id, or past
+// the sheet's last place).
+QRect spriteRectInSpritesheet(const TSpritesheetMetadata& Metadata, quint32 SpriteID);
+
+} // namespace zarno::sprites

@@ -1,0 +1,3 @@
+#include "sprites/SpritesLogging.h"
+
+Q_LOGGING_CATEGORY(lcSprites, "sprites")

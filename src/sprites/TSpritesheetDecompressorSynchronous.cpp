@@ -1,0 +1,11 @@
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+
+namespace zarno::sprites {
+
+void TSpritesheetDecompressorSynchronous::decompress(
+    const TSpritesheetID& SpritesheetID, const TCompressedSpritesheetPointer& pData)
+{
+    Q_EMIT decompressingSpritesheetFinished(SpritesheetID, std::make_shared<QImage>(decodeSpritesheet(pData)));
+}
+
+} // namespace zarno::sprites
