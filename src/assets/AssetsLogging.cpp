@@ -1,0 +1,3 @@
+#include "assets/AssetsLogging.h"
+
+Q_LOGGING_CATEGORY(lcAssets, "assets")
