@@ -22,6 +22,8 @@ NAMESPACE = "zarno::protobuf::protocol"
 ENVELOPES = ("GameserverMessage", "GameclientMessage")
 
 MESSAGE_RE = re.compile(r"^message\s+(\w+)\s*\{(.*)$")
+PACKAGE_RE = re.compile(r"^package\s+([\w.]+)\s*;")
+PROTOCOL_PACKAGE = "zarno.protobuf.protocol"
 EXTEND_RE = re.compile(r"^\s*extend\s+(\w+)\s*\{")
 
 
@@ -39,12 +41,17 @@ class Record:
 
 
 def read_records(path):
-    """Top-level messages of a .proto file, in declaration order. Nested messages are not used."""
+    """Top-level messages of a .proto file, in declaration order. Nested messages are not used.
+    Files of another package (the asset files' records) have none here: they are neither forward-declared
+    in the protocol namespace nor Qt meta types."""
     records = []
     depth = 0
     current = None
     for line in path.read_text(encoding="utf-8").splitlines():
         code = line.split("//", 1)[0]
+        package = PACKAGE_RE.match(code)
+        if package and package.group(1) != PROTOCOL_PACKAGE:
+            return []
         if depth == 0:
             match = MESSAGE_RE.match(line)
             if match:

@@ -4,7 +4,7 @@
 
 namespace systemsurvey {
 
-TFPSCounter::TFPSCounter(std::shared_ptr<shared::IClockService> pClock, QObject* pParent)
+TFPSCounter::TFPSCounter(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
     : QObject(pParent)
     , m_pClock(std::move(pClock))
 {

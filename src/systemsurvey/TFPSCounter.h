@@ -17,7 +17,7 @@ class TFPSCounter : public QObject
     Q_OBJECT
 
 public:
-    explicit TFPSCounter(std::shared_ptr<shared::IClockService> pClock, QObject* pParent = nullptr);
+    explicit TFPSCounter(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TFPSCounter() override;
 
     virtual void reset();
@@ -35,7 +35,7 @@ public Q_SLOTS:
     virtual void startNewFrame();
 
 private:
-    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
     quint32 m_FrameCount = 0;
     qint64 m_FirstFrameTime = 0;
     qint64 m_LastFrameTime = 0;

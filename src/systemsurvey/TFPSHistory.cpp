@@ -6,7 +6,7 @@
 namespace systemsurvey {
 
 TFPSHistory::TFPSHistory(
-    std::shared_ptr<TFPSCounter> pFPSCounter, std::shared_ptr<shared::IClockService> pClock, QObject* pParent)
+    std::shared_ptr<TFPSCounter> pFPSCounter, std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
     : QObject(pParent)
     , m_pFPSCounter(std::move(pFPSCounter))
     , m_pClock(std::move(pClock))

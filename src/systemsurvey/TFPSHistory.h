@@ -21,7 +21,7 @@ class TFPSHistory : public QObject
     Q_OBJECT
 
 public:
-    TFPSHistory(std::shared_ptr<TFPSCounter> pFPSCounter, std::shared_ptr<shared::IClockService> pClock,
+    TFPSHistory(std::shared_ptr<TFPSCounter> pFPSCounter, std::shared_ptr<::shared::IClockService> pClock,
         QObject* pParent = nullptr);
     ~TFPSHistory() override;
 
@@ -38,7 +38,7 @@ public Q_SLOTS:
 private:
     std::vector<TFPSHistoryEntry> m_Entries;
     std::shared_ptr<TFPSCounter> m_pFPSCounter;
-    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
 };
 
 } // namespace systemsurvey

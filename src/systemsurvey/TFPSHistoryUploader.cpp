@@ -7,7 +7,7 @@ namespace systemsurvey {
 
 TFPSHistoryUploader::TFPSHistoryUploader(const QUrl& Recipient, QObject* pParent,
     std::shared_ptr<TFPSHistoryToJsonConverter> pConverter,
-    std::shared_ptr<shared::TJsonDocumentHttpPostSender> pSender)
+    std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender)
     : shared::TJsonDocumentUploaderBase(pParent, std::move(pSender))
     , m_Recipient(Recipient)
     , m_pConverter(std::move(pConverter))

@@ -18,7 +18,7 @@ class TFPSHistoryUploader : public shared::TJsonDocumentUploaderBase
 
 public:
     TFPSHistoryUploader(const QUrl& Recipient, QObject* pParent, std::shared_ptr<TFPSHistoryToJsonConverter> pConverter,
-        std::shared_ptr<shared::TJsonDocumentHttpPostSender> pSender);
+        std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender);
     ~TFPSHistoryUploader() override;
 
     virtual void uploadHistory(const TFPSHistory& History, int Renderer);

@@ -11,7 +11,7 @@ const qint64 PUBLISH_PERIOD = 1000;
 
 } // namespace
 
-TSlidingFPSCounter::TSlidingFPSCounter(qint64 WindowLength, std::shared_ptr<shared::IClockService> pClock)
+TSlidingFPSCounter::TSlidingFPSCounter(qint64 WindowLength, std::shared_ptr<::shared::IClockService> pClock)
     : m_pClock(std::move(pClock))
     , m_WindowLength(WindowLength)
 {

@@ -15,14 +15,14 @@ namespace systemsurvey {
 class TSlidingFPSCounter
 {
 public:
-    TSlidingFPSCounter(qint64 WindowLength, std::shared_ptr<shared::IClockService> pClock);
+    TSlidingFPSCounter(qint64 WindowLength, std::shared_ptr<::shared::IClockService> pClock);
 
     // Once per frame, before it is drawn.
     void update();
     // Milliseconds between the two newest frames; 0 with fewer than two.
     qint64 getLastFrameDuration() const;
 
-    std::shared_ptr<shared::IClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
     qint64 m_WindowLength;
     // The published frame rate.
     double m_CurrentFPS = 0.0;

@@ -55,8 +55,8 @@ struct TRawDataFixture
         return TFakeXtea::encrypt(TFakeFrameCodec::padToBlock(TFakeFrameCodec::withInnerLength(Message), Filler), Key);
     }
 
-    std::shared_ptr<shared::TXteaHelper> pXtea;
-    std::shared_ptr<shared::TCompressionHelper> pInflater;
+    std::shared_ptr<::shared::TXteaHelper> pXtea;
+    std::shared_ptr<::shared::TCompressionHelper> pInflater;
     TGameserverNetworkPacketRawDataProcessor Processor;
 };
 

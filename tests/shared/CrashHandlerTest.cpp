@@ -175,7 +175,7 @@ protected:
     }
 
     testsupport::TFakeHttpServer m_Server;
-    std::shared_ptr<shared::TCrashReportData> m_pData;
+    std::shared_ptr<::shared::TCrashReportData> m_pData;
 };
 
 TEST_F(CrashReportSender, FullReportCarriesDumpSessionAndFields)
