@@ -1,5 +1,7 @@
 #include "cyclopedia/OutfitColors.h"
 
+#include "shared/ColorCodes.h"
+
 namespace zarno::cyclopedia {
 
 namespace {
@@ -7,7 +9,11 @@ namespace {
 quint8 paletteIndex(quint32 Value)
 {
     const auto Index = static_cast<quint8>(Value & 0xFF);
-    return Index < OutfitColorPaletteSize ? Index : 0;
+    if (Index >= OutfitColorPaletteSize) {
+        return 0;
+    }
+    // A colour the palette holds twice is stored under its first index.
+    return zarno::shared::eightBitHSVFromColor(zarno::shared::createColorFromEightBitHSV(Index));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "worldmap/TWorldMapCuboid.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace zarno::cyclopedia {
+
+// One house's map picture and the area it covers.
+struct TStaticMapEntry
+{
+    quint32 houseId = 0;
+    zarno::worldmap::TWorldMapCuboid area;
+    QByteArray image;
+};
+
+} // namespace zarno::cyclopedia

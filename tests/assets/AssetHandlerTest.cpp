@@ -1,0 +1,178 @@
+#include "TStaticDataBuilder.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "assets/TAssetHandler.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "game/TTraderStorage.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/TSpritesheetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+using zarno::assets::TAsset;
+using zarno::assets::TAssetHandler;
+
+namespace {
+
+class TRecordingAppearancesManager : public zarno::appearances::TAppearancesManager
+{
+public:
+    void loadAppearances(
+        const QByteArray& Data, std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> pMetadata) override
+    {
+        calls << "load " + QString::fromUtf8(Data);
+        metadata = pMetadata;
+    }
+    void postprocessAppearances(const zarno::sprites::TSpritesheetsMetadataManager&) override
+    {
+        calls << "postprocess";
+    }
+    std::vector<zarno::appearances::TAppearanceType> npcTradeAppearanceTypes() const override
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = 3031;
+        return { Type };
+    }
+    QStringList calls;
+    std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> metadata;
+};
+
+class TRecordingSoundMetadataManager : public zarno::sound::TSoundMetadataManager
+{
+public:
+    void load(const QByteArray& Data, const TAsset& Asset) override
+    {
+        loaded << Asset.file + ": " + QString::fromUtf8(Data);
+    }
+    QStringList loaded;
+};
+
+class TRecordingMapStorage : public zarno::cyclopedia::TCyclopediaMapStaticDataStorage
+{
+public:
+    void loadMapData(const QByteArray& Data) override { loaded << QString::fromUtf8(Data); }
+    QStringList loaded;
+};
+
+std::shared_ptr<::shared::TReadOnlyMemoryBlob> blob(const QByteArray& Data)
+{
+    return std::make_shared<shared::TReadOnlyMemoryBlob>(Data);
+}
+
+class AssetHandlerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<TAssetHandler> makeHandler(bool WithSoundMetadata = true)
+    {
+        return std::make_unique<TAssetHandler>(
+            m_pSheets, m_pAppearances, WithSoundMetadata ? m_pSoundMetadata : nullptr, m_pSounds, m_pTraders,
+            [this](zarno::cyclopedia::TStaticContentInformation Information) { m_StaticData.push_back(Information); },
+            [this](zarno::cyclopedia::TStaticMapData MapData) { m_StaticMapData.push_back(MapData); }, m_pMap);
+    }
+
+    std::shared_ptr<zarno::sprites::TSpritesheetManager> m_pSheets
+        = std::make_shared<zarno::sprites::TSpritesheetManager>(
+            std::make_shared<zarno::sprites::TSpritesheetDecompressorSynchronous>(),
+            std::make_shared<zarno::sprites::TSpritesheetCache>(4));
+    std::shared_ptr<TRecordingAppearancesManager> m_pAppearances = std::make_shared<TRecordingAppearancesManager>();
+    std::shared_ptr<TRecordingSoundMetadataManager> m_pSoundMetadata
+        = std::make_shared<TRecordingSoundMetadataManager>();
+    std::shared_ptr<zarno::sound::TSoundManager> m_pSounds = std::make_shared<zarno::sound::TSoundManager>();
+    std::shared_ptr<zarno::game::TTraderStorage> m_pTraders = std::make_shared<zarno::game::TTraderStorage>();
+    std::shared_ptr<TRecordingMapStorage> m_pMap = std::make_shared<TRecordingMapStorage>();
+    std::vector<zarno::cyclopedia::TStaticContentInformation> m_StaticData;
+    std::vector<zarno::cyclopedia::TStaticMapData> m_StaticMapData;
+};
+
+} // namespace
+
+TEST_F(AssetHandlerTest, EachTypeReachesItsConsumer)
+{
+    const auto pHandler = makeHandler();
+    const auto pMetadata = std::make_shared<zarno::sprites::TSpritesheetsMetadataManager>();
+    pHandler->handleSpritesheetMetadata(pMetadata);
+
+    // Map resources go to the sheet manager by file name, like sheets; nothing is read yet.
+    const auto pSheet = std::make_shared<shared::TReadOnlyMemoryBlob>(QByteArray("not an image"));
+    pHandler->handleAssetData(TAsset(zarno::assets::MAP_RESOURCE, "house-5.png"), pSheet);
+    QSignalSpy Missing(m_pSheets.get(), &zarno::sprites::TSpritesheetManager::spritesheetMissing);
+    EXPECT_NE(m_pSheets->getSpritesheet("house-5.png"), nullptr);
+    EXPECT_EQ(Missing.count(), 0);
+
+    pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), blob("types"));
+    EXPECT_EQ(m_pAppearances->calls, QStringList({ "load types", "postprocess" }));
+    EXPECT_EQ(m_pAppearances->metadata, pMetadata);
+    ASSERT_EQ(m_pTraders->tradeAppearanceTypes().size(), 1u);
+    EXPECT_EQ(m_pTraders->tradeAppearanceTypes()[0].id, 3031);
+
+    pHandler->handleAssetData(TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"),
+        blob(testsupport::TStaticDataBuilder().quest(8, "Q").bytes()));
+    ASSERT_EQ(m_StaticData.size(), 1u);
+    EXPECT_EQ(m_StaticData[0].quests.at(0).name, "Q");
+    pHandler->handleAssetData(TAsset(zarno::assets::STATIC_MAP_DATA, "staticmap.dat"),
+        blob(testsupport::TStaticDataBuilder().houseMapArea(4, 1, 2, 3, 4, 5, 6, "img").bytes()));
+    ASSERT_EQ(m_StaticMapData.size(), 1u);
+    EXPECT_EQ(m_StaticMapData[0].entries.at(0).image, QByteArray("img"));
+
+    pHandler->handleAssetData(TAsset(zarno::assets::MAP, "map.dat"), blob("map"));
+    EXPECT_EQ(m_pMap->loaded, QStringList { "map" });
+    pHandler->handleAssetData(TAsset(zarno::assets::SOUND_METADATA, "sounds.dat"), blob("meta"));
+    EXPECT_EQ(m_pSoundMetadata->loaded, QStringList { "sounds.dat: meta" });
+    const auto pSound = blob("noise");
+    pHandler->handleAssetData(TAsset(zarno::assets::SOUND_FILE, "step.ogg"), pSound);
+    EXPECT_EQ(m_pSounds->soundFile("step.ogg"), pSound);
+}
+
+TEST_F(AssetHandlerTest, CataloguesAndUntypedAssetsAreNotConsumed)
+{
+    const auto pHandler = makeHandler(false);
+    for (const auto Type : { zarno::assets::NONE, zarno::assets::CONTENT_CATALOG, zarno::assets::SOUND_CATALOG,
+             zarno::assets::SOUND_METADATA }) {
+        pHandler->handleAssetData(TAsset(Type, "x"), blob("x"));
+    }
+    QSignalSpy Missing(m_pSheets.get(), &zarno::sprites::TSpritesheetManager::spritesheetMissing);
+    EXPECT_EQ(m_pSheets->getSpritesheet("x"), nullptr);
+    EXPECT_EQ(Missing.count(), 1);
+    EXPECT_TRUE(m_pAppearances->calls.isEmpty());
+    EXPECT_TRUE(m_pMap->loaded.isEmpty());
+    EXPECT_TRUE(m_pSoundMetadata->loaded.isEmpty());
+    EXPECT_TRUE(m_StaticData.empty());
+}
+
+TEST_F(AssetHandlerTest, AppearancesBeforeTheSheetMetadataFail)
+{
+    const auto pHandler = makeHandler();
+    try {
+        pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), blob("types"));
+        FAIL();
+    } catch (const std::runtime_error& Error) {
+        EXPECT_STREQ(Error.what(), "m_pSpritesheetsMetadataManager == nullptr");
+    }
+    EXPECT_TRUE(m_pAppearances->calls.isEmpty());
+}
+
+TEST_F(AssetHandlerTest, RequestsOfTheMapAndTheSoundsAreRelayedUnchanged)
+{
+    const auto pHandler = makeHandler();
+    std::vector<std::pair<TAsset, bool>> Relayed;
+    QObject::connect(pHandler.get(), &TAssetHandler::newAssetDataToLoad,
+        [&](TAsset Asset, bool Prioritized) { Relayed.emplace_back(Asset, Prioritized); });
+    TAsset Picture(zarno::assets::MAP_RESOURCE, "area-1.png");
+    Picture.reportErrors = false;
+    Q_EMIT m_pMap->newAssetDataToLoad(Picture, false);
+    Q_EMIT m_pSoundMetadata->newAssetDataToLoad(TAsset(zarno::assets::SOUND_FILE, "step.ogg"), true);
+    ASSERT_EQ(Relayed.size(), 2u);
+    EXPECT_EQ(Relayed[0].first.file, "area-1.png");
+    EXPECT_FALSE(Relayed[0].first.reportErrors);
+    EXPECT_FALSE(Relayed[0].second);
+    EXPECT_EQ(Relayed[1].first.type, zarno::assets::SOUND_FILE);
+    EXPECT_TRUE(Relayed[1].second);
+}
