@@ -89,7 +89,7 @@ void TAssetHandler::loadAppearances(const QByteArray& Data)
     }
     m_pAppearancesManager->loadAppearances(Data, m_pSpritesheetsMetadataManager);
     m_pAppearancesManager->postprocessAppearances(*m_pSpritesheetsMetadataManager);
-    m_pTraderStorage->rebuildTraderTables(m_pAppearancesManager->npcTradeAppearanceTypes());
+    m_pTraderStorage->addObjectTypes(m_pAppearancesManager->npcTradeAppearanceTypes());
 }
 
 } // namespace zarno::assets

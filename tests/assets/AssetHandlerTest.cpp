@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 
+#include <set>
 #include <stdexcept>
 
 using zarno::assets::TAsset;
@@ -39,6 +40,10 @@ public:
     {
         zarno::appearances::TAppearanceType Type;
         Type.id = 3031;
+        zarno::appearances::TNpcTradeData Trade;
+        Trade.npcName = "Gerda";
+        Trade.buyPrice = 5;
+        Type.addNpcTradeData(Trade);
         return { Type };
     }
     QStringList calls;
@@ -110,8 +115,7 @@ TEST_F(AssetHandlerTest, EachTypeReachesItsConsumer)
     pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), blob("types"));
     EXPECT_EQ(m_pAppearances->calls, QStringList({ "load types", "postprocess" }));
     EXPECT_EQ(m_pAppearances->metadata, pMetadata);
-    ASSERT_EQ(m_pTraders->tradeAppearanceTypes().size(), 1u);
-    EXPECT_EQ(m_pTraders->tradeAppearanceTypes()[0].id, 3031);
+    EXPECT_EQ(m_pTraders->objectTypesBoughtBy("Gerda"), std::set<quint16> { 3031 });
 
     pHandler->handleAssetData(TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"),
         blob(testsupport::TStaticDataBuilder().quest(8, "Q").bytes()));
