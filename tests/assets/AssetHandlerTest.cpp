@@ -67,7 +67,7 @@ public:
     QStringList loaded;
 };
 
-std::shared_ptr<::shared::TReadOnlyMemoryBlob> blob(const QByteArray& Data)
+std::shared_ptr<::shared::TReadOnlyMemoryBlob> handedBlob(const QByteArray& Data)
 {
     return std::make_shared<shared::TReadOnlyMemoryBlob>(Data);
 }
@@ -112,25 +112,25 @@ TEST_F(AssetHandlerTest, EachTypeReachesItsConsumer)
     EXPECT_NE(m_pSheets->getSpritesheet("house-5.png"), nullptr);
     EXPECT_EQ(Missing.count(), 0);
 
-    pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), blob("types"));
+    pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), handedBlob("types"));
     EXPECT_EQ(m_pAppearances->calls, QStringList({ "load types", "postprocess" }));
     EXPECT_EQ(m_pAppearances->metadata, pMetadata);
     EXPECT_EQ(m_pTraders->objectTypesBoughtBy("Gerda"), std::set<quint16> { 3031 });
 
     pHandler->handleAssetData(TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"),
-        blob(testsupport::TStaticDataBuilder().quest(8, "Q").bytes()));
+        handedBlob(testsupport::TStaticDataBuilder().quest(8, "Q").bytes()));
     ASSERT_EQ(m_StaticData.size(), 1u);
     EXPECT_EQ(m_StaticData[0].quests.at(0).name, "Q");
     pHandler->handleAssetData(TAsset(zarno::assets::STATIC_MAP_DATA, "staticmap.dat"),
-        blob(testsupport::TStaticDataBuilder().houseMapArea(4, 1, 2, 3, 4, 5, 6, "img").bytes()));
+        handedBlob(testsupport::TStaticDataBuilder().houseMapArea(4, 1, 2, 3, 4, 5, 6, "img").bytes()));
     ASSERT_EQ(m_StaticMapData.size(), 1u);
     EXPECT_EQ(m_StaticMapData[0].entries.at(0).image, QByteArray("img"));
 
-    pHandler->handleAssetData(TAsset(zarno::assets::MAP, "map.dat"), blob("map"));
+    pHandler->handleAssetData(TAsset(zarno::assets::MAP, "map.dat"), handedBlob("map"));
     EXPECT_EQ(m_pMap->loaded, QStringList { "map" });
-    pHandler->handleAssetData(TAsset(zarno::assets::SOUND_METADATA, "sounds.dat"), blob("meta"));
+    pHandler->handleAssetData(TAsset(zarno::assets::SOUND_METADATA, "sounds.dat"), handedBlob("meta"));
     EXPECT_EQ(m_pSoundMetadata->loaded, QStringList { "sounds.dat: meta" });
-    const auto pSound = blob("noise");
+    const auto pSound = handedBlob("noise");
     pHandler->handleAssetData(TAsset(zarno::assets::SOUND_FILE, "step.ogg"), pSound);
     EXPECT_EQ(m_pSounds->soundFile("step.ogg"), pSound);
 }
@@ -140,7 +140,7 @@ TEST_F(AssetHandlerTest, CataloguesAndUntypedAssetsAreNotConsumed)
     const auto pHandler = makeHandler(false);
     for (const auto Type : { zarno::assets::NONE, zarno::assets::CONTENT_CATALOG, zarno::assets::SOUND_CATALOG,
              zarno::assets::SOUND_METADATA }) {
-        pHandler->handleAssetData(TAsset(Type, "x"), blob("x"));
+        pHandler->handleAssetData(TAsset(Type, "x"), handedBlob("x"));
     }
     QSignalSpy Missing(m_pSheets.get(), &zarno::sprites::TSpritesheetManager::spritesheetMissing);
     EXPECT_EQ(m_pSheets->getSpritesheet("x"), nullptr);
@@ -155,7 +155,7 @@ TEST_F(AssetHandlerTest, AppearancesBeforeTheSheetMetadataFail)
 {
     const auto pHandler = makeHandler();
     try {
-        pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), blob("types"));
+        pHandler->handleAssetData(TAsset(zarno::assets::APPEARANCES, "appearances.dat"), handedBlob("types"));
         FAIL();
     } catch (const std::runtime_error& Error) {
         EXPECT_STREQ(Error.what(), "m_pSpritesheetsMetadataManager == nullptr");

@@ -38,7 +38,7 @@ public:
     bool terminated = false;
 };
 
-std::shared_ptr<::shared::TReadOnlyMemoryBlob> blob(const QByteArray& Data)
+std::shared_ptr<::shared::TReadOnlyMemoryBlob> deliveredBlob(const QByteArray& Data)
 {
     return std::make_shared<shared::TReadOnlyMemoryBlob>(Data);
 }
@@ -79,7 +79,7 @@ protected:
 
     void deliver(zarno::assets::EAssetType Type, const QString& File, const QByteArray& Data = "data")
     {
-        Q_EMIT m_pLoader->assetLoaded(TAsset(Type, File), blob(Data));
+        Q_EMIT m_pLoader->assetLoaded(TAsset(Type, File), deliveredBlob(Data));
     }
 
     void deliverCatalogs()
@@ -185,11 +185,11 @@ TEST_F(AssetManagerTest, UnreadableCataloguesAreReportedAndNothingIsRequested)
         QObject::connect(&Manager, &TAssetManager::error, [this](QString Text) { m_Errors << Text; });
         QSignalSpy Complete(&Manager, &TAssetManager::assetsComplete);
         Manager.loadAssets();
-        Q_EMIT m_pLoader->assetLoaded(TAsset(Row.Type, Row.File), blob(Row.Text));
+        Q_EMIT m_pLoader->assetLoaded(TAsset(Row.Type, Row.File), deliveredBlob(Row.Text));
         const bool OtherIsContent = Row.Type == zarno::assets::SOUND_CATALOG;
         Q_EMIT m_pLoader->assetLoaded(
             TAsset(OtherIsContent ? zarno::assets::CONTENT_CATALOG : zarno::assets::SOUND_CATALOG, "other"),
-            blob(OtherIsContent ? ContentCatalog : SoundCatalog));
+            deliveredBlob(OtherIsContent ? ContentCatalog : SoundCatalog));
         EXPECT_EQ(m_Errors, QStringList { Row.Error }) << Row.Text.toStdString();
         EXPECT_EQ(m_pLoader->requests.size(), 2u) << "only the catalogues";
         EXPECT_EQ(Manager.state(), TAssetManager::CATALOGS_REQUESTED);
