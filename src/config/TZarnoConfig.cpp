@@ -1,5 +1,7 @@
 #include "config/TZarnoConfig.h"
 
+#include "config/ConfigIniKeys.h"
+
 #include "shared/TRsaHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
 
@@ -12,13 +14,13 @@ namespace zarno::config {
 
 namespace {
 
-const QString Urls = QStringLiteral("URLS");
-const QString Graphics = QStringLiteral("GRAPHICS");
-const QString FpsHistory = QStringLiteral("FPSHISTORY");
-const QString Network = QStringLiteral("NETWORK");
-const QString Movement = QStringLiteral("MOVEMENT");
-const QString Chat = QStringLiteral("CHAT");
-const QString Debug = QStringLiteral("DEBUG");
+const QString& Urls = configini::SectionUrls;
+const QString& Graphics = configini::SectionGraphics;
+const QString& FpsHistory = configini::SectionFpsHistory;
+const QString& Network = configini::SectionNetwork;
+const QString& Movement = configini::SectionMovement;
+const QString& Chat = configini::SectionChat;
+const QString& Debug = configini::SectionDebug;
 
 constexpr uint64_t SpritesheetBytes = 384ULL * 384ULL * 4ULL;
 constexpr uint64_t SpritesheetMemoryCap = 512ULL * 1024ULL * 1024ULL;
@@ -105,85 +107,85 @@ int64_t TZarnoConfig::getFpsHistoryInt64WithMinimum(
 
 QUrl TZarnoConfig::getLoginWebServiceUrl() const
 {
-    return getUrl(QStringLiteral("loginWebService"), QUrl());
+    return getUrl(configini::KeyLoginWebService, QUrl());
 }
 
 QUrl TZarnoConfig::getClientWebServiceUrl() const
 {
-    return getUrl(QStringLiteral("clientWebService"), QUrl());
+    return getUrl(configini::KeyClientWebService, QUrl());
 }
 
 QUrl TZarnoConfig::getAccountCreationClientServicesUrl() const
 {
-    return getUrl(QStringLiteral("accountCreationClientServices"), QUrl());
+    return getUrl(configini::KeyAccountCreationClientServices, QUrl());
 }
 
 QUrl TZarnoConfig::getAccountCreationRecaptchaV2ContentUrl() const
 {
-    return getUrl(QStringLiteral("accountCreationClientServicesRecaptchaV2Content"), QUrl());
+    return getUrl(configini::KeyAccountCreationClientServicesRecaptchaV2Content, QUrl());
 }
 
 QUrl TZarnoConfig::getAccountCreationRecaptchaV3ContentUrl() const
 {
-    return getUrl(QStringLiteral("accountCreationClientServicesRecaptchaV3Content"), QUrl());
+    return getUrl(configini::KeyAccountCreationClientServicesRecaptchaV3Content, QUrl());
 }
 
 QUrl TZarnoConfig::getHintsUrl() const
 {
-    return getUrl(QStringLiteral("hintsUrl"), QUrl());
+    return getUrl(configini::KeyHintsUrl, QUrl());
 }
 
 QUrl TZarnoConfig::getWheelOfDestinyPlannerUrl() const
 {
-    return getUrl(QStringLiteral("wheelOfDestinyPlannerUrl"), QUrl(ProductHomePage));
+    return getUrl(configini::KeyWheelOfDestinyPlannerUrl, QUrl(ProductHomePage));
 }
 
 QUrl TZarnoConfig::getFpsHistoryRecipientUrl() const
 {
-    return getUrl(QStringLiteral("fpsHistoryRecipient"), QUrl());
+    return getUrl(configini::KeyFpsHistoryRecipient, QUrl());
 }
 
 QUrl TZarnoConfig::getTutorialProgressWebServiceUrl() const
 {
-    return getUrl(QStringLiteral("tutorialProgressWebService"), QUrl());
+    return getUrl(configini::KeyTutorialProgressWebService, QUrl());
 }
 
 QUrl TZarnoConfig::getCrashReportUrl() const
 {
-    return getUrl(QStringLiteral("crashReportUrl"), QUrl());
+    return getUrl(configini::KeyCrashReportUrl, QUrl());
 }
 
 QUrl TZarnoConfig::getWebsiteUrl(const QString& Key) const
 {
-    const bool WithoutDefault = Key == QLatin1String("halvornUrl");
+    const bool WithoutDefault = Key == configini::KeyHalvornUrl;
     return getUrl(Key, WithoutDefault ? QUrl() : QUrl(ProductHomePage));
 }
 
 uint32_t TZarnoConfig::getQsgAtlasWidth() const
 {
-    return getUnsignedWithMinimum(Graphics, QStringLiteral("qsgAtlasWidth"), 2048, 512);
+    return getUnsignedWithMinimum(Graphics, configini::KeyQsgAtlasWidth, 2048, 512);
 }
 
 uint32_t TZarnoConfig::getQsgAtlasHeight() const
 {
-    return getUnsignedWithMinimum(Graphics, QStringLiteral("qsgAtlasHeight"), 2048, 512);
+    return getUnsignedWithMinimum(Graphics, configini::KeyQsgAtlasHeight, 2048, 512);
 }
 
 QString TZarnoConfig::getRenderLoopType() const
 {
-    return value(Graphics, QStringLiteral("renderLoopType"), QStringLiteral("basic"), QMetaType::QString).toString();
+    return value(Graphics, configini::KeyRenderLoopType, QStringLiteral("basic"), QMetaType::QString).toString();
 }
 
 uint32_t TZarnoConfig::getSpritesheetCacheSize() const
 {
     return getUnsignedWithMinimum(
-        Graphics, QStringLiteral("spritesheetCacheSize"), defaultSpritesheetCacheSize(totalPhysicalMemory()), 2);
+        Graphics, configini::KeySpritesheetCacheSize, defaultSpritesheetCacheSize(totalPhysicalMemory()), 2);
 }
 
 uint32_t TZarnoConfig::getMaximumNumberOfEffects() const
 {
     constexpr uint32_t Maximum = 800;
-    const QString Key = QStringLiteral("maximumNumberOfEffects");
+    const QString Key = configini::KeyMaximumNumberOfEffects;
     const uint32_t Value = getUnsigned(Graphics, Key, 400);
     if (Value > Maximum) {
         writeBack(Graphics, Key, QVariant::fromValue<uint32_t>(Maximum));
@@ -194,90 +196,90 @@ uint32_t TZarnoConfig::getMaximumNumberOfEffects() const
 
 int64_t TZarnoConfig::getMissileFlyDelayMsec() const
 {
-    return getInt64(Graphics, QStringLiteral("missileFlyDelayMsec"), 150);
+    return getInt64(Graphics, configini::KeyMissileFlyDelayMsec, 150);
 }
 
 int64_t TZarnoConfig::getNumericalEffectDisplayDurationMsec() const
 {
-    return getInt64(Graphics, QStringLiteral("numericalEffectDisplayDurationMsec"), 1000);
+    return getInt64(Graphics, configini::KeyNumericalEffectDisplayDurationMsec, 1000);
 }
 
 int64_t TZarnoConfig::getNumericalEffectMergeDurationMsec() const
 {
-    return getInt64(Graphics, QStringLiteral("numericalEffectMergeDurationMsec"), 100);
+    return getInt64(Graphics, configini::KeyNumericalEffectMergeDurationMsec, 100);
 }
 
 int64_t TZarnoConfig::getTemporaryMarkDisplayDurationMsec() const
 {
-    return getInt64(Graphics, QStringLiteral("temporaryMarkDisplayDurationMsec"), 1000);
+    return getInt64(Graphics, configini::KeyTemporaryMarkDisplayDurationMsec, 1000);
 }
 
 int64_t TZarnoConfig::getMillisecondsForAmbientLightChange() const
 {
-    return getInt64(Graphics, QStringLiteral("millisecondsForAmbientLightChange"), 10200);
+    return getInt64(Graphics, configini::KeyMillisecondsForAmbientLightChange, 10200);
 }
 
 int64_t TZarnoConfig::getFpsSampleRateMsec() const
 {
-    return getFpsHistoryInt64WithMinimum(QStringLiteral("sampleRateMsec"), 1000, 100);
+    return getFpsHistoryInt64WithMinimum(configini::KeySampleRateMsec, 1000, 100);
 }
 
 int64_t TZarnoConfig::getFpsUploadRateSec() const
 {
-    return getFpsHistoryInt64WithMinimum(QStringLiteral("uploadRateSec"), 60, 1);
+    return getFpsHistoryInt64WithMinimum(configini::KeyUploadRateSec, 60, 1);
 }
 
 uint32_t TZarnoConfig::getMaxConcurrentDownloads() const
 {
-    return getUnsignedWithMinimum(Network, QStringLiteral("maxConcurrentDownloads"), 5, 1);
+    return getUnsignedWithMinimum(Network, configini::KeyMaxConcurrentDownloads, 5, 1);
 }
 
 QString TZarnoConfig::getGameServerRsaModulusHex() const
 {
-    return value(Network, QStringLiteral("gameServerRsaModulus"),
+    return value(Network, configini::KeyGameServerRsaModulus,
         QString::fromLatin1(::shared::TRsaHelper::DefaultGameServerModulusHex), QMetaType::QString)
         .toString();
 }
 
 uint64_t TZarnoConfig::getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const
 {
-    return value(Movement, QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext"),
+    return value(Movement, configini::KeyMaxMillisecondsToFinishCurrentMovementBeforeSendNext,
         QVariant::fromValue<qulonglong>(0), QMetaType::ULongLong)
         .toULongLong();
 }
 
 double TZarnoConfig::getMinPercentageOfCurrentMovementBeforeSendNext() const
 {
-    return value(Movement, QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"), 1.0, QMetaType::Double)
+    return value(Movement, configini::KeyMinPercentageOfCurrentMovementBeforeSendNext, 1.0, QMetaType::Double)
         .toDouble();
 }
 
 uint32_t TZarnoConfig::getMaxChatBacklogLength() const
 {
-    return getUnsignedWithMinimum(Chat, QStringLiteral("maxChatBacklogLength"), 1000, 5);
+    return getUnsignedWithMinimum(Chat, configini::KeyMaxChatBacklogLength, 1000, 5);
 }
 
 uint32_t TZarnoConfig::getMaxChatInputHistoryLength() const
 {
-    return getUnsignedWithMinimum(Chat, QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
+    return getUnsignedWithMinimum(Chat, configini::KeyMaxChatInputHistoryLength, 1000, 1);
 }
 
 bool TZarnoConfig::getShowSpeechBubbleBoundingRect() const
 {
     m_pSettings->beginGroup(Debug);
-    const bool Value = m_pSettings->value(QStringLiteral("showSpeechBubbleBoundingRect"), false).toBool();
+    const bool Value = m_pSettings->value(configini::KeyShowSpeechBubbleBoundingRect, false).toBool();
     m_pSettings->endGroup();
     return Value;
 }
 
 uint32_t TZarnoConfig::getSimulatedGameserverLag() const
 {
-    return getUnsigned(Debug, QStringLiteral("simulatedGameserverLag"), 0);
+    return getUnsigned(Debug, configini::KeySimulatedGameserverLag, 0);
 }
 
 uint32_t TZarnoConfig::getSimulatedGameclientLag() const
 {
-    return getUnsigned(Debug, QStringLiteral("simulatedGameclientLag"), 0);
+    return getUnsigned(Debug, configini::KeySimulatedGameclientLag, 0);
 }
 
 TSoundConfigurationDefaults TZarnoConfig::getSoundConfigurationDefaults()

@@ -2,26 +2,26 @@
 
 #include "input/TGameActionSimple.h"
 
-#include <QString>
+#include <QtGlobal>
 
 namespace zarno::input {
 
-// Switch to other client options.
+// Switch between the user's own options (mode 0) and the tutorial's options (mode 1).
 class TGameActionSwitchClientOptions : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 206;
 
-    explicit TGameActionSwitchClientOptions(const QString& OptionsName)
+    explicit TGameActionSwitchClientOptions(qint32 OptionsMode)
         : gameactions::TGameActionSimple(Type)
-        , m_OptionsName(OptionsName)
+        , m_OptionsMode(OptionsMode)
     {
     }
 
-    const QString& optionsName() const { return m_OptionsName; }
+    qint32 optionsMode() const { return m_OptionsMode; }
 
 private:
-    QString m_OptionsName;
+    qint32 m_OptionsMode;
 };
 
 } // namespace zarno::input

@@ -1,0 +1,83 @@
+#include "config/TActionBarOptions.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TSidebarOptions.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/TOutfitDialogStorage.h"
+#include "game/TStatusbarStorage.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "skillwheel/TSkillWheelStorage.h"
+
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A store of 10,000 entries, the size of a well-used item price list.
+QJsonObject largeStore()
+{
+    QJsonObject Prices;
+    for (int Index = 0; Index < 10000; ++Index) {
+        Prices.insert(QString::number(3000 + Index), Index * 17);
+    }
+    return QJsonObject { { "prices", Prices } };
+}
+
+// The baseline: serialise the same object and write it once through QSaveFile.
+void BM_ToJsonAndSaveFile(benchmark::State& State)
+{
+    QTemporaryDir Directory;
+    const QJsonObject Store = largeStore();
+    for (auto _ : State) {
+        QSaveFile File(Directory.filePath("itemprices.json"));
+        File.open(QIODevice::WriteOnly);
+        File.write(QJsonDocument(Store).toJson(QJsonDocument::Indented));
+        benchmark::DoNotOptimize(File.commit());
+    }
+}
+BENCHMARK(BM_ToJsonAndSaveFile)->Unit(benchmark::kMillisecond);
+
+// The manager saving its fifteen stores, one of them large and the rest empty.
+void BM_SaveCharacterConfiguration(benchmark::State& State)
+{
+    QTemporaryDir Directory;
+    auto pItemPrices = std::make_shared<zarno::cyclopedia::TItemPriceStorage>();
+    pItemPrices->fromJson(largeStore());
+    auto pActionBars = std::make_shared<zarno::config::TActionBarOptions>();
+    zarno::config::TCharacterConfigurationManager Manager(
+        std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            QDir(Directory.path()), std::make_shared<shared::TFileSystemHelper>()),
+        pItemPrices, std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(),
+        std::make_shared<zarno::questlog::TQuestLogStorage>(), std::make_shared<zarno::cyclopedia::TGainWasteStorage>(),
+        std::make_shared<zarno::cyclopedia::TImpactStorage>(),
+        std::make_shared<zarno::cyclopedia::TDamageInputStorage>(),
+        std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(),
+        std::make_shared<zarno::cyclopedia::TProgressStorage>(),
+        std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>(),
+        std::make_shared<zarno::config::TSidebarOptions>(), pActionBars,
+        std::make_shared<zarno::game::TStatusbarStorage>(),
+        std::make_shared<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+        std::make_shared<zarno::game::TOutfitDialogStorage>(),
+        std::make_shared<zarno::skillwheel::TSkillWheelStorage>());
+    Manager.loadConfigurationForCharacter(123456);
+    uint32_t Button = 0;
+    for (auto _ : State) {
+        pActionBars->setFirstVisibleButtonId(1, ++Button);
+        Manager.saveConfiguration();
+    }
+}
+BENCHMARK(BM_SaveCharacterConfiguration)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,260 @@
+#include "config/TCharacterConfigurationManager.h"
+
+#include "config/ConfigLogging.h"
+#include "config/TActionBarOptions.h"
+#include "config/TSidebarOptions.h"
+#include "creatures/TCreature.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/TOutfitDialogStorage.h"
+#include "game/TStatusbarStorage.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "skillwheel/TSkillWheelStorage.h"
+
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace zarno::config {
+
+namespace {
+constexpr int SystemMessageActionType = 156;
+const char* const PublishGameActionSignal = SIGNAL(publishGameAction(std::shared_ptr<zarno::input::IGameAction>));
+} // namespace
+
+TCharacterConfigurationManager::TCharacterConfigurationManager(
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<zarno::cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
+    std::shared_ptr<zarno::questlog::TQuestLogStorage> pQuestLogStorage,
+    std::shared_ptr<zarno::cyclopedia::TGainWasteStorage> pGainWasteStorage,
+    std::shared_ptr<zarno::cyclopedia::TImpactStorage> pImpactStorage,
+    std::shared_ptr<zarno::cyclopedia::TDamageInputStorage> pDamageInputStorage,
+    std::shared_ptr<zarno::cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
+    std::shared_ptr<zarno::cyclopedia::TProgressStorage> pProgressStorage,
+    std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
+    std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
+    std::shared_ptr<zarno::game::TStatusbarStorage> pStatusbarStorage,
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMapConfigurationStorage,
+    std::shared_ptr<zarno::game::TOutfitDialogStorage> pOutfitDialogStorage,
+    std::shared_ptr<zarno::skillwheel::TSkillWheelStorage> pSkillWheelStorage)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pItemTrackingStorage(std::move(pItemTrackingStorage))
+    , m_pQuestLogStorage(std::move(pQuestLogStorage))
+    , m_pGainWasteStorage(std::move(pGainWasteStorage))
+    , m_pImpactStorage(std::move(pImpactStorage))
+    , m_pDamageInputStorage(std::move(pDamageInputStorage))
+    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
+    , m_pProgressStorage(std::move(pProgressStorage))
+    , m_pQuickLootBlackWhitelistStorage(std::move(pQuickLootBlackWhitelistStorage))
+    , m_pSidebarOptions(std::move(pSidebarOptions))
+    , m_pActionBarOptions(std::move(pActionBarOptions))
+    , m_pStatusbarStorage(std::move(pStatusbarStorage))
+    , m_pCyclopediaMapConfigurationStorage(std::move(pCyclopediaMapConfigurationStorage))
+    , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
+    , m_pSkillWheelStorage(std::move(pSkillWheelStorage))
+{
+    const auto Stores = allStores();
+    for (const auto& pStore : Stores) {
+        if (!pStore) {
+            return; // a half-built set of stores is never connected
+        }
+    }
+    for (const auto& pStore : Stores) {
+        connect(pStore.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+            &TCharacterConfigurationManager::onConfigurationChanged);
+    }
+    connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
+        &TCharacterConfigurationManager::publishGameAction);
+    // By signature: the analyser stores live in an area that builds on this one.
+    connect(m_pItemTrackingStorage.get(), PublishGameActionSignal, this, PublishGameActionSignal);
+    connect(m_pImpactStorage.get(), PublishGameActionSignal, this, PublishGameActionSignal);
+}
+
+TCharacterConfigurationManager::~TCharacterConfigurationManager()
+{
+    try {
+        saveConfiguration();
+    } catch (const std::exception& Error) {
+        qCCritical(lcConfig).noquote() << "Saving the character configuration failed:" << Error.what();
+    }
+}
+
+std::vector<std::shared_ptr<ICharacterConfigurationBase>> TCharacterConfigurationManager::allStores() const
+{
+    return { m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
+        m_pDamageInputStorage, m_pHuntingSessionStorage, m_pProgressStorage, m_pQuickLootBlackWhitelistStorage,
+        m_pSidebarOptions, m_pActionBarOptions, m_pStatusbarStorage, m_pCyclopediaMapConfigurationStorage,
+        m_pOutfitDialogStorage, m_pSkillWheelStorage };
+}
+
+void TCharacterConfigurationManager::reportError(const QString& Text)
+{
+    qCCritical(lcConfig).noquote() << Text;
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(SystemMessageActionType, Text));
+}
+
+bool TCharacterConfigurationManager::getCharacterDirectory(const QString& ErrorText, QString& DirectoryPath)
+{
+    try {
+        DirectoryPath = m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_CurrentCharacterId)).path();
+        return true;
+    } catch (const std::runtime_error& Error) {
+        reportError(ErrorText.arg(QString::fromStdString(Error.what())));
+    }
+    // The per-store accesses still run and fail on their own; the player has been told once.
+    DirectoryPath = m_pFileSystemHelper->getFilePath(
+        zarno::shared::EDirectory::CHARACTER_DATA, QString::number(m_CurrentCharacterId));
+    return false;
+}
+
+void TCharacterConfigurationManager::saveConfiguration()
+{
+    if (!m_IsChangedFromUserInput || m_CurrentCharacterId == 0) {
+        return;
+    }
+    QString DirectoryPath;
+    getCharacterDirectory(QStringLiteral("Error while writing character configuration. %1"), DirectoryPath);
+    const QDir Directory(DirectoryPath);
+    bool AllWritten = true;
+    for (const auto& pStore : allStores()) {
+        const QString Path = Directory.filePath(pStore->getConfigurationName() + QStringLiteral(".json"));
+        try {
+            m_pFileSystemHelper->writeJsonDocument(Path, QJsonDocument(pStore->toJson()));
+        } catch (const std::runtime_error& Error) {
+            AllWritten = false;
+            qCWarning(lcConfig).noquote()
+                << "Could not save the character configuration" << Path << ":" << Error.what();
+        }
+    }
+    // A failed store keeps the flag so that the next save tries again instead of losing the change.
+    m_IsChangedFromUserInput = !AllWritten;
+}
+
+void TCharacterConfigurationManager::loadConfigurationForCharacter(uint32_t CharacterId)
+{
+    m_CurrentCharacterId = CharacterId;
+    if (CharacterId != 0) {
+        QString DirectoryPath;
+        getCharacterDirectory(QStringLiteral("Error while reading character configuration. %1"), DirectoryPath);
+        const QDir Directory(DirectoryPath);
+        for (const auto& pStore : allStores()) {
+            const QString Path = Directory.filePath(pStore->getConfigurationName() + QStringLiteral(".json"));
+            try {
+                const QJsonDocument Document = m_pFileSystemHelper->readJsonDocumentOrThrow(Path);
+                if (Document.isObject()) {
+                    pStore->fromJson(Document.object());
+                }
+            } catch (const std::runtime_error&) {
+                // Already logged by the reader; the store keeps what it has.
+            }
+        }
+    }
+    m_IsLoaded = true;
+    Q_EMIT configurationLoadedForCharacter();
+}
+
+bool TCharacterConfigurationManager::isConfigurationLoaded() const
+{
+    return m_IsLoaded;
+}
+
+void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
+{
+    // Called by the creature storage's signal: nothing may escape into the event loop.
+    try {
+        saveConfiguration();
+        const auto pCreature = pPlayer.lock();
+        if (pCreature && pCreature->getID() != m_CurrentCharacterId) {
+            loadConfigurationForCharacter(pCreature->getID());
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcConfig).noquote() << "Loading the character configuration failed:" << Error.what();
+    }
+}
+
+void TCharacterConfigurationManager::onConfigurationChanged()
+{
+    m_IsChangedFromUserInput = true;
+    Q_EMIT configurationChangedFromUserInput();
+}
+
+std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> TCharacterConfigurationManager::getItemPriceStorage() const
+{
+    return m_pItemPriceStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TItemTrackingStorage> TCharacterConfigurationManager::getItemTrackingStorage() const
+{
+    return m_pItemTrackingStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TGainWasteStorage> TCharacterConfigurationManager::getGainWasteStorage() const
+{
+    return m_pGainWasteStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TImpactStorage> TCharacterConfigurationManager::getImpactStorage() const
+{
+    return m_pImpactStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TDamageInputStorage> TCharacterConfigurationManager::getDamageInputStorage() const
+{
+    return m_pDamageInputStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TProgressStorage> TCharacterConfigurationManager::getProgressStorage() const
+{
+    return m_pProgressStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::THuntingSessionStorage>
+TCharacterConfigurationManager::getHuntingSessionStorage() const
+{
+    return m_pHuntingSessionStorage;
+}
+
+std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage>
+TCharacterConfigurationManager::getQuickLootBlackWhitelistStorage() const
+{
+    return m_pQuickLootBlackWhitelistStorage;
+}
+
+std::shared_ptr<TSidebarOptions> TCharacterConfigurationManager::getSidebarOptions() const
+{
+    return m_pSidebarOptions;
+}
+
+std::shared_ptr<TActionBarOptions> TCharacterConfigurationManager::getActionBarOptions() const
+{
+    return m_pActionBarOptions;
+}
+
+std::shared_ptr<zarno::game::TStatusbarStorage> TCharacterConfigurationManager::getStatusbarStorage() const
+{
+    return m_pStatusbarStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+TCharacterConfigurationManager::getCyclopediaMapConfigurationStorage() const
+{
+    return m_pCyclopediaMapConfigurationStorage;
+}
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelStorage> TCharacterConfigurationManager::getSkillWheelStorage() const
+{
+    return m_pSkillWheelStorage;
+}
+
+} // namespace zarno::config

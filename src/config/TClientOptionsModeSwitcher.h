@@ -1,0 +1,35 @@
+#pragma once
+
+#include "input/IGameAction.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zarno::config {
+
+class TClientOptions;
+
+// Swaps the user's options for the tutorial's fixed set and back when the tutorial asks for it (game action 206).
+class TClientOptionsModeSwitcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TClientOptionsModeSwitcher(std::shared_ptr<TClientOptions> pClientOptions);
+    ~TClientOptionsModeSwitcher() override;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void configureSidebarFromClientOptions();
+
+private:
+    void enterTutorialOptions();
+    void leaveTutorialOptions();
+
+    std::shared_ptr<TClientOptions> m_pClientOptions;
+};
+
+} // namespace zarno::config

@@ -1,0 +1,244 @@
+#include "config/TConfigBackupReader.h"
+
+#include "config/ConfigLogging.h"
+#include "shared/TFileSystemHelper.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace zarno::config {
+
+namespace {
+
+using TArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+using TArchiveFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+void discardArchive(zip_t* pArchive)
+{
+    zip_discard(pArchive);
+}
+
+TConfigBackupReader::TConfigBackupException unpackFailed()
+{
+    return TConfigBackupReader::TConfigBackupException(qtTrId("configbackup_unpack_failed"));
+}
+
+// The names an export writes, per top-level folder.
+const QStringList& storeNames()
+{
+    static const QStringList Names { "itemprices", "itemtracking", "questtracking", "gainandwaste", "impactanalyser",
+        "damageinputanalyser", "huntingsessionanalyser", "xpanalyser", "lootBlackWhitelist", "sidebars", "actionbars",
+        "statusBarData", "cyclopediaMapConfiguration", "outfitdialog", "wheelOfDestiny" };
+    return Names;
+}
+
+bool isExportedName(const QString& Folder, const QString& Name)
+{
+    if (Folder == QLatin1String("conf")) {
+        return Name == QLatin1String("conf/clientoptions.json");
+    }
+    if (Folder == QLatin1String("characterdata")) {
+        static const QRegularExpression Pattern(QStringLiteral("^characterdata/[0-9]{1,10}/([A-Za-z]+)\\.json$"));
+        const QRegularExpressionMatch Match = Pattern.match(Name);
+        return Match.hasMatch() && storeNames().contains(Match.captured(1));
+    }
+    if (Folder == QLatin1String("minimap")) {
+        static const QRegularExpression Pattern(QStringLiteral(
+            "^minimap/(Minimap_(Color|WaypointCost)_[0-9]{1,10}_[0-9]{1,10}_[0-9]{1,3}\\.png|minimapmarkers\\.bin)$"));
+        return Pattern.match(Name).hasMatch();
+    }
+    return false;
+}
+
+// Names that could reach outside the base directory on some system.
+bool isUnsafeName(const QString& Name)
+{
+    static const QRegularExpression DriveLetter(QStringLiteral("^[A-Za-z]:"));
+    return Name.startsWith(QLatin1Char('/')) || Name.contains(QLatin1Char('\\')) || DriveLetter.match(Name).hasMatch()
+        || Name.split(QLatin1Char('/')).contains(QStringLiteral("..")) || Name.contains(QChar(0));
+}
+
+bool isSymbolicLink(zip_t* pArchive, zip_uint64_t Index)
+{
+    zip_uint8_t System = 0;
+    zip_uint32_t Attributes = 0;
+    if (zip_file_get_external_attributes(pArchive, Index, 0, &System, &Attributes) < 0) {
+        return false;
+    }
+    return System == ZIP_OPSYS_UNIX && ((Attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// Inflates one entry, trusting neither its header nor the compressor: more bytes than announced fail too.
+QByteArray readEntry(zip_t* pArchive, zip_uint64_t Index, zip_uint64_t AnnouncedSize)
+{
+    TArchiveFile pFile(zip_fopen_index(pArchive, Index, 0), zip_fclose);
+    if (!pFile) {
+        throw unpackFailed();
+    }
+    QByteArray Data;
+    Data.reserve(static_cast<int>(AnnouncedSize));
+    char Buffer[65536];
+    zip_int64_t Read = 0;
+    while ((Read = zip_fread(pFile.get(), Buffer, sizeof(Buffer))) > 0) {
+        if (static_cast<zip_uint64_t>(Data.size()) + static_cast<zip_uint64_t>(Read) > AnnouncedSize) {
+            throw unpackFailed();
+        }
+        Data.append(Buffer, static_cast<int>(Read));
+    }
+    if (Read < 0 || static_cast<zip_uint64_t>(Data.size()) != AnnouncedSize) {
+        throw unpackFailed(); // damaged data or a wrong checksum
+    }
+    return Data;
+}
+
+QString shortened(const QString& Name)
+{
+    return Name.size() > 120 ? Name.left(120) + QStringLiteral("...") : Name;
+}
+
+} // namespace
+
+TConfigBackupReader::TConfigBackupException::TConfigBackupException(const QString& Message)
+    : std::runtime_error(Message.toStdString())
+{
+}
+
+TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper,
+    const QString& ArchivePath, QStringList AllowedFolders)
+    : TConfigBackupReader(std::move(pFileSystemHelper), ArchivePath, std::move(AllowedFolders), TLimits())
+{
+}
+
+TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper,
+    const QString& ArchivePath, QStringList AllowedFolders, const TLimits& Limits)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_AllowedFolders(std::move(AllowedFolders))
+{
+    QByteArray Archive;
+    try {
+        Archive = m_pFileSystemHelper->readFile(ArchivePath);
+    } catch (const std::runtime_error& Error) {
+        throw TConfigBackupException(
+            qtTrId("configbackup_read_backup_failed").arg(QString::fromStdString(Error.what())));
+    }
+    unpack(Archive, Limits);
+}
+
+TConfigBackupReader::~TConfigBackupReader() = default;
+
+void TConfigBackupReader::unpack(const QByteArray& Archive, const TLimits& Limits)
+{
+    zip_error_t Error;
+    zip_error_init(&Error);
+    zip_source_t* pSource
+        = zip_source_buffer_create(Archive.constData(), static_cast<zip_uint64_t>(Archive.size()), 0, &Error);
+    if (!pSource) {
+        throw unpackFailed();
+    }
+    TArchive pArchive(zip_open_from_source(pSource, ZIP_RDONLY | ZIP_CHECKCONS, &Error), discardArchive);
+    zip_error_fini(&Error);
+    if (!pArchive) {
+        zip_source_free(pSource);
+        throw unpackFailed();
+    }
+
+    const zip_int64_t Count = zip_get_num_entries(pArchive.get(), 0);
+    if (Count < 0 || static_cast<uint64_t>(Count) > Limits.maximumEntries) {
+        throw unpackFailed();
+    }
+    // Headers first: nothing is inflated from an archive whose directory already breaks a rule.
+    std::vector<zip_stat_t> Stats(static_cast<size_t>(Count));
+    uint64_t TotalSize = 0;
+    for (zip_uint64_t Index = 0; Index < static_cast<zip_uint64_t>(Count); ++Index) {
+        zip_stat_t& Stat = Stats[Index];
+        zip_stat_init(&Stat);
+        if (zip_stat_index(pArchive.get(), Index, 0, &Stat) < 0 || !(Stat.valid & ZIP_STAT_NAME)
+            || !(Stat.valid & ZIP_STAT_SIZE)) {
+            throw unpackFailed();
+        }
+        const QString Name = QString::fromUtf8(Stat.name);
+        if (Name.endsWith(QLatin1Char('/')) || Name.endsWith(QLatin1Char('\\'))) {
+            throw TConfigBackupException(qtTrId("configbackup_unsupported_format"));
+        }
+        TotalSize += Stat.size;
+        if (Stat.size > Limits.maximumEntrySize || TotalSize > Limits.maximumTotalSize) {
+            throw unpackFailed();
+        }
+    }
+    for (zip_uint64_t Index = 0; Index < static_cast<zip_uint64_t>(Count); ++Index) {
+        TEntry Entry;
+        const QString RawName = QString::fromUtf8(Stats[Index].name);
+        // Unsafe names stay unsafe in the list so that extraction skips them; cleaning could hide a "..".
+        Entry.name = isUnsafeName(RawName) ? RawName : QDir::cleanPath(RawName);
+        Entry.isSymbolicLink = isSymbolicLink(pArchive.get(), Index);
+        Entry.data = readEntry(pArchive.get(), Index, Stats[Index].size);
+        m_Entries.push_back(std::move(Entry));
+    }
+}
+
+bool TConfigBackupReader::isAllowed(const TEntry& Entry) const
+{
+    if (Entry.isSymbolicLink || isUnsafeName(Entry.name)) {
+        return false;
+    }
+    for (const QString& Folder : m_AllowedFolders) {
+        if (Entry.name.startsWith(Folder + QLatin1Char('/'))) {
+            return isExportedName(Folder, Entry.name);
+        }
+    }
+    return false;
+}
+
+void TConfigBackupReader::extractTo(const QDir& BaseDirectory)
+{
+    // Decide every target before writing the first one.
+    std::vector<std::pair<const TEntry*, QString>> Targets;
+    for (const TEntry& Entry : m_Entries) {
+        if (!isAllowed(Entry)) {
+            qCWarning(lcConfig).noquote()
+                << "Skipping backup entry" << shortened(Entry.name) << "(not a file this client exports)";
+            continue;
+        }
+        Targets.emplace_back(&Entry, m_pFileSystemHelper->getPathInsideDirectory(BaseDirectory, Entry.name));
+    }
+    for (const auto& [pEntry, TargetPath] : Targets) {
+        try {
+            m_pFileSystemHelper->createDirectory(QFileInfo(TargetPath).path());
+        } catch (const std::runtime_error& Error) {
+            throw TConfigBackupException(
+                qtTrId("configbackup_create_directory_failed").arg(QString::fromStdString(Error.what())));
+        }
+        try {
+            m_pFileSystemHelper->writeFile(TargetPath, pEntry->data);
+        } catch (const std::runtime_error& Error) {
+            throw TConfigBackupException(
+                qtTrId("configbackup_write_file_failed").arg(pEntry->name, QString::fromStdString(Error.what())));
+        }
+    }
+}
+
+bool TConfigBackupReader::containsConfiguration() const
+{
+    for (const TEntry& Entry : m_Entries) {
+        if (Entry.name.contains(QLatin1String("conf")) || Entry.name.contains(QLatin1String("characterdata"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList TConfigBackupReader::entryNames() const
+{
+    QStringList Names;
+    for (const TEntry& Entry : m_Entries) {
+        Names.append(Entry.name);
+    }
+    return Names;
+}
+
+} // namespace zarno::config

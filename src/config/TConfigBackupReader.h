@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace shared {
+class TFileSystemHelper;
+}
+
+namespace zarno::config {
+
+// Opens a configuration or minimap backup and unpacks it over the base directory. Only what an export writes
+// comes back in: the client options, the per-character store files and the minimap files. Everything else
+// (other files, unsafe names, links) is skipped, and all checks are done before the first file is written.
+class TConfigBackupReader
+{
+public:
+    // Failures carry a translated text for the player.
+    class TConfigBackupException : public std::runtime_error
+    {
+    public:
+        explicit TConfigBackupException(const QString& Message);
+    };
+
+    // Bounds an archive must keep; its headers are checked first and the inflated bytes again.
+    struct TLimits
+    {
+        uint64_t maximumEntries = 100000;
+        uint64_t maximumEntrySize = 64ULL * 1024 * 1024;
+        uint64_t maximumTotalSize = 1024ULL * 1024 * 1024;
+    };
+
+    TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper, const QString& ArchivePath,
+        QStringList AllowedFolders);
+    TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper, const QString& ArchivePath,
+        QStringList AllowedFolders, const TLimits& Limits);
+    virtual ~TConfigBackupReader();
+
+    virtual void extractTo(const QDir& BaseDirectory);
+    virtual bool containsConfiguration() const;
+    // Entry names as found in the archive, cleaned.
+    virtual QStringList entryNames() const;
+
+private:
+    struct TEntry
+    {
+        QString name;
+        QByteArray data;
+        bool isSymbolicLink = false;
+    };
+
+    void unpack(const QByteArray& Archive, const TLimits& Limits);
+    bool isAllowed(const TEntry& Entry) const;
+
+    std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
+    std::vector<TEntry> m_Entries;
+    QStringList m_AllowedFolders;
+};
+
+} // namespace zarno::config

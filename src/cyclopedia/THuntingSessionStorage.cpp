@@ -1,0 +1,20 @@
+#include "cyclopedia/THuntingSessionStorage.h"
+
+namespace zarno::cyclopedia {
+
+QString THuntingSessionStorage::getConfigurationName() const
+{
+    return QStringLiteral("huntingsessionanalyser");
+}
+
+QJsonObject THuntingSessionStorage::toJson() const
+{
+    return m_Configuration;
+}
+
+void THuntingSessionStorage::fromJson(const QJsonObject& Object)
+{
+    m_Configuration = Object;
+}
+
+} // namespace zarno::cyclopedia

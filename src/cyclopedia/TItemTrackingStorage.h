@@ -1,0 +1,30 @@
+#pragma once
+
+#include "config/ICharacterConfigurationBase.h"
+#include "input/IGameAction.h"
+
+#include <memory>
+
+namespace zarno::cyclopedia {
+
+// Per-character store "itemtracking". Until this area keeps settings of its own, it hands back the object it was
+// given, so that saving never empties a file written by a client that knows its content.
+class TItemTrackingStorage : public zarno::config::ICharacterConfigurationBase
+{
+    Q_OBJECT
+
+public:
+    using zarno::config::ICharacterConfigurationBase::ICharacterConfigurationBase;
+
+    QString getConfigurationName() const override;
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject& Object) override;
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+private:
+    QJsonObject m_Configuration;
+};
+
+} // namespace zarno::cyclopedia

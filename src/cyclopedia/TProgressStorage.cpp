@@ -1,0 +1,20 @@
+#include "cyclopedia/TProgressStorage.h"
+
+namespace zarno::cyclopedia {
+
+QString TProgressStorage::getConfigurationName() const
+{
+    return QStringLiteral("xpanalyser");
+}
+
+QJsonObject TProgressStorage::toJson() const
+{
+    return m_Configuration;
+}
+
+void TProgressStorage::fromJson(const QJsonObject& Object)
+{
+    m_Configuration = Object;
+}
+
+} // namespace zarno::cyclopedia
