@@ -90,6 +90,8 @@ void normalize(TBattleListsOptions& BattleLists)
 TSidebarOptions::TSidebarOptions(QObject* pParent)
     : ICharacterConfigurationBase(pParent)
 {
+    // Listeners may queue the battle-list signal.
+    qRegisterMetaType<zarno::gamewindow::TBattleListID>("zarno::gamewindow::TBattleListID");
     normalizeBattleLists();
 }
 

@@ -21,6 +21,7 @@
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -39,7 +40,7 @@ const QStringList StoreFileNames { "itemprices.json", "itemtracking.json", "ques
 struct TSessionStores
 {
     explicit TSessionStores(const QDir& BaseDirectory)
-        : pHelper(std::make_shared<shared::TZarnoFileSystemHelper>(
+        : pHelper(std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             BaseDirectory, std::make_shared<::shared::TFileSystemHelper>()))
     {
     }
@@ -51,7 +52,7 @@ struct TSessionStores
             pStatusbar, pCyclopediaMap, pOutfitDialog, pSkillWheel);
     }
 
-    std::shared_ptr<shared::TZarnoFileSystemHelper> pHelper;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
     std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices = std::make_shared<cyclopedia::TItemPriceStorage>();
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking
         = std::make_shared<cyclopedia::TItemTrackingStorage>();
