@@ -55,7 +55,7 @@ TEST(HotkeyOptionsJson, MalformedBindingsAreSkippedAndLaterBindingsWin)
 // bind the key to nothing (hiding its default shortcut) and the second would not.
 TEST(HotkeyOptionsJson, BindingsWithEmptySettingsAreNotReadAndTheFileReadsBackTheSame)
 {
-    const QJsonObject File = object(R"({"currentHotkeySetName": "S", "hotkeySets": {"S": {"chatOff": [
+    const QJsonObject File = hotkeyJson(R"({"currentHotkeySetName": "S", "hotkeySets": {"S": {"chatOff": [
         {"keysequence": "F1", "actionsetting": {"action": "Logout"}},
         {"keysequence": "F1", "actionsetting": {"action": ""}},
         {"keysequence": "F2", "actionsetting": {}},
