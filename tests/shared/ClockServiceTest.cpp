@@ -2,6 +2,7 @@
 #include "shared/THighlightTimer.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "support/EventLoop.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 #include <memory>
 
 namespace {
-
-// A clock whose nanoseconds the test sets.
-class TManualClock : public shared::IClockService
-{
-public:
-    qint64 currentNanoseconds() const override { return nanoseconds; }
-    QDateTime currentDateTime() const override { return {}; }
-    qint64 nanoseconds = 0;
-};
 
 TEST(ClockService, StaysMonotonicWhenTheWallClockJumps)
 {
@@ -44,7 +36,7 @@ TEST(ClockService, StaysMonotonicWhenTheWallClockJumps)
 
 TEST(ClockService, ConversionsTruncateTowardsZero)
 {
-    TManualClock Clock;
+    testsupport::TManualClock Clock;
     Clock.nanoseconds = -1999999;
     EXPECT_EQ(Clock.currentMilliseconds(), -1);
     EXPECT_EQ(Clock.currentMicroseconds(), -1999);
@@ -55,7 +47,7 @@ TEST(ClockService, ConversionsTruncateTowardsZero)
 
 TEST(RingBufferStopWatch, AveragesTheLastIntervals)
 {
-    auto pClock = std::make_shared<TManualClock>();
+    auto pClock = std::make_shared<testsupport::TManualClock>();
     shared::TRingBufferStopWatch StopWatch(10, pClock);
     EXPECT_EQ(StopWatch.averageMicroseconds(), 0);
 

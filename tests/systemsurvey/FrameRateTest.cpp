@@ -2,6 +2,7 @@
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TManualClock.h"
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFPSHistoryController.h"
@@ -20,19 +21,9 @@
 
 namespace {
 
-class TManualClock : public shared::IClockService
-{
-public:
-    qint64 currentNanoseconds() const override { return nanoseconds; }
-    QDateTime currentDateTime() const override { return dateTime; }
-    void setMilliseconds(qint64 Milliseconds) { nanoseconds = Milliseconds * 1000000; }
-    qint64 nanoseconds = 0;
-    QDateTime dateTime = QDateTime(QDate(2026, 12, 13), QTime(15, 4, 5, 67));
-};
-
 TEST(SlidingFPSCounter, PublishesOncePerClockSecond)
 {
-    auto pClock = std::make_shared<TManualClock>();
+    auto pClock = std::make_shared<testsupport::TManualClock>();
     systemsurvey::TSlidingFPSCounter Counter(1000, pClock);
     EXPECT_EQ(Counter.getLastFrameDuration(), 0);
 
@@ -60,7 +51,7 @@ TEST(SlidingFPSCounter, PublishesOncePerClockSecond)
 
 TEST(FPSCounter, MeasuresIntervalsButNotAcrossAReset)
 {
-    auto pClock = std::make_shared<TManualClock>();
+    auto pClock = std::make_shared<testsupport::TManualClock>();
     systemsurvey::TFPSCounter Counter(pClock);
     EXPECT_EQ(Counter.getAverageFPS(), 0.0);
     for (const qint64 Time : { 0, 10, 30, 60 }) {
@@ -95,7 +86,7 @@ public:
 
 TEST(FPSHistory, SamplesSerialiseRounded)
 {
-    auto pClock = std::make_shared<TManualClock>();
+    auto pClock = std::make_shared<testsupport::TManualClock>();
     auto pRealCounter = std::make_shared<systemsurvey::TFPSCounter>(pClock);
     systemsurvey::TFPSHistory History(pRealCounter, pClock);
     pRealCounter->startNewFrame(); // fewer than two frames
@@ -130,7 +121,7 @@ TEST(FPSHistoryController, UploadsCollectedSamplesAndClears)
     testsupport::TFakeHttpServer Server;
     ASSERT_TRUE(Server.listen());
     Server.setRoute("POST", "/fps", testsupport::TFakeHttpResponse());
-    auto pClock = std::make_shared<TManualClock>();
+    auto pClock = std::make_shared<testsupport::TManualClock>();
     auto pHistory
         = std::make_shared<systemsurvey::TFPSHistory>(std::make_shared<systemsurvey::TFPSCounter>(pClock), pClock);
     auto pUploader = std::make_shared<systemsurvey::TFPSHistoryUploader>(Server.url("/fps"), nullptr,
