@@ -1,0 +1,53 @@
+#pragma once
+
+#include "worldmap/TWorldMapCoordinate.h"
+#include "worldmap/TWorldMapCuboid.h"
+#include "worldmap/TWorldMapExtent.h"
+#include "worldmap/TWorldMapSubfieldCoordinate.h"
+
+#include <QObject>
+
+namespace zarno::worldmap {
+
+// The part of the world a map view shows: a centre in subfield units (normally the player), the visible fields
+// with extra columns and rows around them, and the volume of fields that must be known to draw it.
+class TWorldMapViewport : public QObject
+{
+    Q_OBJECT
+
+public:
+    TWorldMapViewport();
+    ~TWorldMapViewport() override;
+
+    virtual void setCenterSubfieldCoordinate(const TWorldMapSubfieldCoordinate& Center);
+    // Centres on the field's top-left corner.
+    virtual void setCenterCoordinate(const TWorldMapCoordinate& Field);
+    virtual TWorldMapCuboid volume() const;
+    virtual TWorldMapSubfieldCoordinate centerSubfieldCoordinate() const;
+    virtual TWorldMapCoordinate centerCoordinate() const;
+    virtual qint32 centerFloor() const;
+    // The top-left corner of the visible fields, the margins left out: the centre minus half the visible
+    // extent.
+    virtual TWorldMapSubfieldCoordinate visibleCenterOffsetSubfieldCoordinate() const;
+    virtual void setAdditionalColumns(qint32 Left, qint32 Right);
+    virtual void setAdditionalRows(qint32 Top, qint32 Bottom);
+
+    qint32 visibleWidth() const;
+    qint32 visibleHeight() const;
+
+Q_SIGNALS:
+    void worldMapVolumeChanged();
+
+private:
+    void resetToClassicView();
+
+    qint32 m_AdditionalColumnsLeft = 1;
+    qint32 m_AdditionalColumnsRight = 2;
+    qint32 m_AdditionalRowsTop = 1;
+    qint32 m_AdditionalRowsBottom = 2;
+    TWorldMapCoordinate m_VolumeTopLeft;
+    TWorldMapExtent m_VolumeExtent { 18, 14, 8 };
+    TWorldMapSubfieldCoordinate m_Center { 256, 192, 4 };
+};
+
+} // namespace zarno::worldmap
