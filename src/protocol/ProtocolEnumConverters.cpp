@@ -6,7 +6,7 @@
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "protocol/TEnumConversionTable.h"
+#include "enumconversion/TEnumConversionTable.h"
 #include "store/TStoreOpenParameters.h"
 #include "store/TStoreVisualisation.h"
 
@@ -130,12 +130,6 @@ bool convertTwoValueFlag(qint32 Value)
 
 } // namespace
 
-const TEnumConversionTable& connectionTypeTable()
-{
-    static const auto Table = TEnumConversionTable::identity(0, 1);
-    return Table;
-}
-
 const TEnumConversionTable& clientTypeTable()
 {
     static const auto Table = TEnumConversionTable::identity(0, 7);
@@ -258,17 +252,6 @@ const TEnumConversionTable& preyHuntingTaskStateTable()
 {
     static const auto Table = TEnumConversionTable::identity(0, 5);
     return Table;
-}
-
-zarno::network::EConnectionType fromProtobuf(zarno::protobuf::protocol::CONNECTION_TYPE Value)
-{
-    return static_cast<zarno::network::EConnectionType>(connectionTypeTable().toInternal(Value));
-}
-
-zarno::protobuf::protocol::CONNECTION_TYPE toProtobuf(zarno::network::EConnectionType Value)
-{
-    return static_cast<zarno::protobuf::protocol::CONNECTION_TYPE>(
-        connectionTypeTable().toProtocol(static_cast<qint32>(Value)));
 }
 
 zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value)

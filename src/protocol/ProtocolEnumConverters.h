@@ -4,7 +4,7 @@
 #include "chat/EChatmessageMode.h"
 #include "creatures/EVipState.h"
 #include "cyclopedia/ECharacterInfoDataType.h"
-#include "network/EConnectionType.h"
+#include "enumconversion/ConnectionTypeConversion.h"
 #include "prey/EPreyBonusType.h"
 #include "prey/EPreyHuntingTaskState.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
@@ -21,7 +21,6 @@ template <typename TElement> class RepeatedPtrField;
 } // namespace google::protobuf
 
 namespace zarno::protobuf::protocol {
-enum CONNECTION_TYPE : int;
 enum EChatmessageMode : int;
 enum EBuddyStatus : int;
 enum EObjectCategory : int;
@@ -52,8 +51,8 @@ class TEnumConversionTable;
 // The one place where enumeration values cross between the protocol records and the client's own types. Every
 // converter refuses a value it does not know by throwing; nothing falls back to a default.
 
-// Tables built before first use, pairs (protocol value, internal value).
-const TEnumConversionTable& connectionTypeTable();
+// Tables built before first use, pairs (protocol value, internal value); the connection type's table and converters
+// sit below the transport (ConnectionTypeConversion.h), which needs them too.
 const TEnumConversionTable& clientTypeTable();
 const TEnumConversionTable& characterInfoKindTable();
 const TEnumConversionTable& damageTypeTable();
@@ -74,9 +73,6 @@ const TEnumConversionTable& monsterRaceValuesATable();
 const TEnumConversionTable& monsterRaceValuesBTable();
 const TEnumConversionTable& playerValuesWithGapTable();
 const TEnumConversionTable& preyHuntingTaskStateTable();
-
-zarno::network::EConnectionType fromProtobuf(zarno::protobuf::protocol::CONNECTION_TYPE Value);
-zarno::protobuf::protocol::CONNECTION_TYPE toProtobuf(zarno::network::EConnectionType Value);
 
 // Throws std::runtime_error "EChatmessageMode %1 couldn't be converted" for 41, 45 to 47 and above 54.
 zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value);

@@ -135,6 +135,9 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
     case GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE:
         readLoginChallenge(addPayload<GameserverMessageLoginChallenge>(Envelope));
         return true;
+    case GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION:
+        readReadyForSecondaryConnection(addPayload<GameserverMessageReadyForSecondaryConnection>(Envelope));
+        return true;
     case GAMESERVER_MESSAGE_TYPE_DEAD:
         readDead(addPayload<GameserverMessageDead>(Envelope));
         return true;
@@ -281,6 +284,12 @@ void TProtobufServerMessageTranslator::readLoginWait(GameserverMessageLoginWait&
 {
     Message.set_wait_message(readString());
     Message.set_wait_seconds(m_pDeviceReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readReadyForSecondaryConnection(
+    GameserverMessageReadyForSecondaryConnection& Message)
+{
+    Message.set_secondary_login_text(readString());
 }
 
 void TProtobufServerMessageTranslator::readStoreButtonIndicators(GameserverMessageStoreButtonIndicators& Message)

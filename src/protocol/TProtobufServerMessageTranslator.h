@@ -52,6 +52,8 @@ protected:
     virtual void readLoginError(zarno::protobuf::protocol::GameserverMessageLoginError& Message);
     virtual void readLoginAdvice(zarno::protobuf::protocol::GameserverMessageLoginAdvice& Message);
     virtual void readLoginWait(zarno::protobuf::protocol::GameserverMessageLoginWait& Message);
+    virtual void readReadyForSecondaryConnection(
+        zarno::protobuf::protocol::GameserverMessageReadyForSecondaryConnection& Message);
     virtual void readStoreButtonIndicators(zarno::protobuf::protocol::GameserverMessageStoreButtonIndicators& Message);
     virtual void readSpecialContainersAvailable(
         zarno::protobuf::protocol::GameserverMessageSpecialContainersAvailable& Message);

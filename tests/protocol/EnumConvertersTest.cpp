@@ -7,7 +7,7 @@
 #include "protobuf/protocol_enums.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "protocol/TEnumConversionTable.h"
+#include "enumconversion/TEnumConversionTable.h"
 
 #include <gtest/gtest.h>
 

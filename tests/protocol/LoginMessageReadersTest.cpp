@@ -135,3 +135,15 @@ TEST(LoginMessageReaders, AMessageShorterThanItsFieldsFails)
         EXPECT_THROW(Pipeline.pTranslator->translate(), std::runtime_error);
     }
 }
+
+TEST(LoginMessageReaders, ReadyForSecondaryConnectionCarriesTheSecondLoginText)
+{
+    const auto Message
+        = readWhole<GameserverMessageReadyForSecondaryConnection>(TFakeServerMessage(11).string("token-of-thornvale"));
+    EXPECT_EQ(Message.secondary_login_text(), "token-of-thornvale");
+
+    // A text cut short is refused whole, as every other message that runs out of bytes.
+    TServerPipeline Pipeline;
+    Pipeline.feed(QByteArray::fromHex("0b0900") + "short");
+    EXPECT_THROW(Pipeline.pTranslator->translate(), std::runtime_error);
+}

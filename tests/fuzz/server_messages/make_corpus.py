@@ -134,6 +134,9 @@ seeds = {
     "truncated-messages": bytes([4, 1]) + frame(1, sealed(success[:20])) + frame(2, sealed(b"\x16\xff\xff"))
     + frame(3, sealed(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
+    # The server's offer of a second connection: its login text, then the same message cut inside the text.
+    "secondary-connection": bytes([4, 0]) + frame(1, sealed(b"\x0b" + string(b"token-of-thornvale") + b"\x1d"))
+    + frame(2, sealed(b"\x0b\x09\x00short")),
 }
 for name, messages in families.items():
     seeds["family-" + name] = (bytes([4, 0]) + frame(1, sealed(messages))

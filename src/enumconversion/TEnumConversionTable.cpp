@@ -1,4 +1,4 @@
-#include "protocol/TEnumConversionTable.h"
+#include "enumconversion/TEnumConversionTable.h"
 
 #include <boost/bimap.hpp>
 
