@@ -1,0 +1,7 @@
+#include "game/IGameSession.h"
+
+namespace zarno::game {
+
+IGameSession::~IGameSession() = default;
+
+} // namespace zarno::game

@@ -1,0 +1,894 @@
+#include "game/TGameSessionBase.h"
+
+#include "config/TActionBarOptions.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "config/TSidebarOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/TCooldownStorage.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TGameSessionMetaInfo.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TOutfitDialogStorage.h"
+#include "game/TPlayerData.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TSpellInfoStorage.h"
+#include "game/TStatusbarStorage.h"
+#include "minimap/TMinimapProtocolMessageHandler.h"
+#include "protobuf/gameclient_chat_combat_metatypes.h"
+#include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
+#include "protobuf/gameserver_features_metatypes.h"
+#include "protobuf/gameserver_map_metatypes.h"
+#include "protobuf/gameserver_player_chat_metatypes.h"
+#include "protobuf/gameserver_progression_metatypes.h"
+#include "protobuf/gameserver_session_metatypes.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "renderer/TWorldMapCamera.h"
+#include "shared/IClockService.h"
+#include "skillwheel/TSkillWheelStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+
+namespace zarno::game {
+
+TGameSessionBase::TGameSessionBase(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<zarno::sound::TSoundController> pSoundController,
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : m_pZarnoFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pZarnoUrlTools(std::move(pUrlTools))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pClockService(std::move(pClockService))
+    , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pSoundController(std::move(pSoundController))
+    , m_pZarnoClipboardHelper(std::move(pClipboardHelper))
+{
+    m_pWorldMapViewport = std::make_shared<zarno::worldmap::TWorldMapViewport>();
+    m_pCreatureMovementSpeedCalculator = std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>();
+    m_pWorldMapCamera = std::make_shared<zarno::renderer::TWorldMapCamera>();
+    m_pPlayerData = std::make_shared<TPlayerData>();
+    m_pQuestLogStorage = std::make_shared<zarno::questlog::TQuestLogStorage>();
+    m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
+    m_pGameActionRouter = std::make_shared<TGameActionRouter>();
+    // One field before and two after the visible 15 by 11 fields: 18 by 14 in all.
+    m_pWorldMapViewport->setAdditionalColumns(1, 2);
+    m_pWorldMapViewport->setAdditionalRows(1, 2);
+}
+
+TGameSessionBase::~TGameSessionBase() = default;
+
+int TGameSessionBase::getWorldType() const
+{
+    return m_WorldType;
+}
+
+void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    m_pProtocolMessageQueue = std::make_shared<zarno::protocol::TProtocolMessageQueue>(
+        pMetaInfo ? pMetaInfo->pProtocolMessageQueueConfiguration : nullptr);
+}
+
+void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage>,
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>)
+{
+    // The tile storage goes to the creature and world-map handlers and the static data to the cyclopedia map, as
+    // those areas join the session.
+    if (!pMinimapMarkerStorage) {
+        m_pMinimapProtocolMessageHandler.reset();
+        return;
+    }
+    // The previous handler goes with its connection, so a replaced handler never hears a message again.
+    m_pMinimapProtocolMessageHandler = std::make_shared<zarno::minimap::TMinimapProtocolMessageHandler>(
+        std::move(pMinimapMarkerStorage), getClockService());
+    if (m_pProtocolMessageQueue)
+        QObject::connect(m_pProtocolMessageQueue.get(),
+            &zarno::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+            m_pMinimapProtocolMessageHandler.get(),
+            &zarno::minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+}
+
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>&)
+{
+    // Its receivers are the chat and team-finder components, which join the session with their areas.
+}
+
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>&)
+{
+    // Its receivers are the premium handler, the providers and the skill wheel, which join the session with their
+    // areas.
+}
+
+bool TGameSessionBase::isLoginRampUpFinished() const
+{
+    return m_LoginRampUpFinished;
+}
+
+bool TGameSessionBase::canChangePvPFrameSetting() const
+{
+    return m_CanChangePvPFrameSetting;
+}
+
+TNetworkQualityMeasurement TGameSessionBase::networkQuality() const
+{
+    return {};
+}
+
+int TGameSessionBase::connectionState() const
+{
+    return 1;
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
+{
+    return getClockService()->currentMilliseconds();
+}
+
+int TGameSessionBase::getFrameCount() const
+{
+    return m_FrameCount;
+}
+
+void TGameSessionBase::updateMovementIntent() { }
+
+std::shared_ptr<zarno::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
+{
+    return m_pProtocolMessageQueue;
+}
+
+std::shared_ptr<zarno::config::TCharacterConfigurationManager>
+TGameSessionBase::getCharacterConfigurationManager() const
+{
+    return m_pCharacterConfigurationManager;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_pWorldMapViewport;
+}
+
+std::shared_ptr<zarno::renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
+{
+    return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<zarno::renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_pWorldMapStorage;
+}
+
+std::shared_ptr<zarno::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_pAmbientLightStorage;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_pWorldMapRenderProvider;
+}
+
+std::shared_ptr<zarno::effects::TNumericalEffectRenderProvider>
+TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_pNumericalEffectRenderProvider;
+}
+
+std::shared_ptr<zarno::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_pCreatureHUDRenderProvider;
+}
+
+std::shared_ptr<zarno::chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
+}
+
+std::shared_ptr<zarno::chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_pTextStorage;
+}
+
+std::shared_ptr<zarno::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_pChatChannelStorage;
+}
+
+std::weak_ptr<zarno::creatures::TCreature> TGameSessionBase::getPlayerCreature() const
+{
+    return m_pPlayerCreature;
+}
+
+std::shared_ptr<zarno::game::TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_pPlayerData;
+}
+
+std::shared_ptr<zarno::creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<zarno::game::TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
+{
+    return m_pContainerStorage;
+}
+
+std::shared_ptr<zarno::container::TStashStorage> TGameSessionBase::getStashStorage() const
+{
+    return m_pStashStorage;
+}
+
+std::shared_ptr<zarno::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
+{
+    return m_pObjectCountStorage;
+}
+
+std::shared_ptr<zarno::container::TDepotSearchDetailListStorage>
+TGameSessionBase::getDepotSearchDetailListStorage() const
+{
+    return m_pDepotSearchDetailListStorage;
+}
+
+std::shared_ptr<zarno::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
+}
+
+std::shared_ptr<zarno::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
+{
+    return m_pGenericGameActionHandler;
+}
+
+std::shared_ptr<zarno::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
+{
+    return m_pWorldMapGameActionProvider;
+}
+
+std::shared_ptr<zarno::container::TContainerProtocolMessageHandler>
+TGameSessionBase::getContainerProtocolMessageHandler() const
+{
+    return m_pContainerProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_pChatProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
+{
+    return m_pMarketStorage;
+}
+
+std::shared_ptr<zarno::market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
+{
+    return m_pMarketProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_pNPCTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler>
+TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
+{
+    return m_pPlayerTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TPlayerTradeProtocolMessageHandler>
+TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
+{
+    return m_pPlayerTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_pBattleListRenderProvider;
+}
+
+std::shared_ptr<zarno::creatures::TBattleListGameActionProvider>
+TGameSessionBase::getBattleListGameActionProvider() const
+{
+    return m_pBattleListGameActionProvider;
+}
+
+std::shared_ptr<zarno::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
+}
+
+std::shared_ptr<zarno::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
+{
+    return m_pCreatureStorage;
+}
+
+std::shared_ptr<zarno::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_pVipStorage;
+}
+
+std::shared_ptr<zarno::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_pVipWidgetGameActionProvider;
+}
+
+std::shared_ptr<zarno::game::TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_pCooldownStorage;
+}
+
+std::shared_ptr<zarno::friends::TFriendsProtocolMessageHandler>
+TGameSessionBase::getFriendsProtocolMessageHandler() const
+{
+    return m_pFriendsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
+{
+    return m_pFriendsStorage;
+}
+
+std::shared_ptr<zarno::questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
+{
+    return m_pQuestLogStorage;
+}
+
+std::shared_ptr<zarno::questlog::TQuestLogProtocolMessageHandler>
+TGameSessionBase::getQuestLogProtocolMessageHandler() const
+{
+    return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_pServerModalDialogProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TReportingStorage> TGameSessionBase::getReportingStorage() const
+{
+    return m_pReportingStorage;
+}
+
+std::shared_ptr<zarno::game::TEditTextProtocolMessageHandler>
+TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_pEditTextProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_pGameProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_pUnjustifiedPointsStorage;
+}
+
+std::shared_ptr<zarno::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
+{
+    return m_pStoreStorage;
+}
+
+std::shared_ptr<zarno::store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
+{
+    return m_pStoreProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
+{
+    return m_pPremiumProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::tutorial::TTutorialProtocolMessageHandler>
+TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_pTutorialProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
+{
+    return m_pPreyStorage;
+}
+
+std::shared_ptr<zarno::prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
+{
+    return m_pPreyHuntingTaskStorage;
+}
+
+std::shared_ptr<zarno::prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
+{
+    return m_pPreyProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuingProtocolMessageHandler>
+TGameSessionBase::getImbuingProtocolMessageHandler() const
+{
+    return m_pImbuingProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
+{
+    return m_pImbuingStorage;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
+{
+    return m_pImbuementDurationsStorage;
+}
+
+std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
+{
+    return m_pAppearanceInstanceFactory;
+}
+
+std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage>
+TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
+{
+    return m_pObjectAppearanceInstanceInfoStorage;
+}
+
+std::shared_ptr<zarno::game::TBlessingsProtocolMessageHandler>
+TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_pBlessingsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::dailyreward::TDailyRewardProtocolMessageHandler>
+TGameSessionBase::getDailyRewardProtocolMessageHandler() const
+{
+    return m_pDailyRewardProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
+{
+    return m_pDailyRewardStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>
+TGameSessionBase::getCyclopediaProtocolMessageHandler() const
+{
+    return m_pCyclopediaProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
+{
+    return m_pMonsterRaceStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
+{
+    return m_pCharacterInfoStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
+{
+    return m_pMonsterBonusEffectStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatureTrackerStorage() const
+{
+    return m_pCreatureTrackerStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+{
+    return m_pBestiaryTrackerProtocolMessageHandler;
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_pClockService;
+}
+
+std::shared_ptr<zarno::quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
+{
+    return m_pManagedContainerStorage;
+}
+
+std::shared_ptr<zarno::quickloot::TManagedContainersProtocolMessageHandler>
+TGameSessionBase::getManagedContainersProtocolMessageHandler() const
+{
+    return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
+{
+    return m_pExivaOptionsStorage;
+}
+
+std::shared_ptr<zarno::screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_pCyclopediaMapStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
+{
+    return m_pPartyHuntStorage;
+}
+
+std::shared_ptr<zarno::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
+{
+    return m_pAppearancesManager;
+}
+
+std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
+{
+    return m_pItemPriceStorage;
+}
+
+std::shared_ptr<zarno::highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<zarno::teamfinder::TTeamFinderProtocolMessageHandler>
+TGameSessionBase::getTeamFinderProtocolMessageHandler() const
+{
+    return m_pTeamFinderProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
+{
+    return m_pTeamFinderStorage;
+}
+
+std::shared_ptr<zarno::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_pOutfitDialogStorage;
+}
+
+std::shared_ptr<zarno::exaltation::TExaltationProtocolMessageHandler>
+TGameSessionBase::getExaltationProtocolMessageHandler() const
+{
+    return m_pExaltationProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>
+TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
+{
+    return m_pBossBestiaryProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
+{
+    return m_pBossTrackerStorage;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
+{
+    return m_pBosstiaryStorage;
+}
+
+std::shared_ptr<zarno::exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
+TGameSessionBase::getSkillWheelProtocolMessageHandler() const
+{
+    return m_pSkillWheelProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler>
+TGameSessionBase::getSkillWheelGameActionHandler() const
+{
+    return m_pSkillWheelGameActionHandler;
+}
+
+std::shared_ptr<zarno::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
+{
+    return m_pKeyboardShortcutHandler;
+}
+
+zarno::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
+{
+    return m_pSpellInfoStorage;
+}
+
+std::shared_ptr<zarno::sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
+{
+    return m_pGameSessionSoundProvider;
+}
+
+std::shared_ptr<zarno::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
+}
+
+std::shared_ptr<zarno::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const
+{
+    return m_pGameActionRouter;
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    ++m_FrameCount;
+    if (const auto pPlayer = m_pPlayerCreature.lock()) {
+        pPlayer->animate(NextFramePredictedTimestamp);
+        m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->getSubfieldPosition());
+    }
+    // The camera rebuilds its matrices only when the corner moved.
+    m_pWorldMapCamera->setTopLeft(m_pWorldMapViewport->visibleCenterOffsetSubfieldCoordinate());
+    updateMovementIntent();
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    Q_EMIT playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
+{
+    m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    QObject::disconnect(m_pProtocolMessageQueue.get(),
+        &zarno::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    m_LoginRampUpFinished = true;
+    Q_EMIT loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
+{
+    m_WorldType = static_cast<int>(WorldType);
+    Q_EMIT worldTypeSet();
+}
+
+void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>&)
+{
+    m_pCreatureStorage = std::make_shared<zarno::creatures::TCreatureStorage>();
+    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+
+    // The per-character stores belong to the character configuration manager, which loads and saves them.
+    auto pProgressStorage = std::make_shared<zarno::cyclopedia::TProgressStorage>();
+    auto pSkillWheelStorage = std::make_shared<zarno::skillwheel::TSkillWheelStorage>();
+    auto pCyclopediaMapConfigurationStorage
+        = std::make_shared<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+    auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
+    auto pActionBarOptions = std::make_shared<zarno::config::TActionBarOptions>();
+    auto pSidebarOptions = std::make_shared<zarno::config::TSidebarOptions>();
+    auto pQuickLootBlackWhitelistStorage = std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>();
+    auto pHuntingSessionStorage = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
+    auto pDamageInputStorage = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
+    auto pImpactStorage = std::make_shared<zarno::cyclopedia::TImpactStorage>();
+    auto pGainWasteStorage = std::make_shared<zarno::cyclopedia::TGainWasteStorage>();
+    auto pItemTrackingStorage = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>();
+    m_pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(
+        m_pZarnoFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
+        pImpactStorage, pDamageInputStorage, pHuntingSessionStorage, pProgressStorage, pQuickLootBlackWhitelistStorage,
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfigurationStorage,
+        m_pOutfitDialogStorage, pSkillWheelStorage);
+
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, this,
+        &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+
+    // A new session starts from the static spell values until its server sends its own.
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellModifications();
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    // The value at this moment: later changes of the option do not reach the handler through this step.
+    const bool ShowTextualEffects
+        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::gameWindowShowTextualEffects);
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
+        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(), ShowTextualEffects);
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+        m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
+
+    QObject::connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+        &IGameSession::worldEntered);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
+        &IGameSession::gameLoginSuccessful);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::deadMessage, this,
+        &IGameSession::deadMessage);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::sessionEndInformation, this,
+        &IGameSession::sessionEndInformation);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
+        &TGameSessionBase::onSettingHintsFromServerChanged);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived, this,
+        &TGameSessionBase::onWorldTypeReceived);
+}
+
+void TGameSessionBase::createRenderProviders()
+{
+    // The render providers join the session with the rendering areas.
+}
+
+void TGameSessionBase::createSoundProviders()
+{
+    // Nothing to make without a sound controller; with one, the sound area's providers join here.
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    // The game-action providers and handlers join the session with their areas.
+}
+
+void TGameSessionBase::connectProtocolMessageHandlers()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+
+    const auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    using TPlayer = TPlayerProtocolMessageHandler;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, pPlayer,
+        &TPlayer::handlePlayerDataBasicMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, pPlayer,
+        &TPlayer::handlePlayerDataCurrentMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPlayerSkillsMessage, pPlayer, &TPlayer::handlePlayerSkillsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPlayerStateMessage, pPlayer, &TPlayer::handlePlayerStateMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, pPlayer, &TPlayer::handleCreatureSpeedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSnapBackMessage, pPlayer, &TPlayer::handleSnapBackMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedStopMessage, pPlayer, &TPlayer::handleStopMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSetTacticsMessage, pPlayer, &TPlayer::handleSetTacticsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedOutfitMessage, pPlayer, &TPlayer::handleOutfitMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedConfigureCreaturePodiumMessage, pPlayer,
+        &TPlayer::handleConfigureCreaturePodiumMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSpellDelayMessage, pPlayer, &TPlayer::handleSpellDelayMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellGroupDelayMessage, pPlayer,
+        &TPlayer::handleSpellGroupDelayMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMultiUseDelayMessage, pPlayer, &TPlayer::handleMultiUseDelayMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedBlessingsMessage, pPlayer, &TPlayer::handleBlessingsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSwitchPresetMessage, pPlayer, &TPlayer::handleSwitchPresetMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pPlayer, &TPlayer::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pPlayer,
+        &TPlayer::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedHirelingNameChangeMessage, pPlayer,
+        &TPlayer::handleHirelingNameChangeMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, pPlayer,
+        &TPlayer::handlePassiveAbilityDataMessage);
+    // Movement is the only thing every session sends, replays included.
+    QObject::connect(pPlayer, &TPlayer::sendGoNorth, pQueue, &TProtocolMessageQueue::sendGoNorth);
+    QObject::connect(pPlayer, &TPlayer::sendGoEast, pQueue, &TProtocolMessageQueue::sendGoEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouth, pQueue, &TProtocolMessageQueue::sendGoSouth);
+    QObject::connect(pPlayer, &TPlayer::sendGoWest, pQueue, &TProtocolMessageQueue::sendGoWest);
+    QObject::connect(pPlayer, &TPlayer::sendStop, pQueue, &TProtocolMessageQueue::sendStop);
+    QObject::connect(pPlayer, &TPlayer::sendCancel, pQueue, &TProtocolMessageQueue::sendCancel);
+    QObject::connect(pPlayer, &TPlayer::sendGoNorthEast, pQueue, &TProtocolMessageQueue::sendGoNorthEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouthEast, pQueue, &TProtocolMessageQueue::sendGoSouthEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouthWest, pQueue, &TProtocolMessageQueue::sendGoSouthWest);
+    QObject::connect(pPlayer, &TPlayer::sendGoNorthWest, pQueue, &TProtocolMessageQueue::sendGoNorthWest);
+    QObject::connect(pPlayer, &TPlayer::sendGoPath, pQueue, &TProtocolMessageQueue::sendGoPath);
+    QObject::connect(pPlayer, &TPlayer::sendRotateNorth, pQueue, &TProtocolMessageQueue::sendRotateNorth);
+    QObject::connect(pPlayer, &TPlayer::sendRotateEast, pQueue, &TProtocolMessageQueue::sendRotateEast);
+    QObject::connect(pPlayer, &TPlayer::sendRotateSouth, pQueue, &TProtocolMessageQueue::sendRotateSouth);
+    QObject::connect(pPlayer, &TPlayer::sendRotateWest, pQueue, &TProtocolMessageQueue::sendRotateWest);
+
+    const auto* pGame = m_pGameProtocolMessageHandler.get();
+    using TGame = TGameProtocolMessageHandler;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pGame, &TGame::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSessionEndInformationMessage, pGame,
+        &TGame::handleSessionEndInformationMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pGame, &TGame::handleSessionDumpStartMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
+        &TGame::handleSpellDataModificationMessage);
+}
+
+void TGameSessionBase::connectGameActionHandlers()
+{
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
+}
+
+} // namespace zarno::game

@@ -1,0 +1,322 @@
+#include "TTestGameSession.h"
+
+#include "config/TCharacterConfigurationManager.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TCooldownStorage.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TPlayerData.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_player_chat.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/map_base.pb.h"
+#include "protobuf/payload_cyclopedia.pb.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "renderer/TWorldMapCamera.h"
+#include "support/TManualClock.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+
+using gametest::TReceiverLog;
+using gametest::TTestGameSession;
+using zarno::protobuf::protocol::GameclientMessage;
+using zarno::protobuf::protocol::GameserverMessage;
+using zarno::worldmap::TWorldMapSubfieldCoordinate;
+
+namespace {
+
+template <typename TPayload> std::shared_ptr<GameserverMessage> sessionEnvelope(const TPayload& Payload)
+{
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    *pEnvelope->MutableExtension(TPayload::payload) = Payload;
+    return pEnvelope;
+}
+
+std::shared_ptr<TTestGameSession> initializedSession(
+    std::shared_ptr<testsupport::TManualClock> pClock, std::shared_ptr<TReceiverLog> pLog = nullptr)
+{
+    auto pSession = std::make_shared<TTestGameSession>(std::move(pClock), std::move(pLog));
+    pSession->initialize(std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>());
+    return pSession;
+}
+
+class TRecordingCreature : public zarno::creatures::TCreature
+{
+public:
+    using zarno::creatures::TCreature::TCreature;
+    void animate(::shared::TMilliseconds Now) override { AnimatedTo.push_back(Now); }
+    std::vector<::shared::TMilliseconds> AnimatedTo;
+};
+
+class TCountingGameActionHandler : public QObject
+{
+public:
+    void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
+    {
+        Received.push_back(pGameAction.get());
+    }
+    std::vector<const zarno::input::IGameAction*> Received;
+};
+
+class TSessionTestAction : public zarno::input::IGameAction
+{
+public:
+    int type() const override { return 3; }
+};
+
+class GameSession : public ::testing::Test
+{
+protected:
+    std::shared_ptr<testsupport::TManualClock> pClock = std::make_shared<testsupport::TManualClock>();
+};
+
+} // namespace
+
+TEST_F(GameSession, AfterConstructionOnlyTheConstructorsComponentsExist)
+{
+    TTestGameSession Session(pClock);
+    EXPECT_EQ(Session.getWorldMapViewport()->volume().extent, zarno::worldmap::TWorldMapExtent(18, 14, 8));
+    EXPECT_EQ(Session.getWorldMapViewport()->visibleWidth(), 15);
+    EXPECT_EQ(Session.getWorldMapViewport()->visibleHeight(), 11);
+    EXPECT_NE(Session.getWorldMapCamera(), nullptr);
+    EXPECT_NE(Session.getCreatureMovementSpeedCalculator(), nullptr);
+    EXPECT_NE(Session.getPlayerData(), nullptr);
+    EXPECT_NE(Session.getQuestLogStorage(), nullptr);
+    EXPECT_NE(Session.getOutfitDialogStorage(), nullptr);
+    EXPECT_NE(Session.getGameActionRouter(), nullptr);
+    EXPECT_EQ(Session.getClockService(), pClock);
+
+    EXPECT_EQ(Session.getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(Session.getCreatureStorage(), nullptr);
+    EXPECT_EQ(Session.getCooldownStorage(), nullptr);
+    EXPECT_EQ(Session.getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(Session.getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(Session.getGameProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(Session.getEditTextProtocolMessageHandler(), nullptr);
+    EXPECT_TRUE(Session.getPlayerCreature().expired());
+
+    EXPECT_EQ(Session.getWorldType(), -1);
+    EXPECT_TRUE(Session.canChangePvPFrameSetting());
+    EXPECT_FALSE(Session.isLoginRampUpFinished());
+    EXPECT_EQ(Session.networkQuality().RoundTripTime, 0);
+    EXPECT_FALSE(Session.networkQuality().Valid);
+    EXPECT_EQ(Session.connectionState(), 1);
+    EXPECT_EQ(Session.getFrameCount(), 0);
+}
+
+TEST_F(GameSession, StepsMakeTheirComponents)
+{
+    const auto pSession = initializedSession(pClock);
+    EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_NE(pSession->getCreatureStorage(), nullptr);
+    EXPECT_NE(pSession->getPlayerProtocolMessageHandler(), nullptr);
+    EXPECT_NE(pSession->getGameProtocolMessageHandler(), nullptr);
+    ASSERT_NE(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(pSession->getCooldownStorage()->getSpellInfoStorage(), pSession->getSpellInfoStorage());
+    pClock->setMilliseconds(4321);
+    EXPECT_EQ(pSession->getCurrentTimestamp(), 4321);
+}
+
+TEST_F(GameSession, FirstCurrentPlayerDataEndsTheLoginRampUpBeforeThePlayerHandlerSeesIt)
+{
+    const auto pLog = std::make_shared<TReceiverLog>();
+    const auto pSession = initializedSession(pClock, pLog);
+    QObject::connect(
+        pSession.get(), &zarno::game::IGameSession::loginRampUpFinished, [&] { pLog->push_back("session"); });
+
+    const auto pMessage = sessionEnvelope(zarno::protobuf::protocol::GameserverMessagePlayerDataCurrent());
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+    EXPECT_EQ(*pLog, (TReceiverLog { "session", "player" }));
+    EXPECT_TRUE(pSession->isLoginRampUpFinished());
+
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+    EXPECT_EQ(*pLog, (TReceiverLog { "session", "player", "player" }));
+}
+
+TEST_F(GameSession, LoginSuccessRunsThePlayerHandlerBeforeTheGameHandler)
+{
+    const auto pLog = std::make_shared<TReceiverLog>();
+    const auto pSession = initializedSession(pClock, pLog);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        sessionEnvelope(zarno::protobuf::protocol::GameserverMessageLoginSuccess()));
+    EXPECT_EQ(*pLog, (TReceiverLog { "player", "game" }));
+}
+
+TEST_F(GameSession, OnlyMovementSendsReachTheQueue)
+{
+    const auto pSession = initializedSession(pClock);
+    std::vector<std::shared_ptr<GameclientMessage>> Sent;
+    QObject::connect(pSession->getProtocolMessageQueue().get(),
+        &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
+
+    pSession->getPlayerProtocolMessageHandler()->forwardGoNorth();
+    ASSERT_EQ(Sent.size(), 1U);
+    EXPECT_TRUE(Sent.front()->HasExtension(zarno::protobuf::protocol::GameclientMessageGoNorth::payload));
+
+    // Entering the world is the live session's send; the shared wiring leaves it out.
+    pSession->getGameProtocolMessageHandler()->emitSendEnterWorldMessage();
+    EXPECT_EQ(Sent.size(), 1U);
+}
+
+TEST_F(GameSession, HandlerSignalsAreForwardedOnce)
+{
+    const auto pSession = initializedSession(pClock);
+    QSignalSpy WorldEntered(pSession.get(), &zarno::game::IGameSession::worldEntered);
+    QSignalSpy LoginSuccessful(pSession.get(), &zarno::game::IGameSession::gameLoginSuccessful);
+    QSignalSpy Dead(pSession.get(), &zarno::game::IGameSession::deadMessage);
+    QSignalSpy SessionEnd(pSession.get(), &zarno::game::IGameSession::sessionEndInformation);
+    QSignalSpy WorldTypeSet(pSession.get(), &zarno::game::IGameSession::worldTypeSet);
+
+    zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccess;
+    LoginSuccess.set_world_type(zarno::protobuf::protocol::HARDCORE_PVP);
+    LoginSuccess.set_can_change_pvp_frame_setting(false);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(sessionEnvelope(LoginSuccess));
+    zarno::protobuf::protocol::GameserverMessageSessionEndInformation SessionEndInformation;
+    SessionEndInformation.set_reason(zarno::protobuf::protocol::SESSION_END_INFORMATION_TAKEOVER);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(sessionEnvelope(SessionEndInformation));
+    // World entry and death are wired by the live session; the handlers' signals still reach the session.
+    pSession->getPlayerProtocolMessageHandler()->handleWorldEnteredMessage({});
+    pSession->getGameProtocolMessageHandler()->handleDeadMessage({});
+
+    EXPECT_EQ(WorldEntered.count(), 1);
+    EXPECT_EQ(LoginSuccessful.count(), 1);
+    EXPECT_EQ(Dead.count(), 1);
+    ASSERT_EQ(SessionEnd.count(), 1);
+    EXPECT_EQ(SessionEnd.front().front().value<zarno::game::ESessionEndInformation>(),
+        zarno::game::ESessionEndInformation::Takeover);
+    EXPECT_EQ(WorldTypeSet.count(), 1);
+    EXPECT_EQ(pSession->getWorldType(), 2);
+    EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+}
+
+TEST_F(GameSession, MinimapHandlerFollowsTheHandedMarkerStorage)
+{
+    const auto pSession = initializedSession(pClock);
+    zarno::protobuf::protocol::GameserverMessageCyclopediaMapData MapData;
+    auto* pStaticMarker = MapData.mutable_static_marker();
+    pStaticMarker->mutable_position()->set_x(1000);
+    pStaticMarker->mutable_position()->set_y(1001);
+    pStaticMarker->mutable_position()->set_z(7);
+    pStaticMarker->set_icon(3);
+    const auto pMessage = sessionEnvelope(MapData);
+    const auto deliver = [&] { pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage); };
+
+    // Without a marker storage nobody handles the static marker.
+    pSession->setMapDataStorages(nullptr, nullptr, nullptr);
+    deliver();
+
+    const auto pMarkers = std::make_shared<zarno::minimap::TMinimapMarkerStorage>();
+    QSignalSpy MarkersChanged(pMarkers.get(), &zarno::minimap::TMinimapMarkerStorage::markersChanged);
+    pSession->setMapDataStorages(nullptr, pMarkers, nullptr);
+    // A second hand-over replaces the handler instead of adding one.
+    pSession->setMapDataStorages(nullptr, pMarkers, nullptr);
+    deliver();
+    EXPECT_EQ(MarkersChanged.count(), 1);
+    ASSERT_EQ(pMarkers->getAllMarkers().size(), 1U);
+    EXPECT_EQ(pMarkers->getAllMarkers().front()->lastModifiedTimestamp, pClock->dateTime);
+
+    // Leaving the primary role hands back empty pointers: the client's storage hears nothing more.
+    pSession->setMapDataStorages(nullptr, nullptr, nullptr);
+    deliver();
+    EXPECT_EQ(MarkersChanged.count(), 1);
+}
+
+TEST_F(GameSession, FramePreparationCountsFramesAndFollowsTheViewport)
+{
+    const auto pSession = initializedSession(pClock);
+    const auto pViewport = pSession->getWorldMapViewport();
+    const auto Centre = pViewport->centerSubfieldCoordinate();
+    for (int Frame = 1; Frame <= 3; ++Frame) {
+        pSession->onPrepareNextFrameToRender(100 * Frame);
+        EXPECT_EQ(pSession->getFrameCount(), Frame);
+    }
+    // Without a player creature the viewport keeps its centre, and the camera still follows it.
+    EXPECT_EQ(pViewport->centerSubfieldCoordinate(), Centre);
+    EXPECT_EQ(pSession->getWorldMapCamera()->topLeft(),
+        TWorldMapSubfieldCoordinate(Centre.x - 224, Centre.y - 160, Centre.z));
+}
+
+TEST_F(GameSession, FramePreparationCentresOnThePlayerAndMovesTheCameraOnlyWhenThePlayerMoved)
+{
+    const auto pSession = initializedSession(pClock);
+    QSignalSpy PlayerAdded(pSession.get(), &zarno::game::IGameSession::playerCreatureAddedToCreatureStorage);
+    const auto pPlayer = std::make_shared<TRecordingCreature>(5);
+    pPlayer->setPosition(zarno::worldmap::TWorldMapCoordinate(1000, 1000, 7));
+    pSession->addPlayerCreature(pPlayer);
+    ASSERT_EQ(PlayerAdded.count(), 1);
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+
+    QSignalSpy CameraChanged(
+        pSession->getWorldMapCamera().get(), &zarno::renderer::TWorldMapCamera::cameraViewportChanged);
+    pSession->onPrepareNextFrameToRender(1234);
+    EXPECT_EQ(pPlayer->AnimatedTo, std::vector<::shared::TMilliseconds> { 1234 });
+    EXPECT_EQ(
+        pSession->getWorldMapViewport()->centerSubfieldCoordinate(), TWorldMapSubfieldCoordinate(32000, 32000, 7));
+    EXPECT_EQ(pSession->getWorldMapCamera()->topLeft(), TWorldMapSubfieldCoordinate(32000 - 224, 32000 - 160, 7));
+    EXPECT_EQ(CameraChanged.count(), 1);
+
+    pSession->onPrepareNextFrameToRender(1250);
+    EXPECT_EQ(CameraChanged.count(), 1);
+
+    pPlayer->setPosition(zarno::worldmap::TWorldMapCoordinate(1001, 1000, 7));
+    pSession->onPrepareNextFrameToRender(1266);
+    EXPECT_EQ(CameraChanged.count(), 2);
+    EXPECT_EQ(pSession->getWorldMapCamera()->topLeft(), TWorldMapSubfieldCoordinate(32032 - 224, 32000 - 160, 7));
+}
+
+TEST_F(GameSession, SessionPublishersReachTheSessionRouterAndALinkedClientOnce)
+{
+    const auto pSession = initializedSession(pClock);
+    zarno::game::TGameActionRouter ClientRouter;
+    TCountingGameActionHandler ClientHandler;
+    TCountingGameActionHandler SessionHandler;
+    ClientRouter.registerGameActionHandler(&ClientHandler);
+    pSession->getGameActionRouter()->registerGameActionHandler(&SessionHandler);
+    const auto& pClientInternal = ClientRouter.getInternalRouter();
+    const auto& pSessionInternal = pSession->getGameActionRouter()->getInternalRouter();
+    using zarno::game::TInternalGameActionRouter;
+    QObject::connect(pClientInternal.get(), &TInternalGameActionRouter::publishGameActionBetweenRouters,
+        pSessionInternal.get(), &TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    QObject::connect(pSessionInternal.get(), &TInternalGameActionRouter::publishGameActionBetweenRouters,
+        pClientInternal.get(), &TInternalGameActionRouter::handleGameActionFromOtherRouter);
+
+    const auto pAction = std::make_shared<TSessionTestAction>();
+    Q_EMIT pSession->getPlayerData()->publishGameAction(pAction);
+    Q_EMIT pSession->getPlayerProtocolMessageHandler()->publishGameAction(pAction);
+    Q_EMIT pSession->getCharacterConfigurationManager()->publishGameAction(nullptr);
+    const std::vector<const zarno::input::IGameAction*> Expected { pAction.get(), pAction.get(), nullptr };
+    EXPECT_EQ(SessionHandler.Received, Expected);
+    EXPECT_EQ(ClientHandler.Received, Expected);
+}
+
+TEST_F(GameSession, ADestroyedSessionDropsOutOfTheRouterLink)
+{
+    zarno::game::TGameActionRouter ClientRouter;
+    TCountingGameActionHandler ClientHandler;
+    ClientRouter.registerGameActionHandler(&ClientHandler);
+    {
+        const auto pSession = initializedSession(pClock);
+        using zarno::game::TInternalGameActionRouter;
+        const auto& pSessionInternal = pSession->getGameActionRouter()->getInternalRouter();
+        QObject::connect(ClientRouter.getInternalRouter().get(),
+            &TInternalGameActionRouter::publishGameActionBetweenRouters, pSessionInternal.get(),
+            &TInternalGameActionRouter::handleGameActionFromOtherRouter);
+        QObject::connect(pSessionInternal.get(), &TInternalGameActionRouter::publishGameActionBetweenRouters,
+            ClientRouter.getInternalRouter().get(), &TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    }
+    ClientRouter.getInternalRouter()->handleGameActionInternal(std::make_shared<TSessionTestAction>());
+    EXPECT_EQ(ClientHandler.Received.size(), 1U);
+}
