@@ -1,6 +1,7 @@
 #include "game/TGameProtocolMessageHandler.h"
 
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "enumconversion/TEnumConversionTable.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TSpellModification.h"
 #include "protobuf/gameclient_session_metatypes.h"
@@ -8,7 +9,6 @@
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "protocol/TEnumConversionTable.h"
 #include "shared/IClockService.h"
 
 namespace zarno::game {
