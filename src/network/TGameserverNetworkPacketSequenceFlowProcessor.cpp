@@ -1,0 +1,158 @@
+#include "network/TGameserverNetworkPacketSequenceFlowProcessor.h"
+
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarno::network {
+
+TGameserverNetworkPacketSequenceFlowProcessor::TGameserverNetworkPacketSequenceFlowProcessor(QObject* pParent)
+    : QObject(pParent)
+{
+    registerGameserverNetworkPacketMetaType();
+}
+
+TGameserverNetworkPacketSequenceFlowProcessor::~TGameserverNetworkPacketSequenceFlowProcessor() = default;
+
+void TGameserverNetworkPacketSequenceFlowProcessor::onPacketReceived(TGameserverNetworkPacket NetworkPacket)
+{
+    auto& Last = m_LastSequenceNumbers[NetworkPacket.ConnectionType];
+    Last = std::max(Last, NetworkPacket.SequenceNumber);
+    const bool StartsNumbering = !m_Started && NetworkPacket.Encryption == EPacketEncryption::Encrypted;
+    if (StartsNumbering) {
+        m_Started = true;
+        m_NextSequenceNumber = NetworkPacket.SequenceNumber;
+    }
+    m_PendingPackets.push_back(std::move(NetworkPacket));
+    std::push_heap(m_PendingPackets.begin(), m_PendingPackets.end(), TLaterFirst());
+    forwardPackets();
+    if (m_PendingPackets.size() > MaximumPendingPackets) {
+        // The gap has not filled for thousands of packets; holding more would only grow without end.
+        m_PendingPackets.clear();
+        throw std::runtime_error(
+            QStringLiteral("Too many packets waiting for sequence number %1").arg(m_NextSequenceNumber).toStdString());
+    }
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::forwardPackets()
+{
+    while (!m_PendingPackets.empty()) {
+        const TGameserverNetworkPacket& Top = m_PendingPackets.front();
+        const bool Encrypted = Top.Encryption == EPacketEncryption::Encrypted;
+        if (Encrypted && Top.SequenceNumber > m_NextSequenceNumber) {
+            break; // the packets in between are still missing
+        }
+        std::pop_heap(m_PendingPackets.begin(), m_PendingPackets.end(), TLaterFirst());
+        const TGameserverNetworkPacket Packet = std::move(m_PendingPackets.back());
+        m_PendingPackets.pop_back();
+        if (!Encrypted) {
+            Q_EMIT packetForwarded(Packet);
+            continue;
+        }
+        m_DeliveryRecords.push_back({ Packet.ConnectionType, Packet.SequenceNumber, 0 });
+        if (m_DeliveryRecords.size() > MaximumRecords) {
+            m_DeliveryRecords.pop_front();
+        }
+        // A smaller number is a copy of a packet that was forwarded already: only its delivery counts.
+        if (Packet.SequenceNumber == m_NextSequenceNumber) {
+            ++m_NextSequenceNumber;
+            Q_EMIT packetForwarded(Packet);
+        }
+    }
+    processConnectionPings();
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
+    std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage)
+{
+    if (!pGameserverMessage) {
+        return;
+    }
+    using zarno::protobuf::protocol::GameserverMessagePing;
+    const TPacketSequenceNumber SequenceNumber
+        = pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+    TPacketInfo& Info = m_PacketInfos[SequenceNumber];
+    if (pGameserverMessage->HasExtension(GameserverMessagePing::payload)) {
+        ++Info.PingCount;
+        processConnectionPings();
+    }
+    // A message of a later packet has come, so no further Ping of the earlier ones can follow.
+    for (auto It = m_PacketInfos.begin(); It != m_PacketInfos.end() && It->first < SequenceNumber; ++It) {
+        It->second.Complete = true;
+    }
+    if (m_PacketInfos.size() > MaximumRecords) {
+        m_PacketInfos.erase(m_PacketInfos.begin());
+    }
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::processConnectionPings()
+{
+    for (auto It = m_DeliveryRecords.begin(); It != m_DeliveryRecords.end();) {
+        const auto Found = m_PacketInfos.find(It->SequenceNumber);
+        if (Found == m_PacketInfos.end()) {
+            ++It;
+            continue;
+        }
+        while (It->ConnectionPingsAnswered < Found->second.PingCount) {
+            // Counted first, so a failing receiver cannot have the same answer asked for twice.
+            ++It->ConnectionPingsAnswered;
+            Q_EMIT sendConnectionPing(It->ConnectionType);
+        }
+        It = Found->second.Complete ? m_DeliveryRecords.erase(It) : std::next(It);
+    }
+    // A connection in use that has not delivered yet (entry 0) holds the bound at 0, so that its late copies still
+    // find their packet's info.
+    TPacketSequenceNumber Bound = 0;
+    if (!m_LastSequenceNumbers.empty()) {
+        Bound = std::min_element(
+            m_LastSequenceNumbers.begin(), m_LastSequenceNumbers.end(), [](const auto& First, const auto& Second) {
+                return First.second < Second.second;
+            })->second;
+    }
+    m_PacketInfos.erase(m_PacketInfos.begin(), m_PacketInfos.lower_bound(Bound));
+    pruneBookkeeping();
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::pruneBookkeeping()
+{
+    if (m_NextSequenceNumber <= BookkeepingWindow) {
+        return;
+    }
+    // Records without an info (empty or failed packets, late copies) and infos of a connection that never
+    // delivers would otherwise stay for the whole session and be walked with every packet.
+    const TPacketSequenceNumber Limit = m_NextSequenceNumber - BookkeepingWindow;
+    m_DeliveryRecords.erase(std::remove_if(m_DeliveryRecords.begin(), m_DeliveryRecords.end(),
+                                [Limit](const TDeliveryRecord& Record) { return Record.SequenceNumber < Limit; }),
+        m_DeliveryRecords.end());
+    m_PacketInfos.erase(m_PacketInfos.begin(), m_PacketInfos.lower_bound(Limit));
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged(EConnectionsUsed ConnectionsUsed)
+{
+    std::map<EConnectionType, TPacketSequenceNumber> Kept;
+    const auto Keep = [this, &Kept](EConnectionType Type) {
+        const auto Found = m_LastSequenceNumbers.find(Type);
+        Kept[Type] = Found == m_LastSequenceNumbers.end() ? 0 : Found->second;
+    };
+    switch (ConnectionsUsed) {
+    case EConnectionsUsed::UnprotectedOnly:
+        Keep(EConnectionType::Unprotected);
+        break;
+    case EConnectionsUsed::ProtectedOnly:
+        Keep(EConnectionType::Protected);
+        break;
+    case EConnectionsUsed::Both:
+        Keep(EConnectionType::Protected);
+        Keep(EConnectionType::Unprotected);
+        break;
+    default:
+        break;
+    }
+    m_LastSequenceNumbers = std::move(Kept);
+}
+
+} // namespace zarno::network
