@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <map>
 #include <vector>
 
 class QTcpServer;
@@ -30,11 +31,19 @@ public:
     ~TFakeGameServer() override;
 
     bool listen();
-    // Stops accepting; connections already made stay.
+    // A second listener for the world's other address; its connections belong to the same session.
+    bool listenUnprotected();
+    // Stops accepting on both listeners; connections already made stay.
     void stopListening();
     quint16 port() const;
     // "tcp://127.0.0.1:<port>", the form a session builds its URLs in.
     QString url() const;
+    QString unprotectedUrl() const;
+    // Closes the unprotected listener (connecting is refused) and opens it again on the same port.
+    void stopListeningUnprotected();
+    bool resumeListeningUnprotected();
+    // The URL of a port that was bound and closed again, so that connecting to it is refused.
+    static QString refusedUrl();
 
     int connectionCount() const { return static_cast<int>(m_Connections.size()); }
     TFakeGameServerConnection* connection(int Index) const;
@@ -58,14 +67,60 @@ public:
     // The message of a frame the client sent encrypted; empty when its inner length is wrong.
     QByteArray decryptClientMessage(const TFakeFrame& Frame, bool* pComplete = nullptr) const;
 
+    // Session play, as a real world runs it: each new connection gets the clear login challenge once its first
+    // line has come; a login (0A) on it is decoded with the test key and answered with an encrypted LoginSuccess
+    // on every logged-in connection, a secondary login (0B) only makes it logged in.
+    static constexpr quint32 ChallengeTimestamp = 0x5F3759DF;
+    static constexpr quint8 ChallengeRandom = 0xA7;
+    void setPlaysSession(bool PlaysSession) { m_PlaysSession = PlaysSession; }
+    // Answers each Ping of the client at once with a PingBack on every logged-in connection.
+    void setAnswersPings(bool AnswersPings) { m_AnswersPings = AnswersPings; }
+    bool isLoggedIn(int ConnectionIndex) const;
+    // The decoded logins, in the order they came.
+    const std::vector<TFakeLogin>& logins() const { return m_Logins; }
+    const std::vector<TFakeSecondaryLogin>& secondaryLogins() const { return m_SecondaryLogins; }
+    // Sends Message encrypted with the session's next number on every logged-in connection; returns the number.
+    quint32 broadcast(const QByteArray& Message);
+    // One encrypted frame with a number of the test's choosing on one connection: reordering, copies and gaps.
+    void sendNumbered(int ConnectionIndex, quint32 SequenceNumber, const QByteArray& Message);
+    quint32 lastSequenceNumber() const { return m_SequenceNumber; }
+    void setLastSequenceNumber(quint32 SequenceNumber) { m_SequenceNumber = SequenceNumber; }
+
+    // What a client sent on one connection after its login: the frame's number and the decrypted message.
+    struct TClientMessage
+    {
+        quint32 SequenceNumber = 0;
+        QByteArray Message;
+    };
+    std::vector<TClientMessage> clientMessages(int ConnectionIndex) const;
+    // The clear frame of the (secondary) login on that connection, if one came.
+    const TFakeFrame* loginFrame(int ConnectionIndex) const;
+
 Q_SIGNALS:
     void newConnection(testsupport::TFakeGameServerConnection* pConnection);
 
 private:
-    void onNewConnection();
+    struct TSessionState
+    {
+        bool LoggedIn = false;
+        // Index of the login frame among the connection's received frames.
+        int LoginFrameIndex = -1;
+    };
+
+    void onNewConnection(QTcpServer* pServer);
+    void onFrameReceived(TFakeGameServerConnection* pConnection, const TFakeFrame& Frame);
+    int indexOf(const TFakeGameServerConnection* pConnection) const;
 
     QTcpServer* m_pServer = nullptr;
+    QTcpServer* m_pUnprotectedServer = nullptr;
+    quint16 m_UnprotectedPort = 0;
     std::vector<TFakeGameServerConnection*> m_Connections;
+    std::map<const TFakeGameServerConnection*, TSessionState> m_Sessions;
+    bool m_PlaysSession = false;
+    bool m_AnswersPings = false;
+    quint32 m_SequenceNumber = 0;
+    std::vector<TFakeLogin> m_Logins;
+    std::vector<TFakeSecondaryLogin> m_SecondaryLogins;
     QByteArray m_Key;
     char m_Filler = '\x33';
     TFakeDeflater m_StreamDeflater;

@@ -5,10 +5,11 @@
 
 namespace testsupport {
 
-TFakeGameServerConnection::TFakeGameServerConnection(QTcpSocket* pSocket, QObject* pParent)
+TFakeGameServerConnection::TFakeGameServerConnection(QTcpSocket* pSocket, QObject* pParent, bool Unprotected)
     : QObject(pParent)
     , m_pSocket(pSocket)
     , m_pWriteTimer(new QTimer(this))
+    , m_Unprotected(Unprotected)
 {
     m_pSocket->setParent(this);
     m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);

@@ -20,7 +20,10 @@ class TFakeGameServerConnection : public QObject
     Q_OBJECT
 
 public:
-    TFakeGameServerConnection(QTcpSocket* pSocket, QObject* pParent);
+    TFakeGameServerConnection(QTcpSocket* pSocket, QObject* pParent, bool Unprotected = false);
+
+    // Accepted on the unprotected listener.
+    bool isUnprotected() const { return m_Unprotected; }
 
     bool hasFirstLine() const { return m_HasFirstLine; }
     // The first line without its line feed.
@@ -62,6 +65,7 @@ private:
     QTcpSocket* m_pSocket = nullptr;
     QTimer* m_pWriteTimer = nullptr;
     std::deque<TWrite> m_Queue;
+    bool m_Unprotected = false;
     bool m_HasFirstLine = false;
     bool m_ClosedByClient = false;
     QByteArray m_FirstLine;
