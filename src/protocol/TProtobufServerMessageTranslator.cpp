@@ -185,7 +185,8 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
             || readPlayerStatePayload(Type, Envelope) || readContainerPayload(Type, Envelope)
             || readChatPayload(Type, Envelope) || readOutfitsPayload(Type, Envelope) || readDepotPayload(Type, Envelope)
             || readPreyPayload(Type, Envelope) || readMarketPayload(Type, Envelope)
-            || readFriendsPayload(Type, Envelope) || readCyclopediaMapPayload(Type, Envelope);
+            || readFriendsPayload(Type, Envelope) || readCyclopediaMapPayload(Type, Envelope)
+            || readCharacterInfoPayload(Type, Envelope);
     }
 }
 

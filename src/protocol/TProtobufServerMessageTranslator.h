@@ -258,6 +258,10 @@ protected:
         zarno::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
     virtual void readHouseData(zarno::protobuf::protocol::HouseData& House);
 
+    // The cyclopedia's character pages: the data kind chooses one of twelve bodies.
+    virtual void readCyclopediaCharacterInfo(
+        zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
+
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();
     // The creature identifier that starts every creature property message, into both identifier fields.
@@ -287,6 +291,22 @@ private:
     bool readMarketPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readFriendsPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readCyclopediaMapPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readCharacterInfoPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    // The bodies of the character pages, one per data kind.
+    void readCharacterInfoBase(zarno::protobuf::protocol::CharacterInfoBaseInformation& Base);
+    void readCharacterInfoGeneralStatistics(zarno::protobuf::protocol::CharacterInfoGeneralStatistics& Statistics);
+    void readCharacterInfoCombatStatistics(zarno::protobuf::protocol::CharacterInfoCombatStatistics& Statistics);
+    void readCharacterInfoDeathsOrKills(
+        zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message, bool Kills);
+    void readCharacterInfoAchievements(zarno::protobuf::protocol::CharacterInfoAchievements& Achievements);
+    void readCharacterInfoItems(zarno::protobuf::protocol::CharacterInfoItemList& Items);
+    void readCharacterInfoOutfits(zarno::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& Looks);
+    void readCharacterInfoOutfitEntry(zarno::protobuf::protocol::AvailableOutfitData& Outfit, bool WithAddons);
+    void readCharacterInfoStorePurchases(zarno::protobuf::protocol::CharacterInfoStorePurchases& Purchases);
+    void readCharacterInfoInspection(zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
+    void readCharacterInfoDetailLines(zarno::protobuf::protocol::InspectObjectInformation& Inspected);
+    void readCharacterInfoAccount(zarno::protobuf::protocol::CharacterInfoAccountInfos& Account);
+    void readCharacterInfoTitles(zarno::protobuf::protocol::CharacterInfoTitles& Titles);
     // Adds a recorded client message's extension and reads its fields; false for types recordings replay unread.
     bool readRecordedClientPayload(quint8 Type, zarno::protobuf::protocol::GameclientMessage& Envelope);
 };

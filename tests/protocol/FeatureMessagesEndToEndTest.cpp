@@ -10,6 +10,7 @@
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "protobuf/payload_character_info.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
@@ -33,8 +34,8 @@ using zarno::network::EConnectionType;
 using zarno::network::TGameserverNetworkPacket;
 using zarno::protocol::TProtocolMessageQueue;
 
-// One packet mixing outfit, stash, prey, impact and market messages goes from the fake game server through the
-// client's connection, raw-data processor and translator to the typed signals.
+// One packet mixing outfit, stash, prey, impact, market and character information messages goes from the fake game
+// server through the client's connection, raw-data processor and translator to the typed signals.
 TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
 {
     TServerPipeline Pipeline;
@@ -63,6 +64,7 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
     std::vector<GameserverMessagePreyData> Preys;
     std::vector<GameserverMessageImpactTracking> Impacts;
     std::vector<GameserverMessageMarketBrowse> Browses;
+    std::vector<GameserverMessageCyclopediaCharacterInfo> CharacterInfos;
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedOutfitMessage,
         [&](const GameserverMessageOutfit& Message) { Outfits.push_back(Message); });
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedStashMessage,
@@ -73,6 +75,8 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
         [&](const GameserverMessageImpactTracking& Message) { Impacts.push_back(Message); });
     QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedMarketBrowseMessage,
         [&](const GameserverMessageMarketBrowse& Message) { Browses.push_back(Message); });
+    QObject::connect(Pipeline.pQueue.get(), &TProtocolMessageQueue::receivedCyclopediaCharacterInfoMessage,
+        [&](const GameserverMessageCyclopediaCharacterInfo& Message) { CharacterInfos.push_back(Message); });
 
     Connection.connectToGameserver(QUrl(Server.url()), QStringLiteral("line"));
     ASSERT_TRUE(Server.waitForConnections(1));
@@ -106,11 +110,23 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
         + TFakeServerMessage(232).u8(0).u8(1).u32(16).u8(1).bytes()
         + TFakeServerMessage(204).u8(2).u32(16).u8(4).string("Rat").bytes()
         // Own active offers: none bought, one sold.
-        + TFakeServerMessage(249).u8(2).u32(0).u32(1).u32(16).u16(1).u16(100).u16(5).u32(10).u32(0).bytes();
+        + TFakeServerMessage(249).u8(2).u32(0).u32(1).u32(16).u16(1).u16(100).u16(5).u32(10).u32(0).bytes()
+        // Character titles: current title 2, one title.
+        + TFakeServerMessage(218)
+              .u8(11)
+              .u8(0)
+              .u8(2)
+              .u8(1)
+              .u8(2)
+              .string("Lord")
+              .string("")
+              .boolean(true)
+              .boolean(true)
+              .bytes();
     pPeer->send(Server.makeEncryptedFrame(21, Mixed));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Types.size() == 5; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Types.size() == 6; }));
 
-    EXPECT_EQ(Types, (std::vector<int> { 200, 41, 232, 204, 249 }));
+    EXPECT_EQ(Types, (std::vector<int> { 200, 41, 232, 204, 249, 218 }));
     ASSERT_EQ(Outfits.size(), 1u);
     EXPECT_EQ(Outfits[0].current_outfit().outfit_id(), 128u);
     EXPECT_EQ(Outfits[0].dialog_mode(), TRY_OUTFIT);
@@ -123,4 +139,8 @@ TEST(FeatureMessagesEndToEnd, AMixedPacketReachesTheTypedSignals)
     ASSERT_EQ(Browses.size(), 1u);
     ASSERT_EQ(Browses[0].sell_offers_size(), 1);
     EXPECT_EQ(Browses[0].sell_offers(0).piece_price(), 10u);
+    ASSERT_EQ(CharacterInfos.size(), 1u);
+    EXPECT_EQ(CharacterInfos[0].data_type(), CHARACTERINFO_DATA_TITLES);
+    ASSERT_EQ(CharacterInfos[0].titles().titles_size(), 1);
+    EXPECT_EQ(CharacterInfos[0].titles().titles(0).name(), "Lord");
 }

@@ -48,6 +48,7 @@ public:
     using TProtobufServerMessageTranslator::readBytePair;
     using TProtobufServerMessageTranslator::readChannelParticipants;
     using TProtobufServerMessageTranslator::readCreature;
+    using TProtobufServerMessageTranslator::readCyclopediaCharacterInfo;
     using TProtobufServerMessageTranslator::readFieldObjects;
     using TProtobufServerMessageTranslator::readMapArea;
     using TProtobufServerMessageTranslator::readObject;

@@ -81,8 +81,7 @@ TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
         quint8 Type;
         const char* pName;
     };
-    for (const auto& Case : { TCase { 252, "STOREOFFERS" }, TCase { 253, "TRANSACTIONHISTORY" },
-             TCase { 218, "CYCLOPEDIACHARACTERINFO" } }) {
+    for (const auto& Case : { TCase { 252, "STOREOFFERS" }, TCase { 253, "TRANSACTIONHISTORY" } }) {
         SCOPED_TRACE(Case.pName);
         TServerPipeline Pipeline;
         Pipeline.feed(QByteArray(1, static_cast<char>(Case.Type)) + QByteArray(8, '\0'));
@@ -189,10 +188,10 @@ TEST(ServerMessageTranslator, CoreMessageTypesAllHaveTheirReader)
 TEST(ServerMessageTranslator, FeatureMessageTypesAllHaveTheirReader)
 {
     // Outfit dialog and analysers; channel event, depot and stash; prey, hunting tasks and imbuing; market; friends
-    // and monster cyclopedia; cyclopedia map, houses, quests and hirelings.
+    // and monster cyclopedia; cyclopedia map, houses, quests and hirelings; character information.
     const int FeatureTypes[]
         = { 194, 200, 203, 204, 205, 206, 207, 209, 41, 148, 153, 192, 243, 244, 245, 231, 232, 233, 186, 187, 235, 93,
-              246, 248, 249, 210, 211, 212, 213, 214, 215, 216, 217, 219, 221, 240, 241, 208, 198, 199, 195 };
+              246, 248, 249, 210, 211, 212, 213, 214, 215, 216, 217, 219, 221, 240, 241, 208, 198, 199, 195, 218 };
     for (const int Type : FeatureTypes) {
         SCOPED_TRACE(Type);
         TServerPipeline Pipeline;

@@ -121,6 +121,16 @@ families = {
     + b"\xc7" + struct.pack("<HIBB", 2, 7, 0, 3) + string(b"Eve") + struct.pack("<IBBB", 32, 1, 1, 2) + struct.pack("<I", 48)
     + string(b"Bob") + struct.pack("<BQBBBB", 0, 100, 1, 3, 4, 5) + struct.pack("<IBB", 8, 1, 0) + string(b"") + b"\x00\x02"
     + b"\xc3" + struct.pack("<IBBB", 7, 1, 0, 1),
+    # Character information: titles, items with an upgradeable type (104), outfits with colours, an inspected
+    # character without objects, hidden account information, general statistics, then a server error.
+    "character-info": b"\xda\x0b\x00\x02\x01\x02" + string(b"Lord") + string(b"") + b"\x01\x01"
+    + b"\xda\x06\x00" + struct.pack("<HHBIHI", 2, 104, 3, 5, 1024, 1) + struct.pack("<4H", 0, 0, 0, 0)
+    + b"\xda\x07\x00" + struct.pack("<HH", 1, 128) + string(b"Mage") + struct.pack("<BBI4B", 3, 2, 7, 1, 2, 3, 4)
+    + struct.pack("<HH", 0, 0) + b"\xda\x09\x00\x00" + string(b"Ann") + struct.pack("<H4BBB", 128, 1, 2, 3, 4, 0, 0)
+    + b"\xda\x0a\x00\x00" + b"\xda\x01\x00" + struct.pack("<QHB5HB4IB5H3I", 1000, 8, 50, 1, 2, 3, 4, 150, 1,
+                                                           500, 600, 100, 200, 100, 2520, 60, 720, 220, 210,
+                                                           400000, 300000, 1234)
+    + b"\x01\x08" + struct.pack("<4H", 90, 80, 85, 300) + b"\x01\x01" + struct.pack("<h", -5) + b"\xda\x01\x01",
 }
 seeds = {
     "clear-challenge": bytes([0, 0]) + frame(0, clear(challenge)),
@@ -130,7 +140,7 @@ seeds = {
     "unknown-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t, 0x1d]))) for n, t in
                                                enumerate([0, 1, 2, 5, 99, 193, 196, 255], 1)),
     "unread-types": bytes([4, 0]) + b"".join(frame(n, sealed(bytes([t]) + b"\x00" * 8)) for n, t in
-                                              enumerate([218, 224, 252, 254], 1)),
+                                              enumerate([224, 252, 254], 1)),
     "truncated-messages": bytes([4, 1]) + frame(1, sealed(success[:20])) + frame(2, sealed(b"\x16\xff\xff"))
     + frame(3, sealed(b"\x28\x00")),
     "replayed-dump": bytes([8, 0]) + frame(1, clear(dump + b"\x1d")),
