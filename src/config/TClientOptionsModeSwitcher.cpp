@@ -2,7 +2,11 @@
 
 #include "config/ConfigLogging.h"
 #include "config/EClientOption.h"
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "config/TSidebarOptions.h"
+#include "config/TSidebarPanelsOptions.h"
+#include "game/IGameSession.h"
 #include "input/TGameActionSwitchClientOptions.h"
 
 namespace zarno::config {
@@ -53,7 +57,7 @@ void TClientOptionsModeSwitcher::enterTutorialOptions()
     m_pClientOptions->setIntOption(gameWindowLowerPaneHeight, 216);
     m_pClientOptions->setIntOption(gameWindowResizingMode, 0);
     m_pClientOptions->emitAllOptionsChanged();
-    // The character's sidebar loses its control buttons once the switcher knows the primary game session.
+    setSidebarControlButtonsVisible(false);
     Q_EMIT configureSidebarFromClientOptions();
 }
 
@@ -63,8 +67,27 @@ void TClientOptionsModeSwitcher::leaveTutorialOptions()
     m_pClientOptions->setDefaultControlScheme();
     m_pClientOptions->setOptionsMode(UserOptionsMode);
     m_pClientOptions->emitAllOptionsChanged();
-    // The character's sidebar gets its control buttons back once the switcher knows the primary game session.
+    setSidebarControlButtonsVisible(true);
     Q_EMIT configureSidebarFromClientOptions();
+}
+
+void TClientOptionsModeSwitcher::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+}
+
+// Without a session, or before the session made its character's stores, no store changes.
+void TClientOptionsModeSwitcher::setSidebarControlButtonsVisible(bool Visible)
+{
+    if (!m_pGameSession)
+        return;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    const auto pSidebarOptions = pManager ? pManager->getSidebarOptions() : nullptr;
+    if (!pSidebarOptions)
+        return;
+    TSidebarPanelsOptions PanelsOptions = pSidebarOptions->getSidebarPanelsOptions();
+    PanelsOptions.controlButtonsVisible = Visible;
+    pSidebarOptions->setSidebarPanelsOptions(PanelsOptions);
 }
 
 } // namespace zarno::config

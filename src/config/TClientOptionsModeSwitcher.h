@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace zarno::game {
+class IGameSession;
+}
+
 namespace zarno::config {
 
 class TClientOptions;
@@ -21,6 +25,8 @@ public:
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    // The primary session, whose character's sidebar shows or hides its control buttons with the mode.
+    void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
 
 Q_SIGNALS:
     void configureSidebarFromClientOptions();
@@ -28,8 +34,10 @@ Q_SIGNALS:
 private:
     void enterTutorialOptions();
     void leaveTutorialOptions();
+    void setSidebarControlButtonsVisible(bool Visible);
 
     std::shared_ptr<TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };
 
 } // namespace zarno::config

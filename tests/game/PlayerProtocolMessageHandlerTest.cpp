@@ -1,5 +1,6 @@
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameserver_session.pb.h"
 
 #include <gtest/gtest.h>
 
