@@ -52,7 +52,7 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::shared_ptr<Gam
     }
 }
 
-void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage()
+void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(const GameserverMessageLoginSuccess&)
 {
     const qint64 Now = now();
     m_Measured = false;
@@ -63,12 +63,12 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage()
     m_TimedOut = false;
 }
 
-void TNetworkQualityProtocolMessageHandler::handlePingMessage()
+void TNetworkQualityProtocolMessageHandler::handlePingMessage(const GameserverMessagePing&)
 {
     sendPingBack();
 }
 
-void TNetworkQualityProtocolMessageHandler::handlePingBackMessage()
+void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(const GameserverMessagePingBack&)
 {
     const qint64 Now = now();
     m_NextPingTime = Now + PingTimeoutMs;

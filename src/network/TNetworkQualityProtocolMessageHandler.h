@@ -42,9 +42,10 @@ public:
 
 public Q_SLOTS:
     virtual void handleAnyMessage(std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage);
-    virtual void handleLoginSuccessMessage();
-    virtual void handlePingMessage();
-    virtual void handlePingBackMessage();
+    // The typed messages: only their arrival counts, not their content.
+    virtual void handleLoginSuccessMessage(const zarno::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    virtual void handlePingMessage(const zarno::protobuf::protocol::GameserverMessagePing& Message);
+    virtual void handlePingBackMessage(const zarno::protobuf::protocol::GameserverMessagePingBack& Message);
     virtual void sendPing();
     virtual void sendPingBack();
     // Throws std::runtime_error "unhandled enum value" for a type without a protocol value.

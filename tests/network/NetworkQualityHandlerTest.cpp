@@ -47,7 +47,7 @@ struct TQualityBench
         QObject::connect(
             &Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, [this] { ++Recoveries; });
         pClock->setMilliseconds(LoginTime);
-        Handler.handleLoginSuccessMessage();
+        Handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
     }
 
     // Ticks every 50 ms from now until Until, inclusive.
@@ -107,7 +107,7 @@ TEST(NetworkQualityHandler, AnAnswerIsMeasuredAndAnOverdueOneEstimatedInHalfSeco
         ASSERT_EQ(Bench.PingTimes.size(), 1u);
         if (Case.AnswerAfter >= 0) {
             Bench.pClock->setMilliseconds(LoginTime + Case.AnswerAfter);
-            Bench.Handler.handlePingBackMessage();
+            Bench.Handler.handlePingBackMessage(GameserverMessagePingBack());
         }
         Bench.Handler.checkPingSchedule(LoginTime + Case.Observed);
         EXPECT_EQ(Bench.Handler.getPing(), Case.Ping);
@@ -120,7 +120,7 @@ TEST(NetworkQualityHandler, APingBackPutsTheNextPingFifteenSecondsLaterPlusFiveF
     TQualityBench Bench;
     Bench.Handler.checkPingSchedule(LoginTime);
     Bench.pClock->setMilliseconds(LoginTime + 100);
-    Bench.Handler.handlePingBackMessage();
+    Bench.Handler.handlePingBackMessage(GameserverMessagePingBack());
     Bench.tickUntil(LoginTime + 20050);
     EXPECT_EQ(Bench.PingTimes, (std::vector<qint64> { LoginTime }));
     Bench.tickUntil(LoginTime + 20100);
@@ -138,7 +138,7 @@ TEST(NetworkQualityHandler, AServerPingIsAnsweredAndReportedWithItsPacket)
     pPing->mutable_meta_data()->set_sequence_number(41);
     pPing->mutable_meta_data()->set_connection_type(CONNECTION_TYPE_UNPROTECTED);
     Bench.Handler.handleAnyMessage(pPing);
-    Bench.Handler.handlePingMessage();
+    Bench.Handler.handlePingMessage(GameserverMessagePing());
     EXPECT_EQ(Bench.PingBacks, 1);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0], std::make_pair(41u, EConnectionType::Unprotected));

@@ -418,3 +418,19 @@ TEST(DualConnectionSession, ClientMessagesGoOutOnlyWhileAConnectionIsInUseAndARe
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent[0].SequenceNumber, 1u) << "the refused message took no number";
 }
+
+TEST(DualConnectionSession, OwnPingsAreMeasuredFromTheServersAnswer)
+{
+    TWorld World;
+    World.Server.setAnswersPings(true);
+    TTransportHarness Harness;
+    logIn(Harness, World);
+    Harness.tick();
+    // The answer is on its way while 120 ms pass on the session's clock.
+    Harness.pClock->advanceMilliseconds(120);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pNetworkQuality->isPingMeasured(); }));
+    EXPECT_EQ(Harness.pNetworkQuality->getPing(), 120);
+    const TClientMessages Sent = World.Server.clientMessages(0);
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(firstByteOf(Sent[0]), "\x1D");
+}

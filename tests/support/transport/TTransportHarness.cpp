@@ -138,11 +138,11 @@ void TTransportHarness::wireTransport()
         &TNetworkQualityProtocolMessageHandler::sendConnectionPingBack);
 
     connect(pMessageQueue, &TProtocolMessageQueue::receivedPingMessage, pQuality,
-        [pQuality](const GameserverMessagePing&) { pQuality->handlePingMessage(); });
+        &TNetworkQualityProtocolMessageHandler::handlePingMessage);
     connect(pMessageQueue, &TProtocolMessageQueue::receivedPingBackMessage, pQuality,
-        [pQuality](const GameserverMessagePingBack&) { pQuality->handlePingBackMessage(); });
+        &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
     connect(pMessageQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pQuality,
-        [pQuality](const GameserverMessageLoginSuccess&) { pQuality->handleLoginSuccessMessage(); });
+        &TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
     connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pMessageQueue,
         &TProtocolMessageQueue::sendPing);
     connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, pMessageQueue,
