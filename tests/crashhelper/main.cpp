@@ -32,7 +32,9 @@ bool hasOption(int argc, char** argv, const char* pOption)
 
 const int RACING_ROUNDS = 200;
 
-void crashBySegmentationFault()
+// The undefined-behaviour sanitiser would report the null store and exit before the fault reaches the handler
+// under test.
+__attribute__((no_sanitize("undefined"))) void crashBySegmentationFault()
 {
     // Both volatile: the compiler may neither see that the pointer is null nor drop the store.
     volatile int* volatile pNowhere = nullptr;

@@ -120,7 +120,8 @@ TEST(CrashHandler, ReportHoldsTheLastChangeOfEveryThread)
         ASSERT_TRUE(Directory.isValid());
         QProcess Helper;
         Helper.start(QStringLiteral(CRASH_HELPER_PATH), QStringList { Directory.path(), QStringLiteral("--racing") });
-        ASSERT_TRUE(Helper.waitForFinished(60000));
+        // Generous: under the sanitisers every one of the 1,600 report preparations runs ten times slower.
+        ASSERT_TRUE(Helper.waitForFinished(300000));
 
         const QStringList Reports = QDir(Directory.path()).entryList({ QStringLiteral("*.dmp.json") }, QDir::Files);
         ASSERT_EQ(Reports.size(), 1);
