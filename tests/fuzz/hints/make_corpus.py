@@ -15,6 +15,7 @@ seeds = {
     "odd-members": b'[{"title": 5, "richText": ""}, "text", 7, null, [], {"richText": "x", "emergency": "yes", '
                    b'"displayAfter": 12}]',
     "object-not-array": b'{"title": "a", "richText": "b"}',
+    "repeated-member": b'[{"title": "A", "richText": [1], "richText": "b", "emergency": {}, "emergency": true}]',
     "cut-short": b'[{"title": "a", "richText": "b", "displayAfter": "2026-01-0',
 }
 write_corpus(seeds)

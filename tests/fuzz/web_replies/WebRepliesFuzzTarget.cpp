@@ -2,6 +2,7 @@
 // may crash; every count is 0 or more; the cache document written from the records reads back the same records
 // (on disk too); a document just stamped is never older than the last server save.
 
+#include "TLeakCheckPause.h"
 #include "game/TBoostedCreatureInformation.h"
 #include "game/TLiveInformation.h"
 #include "shared/CachedDocumentTimestamps.h"
@@ -46,8 +47,11 @@ template <typename TRecord> TRecord throughCacheFile(const TRecord& Record)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    const QJsonDocument Reply
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
+    QJsonDocument Reply;
+    {
+        const fuzz::TLeakCheckPause Pause;
+        Reply = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
+    }
 
     TBoostedCreatureInformation Boosted;
     Boosted.fromJson(Reply);

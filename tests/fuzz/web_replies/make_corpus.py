@@ -15,6 +15,7 @@ seeds = {
     "cached-with-stamp": b'{"creatureraceid": 5, "bossraceid": 6, "lastupdatetimestamp": 1767200000}',
     "odd-stamp": b'{"lastupdatetimestamp": 9.3e18, "playersonline": 1}',
     "array": b'[1, 2, 3]',
+    "repeated-member": b'{"playersonline": [1], "playersonline": 5, "bossraceid": {"a": 1}, "bossraceid": 6}',
     "cut-short": b'{"playersonline": 87',
 }
 write_corpus(seeds)
