@@ -1,6 +1,9 @@
 #include "appearances/TAppearanceType.h"
 
+#include "appearances/SpriteInfoConversion.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace zarno::appearances {
 
@@ -13,6 +16,28 @@ std::variant<quint16, QString> currencyKey(const TNpcTradeData& Entry)
 }
 
 } // namespace
+
+TAppearanceTypeSpritesInfo TAppearanceType::frameGroup(EFrameGroup Group) const
+{
+    return frameGroupReference(Group);
+}
+
+const TAppearanceTypeSpritesInfo& TAppearanceType::frameGroupReference(EFrameGroup Group) const
+{
+    auto Found = frameGroups.find(Group);
+    if (Found == frameGroups.end() && Group == EFrameGroup::OBJECT_INITIAL) {
+        Found = frameGroups.find(EFrameGroup::OUTFIT_IDLE);
+    }
+    if (Found == frameGroups.end()) {
+        throw std::invalid_argument("invalid frame group requested");
+    }
+    return Found->second;
+}
+
+void TAppearanceType::addFrameGroup(EFrameGroup Group, const TAppearanceTypeSpritesInfo& SpritesInfo)
+{
+    frameGroups[Group] = SpritesInfo;
+}
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 {
@@ -38,6 +63,29 @@ void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
     } else if (Entry.salePrice != 0) {
         Existing->salePrice = std::min(Existing->salePrice, Entry.salePrice);
     }
+}
+
+TAppearanceType TAppearanceType::completeFrameGroups()
+{
+    if (frameGroups.empty()) {
+        frameGroups[EFrameGroup::OBJECT_INITIAL] = invalidSpriteInfo();
+    }
+    if (kind == EAppearanceKind::OUTFIT) {
+        if (frameGroups.count(EFrameGroup::OUTFIT_IDLE) == 0) {
+            frameGroups[EFrameGroup::OUTFIT_IDLE] = frameGroups[EFrameGroup::OUTFIT_MOVING];
+        }
+        if (frameGroups.count(EFrameGroup::OUTFIT_MOVING) == 0) {
+            frameGroups[EFrameGroup::OUTFIT_MOVING] = frameGroups[EFrameGroup::OUTFIT_IDLE];
+        }
+    }
+    TAppearanceType Result = std::move(*this);
+    *this = TAppearanceType();
+    return Result;
+}
+
+bool operator==(const TUpgradeableAppearanceType& A, const TUpgradeableAppearanceType& B)
+{
+    return A.id == B.id && A.kind == B.kind && A.upgradeTier == B.upgradeTier;
 }
 
 } // namespace zarno::appearances

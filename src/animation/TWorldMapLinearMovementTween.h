@@ -1,0 +1,24 @@
+#pragma once
+
+#include "animation/TDurationTween.h"
+#include "worldmap/TWorldMapSubfieldCoordinate.h"
+
+namespace zarno::animation {
+
+// A straight movement in subfield units between two time stamps; z stays that of the start.
+class TWorldMapLinearMovementTween : public TDurationTween
+{
+public:
+    TWorldMapLinearMovementTween(qint64 StartTimestamp, qint64 EndTimestamp,
+        const zarno::worldmap::TWorldMapSubfieldCoordinate& Start, const zarno::worldmap::TWorldMapSubfieldCoordinate& End);
+
+    bool update(qint64 Timestamp) override;
+    const zarno::worldmap::TWorldMapSubfieldCoordinate& currentPoint() const { return m_Current; }
+
+private:
+    zarno::worldmap::TWorldMapSubfieldCoordinate m_Start;
+    zarno::worldmap::TWorldMapSubfieldCoordinate m_End;
+    zarno::worldmap::TWorldMapSubfieldCoordinate m_Current;
+};
+
+} // namespace zarno::animation

@@ -1,0 +1,29 @@
+#include "appearances/TAppearanceInstanceGenericStorage.h"
+
+#include "appearances/TAppearanceInstance.h"
+
+namespace zarno::appearances {
+
+TAppearanceInstanceGenericStorage::TAppearanceInstanceGenericStorage(
+    std::shared_ptr<TAppearanceInstanceFactory> pFactory)
+    : m_pFactory(std::move(pFactory))
+{
+}
+
+TAppearanceInstanceGenericStorage::~TAppearanceInstanceGenericStorage() = default;
+
+void TAppearanceInstanceGenericStorage::addAppearanceInstance(const std::shared_ptr<TAppearanceInstance>& pInstance)
+{
+    if (pInstance) {
+        m_Instances[pInstance->uniqueId()] = pInstance;
+    }
+}
+
+void TAppearanceInstanceGenericStorage::removeAppearanceInstance(const std::shared_ptr<TAppearanceInstance>& pInstance)
+{
+    if (pInstance) {
+        m_Instances.erase(pInstance->uniqueId());
+    }
+}
+
+} // namespace zarno::appearances

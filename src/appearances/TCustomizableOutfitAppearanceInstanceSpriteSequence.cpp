@@ -1,0 +1,72 @@
+#include "appearances/TCustomizableOutfitAppearanceInstanceSpriteSequence.h"
+
+#include "appearances/TAppearanceTypeSpritesInfo.h"
+#include "appearances/TLayeredAppearanceInstanceSpriteInfo.h"
+#include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
+#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "shared/ColorCodes.h"
+
+namespace zarno::appearances {
+
+void TCustomizableOutfitAppearanceInstanceSpriteSequence::setOutfitConfiguration(
+    const TOutfitConfiguration& Configuration)
+{
+    m_Configuration = Configuration;
+}
+
+TAppearanceInstanceSpriteSequence::TSpriteInfoPointer TCustomizableOutfitAppearanceInstanceSpriteSequence::colourLayer(
+    const TSpritePattern& Pattern, quint64 Phase, const QRect& Rect) const
+{
+    auto pBase = m_pSpritesInfo->sprite(Pattern, 0, Phase);
+    if (m_pSpritesInfo->layers < 2) {
+        return std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pBase), Rect);
+    }
+    auto pMask = m_pSpritesInfo->sprite(Pattern, 1, Phase);
+    const std::array<QColor, 4> Colors{zarno::shared::createColorFromEightBitHSV(m_Configuration.head),
+        zarno::shared::createColorFromEightBitHSV(m_Configuration.torso),
+        zarno::shared::createColorFromEightBitHSV(m_Configuration.legs),
+        zarno::shared::createColorFromEightBitHSV(m_Configuration.detail)};
+    const quint32 ColorKey = (Colors[3].rgba() * 13u) ^ (Colors[1].rgba() * 7u) ^ (Colors[2].rgba() * 11u)
+                             ^ Colors[0].rgba();
+    return std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
+        std::move(pBase), std::move(pMask), Colors, static_cast<qint32>(ColorKey), Rect);
+}
+
+void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TSpritePattern& Pattern,
+    const TAnimationInfo& AnimationInfo, const TReverseAddonFlags& ReverseAddons, bool HonourReverseAddons)
+{
+    m_SpriteInfos.clear();
+    const QRect Rect = m_pSpritesInfo->boundingBoxForPattern(Pattern);
+    const quint64 Phases = m_pSpritesInfo->phaseCount();
+    const bool Reversed = HonourReverseAddons && ReverseAddons.isReversed(Pattern.x);
+    for (quint64 Phase = 0; Phase < Phases; ++Phase) {
+        TLayeredAppearanceInstanceSpriteInfo::TLayers Layers;
+        Layers.reserve(3);
+        Layers.push_back(colourLayer(Pattern, Phase, Rect));
+        const auto addFirst = [&] {
+            if (m_Configuration.firstAddon && m_pSpritesInfo->patternHeight > 1) {
+                Layers.push_back(colourLayer(TSpritePattern{Pattern.x, 1, Pattern.z}, Phase, Rect));
+            }
+        };
+        const auto addSecond = [&] {
+            if (m_Configuration.secondAddon && m_pSpritesInfo->patternHeight > 2) {
+                Layers.push_back(colourLayer(TSpritePattern{Pattern.x, 2, Pattern.z}, Phase, Rect));
+            }
+        };
+        if (Reversed) {
+            addSecond();
+            addFirst();
+        } else {
+            addFirst();
+            addSecond();
+        }
+        if (Layers.size() == 1) {
+            m_SpriteInfos.push_back(std::move(Layers.front()));
+        } else {
+            m_SpriteInfos.push_back(std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(Layers), Rect));
+        }
+    }
+    createAnimator(AnimationInfo.startTimestamp);
+}
+
+} // namespace zarno::appearances

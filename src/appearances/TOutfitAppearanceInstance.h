@@ -1,0 +1,43 @@
+#pragma once
+
+#include "appearances/TAppearanceInstance.h"
+
+namespace zarno::appearances {
+
+// A creature's outfit: a standing and a walking sequence, and a portrait looking south.
+class TOutfitAppearanceInstance : public TAppearanceInstance
+{
+public:
+    TOutfitAppearanceInstance(const TAppearanceType& Type, quint8 LookDirection, const TAnimationInfo& AnimationInfo);
+
+    bool update(const qint64& Timestamp) override;
+    bool isOutfit() const override { return true; }
+
+    virtual void setLook(quint8 IdleLook, quint8 MovingLook, quint8 PatternDepth, bool Force);
+    virtual const TSpriteInfoPointer& idleSpriteInfo() const;
+    virtual const TSpriteInfoPointer& movingSpriteInfo() const;
+    virtual const TSpriteInfoPointer& portraitSpriteInfo() const;
+    virtual bool updateSequences(const qint64& Timestamp, bool Standing, bool Walking);
+    virtual void setMovementProgress(const qint64& MovementDuration, const qint64& MovementStart);
+    virtual void refreshPortrait();
+
+    quint8 idleLook() const { return m_IdleLook; }
+    quint8 movingLook() const { return m_MovingLook; }
+    quint8 patternDepth() const { return m_PatternDepth; }
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence>& standingSequence() const { return m_pStandingSequence; }
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence>& walkingSequence() const { return m_pWalkingSequence; }
+
+protected:
+    // For the object shown as an outfit: no sequences of its own.
+    TOutfitAppearanceInstance(const TAppearanceType& Type, const TAnimationInfo& AnimationInfo);
+    void setSequencePatterns();
+
+    quint8 m_IdleLook = 0;
+    quint8 m_MovingLook = 0;
+    quint8 m_PatternDepth = 0;
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> m_pStandingSequence;
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> m_pWalkingSequence;
+    TSpriteInfoPointer m_pPortraitSpriteInfo;
+};
+
+} // namespace zarno::appearances

@@ -1,0 +1,7 @@
+#include "appearances/TSpecialMeaningAppearanceIds.h"
+
+namespace zarno::appearances {
+
+TSpecialMeaningAppearanceIds specialMeaningAppearanceIds;
+
+} // namespace zarno::appearances

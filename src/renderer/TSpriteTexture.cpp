@@ -1,0 +1,20 @@
+#include "renderer/TSpriteTexture.h"
+
+#include <QSGTexture>
+
+namespace zarno::renderer {
+
+TSpriteTexture::TSpriteTexture(std::shared_ptr<QSGTexture> pTexture, double Scale, const QPoint& Origin)
+    : m_pTexture(std::move(pTexture))
+    , m_Origin(Origin)
+    , m_Scale(Scale)
+{
+    const QSize Size = m_pTexture ? m_pTexture->textureSize() : QSize(0, 0);
+    m_TextureRect = QRect(Origin, Size);
+    // A scale of 0 would divide by zero; such a sprite is drawn unscaled.
+    const double Divisor = Scale > 0.0 ? Scale : 1.0;
+    m_ScaledRect = QRect(qRound(Origin.x() / Divisor), qRound(Origin.y() / Divisor), qRound(Size.width() / Divisor),
+        qRound(Size.height() / Divisor));
+}
+
+} // namespace zarno::renderer

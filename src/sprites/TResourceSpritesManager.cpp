@@ -1,0 +1,70 @@
+#include "sprites/TResourceSpritesManager.h"
+
+#include <QQmlContext>
+
+#include <stdexcept>
+
+namespace zarno::sprites {
+
+namespace {
+
+const std::map<qint32, QString>& shippedResourceImages()
+{
+    static const std::map<qint32, QString> Paths{
+        {2, QStringLiteral(":/images/minimap/markers.png")},
+        {3, QStringLiteral(":/images/icon-map-npc.png")},
+        {4, QStringLiteral(":/images/icon-map-passage-idle.png")},
+        {5, QStringLiteral(":/images/icon-map-passage-selected.png")},
+        {6, QStringLiteral(":/images/icon-map-pointofinterest.png")},
+        {7, QStringLiteral(":/images/icon-raid.png")},
+        {8, QStringLiteral(":/images/icon-map-player.png")},
+        {9, QStringLiteral(":images/icon-map-house-status.png")},
+    };
+    return Paths;
+}
+
+} // namespace
+
+TResourceSpritesManager::TResourceSpritesManager()
+    : TResourceSpritesManager(shippedResourceImages())
+{
+}
+
+TResourceSpritesManager::TResourceSpritesManager(const std::map<qint32, QString>& Paths)
+{
+    for (const auto& [Resource, Path] : Paths) {
+        TEntry Entry;
+        Entry.image = QImage(Path);
+        Entry.frameSize = Entry.image.isNull() ? QSize(0, 0) : QSize(Entry.image.height(), Entry.image.height());
+        Entry.path = Path;
+        m_Entries.emplace(Resource, std::move(Entry));
+    }
+}
+
+const TResourceSpritesManager::TEntry& TResourceSpritesManager::entry(qint32 Resource) const
+{
+    const auto Found = m_Entries.find(Resource);
+    if (Found == m_Entries.end()) {
+        throw std::out_of_range("invalid map<K, T> key");
+    }
+    return Found->second;
+}
+
+QRect TResourceSpritesManager::rectForResource(qint32 Resource, const QPointF& Centre) const
+{
+    const QSize Frame = entry(Resource).frameSize;
+    const int Left = static_cast<int>(Centre.x() - Frame.width() / 2);
+    const int Top = static_cast<int>(Centre.y() - Frame.height() / 2);
+    return QRect(Left, Top, Frame.width(), Frame.height());
+}
+
+TResourceSpritesManager* TResourceSpritesManager::fromQmlContext(QQmlContext* pContext)
+{
+    if (!pContext) {
+        return nullptr;
+    }
+    return qobject_cast<TResourceSpritesManager*>(
+        pContext->contextProperty(QStringLiteral("ResourceSpritesManager")).value<QObject*>());
+}
+
+} // namespace zarno::sprites

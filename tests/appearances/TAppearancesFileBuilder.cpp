@@ -1,0 +1,154 @@
+#include "TAppearancesFileBuilder.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "sprites/TSpritesheetsMetadataManager.h"
+
+namespace testsupport {
+
+namespace file = zarno::protobuf::appearances;
+
+std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> TAppearancesFileBuilder::spritesheets()
+{
+    auto pManager = std::make_shared<zarno::sprites::TSpritesheetsMetadataManager>();
+    const auto store = [&pManager](const char* Name, quint32 First, quint32 Last, qint32 Type) {
+        zarno::sprites::TSpritesheetMetadata Metadata;
+        Metadata.spritesheetID = QString::fromLatin1(Name);
+        Metadata.firstSpriteID = First;
+        Metadata.lastSpriteID = Last;
+        Metadata.spriteType = Type;
+        pManager->storeSpritesheetMetadata(Metadata);
+    };
+    store("sheet-small.png", 1, 144, 0);
+    store("sheet-large-a.png", 145, 180, 3);
+    store("sheet-large-b.png", 181, 216, 3);
+    return pManager;
+}
+
+TAppearancesFileBuilder::TAppearance& TAppearancesFileBuilder::withId(TAppearance* pAppearance, quint32 Id)
+{
+    pAppearance->set_id(Id);
+    return *pAppearance;
+}
+
+TAppearancesFileBuilder::TAppearance& TAppearancesFileBuilder::addObject(quint32 Id)
+{
+    return withId(m_File.add_object(), Id);
+}
+
+TAppearancesFileBuilder::TAppearance& TAppearancesFileBuilder::addOutfit(quint32 Id)
+{
+    return withId(m_File.add_outfit(), Id);
+}
+
+TAppearancesFileBuilder::TAppearance& TAppearancesFileBuilder::addEffect(quint32 Id)
+{
+    return withId(m_File.add_effect(), Id);
+}
+
+TAppearancesFileBuilder::TAppearance& TAppearancesFileBuilder::addMissile(quint32 Id)
+{
+    return withId(m_File.add_missile(), Id);
+}
+
+TAppearancesFileBuilder::TSpriteInfo& TAppearancesFileBuilder::addFrameGroup(TAppearance& Appearance,
+    file::FIXED_FRAME_GROUP Group, quint32 Width, quint32 Height, quint32 Depth, quint32 Layers, quint32 FirstSpriteID,
+    quint32 Phases)
+{
+    file::FrameGroup* pGroup = Appearance.add_frame_group();
+    pGroup->set_fixed_frame_group(Group);
+    TSpriteInfo* pInfo = pGroup->mutable_sprite_info();
+    pInfo->set_pattern_width(Width);
+    pInfo->set_pattern_height(Height);
+    pInfo->set_pattern_depth(Depth);
+    pInfo->set_layers(Layers);
+    const quint32 Count = Width * Height * Depth * Layers * Phases;
+    for (quint32 Index = 0; Index < Count; ++Index) {
+        pInfo->add_sprite_id(FirstSpriteID + Index);
+    }
+    if (Phases > 1) {
+        animate(*pInfo, Phases);
+    }
+    return *pInfo;
+}
+
+void TAppearancesFileBuilder::animate(TSpriteInfo& SpriteInfo, quint32 Phases)
+{
+    file::SpriteAnimation* pAnimation = SpriteInfo.mutable_animation();
+    pAnimation->set_loop_type(zarno::protobuf::shared::ANIMATION_LOOP_TYPE_INFINITE);
+    for (quint32 Phase = 0; Phase < Phases; ++Phase) {
+        file::SpritePhase* pPhase = pAnimation->add_sprite_phase();
+        pPhase->set_duration_min(100);
+        pPhase->set_duration_max(100);
+    }
+}
+
+QByteArray TAppearancesFileBuilder::bytes() const
+{
+    const std::string Serialized = m_File.SerializeAsString();
+    return QByteArray(Serialized.data(), static_cast<int>(Serialized.size()));
+}
+
+std::shared_ptr<zarno::appearances::TAppearancesManager> TAppearancesFileBuilder::load() const
+{
+    auto pManager = std::make_shared<zarno::appearances::TAppearancesManager>();
+    const auto pSheets = spritesheets();
+    pManager->loadAppearances(bytes(), pSheets);
+    pManager->postprocessAppearances(*pSheets);
+    return pManager;
+}
+
+TAppearancesFileBuilder TAppearancesFileBuilder::standard()
+{
+    TAppearancesFileBuilder Builder;
+    const auto object = [&Builder](quint32 Id, quint32 Width, quint32 Height, quint32 FirstSpriteID) -> TAppearance& {
+        TAppearance& Object = Builder.addObject(Id);
+        addFrameGroup(Object, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, Width, Height, 1, 1, FirstSpriteID);
+        return Object;
+    };
+    object(PlainObject, 1, 1, 1);
+    object(CumulativeObject, 4, 2, 2).mutable_flags()->set_cumulative(true);
+    object(LiquidContainer, 4, 3, 10).mutable_flags()->set_liquidcontainer(true);
+    object(LiquidPool, 1, 1, 22).mutable_flags()->set_liquidpool(true);
+    object(ContainerObject, 1, 1, 23).mutable_flags()->set_container(true);
+    TAppearance& Socket = object(ShowOffSocketObject, 1, 1, 24);
+    Socket.mutable_flags()->set_show_off_socket(true);
+    Socket.mutable_flags()->mutable_height()->set_elevation(8);
+    object(UpgradeableObject, 1, 1, 25).mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+    object(WearoutObject, 1, 1, 26).mutable_flags()->set_wearout(true);
+    object(ExpireObject, 1, 1, 27).mutable_flags()->set_expire(true);
+    object(ExpireStopObject, 1, 1, 28).mutable_flags()->set_expirestop(true);
+    object(DecoItemKitObject, 1, 1, 29).mutable_flags()->set_deco_item_kit(true);
+    object(HangableObject, 2, 1, 30).mutable_flags()->set_hang(true);
+    object(FloorObject, 2, 2, 32);
+    TAppearance& Gold = object(GoldCoin, 1, 1, 36);
+    Gold.set_name("gold coin");
+    Gold.mutable_flags()->set_cumulative(true);
+    Gold.mutable_flags()->mutable_market()->set_category(zarno::protobuf::shared::ITEM_CATEGORY_VALUABLES);
+    Gold.mutable_flags()->mutable_market()->set_trade_as_object_id(GoldCoin);
+    object(PlatinumCoin, 1, 1, 37).mutable_flags()->set_cumulative(true);
+
+    // 2 layers (colour and mask), 4 directions, 3 rows (the outfit and its two add-ons).
+    TAppearance& Masked = Builder.addOutfit(MaskedOutfit);
+    addFrameGroup(Masked, file::FIXED_FRAME_GROUP_OUTFIT_IDLE, 4, 3, 1, 2, 145);
+    addFrameGroup(Masked, file::FIXED_FRAME_GROUP_OUTFIT_MOVING, 4, 3, 1, 2, 169, 2);
+    Masked.mutable_flags()->set_reverse_addons_east(true);
+    TAppearance& Plain = Builder.addOutfit(PlainOutfit);
+    addFrameGroup(Plain, file::FIXED_FRAME_GROUP_OUTFIT_IDLE, 4, 1, 1, 1, 40);
+
+    for (const quint32 Effect : {13u, 56u, 57u, 252u}) {
+        addFrameGroup(Builder.addEffect(Effect), file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 44 + Effect % 8, 3);
+    }
+    addFrameGroup(Builder.addMissile(Missile), file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 3, 3, 1, 1, 60);
+
+    file::SpecialMeaningAppearanceIds* pSpecial = Builder.file().mutable_special_meaning_appearance_ids();
+    pSpecial->set_gold_coin_id(GoldCoin);
+    pSpecial->set_platinum_coin_id(PlatinumCoin);
+    pSpecial->set_crystal_coin_id(CrystalCoinWithoutType);
+    pSpecial->set_zarno_coin_id(203);
+    pSpecial->set_stamped_letter_id(204);
+    pSpecial->set_supply_stash_id(205);
+    pSpecial->set_standard_reward_chest_id(206);
+    return Builder;
+}
+
+} // namespace testsupport

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "protobuf/appearances.pb.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearancesManager;
+}
+
+namespace zarno::sprites {
+class TSpritesheetsMetadataManager;
+}
+
+namespace testsupport {
+
+// Appearances files of our own, written with the generated records, and the sheets their sprites live in.
+class TAppearancesFileBuilder
+{
+public:
+    using TAppearance = zarno::protobuf::appearances::Appearance;
+    using TSpriteInfo = zarno::protobuf::appearances::SpriteInfo;
+
+    // Sheet "sheet-small.png" holds the 32 x 32 sprites 1 to 144, "sheet-large-a.png" and "sheet-large-b.png" the
+    // 64 x 64 sprites 145 to 180 and 181 to 216.
+    static std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> spritesheets();
+
+    TAppearance& addObject(quint32 Id);
+    TAppearance& addOutfit(quint32 Id);
+    TAppearance& addEffect(quint32 Id);
+    TAppearance& addMissile(quint32 Id);
+    // A frame group of consecutive sprite ids from FirstSpriteID, as many as the pattern and Phases need.
+    static TSpriteInfo& addFrameGroup(TAppearance& Appearance, zarno::protobuf::appearances::FIXED_FRAME_GROUP Group,
+        quint32 Width, quint32 Height, quint32 Depth, quint32 Layers, quint32 FirstSpriteID, quint32 Phases = 1);
+    // Phases of 100 ms each.
+    static void animate(TSpriteInfo& SpriteInfo, quint32 Phases);
+
+    zarno::protobuf::appearances::Appearances& file() { return m_File; }
+    QByteArray bytes() const;
+    // A manager that loaded and post-processed the file over spritesheets().
+    std::shared_ptr<zarno::appearances::TAppearancesManager> load() const;
+
+    // The least a client needs: each object kind, an outfit with a colour mask and add-ons, the effects 13, 56, 57
+    // and 252, a missile, and the special ids.
+    static TAppearancesFileBuilder standard();
+
+    // Ids of the standard file.
+    enum EStandardIds : quint32 {
+        PlainObject = 100,
+        CumulativeObject = 101,
+        LiquidContainer = 102,
+        LiquidPool = 103,
+        ContainerObject = 104,
+        ShowOffSocketObject = 105,
+        UpgradeableObject = 106,
+        WearoutObject = 107,
+        ExpireObject = 108,
+        ExpireStopObject = 109,
+        DecoItemKitObject = 110,
+        HangableObject = 111,
+        FloorObject = 112,
+        GoldCoin = 200,
+        PlatinumCoin = 201,
+        CrystalCoinWithoutType = 202,
+        MaskedOutfit = 130,
+        PlainOutfit = 131,
+        Missile = 10,
+    };
+
+private:
+    static TAppearance& withId(TAppearance* pAppearance, quint32 Id);
+
+    zarno::protobuf::appearances::Appearances m_File;
+};
+
+} // namespace testsupport

@@ -1,0 +1,221 @@
+#include "appearances/TCreatureMarkAppearanceInstanceSpriteInfo.h"
+#include "appearances/TDummyAppearanceInstanceSpriteInfo.h"
+#include "appearances/TLayeredAppearanceInstanceSpriteInfo.h"
+#include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
+#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "input/TGameActionResolveSprite.h"
+#include "input/TGameActionSpriteResolved.h"
+#include "minimap/TMinimapTileManager.h"
+#include "sprites/TEffectWrapperSpritesheetIdentifier.h"
+#include "sprites/TImageResourceSpriteIdentifier.h"
+#include "sprites/TMinimapTileSpritesheetIdentifier.h"
+#include "sprites/TResourceSpritesManager.h"
+#include "sprites/TSingleSprite.h"
+#include "sprites/TSpriteFromSpritesheetInfo.h"
+#include "sprites/TSpriteResolver.h"
+#include "sprites/TSpritesheetCache.h"
+#include "sprites/TSpritesheetDecompressor.h"
+#include "sprites/TSpritesheetManager.h"
+#include "support/TSpritesheetImageWriter.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zarno::sprites;
+using namespace zarno::appearances;
+using testsupport::TSpritesheetImageWriter;
+
+// Leaves every decompression pending: a sheet is there only when the test stores it.
+class TIdleDecompressor : public TSpritesheetDecompressor
+{
+public:
+    void decompress(const TSpritesheetID&, const TCompressedSpritesheetPointer&) override {}
+};
+
+// An identifier of a kind the resolver does not know.
+class TUnknownKindIdentifier : public ISpriteIdentifier
+{
+public:
+    qint32 kind() const override { return 6; }
+    std::unique_ptr<ISpriteIdentifier> clone() const override { return std::make_unique<TUnknownKindIdentifier>(); }
+    bool equals(const ISpriteIdentifier&) const override { return true; }
+    quint32 hash() const override { return 0; }
+};
+
+std::shared_ptr<TSpriteFromSpritesheetInfo> placement(quint32 SpriteID, const char* Sheet, QRect Rect)
+{
+    auto pSprite = std::make_shared<TSpriteFromSpritesheetInfo>();
+    pSprite->spriteID = SpriteID;
+    pSprite->spritesheetID = Sheet;
+    pSprite->rect = Rect;
+    pSprite->width = Rect.width();
+    pSprite->height = Rect.height();
+    return pSprite;
+}
+
+class SpriteResolver : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TSpritesheetManager> m_pSheets = std::make_shared<TSpritesheetManager>(
+        std::make_shared<TIdleDecompressor>(), std::make_shared<TSpritesheetCache>(4));
+    TSpriteResolver m_Resolver{m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>()};
+
+    void cacheSheet(const char* Name, const QImage& Image)
+    {
+        m_pSheets->storeDecompressedSpritesheet(Name, std::make_shared<QImage>(Image));
+    }
+    void request(const ISpriteIdentifier& Identifier)
+    {
+        m_Resolver.handleGameAction(std::make_shared<zarno::input::TGameActionResolveSprite>(Identifier.clone()));
+    }
+};
+
+TEST_F(SpriteResolver, ACachedSheetResolvesWithinTheCallAndAMissingOneLater)
+{
+    QSignalSpy Published(&m_Resolver, &TSpriteResolver::publishGameAction);
+    cacheSheet("cached.png", TSpritesheetImageWriter::sheet());
+    request(TSpritesheetAppearanceInstanceSpriteInfo(placement(1, "cached.png", QRect(32, 0, 32, 32)), QRect()));
+    ASSERT_EQ(Published.count(), 1);
+    const auto pAnswer = std::dynamic_pointer_cast<zarno::input::TGameActionSpriteResolved>(
+        Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>());
+    ASSERT_TRUE(pAnswer && pAnswer->sprite());
+    EXPECT_EQ(pAnswer->sprite()->image().pixelColor(0, 0), TSpritesheetImageWriter::cellColor(1));
+    EXPECT_TRUE(pAnswer->sprite()->trimTransparentBorder);
+
+    request(TSpritesheetAppearanceInstanceSpriteInfo(placement(2, "later.png", QRect(0, 0, 32, 32)), QRect()));
+    EXPECT_EQ(Published.count(), 1);
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u);
+    cacheSheet("later.png", TSpritesheetImageWriter::sheet());
+    EXPECT_TRUE(Published.wait(1000)) << "retried on a later turn of the event loop";
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 0u);
+}
+
+TEST_F(SpriteResolver, UnknownKindsAndDummiesNeverResolve)
+{
+    EXPECT_FALSE(m_Resolver.resolve(TUnknownKindIdentifier()));
+    EXPECT_FALSE(m_Resolver.resolve(TDummyAppearanceInstanceSpriteInfo()));
+    QSignalSpy Published(&m_Resolver, &TSpriteResolver::publishGameAction);
+    request(TUnknownKindIdentifier());
+    QTest::qWait(20);
+    EXPECT_EQ(Published.count(), 0);
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u) << "kind 6 stays pending";
+    m_Resolver.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(12));
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u) << "other actions are ignored";
+}
+
+TEST_F(SpriteResolver, CreatureMarksAreNestedSquares)
+{
+    const auto pSprite =
+        m_Resolver.resolve(TCreatureMarkAppearanceInstanceSpriteInfo({Qt::red, Qt::green, Qt::blue}));
+    ASSERT_TRUE(pSprite);
+    const QImage Image = pSprite->image();
+    ASSERT_EQ(Image.size(), QSize(32, 32));
+    // A pen of width 2 centred on the square's edge at 1, 3 and 5 covers the pixels around it.
+    EXPECT_EQ(Image.pixelColor(1, 16), QColor(Qt::red));
+    EXPECT_EQ(Image.pixelColor(3, 16), QColor(Qt::green));
+    EXPECT_EQ(Image.pixelColor(5, 16), QColor(Qt::blue));
+    EXPECT_EQ(Image.pixelColor(16, 16).alpha(), 0);
+}
+
+TEST_F(SpriteResolver, EffectWrappersTintAndSilhouette)
+{
+    QImage Sheet(64, 32, QImage::Format_ARGB32);
+    Sheet.fill(Qt::transparent);
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 0; X < 32; ++X) {
+            Sheet.setPixel(X, Y, 0xFFFFFFFFu);
+        }
+    }
+    cacheSheet("white.png", Sheet);
+    const auto wrapped = [] {
+        return std::make_unique<TSpritesheetAppearanceInstanceSpriteInfo>(
+            placement(1, "white.png", QRect(0, 0, 64, 32)), QRect());
+    };
+    const auto pTint = m_Resolver.resolve(TEffectWrapperSpritesheetIdentifier(wrapped(), 0, QColor(0, 0, 0)));
+    ASSERT_TRUE(pTint);
+    EXPECT_EQ(pTint->image().pixel(0, 0), qRgba(127, 127, 127, 255));
+    EXPECT_EQ(pTint->image().pixel(40, 0), 0u);
+
+    const auto pSilhouette =
+        m_Resolver.resolve(TEffectWrapperSpritesheetIdentifier(wrapped(), 1, QColor(255, 0, 0, 128)));
+    ASSERT_TRUE(pSilhouette);
+    const QImage Silhouette = pSilhouette->image().convertToFormat(QImage::Format_ARGB32);
+    // Premultiplied storage may round a channel by one.
+    EXPECT_NEAR(qAlpha(Silhouette.pixel(0, 0)), 128, 1);
+    EXPECT_NEAR(qRed(Silhouette.pixel(0, 0)), 255, 1);
+    EXPECT_EQ(qGreen(Silhouette.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(Silhouette.pixel(40, 0)), 0);
+}
+
+TEST_F(SpriteResolver, MasksColourTheBaseAndLayersComposeOnlyWhenAllSheetsAreThere)
+{
+    QImage Sheet(64, 32, QImage::Format_ARGB32);
+    Sheet.fill(0xFFFFFFFFu);
+    // The mask sprite: yellow (head) left, half-transparent yellow right.
+    for (int Y = 0; Y < 32; ++Y) {
+        for (int X = 32; X < 64; ++X) {
+            Sheet.setPixel(X, Y, X < 48 ? 0xFFFFFF00u : 0x80FFFF00u);
+        }
+    }
+    cacheSheet("outfit.png", Sheet);
+    const std::array<QColor, 4> Colors{QColor(200, 100, 50), Qt::red, Qt::green, Qt::blue};
+    const auto pMasked = std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(placement(1, "outfit.png", QRect(0, 0, 32, 32)),
+        placement(2, "outfit.png", QRect(32, 0, 32, 32)), Colors, 0, QRect());
+    const auto pSprite = m_Resolver.resolve(*pMasked);
+    ASSERT_TRUE(pSprite);
+    EXPECT_EQ(pSprite->image().pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_EQ(pSprite->image().pixel(20, 0), 0xFFFFFFFFu) << "a half-transparent mask pixel multiplies by white";
+
+    TLayeredAppearanceInstanceSpriteInfo Layered(
+        {pMasked, std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
+                      placement(3, "addon.png", QRect(0, 0, 32, 32)), QRect())},
+        QRect());
+    EXPECT_FALSE(m_Resolver.resolve(Layered)) << "the add-on's sheet is not loaded";
+    QImage Addon(32, 32, QImage::Format_ARGB32);
+    Addon.fill(Qt::transparent);
+    Addon.setPixel(5, 5, 0xFF0000FFu);
+    cacheSheet("addon.png", Addon);
+    const auto pComposed = m_Resolver.resolve(Layered);
+    ASSERT_TRUE(pComposed);
+    EXPECT_EQ(pComposed->image().pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(pComposed->image().pixel(0, 0), qRgb(200, 100, 50));
+}
+
+TEST_F(SpriteResolver, MissingMinimapTilesAreBlack)
+{
+    const auto pSprite = m_Resolver.resolve(
+        TMinimapTileSpritesheetIdentifier(zarno::worldmap::TWorldMapCoordinate(256, 256, 7), 0, 1.0f));
+    ASSERT_TRUE(pSprite);
+    EXPECT_EQ(pSprite->image().size(), QSize(256, 256));
+    EXPECT_EQ(pSprite->image().pixelColor(100, 100), QColor(Qt::black));
+}
+
+TEST(ResourceSprites, FramesAreCentredOnTheirPoint)
+{
+    QTemporaryDir Directory;
+    QImage Markers(100, 20, QImage::Format_ARGB32);
+    Markers.fill(Qt::red);
+    ASSERT_TRUE(Markers.save(Directory.filePath("markers.png")));
+    QImage Odd(33, 11, QImage::Format_ARGB32);
+    Odd.fill(Qt::blue);
+    ASSERT_TRUE(Odd.save(Directory.filePath("odd.png")));
+    const TResourceSpritesManager Manager({{2, Directory.filePath("markers.png")}, {3, Directory.filePath("odd.png")}});
+    EXPECT_EQ(Manager.rectForResource(2, QPointF(50.5, 10)), QRect(40, 0, 20, 20));
+    EXPECT_EQ(Manager.rectForResource(3, QPointF(5, 5)).right(), 10);
+    EXPECT_EQ(Manager.rectForResource(3, QPointF(5, 5)).left(), 0);
+    EXPECT_THROW(Manager.rectForResource(10, QPointF()), std::out_of_range);
+
+    TSpriteResolver Resolver(nullptr, nullptr);
+    const auto pSprite =
+        Resolver.resolve(TImageResourceSpriteIdentifier(Directory.filePath("markers.png"), QRect(90, 0, 20, 20)));
+    ASSERT_TRUE(pSprite);
+    EXPECT_EQ(pSprite->image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(pSprite->image().pixelColor(15, 0).alpha(), 0) << "past the image's right edge";
+}
+
+} // namespace
