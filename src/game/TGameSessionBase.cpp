@@ -16,6 +16,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "game/TCooldownStorage.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameSessionMetaInfo.h"
@@ -793,6 +794,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
         &TGameSessionBase::onSettingHintsFromServerChanged);
     QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived, this,
         &TGameSessionBase::onWorldTypeReceived);
+
+    m_pEditTextProtocolMessageHandler
+        = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -882,6 +886,15 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pGame, &TGame::handleSessionDumpStartMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
         &TGame::handleSpellDataModificationMessage);
+
+    const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
+    using TEditText = TEditTextProtocolMessageHandler;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedEditTextMessage, pEditText, &TEditText::handleEditTextMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedEditListMessage, pEditText, &TEditText::handleEditListMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pEditText,
+        &TEditText::handleEditGuildMessageMessage);
 }
 
 void TGameSessionBase::connectGameActionHandlers()

@@ -5,6 +5,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TCooldownStorage.h"
+#include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPlayerData.h"
@@ -319,4 +320,21 @@ TEST_F(GameSession, ADestroyedSessionDropsOutOfTheRouterLink)
     }
     ClientRouter.getInternalRouter()->handleGameActionInternal(std::make_shared<TSessionTestAction>());
     EXPECT_EQ(ClientHandler.Received.size(), 1U);
+}
+
+TEST_F(GameSession, EditRequestsReachTheEditTextHandlerButItsAnswersStayInAReplay)
+{
+    const auto pSession = initializedSession(pClock);
+    const auto pEditText = pSession->getEditTextProtocolMessageHandler();
+    ASSERT_NE(pEditText, nullptr);
+    QSignalSpy GuildDialog(
+        pEditText.get(), &zarno::game::TEditTextProtocolMessageHandler::requestEditGuildMessageDialog);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
+        sessionEnvelope(zarno::protobuf::protocol::GameserverMessageEditGuildMessage()));
+    EXPECT_EQ(GuildDialog.count(), 1);
+
+    QSignalSpy Sent(pSession->getProtocolMessageQueue().get(),
+        &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    pEditText->sendEditTextMessage(1, "Eldra");
+    EXPECT_EQ(Sent.count(), 0);
 }
