@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -41,6 +42,75 @@ QImage paintTitlePicture()
     return Image;
 }
 
+// The icon strips: each cell a flat, distinct colour so a test can tell the cells apart (cell i has hue 36 * i).
+struct TStrip
+{
+    const char* path;
+    int cellWidth; // 0: square cells
+    int height;
+};
+
+const TStrip STRIPS[] = {
+    { "images/creatures/hud/flags/speech.png", 0, 11 },
+    { "images/creatures/hud/flags/summon.png", 0, 11 },
+    { "images/creatures/hud/flags/playerkiller.png", 0, 11 },
+    { "images/creatures/hud/flags/party.png", 0, 11 },
+    { "images/creatures/hud/flags/guild.png", 0, 11 },
+    { "images/creatures/hud/flags/quests.png", 0, 11 },
+    { "images/creatures/hud/flags/modifications.png", 0, 11 },
+    { "images/creatures/player-state-flags.png", 0, 9 },
+    { "images/creatures/player-state-playerkiller-flags.png", 0, 9 },
+    { "images/creatures/player-state-guildwar-flag.png", 0, 9 },
+    { "images/minimap/markers.png", 0, 11 },
+    { "images/creatures/vip-icons.png", 0, 12 },
+    { "images/spells/spellgroup-icons-20x20.png", 0, 20 },
+    { "images/premium/premium-icons-20x20.png", 0, 20 },
+    { "images/premium/premium-icons-32x32.png", 0, 32 },
+    { "images/imbuing/imbuement-icons.png", 0, 32 },
+    { "images/tutorial/tutorial-mouse-hint-icons.png", 0, 32 },
+    { "images/blessings/blessings-icons.png", 0, 32 },
+    { "images/social/friend-badge-icons.png", 0, 16 },
+    { "images/spells/spell-icons-20x20.png", 0, 20 },
+    { "images/spells/spell-icons-32x32.png", 0, 32 },
+    { "images/passiveabilities/passiveability-icons-32x32.png", 0, 32 },
+    { "images/spells/action-bar-cooldown.png", 0, 34 },
+    { "animations/button-store-animation.png", 106, 20 },
+    { "animations/animation-purchasecomplete-idle.png", 108, 24 },
+    { "animations/animation-purchasecomplete-pressed.png", 108, 24 },
+    { "animations/animation-dragonheader.png", 192, 40 },
+    { "images/dailyreward/icon-restingareabonuseslevels.png", 0, 16 },
+    { "images/monster-bonus-effects.png", 0, 16 },
+    { "images/monster-classifications.png", 0, 16 },
+    { "images/store-icons-inline.png", 0, 12 },
+    { "images/automap-indicator-maplayers.png", 14, 30 },
+    { "images/icons-skills.png", 0, 9 },
+    { "images/containerslot-glowingborders.png", 0, 34 },
+    { "images/containerslot-coloredges.png", 0, 34 },
+    { "images/icons-charactertrade-highlights.png", 0, 16 },
+    { "images/tiers-strip.png", 9, 8 },
+    { "images/tiers-strip-big.png", 18, 16 },
+    { "images/skillwheel/icons-skillwheel-mediumperks.png", 0, 24 },
+    { "images/skillwheel/icons-skillwheel-smallperks.png", 0, 16 },
+    { "images/skillwheel/icons-skillwheel-largeperks.png", 0, 32 },
+    { "images/skillwheel/icons-gematelier-gemvariants.png", 0, 32 },
+    { "images/skillwheel/icons-skillwheel-sockets.png", 0, 32 },
+    { "images/skillwheel/icons-gematelier-domainaffinity.png", 0, 16 },
+    { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16 },
+    { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16 },
+};
+const int STRIP_CELL_COUNT = 10;
+
+QImage paintStrip(const TStrip& Strip)
+{
+    const int CellWidth = Strip.cellWidth > 0 ? Strip.cellWidth : Strip.height;
+    QImage Image(CellWidth * STRIP_CELL_COUNT, Strip.height, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    for (int Cell = 0; Cell < STRIP_CELL_COUNT; ++Cell) {
+        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height, QColor::fromHsv(36 * Cell, 200, 220));
+    }
+    return Image;
+}
+
 bool writeQrc(const QString& Path, const QStringList& Files)
 {
     QFile File(Path);
@@ -75,7 +145,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "imagegen: cannot write title.jpg\n");
         return 1;
     }
-    if (!writeQrc(Output.filePath("graphics.qrc"), { "images/title.jpg" })) {
+    QStringList Files { "images/title.jpg" };
+    for (const TStrip& Strip : STRIPS) {
+        const QString Path = QString::fromLatin1(Strip.path);
+        if (!Output.mkpath(QFileInfo(Path).path()) || !paintStrip(Strip).save(Output.filePath(Path), "PNG")) {
+            std::fprintf(stderr, "imagegen: cannot write %s\n", Strip.path);
+            return 1;
+        }
+        Files << Path;
+    }
+    if (!writeQrc(Output.filePath("graphics.qrc"), Files)) {
         std::fprintf(stderr, "imagegen: cannot write graphics.qrc\n");
         return 1;
     }
