@@ -1,6 +1,12 @@
 #pragma once
 
+#include "client/TDurationStatistics.h"
+#include "shared/TMilliseconds.h"
+#include "shared/TQtConnectionWrapper.h"
+
+#include <QMutex>
 #include <QObject>
+#include <QTimer>
 
 #include <cstddef>
 #include <memory>
@@ -8,7 +14,18 @@
 class QQmlEngine;
 
 namespace shared {
+class IClockService;
 class TDownloadPool;
+class TRingBufferStopWatch;
+} // namespace shared
+namespace systemsurvey {
+class TSlidingFPSCounter;
+}
+namespace zarno::game {
+class IGameSession;
+}
+namespace zarno::worldmap {
+class TNextFrameTimestampPredictor;
 }
 namespace zarno::shared {
 class TZarnoFileSystemHelper;
@@ -19,6 +36,8 @@ class TZarnoConfig;
 } // namespace zarno::config
 
 namespace zarno::client {
+
+class TFramePacer;
 
 // The one object that owns everything living longer than a play session. It builds the game interface
 // inside the main window's item "placeholder" and tells the application when the client may close.
@@ -33,6 +52,7 @@ public:
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
     ~TGameClient() override;
 
+    // Creates the clock and the frame-pacing services and wires the frame timers.
     void start(int StartMode);
 
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> zarnoFileSystemHelper() const;
@@ -42,6 +62,11 @@ public:
     // Switches the bounds check of the movable sidebar widgets, which must not react while the
     // window is being placed.
     void setSidebarsTriggerCheckBoundsEnabled(bool Enabled);
+
+    // Makes the session primary, or leaves the client without one for an empty pointer: unhooks the old session,
+    // withdraws what the client lent it, and points the relays and the frame prediction at the new one.
+    void changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
+    std::shared_ptr<zarno::game::IGameSession> primaryGameSession() const { return m_pPrimaryGameSession; }
 
     // The launcher said the installed package is up to date ("package-is-up-to-date").
     bool m_packageIsUpToDate = false;
@@ -55,9 +80,42 @@ Q_SIGNALS:
 public Q_SLOTS:
     void onFullscreenModeEntered();
     void onExitClientRequested();
+    // Before every frame (the window's afterAnimating, and the pacing and watchdog timers): waits for the frame
+    // when a limit is set, then advances everything that changes with time to the predicted frame time.
+    void onBeforeRenderFrameMainThread();
+
+protected:
+    // Seams for tests: the clock of the client, and the short blocking wait of the frame pacing.
+    virtual std::shared_ptr<::shared::IClockService> createClockService();
+    virtual void sleepGuiThread(qint64 Microseconds);
+    // The per-frame update of the long-lived parts, at the predicted time of the next frame.
+    virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp);
+
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
+    std::shared_ptr<::systemsurvey::TSlidingFPSCounter> m_pFpsCounter;
+    std::shared_ptr<zarno::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::unique_ptr<TFramePacer> m_pFramePacer;
+    std::shared_ptr<zarno::game::IGameSession> m_pPrimaryGameSession;
+    QTimer m_framePacingTimer;
+    QTimer m_frameWatchdogTimer;
+    ::shared::TQtConnectionWrapper m_sessionDisconnectedRelay;
+    ::shared::TQtConnectionWrapper m_sessionConnectedRelay;
+    ::shared::TQtConnectionWrapper m_sessionLoginSuccessfulRelay;
+    TDurationStatistics m_prepareFrameStatistics;
+    TDurationStatistics m_frameUpdateStatistics;
+    // Guards the stop watch, which the render thread stops when the threaded render loop runs.
+    QMutex m_frameStopWatchMutex;
+
+private Q_SLOTS:
+    // The window's frameSwapped; with the threaded render loop this runs on the render thread.
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
 
 private:
     void closeAfterSaving();
+    void prepareFrame(qint64 FrameStartMicroseconds);
+    void afterFrameSwapped();
 
     QQmlEngine* m_pQmlEngine = nullptr;
     QObject* m_pPlaceholderItem = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/TGameSessionBase.h"
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace clienttest {
+
+// A session that records what the client asks of it, on its own clock, and emits the session signals on demand.
+class TFakeGameSession : public zarno::game::TGameSessionBase
+{
+public:
+    explicit TFakeGameSession(std::shared_ptr<::shared::IClockService> pClockService);
+
+    void start() override { }
+    void stop() override { }
+    void update() override { ++updates; }
+    void updateMovementIntent() override { ++movementWakeUps; }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& Timestamp) override;
+    void setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+        std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+        std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage) override;
+    void setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>& pWhiteBlacklist) override;
+    void setPremiumTimeStorage(const std::shared_ptr<zarno::game::TPremiumTimeStorage>& pPremiumTimeStorage) override;
+
+    std::vector<::shared::TMilliseconds> preparedFrames;
+    // Each withdrawal or lending of the client's storages, in order: true when the call handed empty pointers.
+    std::vector<bool> mapDataStorageCalls;
+    std::vector<bool> whiteBlacklistCalls;
+    std::vector<bool> premiumTimeStorageCalls;
+    std::atomic<int> movementWakeUps { 0 };
+    int updates = 0;
+    bool throwOnPrepare = false;
+};
+
+} // namespace clienttest
