@@ -6,13 +6,27 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "input/MouseControlSchemes.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionSessiondumpStart.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/HighlightPulse.h"
+#include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "shared/TZarnoFileSystemHelper.h"
+#include "shared/ZarnoFileNames.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -36,6 +50,9 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
     m_framePacingTimer.setTimerType(Qt::PreciseTimer);
     m_framePacingTimer.setSingleShot(true);
     m_frameWatchdogTimer.setSingleShot(true);
+    m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
+    m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
+    m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
     if (m_pPlaceholderItem != nullptr) {
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     }
@@ -62,6 +79,197 @@ void TGameClient::start(int StartMode)
         = std::make_unique<TFramePacer>(m_pClockService, [this](qint64 Microseconds) { sleepGuiThread(Microseconds); });
     connect(&m_framePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_pGameActionRouter = std::make_shared<zarno::game::TGameActionRouter>();
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &zarno::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+            &TGameClient::onControlOrLootSchemeOptionsChanged);
+        onControlOrLootSchemeOptionsChanged();
+    }
+    if (forcePatchMarkerExists()) {
+        // A damaged installation: the launcher patches it; no asset is loaded.
+        if (startLauncherForPatch()) {
+            Q_EMIT clientReadyToClose();
+        }
+    }
+}
+
+std::shared_ptr<zarno::game::TGameActionRouter> TGameClient::gameActionRouter() const
+{
+    if (!m_pGameActionRouter) {
+        throw std::logic_error("m_pGameActionRouter was not initialized yet");
+    }
+    return m_pGameActionRouter;
+}
+
+bool TGameClient::startLauncherProcess(const QStringList& Arguments)
+{
+    return zarno::shared::startLauncherProcess(Arguments);
+}
+
+bool TGameClient::forcePatchMarkerExists() const
+{
+    return QFileInfo::exists(zarno::shared::getBaseDirectory().filePath(zarno::shared::FORCE_PATCH_FILE_NAME));
+}
+
+void TGameClient::createForcePatchMarker()
+{
+    zarno::shared::createForcePatchMarker();
+}
+
+std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
+    const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    // The live and the replayed sessions come with the login and the recording areas.
+    qCWarning(lcClient) << "No game session of kind" << pMetaInfo->kind() << "is available";
+    return nullptr;
+}
+
+bool TGameClient::startLauncherForPatch()
+{
+    if (m_packageIsUpToDate) {
+        createForcePatchMarker();
+        // No game window yet: it shows the message when it is built.
+        m_pendingErrorMessage = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        return false;
+    }
+    const QString LauncherPath
+        = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/client_launcher.exe"));
+    const bool Started = startLauncherProcess(
+        zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::PATCH, LauncherPath));
+    if (!Started) {
+        Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+    }
+    return Started;
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+        Q_EMIT clientReadyToClose();
+    } else {
+        Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+    }
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    if (startLauncherForPatch()) {
+        Q_EMIT clientReadyToClose();
+    }
+}
+
+void TGameClient::onPatchClient()
+{
+    if (startLauncherForPatch()) {
+        Q_EMIT clientReadyToClose();
+    }
+}
+
+void TGameClient::onAssetsError()
+{
+    onPatchClient();
+}
+
+void TGameClient::onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID)
+{
+    Q_UNUSED(SpritesheetID)
+    try {
+        const QString Text = qtTrId("asset_file_corrupted_please_restart");
+        const QColor Red(248, 96, 96);
+        qCCritical(lcClient) << "A sprite sheet could not be uncompressed; the asset files are damaged.";
+        if (m_pGameActionRouter) {
+            const auto& pRouter = m_pGameActionRouter->getInternalRouter();
+            pRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionSetStatusLine>(Text, Red));
+            pRouter->handleGameActionInternal(
+                std::make_shared<zarno::input::TGameActionAddTextMessage>(156, Text, Red));
+        }
+        // The launcher repairs the files at the next start.
+        createForcePatchMarker();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Reporting a damaged sprite sheet failed:" << Error.what();
+    }
+}
+
+void TGameClient::onControlOrLootSchemeOptionsChanged()
+{
+    try {
+        m_mouseControlTable.selectScheme(static_cast<quint8>(m_pClientOptions->getControlScheme()));
+        m_mouseControlTable.applyLootScheme(static_cast<int>(m_pClientOptions->getLootScheme()));
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "The mouse control scheme could not be applied:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    try {
+        if (m_gameSessionQueue.empty()) {
+            return;
+        }
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo> pMetaInfo = m_gameSessionQueue.front();
+        m_gameSessionQueue.pop_front();
+        const auto Kind = pMetaInfo->kind();
+        if (Kind == zarno::game::TGameSessionMetaInfo::GameserverKind) {
+            // The old session goes before the new one exists: two live connections never overlap.
+            changePrimaryGameSession(nullptr);
+        } else if (Kind != zarno::game::TGameSessionMetaInfo::SessiondumpKind
+            && Kind != zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
+            return;
+        }
+        const std::shared_ptr<zarno::game::IGameSession> pSession = createGameSession(pMetaInfo);
+        if (!pSession) {
+            return;
+        }
+        pSession->initialize(pMetaInfo);
+        changePrimaryGameSession(pSession);
+        pSession->start();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Starting the next game session failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    try {
+        if (!pGameAction) {
+            return;
+        }
+        if (pGameAction->type() == zarno::input::TGameActionSessiondumpStart::Type) {
+            const auto* pStart = dynamic_cast<const zarno::input::TGameActionSessiondumpStart*>(pGameAction.get());
+            if (pStart == nullptr) {
+                return;
+            }
+            m_gameSessionQueue.clear();
+            std::shared_ptr<zarno::game::TSessiondumpGameSessionMetaInfo> pMetaInfo;
+            if (pStart->description().Mode == 1) {
+                pMetaInfo = std::make_shared<zarno::game::TTutorialSessiondumpGameSessionMetaInfo>();
+            } else {
+                pMetaInfo = std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>();
+            }
+            pMetaInfo->SessiondumpDescription = pStart->description();
+            auto pQueueConfiguration = std::make_shared<zarno::protocol::TProtocolMessageQueueConfiguration>();
+            if (m_pConfig) {
+                pMetaInfo->MaximumNumberOfEffects = static_cast<qint32>(m_pConfig->getMaximumNumberOfEffects());
+                pMetaInfo->AmbientLightChangeDuration = m_pConfig->getMillisecondsForAmbientLightChange();
+                pMetaInfo->MaximumChatBacklogLength = static_cast<qint32>(m_pConfig->getMaxChatBacklogLength());
+                pQueueConfiguration->simulatedGameclientLag
+                    = std::chrono::milliseconds(m_pConfig->getSimulatedGameclientLag());
+                pQueueConfiguration->simulatedGameserverLag
+                    = std::chrono::milliseconds(m_pConfig->getSimulatedGameserverLag());
+            }
+            pMetaInfo->pProtocolMessageQueueConfiguration = pQueueConfiguration;
+            pMetaInfo->Final = true;
+            m_gameSessionQueue.push_back(pMetaInfo);
+            autoconnectNextGameSessionInQueue();
+        } else if (pGameAction->type() == 310) {
+            onOpenLauncherRequested();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "A game action of the client failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 std::shared_ptr<::shared::IClockService> TGameClient::createClockService()
@@ -173,9 +381,42 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
     }
 }
 
+void TGameClient::linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession)
+{
+    const auto pSessionRouter = pSession->getGameActionRouter();
+    if (!m_pGameActionRouter || !pSessionRouter) {
+        return;
+    }
+    const auto* pOurs = m_pGameActionRouter->getInternalRouter().get();
+    const auto* pTheirs = pSessionRouter->getInternalRouter().get();
+    connect(pOurs, &zarno::game::TInternalGameActionRouter::publishGameActionBetweenRouters, pTheirs,
+        &zarno::game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    connect(pTheirs, &zarno::game::TInternalGameActionRouter::publishGameActionBetweenRouters, pOurs,
+        &zarno::game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+}
+
+void TGameClient::unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession)
+{
+    const auto pSessionRouter = pSession->getGameActionRouter();
+    if (!m_pGameActionRouter || !pSessionRouter) {
+        return;
+    }
+    const auto* pOurs = m_pGameActionRouter->getInternalRouter().get();
+    const auto* pTheirs = pSessionRouter->getInternalRouter().get();
+    disconnect(pOurs, &zarno::game::TInternalGameActionRouter::publishGameActionBetweenRouters, pTheirs,
+        &zarno::game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    disconnect(pTheirs, &zarno::game::TInternalGameActionRouter::publishGameActionBetweenRouters, pOurs,
+        &zarno::game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+}
+
 void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
 {
     if (m_pPrimaryGameSession) {
+        if (pNewSession) {
+            // Linking below must make each direction exactly once.
+            unlinkGameActionRouters(pNewSession);
+        }
+        unlinkGameActionRouters(m_pPrimaryGameSession);
         disconnect(m_pPrimaryGameSession.get(), nullptr, this, nullptr);
         m_sessionConnectedRelay.connectionManager().disconnectAll();
         m_sessionLoginSuccessfulRelay.connectionManager().disconnectAll();
@@ -193,6 +434,7 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
     if (!pNewSession) {
         return;
     }
+    linkGameActionRouters(pNewSession);
     m_sessionConnectedRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::connected);
     m_sessionLoginSuccessfulRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::gameLoginSuccessful);
     m_sessionDisconnectedRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::disconnected);

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "client/TDurationStatistics.h"
+#include "input/TMouseControlTable.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionWrapper.h"
+#include "sprites/TSpritesheetID.h"
 
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 
 class QQmlEngine;
@@ -23,6 +26,11 @@ class TSlidingFPSCounter;
 }
 namespace zarno::game {
 class IGameSession;
+class TGameActionRouter;
+class TGameSessionMetaInfo;
+} // namespace zarno::game
+namespace zarno::input {
+class IGameAction;
 }
 namespace zarno::worldmap {
 class TNextFrameTimestampPredictor;
@@ -52,7 +60,8 @@ public:
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
     ~TGameClient() override;
 
-    // Creates the clock and the frame-pacing services and wires the frame timers.
+    // Creates the clock, the client's game-action router and the frame-pacing services and wires the frame
+    // timers; a damaged installation ("FORCE_PATCH" marker) goes to the launcher for a patch instead.
     void start(int StartMode);
 
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> zarnoFileSystemHelper() const;
@@ -67,6 +76,8 @@ public:
     // withdraws what the client lent it, and points the relays and the frame prediction at the new one.
     void changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
     std::shared_ptr<zarno::game::IGameSession> primaryGameSession() const { return m_pPrimaryGameSession; }
+    std::shared_ptr<zarno::game::TGameActionRouter> gameActionRouter() const;
+    const zarno::input::TMouseControlTable& mouseControlTable() const { return m_mouseControlTable; }
 
     // The launcher said the installed package is up to date ("package-is-up-to-date").
     bool m_packageIsUpToDate = false;
@@ -83,6 +94,12 @@ public Q_SLOTS:
     // Before every frame (the window's afterAnimating, and the pacing and watchdog timers): waits for the frame
     // when a limit is set, then advances everything that changes with time to the predicted frame time.
     void onBeforeRenderFrameMainThread();
+    // Turns the oldest queued session description into the primary session.
+    void autoconnectNextGameSessionInQueue();
+    // The client's own actions: start a recording (207), open the launcher (310).
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    // Asset loading failed: the launcher repairs the installation.
+    void onAssetsError();
 
 protected:
     // Seams for tests: the clock of the client, and the short blocking wait of the frame pacing.
@@ -90,6 +107,22 @@ protected:
     virtual void sleepGuiThread(qint64 Microseconds);
     // The per-frame update of the long-lived parts, at the predicted time of the next frame.
     virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp);
+    // Seams for tests: the launcher process, the patch marker in the base directory, and the sessions of each kind.
+    virtual bool startLauncherProcess(const QStringList& Arguments);
+    virtual bool forcePatchMarkerExists() const;
+    virtual void createForcePatchMarker();
+    virtual std::shared_ptr<zarno::game::IGameSession> createGameSession(
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
+
+    // True when the launcher started; with an installation the launcher has just declared up to date it is not
+    // started again, the marker is left for the next start and the player is told.
+    bool startLauncherForPatch();
+
+    std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
+    // Shown once the game window exists.
+    QString m_pendingErrorMessage;
+    std::shared_ptr<zarno::game::TGameActionRouter> m_pGameActionRouter;
+    zarno::input::TMouseControlTable m_mouseControlTable;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
@@ -111,11 +144,18 @@ private Q_SLOTS:
     // The window's frameSwapped; with the threaded render loop this runs on the render thread.
     void onRenderThreadFrameSwapped();
     void wakeUpPlayerMovementIntentHandler();
+    void onOpenLauncherRequested();
+    void onTryToPatchClient();
+    void onPatchClient();
+    void onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID);
+    void onControlOrLootSchemeOptionsChanged();
 
 private:
     void closeAfterSaving();
     void prepareFrame(qint64 FrameStartMicroseconds);
     void afterFrameSwapped();
+    void linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
+    void unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
 
     QQmlEngine* m_pQmlEngine = nullptr;
     QObject* m_pPlaceholderItem = nullptr;

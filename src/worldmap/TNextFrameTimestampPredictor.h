@@ -1,14 +1,11 @@
 #pragma once
 
+#include "shared/IClockService.h"
 #include "shared/TMilliseconds.h"
 
 #include <QtGlobal>
 
 #include <memory>
-
-namespace shared {
-class IClockService;
-}
 
 namespace zarno::worldmap {
 
@@ -17,14 +14,27 @@ namespace zarno::worldmap {
 class TNextFrameTimestampPredictor
 {
 public:
-    explicit TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClock);
-    virtual ~TNextFrameTimestampPredictor();
+    explicit TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClock)
+        : m_pClock(std::move(pClock))
+        , m_pCurrentClock(m_pClock)
+    {
+    }
+    virtual ~TNextFrameTimestampPredictor() = default;
 
-    virtual ::shared::TMilliseconds predictNextFrameTimestamp() const;
-    virtual void setAverageFrameDuration(const qint64& Microseconds);
+    virtual ::shared::TMilliseconds predictNextFrameTimestamp() const
+    {
+        return (m_pCurrentClock->currentMicroseconds() + m_averageFrameDurationMicroseconds) / 1000;
+    }
+    virtual void setAverageFrameDuration(const qint64& Microseconds)
+    {
+        m_averageFrameDurationMicroseconds = Microseconds;
+    }
 
     // The clock of the session that became primary; empty: the predictor's own clock again.
-    void setSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock);
+    void setSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock)
+    {
+        m_pCurrentClock = pSessionClock ? std::move(pSessionClock) : m_pClock;
+    }
     const std::shared_ptr<::shared::IClockService>& currentClock() const { return m_pCurrentClock; }
 
 private:

@@ -15,7 +15,12 @@ class TFakeGameSession : public zarno::game::TGameSessionBase
 public:
     explicit TFakeGameSession(std::shared_ptr<::shared::IClockService> pClockService);
 
-    void start() override { }
+    void initialize(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        TGameSessionBase::initialize(pMetaInfo);
+        pInitializedWith = pMetaInfo;
+    }
+    void start() override { ++starts; }
     void stop() override { }
     void update() override { ++updates; }
     void updateMovementIntent() override { ++movementWakeUps; }
@@ -33,6 +38,8 @@ public:
     std::vector<bool> premiumTimeStorageCalls;
     std::atomic<int> movementWakeUps { 0 };
     int updates = 0;
+    int starts = 0;
+    std::shared_ptr<zarno::game::TGameSessionMetaInfo> pInitializedWith;
     bool throwOnPrepare = false;
 };
 

@@ -1,0 +1,288 @@
+#include "TFakeGameSession.h"
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TInternalGameActionRouter.h"
+#include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionSessiondumpStart.h"
+#include "input/TGameActionSetStatusLine.h"
+#include "support/TManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+// The client with its launcher, patch marker and sessions replaced by records.
+class THandOverTestClient : public zarno::client::TGameClient
+{
+public:
+    explicit THandOverTestClient(std::shared_ptr<zarno::config::TClientOptions> pOptions)
+        : TGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
+    {
+    }
+
+    bool launcherStarts = true;
+    bool markerPresent = false;
+    int markersCreated = 0;
+    std::vector<QStringList> launcherCalls;
+    // Each created session, and whether the client still had a primary session when it was made.
+    std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
+    std::vector<bool> primaryPresentAtCreation;
+
+    using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pendingErrorMessage;
+
+protected:
+    bool startLauncherProcess(const QStringList& Arguments) override
+    {
+        launcherCalls.push_back(Arguments);
+        return launcherStarts;
+    }
+    bool forcePatchMarkerExists() const override { return markerPresent; }
+    void createForcePatchMarker() override
+    {
+        ++markersCreated;
+        markerPresent = true;
+    }
+    std::shared_ptr<zarno::game::IGameSession> createGameSession(
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>&) override
+    {
+        primaryPresentAtCreation.push_back(primaryGameSession() != nullptr);
+        createdSessions.push_back(
+            std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>()));
+        return createdSessions.back();
+    }
+};
+
+class ClientHandOverTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    THandOverTestClient m_Client { m_pOptions };
+    QSignalSpy m_Closing { &m_Client, &zarno::client::TGameClient::clientReadyToClose };
+    QSignalSpy m_Errors { &m_Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog };
+};
+
+// Read only once the application exists.
+QString launcherPath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/client_launcher.exe"));
+}
+
+TEST_F(ClientHandOverTest, ForcePatchMarkerHandsOverForAPatchAtStart)
+{
+    m_Client.markerPresent = true;
+    m_Client.start(0);
+    ASSERT_EQ(m_Client.launcherCalls.size(), 1u);
+    EXPECT_EQ(m_Client.launcherCalls.front(), (QStringList { "--patch", launcherPath() }));
+    EXPECT_EQ(m_Closing.count(), 1);
+    EXPECT_EQ(m_Errors.count(), 0);
+}
+
+TEST_F(ClientHandOverTest, UpToDatePackageIsNotPatchedAgain)
+{
+    m_Client.markerPresent = true;
+    m_Client.m_packageIsUpToDate = true;
+    m_Client.start(0);
+    EXPECT_TRUE(m_Client.launcherCalls.empty());
+    EXPECT_EQ(m_Client.markersCreated, 1);
+    EXPECT_EQ(m_Client.m_pendingErrorMessage, "launcher_start_pointless_due_to_files_uptodate");
+    EXPECT_EQ(m_Closing.count(), 0);
+}
+
+TEST_F(ClientHandOverTest, LauncherRequests)
+{
+    struct Row
+    {
+        const char* name;
+        const char* slot; // invoked by name, as Qt calls it
+        bool launcherStarts;
+        QStringList arguments;
+        int closings;
+    };
+    const Row Rows[] = {
+        { "open the launcher", "onOpenLauncherRequested", true, { "--show-ui" }, 1 },
+        { "open the launcher, fails", "onOpenLauncherRequested", false, { "--show-ui" }, 0 },
+        { "asset error", "onAssetsError", true, { "--patch", launcherPath() }, 1 },
+        { "asset error, fails", "onAssetsError", false, { "--patch", launcherPath() }, 0 },
+        { "patch request", "onTryToPatchClient", true, { "--patch", launcherPath() }, 1 },
+    };
+    for (const Row& Case : Rows) {
+        THandOverTestClient Client(m_pOptions);
+        Client.launcherStarts = Case.launcherStarts;
+        QSignalSpy Closing(&Client, &zarno::client::TGameClient::clientReadyToClose);
+        QSignalSpy Errors(&Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&Client, Case.slot, Qt::DirectConnection)) << Case.name;
+        ASSERT_EQ(Client.launcherCalls.size(), 1u) << Case.name;
+        EXPECT_EQ(Client.launcherCalls.front(), Case.arguments) << Case.name;
+        EXPECT_EQ(Closing.count(), Case.closings) << Case.name;
+        if (Case.launcherStarts) {
+            EXPECT_EQ(Errors.count(), 0) << Case.name;
+        } else {
+            ASSERT_EQ(Errors.count(), 1) << Case.name;
+            EXPECT_EQ(Errors.front().front().toString(), "launcher_start_failed") << Case.name;
+            EXPECT_EQ(Client.markersCreated, 0) << Case.name;
+        }
+    }
+}
+
+TEST_F(ClientHandOverTest, ActionThreeHundredTenOpensTheLauncher)
+{
+    m_Client.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
+    ASSERT_EQ(m_Client.launcherCalls.size(), 1u);
+    EXPECT_EQ(m_Client.launcherCalls.front(), QStringList { "--show-ui" });
+    EXPECT_EQ(m_Closing.count(), 1);
+}
+
+// Receives what the client's game-action router delivers.
+class TActionRecorder : public QObject
+{
+public:
+    void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
+    {
+        actions.push_back(pGameAction);
+    }
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> actions;
+};
+
+TEST_F(ClientHandOverTest, DamagedSheetIsReportedPerFailureAndMarked)
+{
+    m_Client.start(0);
+    TActionRecorder Recorder;
+    m_Client.gameActionRouter()->registerGameActionHandler(&Recorder);
+    for (const char* Sheet : { "sheet-a", "sheet-b" }) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onSpritesheetUncompressFailed", Qt::DirectConnection,
+            Q_ARG(zarno::sprites::TSpritesheetID, QString::fromLatin1(Sheet))));
+    }
+    ASSERT_EQ(Recorder.actions.size(), 4u);
+    for (size_t Failure = 0; Failure < 2; ++Failure) {
+        const auto* pStatus
+            = dynamic_cast<const zarno::input::TGameActionSetStatusLine*>(Recorder.actions[2 * Failure].get());
+        ASSERT_NE(pStatus, nullptr);
+        EXPECT_EQ(pStatus->text(), "asset_file_corrupted_please_restart");
+        EXPECT_EQ(pStatus->color(), QColor("#F86060"));
+        const auto* pMessage
+            = dynamic_cast<const zarno::input::TGameActionAddTextMessage*>(Recorder.actions[2 * Failure + 1].get());
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_EQ(pMessage->type(), 156);
+        EXPECT_EQ(pMessage->color(), QColor("#F86060"));
+    }
+    EXPECT_EQ(m_Client.markersCreated, 2);
+    EXPECT_EQ(m_Closing.count(), 0);
+}
+
+std::shared_ptr<zarno::game::TGameSessionMetaInfo> liveDescription()
+{
+    return std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+}
+
+TEST_F(ClientHandOverTest, QueueMakesOneSessionPerCall)
+{
+    m_Client.start(0);
+    const auto pOld = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pOld);
+
+    // Empty queue: nothing changes.
+    m_Client.autoconnectNextGameSessionInQueue();
+    EXPECT_EQ(m_Client.primaryGameSession(), pOld);
+
+    const auto pFirst = liveDescription();
+    m_Client.m_gameSessionQueue = { pFirst, liveDescription() };
+    m_Client.autoconnectNextGameSessionInQueue();
+    ASSERT_EQ(m_Client.createdSessions.size(), 1u);
+    EXPECT_EQ(m_Client.m_gameSessionQueue.size(), 1u);
+    // A live session releases the old primary before it is made.
+    EXPECT_EQ(m_Client.primaryPresentAtCreation, std::vector<bool> { false });
+    EXPECT_EQ(m_Client.createdSessions[0]->pInitializedWith, pFirst);
+    EXPECT_EQ(m_Client.primaryGameSession(), m_Client.createdSessions[0]);
+    EXPECT_EQ(m_Client.createdSessions[0]->starts, 1);
+}
+
+TEST_F(ClientHandOverTest, StartingARecordingDropsTheQueueAndKeepsThePrimaryUntilReplaced)
+{
+    m_Client.start(0);
+    const auto pOld = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pOld);
+    m_Client.m_gameSessionQueue = { liveDescription(), liveDescription() };
+
+    zarno::sessiondump::TSessiondumpDescription Tutorial;
+    Tutorial.Mode = 1;
+    Tutorial.Url = QUrl(QStringLiteral("https://recordings.example/tutorial-one"));
+    m_Client.handleGameAction(std::make_shared<zarno::input::TGameActionSessiondumpStart>(Tutorial));
+
+    EXPECT_TRUE(m_Client.m_gameSessionQueue.empty());
+    ASSERT_EQ(m_Client.createdSessions.size(), 1u);
+    EXPECT_EQ(m_Client.primaryPresentAtCreation, std::vector<bool> { true });
+    const auto pRecording = m_Client.createdSessions[0];
+    EXPECT_EQ(m_Client.primaryGameSession(), pRecording);
+    EXPECT_EQ(pRecording->starts, 1);
+    const auto* pMetaInfo
+        = dynamic_cast<const zarno::game::TTutorialSessiondumpGameSessionMetaInfo*>(pRecording->pInitializedWith.get());
+    ASSERT_NE(pMetaInfo, nullptr);
+    EXPECT_TRUE(pMetaInfo->Final);
+    EXPECT_EQ(pMetaInfo->SessiondumpDescription.Url, Tutorial.Url);
+    EXPECT_TRUE(pMetaInfo->CharacterName.isEmpty());
+    ASSERT_NE(pMetaInfo->pProtocolMessageQueueConfiguration, nullptr);
+}
+
+TEST_F(ClientHandOverTest, SwitchLeavesOneRouterLinkEachWay)
+{
+    m_Client.start(0);
+    auto pA = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    auto pB = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pA);
+    m_Client.changePrimaryGameSession(pB);
+    m_Client.changePrimaryGameSession(pB);
+
+    const auto* pOurs = m_Client.gameActionRouter()->getInternalRouter().get();
+    const auto* pOfA = pA->getGameActionRouter()->getInternalRouter().get();
+    const auto* pOfB = pB->getGameActionRouter()->getInternalRouter().get();
+    using Router = zarno::game::TInternalGameActionRouter;
+    // Each disconnect removes one connection: the first succeeds, a second finds nothing left.
+    for (const auto& [pFrom, pTo] : { std::pair { pOurs, pOfB }, std::pair { pOfB, pOurs } }) {
+        EXPECT_TRUE(QObject::disconnect(
+            pFrom, &Router::publishGameActionBetweenRouters, pTo, &Router::handleGameActionFromOtherRouter));
+        EXPECT_FALSE(QObject::disconnect(
+            pFrom, &Router::publishGameActionBetweenRouters, pTo, &Router::handleGameActionFromOtherRouter));
+    }
+    for (const auto& [pFrom, pTo] : { std::pair { pOurs, pOfA }, std::pair { pOfA, pOurs } }) {
+        EXPECT_FALSE(QObject::disconnect(
+            pFrom, &Router::publishGameActionBetweenRouters, pTo, &Router::handleGameActionFromOtherRouter));
+    }
+}
+
+TEST_F(ClientHandOverTest, MouseSchemesFollowTheOptions)
+{
+    // Applied once at start, then on every change.
+    m_pOptions->setControlScheme(zarno::config::EControlScheme::Legacy);
+    m_Client.start(0);
+    EXPECT_EQ(m_Client.mouseControlTable().currentScheme(), 2);
+    m_pOptions->setControlScheme(zarno::config::EControlScheme::LeftSmartClick);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Client.mouseControlTable().currentScheme(), 3);
+    m_pOptions->setControlScheme(zarno::config::EControlScheme::Classic);
+    m_pOptions->setLootScheme(zarno::config::ELootScheme::Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Client.mouseControlTable().findMouseBoundActions(0, 1, 0), (std::vector<int> { 12, 41 }));
+}
+
+TEST(ClientGetterTest, RouterBeforeStartRaises)
+{
+    zarno::client::TGameClient Client(
+        nullptr, nullptr, nullptr, std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr);
+    EXPECT_NE(Client.clientOptions(), nullptr);
+    try {
+        Client.gameActionRouter();
+        FAIL() << "no exception";
+    } catch (const std::logic_error& Error) {
+        EXPECT_STREQ(Error.what(), "m_pGameActionRouter was not initialized yet");
+    }
+}
+
+} // namespace
