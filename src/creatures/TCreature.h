@@ -3,12 +3,20 @@
 #include "shared/TMilliseconds.h"
 #include "worldmap/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "worldmap/TWorldMapSubfieldExtent.h"
 
 #include <QObject>
 #include <QString>
 
+#include <QColor>
+
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+namespace zarno::appearances {
+class TOutfitAppearanceInstance;
+}
 
 namespace zarno::creatures {
 
@@ -41,6 +49,24 @@ public:
     // has nothing to bring forward.
     virtual void animate(::shared::TMilliseconds Now);
 
+    // What the creature's placeholder on its map field draws. A creature that cannot walk yet stands still.
+    virtual bool isMoving() const;
+    // The field the running step is drawn from, relative to the creature's position.
+    virtual zarno::worldmap::TWorldMapExtent getMovementFieldExtent() const;
+    // The walking offset of the running step.
+    virtual zarno::worldmap::TWorldMapSubfieldExtent getMovementSubfieldOffset() const;
+    virtual quint8 getMovementStackElevation() const;
+    virtual bool isMounted() const;
+    virtual std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
+    virtual void setOutfitInstance(std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> pOutfit);
+    virtual std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> getMountInstance() const;
+    virtual void setMountInstance(std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> pMount);
+    virtual bool hasMarksToShow() const;
+    // Outermost first.
+    virtual std::vector<QColor> getMarkColors() const;
+    // Lets the walking sprites stay a moment after a step.
+    virtual bool hasWalkingGrace() const;
+
 Q_SIGNALS:
     void positionWasUpdated(zarno::worldmap::TWorldMapCoordinate Coordinate);
 
@@ -49,6 +75,8 @@ private:
     bool m_IsPlayer = false;
     QString m_Name;
     zarno::worldmap::TWorldMapCoordinate m_Position;
+    std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
+    std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> m_pMountInstance;
 };
 
 } // namespace zarno::creatures

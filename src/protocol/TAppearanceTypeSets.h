@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace zarno::appearances {
+class TSpecialAppearancesForProtocolParsing;
+}
+
 namespace zarno::protocol {
 
 // The object type ids whose wire form carries extra fields, taken from the appearance catalogue once, so that
@@ -28,6 +32,8 @@ public:
 
     TAppearanceTypeSets() = default;
     explicit TAppearanceTypeSets(std::array<TTypeIdSet, SetCount> Sets);
+    // The appearances manager builds the sets once per load; a translator takes its copy from there.
+    static TAppearanceTypeSets fromAppearances(const zarno::appearances::TSpecialAppearancesForProtocolParsing& Sets);
 
     bool contains(ESet Set, quint16 TypeId) const;
     const TTypeIdSet& set(ESet Set) const;

@@ -335,6 +335,10 @@ void TSpriteResolver::handleGameAction(std::shared_ptr<zarno::input::IGameAction
             return;
         }
         m_PendingRequests.insert(pRequest->spriteIdentifier()->clone());
+        if (m_PassRunning) {
+            m_Timer.start();
+            return;
+        }
         processPendingRequests();
     } catch (const std::exception& Error) {
         qCWarning(lcSprites) << "Resolving a requested sprite failed:" << Error.what();
@@ -343,22 +347,21 @@ void TSpriteResolver::handleGameAction(std::shared_ptr<zarno::input::IGameAction
 
 void TSpriteResolver::processPendingRequests()
 {
+    // The pass runs over the requests pending when it starts: a listener that asks for more while the answers
+    // go out must not change the set under the walk.
+    std::vector<const ISpriteIdentifier*> Pass;
+    for (const auto& pPending : m_PendingRequests) {
+        Pass.push_back(pPending.get());
+    }
+    m_PassRunning = true;
     try {
-        // A listener may ask for more while this pass publishes; those wait for the next pass.
-        std::vector<const ISpriteIdentifier*> Pass;
-        for (const auto& pPending : m_PendingRequests) {
-            Pass.push_back(pPending.get());
-        }
         for (const ISpriteIdentifier* pIdentifier : Pass) {
-            const auto Entry = std::find_if(m_PendingRequests.begin(), m_PendingRequests.end(),
-                [pIdentifier](const std::unique_ptr<ISpriteIdentifier>& pPending) { return pPending.get() == pIdentifier; });
-            if (Entry == m_PendingRequests.end()) {
-                continue;
-            }
             TSpritePointer pSprite = resolve(*pIdentifier);
             if (!pSprite) {
                 continue;
             }
+            const auto Entry = std::find_if(m_PendingRequests.begin(), m_PendingRequests.end(),
+                [pIdentifier](const std::unique_ptr<ISpriteIdentifier>& pPending) { return pPending.get() == pIdentifier; });
             std::unique_ptr<ISpriteIdentifier> pClone = pIdentifier->clone();
             m_PendingRequests.erase(Entry);
             Q_EMIT publishGameAction(
@@ -367,6 +370,7 @@ void TSpriteResolver::processPendingRequests()
     } catch (const std::exception& Error) {
         qCWarning(lcSprites) << "Resolving the pending sprites failed:" << Error.what();
     }
+    m_PassRunning = false;
     if (!m_PendingRequests.empty()) {
         m_Timer.start();
     }

@@ -81,6 +81,8 @@ private:
     std::shared_ptr<zarno::minimap::TMinimapTileManager> m_pMinimapTileManager;
     QTimer m_Timer;
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
+    // Requests made while a pass publishes its answers wait for the next pass.
+    bool m_PassRunning = false;
 };
 
 } // namespace zarno::sprites

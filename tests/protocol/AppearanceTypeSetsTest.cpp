@@ -1,3 +1,4 @@
+#include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "protocol/TAppearanceTypeSets.h"
 
 #include <gtest/gtest.h>
@@ -25,3 +26,28 @@ TEST(AppearanceTypeSets, ACopyHasTheSameMembersAndLeavesTheOriginalIntact)
     EXPECT_TRUE(Original.contains(TAppearanceTypeSets::Upgradeable, 4));
     EXPECT_TRUE(TAppearanceTypeSets().set(TAppearanceTypeSets::Cumulative).isEmpty());
 }
+
+namespace {
+
+
+using zarno::appearances::TSpecialAppearancesForProtocolParsing;
+
+TEST(AppearanceTypeSets, TakeTheManagersSetsUnderTheSameNames)
+{
+    std::array<TSpecialAppearancesForProtocolParsing::TIdSet, TSpecialAppearancesForProtocolParsing::SetCount> Sets;
+    for (int Set = 0; Set < TSpecialAppearancesForProtocolParsing::SetCount; ++Set) {
+        Sets[Set].insert(static_cast<quint16>(100 + Set));
+    }
+    const TAppearanceTypeSets Copy = TAppearanceTypeSets::fromAppearances(TSpecialAppearancesForProtocolParsing(Sets));
+    const std::vector<std::pair<TAppearanceTypeSets::ESet, quint16>> Expected{{TAppearanceTypeSets::Cumulative, 100},
+        {TAppearanceTypeSets::Liquid, 101}, {TAppearanceTypeSets::Container, 102},
+        {TAppearanceTypeSets::ShowOffSocket, 103}, {TAppearanceTypeSets::Upgradeable, 104},
+        {TAppearanceTypeSets::Wearout, 105}, {TAppearanceTypeSets::Expire, 106}, {TAppearanceTypeSets::ExpireStop, 107},
+        {TAppearanceTypeSets::DecoKit, 108}};
+    for (const auto& [Set, Id] : Expected) {
+        EXPECT_TRUE(Copy.contains(Set, Id)) << Id;
+        EXPECT_EQ(Copy.set(Set).size(), 1) << Id;
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "appearances/TLayeredAppearanceInstanceSpriteInfo.h"
 #include "appearances/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "input/TGameActionResolveSprite.h"
 #include "input/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapTileManager.h"
@@ -95,8 +96,29 @@ TEST_F(SpriteResolver, ACachedSheetResolvesWithinTheCallAndAMissingOneLater)
     EXPECT_EQ(m_Resolver.pendingRequestCount(), 0u);
 }
 
+TEST_F(SpriteResolver, RequestsMadeWhileAnswersGoOutWaitForTheNextPass)
+{
+    cacheSheet("cached.png", TSpritesheetImageWriter::sheet());
+    QSignalSpy Published(&m_Resolver, &TSpriteResolver::publishGameAction);
+    bool AskedAgain = false;
+    QObject::connect(&m_Resolver, &TSpriteResolver::publishGameAction, [&] {
+        if (!AskedAgain) {
+            AskedAgain = true;
+            request(TSpritesheetAppearanceInstanceSpriteInfo(placement(5, "cached.png", QRect(0, 0, 32, 32)), QRect()));
+        }
+    });
+    request(TSpritesheetAppearanceInstanceSpriteInfo(placement(1, "cached.png", QRect(32, 0, 32, 32)), QRect()));
+    EXPECT_EQ(Published.count(), 1);
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u);
+    EXPECT_TRUE(Published.wait(1000));
+    EXPECT_EQ(Published.count(), 2);
+    EXPECT_EQ(m_Resolver.pendingRequestCount(), 0u);
+}
+
 TEST_F(SpriteResolver, UnknownKindsAndDummiesNeverResolve)
 {
+    // This program has no baseplate image: an image of width 0 has no frame to pick.
+    EXPECT_FALSE(m_Resolver.resolve(TWorldmapHighlightBaseplateSpriteInfo(2)));
     EXPECT_FALSE(m_Resolver.resolve(TUnknownKindIdentifier()));
     EXPECT_FALSE(m_Resolver.resolve(TDummyAppearanceInstanceSpriteInfo()));
     QSignalSpy Published(&m_Resolver, &TSpriteResolver::publishGameAction);

@@ -1,8 +1,17 @@
 // Asset files as a fuzzer picks them. Byte 0 chooses the kind, the rest is the file:
 //   0: a content catalogue: JSON, then the catalogue, then sheet lookups and sprite placements;
-//   1: a sprite-sheet file: unpacked as a packed file, then decoded as an image.
+//   1: a sprite-sheet file: unpacked as a packed file, then decoded as an image;
+//   2: an appearances file: loaded, post-processed, looked up and instantiated.
 // Nothing may crash, hang or grow without bound.
 
+#include "appearances/TAppearanceInstance.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/TFieldEffectInstance.h"
+#include "appearances/TLiquidObjectAppearanceInstance.h"
+#include "appearances/TMissileEffectInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
 #include "assets/TContentCatalog.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/SpriteGeometry.h"
@@ -63,6 +72,96 @@ void fuzzSpritesheet(const QByteArray& File)
     zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(pBlob);
 }
 
+// Sheets for the sprite ids of the seeds: 1 to 144 small, 145 to 180 large.
+std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> fuzzAppearancesSheets()
+{
+    auto pSheets = std::make_shared<zarno::sprites::TSpritesheetsMetadataManager>();
+    zarno::sprites::TSpritesheetMetadata Small;
+    Small.spritesheetID = QStringLiteral("small.bmp");
+    Small.firstSpriteID = 1;
+    Small.lastSpriteID = 144;
+    pSheets->storeSpritesheetMetadata(Small);
+    zarno::sprites::TSpritesheetMetadata Large;
+    Large.spritesheetID = QStringLiteral("large.bmp");
+    Large.firstSpriteID = 145;
+    Large.lastSpriteID = 180;
+    Large.spriteType = 3;
+    pSheets->storeSpritesheetMetadata(Large);
+    return pSheets;
+}
+
+void instantiateAppearance(zarno::appearances::TAppearanceInstanceFactory& Factory,
+    const zarno::appearances::TAppearanceType& Type)
+{
+    using namespace zarno::appearances;
+    const zarno::worldmap::TWorldMapCoordinate Position(1001, 999, 7);
+    std::vector<std::shared_ptr<TAppearanceInstance>> Instances;
+    switch (Type.kind) {
+    case EAppearanceKind::OBJECT:
+        Instances.push_back(Factory.createObject(Type.id, Position, TAnimationInfo{}));
+        Instances.push_back(Factory.createCumulativeObject(Type.id, 42, TAnimationInfo{}));
+        Instances.push_back(Factory.createLiquidObject(Type.id, ELiquidType::INK, TAnimationInfo{}));
+        break;
+    case EAppearanceKind::OUTFIT: {
+        TOutfitConfiguration Configuration;
+        Configuration.firstAddon = true;
+        Configuration.secondAddon = true;
+        const auto pOutfit =
+            Factory.createOutfit(Type.id, zarno::creatures::ECreatureLookDirection::EAST, Configuration, TAnimationInfo{});
+        pOutfit->setLook(3, 1, 1, false);
+        Instances.push_back(pOutfit);
+        break;
+    }
+    case EAppearanceKind::EFFECT:
+        Instances.push_back(Factory.createFieldEffect(Type.id, Position, 8, TAnimationInfo{}));
+        break;
+    case EAppearanceKind::MISSILE:
+        Instances.push_back(Factory.createMissile(
+            Type.id, Position, 0, zarno::worldmap::TWorldMapCoordinate(998, 1003, 7), 4, TAnimationInfo{}));
+        break;
+    }
+    for (const auto& pInstance : Instances) {
+        for (const qint64 Timestamp : {0, 150, 100000}) {
+            pInstance->update(Timestamp);
+            pInstance->currentSpriteInfo();
+        }
+    }
+}
+
+void fuzzAppearances(const QByteArray& File)
+{
+    using namespace zarno::appearances;
+    const auto pSheets = fuzzAppearancesSheets();
+    auto pManager = std::make_shared<TAppearancesManager>();
+    try {
+        pManager->loadAppearances(File, pSheets);
+        pManager->postprocessAppearances(*pSheets);
+    } catch (const std::exception&) {
+        // Refused files: contradictory flags, unknown enumerations, missing counterparts or effect 13. What was
+        // loaded before the refusal stays usable.
+    }
+    TAppearanceInstanceFactory Factory(pManager);
+    int Visited = 0;
+    pManager->forEachAppearanceType([&](const TAppearanceType& Type) {
+        try {
+            instantiateAppearance(Factory, Type);
+        } catch (const std::invalid_argument&) {
+            // A type whose frame group is missing cannot be drawn; the factory reports it.
+        }
+        return ++Visited < 64;
+    });
+    // A lookup answers the manager's type, or the invisible placeholder for an id it does not hold.
+    for (const quint16 Id : {quint16(0), quint16(1), quint16(13), quint16(65535)}) {
+        const TAppearanceType& Type = Factory.appearanceType(EAppearanceKind::OBJECT, Id);
+        const bool Known = pManager->hasAppearanceType(EAppearanceKind::OBJECT, Id);
+        if (Known ? &Type != &pManager->appearanceType(EAppearanceKind::OBJECT, Id) : Type.id != 0) {
+            std::abort();
+        }
+    }
+    pManager->npcTradeAppearanceTypes();
+    pManager->stashNpcNames();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -76,10 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     }();
     Q_UNUSED(Quiet)
     const QByteArray Rest(reinterpret_cast<const char*>(pData + 1), static_cast<int>(Size - 1));
-    if (pData[0] % 2 == 0) {
+    switch (pData[0] % 3) {
+    case 0:
         fuzzCatalog(Rest);
-    } else {
+        break;
+    case 1:
         fuzzSpritesheet(Rest);
+        break;
+    default:
+        fuzzAppearances(Rest);
+        break;
     }
     return 0;
 }

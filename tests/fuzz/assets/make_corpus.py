@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the assets fuzz target (run from this folder; output in corpus/).
 
-Each seed: byte 0 the kind (0 content catalogue, 1 sprite-sheet file), then the file.
+Each seed: byte 0 the kind (0 content catalogue, 1 sprite-sheet file, 2 appearances file), then the file.
 """
 import json
 import lzma
@@ -13,7 +13,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
 from fuzzwire import write_corpus  # noqa: E402
 
-CATALOG, SHEET = b"\x00", b"\x01"
+CATALOG, SHEET, APPEARANCES = b"\x00", b"\x01", b"\x02"
 
 
 def seven_bit(value):
@@ -48,6 +48,75 @@ def png(width, height, cell):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
 
 
+def varint(value):
+    out = bytearray()
+    value &= (1 << 64) - 1
+    while True:
+        group = value & 0x7F
+        value >>= 7
+        out.append(group | (0x80 if value else 0))
+        if not value:
+            return bytes(out)
+
+
+def number(field, value):
+    return varint(field << 3) + varint(value)
+
+
+def message(field, *parts):
+    body = b"".join(parts)
+    return varint(field << 3 | 2) + varint(len(body)) + body
+
+
+def sprite_info(width, height, depth, layers, first, count, phases=0, loop=None):
+    parts = [number(1, width), number(2, height), number(3, depth), number(4, layers)]
+    parts += [number(5, first + i) for i in range(count)]
+    if phases:
+        animation = [message(6, number(1, 100), number(2, 200)) for _ in range(phases)]
+        if loop is not None:
+            animation.insert(0, number(4, loop))
+        parts.append(message(6, *animation))
+    return message(3, *parts)
+
+
+def frame_group(group, info):
+    return message(2, number(1, group), info)
+
+
+def appearance(kind, id, *parts):
+    return message(kind, number(1, id), *parts)
+
+
+OBJECT, OUTFIT, EFFECT, MISSILE = 1, 2, 3, 4
+IDLE, MOVING, INITIAL = 0, 1, 2
+effect13 = appearance(EFFECT, 13, frame_group(INITIAL, sprite_info(1, 1, 1, 1, 1, 3, phases=3)))
+special_ids = message(5, number(1, 100), number(2, 101), number(3, 102))
+appearances_valid = b"".join([
+    appearance(OBJECT, 100, frame_group(INITIAL, sprite_info(4, 2, 1, 1, 10, 8)),
+               message(3, number(6, 1), message(36, number(1, 15), number(2, 100)))),
+    appearance(OBJECT, 101, frame_group(INITIAL, sprite_info(4, 3, 1, 1, 20, 12)), message(3, number(19, 1))),
+    appearance(OBJECT, 103, frame_group(INITIAL, sprite_info(2, 1, 1, 1, 40, 2)), message(3, number(20, 1))),
+    appearance(OUTFIT, 130, frame_group(IDLE, sprite_info(4, 3, 1, 2, 145, 24)),
+               frame_group(MOVING, sprite_info(1, 3, 1, 2, 145, 12, phases=2, loop=1)), message(3, number(49, 1))),
+    effect13,
+    appearance(MISSILE, 5, frame_group(INITIAL, sprite_info(3, 3, 1, 1, 50, 9))),
+    special_ids,
+])
+seeds_appearances = {
+    "appearances-valid": APPEARANCES + appearances_valid,
+    "appearances-empty": APPEARANCES,
+    "appearances-truncated": APPEARANCES + appearances_valid[:57],
+    # A pattern of 2^31 columns over two sprites.
+    "appearances-huge-pattern": APPEARANCES + appearance(OBJECT, 7, frame_group(INITIAL, sprite_info(1 << 31, 1, 1, 1, 1, 2)))
+    + effect13,
+    "appearances-cumulative-liquid": APPEARANCES + appearance(OBJECT, 7, message(3, number(6, 1), number(12, 1))),
+    "appearances-promoted-vocation": APPEARANCES + appearance(OBJECT, 7, message(3, message(36, number(1, 3), number(2, 7), number(5, 10)))),
+    "appearances-without-effect-13": APPEARANCES + appearance(OBJECT, 100, frame_group(INITIAL, sprite_info(1, 1, 1, 1, 1, 1))),
+    # Three phases announced for a single sprite position, animated.
+    "appearances-phases-past-sprites": APPEARANCES + appearance(EFFECT, 13, frame_group(INITIAL, sprite_info(1, 1, 1, 1, 1, 1, phases=3))),
+}
+
+
 def catalog(entries):
     return CATALOG + json.dumps(entries).encode()
 
@@ -79,4 +148,5 @@ seeds = {
     "sheet-unknown-codec": SHEET + packed(sheet, codec=7),
     "sheet-garbage-image": SHEET + packed(b"not an image at all" * 20),
 }
+seeds.update(seeds_appearances)
 write_corpus(seeds)
