@@ -25,26 +25,6 @@ namespace {
 
 const zarno::worldmap::TWorldMapCoordinate InitialMapCentre(10, 8, 7);
 
-// The message type's name without the enumeration's prefix, for error texts.
-QString typeName(quint8 Type)
-{
-    if (!GAMESERVER_MESSAGE_TYPE_IsValid(Type)) {
-        return QStringLiteral("?");
-    }
-    const QString Name
-        = QString::fromStdString(GAMESERVER_MESSAGE_TYPE_Name(static_cast<GAMESERVER_MESSAGE_TYPE>(Type)));
-    return Name.mid(QStringLiteral("GAMESERVER_MESSAGE_TYPE_").size());
-}
-
-[[noreturn]] void throwNoReader(const QString& Direction, quint8 Type, const QString& Name)
-{
-    throw std::runtime_error(QStringLiteral("%1 message %2 (%3) cannot be read yet: its reader is not built")
-                                 .arg(Direction)
-                                 .arg(Type)
-                                 .arg(Name)
-                                 .toStdString());
-}
-
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
@@ -88,7 +68,9 @@ std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::translate()
         return pEnvelope;
     }
     if (!readPayload(Type, *pEnvelope)) {
-        throwNoReader(QStringLiteral("Gameserver"), Type, typeName(Type));
+        // Every named type has its reader; a byte without one would take the unknown-message path.
+        pEnvelope->set_type(GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+        pEnvelope->MutableExtension(GameserverMessageUnknown::payload)->set_message_type(Type);
     }
     return pEnvelope;
 }
@@ -186,7 +168,9 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
             || readChatPayload(Type, Envelope) || readOutfitsPayload(Type, Envelope) || readDepotPayload(Type, Envelope)
             || readPreyPayload(Type, Envelope) || readMarketPayload(Type, Envelope)
             || readFriendsPayload(Type, Envelope) || readCyclopediaMapPayload(Type, Envelope)
-            || readCharacterInfoPayload(Type, Envelope);
+            || readCharacterInfoPayload(Type, Envelope) || readStorePayload(Type, Envelope)
+            || readDailyRewardPayload(Type, Envelope) || readProgressionPayload(Type, Envelope)
+            || readDialogsPayload(Type, Envelope) || readSocialPayload(Type, Envelope);
     }
 }
 

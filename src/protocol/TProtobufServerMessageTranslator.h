@@ -262,6 +262,59 @@ protected:
     virtual void readCyclopediaCharacterInfo(
         zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
 
+    // The in-game store.
+    virtual void readStoreCategories(zarno::protobuf::protocol::GameserverMessageStoreCategories& Message);
+    virtual void readStoreOffers(zarno::protobuf::protocol::GameserverMessageStoreOffers& Message);
+    virtual void readOfferDescription(zarno::protobuf::protocol::GameserverMessageOfferDescription& Message);
+    virtual void readRequestPurchaseData(zarno::protobuf::protocol::GameserverMessageRequestPurchaseData& Message);
+    virtual void readCreditBalance(zarno::protobuf::protocol::GameserverMessageCreditBalance& Message);
+    virtual void readUpdatingShopBalance(zarno::protobuf::protocol::GameserverMessageUpdatingShopBalance& Message);
+    virtual void readTransactionHistory(zarno::protobuf::protocol::GameserverMessageTransactionHistory& Message);
+
+    // Daily rewards, the resting area and resource balances.
+    virtual void readResourceBalance(zarno::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void readRestingAreaState(zarno::protobuf::protocol::GameserverMessageRestingAreaState& Message);
+    virtual void readOpenRewardWall(zarno::protobuf::protocol::GameserverMessageOpenRewardWall& Message);
+    virtual void readDailyRewardBasic(zarno::protobuf::protocol::GameserverMessageDailyRewardBasic& Message);
+    virtual void readDailyRewardHistory(zarno::protobuf::protocol::GameserverMessageDailyRewardHistory& Message);
+    virtual void readDailyRewardCollectionState(
+        zarno::protobuf::protocol::GameserverMessageDailyRewardCollectionState& Message);
+    virtual void readDailyReward(zarno::protobuf::protocol::DailyReward& Reward);
+    virtual void readPickableDailyRewardObject(zarno::protobuf::protocol::DailyRewardObjectInfo& Object);
+    virtual void readFixedDailyRewardObject(zarno::protobuf::protocol::DailyRewardObjectInfo& Object);
+    virtual void readDailyRewardHistoryEntry(zarno::protobuf::protocol::DailyRewardHistoryEntry& Entry);
+
+    // The bosstiary, spells, the skill wheel and the exaltation forge.
+    virtual void readSpellDataModification(zarno::protobuf::protocol::GameserverMessageSpellDataModification& Message);
+    virtual void readBosstiaryStaticData(zarno::protobuf::protocol::GameserverMessageBosstiaryStaticData& Message);
+    virtual void readBosstiary(zarno::protobuf::protocol::GameserverMessageBosstiary& Message);
+    virtual void readBossSlots(zarno::protobuf::protocol::GameserverMessageBossSlots& Message);
+    virtual void readPassiveAbilityData(zarno::protobuf::protocol::GameserverMessagePassiveAbilityData& Message);
+    virtual void readSkillWheel(zarno::protobuf::protocol::GameserverMessageSkillWheel& Message);
+    virtual void readExaltationBaseData(zarno::protobuf::protocol::GameserverMessageExaltationBaseData& Message);
+    virtual void readExaltationDialogRefresh(
+        zarno::protobuf::protocol::GameserverMessageExaltationDialogRefresh& Message);
+    virtual void readExaltationHistory(zarno::protobuf::protocol::GameserverMessageExaltationHistory& Message);
+    virtual void readExaltationResult(zarno::protobuf::protocol::GameserverMessageExaltationResult& Message);
+    virtual void readHistoryEntry(zarno::protobuf::protocol::HistoryEntry& Entry);
+
+    // Modal dialogs, the party hunt analyser, character trade, report texts, the outfit memorial and sounds.
+    virtual void readShowModalDialog(zarno::protobuf::protocol::GameserverMessageShowModalDialog& Message);
+    virtual void readPartyHuntAnalyser(zarno::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
+    virtual void readCharacterTradeConfiguration(
+        zarno::protobuf::protocol::GameserverMessageCharacterTradeConfiguration& Message);
+    virtual void readTextForReport(zarno::protobuf::protocol::GameserverMessageTextForReport& Message);
+    virtual void readOutfitMemorial(zarno::protobuf::protocol::GameserverMessageOutfitMemorial& Message);
+    virtual void readSoundTrigger(zarno::protobuf::protocol::GameserverMessageSoundTrigger& Message);
+
+    // The friend system, exiva options, highscores and the team finder.
+    virtual void readFriendSystemData(zarno::protobuf::protocol::GameserverMessageFriendSystemData& Message);
+    virtual void readUpdateExivaOptions(zarno::protobuf::protocol::GameserverMessageUpdateExivaOptions& Message);
+    virtual void readHighscores(zarno::protobuf::protocol::GameserverMessageHighscores& Message);
+    virtual void readTeamFinderTeamLeader(zarno::protobuf::protocol::GameserverMessageTeamFinderTeamLeader& Message);
+    virtual void readTeamFinderTeamMember(zarno::protobuf::protocol::GameserverMessageTeamFinderTeamMember& Message);
+    virtual void readTeamFinderSettings(zarno::protobuf::protocol::TeamFinderSettings& Settings);
+
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();
     // The creature identifier that starts every creature property message, into both identifier fields.
@@ -277,7 +330,7 @@ protected:
     const TAppearanceTypeSets m_AppearanceTypeSets;
 
 private:
-    // Adds the type's extension and reads its fields; false when no reader is built for the type yet.
+    // Adds the type's extension and reads its fields; false for a type without a record to fill.
     bool readPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     // The same, one family of messages each, beside that family's readers.
     bool readMapViewPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
@@ -292,6 +345,16 @@ private:
     bool readFriendsPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readCyclopediaMapPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     bool readCharacterInfoPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readStorePayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readDailyRewardPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readProgressionPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readDialogsPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    bool readSocialPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
+    // One store offer and one of its quantity configurations.
+    void readStoreOffer(zarno::protobuf::protocol::StoreOffer& Offer);
+    void readStoreOfferQuantityConfiguration(zarno::protobuf::protocol::StoreOfferQuantityConfiguration& Configuration);
+    // The friend system's account search body.
+    void readFriendAccountSearch(zarno::protobuf::protocol::FriendAccountSearchResults& Results);
     // The bodies of the character pages, one per data kind.
     void readCharacterInfoBase(zarno::protobuf::protocol::CharacterInfoBaseInformation& Base);
     void readCharacterInfoGeneralStatistics(zarno::protobuf::protocol::CharacterInfoGeneralStatistics& Statistics);

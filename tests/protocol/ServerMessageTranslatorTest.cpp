@@ -6,6 +6,8 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -72,28 +74,6 @@ TEST(ServerMessageTranslator, MessagesWithoutFieldsCarryTheirEmptyRecord)
     EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessagePingBack::payload));
     EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessagePendingStateEntered::payload));
     EXPECT_TRUE(Pipeline.pTranslator->translate()->HasExtension(GameserverMessageWorldEntered::payload));
-}
-
-TEST(ServerMessageTranslator, TypesWhoseReaderIsNotBuiltFailNamingTheType)
-{
-    struct TCase
-    {
-        quint8 Type;
-        const char* pName;
-    };
-    for (const auto& Case : { TCase { 252, "STOREOFFERS" }, TCase { 253, "TRANSACTIONHISTORY" } }) {
-        SCOPED_TRACE(Case.pName);
-        TServerPipeline Pipeline;
-        Pipeline.feed(QByteArray(1, static_cast<char>(Case.Type)) + QByteArray(8, '\0'));
-        try {
-            Pipeline.pTranslator->translate();
-            FAIL() << "must not be read silently";
-        } catch (const std::runtime_error& Error) {
-            const QString Text = QString::fromUtf8(Error.what());
-            EXPECT_TRUE(Text.contains(QStringLiteral(" %1 (%2)").arg(Case.Type).arg(QLatin1String(Case.pName))))
-                << Error.what();
-        }
-    }
 }
 
 TEST(ServerMessageTranslator, StoreResultsAndTheMessageDialogAreAByteAndAText)
@@ -201,6 +181,29 @@ TEST(ServerMessageTranslator, FeatureMessageTypesAllHaveTheirReader)
         } catch (const std::runtime_error& Error) {
             EXPECT_FALSE(QString::fromUtf8(Error.what()).contains(QStringLiteral("cannot be read yet")))
                 << Error.what();
+        }
+    }
+}
+
+TEST(ServerMessageTranslator, EveryNamedServerTypeHasItsReader)
+{
+    // Messages that carry a map area: zeros there fail the area's own check instead of reading as empty.
+    const QList<int> MapAreaTypes = { 100, 101, 102, 103, 104, 105, 191 };
+    for (int Type = 0; Type < 256; ++Type) {
+        if (!TProtobufServerMessageTranslator::isKnownServerMessageType(static_cast<quint8>(Type))
+            || Type == GAMESERVER_MESSAGE_TYPE_KEYFRAMEBEGIN || Type == GAMESERVER_MESSAGE_TYPE_KEYFRAMEEND) {
+            continue;
+        }
+        SCOPED_TRACE(Type);
+        TServerPipeline Pipeline;
+        // Zeros read as empty counts, texts and first enumeration values.
+        Pipeline.feed(QByteArray(1, static_cast<char>(Type)) + QByteArray(128, '\0'));
+        try {
+            const auto pEnvelope = Pipeline.pTranslator->translate();
+            EXPECT_EQ(pEnvelope->type(), Type);
+            EXPECT_FALSE(pEnvelope->HasExtension(GameserverMessageUnknown::payload));
+        } catch (const std::runtime_error& Error) {
+            EXPECT_TRUE(MapAreaTypes.contains(Type)) << Error.what();
         }
     }
 }

@@ -131,6 +131,71 @@ families = {
                                                            500, 600, 100, 200, 100, 2520, 60, 720, 220, 210,
                                                            400000, 300000, 1234)
     + b"\x01\x08" + struct.pack("<4H", 90, 80, 85, 300) + b"\x01\x01" + struct.pack("<h", -5) + b"\xda\x01\x01",
+    # Store: categories, Home offers with a featured offer, an offer whose second configuration is on sale, world
+    # transfer purchase data, balance, updating byte, history.
+    "store": b"\xfb\x01\x00" + string(b"Food") + b"\x02\x01" + string(b"img") + string(b"")
+    + b"\xfc" + string(b"Home") + struct.pack("<IBB", 0, 1, 0) + string(b"") + struct.pack("<HH", 0, 1)
+    + string(b"Orb") + b"\x02" + struct.pack("<IHIBBB", 1, 1, 100, 0, 0, 0)
+    + struct.pack("<IHIBBBHHBII", 2, 5, 200, 1, 1, 2, 1, 4, 2, 16, 300) + b"\x03\x64\x00\x01" + string(b"")
+    + struct.pack("<HIBH", 10, 5, 0, 1) + string(b"Hat") + b"\x03\x65\x00" + b"\x01" + string(b"Sun")
+    + struct.pack("<BIBB", 4, 7, 2, 1) + b"\x05"
+    + b"\xe1" + struct.pack("<IBBB", 3, 2, 1, 1) + string(b"Zarna") + b"\x01\x00\x02" + b"\x00\x01\x00\x00\x01"
+    + b"\xdf\x01" + struct.pack("<3I", 1000, 0xFFFFFFFF, 0) + b"\xf2\x00"
+    + b"\xfd" + struct.pack("<IIBIIBIB", 1, 3, 1, 5, 16, 1, 0xFFFFFFF6, 1) + string(b"Gem") + b"\x01",
+    # Daily rewards: signed and unsigned balances, a running streak, fixed and pick rewards, history.
+    "daily-rewards": b"\xee\x50" + struct.pack("<i", -1) + b"\xee\x00" + struct.pack("<Q", 7)
+    + b"\xa9\x01\x00" + string(b"Nap")
+    + b"\xe2\x01" + struct.pack("<IBB", 16, 3, 1) + string(b"Low") + struct.pack("<BIHH", 2, 32, 2, 7)
+    + b"\xe4\x02" + b"\x02\x04\x02\x05\x03\x1e\x00\x09\x01\x68\x00" + string(b"Axe") + b"\x03"
+    + b"\x03" + b"\x01\x02\x01\x64\x00" + string(b"Axe") + struct.pack("<I", 10) + b"\x02\x00"
+    + b"\x01" + string(b"Bed") + b"\x05\x07"
+    + b"\xe5\x01" + struct.pack("<IB", 16, 2) + string(b"Joy") + struct.pack("<H", 4) + b"\xde\x01",
+    # Bosstiary, spells, passive ability, skill wheel with three gem qualities, forge data, history and results.
+    "progression": b"\x60\x01\x00" + struct.pack("<HBi", 10, 1, -10) + b"\x61" + struct.pack("<18H", *range(1, 19))
+    + b"\x73\x01\x00" + struct.pack("<IBIBB", 5, 2, 10, 3, 1)
+    + b"\x62" + struct.pack("<IIHH", 100, 200, 10, 20) + b"\x00\x32\x00\x00\x00" * 3 + b"\x01\x01\x00"
+    + struct.pack("<IB", 7, 1) + b"\x5e\x01\x00" + struct.pack("<IIB", 10, 20, 1) + b"\x5e\x01\x01\x02\x03"
+    + b"\x5f" + struct.pack("<IBBBHH", 1, 1, 1, 3, 5, 6) + struct.pack("<36H", *([2] * 36)) + struct.pack("<HH", 1, 104)
+    + b"\x01\x07\x03" + b"\x07\x00\x01\x02\x0a\x0b\x0c" + b"\x08\x01\x02\x01\x0d\x0e" + b"\x09\x00\x03\x00\x0f"
+    + b"\x86\x02" + b"\x01\x01\x01" + struct.pack("<Q", 1000) + b"\x02\x01\x01" + struct.pack("<Q", 1)
+    + b"\x01\x01\x05\x01\x01" + struct.pack("<Q", 100) + b"\x00" + struct.pack("<4BHH7B", 25, 3, 50, 75, 100, 200,
+                                                                                        1, 2, 3, 4, 5, 6, 7)
+    + b"\x87\x01\x00\x01" + struct.pack("<HBH", 104, 3, 2) + b"\x00\x00\x01" + struct.pack("<HHHHHH", 1, 1024, 1,
+                                                                                                 1, 101, 2)
+    + b"\x00\x0a\x00" + b"\x88" + struct.pack("<HHBIB", 1, 2, 1, 16, 3) + string(b"Fus") + b"\x01"
+    + b"\x8a\x00\x01\x00" + struct.pack("<HHBBB", 1024, 104, 2, 6, 104 & 0xFF) + b"\x00\x01",
+    # Modal dialog, party hunt with names, character trade bodies, report text, outfit memorial, sounds.
+    "dialogs-trade": b"\xfa" + struct.pack("<I", 1) + string(b"Hi") + string(b"") + b"\x01" + string(b"Ok")
+    + b"\x04\x00\x04\x04\x01"
+    + b"\x2b" + struct.pack("<IIBBIB4Q", 16, 5, 1, 1, 5, 1, 1, 2, 3, 4) + b"\x01\x01" + struct.pack("<I", 5)
+    + string(b"Ann") + b"\x80\x00" + string(b"Ann") + struct.pack("<HB", 300, 12) + struct.pack("<H4BB", 128, 1, 2, 3, 4, 1)
+    + struct.pack("<BIIHB", 1, 16, 32, 100, 1) + string(b"Rich") + b"\x01"
+    + b"\x80\x01\x02\x00" + struct.pack("<HBI", 104, 3, 5) + struct.pack("<HI", 1024, 7)
+    + b"\x80\x03\x01\x01" + string(b"Gold") + struct.pack("<HH", 1, 7) + string(b"Lot")
+    + b"\x80\x04\x64\x00\x01" + string(b"ok") + b"\x80\x05"
+    + b"\x81" + struct.pack("<I", 5) + string(b"Bad") + string(b"Bob")
+    + b"\xb0" + struct.pack("<3IH", 1, 2, 3, 1) + string(b"A") + struct.pack("<2H6H3H", 0, 0, 1, 2, 3, 4, 5, 6, 0, 0, 0)
+    + b"\x85\x00\x01\x00\x85\x02\x03\x00\x85\x03",
+    # Friend system bodies, exiva options, a highscores page, team finder messages with each activity.
+    "social": b"\x74\x07\x74\x00\x01" + string(b"Oops") + b"\x74\x02\x01\x00" + struct.pack("<II", 1, 2)
+    + string(b"Ann") + string(b"") + string(b"Zarna") + string(b"Knight") + struct.pack("<HHHB", 300, 0, 0, 2)
+    + struct.pack("<I", 5) + b"\x74\x03\x01\x00\x01" + struct.pack("<I", 1) + string(b"Ann") + string(b"")
+    + string(b"Bob") + struct.pack("<I", 16) + b"\x74\x04\x01\x00" + struct.pack("<I", 1) + string(b"Ann")
+    + struct.pack("<I", 16) + b"\x74\x05" + struct.pack("<IBBBBIB", 1, 0, 1, 1, 1, 32, 1) + string(b"Top") + b"\x01"
+    + struct.pack("<I", 5) + string(b"Bee") + b"\x01" + struct.pack("<I", 7) + string(b"Ann") + b"\x01" + string(b"")
+    + string(b"Zarna") + string(b"Knight") + struct.pack("<HBHH", 300, 1, 0, 0)
+    + b"\x74\x06\x01" + struct.pack("<I", 1) + string(b"Bee") + string(b"Buz") + b"\x01\x00"
+    + b"\x74\x08\x01\x03\x01\x00\x01"
+    + b"\xca\x01\x00\x01\x00\x00\x01\x01\x00" + string(b"Ann") + b"\x00\x00\x00\x00\x01\x00" + string(b"Gld")
+    + b"\xb1\x01" + b"\xb1\x00\x01" + string(b"Zarna") + string(b"Zarna") + b"\x01\x02\xff\x01"
+    + struct.pack("<i", -1) + string(b"All") + struct.pack("<iB", 3, 1) + b"\x05" + string(b"Exp")
+    + struct.pack("<BHHBI", 5, 1, 3, 1, 1) + string(b"Ann") + string(b"") + b"\x0d" + string(b"Zarna")
+    + struct.pack("<HBQbBBI", 300, 1, 1000, -1, 1, 2, 60)
+    + b"\x2c\x01" + b"\x2c\x00" + struct.pack("<HHBHHIB", 10, 20, 15, 5, 2, 16, 4) + b"\x01\x00"
+    + struct.pack("<I", 1) + string(b"Ann") + struct.pack("<HBB", 300, 1, 3)
+    + b"\x2d\x00\x03\x00" + struct.pack("<I", 7) + string(b"Bob") + struct.pack("<HHBHHIBHB", 10, 20, 15, 5, 2, 16, 1, 5, 1)
+    + struct.pack("<I", 8) + string(b"Cid") + struct.pack("<HHBHHIBHHB", 10, 20, 15, 5, 2, 16, 2, 1, 2, 2)
+    + struct.pack("<I", 9) + string(b"Dan") + struct.pack("<HHBHHIBHB", 10, 20, 15, 5, 2, 16, 3, 9, 0),
 }
 seeds = {
     "clear-challenge": bytes([0, 0]) + frame(0, clear(challenge)),
