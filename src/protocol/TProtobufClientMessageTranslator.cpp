@@ -9,6 +9,7 @@
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protocol/ProtocolLogging.h"
+#include "protocol/TClientMessageBytes.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtocolWriter.h"
 #include "shared/TIODeviceWriter.h"
@@ -34,23 +35,16 @@ namespace zarno::protocol {
 
 namespace {
 
-// A value that does not fit its wire field; translate turns it into the refusal of the whole message.
-class TFieldRefusal : public std::out_of_range
-{
-public:
-    using std::out_of_range::out_of_range;
-};
+using TFieldRefusal = TClientMessageBytes::TRefusal;
 
 [[noreturn]] void refuse(const char* pField, const QString& Reason)
 {
-    throw TFieldRefusal(QStringLiteral("%1 %2").arg(QLatin1String(pField), Reason).toStdString());
+    TClientMessageBytes::refuse(pField, Reason);
 }
 
 void checkWidth(quint64 Value, quint64 Maximum, const char* pField, int Bits)
 {
-    if (Value > Maximum) {
-        refuse(pField, QStringLiteral("does not fit %1 bits").arg(Bits));
-    }
+    TClientMessageBytes::checkWidth(Value, Maximum, pField, Bits);
 }
 
 // The message is laid out in a byte array of the translator's own and reaches the device in one write: a device
@@ -208,19 +202,6 @@ bool writeIfPresent(TTranslator& Translator, const GameclientMessage& Envelope)
     return true;
 }
 
-// Payloads whose layouts this client does not write yet: refused instead of going out as a bare type byte,
-// which the server would read as a different, empty request.
-template <typename TRecord> bool refuseIfPresent(TTranslator&, const GameclientMessage& Envelope)
-{
-    if (!Envelope.HasExtension(TRecord::payload)) {
-        return false;
-    }
-    throw std::runtime_error(QStringLiteral("Client message %1 with %2 cannot be written yet")
-                                 .arg(clientTypeName(Envelope.type()))
-                                 .arg(QString::fromStdString(TRecord::default_instance().GetTypeName()))
-                                 .toStdString());
-}
-
 struct TPayloadDispatch
 {
     int FieldNumber;
@@ -229,13 +210,12 @@ struct TPayloadDispatch
 
 // The payloads in the order in which the envelope is searched; the first one present is written.
 #define W(Record, Writer) { Record::kPayloadFieldNumber, &writeIfPresent<Record, &TTranslator::Writer> },
-#define N(Record) { Record::kPayloadFieldNumber, &refuseIfPresent<Record> },
 // clang-format off
 const TPayloadDispatch Dispatchers[] = {
     W(GameclientMessageLogin, translateLogin)
     W(GameclientMessageSecondaryLogin, translateSecondaryLogin)
     W(GameclientMessageGoPath, writeGoPath)
-    N(GameclientMessageTrackBestiaryRace)
+    W(GameclientMessageTrackBestiaryRace, writeTrackBestiaryRace)
     W(GameclientMessageEquipObject, writeEquipObject)
     W(GameclientMessageMoveObject, writeMoveObject)
     W(GameclientMessageToggleWrapState, writeToggleWrapState)
@@ -251,100 +231,99 @@ const TPayloadDispatch Dispatchers[] = {
     W(GameclientMessageCloseContainer, writeCloseContainer)
     W(GameclientMessageUpContainer, writeUpContainer)
     W(GameclientMessageSeekInContainer, writeSeekInContainer)
-    N(GameclientMessageSetTactics)
+    W(GameclientMessageSetTactics, writeSetTactics)
     W(GameclientMessageBrowseField, writeBrowseField)
-    N(GameclientMessageTalk)
-    N(GameclientMessageMarketBrowse)
-    N(GameclientMessageMarketCancel)
-    N(GameclientMessageMarketAccept)
-    N(GameclientMessageMarketCreate)
-    N(GameclientMessageLookNPCTrade)
-    N(GameclientMessageBuyObject)
-    N(GameclientMessageSellObject)
-    N(GameclientMessageAttack)
-    N(GameclientMessageFollow)
-    N(GameclientMessageJoinChannel)
-    N(GameclientMessagePrivateChannel)
-    N(GameclientMessageLeaveChannel)
-    N(GameclientMessageInviteToChannel)
-    N(GameclientMessageExcludeFromChannel)
-    N(GameclientMessageMount)
-    N(GameclientMessageGetOutfit)
-    N(GameclientMessageSetOutfit)
+    W(GameclientMessageTalk, writeTalk)
+    W(GameclientMessageMarketBrowse, writeMarketBrowse)
+    W(GameclientMessageMarketCancel, writeMarketCancel)
+    W(GameclientMessageMarketAccept, writeMarketAccept)
+    W(GameclientMessageMarketCreate, writeMarketCreate)
+    W(GameclientMessageLookNPCTrade, writeLookNPCTrade)
+    W(GameclientMessageBuyObject, writeBuyObject)
+    W(GameclientMessageSellObject, writeSellObject)
+    W(GameclientMessageAttack, writeAttack)
+    W(GameclientMessageFollow, writeFollow)
+    W(GameclientMessageJoinChannel, writeJoinChannel)
+    W(GameclientMessagePrivateChannel, writePrivateChannel)
+    W(GameclientMessageLeaveChannel, writeLeaveChannel)
+    W(GameclientMessageInviteToChannel, writeInviteToChannel)
+    W(GameclientMessageExcludeFromChannel, writeExcludeFromChannel)
+    W(GameclientMessageMount, writeMount)
+    W(GameclientMessageGetOutfit, writeGetOutfit)
+    W(GameclientMessageSetOutfit, writeSetOutfit)
     W(GameclientMessageSetCreaturePodiumConfiguration, writeSetCreaturePodiumConfiguration)
-    N(GameclientMessageSetHirelingName)
-    N(GameclientMessageInviteToParty)
-    N(GameclientMessageJoinParty)
-    N(GameclientMessageRevokeInvitation)
-    N(GameclientMessagePassLeadership)
-    N(GameclientMessageShareExperience)
-    N(GameclientMessageJoinAggression)
-    N(GameclientMessageAddBuddy)
-    N(GameclientMessageRemoveBuddy)
-    N(GameclientMessageEditBuddy)
-    N(GameclientMessageBuddyGroup)
-    N(GameclientMessageMarkGameNewsAsRead)
-    N(GameclientMessageOpenMonsterCyclopediaMonsters)
-    N(GameclientMessageOpenMonsterCyclopediaRace)
-    N(GameclientMessageMonsterBonusEffectAction)
-    N(GameclientMessageOpenCyclopediaCharacterInfo)
-    N(GameclientMessageTradeObject)
-    N(GameclientMessageLookTrade)
-    N(GameclientMessageFriendSystemAction)
-    N(GameclientMessageGetQuestLine)
-    N(GameclientMessageAnswerModalDialog)
-    N(GameclientMessageRuleViolationReport)
-    N(GameclientMessageEditText)
-    N(GameclientMessageEditList)
-    N(GameclientMessageEditGuildMessage)
-    N(GameclientMessageRequestStoreOffers)
-    N(GameclientMessageBuyStoreOffer)
-    N(GameclientMessageOpenTransactionHistory)
-    N(GameclientMessageGetTransactionDetails)
-    N(GameclientMessageGetTransactionHistory)
-    N(GameclientMessageGreet)
-    N(GameclientMessageTransferCurrency)
-    N(GameclientMessageBugReport)
-    N(GameclientMessageStoreEvent)
-    N(GameclientMessageApplyImbuement)
-    N(GameclientMessageApplyClearingCharm)
-    N(GameclientMessagePreyAction)
-    N(GameclientMessageRequestResourceBalance)
-    N(GameclientMessageGetOfferDescription)
+    W(GameclientMessageSetHirelingName, writeSetHirelingName)
+    W(GameclientMessageInviteToParty, writeInviteToParty)
+    W(GameclientMessageJoinParty, writeJoinParty)
+    W(GameclientMessageRevokeInvitation, writeRevokeInvitation)
+    W(GameclientMessagePassLeadership, writePassLeadership)
+    W(GameclientMessageShareExperience, writeShareExperience)
+    W(GameclientMessageJoinAggression, writeJoinAggression)
+    W(GameclientMessageAddBuddy, writeAddBuddy)
+    W(GameclientMessageRemoveBuddy, writeRemoveBuddy)
+    W(GameclientMessageEditBuddy, writeEditBuddy)
+    W(GameclientMessageBuddyGroup, writeBuddyGroup)
+    W(GameclientMessageMarkGameNewsAsRead, writeMarkGameNewsAsRead)
+    W(GameclientMessageOpenMonsterCyclopediaMonsters, writeOpenMonsterCyclopediaMonsters)
+    W(GameclientMessageOpenMonsterCyclopediaRace, writeOpenMonsterCyclopediaRace)
+    W(GameclientMessageMonsterBonusEffectAction, writeMonsterBonusEffectAction)
+    W(GameclientMessageOpenCyclopediaCharacterInfo, writeOpenCyclopediaCharacterInfo)
+    W(GameclientMessageTradeObject, writeTradeObject)
+    W(GameclientMessageLookTrade, writeLookTrade)
+    W(GameclientMessageFriendSystemAction, writeFriendSystemAction)
+    W(GameclientMessageGetQuestLine, writeGetQuestLine)
+    W(GameclientMessageAnswerModalDialog, writeAnswerModalDialog)
+    W(GameclientMessageRuleViolationReport, writeRuleViolationReport)
+    W(GameclientMessageEditText, writeEditText)
+    W(GameclientMessageEditList, writeEditList)
+    W(GameclientMessageEditGuildMessage, writeEditGuildMessage)
+    W(GameclientMessageRequestStoreOffers, writeRequestStoreOffers)
+    W(GameclientMessageBuyStoreOffer, writeBuyStoreOffer)
+    W(GameclientMessageOpenTransactionHistory, writeOpenTransactionHistory)
+    W(GameclientMessageGetTransactionDetails, writeGetTransactionDetails)
+    W(GameclientMessageGetTransactionHistory, writeGetTransactionHistory)
+    W(GameclientMessageGreet, writeGreet)
+    W(GameclientMessageTransferCurrency, writeTransferCurrency)
+    W(GameclientMessageBugReport, writeBugReport)
+    W(GameclientMessageStoreEvent, writeStoreEvent)
+    W(GameclientMessageApplyImbuement, writeApplyImbuement)
+    W(GameclientMessageApplyClearingCharm, writeApplyClearingCharm)
+    W(GameclientMessagePreyAction, writePreyAction)
+    W(GameclientMessageRequestResourceBalance, writeRequestResourceBalance)
+    W(GameclientMessageGetOfferDescription, writeGetOfferDescription)
     W(GameclientMessageGetObjectInfo, writeGetObjectInfo)
     W(GameclientMessageTeleport, writeTeleport)
-    N(GameclientMessageCollectDailyReward)
-    N(GameclientMessageTrackQuestflags)
+    W(GameclientMessageCollectDailyReward, writeCollectDailyReward)
+    W(GameclientMessageTrackQuestflags, writeTrackQuestflags)
     W(GameclientMessageQuickLoot, writeQuickLoot)
     W(GameclientMessageQuickLootBlackWhitelist, writeQuickLootBlackWhitelist)
     W(GameclientMessageGatherAll, writeGatherAll)
-    N(GameclientMessageGemAtelier)
+    W(GameclientMessageGemAtelier, writeGemAtelier)
     W(GameclientMessageManagedContainer, writeManagedContainer)
-    N(GameclientMessageUpdateExivaOptions)
+    W(GameclientMessageUpdateExivaOptions, writeUpdateExivaOptions)
     W(GameclientMessageStashAction, writeStashAction)
-    N(GameclientMessageCyclopediaMapAction)
+    W(GameclientMessageCyclopediaMapAction, writeCyclopediaMapAction)
     W(GameclientMessageDepotSearchType, writeDepotSearchType)
     W(GameclientMessageOpenParentContainer, writeOpenParentContainer)
     W(GameclientMessageDepotSearchRetrieve, writeDepotSearchRetrieve)
-    N(GameclientMessageCyclopediaHouseAction)
-    N(GameclientMessagePartyHuntAnalyser)
-    N(GameclientMessagePreyHuntingTaskAction)
-    N(GameclientMessageHighscores)
-    N(GameclientMessageTeamFinderAssembleTeam)
-    N(GameclientMessageTeamFinderJoinTeam)
-    N(GameclientMessageCharacterTradeConfigurationAction)
+    W(GameclientMessageCyclopediaHouseAction, writeCyclopediaHouseAction)
+    W(GameclientMessagePartyHuntAnalyser, writePartyHuntAnalyser)
+    W(GameclientMessagePreyHuntingTaskAction, writePreyHuntingTaskAction)
+    W(GameclientMessageHighscores, writeHighscores)
+    W(GameclientMessageTeamFinderAssembleTeam, writeTeamFinderAssembleTeam)
+    W(GameclientMessageTeamFinderJoinTeam, writeTeamFinderJoinTeam)
+    W(GameclientMessageCharacterTradeConfigurationAction, writeCharacterTradeConfigurationAction)
     W(GameclientMessageGetTextForReport, writeGetTextForReport)
-    N(GameclientMessageExaltationAction)
-    N(GameclientMessageOpenExaltationHistory)
-    N(GameclientMessageEditBossSlot)
-    N(GameclientMessageRequestSkillWheel)
-    N(GameclientMessageApplySkillWheel)
-    N(GameclientMessageTrackImbuements)
-    N(GameclientMessageBuyToContainerChanged)
+    W(GameclientMessageExaltationAction, writeExaltationAction)
+    W(GameclientMessageOpenExaltationHistory, writeOpenExaltationHistory)
+    W(GameclientMessageEditBossSlot, writeEditBossSlot)
+    W(GameclientMessageRequestSkillWheel, writeRequestSkillWheel)
+    W(GameclientMessageApplySkillWheel, writeApplySkillWheel)
+    W(GameclientMessageTrackImbuements, writeTrackImbuements)
+    W(GameclientMessageBuyToContainerChanged, writeBuyToContainerChanged)
 };
 // clang-format on
 #undef W
-#undef N
 
 constexpr int DispatcherCount = static_cast<int>(std::size(Dispatchers));
 constexpr int DirectlyAskedPayloads = 16;

@@ -83,6 +83,107 @@ public:
         const zarno::protobuf::protocol::GameclientMessageDepotSearchRetrieve& Message);
     virtual void writeGetTextForReport(const zarno::protobuf::protocol::GameclientMessageGetTextForReport& Message);
 
+    // Trade, market and store.
+    virtual void writeCharacterTradeConfigurationAction(
+        const zarno::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction& Message);
+    virtual void writeLookNPCTrade(const zarno::protobuf::protocol::GameclientMessageLookNPCTrade& Message);
+    virtual void writeBuyObject(const zarno::protobuf::protocol::GameclientMessageBuyObject& Message);
+    virtual void writeSellObject(const zarno::protobuf::protocol::GameclientMessageSellObject& Message);
+    virtual void writeTradeObject(const zarno::protobuf::protocol::GameclientMessageTradeObject& Message);
+    virtual void writeLookTrade(const zarno::protobuf::protocol::GameclientMessageLookTrade& Message);
+    virtual void writeGetTransactionDetails(
+        const zarno::protobuf::protocol::GameclientMessageGetTransactionDetails& Message);
+    virtual void writeGetOfferDescription(
+        const zarno::protobuf::protocol::GameclientMessageGetOfferDescription& Message);
+    virtual void writeStoreEvent(const zarno::protobuf::protocol::GameclientMessageStoreEvent& Message);
+    virtual void writeRequestResourceBalance(
+        const zarno::protobuf::protocol::GameclientMessageRequestResourceBalance& Message);
+    virtual void writeTransferCurrency(const zarno::protobuf::protocol::GameclientMessageTransferCurrency& Message);
+    virtual void writeMarketBrowse(const zarno::protobuf::protocol::GameclientMessageMarketBrowse& Message);
+    virtual void writeMarketCreate(const zarno::protobuf::protocol::GameclientMessageMarketCreate& Message);
+    virtual void writeMarketCancel(const zarno::protobuf::protocol::GameclientMessageMarketCancel& Message);
+    virtual void writeMarketAccept(const zarno::protobuf::protocol::GameclientMessageMarketAccept& Message);
+    virtual void writeRequestStoreOffers(const zarno::protobuf::protocol::GameclientMessageRequestStoreOffers& Message);
+    virtual void writeBuyStoreOffer(const zarno::protobuf::protocol::GameclientMessageBuyStoreOffer& Message);
+    virtual void writeOpenTransactionHistory(
+        const zarno::protobuf::protocol::GameclientMessageOpenTransactionHistory& Message);
+    virtual void writeGetTransactionHistory(
+        const zarno::protobuf::protocol::GameclientMessageGetTransactionHistory& Message);
+
+    // Chat, social, combat and reports.
+    virtual void writeTeamFinderAssembleTeam(
+        const zarno::protobuf::protocol::GameclientMessageTeamFinderAssembleTeam& Message);
+    virtual void writeTeamFinderJoinTeam(const zarno::protobuf::protocol::GameclientMessageTeamFinderJoinTeam& Message);
+    virtual void writeFriendSystemAction(const zarno::protobuf::protocol::GameclientMessageFriendSystemAction& Message);
+    virtual void writeEditText(const zarno::protobuf::protocol::GameclientMessageEditText& Message);
+    virtual void writeEditList(const zarno::protobuf::protocol::GameclientMessageEditList& Message);
+    virtual void writeJoinAggression(const zarno::protobuf::protocol::GameclientMessageJoinAggression& Message);
+    virtual void writeTalk(const zarno::protobuf::protocol::GameclientMessageTalk& Message);
+    virtual void writeJoinChannel(const zarno::protobuf::protocol::GameclientMessageJoinChannel& Message);
+    virtual void writeLeaveChannel(const zarno::protobuf::protocol::GameclientMessageLeaveChannel& Message);
+    virtual void writePrivateChannel(const zarno::protobuf::protocol::GameclientMessagePrivateChannel& Message);
+    virtual void writeEditGuildMessage(const zarno::protobuf::protocol::GameclientMessageEditGuildMessage& Message);
+    virtual void writeSetTactics(const zarno::protobuf::protocol::GameclientMessageSetTactics& Message);
+    virtual void writeAttack(const zarno::protobuf::protocol::GameclientMessageAttack& Message);
+    virtual void writeFollow(const zarno::protobuf::protocol::GameclientMessageFollow& Message);
+    virtual void writeInviteToParty(const zarno::protobuf::protocol::GameclientMessageInviteToParty& Message);
+    virtual void writeJoinParty(const zarno::protobuf::protocol::GameclientMessageJoinParty& Message);
+    virtual void writeRevokeInvitation(const zarno::protobuf::protocol::GameclientMessageRevokeInvitation& Message);
+    virtual void writePassLeadership(const zarno::protobuf::protocol::GameclientMessagePassLeadership& Message);
+    virtual void writeShareExperience(const zarno::protobuf::protocol::GameclientMessageShareExperience& Message);
+    virtual void writeInviteToChannel(const zarno::protobuf::protocol::GameclientMessageInviteToChannel& Message);
+    virtual void writeExcludeFromChannel(const zarno::protobuf::protocol::GameclientMessageExcludeFromChannel& Message);
+    virtual void writeHighscores(const zarno::protobuf::protocol::GameclientMessageHighscores& Message);
+    virtual void writeUpdateExivaOptions(const zarno::protobuf::protocol::GameclientMessageUpdateExivaOptions& Message);
+    virtual void writeAddBuddy(const zarno::protobuf::protocol::GameclientMessageAddBuddy& Message);
+    virtual void writeRemoveBuddy(const zarno::protobuf::protocol::GameclientMessageRemoveBuddy& Message);
+    virtual void writeEditBuddy(const zarno::protobuf::protocol::GameclientMessageEditBuddy& Message);
+    virtual void writeBuddyGroup(const zarno::protobuf::protocol::GameclientMessageBuddyGroup& Message);
+    virtual void writeMarkGameNewsAsRead(const zarno::protobuf::protocol::GameclientMessageMarkGameNewsAsRead& Message);
+    virtual void writeBugReport(const zarno::protobuf::protocol::GameclientMessageBugReport& Message);
+    virtual void writeSetHirelingName(const zarno::protobuf::protocol::GameclientMessageSetHirelingName& Message);
+    virtual void writeGreet(const zarno::protobuf::protocol::GameclientMessageGreet& Message);
+    virtual void writeRuleViolationReport(
+        const zarno::protobuf::protocol::GameclientMessageRuleViolationReport& Message);
+    virtual void writeAnswerModalDialog(const zarno::protobuf::protocol::GameclientMessageAnswerModalDialog& Message);
+
+    // Character, progression and cyclopedia.
+    virtual void writeTrackBestiaryRace(const zarno::protobuf::protocol::GameclientMessageTrackBestiaryRace& Message);
+    virtual void writePartyHuntAnalyser(const zarno::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message);
+    virtual void writeTrackImbuements(const zarno::protobuf::protocol::GameclientMessageTrackImbuements& Message);
+    virtual void writeRequestSkillWheel(const zarno::protobuf::protocol::GameclientMessageRequestSkillWheel& Message);
+    virtual void writeApplySkillWheel(const zarno::protobuf::protocol::GameclientMessageApplySkillWheel& Message);
+    virtual void writeCyclopediaHouseAction(
+        const zarno::protobuf::protocol::GameclientMessageCyclopediaHouseAction& Message);
+    virtual void writeEditBossSlot(const zarno::protobuf::protocol::GameclientMessageEditBossSlot& Message);
+    virtual void writePreyHuntingTaskAction(
+        const zarno::protobuf::protocol::GameclientMessagePreyHuntingTaskAction& Message);
+    virtual void writeExaltationAction(const zarno::protobuf::protocol::GameclientMessageExaltationAction& Message);
+    virtual void writeOpenExaltationHistory(
+        const zarno::protobuf::protocol::GameclientMessageOpenExaltationHistory& Message);
+    virtual void writeTrackQuestflags(const zarno::protobuf::protocol::GameclientMessageTrackQuestflags& Message);
+    virtual void writeGetOutfit(const zarno::protobuf::protocol::GameclientMessageGetOutfit& Message);
+    virtual void writeSetOutfit(const zarno::protobuf::protocol::GameclientMessageSetOutfit& Message);
+    virtual void writeMount(const zarno::protobuf::protocol::GameclientMessageMount& Message);
+    virtual void writeApplyImbuement(const zarno::protobuf::protocol::GameclientMessageApplyImbuement& Message);
+    virtual void writeApplyClearingCharm(const zarno::protobuf::protocol::GameclientMessageApplyClearingCharm& Message);
+    virtual void writeCollectDailyReward(const zarno::protobuf::protocol::GameclientMessageCollectDailyReward& Message);
+    virtual void writeCyclopediaMapAction(
+        const zarno::protobuf::protocol::GameclientMessageCyclopediaMapAction& Message);
+    virtual void writeOpenMonsterCyclopediaMonsters(
+        const zarno::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters& Message);
+    virtual void writeOpenMonsterCyclopediaRace(
+        const zarno::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace& Message);
+    virtual void writeMonsterBonusEffectAction(
+        const zarno::protobuf::protocol::GameclientMessageMonsterBonusEffectAction& Message);
+    virtual void writeOpenCyclopediaCharacterInfo(
+        const zarno::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& Message);
+    virtual void writeGemAtelier(const zarno::protobuf::protocol::GameclientMessageGemAtelier& Message);
+    virtual void writePreyAction(const zarno::protobuf::protocol::GameclientMessagePreyAction& Message);
+    virtual void writeGetQuestLine(const zarno::protobuf::protocol::GameclientMessageGetQuestLine& Message);
+    virtual void writeBuyToContainerChanged(
+        const zarno::protobuf::protocol::GameclientMessageBuyToContainerChanged& Message);
+
 private:
     // Each raises a refusal naming the field; translate adds the message type.
     void writePosition(const zarno::protobuf::protocol::ObjectPosition& Position, const char* pField);

@@ -1,4 +1,4 @@
-#include "ClientPipelineFixture.h"
+#include "ClientLayoutTable.h"
 
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -16,97 +16,6 @@
 
 using namespace zarno::protobuf::protocol;
 
-namespace {
-
-using TEnvelope = std::shared_ptr<GameclientMessage>;
-
-// One client message and its bytes, written by hand from the layout (spaces only group the fields).
-struct TLayoutCase
-{
-    const char* pName;
-    std::function<TEnvelope()> Build;
-    const char* pHex;
-};
-
-void expectLayouts(const std::vector<TLayoutCase>& Cases)
-{
-    const TClientPipeline Pipeline;
-    for (const TLayoutCase& Case : Cases) {
-        SCOPED_TRACE(Case.pName);
-        const QByteArray Expected = QByteArray(Case.pHex).replace(' ', "").toLower();
-        EXPECT_EQ(Pipeline.bytes(Case.Build()).toHex(), Expected);
-    }
-}
-
-ObjectPosition map(quint32 X, quint32 Y, quint32 Z, std::optional<quint32> Stack = std::nullopt)
-{
-    ObjectPosition Position;
-    auto* pMap = Position.mutable_worldmap();
-    pMap->mutable_coordinate()->set_x(X);
-    pMap->mutable_coordinate()->set_y(Y);
-    pMap->mutable_coordinate()->set_z(Z);
-    if (Stack) {
-        pMap->set_stack_position(*Stack);
-    }
-    return Position;
-}
-
-ObjectPosition inventory(int Slot)
-{
-    ObjectPosition Position;
-    Position.mutable_inventory()->set_inventory_position(static_cast<EInventoryPosition>(Slot));
-    return Position;
-}
-
-ObjectPosition containerSlot(quint32 Id, quint32 Slot)
-{
-    ObjectPosition Position;
-    Position.mutable_container()->set_container_id(Id);
-    Position.mutable_container()->set_slot(Slot);
-    return Position;
-}
-
-ObjectIdentifier object(quint32 TypeId, std::optional<quint32> Subtype = std::nullopt)
-{
-    ObjectIdentifier Identifier;
-    Identifier.set_type_id(TypeId);
-    if (Subtype) {
-        Identifier.set_subtype(*Subtype);
-    }
-    return Identifier;
-}
-
-Coordinate coordinate(quint32 X, quint32 Y, quint32 Z)
-{
-    Coordinate Result;
-    Result.set_x(X);
-    Result.set_y(Y);
-    Result.set_z(Z);
-    return Result;
-}
-
-template <typename TRecord> std::function<TEnvelope()> with(std::function<void(TRecord&)> Fill)
-{
-    return [Fill] {
-        TRecord Record;
-        Fill(Record);
-        return envelope(Record);
-    };
-}
-
-// The envelope First builds, also holding a second payload.
-template <typename TRecord>
-std::function<TEnvelope()> alsoHolding(std::function<TEnvelope()> First, std::function<void(TRecord&)> Fill)
-{
-    return [First, Fill] {
-        TEnvelope pMessage = First();
-        Fill(*pMessage->MutableExtension(TRecord::payload));
-        return pMessage;
-    };
-}
-
-} // namespace
-
 TEST(ClientMessageLayouts, MovementAndTypeByteOnlyMessages)
 {
     expectLayouts({
@@ -123,10 +32,10 @@ TEST(ClientMessageLayouts, MovementAndTypeByteOnlyMessages)
             "64 02 03 08" },
         { "GOPATH without steps", with<GameclientMessageGoPath>([](auto&) {}), "64 00" },
         { "TELEPORT",
-            with<GameclientMessageTeleport>([](auto& M) { *M.mutable_coordinate() = coordinate(32100, 31950, 7); }),
+            with<GameclientMessageTeleport>([](auto& M) { *M.mutable_coordinate() = coordinateOf(32100, 31950, 7); }),
             "73 647d ce7c 07" },
         { "BROWSEFIELD",
-            with<GameclientMessageBrowseField>([](auto& M) { *M.mutable_coordinate() = coordinate(100, 200, 15); }),
+            with<GameclientMessageBrowseField>([](auto& M) { *M.mutable_coordinate() = coordinateOf(100, 200, 15); }),
             "cb 6400 c800 0f" },
         { "GONORTH", with<GameclientMessageGoNorth>([](auto&) {}), "65" },
         { "STOP", with<GameclientMessageStop>([](auto&) {}), "69" },
@@ -143,35 +52,35 @@ TEST(ClientMessageLayouts, ObjectReferences)
 {
     expectLayouts({
         { "MOVEOBJECT from inventory slot 5 to the map", with<GameclientMessageMoveObject>([](auto& M) {
-             *M.mutable_source() = inventory(5);
-             *M.mutable_object() = object(3000);
-             *M.mutable_destination() = map(32100, 31950, 7);
+             *M.mutable_source() = inInventory(5);
+             *M.mutable_object() = objectId(3000);
+             *M.mutable_destination() = onMap(32100, 31950, 7);
              M.set_amount(2);
          }),
             "78 ffff 0500 00 b80b 05 647d ce7c 07 02" },
         { "MOVEOBJECT with every sub-record absent", with<GameclientMessageMoveObject>([](auto&) {}),
             "78 0000 0000 00 0000 00 0000 0000 00 00" },
         { "USEOBJECT in container 3 slot 7", with<GameclientMessageUseObject>([](auto& M) {
-             *M.mutable_position() = containerSlot(3, 7);
-             *M.mutable_object() = object(0x0BD7);
+             *M.mutable_position() = inContainer(3, 7);
+             *M.mutable_object() = objectId(0x0BD7);
              M.set_container_id(1);
          }),
             "82 ffff 4300 07 d70b 07 01" },
         { "USEOBJECT on the map without container id", with<GameclientMessageUseObject>([](auto& M) {
-             *M.mutable_position() = map(1000, 1001, 7, 2);
-             *M.mutable_object() = object(100);
+             *M.mutable_position() = onMap(1000, 1001, 7, 2);
+             *M.mutable_object() = objectId(100);
          }),
             "82 e803 e903 07 6400 02 00" },
         { "USETWOOBJECTS", with<GameclientMessageUseTwoObjects>([](auto& M) {
-             *M.mutable_position() = map(1000, 1001, 7, 1);
-             *M.mutable_object() = object(0x0102);
-             *M.mutable_target_position() = inventory(6);
-             *M.mutable_target_object() = object(0x0304);
+             *M.mutable_position() = onMap(1000, 1001, 7, 1);
+             *M.mutable_object() = objectId(0x0102);
+             *M.mutable_target_position() = inInventory(6);
+             *M.mutable_target_object() = objectId(0x0304);
          }),
             "83 e803 e903 07 0201 01 ffff 0600 00 0403 06" },
         { "USEONCREATURE from any slot of container 0", with<GameclientMessageUseOnCreature>([](auto& M) {
              M.mutable_position()->mutable_container()->set_any_slot(true);
-             *M.mutable_object() = object(0x0A0B);
+             *M.mutable_object() = objectId(0x0A0B);
              M.set_creature_id(0x10000001);
          }),
             "84 ffff 4000 ff 0b0a 00 01000010" },
@@ -180,37 +89,37 @@ TEST(ClientMessageLayouts, ObjectReferences)
         { "CONFIGURE_SHOW_OFF_SOCKET from depot search entry 4",
             with<GameclientMessageConfigureShowOffSocket>([](auto& M) {
                 M.mutable_position()->mutable_depot_search_depot()->set_index(4);
-                *M.mutable_object() = object(0x1234, 9);
+                *M.mutable_object() = objectId(0x1234, 9);
             }),
             "86 ffff 2000 04 3412 00" },
         { "TOGGLEWRAPSTATE from inbox entry 12", with<GameclientMessageToggleWrapState>([](auto& M) {
              M.mutable_position()->mutable_depot_search_inbox()->set_index(12);
-             *M.mutable_object() = object(1);
+             *M.mutable_object() = objectId(1);
          }),
             "8b ffff 2100 0c 0100 00" },
         { "LOOK at an unknown place with subtype 9", with<GameclientMessageLook>([](auto& M) {
              M.mutable_position()->set_unknown_location(true);
-             *M.mutable_object() = object(0x0102, 9);
+             *M.mutable_object() = objectId(0x0102, 9);
          }),
             "8c ffff 0000 00 0201 09" },
         { "GETTEXTFORREPORT in the parent of container 2", with<GameclientMessageGetTextForReport>([](auto& M) {
              M.mutable_position()->mutable_container()->set_container_id(2);
              M.mutable_position()->mutable_container()->set_parent_container(true);
-             *M.mutable_object() = object(5);
+             *M.mutable_object() = objectId(5);
          }),
             "9d ffff 4200 fe 0500 00" },
         { "QUICKLOOT takes field 2 as position and field 1 as object", with<GameclientMessageQuickLoot>([](auto& M) {
-             *M.mutable_object() = object(0x0C00);
-             *M.mutable_position() = map(200, 300, 8, 3);
+             *M.mutable_object() = objectId(0x0C00);
+             *M.mutable_position() = onMap(200, 300, 8, 3);
              M.set_all_on_field(true);
          }),
             "8f c800 2c01 08 000c 03 01" },
         { "GATHER_ALL", with<GameclientMessageGatherAll>([](auto& M) {
-             *M.mutable_object() = object(0x50);
-             *M.mutable_position() = inventory(3);
+             *M.mutable_object() = objectId(0x50);
+             *M.mutable_position() = inInventory(3);
          }),
             "ff ffff 0300 00 5000 03" },
-        { "EQUIPOBJECT", with<GameclientMessageEquipObject>([](auto& M) { *M.mutable_object() = object(0x0D0E, 2); }),
+        { "EQUIPOBJECT", with<GameclientMessageEquipObject>([](auto& M) { *M.mutable_object() = objectId(0x0D0E, 2); }),
             "77 0e0d 02" },
         { "EQUIPOBJECT without object", with<GameclientMessageEquipObject>([](auto&) {}), "77 0000 00" },
         { "LOOKATCREATURE", with<GameclientMessageLookAtCreature>([](auto& M) { M.set_creature_id(0x40000002); }),
@@ -230,7 +139,7 @@ TEST(ClientMessageLayouts, ContainersStashAndDepotSearch)
          }),
             "cc 02 2c01 01" },
         { "OPENPARENTCONTAINER",
-            with<GameclientMessageOpenParentContainer>([](auto& M) { *M.mutable_position() = containerSlot(1, 4); }),
+            with<GameclientMessageOpenParentContainer>([](auto& M) { *M.mutable_position() = inContainer(1, 4); }),
             "95 ffff 4100 04" },
         { "MANAGED_CONTAINER fallback writes only the bool", with<GameclientMessageManagedContainer>([](auto& M) {
              M.set_action(LOOT_CONTAINER_FALLBACK);
@@ -241,8 +150,8 @@ TEST(ClientMessageLayouts, ContainersStashAndDepotSearch)
         { "MANAGED_CONTAINER select loot container", with<GameclientMessageManagedContainer>([](auto& M) {
              M.set_action(LOOT_CONTAINER_SELECT);
              M.set_category(CATEGORY_CONTAINERS);
-             *M.mutable_object() = object(0x0B0A);
-             *M.mutable_position() = inventory(3);
+             *M.mutable_object() = objectId(0x0B0A);
+             *M.mutable_position() = inInventory(3);
          }),
             "90 00 04 ffff 0300 00 0a0b 03" },
         { "MANAGED_CONTAINER clear", with<GameclientMessageManagedContainer>([](auto& M) {
@@ -263,21 +172,21 @@ TEST(ClientMessageLayouts, ContainersStashAndDepotSearch)
             "91 00 0000" },
         { "STASHACTION stow from container 1 slot 2", with<GameclientMessageStashAction>([](auto& M) {
              M.set_action(STASH_ACTION_STOW);
-             *M.mutable_position() = containerSlot(1, 2);
-             *M.mutable_object() = object(0x0100);
+             *M.mutable_position() = inContainer(1, 2);
+             *M.mutable_object() = objectId(0x0100);
              M.set_amount(5);
          }),
             "28 00 ffff 4100 02 0001 02 05" },
         { "STASHACTION stow all of a type", with<GameclientMessageStashAction>([](auto& M) {
              M.set_action(STASH_ACTION_STOWALLOFTYPE);
-             *M.mutable_position() = map(10, 20, 7, 1);
-             *M.mutable_object() = object(0x0200);
+             *M.mutable_position() = onMap(10, 20, 7, 1);
+             *M.mutable_object() = objectId(0x0200);
              M.set_amount(5);
          }),
             "28 02 0a00 1400 07 0002 01" },
         { "STASHACTION retrieve", with<GameclientMessageStashAction>([](auto& M) {
              M.set_action(STASH_ACTION_RETRIEVE);
-             *M.mutable_object() = object(0x0300);
+             *M.mutable_object() = objectId(0x0300);
              M.set_amount(70000);
              M.set_retrieve_source(STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
          }),
@@ -319,12 +228,12 @@ TEST(ClientMessageLayouts, InspectionObjectInformationAndPodium)
             "ce 01 07000000" },
         { "INSPECTOBJECT on the map", with<GameclientMessageInspectObject>([](auto& M) {
              M.set_location(LOCATION_IDENTIFIER_POSITION);
-             *M.mutable_position() = map(32100, 31950, 7, 4);
+             *M.mutable_position() = onMap(32100, 31950, 7, 4);
          }),
             "cd 00 647d ce7c 07" },
         { "INSPECTOBJECT NPC trade", with<GameclientMessageInspectObject>([](auto& M) {
              M.set_location(LOCATION_IDENTIFIER_NPCTRADE);
-             *M.mutable_object() = object(0x0102, 3);
+             *M.mutable_object() = objectId(0x0102, 3);
          }),
             "cd 01 0201 03" },
         { "INSPECTOBJECT safe trade", with<GameclientMessageInspectObject>([](auto& M) {
@@ -335,18 +244,18 @@ TEST(ClientMessageLayouts, InspectionObjectInformationAndPodium)
             "cd 02 01 04" },
         { "INSPECTOBJECT item information", with<GameclientMessageInspectObject>([](auto& M) {
              M.set_location(LOCATION_IDENTIFIER_ITEMINFO);
-             *M.mutable_object() = object(0x0506);
+             *M.mutable_object() = objectId(0x0506);
          }),
             "cd 03 0605 00" },
         { "GETOBJECTINFO", with<GameclientMessageGetObjectInfo>([](auto& M) {
-             *M.add_objects() = object(0x0102, 1);
-             *M.add_objects() = object(0x0304);
+             *M.add_objects() = objectId(0x0102, 1);
+             *M.add_objects() = objectId(0x0304);
          }),
             "f3 02 0201 01 0403 00" },
         { "SETCREATUREPODIUMCONFIGURATION", with<GameclientMessageSetCreaturePodiumConfiguration>([](auto& M) {
              M.set_race_id(0xFF);
              auto* pConfiguration = M.mutable_configuration();
-             *pConfiguration->mutable_target()->mutable_coordinate() = coordinate(100, 200, 7);
+             *pConfiguration->mutable_target()->mutable_coordinate() = coordinateOf(100, 200, 7);
              pConfiguration->mutable_target()->set_stack_position(2);
              pConfiguration->mutable_target()->set_type_id(0x0A0B);
              pConfiguration->set_direction(CREATURE_DIRECTION_SOUTH);
@@ -360,8 +269,8 @@ TEST(ClientMessageLayouts, InspectionObjectInformationAndPodium)
 TEST(ClientMessageLayouts, AnEnvelopeHoldingSeveralPayloadsWritesTheFirstInTheSearchOrder)
 {
     const auto GatherAll = with<GameclientMessageGatherAll>([](auto& M) {
-        *M.mutable_object() = object(0x50);
-        *M.mutable_position() = inventory(3);
+        *M.mutable_object() = objectId(0x50);
+        *M.mutable_position() = inInventory(3);
     });
     const auto QuickLootList = with<GameclientMessageQuickLootBlackWhitelist>([](auto& M) { M.add_type_ids(7); });
     expectLayouts({
@@ -371,21 +280,25 @@ TEST(ClientMessageLayouts, AnEnvelopeHoldingSeveralPayloadsWritesTheFirstInTheSe
             "ff ffff 0300 00 5000 03" },
         { "teleport before a quick-loot list, under the list's type byte",
             alsoHolding<GameclientMessageTeleport>(
-                QuickLootList, [](auto& M) { *M.mutable_coordinate() = coordinate(32100, 31950, 7); }),
+                QuickLootList, [](auto& M) { *M.mutable_coordinate() = coordinateOf(32100, 31950, 7); }),
             "91 647d ce7c 07" },
         { "close container before a quick-loot list",
             alsoHolding<GameclientMessageCloseContainer>(QuickLootList, [](auto& M) { M.set_container_id(9); }),
             "91 09" },
         { "equip object before a quick-loot list",
             alsoHolding<GameclientMessageEquipObject>(
-                QuickLootList, [](auto& M) { *M.mutable_object() = object(0x0D0E, 2); }),
+                QuickLootList, [](auto& M) { *M.mutable_object() = objectId(0x0D0E, 2); }),
             "91 0e0d 02" },
     });
 
-    // A payload without a layout yet that comes first refuses the message, whatever follows it.
-    const TClientPipeline Pipeline;
-    const auto TalkFirst = alsoHolding<GameclientMessageDepotSearchRetrieve>(
-        with<GameclientMessageTalk>([](auto& M) { M.set_text("hello"); }),
-        [](auto& M) { M.mutable_object()->set_type_id(0x0D00); });
-    EXPECT_THROW(Pipeline.bytes(TalkFirst()), std::runtime_error);
+    // A talk comes before a depot search retrieve in the search order, and is written under its own type byte.
+    expectLayouts({
+        { "talk before a depot search retrieve",
+            alsoHolding<GameclientMessageDepotSearchRetrieve>(with<GameclientMessageTalk>([](auto& M) {
+                M.set_mode(CHATMESSAGE_MODE_SAY);
+                M.set_text("hello");
+            }),
+                [](auto& M) { M.mutable_object()->set_type_id(0x0D00); }),
+            "96 01 0500 68656c6c6f" },
+    });
 }

@@ -224,20 +224,57 @@ TEST(ClientMessageProcessor, TheLargestMessagesThatFitAFrameStillGoOut)
     EXPECT_THROW(Pipeline.bytes(envelope(Record)), std::invalid_argument);
 }
 
-TEST(ClientMessageProcessor, PayloadsWithoutALayoutYetAreRefusedNeverSentAsABareTypeByte)
+namespace {
+
+// An envelope of the type holding an empty record of the type, built from its wire form: a type value is also the
+// number of the extension that carries its record.
+TEnvelope emptyRecordOfType(int Type)
+{
+    const auto varint = [](std::string& Wire, quint32 Value) {
+        do {
+            const quint8 Low = Value & 0x7F;
+            Value >>= 7;
+            Wire.push_back(static_cast<char>(Value != 0 ? Low | 0x80 : Low));
+        } while (Value != 0);
+    };
+    std::string Wire;
+    varint(Wire, (1 << 3) | 0);
+    varint(Wire, static_cast<quint32>(Type));
+    varint(Wire, (static_cast<quint32>(Type) << 3) | 2);
+    varint(Wire, 0);
+    auto pMessage = std::make_shared<GameclientMessage>();
+    EXPECT_TRUE(pMessage->ParseFromString(Wire));
+    return pMessage;
+}
+
+} // namespace
+
+TEST(ClientMessageProcessor, EveryClientMessageTypeIsWrittenFromItsRecord)
 {
     const TClientPipeline Pipeline;
-    GameclientMessageTalk Talk;
-    Talk.set_text("hello");
-    try {
-        Pipeline.pProcessor->processClientMessage(envelope(Talk));
-        ADD_FAILURE() << "not refused";
-    } catch (const std::runtime_error& Error) {
-        EXPECT_TRUE(QString::fromLatin1(Error.what()).contains("TALK (150)")) << Error.what();
-        EXPECT_TRUE(QString::fromLatin1(Error.what()).contains("cannot be written yet")) << Error.what();
+    const testsupport::TLogCapture Log;
+    int Types = 0;
+    for (int Type = 1; Type < 1000; ++Type) {
+        // Disbanding a party has a record but no send slot, and nothing is ever written for it.
+        if (!EGameclientMessageType_IsValid(Type) || Type == GAMECLIENT_MESSAGE_TYPE_DISBANDPARTY) {
+            continue;
+        }
+        ++Types;
+        SCOPED_TRACE(Type);
+        try {
+            const QByteArray Bytes = Pipeline.bytes(emptyRecordOfType(Type));
+            ASSERT_FALSE(Bytes.isEmpty());
+            EXPECT_EQ(static_cast<quint8>(Bytes[0]), Type);
+        } catch (const std::invalid_argument& Error) {
+            // The one record whose empty form does not fit: a wheel without its 36 slot values.
+            EXPECT_EQ(Type, GAMECLIENT_MESSAGE_TYPE_APPLYSKILLWHEEL) << Error.what();
+            EXPECT_FALSE(QString::fromLatin1(Error.what()).contains("cannot be written")) << Error.what();
+        }
     }
-    EXPECT_EQ(Pipeline.pStream->size(), 0);
-    EXPECT_EQ(Pipeline.bytes(goNorth()).toHex(), "65");
+    EXPECT_EQ(Types, 148) << "one type per send slot of the queue";
+    // A record that no writer took would have been reported instead of written.
+    EXPECT_FALSE(Log.contains(QStringLiteral("Did you forget to implement a translator?")))
+        << Log.messages().join('\n').toStdString();
 }
 
 TEST(ClientMessageProcessor, ConsecutiveMessagesNeverShareBytes)

@@ -32,7 +32,7 @@ QByteArray modulusFromConfig()
 
 } // namespace
 
-TClientPipeline::TClientPipeline()
+TClientPipeline::TClientPipeline(const zarno::protocol::TAppearanceTypeSets& TypeSets)
 {
     pStream = std::make_shared<zarno::network::TUnencryptedRawMessageStream>();
     pStream->open(QIODevice::ReadWrite);
@@ -42,7 +42,7 @@ TClientPipeline::TClientPipeline()
     pRsaHelper->setPublicKey(modulusFromConfig());
     pPositionHelper = std::make_shared<zarno::protocol::TProtobufObjectPositionHelper>();
     pTranslator = std::make_shared<zarno::protocol::TProtobufClientMessageTranslator>(
-        pProtocolWriter, pRsaHelper, pPositionHelper, zarno::protocol::TAppearanceTypeSets());
+        pProtocolWriter, pRsaHelper, pPositionHelper, TypeSets);
     pProcessor = std::make_shared<zarno::protocol::TProtocolClientMessageProcessor>(pTranslator, pStream);
 }
 

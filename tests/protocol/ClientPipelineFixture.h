@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protobuf/gameclient_envelope.pb.h"
+#include "protocol/TAppearanceTypeSets.h"
 
 #include <QByteArray>
 
@@ -27,7 +28,8 @@ class TProtocolWriter;
 // translator and processor.
 struct TClientPipeline
 {
-    TClientPipeline();
+    // The translator gets its own copy of the type sets; by default they are empty.
+    explicit TClientPipeline(const zarno::protocol::TAppearanceTypeSets& TypeSets = {});
     ~TClientPipeline();
 
     // The packet data of one message.
