@@ -4,7 +4,8 @@
 #
 #   scripts/fuzz.sh [seconds per target, default 60] [build directory, default build-fuzz] [target ...]
 #
-# Targets: transport, server_messages, client_options, hints, web_replies, config_backup (default: all).
+# Targets: transport, server_messages, client_options, hints, web_replies, config_backup, assets, sequence_flow
+# (default: all).
 # FUZZ_JOBS sets the build's parallel jobs (default 3). New inputs go to <build>/fuzz-work/<target>, findings to
 # <build>/fuzz-findings/; the script fails when any target reports one.
 set -euo pipefail
@@ -13,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 jobs=${FUZZ_JOBS:-3}
-targets=(transport server_messages client_options hints web_replies config_backup)
+targets=(transport server_messages client_options hints web_replies config_backup assets sequence_flow)
 if [ $# -gt 2 ]; then
   targets=("${@:3}")
 fi

@@ -49,7 +49,24 @@ void BM_ToJsonAndSaveFile(benchmark::State& State)
 }
 BENCHMARK(BM_ToJsonAndSaveFile)->Unit(benchmark::kMillisecond);
 
-// The manager saving its fifteen stores, one of them large and the rest empty.
+// One store of 10,000 entries saved the way the manager saves each of its stores: its JSON form through the
+// file-system helper. This is the figure to hold against the baseline.
+void BM_SaveOneLargeStore(benchmark::State& State)
+{
+    QTemporaryDir Directory;
+    zarno::cyclopedia::TItemPriceStorage Prices;
+    Prices.fromJson(largeStore());
+    const zarno::shared::TZarnoFileSystemHelper Files(
+        QDir(Directory.path()), std::make_shared<shared::TFileSystemHelper>());
+    const QString Path = Directory.filePath("itemprices.json");
+    for (auto _ : State) {
+        Files.writeJsonDocument(Path, QJsonDocument(Prices.toJson()));
+    }
+}
+BENCHMARK(BM_SaveOneLargeStore)->Unit(benchmark::kMillisecond);
+
+// The manager saving its fifteen stores, one of them large and the rest empty: fifteen files, so it is expected
+// to cost more than the single file of the baseline.
 void BM_SaveCharacterConfiguration(benchmark::State& State)
 {
     QTemporaryDir Directory;
