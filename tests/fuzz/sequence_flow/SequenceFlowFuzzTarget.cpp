@@ -3,7 +3,9 @@
 // Input: records of three bytes. Byte 0: bits 0-1 the kind (0, 1: a packet; 2: the connections in use change to
 // bits 2-3; 3: a packet that starts a new numbering base), bit 2 the connection (unprotected when set), bit 3 the
 // packet is encrypted, bits 4-6 the number of Pings that its dispatch yields, bit 7 the number is absolute. Bytes
-// 1-2: the number, little-endian, absolute or as a signed step from the last one. Each encrypted number is
+// 1-2: the number, little-endian, absolute (kind 3: shifted left by 14) or as a signed step from the last one. A
+// record whose number would leave the 30 bits a frame carries is skipped: such numbers never reach the processor,
+// and the server's wrap-around is not handled. Each encrypted number is
 // forwarded at most once and in increasing order, the bookkeeping stays bounded, and nothing but the cap on
 // waiting packets is raised.
 
@@ -24,6 +26,7 @@ using namespace zarno::protobuf::protocol;
 namespace {
 
 constexpr size_t RecordSize = 3;
+constexpr qint64 WireNumberLimit = qint64(1) << 30;
 const char CapText[] = "Too many packets waiting for sequence number ";
 
 std::shared_ptr<GameserverMessage> flowMessage(TPacketSequenceNumber Number, bool Ping)
@@ -66,11 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
             Processor.onConnectionsUsedChanged(static_cast<EConnectionsUsed>((Marks >> 2) & 3));
             continue;
         }
+        qint64 Candidate = 0;
         if (Marks & 0x80) {
-            Number = (Marks & 3) == 3 ? static_cast<TPacketSequenceNumber>(Value) << 16 : Value;
+            Candidate = (Marks & 3) == 3 ? qint64(Value) << 14 : Value;
         } else {
-            Number += static_cast<TPacketSequenceNumber>(static_cast<int16_t>(Value));
+            Candidate = qint64(Number) + static_cast<int16_t>(Value);
         }
+        if (Candidate < 0 || Candidate >= WireNumberLimit) {
+            continue;
+        }
+        Number = static_cast<TPacketSequenceNumber>(Candidate);
         TGameserverNetworkPacket Packet;
         Packet.SequenceNumber = Number;
         Packet.ConnectionType = (Marks & 4) ? EConnectionType::Unprotected : EConnectionType::Protected;

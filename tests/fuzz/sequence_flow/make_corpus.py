@@ -2,7 +2,7 @@
 """Writes the seed corpus of the sequence-flow fuzz target (run from this folder; output in corpus/).
 
 Each seed is a list of three-byte records: marks (bits 0-1 kind, bit 2 unprotected, bit 3 encrypted, bits 4-6 Pings,
-bit 7 absolute number), then the number or the signed step, little-endian.
+bit 7 absolute number), then the number or the signed step, little-endian; numbers outside 30 bits are skipped.
 """
 import os
 import struct
@@ -35,6 +35,8 @@ seeds = {
     + packet(9, unprotected=True) + used(2) + packet(10),
     "high-numbers": struct.pack("<BH", ABSOLUTE | ENCRYPTED | 3, 0xFFFF) + step(1) + step(-1) + step(2),
     # A gap that never fills, until the cap ends the waiting.
+    # A step below 0 and one back up: the wire cannot carry the number below 0, so only 0 and 1 arrive.
+    "below-zero": struct.pack("<Bh", ENCRYPTED | 3, -1) + step(1) + step(-1) + step(2),
     "gap-never-fills": packet(1) + b"".join(step(2 if n == 0 else 1) for n in range(4200)),
     # One connection in use never delivers, the other runs far ahead with copies.
     "silent-connection": used(3) + packet(1) + b"".join(step(1) + step(0, pings=1) for n in range(1500)),
