@@ -185,18 +185,7 @@ TEST(ClientLogin, OverOnePacketConnectionTheServerTakesTheKeyAndTheClientReadsIt
     EXPECT_EQ(Login.Random, 0xA7);
     EXPECT_EQ(Server.key(), CipherKey);
 
-    pPeer->send(Server.makeEncryptedFrame(1,
-        testsupport::TFakeServerMessage(23)
-            .u32(0x10000001)
-            .u16(50)
-            .scaled(0, 1)
-            .scaled(0, 0)
-            .scaled(0, 0)
-            .boolean(false)
-            .boolean(true)
-            .string("store")
-            .u16(25)
-            .u8(1)));
+    pPeer->send(Server.makeEncryptedFrame(1, testsupport::TFakeServerMessage::loginSuccess()));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Successes.empty(); }));
     EXPECT_EQ(Successes[0].player_creature_id(), 0x10000001u);
     EXPECT_EQ(Successes[0].store_image_base_url(), "store");

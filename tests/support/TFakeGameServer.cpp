@@ -137,17 +137,7 @@ void TFakeGameServer::onFrameReceived(TFakeGameServerConnection* pConnection, co
         if (Session.LoggedIn) {
             Session.LoginFrameIndex = static_cast<int>(pConnection->receivedFrames().size()) - 1;
             if (Type == 0x0A) {
-                broadcast(TFakeServerMessage(0x17)
-                              .u32(0x10000001)
-                              .u16(50)
-                              .scaled(0, 1)
-                              .scaled(0, 0)
-                              .scaled(0, 0)
-                              .boolean(false)
-                              .boolean(true)
-                              .string("store")
-                              .u16(25)
-                              .u8(1));
+                broadcast(TFakeServerMessage::loginSuccess());
             }
         }
         return;

@@ -7,6 +7,21 @@ TFakeServerMessage::TFakeServerMessage(quint8 Type)
     u8(Type);
 }
 
+TFakeServerMessage TFakeServerMessage::loginSuccess()
+{
+    return TFakeServerMessage(0x17)
+        .u32(0x10000001)
+        .u16(50)
+        .scaled(0, 1)
+        .scaled(0, 0)
+        .scaled(0, 0)
+        .boolean(false)
+        .boolean(true)
+        .string("store")
+        .u16(25)
+        .u8(1);
+}
+
 TFakeServerMessage& TFakeServerMessage::u8(quint8 Value)
 {
     m_Bytes.append(static_cast<char>(Value));

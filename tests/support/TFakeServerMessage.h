@@ -12,6 +12,9 @@ class TFakeServerMessage
 public:
     explicit TFakeServerMessage(quint8 Type);
 
+    // A plain LoginSuccess for the player creature 0x10000001: beat 50, speed formula (1, 0, 0), store URL "store".
+    static TFakeServerMessage loginSuccess();
+
     TFakeServerMessage& u8(quint8 Value);
     TFakeServerMessage& u16(quint16 Value);
     TFakeServerMessage& u32(quint32 Value);

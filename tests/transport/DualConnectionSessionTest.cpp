@@ -90,6 +90,14 @@ void logIn(TTransportHarness& Harness, TWorld& World)
     Harness.pClock->advanceMilliseconds(50);
 }
 
+// Logged in, then the server's offer opens the second connection, which logs in too.
+void logInOnBothConnections(TTransportHarness& Harness, TWorld& World)
+{
+    logIn(Harness, World);
+    World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
+    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+}
+
 // The highest number the sequence flow has seen on a connection, 0 when none.
 quint32 lastNumberOn(const TTransportHarness& Harness, zarno::network::EConnectionType Type)
 {
@@ -256,9 +264,7 @@ TEST(DualConnectionSession, ALostSecondConnectionComesBackWithBackOffWhileTheSes
     TTransportHarness Harness;
     Harness.setConnectionStabilityOption(true);
     TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
-    World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
 
     // Each loss before the connection carried an encrypted packet doubles the wait, up to 16 seconds.
     World.Server.stopListeningUnprotected();
@@ -305,9 +311,7 @@ TEST(DualConnectionSession, SwitchingTheOptionOffDropsTheUnprotectedConnection)
     TTransportHarness Harness;
     Harness.setConnectionStabilityOption(true);
     TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
-    World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
 
     Harness.setConnectionStabilityOption(false);
     ASSERT_TRUE(testsupport::waitUntil([&] { return World.Server.connection(1)->isClosedByClient(); }));
@@ -325,9 +329,7 @@ TEST(DualConnectionSession, APingInAPacketOnBothConnectionsIsAnsweredOnceAndOnce
     TWorld World;
     TTransportHarness Harness;
     Harness.setConnectionStabilityOption(true);
-    logIn(Harness, World);
-    World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
     std::vector<std::pair<quint32, zarno::network::EConnectionType>> Reported;
     QObject::connect(Harness.pNetworkQuality.get(),
         &zarno::network::TNetworkQualityProtocolMessageHandler::pingMessageReceived,
