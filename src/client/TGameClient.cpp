@@ -299,22 +299,19 @@ void TGameClient::onBeforeRenderFrameMainThread()
             m_framePacingTimer.start();
             return;
         }
-        prepareFrame(Decision.frameStartMicroseconds);
+        prepareFrame();
     } catch (const std::exception& Error) {
         qCCritical(lcClient) << "Preparing a frame failed:" << Error.what();
         Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
     }
 }
 
-void TGameClient::prepareFrame(qint64 FrameStartMicroseconds)
+void TGameClient::prepareFrame()
 {
     qint64 AverageFrameDuration = 0;
     {
         QMutexLocker Lock(&m_frameStopWatchMutex);
         AverageFrameDuration = m_pFrameStopWatch->averageMicroseconds();
-    }
-    {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
         m_pFrameStopWatch->start();
         m_pFpsCounter->update();
     }
@@ -327,11 +324,8 @@ void TGameClient::prepareFrame(qint64 FrameStartMicroseconds)
         return;
     }
     pSession->onPrepareNextFrameToRender(Predicted);
-    m_prepareFrameStatistics.add(m_pClockService->currentMicroseconds() - FrameStartMicroseconds);
     pSession->updateMovementIntent();
     // The game window's per-frame parts run here once the game window is assembled.
-    const qint64 UpdateStart = m_pClockService->currentMicroseconds();
-    m_frameUpdateStatistics.add(m_pClockService->currentMicroseconds() - UpdateStart);
     pSession->updateMovementIntent();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/TDurationStatistics.h"
 #include "input/TMouseControlTable.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionWrapper.h"
@@ -135,8 +134,6 @@ protected:
     ::shared::TQtConnectionWrapper m_sessionDisconnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionConnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionLoginSuccessfulRelay;
-    TDurationStatistics m_prepareFrameStatistics;
-    TDurationStatistics m_frameUpdateStatistics;
     // Guards the stop watch, which the render thread stops when the threaded render loop runs.
     QMutex m_frameStopWatchMutex;
 
@@ -152,7 +149,7 @@ private Q_SLOTS:
 
 private:
     void closeAfterSaving();
-    void prepareFrame(qint64 FrameStartMicroseconds);
+    void prepareFrame();
     void afterFrameSwapped();
     void linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
     void unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);

@@ -297,10 +297,12 @@ QJsonObject bossTrackerWidgetOptionsToJson(const TBossTrackerWidgetOptions& Opti
     return Object;
 }
 
-int bossTrackerSortKeyFromName(const QString& Name)
+TBossTrackerWidgetOptions bossTrackerWidgetOptionsFromJson(const QJsonObject& Object)
 {
-    const int Found = valueOf(BossSortKeyNames, Name);
-    return Found >= 0 ? Found : 0;
+    TBossTrackerWidgetOptions Options;
+    readBase(Object, Options);
+    Options.sortKey = nameFromJson(BossSortKeyNames, Object, QStringLiteral("sortKey"), 0);
+    return Options;
 }
 
 QJsonObject npcTradeOptionsToJson(const TNpcTradeOptions& Options)
@@ -354,6 +356,14 @@ QJsonObject depotSearchWidgetOptionsToJson(const TDepotSearchWidgetOptions& Opti
     QJsonObject Object = writeBase(Options);
     Object.insert(QStringLiteral("showLockerOnly"), Options.showLockerOnly);
     return Object;
+}
+
+TDepotSearchWidgetOptions depotSearchWidgetOptionsFromJson(const QJsonObject& Object)
+{
+    TDepotSearchWidgetOptions Options;
+    readBase(Object, Options);
+    Options.showLockerOnly = ::shared::jsonGetBool(Object, QStringLiteral("showLockerOnly"), false);
+    return Options;
 }
 
 QJsonObject imbuementTrackerWidgetOptionsToJson(const TImbuementTrackerWidgetOptions& Options)

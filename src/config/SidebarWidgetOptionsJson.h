@@ -40,14 +40,14 @@ TVipWidgetOptions vipWidgetOptionsFromJson(const QJsonObject& Object);
 QJsonObject creatureTrackerWidgetOptionsToJson(const TCreatureTrackerWidgetOptions& Options);
 TCreatureTrackerWidgetOptions creatureTrackerWidgetOptionsFromJson(const QJsonObject& Object);
 QJsonObject bossTrackerWidgetOptionsToJson(const TBossTrackerWidgetOptions& Options);
+TBossTrackerWidgetOptions bossTrackerWidgetOptionsFromJson(const QJsonObject& Object);
 QJsonObject npcTradeOptionsToJson(const TNpcTradeOptions& Options);
 TNpcTradeOptions npcTradeOptionsFromJson(const QJsonObject& Object);
 QJsonObject containersOptionsToJson(const TContainersOptions& Containers);
 TContainersOptions containersOptionsFromJson(const QJsonObject& Object);
 QJsonObject depotSearchWidgetOptionsToJson(const TDepotSearchWidgetOptions& Options);
+TDepotSearchWidgetOptions depotSearchWidgetOptionsFromJson(const QJsonObject& Object);
 QJsonObject imbuementTrackerWidgetOptionsToJson(const TImbuementTrackerWidgetOptions& Options);
 TImbuementTrackerWidgetOptions imbuementTrackerWidgetOptionsFromJson(const QJsonObject& Object);
-// The boss tracker's sort key by name: a missing or unknown name gives 0.
-int bossTrackerSortKeyFromName(const QString& Name);
 
 } // namespace zarno::config

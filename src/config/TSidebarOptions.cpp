@@ -33,26 +33,6 @@ void readGroup(const QJsonObject& Object, const QString& Key, T& Group, TReader 
     }
 }
 
-TBossTrackerWidgetOptions readBossTracker(const QJsonObject& Object)
-{
-    TBossTrackerWidgetOptions Options;
-    const TSidebarWidgetOptions Base = widgetBaseOptionsFromJson(Object);
-    Options.contentHeight = Base.contentHeight;
-    Options.contentMaximized = Base.contentMaximized;
-    Options.sortKey = bossTrackerSortKeyFromName(::shared::jsonGetString(Object, QStringLiteral("sortKey")));
-    return Options;
-}
-
-TDepotSearchWidgetOptions readDepotSearch(const QJsonObject& Object)
-{
-    TDepotSearchWidgetOptions Options;
-    const TSidebarWidgetOptions Base = widgetBaseOptionsFromJson(Object);
-    Options.contentHeight = Base.contentHeight;
-    Options.contentMaximized = Base.contentMaximized;
-    Options.showLockerOnly = ::shared::jsonGetBool(Object, QStringLiteral("showLockerOnly"), false);
-    return Options;
-}
-
 TBattleListOptions defaultBattleList(bool IsPartyView, bool IsPrimary)
 {
     TBattleListOptions Options;
@@ -187,14 +167,14 @@ void TSidebarOptions::fromJson(const QJsonObject& Object)
         creatureTrackerWidgetOptionsFromJson);
     readGroup(Object, QStringLiteral("bosstiaryTrackerWidgetOptions"), m_BosstiaryTrackerWidgetOptions,
         creatureTrackerWidgetOptionsFromJson);
-    readGroup(Object, QStringLiteral("bossTrackerWidgetOptions"), m_BossTrackerWidgetOptions, readBossTracker);
+    readGroup(Object, QStringLiteral("bossTrackerWidgetOptions"), m_BossTrackerWidgetOptions, bossTrackerWidgetOptionsFromJson);
     readGroup(Object, QStringLiteral("npcTradeOptions"), m_NpcTradeOptions, npcTradeOptionsFromJson);
     readGroup(Object, QStringLiteral("containersOptions"), m_ContainersOptions, containersOptionsFromJson);
     readGroup(Object, QStringLiteral("unjustifiedPointsOptions"), m_UnjustifiedPointsWidgetOptions,
         widgetBaseOptionsFromJson);
     readGroup(Object, QStringLiteral("analyticsSelectorOptions"), m_AnalyticsSelectorWidgetOptions,
         widgetBaseOptionsFromJson);
-    readGroup(Object, QStringLiteral("deoptSearchWidgetOptions"), m_DepotSearchWidgetOptions, readDepotSearch);
+    readGroup(Object, QStringLiteral("deoptSearchWidgetOptions"), m_DepotSearchWidgetOptions, depotSearchWidgetOptionsFromJson);
     readGroup(Object, QStringLiteral("partyHuntAnalyserOptions"), m_PartyHuntAnalyserWidgetOptions,
         widgetBaseOptionsFromJson);
     readGroup(Object, QStringLiteral("imbuementTrackerWidgetOptions"), m_ImbuementTrackerWidgetOptions,

@@ -233,7 +233,8 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveHighlightBaseplateSprite
 {
     static std::mutex FramesMutex;
     static std::map<int, TSpritePointer> Frames;
-    const QImage Image = highlightBaseplateImage();
+    // Decoded once: the image is part of the program's resources and never changes.
+    static const QImage Image = highlightBaseplateImage();
     // Without the image there is no frame to pick (and no width to take the position modulo).
     if (Image.width() <= 0) {
         return {};

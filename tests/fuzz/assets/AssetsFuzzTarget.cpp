@@ -1,7 +1,9 @@
 // Asset files as a fuzzer picks them. Byte 0 chooses the kind, the rest is the file:
 //   0: a content catalogue: JSON, then the catalogue, then sheet lookups and sprite placements;
 //   1: a sprite-sheet file: unpacked as a packed file, then decoded as an image;
-//   2: an appearances file: loaded, post-processed, looked up and instantiated.
+//   2: an appearances file: loaded, post-processed, looked up and instantiated;
+//   3: a static data file: parsed, stored and its sorted tables checked;
+//   4: a static map data file: parsed and stored.
 // Nothing may crash, hang or grow without bound.
 
 #include "appearances/TAppearanceInstance.h"
@@ -12,6 +14,7 @@
 #include "appearances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/TMissileEffectInstance.h"
 #include "appearances/TOutfitAppearanceInstance.h"
+#include "assets/StaticData.h"
 #include "assets/TContentCatalog.h"
 #include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/SpriteGeometry.h"
@@ -162,6 +165,24 @@ void fuzzAppearances(const QByteArray& File)
     pManager->stashNpcNames();
 }
 
+template <typename TEntry, typename TKey> void expectAscending(const std::vector<TEntry>& Entries, TKey Key)
+{
+    for (size_t Index = 1; Index < Entries.size(); ++Index) {
+        if (Key(Entries[Index]) < Key(Entries[Index - 1])) {
+            std::abort();
+        }
+    }
+}
+
+void fuzzStaticData(const QByteArray& File)
+{
+    zarno::assets::storeStaticData(zarno::assets::parseStaticData(File));
+    expectAscending(zarno::assets::staticMonsters(), [](const auto& Monster) { return Monster.raceId; });
+    expectAscending(zarno::assets::staticBossMonsters(), [](const auto& Monster) { return Monster.raceId; });
+    expectAscending(zarno::assets::staticAchievements(), [](const auto& Achievement) { return Achievement.id; });
+    zarno::assets::houseForId(0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -175,15 +196,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     }();
     Q_UNUSED(Quiet)
     const QByteArray Rest(reinterpret_cast<const char*>(pData + 1), static_cast<int>(Size - 1));
-    switch (pData[0] % 3) {
+    switch (pData[0] % 5) {
     case 0:
         fuzzCatalog(Rest);
         break;
     case 1:
         fuzzSpritesheet(Rest);
         break;
-    default:
+    case 2:
         fuzzAppearances(Rest);
+        break;
+    case 3:
+        fuzzStaticData(Rest);
+        break;
+    default:
+        zarno::assets::storeStaticMapData(zarno::assets::parseStaticMapData(Rest));
         break;
     }
     return 0;

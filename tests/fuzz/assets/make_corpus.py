@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the assets fuzz target (run from this folder; output in corpus/).
 
-Each seed: byte 0 the kind (0 content catalogue, 1 sprite-sheet file, 2 appearances file), then the file.
+Each seed: byte 0 the kind (0 content catalogue, 1 sprite-sheet file, 2 appearances file, 3 static data file,
+4 static map data file), then the file.
 """
 import json
 import lzma
@@ -13,7 +14,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
 from fuzzwire import write_corpus  # noqa: E402
 
-CATALOG, SHEET, APPEARANCES = b"\x00", b"\x01", b"\x02"
+CATALOG, SHEET, APPEARANCES, STATIC_DATA, STATIC_MAP_DATA = b"\x00", b"\x01", b"\x02", b"\x03", b"\x04"
 
 
 def seven_bit(value):
@@ -122,7 +123,29 @@ def catalog(entries):
 
 
 sheet = png(384, 384, 32)
+
+def text(field, value):
+    data = value.encode()
+    return varint(field << 3 | 2) + varint(len(data)) + data
+
+
+outfit = message(3, number(1, 130), message(2, number(1, 79), number(2, 132), number(3, 200), number(4, 114)))
+# Monsters out of order and a colour past the palette, an achievement, a house, a boss and a quest.
+static_data_valid = b"".join([
+    message(1, number(1, 40), text(2, "mossback"), outfit),
+    message(1, number(1, 7), text(2, "fenrat"), message(3, number(4, 3031))),
+    message(2, number(1, 12), text(2, "First Steps"), text(3, "Walked a step."), number(4, 1)),
+    message(3, number(1, 5), text(2, "Orvalline Lane 1"), number(4, 1200), number(5, 2),
+            message(6, number(1, 1000), number(2, 1001), number(3, 7)), number(7, 30), text(9, "Orvalline")),
+    message(4, number(1, 900), text(2, "grave warden"), outfit, number(4, 1)),
+    message(5, number(1, 3), text(2, "The Lost Lantern")),
+])
+static_map_data_valid = message(1, number(1, 5), message(2, message(1, number(1, 1000), number(2, 1001), number(3, 7))))
 seeds = {
+    "static-data-valid": STATIC_DATA + static_data_valid,
+    "static-data-truncated": STATIC_DATA + static_data_valid[:45],
+    "static-data-huge-count": STATIC_DATA + message(1, number(1, 1)) * 3 + varint(1 << 3 | 2) + varint(1 << 30),
+    "static-map-data-valid": STATIC_MAP_DATA + static_map_data_valid,
     "catalog-valid": catalog([
         {"type": "sprite", "file": "a.bmp", "spritetype": 1, "firstspriteid": 1, "lastspriteid": 72},
         {"type": "sprite", "file": "b.bmp", "spritetype": 0, "firstspriteid": 201, "lastspriteid": 344},
