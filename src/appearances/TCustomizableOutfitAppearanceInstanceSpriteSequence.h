@@ -3,6 +3,8 @@
 #include "appearances/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/TOutfitConfiguration.h"
 
+class QRect;
+
 namespace zarno::appearances {
 
 // The sequence of an outfit with colours and add-ons: each phase is the coloured base with the add-ons over it.

@@ -75,15 +75,20 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
     using zarno::protobuf::protocol::GameserverMessagePing;
     const TPacketSequenceNumber SequenceNumber
         = pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
-    TPacketInfo& Info = m_PacketInfos[SequenceNumber];
+    const auto [Found, Inserted] = m_PacketInfos.try_emplace(SequenceNumber);
+    if (Inserted && SequenceNumber < m_CompleteBelow) {
+        m_CompleteBelow = SequenceNumber;
+    }
     if (pGameserverMessage->HasExtension(GameserverMessagePing::payload)) {
-        ++Info.PingCount;
+        ++Found->second.PingCount;
         processConnectionPings();
     }
     // A message of a later packet has come, so no further Ping of the earlier ones can follow.
-    for (auto It = m_PacketInfos.begin(); It != m_PacketInfos.end() && It->first < SequenceNumber; ++It) {
+    for (auto It = m_PacketInfos.lower_bound(m_CompleteBelow);
+         It != m_PacketInfos.end() && It->first < SequenceNumber; ++It) {
         It->second.Complete = true;
     }
+    m_CompleteBelow = std::max(m_CompleteBelow, SequenceNumber);
     if (m_PacketInfos.size() > MaximumRecords) {
         m_PacketInfos.erase(m_PacketInfos.begin());
     }

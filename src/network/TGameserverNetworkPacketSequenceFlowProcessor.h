@@ -87,6 +87,8 @@ private:
     bool m_Started = false;
     std::deque<TDeliveryRecord> m_DeliveryRecords;
     std::map<TPacketSequenceNumber, TPacketInfo> m_PacketInfos;
+    // Every info below this number is marked complete already, so a message need not walk them again.
+    TPacketSequenceNumber m_CompleteBelow = 0;
     std::map<EConnectionType, TPacketSequenceNumber> m_LastSequenceNumbers;
 };
 

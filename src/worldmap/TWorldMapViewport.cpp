@@ -31,10 +31,7 @@ void TWorldMapViewport::setCenterSubfieldCoordinate(const TWorldMapSubfieldCoord
 {
     m_Center = Center;
     const auto [FirstFloor, LastFloor] = viewportFloorsSeenFrom(Center.z);
-    const TWorldMapCoordinate TopLeft(
-        Center.x / TWorldMapSubfieldCoordinate::SubfieldsPerField - visibleWidth() / 2 - m_AdditionalColumnsLeft,
-        Center.y / TWorldMapSubfieldCoordinate::SubfieldsPerField - visibleHeight() / 2 - m_AdditionalRowsTop,
-        FirstFloor);
+    const TWorldMapCoordinate TopLeft = topLeftFieldAround(Center, FirstFloor);
     const qint32 Depth = LastFloor - FirstFloor + 1;
     if (TopLeft == m_VolumeTopLeft && Depth == m_VolumeExtent.z)
         return;
@@ -106,10 +103,14 @@ void TWorldMapViewport::resetToClassicView()
 {
     m_VolumeExtent = TWorldMapExtent(ViewportClassicVisibleWidth + m_AdditionalColumnsLeft + m_AdditionalColumnsRight,
         ViewportClassicVisibleHeight + m_AdditionalRowsTop + m_AdditionalRowsBottom, ViewportLowestSurfaceFloor + 1);
-    m_VolumeTopLeft.x = m_Center.x / TWorldMapSubfieldCoordinate::SubfieldsPerField - m_AdditionalColumnsLeft
-        - ViewportClassicVisibleWidth / 2;
-    m_VolumeTopLeft.y = m_Center.y / TWorldMapSubfieldCoordinate::SubfieldsPerField - m_AdditionalRowsTop
-        - ViewportClassicVisibleHeight / 2;
+    m_VolumeTopLeft = topLeftFieldAround(m_Center, m_VolumeTopLeft.z);
+}
+
+TWorldMapCoordinate TWorldMapViewport::topLeftFieldAround(const TWorldMapSubfieldCoordinate& Center, qint32 Floor) const
+{
+    return TWorldMapCoordinate(
+        Center.x / TWorldMapSubfieldCoordinate::SubfieldsPerField - visibleWidth() / 2 - m_AdditionalColumnsLeft,
+        Center.y / TWorldMapSubfieldCoordinate::SubfieldsPerField - visibleHeight() / 2 - m_AdditionalRowsTop, Floor);
 }
 
 } // namespace zarno::worldmap

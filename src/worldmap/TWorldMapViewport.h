@@ -40,6 +40,8 @@ Q_SIGNALS:
 
 private:
     void resetToClassicView();
+    // The field at the top-left of the volume around a centre, on the given floor.
+    TWorldMapCoordinate topLeftFieldAround(const TWorldMapSubfieldCoordinate& Center, qint32 Floor) const;
 
     qint32 m_AdditionalColumnsLeft = 1;
     qint32 m_AdditionalColumnsRight = 2;
