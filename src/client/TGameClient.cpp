@@ -1,5 +1,6 @@
 #include "client/TGameClient.h"
 
+#include "assets/TAssetManager.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
 #include "config/EClientOption.h"
@@ -14,8 +15,8 @@
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
+#include "input/TGameActionSoundTrigger.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
-#include "qmlcomponents/HighlightPulse.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
 #include "shared/TRingBufferStopWatch.h"
@@ -40,19 +41,13 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pZarnoFileSystemHelper,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig,
     std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
-    : m_pQmlEngine(pQmlEngine)
+    : TGameClientBase(pQmlEngine, std::move(pZarnoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
     , m_pPlaceholderItem(pPlaceholderItem)
-    , m_pZarnoFileSystemHelper(std::move(pZarnoFileSystemHelper))
-    , m_pClientOptions(std::move(pClientOptions))
-    , m_pConfig(std::move(pConfig))
     , m_pDownloadPool(std::move(pDownloadPool))
 {
-    m_framePacingTimer.setTimerType(Qt::PreciseTimer);
-    m_framePacingTimer.setSingleShot(true);
-    m_frameWatchdogTimer.setSingleShot(true);
-    m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
-    m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
-    m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
+    m_showGameWindowTimer.setInterval(0);
+    m_showGameWindowTimer.setSingleShot(true);
+    connect(&m_showGameWindowTimer, &QTimer::timeout, this, &TGameClient::showGameWindow);
     if (m_pPlaceholderItem != nullptr) {
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     }
@@ -60,45 +55,129 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
 
 TGameClient::~TGameClient() = default;
 
-std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> TGameClient::zarnoFileSystemHelper() const
-{
-    if (!m_pZarnoFileSystemHelper) {
-        throw std::logic_error("m_pZarnoFileSystemHelper was not initialized yet");
-    }
-    return m_pZarnoFileSystemHelper;
-}
-
 void TGameClient::start(int StartMode)
 {
     m_startMode = StartMode;
+    initialize();
+    if (forcePatchMarkerExists()) {
+        // A damaged installation: the launcher patches it; no asset is loaded.
+        if (startLauncherForPatch()) {
+            Q_EMIT clientReadyToClose();
+        }
+        return;
+    }
+    connect(m_pAssetManager.get(), &zarno::assets::TAssetManager::assetDataAccessible, this,
+        &TGameClient::onAssetFinishedLoading);
+    startLoadingAssets();
+}
+
+void TGameClient::initialize()
+{
+    TGameClientBase::initialize();
+    m_framePacingTimer.setTimerType(Qt::PreciseTimer);
+    m_framePacingTimer.setSingleShot(true);
+    m_frameWatchdogTimer.setSingleShot(true);
+    connect(&m_framePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_sessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionDisconnected);
+    connect(
+        &m_sessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+        [this]() { Q_EMIT currentGamesessionDisconnected(m_pPrimaryGameSession); }, Qt::DirectConnection);
+    connect(
+        &m_sessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
+    connect(&m_sessionLoginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionLoginSuccessful);
+}
+
+void TGameClient::initializeServices()
+{
+    TGameClientBase::initializeServices();
+    m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
+    m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
+    m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &zarno::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+            &TGameClient::onControlOrLootSchemeOptionsChanged);
+        onControlOrLootSchemeOptionsChanged();
+    }
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(10, m_pClockService);
     m_pNextFrameTimestampPredictor = std::make_shared<zarno::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     m_pFpsCounter = std::make_shared<::systemsurvey::TSlidingFPSCounter>(1000, m_pClockService);
     m_pFramePacer
         = std::make_unique<TFramePacer>(m_pClockService, [this](qint64 Microseconds) { sleepGuiThread(Microseconds); });
-    connect(&m_framePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
-    connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
-    m_pGameActionRouter = std::make_shared<zarno::game::TGameActionRouter>();
-    if (m_pClientOptions) {
-        connect(m_pClientOptions.get(), &zarno::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
-            &TGameClient::onControlOrLootSchemeOptionsChanged);
-        onControlOrLootSchemeOptionsChanged();
-    }
-    if (forcePatchMarkerExists()) {
-        // A damaged installation: the launcher patches it; no asset is loaded.
-        if (startLauncherForPatch()) {
-            Q_EMIT clientReadyToClose();
-        }
-    }
 }
 
-std::shared_ptr<zarno::game::TGameActionRouter> TGameClient::gameActionRouter() const
+void TGameClient::startLoadingAssets()
 {
-    if (!m_pGameActionRouter) {
-        throw std::logic_error("m_pGameActionRouter was not initialized yet");
+    m_pAssetManager->loadAssets();
+}
+
+void TGameClient::onAssetFinishedLoading(
+    zarno::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+{
+    Q_UNUSED(pData)
+    if (Asset.type != zarno::assets::APPEARANCES) {
+        return;
     }
-    return m_pGameActionRouter;
+    // Only the first appearances file continues the start-up.
+    disconnect(m_pAssetManager.get(), &zarno::assets::TAssetManager::assetDataAccessible, this,
+        &TGameClient::onAssetFinishedLoading);
+    QTimer::singleShot(0, this, [this]() {
+        try {
+            continueStartup();
+        } catch (const std::exception& Error) {
+            qCCritical(lcClient) << "Continuing the start-up failed:" << Error.what();
+            Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        }
+    });
+}
+
+void TGameClient::continueStartup()
+{
+    m_sessionTickTimer.setTimerType(Qt::PreciseTimer);
+    m_sessionTickTimer.start();
+    m_sessionTickTimer.setInterval(50);
+    connect(
+        &m_sessionTickTimer, &QTimer::timeout, this,
+        [this]() {
+            try {
+                if (m_pPrimaryGameSession) {
+                    m_pPrimaryGameSession->update();
+                }
+            } catch (const std::exception& Error) {
+                qCCritical(lcClient) << "The session's periodic step failed:" << Error.what();
+                Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+            }
+        },
+        Qt::DirectConnection);
+    if (m_startMode != 0) {
+        throw std::logic_error("can't happen");
+    }
+    m_showGameWindowTimer.start();
+}
+
+void TGameClient::showGameWindow()
+{
+    // The game window is assembled here once its controllers exist.
+}
+
+void TGameClient::onAssetsComplete()
+{
+    try {
+        if (m_pAssetManager && m_pAssetManager->state() == zarno::assets::TAssetManager::COMPLETE) {
+            Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(1));
+            return;
+        }
+        if (m_pAssetManager) {
+            m_pAssetManager->terminateLoader();
+        }
+        closeAfterSaving();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Finishing the asset loading failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 bool TGameClient::startLauncherProcess(const QStringList& Arguments)
@@ -329,13 +408,6 @@ void TGameClient::prepareFrame()
     pSession->updateMovementIntent();
 }
 
-void TGameClient::onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp)
-{
-    // Swings between 0.375 and 0.6 with a period of about 628 ms.
-    const double Pulse = 0.75 * (0.65F + 0.15F * std::sin(static_cast<double>(Timestamp) / 100.0));
-    zarno::qmlcomponents::setHighlightPulse(static_cast<float>(Pulse));
-}
-
 void TGameClient::onRenderThreadFrameSwapped()
 {
     try {
@@ -459,6 +531,93 @@ void TGameClient::onExitClientRequested()
 void TGameClient::closeAfterSaving()
 {
     Q_EMIT clientReadyToClose();
+}
+
+// Connecting to a world, the login and the session's answers come with the login area's live session.
+void TGameClient::connectClientToGameserverWithExistingCredentials() { }
+
+void TGameClient::onRequestCreateAccount() { }
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    Q_UNUSED(EMailAddress)
+    Q_UNUSED(Password)
+}
+
+void TGameClient::onConnectClientToGameserver() { }
+
+void TGameClient::onAbortConnectClientToGameserver() { }
+
+void TGameClient::onGameSessionConnected() { }
+
+void TGameClient::onGameSessionLoginSuccessful() { }
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
+{
+    Q_UNUSED(pPlayer)
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
+{
+    Q_UNUSED(LoginAdvice)
+}
+
+void TGameClient::onGameSessionLoginError(QString LoginError)
+{
+    Q_UNUSED(LoginError)
+}
+
+// Disconnection, exit and logout follow with the exit dialog.
+void TGameClient::onGameSessionDisconnected() { }
+
+void TGameClient::onShowCharacterSelectionDialogRequested() { }
+
+void TGameClient::onConfirmOrCancelExitGame(
+    zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    Q_UNUSED(ButtonIdentifier)
+}
+
+// Frame-rate and options tracking follow with the tracking uploads.
+void TGameClient::onFpsTrackingActiveChanged(bool FpsTrackingActive)
+{
+    Q_UNUSED(FpsTrackingActive)
+}
+
+void TGameClient::onOptionsTrackingActiveChanged(bool OptionsTrackingActive)
+{
+    Q_UNUSED(OptionsTrackingActive)
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    Q_UNUSED(SendFullReport)
+}
+
+// Target selection and the keyboard status follow with the input services.
+void TGameClient::onStartTargetSelection() { }
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    Q_UNUSED(Delay)
+}
+
+void TGameClient::onKeyboardStatusStorageChanged() { }
+
+// The import of older clients' files follows with the options pages.
+void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
+{
+    Q_UNUSED(ConfigFile)
+}
+
+void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
+{
+    Q_UNUSED(AutomapFolder)
+}
+
+void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
+{
+    Q_UNUSED(MinimapExportFile)
 }
 
 } // namespace zarno::client

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "assets/TAsset.h"
+#include "client/TGameClientBase.h"
+#include "gamewindow/TMessageDialogButton.h"
 #include "input/TMouseControlTable.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionWrapper.h"
@@ -18,8 +21,12 @@ class QQmlEngine;
 namespace shared {
 class IClockService;
 class TDownloadPool;
+class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 } // namespace shared
+namespace zarno::creatures {
+class TCreature;
+}
 namespace systemsurvey {
 class TSlidingFPSCounter;
 }
@@ -34,13 +41,6 @@ class IGameAction;
 namespace zarno::worldmap {
 class TNextFrameTimestampPredictor;
 }
-namespace zarno::shared {
-class TZarnoFileSystemHelper;
-}
-namespace zarno::config {
-class TClientOptions;
-class TZarnoConfig;
-} // namespace zarno::config
 
 namespace zarno::client {
 
@@ -48,7 +48,7 @@ class TFramePacer;
 
 // The one object that owns everything living longer than a play session. It builds the game interface
 // inside the main window's item "placeholder" and tells the application when the client may close.
-class TGameClient : public QObject
+class TGameClient : public TGameClientBase
 {
     Q_OBJECT
 
@@ -59,13 +59,12 @@ public:
         std::shared_ptr<zarno::config::TZarnoConfig> pConfig, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
     ~TGameClient() override;
 
-    // Creates the clock, the client's game-action router and the frame-pacing services and wires the frame
-    // timers; a damaged installation ("FORCE_PATCH" marker) goes to the launcher for a patch instead.
+    // Creates every long-lived manager and service, then loads the assets; a damaged installation ("FORCE_PATCH"
+    // marker) goes to the launcher for a patch instead.
     void start(int StartMode);
 
-    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> zarnoFileSystemHelper() const;
-    std::shared_ptr<zarno::config::TClientOptions> clientOptions() const { return m_pClientOptions; }
-    std::shared_ptr<zarno::config::TZarnoConfig> config() const { return m_pConfig; }
+    void initialize() override;
+    void initializeServices() override;
 
     // Switches the bounds check of the movable sidebar widgets, which must not react while the
     // window is being placed.
@@ -75,37 +74,43 @@ public:
     // withdraws what the client lent it, and points the relays and the frame prediction at the new one.
     void changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
     std::shared_ptr<zarno::game::IGameSession> primaryGameSession() const { return m_pPrimaryGameSession; }
-    std::shared_ptr<zarno::game::TGameActionRouter> gameActionRouter() const;
     const zarno::input::TMouseControlTable& mouseControlTable() const { return m_mouseControlTable; }
 
     // The launcher said the installed package is up to date ("package-is-up-to-date").
     bool m_packageIsUpToDate = false;
 
 Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void currentGamesessionDisconnected(std::shared_ptr<zarno::game::IGameSession> pCurrentGameSession);
 
 public Q_SLOTS:
-    void onFullscreenModeEntered();
-    void onExitClientRequested();
+    // Turns the oldest queued session description into the primary session.
+    void autoconnectNextGameSessionInQueue();
+    // All assets are there: the start sound plays. Otherwise the loading stopped short and the client closes.
+    void onAssetsComplete() override;
+    // Asset loading failed: the launcher repairs the installation.
+    void onAssetsError() override;
     // Before every frame (the window's afterAnimating, and the pacing and watchdog timers): waits for the frame
     // when a limit is set, then advances everything that changes with time to the predicted frame time.
     void onBeforeRenderFrameMainThread();
-    // Turns the oldest queued session description into the primary session.
-    void autoconnectNextGameSessionInQueue();
+    void onFullscreenModeEntered();
+    void connectClientToGameserverWithExistingCredentials();
     // The client's own actions: start a recording (207), open the launcher (310).
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
-    // Asset loading failed: the launcher repairs the installation.
-    void onAssetsError();
+    void onExitClientRequested();
 
 protected:
     // Seams for tests: the clock of the client, and the short blocking wait of the frame pacing.
     virtual std::shared_ptr<::shared::IClockService> createClockService();
     virtual void sleepGuiThread(qint64 Microseconds);
-    // The per-frame update of the long-lived parts, at the predicted time of the next frame.
-    virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds& Timestamp);
+    // Seam for tests: starts loading the asset catalogue.
+    virtual void startLoadingAssets();
+    // Assembles the game window inside the placeholder item, one pass of the event loop after the appearances came.
+    virtual void showGameWindow();
     // Seams for tests: the launcher process, the patch marker in the base directory, and the sessions of each kind.
     virtual bool startLauncherProcess(const QStringList& Arguments);
     virtual bool forcePatchMarkerExists() const;
@@ -120,7 +125,6 @@ protected:
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
-    std::shared_ptr<zarno::game::TGameActionRouter> m_pGameActionRouter;
     zarno::input::TMouseControlTable m_mouseControlTable;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
@@ -129,6 +133,9 @@ protected:
     std::shared_ptr<zarno::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::unique_ptr<TFramePacer> m_pFramePacer;
     std::shared_ptr<zarno::game::IGameSession> m_pPrimaryGameSession;
+    QTimer m_showGameWindowTimer;
+    // The primary session's periodic step, every 50 ms once the appearances are loaded.
+    QTimer m_sessionTickTimer;
     QTimer m_framePacingTimer;
     QTimer m_frameWatchdogTimer;
     ::shared::TQtConnectionWrapper m_sessionDisconnectedRelay;
@@ -138,27 +145,49 @@ protected:
     QMutex m_frameStopWatchMutex;
 
 private Q_SLOTS:
+    // The appearances file (kind 2) lets the start-up go on; other kinds are the asset handler's.
+    void onAssetFinishedLoading(zarno::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onRequestCreateAccount();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void onFpsTrackingActiveChanged(bool FpsTrackingActive);
+    void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
+    void onConnectClientToGameserver();
+    void onAbortConnectClientToGameserver();
+    void onStartTargetSelection();
     // The window's frameSwapped; with the threaded render loop this runs on the render thread.
     void onRenderThreadFrameSwapped();
-    void wakeUpPlayerMovementIntentHandler();
-    void onOpenLauncherRequested();
-    void onTryToPatchClient();
-    void onPatchClient();
-    void onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID);
+    void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
+    void onKeyboardStatusStorageChanged();
     void onControlOrLootSchemeOptionsChanged();
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    void onGameSessionLoginError(QString LoginError);
+    void onGameSessionDisconnected();
+    void onPatchClient();
+    void onTryToPatchClient();
+    void onOpenLauncherRequested();
+    void onShowCharacterSelectionDialogRequested();
+    void onConfirmOrCancelExitGame(
+        zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onSendCrashReportRequested(bool SendFullReport);
+    void onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID SpritesheetID) override;
+    void wakeUpPlayerMovementIntentHandler();
+    void convertStandaloneClientConfig(QString ConfigFile);
+    void convertStandaloneClientMinimap(QString AutomapFolder);
+    void convertFlashClientMinimap(QString MinimapExportFile);
 
 private:
+    // The appearances are there: the session tick starts and the game window follows on the next pass.
+    void continueStartup();
     void closeAfterSaving();
     void prepareFrame();
     void afterFrameSwapped();
     void linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
     void unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
 
-    QQmlEngine* m_pQmlEngine = nullptr;
     QObject* m_pPlaceholderItem = nullptr;
-    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pZarnoFileSystemHelper;
-    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::config::TZarnoConfig> m_pConfig;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     int m_startMode = 0;
 };

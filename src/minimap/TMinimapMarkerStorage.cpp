@@ -51,4 +51,6 @@ void TMinimapMarkerStorage::announceChange()
     Q_EMIT markersChanged();
 }
 
+void TMinimapMarkerStorage::onDelayedCallback() { }
+
 } // namespace zarno::minimap

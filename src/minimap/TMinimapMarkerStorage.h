@@ -30,8 +30,14 @@ public:
     virtual bool hasUnsavedChanges() const;
 
 Q_SIGNALS:
+    // Asks the owner for one call of onDelayedCallback on a later pass of the event loop.
     void requestDelayedCallback();
     void markersChanged();
+
+public Q_SLOTS:
+    // The changes of a pass of the event loop are written together here once the marker file's disk object
+    // exists; until then they stay unsaved.
+    virtual void onDelayedCallback();
 
 private:
     using TMarkerKey = std::tuple<qint32, qint32, qint32>;

@@ -1,5 +1,6 @@
 #include "minimap/TMinimapTileManager.h"
 
+#include "input/IGameAction.h"
 #include "minimap/TMinimapTile.h"
 
 namespace zarno::minimap {
@@ -10,7 +11,7 @@ TMinimapTileManager::TTileKey TMinimapTileManager::keyOf(const zarno::worldmap::
     const auto origin = [](qint32 Value) {
         return (Value >= 0 ? Value : Value - (TMinimapTile::SideLength - 1)) / TMinimapTile::SideLength;
     };
-    return {origin(Coordinate.x), origin(Coordinate.y), Coordinate.z};
+    return { origin(Coordinate.x), origin(Coordinate.y), Coordinate.z };
 }
 
 std::shared_ptr<TMinimapTile> TMinimapTileManager::tile(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
@@ -25,6 +26,11 @@ void TMinimapTileManager::storeTile(
 {
     const std::lock_guard<std::mutex> Lock(m_Mutex);
     m_Tiles[keyOf(Coordinate)] = std::move(pTile);
+}
+
+void TMinimapTileManager::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    Q_UNUSED(pGameAction)
 }
 
 } // namespace zarno::minimap

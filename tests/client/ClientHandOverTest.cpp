@@ -26,6 +26,12 @@ public:
         : TGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
     {
     }
+    ~THandOverTestClient() override
+    {
+        // The asset loader goes by deferred deletion, which stops its threads.
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     bool launcherStarts = true;
     bool markerPresent = false;
@@ -39,6 +45,10 @@ public:
     using TGameClient::m_pendingErrorMessage;
 
 protected:
+    // No audio device and no asset files here.
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+
     bool startLauncherProcess(const QStringList& Arguments) override
     {
         launcherCalls.push_back(Arguments);

@@ -132,6 +132,12 @@ public:
         : TGameClient(nullptr, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
     {
     }
+    ~TPacedGameClient() override
+    {
+        // The asset loader goes by deferred deletion, which stops its threads.
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     std::shared_ptr<testsupport::TManualClock> pClock = clockAtMicroseconds(2000000);
     std::vector<qint64> sleeps;
@@ -143,6 +149,10 @@ public:
     ::shared::TQtConnectionWrapper& disconnectedRelay() { return m_sessionDisconnectedRelay; }
 
 protected:
+    // No audio device and no asset files here.
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+
     std::shared_ptr<::shared::IClockService> createClockService() override { return pClock; }
     void sleepGuiThread(qint64 Microseconds) override
     {

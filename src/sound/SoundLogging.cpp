@@ -1,0 +1,3 @@
+#include "sound/SoundLogging.h"
+
+Q_LOGGING_CATEGORY(lcSound, "sound")

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/TZarnoConfig.h"
+
+#include <memory>
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::sound {
+
+// The sound settings in force: the compiled defaults and the player's options. Exists with or without a device.
+class TSoundConfiguration
+{
+public:
+    TSoundConfiguration(const zarno::config::TSoundConfigurationDefaults& Defaults,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
+    virtual ~TSoundConfiguration();
+
+    const zarno::config::TSoundConfigurationDefaults& defaults() const { return m_Defaults; }
+    const std::shared_ptr<zarno::config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
+
+private:
+    zarno::config::TSoundConfigurationDefaults m_Defaults;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+};
+
+} // namespace zarno::sound

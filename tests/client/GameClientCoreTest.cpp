@@ -1,0 +1,328 @@
+#include "TFakeGameSession.h"
+#include "assets/TAssetHandler.h"
+#include "assets/TAssetManager.h"
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileManager.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "sound/TSoundController.h"
+#include "sprites/TSpriteResolver.h"
+#include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+#include "support/TManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// Counts the delayed callbacks the client's timer delivers.
+class TCountingMarkerStorage : public zarno::minimap::TMinimapMarkerStorage
+{
+public:
+    int callbacks = 0;
+    void onDelayedCallback() override { ++callbacks; }
+};
+
+// The client with the audio probe, the asset loading and the game window replaced by records.
+class TCoreTestClient : public zarno::client::TGameClient
+{
+public:
+    TCoreTestClient(QQmlEngine* pEngine, std::shared_ptr<zarno::config::TClientOptions> pOptions)
+        : TGameClient(pEngine, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
+    {
+    }
+    ~TCoreTestClient() override
+    {
+        // Let the asset loader's deferred deletion run, which stops its threads.
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool audioDevice = false;
+    bool markerPresent = false;
+    int assetLoadings = 0;
+    int gameWindowsShown = 0;
+    std::vector<std::string> steps;
+    std::shared_ptr<TCountingMarkerStorage> pCountingMarkers;
+
+    using TGameClient::m_pAssetHandler;
+    using TGameClient::m_pCyclopediaMapStaticDataStorage;
+    using TGameClient::m_pGameActionRouter;
+    using TGameClient::m_pMinimapTileManager;
+    using TGameClient::m_pSoundController;
+    using TGameClient::m_pSoundManager;
+    using TGameClient::m_pSoundMetadataManager;
+    using TGameClient::m_pSoundPlayerManager;
+    using TGameClient::m_pSpriteResolver;
+    using TGameClient::m_pSpriteTextureProvider;
+    using TGameClient::m_sessionTickTimer;
+    using TGameClientBase::onUpdateWithTimestamp;
+
+    void initializeManagers() override
+    {
+        steps.push_back("managers");
+        TGameClient::initializeManagers();
+        pCountingMarkers = std::make_shared<TCountingMarkerStorage>();
+        m_pMinimapMarkerStorage = pCountingMarkers;
+    }
+    void initializeSound() override
+    {
+        steps.push_back("sound");
+        TGameClient::initializeSound();
+    }
+    void initializeServices() override
+    {
+        steps.push_back("services");
+        TGameClient::initializeServices();
+    }
+    void initializeAssets() override
+    {
+        steps.push_back("assets");
+        TGameClient::initializeAssets();
+    }
+    void initializeSprites() override
+    {
+        steps.push_back("sprites");
+        TGameClient::initializeSprites();
+    }
+    void initializeAppearanceInstances() override
+    {
+        steps.push_back("appearance instances");
+        TGameClient::initializeAppearanceInstances();
+    }
+    void initializeMinimap() override
+    {
+        steps.push_back("minimap");
+        TGameClient::initializeMinimap();
+    }
+
+protected:
+    bool probeAudioDevice() override { return audioDevice; }
+    void startLoadingAssets() override { ++assetLoadings; }
+    void showGameWindow() override { ++gameWindowsShown; }
+    bool forcePatchMarkerExists() const override { return markerPresent; }
+    void createForcePatchMarker() override { markerPresent = true; }
+    bool startLauncherProcess(const QStringList&) override { return true; }
+};
+
+class GameClientCoreTest : public ::testing::Test
+{
+protected:
+    QQmlEngine m_Engine;
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    TCoreTestClient m_Client { &m_Engine, m_pOptions };
+
+    bool published(const char* Name) { return m_Engine.rootContext()->contextProperty(Name).value<QObject*>(); }
+};
+
+TEST_F(GameClientCoreTest, CheckedGettersRaiseUntilStartCreatedTheirMembers)
+{
+    const std::vector<std::pair<std::function<void()>, std::string>> Getters = {
+        { [this] { m_Client.assetManager(); }, "m_pAssetManager was not initialized yet" },
+        { [this] { m_Client.appearancesManager(); }, "m_pAppearancesManager was not initialized yet" },
+        { [this] { m_Client.appearanceInstanceFactory(); }, "m_pAppearanceInstanceFactory was not initialized yet" },
+        { [this] { m_Client.traderStorage(); }, "m_pTraderStorage was not initialized yet" },
+        { [this] { m_Client.minimapTileStorage(); }, "m_pMinimapTileStorage was not initialized yet" },
+        { [this] { m_Client.minimapMarkerStorage(); }, "m_pMinimapMarkerStorage was not initialized yet" },
+        { [this] { m_Client.cyclopediaMapStaticDataStorage(); },
+            "m_pCyclopediaMapStaticDataStorage was not initialized yet" },
+        { [this] { m_Client.gameActionRouter(); }, "m_pGameActionRouter was not initialized yet" },
+        // The application always hands one in; without it the getter says so at once.
+        { [this] { m_Client.zarnoFileSystemHelper(); }, "m_pZarnoFileSystemHelper was not initialized yet" },
+    };
+    for (const auto& [Get, Text] : Getters) {
+        try {
+            Get();
+            ADD_FAILURE() << "no exception: " << Text;
+        } catch (const std::logic_error& Error) {
+            EXPECT_EQ(Error.what(), Text);
+        }
+    }
+    EXPECT_EQ(m_Client.clientOptions(), m_pOptions);
+
+    m_Client.start(0);
+    for (const auto& [Get, Text] : Getters) {
+        if (Text.rfind("m_pZarnoFileSystemHelper", 0) != 0) {
+            EXPECT_NO_THROW(Get()) << Text;
+        }
+    }
+}
+
+TEST_F(GameClientCoreTest, StartRunsTheStepsInOrderAndPublishesAllButTheTextureProvider)
+{
+    QSignalSpy Initialized(&m_Client, &zarno::client::TGameClientBase::initialized);
+    m_Client.start(0);
+
+    EXPECT_EQ(m_Client.steps,
+        (std::vector<std::string> {
+            "managers", "sound", "services", "assets", "sprites", "appearance instances", "minimap" }));
+    EXPECT_EQ(Initialized.count(), 1);
+    EXPECT_EQ(m_Client.assetLoadings, 1);
+    for (const char* Name : { "zarnoTextCopyController", "storeAndResourceBalanceHelper", "AppearanceTypeHelper",
+             "MinimapManager", "ResourceSpritesManager", "AppearanceInstanceGenericStorageManager" }) {
+        EXPECT_TRUE(published(Name)) << Name;
+    }
+    EXPECT_FALSE(published("SpriteTextureProvider"));
+    // The image providers of the icon strips are registered on the engine.
+    EXPECT_NE(m_Engine.imageProvider("spell-icons-32x32"), nullptr);
+}
+
+TEST_F(GameClientCoreTest, ForcePatchMarkerCreatesTheManagersButLoadsNoAsset)
+{
+    m_Client.markerPresent = true;
+    QSignalSpy Initialized(&m_Client, &zarno::client::TGameClientBase::initialized);
+    QSignalSpy Closing(&m_Client, &zarno::client::TGameClient::clientReadyToClose);
+    m_Client.start(0);
+    EXPECT_EQ(Initialized.count(), 1);
+    EXPECT_EQ(m_Client.assetLoadings, 0);
+    EXPECT_EQ(Closing.count(), 1);
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(m_Client.gameWindowsShown, 0);
+}
+
+// Which of the five handlers the client's router reaches.
+std::vector<bool> routerHandlers(TCoreTestClient& Client)
+{
+    const auto* pRouter = Client.m_pGameActionRouter->getInternalRouter().get();
+    using zarno::game::TInternalGameActionRouter;
+    return {
+        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
+            Client.m_pMinimapTileManager.get(), &zarno::minimap::TMinimapTileManager::handleGameAction),
+        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
+            Client.m_pSpriteTextureProvider.get(), &zarno::renderer::TSpriteTextureProvider::handleGameAction),
+        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
+            Client.m_pSpriteResolver.get(), &zarno::sprites::TSpriteResolver::handleGameAction),
+        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
+            Client.m_pCyclopediaMapStaticDataStorage.get(),
+            &zarno::cyclopedia::TCyclopediaMapStaticDataStorage::handleGameAction),
+        Client.m_pSoundController
+            && QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
+                Client.m_pSoundController.get(), &zarno::sound::TSoundController::handleGameAction),
+    };
+}
+
+TEST_F(GameClientCoreTest, MainWindowBringsTheTextureProviderAndTheRouterWiring)
+{
+    m_Client.start(0);
+    QSignalSpy WindowInitialized(&m_Client, &zarno::client::TGameClientBase::mainWindowInitialized);
+
+    m_Client.setMainWindow(nullptr);
+    EXPECT_EQ(WindowInitialized.count(), 0);
+    EXPECT_FALSE(published("SpriteTextureProvider"));
+    EXPECT_EQ(m_Client.m_pSpriteTextureProvider, nullptr);
+
+    QQuickWindow Window;
+    m_Client.setMainWindow(&Window);
+    EXPECT_EQ(m_Client.mainWindow(), &Window);
+    EXPECT_EQ(WindowInitialized.count(), 1);
+    ASSERT_TRUE(published("SpriteTextureProvider"));
+    EXPECT_EQ(m_Client.m_pSpriteTextureProvider->window(), &Window);
+    // Without an audio device four handlers, the sound controller's is missing.
+    EXPECT_EQ(routerHandlers(m_Client), (std::vector<bool> { true, true, true, true, false }));
+}
+
+TEST_F(GameClientCoreTest, WithoutAudioDeviceTheSoundMembersStayEmpty)
+{
+    testsupport::TLogCapture Log;
+    m_Client.start(0);
+    EXPECT_TRUE(Log.contains("Sound engine could not not be initialized"));
+    EXPECT_NE(m_Client.soundConfiguration(), nullptr);
+    EXPECT_EQ(m_Client.soundController(), nullptr);
+    EXPECT_EQ(m_Client.m_pSoundManager, nullptr);
+    EXPECT_EQ(m_Client.m_pSoundPlayerManager, nullptr);
+    EXPECT_EQ(m_Client.m_pSoundMetadataManager, nullptr);
+}
+
+TEST_F(GameClientCoreTest, WithAudioDeviceTheSoundControllerJoinsTheRouter)
+{
+    m_Client.audioDevice = true;
+    testsupport::TLogCapture Log;
+    m_Client.start(0);
+    EXPECT_FALSE(Log.contains("Sound engine could not not be initialized"));
+    EXPECT_NE(m_Client.soundController(), nullptr);
+    EXPECT_NE(m_Client.m_pSoundManager, nullptr);
+    EXPECT_NE(m_Client.m_pSoundPlayerManager, nullptr);
+    EXPECT_NE(m_Client.m_pSoundMetadataManager, nullptr);
+
+    QQuickWindow Window;
+    m_Client.setMainWindow(&Window);
+    EXPECT_EQ(routerHandlers(m_Client), (std::vector<bool> { true, true, true, true, true }));
+    // The controller follows the frames.
+    m_Client.onUpdateWithTimestamp(1234);
+    EXPECT_EQ(m_Client.soundController()->lastUpdate(), 1234);
+}
+
+TEST_F(GameClientCoreTest, OnlyTheFirstAppearancesFileContinuesTheStartUp)
+{
+    m_Client.start(0);
+    const auto pAssets = m_Client.assetManager();
+    // Only the client's reaction is under test; the handler would read the files.
+    QObject::disconnect(pAssets.get(), nullptr, m_Client.m_pAssetHandler.get(), nullptr);
+    using zarno::assets::TAsset;
+    Q_EMIT pAssets->assetDataAccessible(TAsset(zarno::assets::SPRITESHEET, "sheet-1.bmp.lzma"), nullptr);
+    Q_EMIT pAssets->assetDataAccessible(TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"), nullptr);
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(m_Client.gameWindowsShown, 0);
+    EXPECT_FALSE(m_Client.m_sessionTickTimer.isActive());
+
+    Q_EMIT pAssets->assetDataAccessible(TAsset(zarno::assets::APPEARANCES, "appearances-a.dat"), nullptr);
+    // Not at once: on a later pass of the event loop.
+    EXPECT_EQ(m_Client.gameWindowsShown, 0);
+    Q_EMIT pAssets->assetDataAccessible(TAsset(zarno::assets::APPEARANCES, "appearances-b.dat"), nullptr);
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(m_Client.gameWindowsShown, 1);
+    EXPECT_TRUE(m_Client.m_sessionTickTimer.isActive());
+    EXPECT_EQ(m_Client.m_sessionTickTimer.interval(), 50);
+    EXPECT_EQ(m_Client.m_sessionTickTimer.timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(GameClientCoreTest, SessionTickStepsOnlyAPrimarySession)
+{
+    m_Client.start(0);
+    QObject::disconnect(m_Client.assetManager().get(), nullptr, m_Client.m_pAssetHandler.get(), nullptr);
+    Q_EMIT m_Client.assetManager()->assetDataAccessible(
+        zarno::assets::TAsset(zarno::assets::APPEARANCES, "appearances-a.dat"), nullptr);
+    testsupport::processEventsFor(5);
+    m_Client.m_sessionTickTimer.stop();
+    // Nothing to step: no failure either.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&m_Client.m_sessionTickTimer, "timeout"));
+
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+    EXPECT_TRUE(QMetaObject::invokeMethod(&m_Client.m_sessionTickTimer, "timeout"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(&m_Client.m_sessionTickTimer, "timeout"));
+    EXPECT_EQ(pSession->updates, 2);
+}
+
+TEST_F(GameClientCoreTest, AssetsThatStopShortCloseTheClient)
+{
+    m_Client.start(0);
+    QSignalSpy Closing(&m_Client, &zarno::client::TGameClient::clientReadyToClose);
+    QSignalSpy Published(&m_Client, &zarno::client::TGameClient::publishGameAction);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onAssetsComplete"));
+    EXPECT_EQ(Closing.count(), 1);
+    EXPECT_EQ(Published.count(), 0);
+}
+
+TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)
+{
+    m_Client.start(0);
+    Q_EMIT m_Client.pCountingMarkers->requestDelayedCallback();
+    Q_EMIT m_Client.pCountingMarkers->requestDelayedCallback();
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(m_Client.pCountingMarkers->callbacks, 1);
+}
+
+} // namespace
