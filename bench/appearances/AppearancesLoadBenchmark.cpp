@@ -1,4 +1,8 @@
 // Goal: loading and post-processing takes at most 5x the protobuf parse (ParseFromArray) of the same bytes.
+// Both run once untimed before they are measured, and long enough for several rounds: a single first round
+// measures mostly how the heap grows after the file generator left it fragmented, not the code.
+// The client loads once per run; the */first benchmarks show that first round alone. Run each of them in a
+// process of its own (--benchmark_filter=ParseFromArray/first, then LoadAndPostprocessAppearances/first).
 
 #include "appearances/TAppearancesManager.h"
 #include "protobuf/appearances.pb.h"
@@ -98,29 +102,64 @@ const QByteArray& benchmarkFile()
     return Bytes;
 }
 
+bool parseOnce(const QByteArray& Bytes)
+{
+    file::Appearances Parsed;
+    return Parsed.ParseFromArray(Bytes.constData(), Bytes.size());
+}
+
 void BM_ParseFromArray(benchmark::State& State)
 {
     const QByteArray& Bytes = benchmarkFile();
+    parseOnce(Bytes);
     for (auto _ : State) {
-        file::Appearances Parsed;
-        benchmark::DoNotOptimize(Parsed.ParseFromArray(Bytes.constData(), Bytes.size()));
+        benchmark::DoNotOptimize(parseOnce(Bytes));
     }
     State.SetBytesProcessed(State.iterations() * Bytes.size());
 }
-BENCHMARK(BM_ParseFromArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFromArray)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ParseFromArrayFirst(benchmark::State& State)
+{
+    const QByteArray& Bytes = benchmarkFile();
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(parseOnce(Bytes));
+    }
+}
+BENCHMARK(BM_ParseFromArrayFirst)->Name("ParseFromArray/first")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void loadAndPostprocessOnce(
+    const QByteArray& Bytes, const std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager>& pSheets)
+{
+    zarno::appearances::TAppearancesManager Manager;
+    Manager.loadAppearances(Bytes, pSheets);
+    Manager.postprocessAppearances(*pSheets);
+    benchmark::ClobberMemory();
+}
 
 void BM_LoadAndPostprocessAppearances(benchmark::State& State)
 {
     const QByteArray& Bytes = benchmarkFile();
     const auto pSheets = benchmarkSheets();
+    loadAndPostprocessOnce(Bytes, pSheets);
     for (auto _ : State) {
-        zarno::appearances::TAppearancesManager Manager;
-        Manager.loadAppearances(Bytes, pSheets);
-        Manager.postprocessAppearances(*pSheets);
-        benchmark::ClobberMemory();
+        loadAndPostprocessOnce(Bytes, pSheets);
     }
     State.SetBytesProcessed(State.iterations() * Bytes.size());
 }
-BENCHMARK(BM_LoadAndPostprocessAppearances)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndPostprocessAppearances)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LoadAndPostprocessAppearancesFirst(benchmark::State& State)
+{
+    const QByteArray& Bytes = benchmarkFile();
+    const auto pSheets = benchmarkSheets();
+    for (auto _ : State) {
+        loadAndPostprocessOnce(Bytes, pSheets);
+    }
+}
+BENCHMARK(BM_LoadAndPostprocessAppearancesFirst)
+    ->Name("LoadAndPostprocessAppearances/first")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -92,7 +92,7 @@ void convertFrameGroups(const file::Appearance& Appearance,
             SpritesInfo = invalidSpriteInfo();
         }
         Type.allSpritesOpaque = Type.allSpritesOpaque && SpritesInfo.opaque;
-        Type.addFrameGroup(frameGroupKey(Group), SpritesInfo);
+        Type.addFrameGroup(frameGroupKey(Group), std::move(SpritesInfo));
     }
 }
 
@@ -128,8 +128,8 @@ void convertNpcTradeData(const file::AppearanceFlags& Flags, TAppearanceType& Ty
                 Entry.currency = std::variant<quint16, QString>(CurrencyId);
             }
         } else if (Npc.has_currency_quest_flag_display_name()) {
-            Entry.currency =
-                std::variant<quint16, QString>(QString::fromStdString(Npc.currency_quest_flag_display_name()));
+            Entry.currency
+                = std::variant<quint16, QString>(QString::fromStdString(Npc.currency_quest_flag_display_name()));
         }
         Entry.npcName = QString::fromStdString(Npc.name());
         Entry.locations.push_back(QString::fromStdString(Npc.location()));
@@ -172,8 +172,8 @@ TAppearanceType convertAppearance(EAppearanceKind Kind, const file::Appearance& 
         Type.defaultAction = static_cast<qint32>(Flags.default_action().action());
     }
     if (Flags.has_skillwheel_gem()) {
-        Type.skillWheelGem =
-            TAppearanceType::TSkillWheelGem{Flags.skillwheel_gem().gem_quality_id(), Flags.skillwheel_gem().vocation_id()};
+        Type.skillWheelGem = TAppearanceType::TSkillWheelGem { Flags.skillwheel_gem().gem_quality_id(),
+            Flags.skillwheel_gem().vocation_id() };
     }
     convertFrameGroups(Appearance, pSpritesheetsMetadata, Type);
     if (Flags.has_cyclopediaitem()) {

@@ -26,6 +26,7 @@ EAnimationLoopType loopTypeOfSpriteInfoConversion(zarno::protobuf::shared::ANIMA
 TSpriteAnimation convertSpriteAnimation(const zarno::protobuf::appearances::SpriteAnimation& File)
 {
     TSpriteAnimation Animation;
+    Animation.phases.reserve(static_cast<std::size_t>(File.sprite_phase_size()));
     Animation.defaultStartPhase = File.default_start_phase();
     Animation.synchronized = File.synchronized();
     Animation.randomStartPhase = !Animation.synchronized && File.random_start_phase();
@@ -34,7 +35,7 @@ TSpriteAnimation convertSpriteAnimation(const zarno::protobuf::appearances::Spri
         Animation.loopCount = File.loop_count();
     }
     for (const auto& FilePhase : File.sprite_phase()) {
-        const TSpritePhase Phase{FilePhase.duration_min(), FilePhase.duration_max()};
+        const TSpritePhase Phase { FilePhase.duration_min(), FilePhase.duration_max() };
         Animation.phases.push_back(Phase);
         Animation.totalMinimumDuration += Phase.minimumDuration;
         Animation.totalMaximumDuration += Phase.maximumDuration;
@@ -45,8 +46,8 @@ TSpriteAnimation convertSpriteAnimation(const zarno::protobuf::appearances::Spri
     return Animation;
 }
 
-QRect defaultBoundingBox(
-    const zarno::protobuf::appearances::SpriteInfo& File, const std::vector<TAppearanceTypeSpritesInfo::TSpritePointer>& Sprites)
+QRect defaultBoundingBox(const zarno::protobuf::appearances::SpriteInfo& File,
+    const std::vector<TAppearanceTypeSpritesInfo::TSpritePointer>& Sprites)
 {
     QRect Box(0, 0, 32, 32);
     if (!File.has_bounding_square()) {
@@ -66,22 +67,28 @@ std::vector<TAppearanceTypeSpritesInfo::TSpritePointer> createSpritesFromSprites
     const zarno::protobuf::appearances::SpriteInfo& SpriteInfo,
     std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadata)
 {
+    using zarno::sprites::TSpriteFromSpritesheetInfo;
+    const auto Count = static_cast<std::size_t>(SpriteInfo.sprite_id_size());
+    // One block holds all placements of the frame group (a file has hundreds of thousands of sprites); each
+    // pointer shares the block's ownership.
+    const std::shared_ptr<TSpriteFromSpritesheetInfo[]> pBlock(new TSpriteFromSpritesheetInfo[Count]);
     std::vector<TAppearanceTypeSpritesInfo::TSpritePointer> Sprites;
-    Sprites.reserve(static_cast<std::size_t>(SpriteInfo.sprite_id_size()));
-    for (const quint32 SpriteID : SpriteInfo.sprite_id()) {
-        auto pSprite = std::make_shared<zarno::sprites::TSpriteFromSpritesheetInfo>();
-        pSprite->spriteID = SpriteID;
-        pSprite->isOpaque = SpriteInfo.is_opaque();
+    Sprites.reserve(Count);
+    for (std::size_t Index = 0; Index < Count; ++Index) {
+        TSpriteFromSpritesheetInfo& Sprite = pBlock[Index];
+        const quint32 SpriteID = SpriteInfo.sprite_id(static_cast<int>(Index));
+        Sprite.spriteID = SpriteID;
+        Sprite.isOpaque = SpriteInfo.is_opaque();
         if (pSpritesheetsMetadata) {
-            const zarno::sprites::TSpritesheetMetadata Metadata =
-                pSpritesheetsMetadata->spritesheetMetadataForSpriteID(SpriteID);
-            pSprite->spritesheetID = Metadata.spritesheetID;
+            const zarno::sprites::TSpritesheetMetadata Metadata
+                = pSpritesheetsMetadata->spritesheetMetadataForSpriteID(SpriteID);
+            Sprite.spritesheetID = Metadata.spritesheetID;
             // Empty for a sprite type without a size or an id below the sheet's first id.
-            pSprite->rect = zarno::sprites::spriteRectInSpritesheet(Metadata, SpriteID);
-            pSprite->width = pSprite->rect.width();
-            pSprite->height = pSprite->rect.height();
+            Sprite.rect = zarno::sprites::spriteRectInSpritesheet(Metadata, SpriteID);
+            Sprite.width = Sprite.rect.width();
+            Sprite.height = Sprite.rect.height();
         }
-        Sprites.push_back(std::move(pSprite));
+        Sprites.emplace_back(pBlock, &Sprite);
     }
     return Sprites;
 }
@@ -113,9 +120,12 @@ TAppearanceTypeSpritesInfo convertSpriteInfo(const zarno::protobuf::appearances:
         Result.animation = convertSpriteAnimation(SpriteInfo.animation());
     }
     const QRect DefaultBox = defaultBoundingBox(SpriteInfo, Result.sprites);
+    // The pattern check above keeps the width within the sprite count.
+    Result.boundingBoxesPerDirection.reserve(std::max<std::size_t>(
+        Result.patternWidth, static_cast<std::size_t>(SpriteInfo.bounding_box_per_direction_size())));
     for (const auto& Box : SpriteInfo.bounding_box_per_direction()) {
-        Result.boundingBoxesPerDirection.emplace_back(
-            static_cast<int>(Box.x()), static_cast<int>(Box.y()), static_cast<int>(Box.width()), static_cast<int>(Box.height()));
+        Result.boundingBoxesPerDirection.emplace_back(static_cast<int>(Box.x()), static_cast<int>(Box.y()),
+            static_cast<int>(Box.width()), static_cast<int>(Box.height()));
     }
     while (Result.boundingBoxesPerDirection.size() < Result.patternWidth) {
         Result.boundingBoxesPerDirection.push_back(DefaultBox);

@@ -39,6 +39,11 @@ void TAppearanceType::addFrameGroup(EFrameGroup Group, const TAppearanceTypeSpri
     frameGroups[Group] = SpritesInfo;
 }
 
+void TAppearanceType::addFrameGroup(EFrameGroup Group, TAppearanceTypeSpritesInfo&& SpritesInfo)
+{
+    frameGroups[Group] = std::move(SpritesInfo);
+}
+
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 {
     if (!npcTradeData) {

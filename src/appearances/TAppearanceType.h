@@ -30,10 +30,7 @@ public:
         quint16 id = 0;
         EAppearanceKind kind = EAppearanceKind::OBJECT;
 
-        bool operator<(const ID& Other) const
-        {
-            return kind != Other.kind ? kind < Other.kind : id < Other.id;
-        }
+        bool operator<(const ID& Other) const { return kind != Other.kind ? kind < Other.kind : id < Other.id; }
         bool operator==(const ID& Other) const { return kind == Other.kind && id == Other.id; }
     };
 
@@ -44,7 +41,7 @@ public:
         quint32 vocationId = 0;
     };
 
-    ID identifier() const { return ID{id, kind}; }
+    ID identifier() const { return ID { id, kind }; }
 
     // The group of that key; a missing OBJECT_INITIAL falls back to OUTFIT_IDLE. Throws std::invalid_argument
     // "invalid frame group requested" for any other miss.
@@ -52,6 +49,7 @@ public:
     // The same without the copy.
     const TAppearanceTypeSpritesInfo& frameGroupReference(EFrameGroup Group) const;
     void addFrameGroup(EFrameGroup Group, const TAppearanceTypeSpritesInfo& SpritesInfo);
+    void addFrameGroup(EFrameGroup Group, TAppearanceTypeSpritesInfo&& SpritesInfo);
     // Adds an NPC's trade entry, or merges it into the entry of the same NPC and currency.
     void addNpcTradeData(const TNpcTradeData& Entry);
     // Fills the frame groups every drawing needs and moves the record into the result.

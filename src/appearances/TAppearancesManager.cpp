@@ -30,8 +30,8 @@ const char* appearanceKindName(EAppearanceKind Kind)
 
 const std::vector<EAppearanceKind>& allAppearanceKinds()
 {
-    static const std::vector<EAppearanceKind> Kinds{
-        EAppearanceKind::OBJECT, EAppearanceKind::OUTFIT, EAppearanceKind::EFFECT, EAppearanceKind::MISSILE};
+    static const std::vector<EAppearanceKind> Kinds { EAppearanceKind::OBJECT, EAppearanceKind::OUTFIT,
+        EAppearanceKind::EFFECT, EAppearanceKind::MISSILE };
     return Kinds;
 }
 
@@ -63,29 +63,33 @@ TAppearancesManager::~TAppearancesManager() = default;
 void TAppearancesManager::loadAppearances(
     const QByteArray& Data, std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadata)
 {
-    auto pFile = std::make_unique<zarno::protobuf::appearances::Appearances>();
+    // The parsed records live only for the conversion: an arena hands them out from a few large blocks and frees
+    // them all at once, where the heap would take and give back every record on its own.
+    google::protobuf::Arena Arena;
+    auto* pFile = google::protobuf::Arena::CreateMessage<zarno::protobuf::appearances::Appearances>(&Arena);
     // A damaged file is used as far as it was read.
     pFile->ParseFromArray(Data.constData(), Data.size());
 
     const auto& Special = pFile->special_meaning_appearance_ids();
-    specialMeaningAppearanceIds = TSpecialMeaningAppearanceIds{static_cast<quint16>(Special.gold_coin_id()),
+    specialMeaningAppearanceIds = TSpecialMeaningAppearanceIds { static_cast<quint16>(Special.gold_coin_id()),
         static_cast<quint16>(Special.platinum_coin_id()), static_cast<quint16>(Special.crystal_coin_id()),
         static_cast<quint16>(Special.zarno_coin_id()), static_cast<quint16>(Special.stamped_letter_id()),
-        static_cast<quint16>(Special.supply_stash_id()), static_cast<quint16>(Special.standard_reward_chest_id())};
+        static_cast<quint16>(Special.supply_stash_id()), static_cast<quint16>(Special.standard_reward_chest_id()) };
 
     using TRecords = google::protobuf::RepeatedPtrField<zarno::protobuf::appearances::Appearance>;
-    const std::vector<std::pair<EAppearanceKind, const TRecords*>> Lists{
-        {EAppearanceKind::EFFECT, &pFile->effect()},
-        {EAppearanceKind::MISSILE, &pFile->missile()},
-        {EAppearanceKind::OBJECT, &pFile->object()},
-        {EAppearanceKind::OUTFIT, &pFile->outfit()},
+    const std::vector<std::pair<EAppearanceKind, const TRecords*>> Lists {
+        { EAppearanceKind::EFFECT, &pFile->effect() },
+        { EAppearanceKind::MISSILE, &pFile->missile() },
+        { EAppearanceKind::OBJECT, &pFile->object() },
+        { EAppearanceKind::OUTFIT, &pFile->outfit() },
     };
     for (const auto& List : Lists) {
         std::map<quint16, TAppearanceType> Types;
         for (const auto& Record : *List.second) {
             TAppearanceType Type = convertAppearance(List.first, Record, pSpritesheetsMetadata);
             const quint16 Id = Type.id;
-            Types[Id] = std::move(Type);
+            // Ids mostly come in ascending order, so the end is the first place to try; a repeated id replaces.
+            Types.insert_or_assign(Types.end(), Id, std::move(Type));
         }
         m_AppearanceTypes[List.first] = std::move(Types);
     }
@@ -105,9 +109,9 @@ void TAppearancesManager::rebuildIndexes()
         if (Type.marketProperties) {
             m_pMarketAppearanceTypeList->push_back(Type);
         }
-        const std::array<bool, S::SetCount> Flags{Type.cumulative, Type.liquidPool || Type.liquidContainer,
+        const std::array<bool, S::SetCount> Flags { Type.cumulative, Type.liquidPool || Type.liquidContainer,
             Type.container, Type.showOffSocket, Type.hasUpgradeClassification, Type.wearOut, Type.expire,
-            Type.expireStop, Type.decoItemKit};
+            Type.expireStop, Type.decoItemKit };
         for (int Set = 0; Set < S::SetCount; ++Set) {
             if (Flags[Set]) {
                 Sets[Set].insert(Type.id);
@@ -143,7 +147,8 @@ void TAppearancesManager::linkExpireCounterparts()
     }
 }
 
-void TAppearancesManager::postprocessAppearances(const zarno::sprites::TSpritesheetsMetadataManager& SpritesheetsMetadata)
+void TAppearancesManager::postprocessAppearances(
+    const zarno::sprites::TSpritesheetsMetadataManager& SpritesheetsMetadata)
 {
     Q_UNUSED(SpritesheetsMetadata)
     const TAppearanceType Effect = appearanceType(EAppearanceKind::EFFECT, 13);
@@ -166,8 +171,8 @@ void TAppearancesManager::postprocessAppearances(const zarno::sprites::TSpritesh
 
     // A coin id without a type gets no type of its own: it would have no frame group to draw.
     auto& Objects = m_AppearanceTypes[EAppearanceKind::OBJECT];
-    for (const quint16 CoinId : {specialMeaningAppearanceIds.goldCoinId, specialMeaningAppearanceIds.platinumCoinId,
-             specialMeaningAppearanceIds.crystalCoinId}) {
+    for (const quint16 CoinId : { specialMeaningAppearanceIds.goldCoinId, specialMeaningAppearanceIds.platinumCoinId,
+             specialMeaningAppearanceIds.crystalCoinId }) {
         const auto Coin = Objects.find(CoinId);
         if (Coin != Objects.end()) {
             Coin->second.objectCategory = EObjectCategory::GOLD;
@@ -220,8 +225,8 @@ std::vector<TAppearanceType> TAppearancesManager::marketAppearanceTypes() const
 
 std::vector<TAppearanceType> TAppearancesManager::npcTradeAppearanceTypes() const
 {
-    return copiesOf(typesOfKind(EAppearanceKind::OBJECT),
-        [](const TAppearanceType& Type) { return Type.npcTradeData != nullptr; });
+    return copiesOf(
+        typesOfKind(EAppearanceKind::OBJECT), [](const TAppearanceType& Type) { return Type.npcTradeData != nullptr; });
 }
 
 std::vector<TAppearanceType> TAppearancesManager::cyclopediaAppearanceTypes() const
@@ -280,7 +285,7 @@ std::set<QString> TAppearancesManager::npcNamesBuyingStowableCreatureProducts() 
 std::set<QString> TAppearancesManager::stashNpcNames() const
 {
     std::set<QString> Names = npcNamesBuyingStowableCreatureProducts();
-    for (const char* Name : {"Zadu", "Talila", "Tamoril", "Tamru", "Valindara"}) {
+    for (const char* Name : { "Zadu", "Talila", "Tamoril", "Tamru", "Valindara" }) {
         Names.insert(QString::fromLatin1(Name));
     }
     Names.erase(QStringLiteral("Tom"));
@@ -290,8 +295,8 @@ std::set<QString> TAppearancesManager::stashNpcNames() const
 std::set<QString> TAppearancesManager::depotSearchNpcNames() const
 {
     std::set<QString> Names = stashNpcNames();
-    for (const char* Name : {"Daziva", "Ziridarov", "Vurur", "Viredezodi", "Vuviro", "Vovovev", "Dez'iru", "Diduru",
-             "Vuvodo", "Rozod"}) {
+    for (const char* Name :
+        { "Daziva", "Ziridarov", "Vurur", "Viredezodi", "Vuviro", "Vovovev", "Dez'iru", "Diduru", "Vuvodo", "Rozod" }) {
         Names.insert(QString::fromLatin1(Name));
     }
     return Names;

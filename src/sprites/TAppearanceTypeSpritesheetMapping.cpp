@@ -19,19 +19,26 @@ TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = defaul
 void TAppearanceTypeSpritesheetMapping::updateAppearanceType(const zarno::appearances::TAppearanceType& Type)
 {
     std::set<QString> Sheets;
+    const QString* pLastSheet = nullptr;
     for (const auto& Group : Type.frameGroups) {
         // Only present keys are walked, so the group lookup's fallback never applies.
         for (const auto& pSprite : Group.second.sprites) {
-            if (pSprite && pSprite->spritesheetID != TSpritesheetMetadata::InvalidSpritesheetID) {
+            // Neighbouring sprites mostly share their sheet: that one is in the set already.
+            if (!pSprite || (pLastSheet && *pLastSheet == pSprite->spritesheetID)) {
+                continue;
+            }
+            if (pSprite->spritesheetID != TSpritesheetMetadata::InvalidSpritesheetID) {
                 Sheets.insert(pSprite->spritesheetID);
             }
+            pLastSheet = &pSprite->spritesheetID;
         }
     }
     const auto Kind = m_Sheets.find(static_cast<qint32>(Type.kind));
     if (Kind == m_Sheets.end()) {
         throw std::out_of_range("invalid map<K, T> key");
     }
-    Kind->second[Type.id] = std::move(Sheets);
+    // Types come by ascending id, so the end is the first place to try.
+    Kind->second.insert_or_assign(Kind->second.end(), Type.id, std::move(Sheets));
 }
 
 const std::set<QString>& TAppearanceTypeSpritesheetMapping::spritesheetIDsForAppearanceType(

@@ -82,6 +82,36 @@ TEST(AppearancesManager, LinksExpireCounterpartsBothWays)
     EXPECT_TRUE(pManager->appearanceType(EAppearanceKind::OBJECT, 501).hasExpireCounterpart);
 }
 
+TEST(AppearancesManager, TypesInAnyOrderAreFoundAndARepeatedIdKeepsTheLastRecord)
+{
+    TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
+    Builder.addObject(900).set_name("late");
+    Builder.addObject(300).set_name("early");
+    Builder.addObject(900).set_name("later");
+    const auto pManager = Builder.load();
+    EXPECT_EQ(pManager->appearanceType(EAppearanceKind::OBJECT, 300).name, "early");
+    EXPECT_EQ(pManager->appearanceType(EAppearanceKind::OBJECT, 900).name, "later");
+}
+
+TEST(AppearancesManager, SheetsOfATypeSkipSpritesNoSheetCovers)
+{
+    TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
+    auto& Object = Builder.addObject(600);
+    // Sheets in the order small, small, none, large-a, small, none, large-b.
+    auto& Sprites
+        = TAppearancesFileBuilder::addFrameGroup(Object, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 1);
+    for (const quint32 SpriteID : { 2u, 5000u, 150u, 3u, 6000u, 190u }) {
+        Sprites.add_sprite_id(SpriteID);
+    }
+    const auto pManager = Builder.load();
+    ASSERT_EQ(
+        pManager->appearanceType(EAppearanceKind::OBJECT, 600).frameGroup(EFrameGroup::OBJECT_INITIAL).sprites.size(),
+        7u);
+    EXPECT_EQ(
+        pManager->appearanceTypeSpritesheetMapping()->spritesheetIDsForAppearanceType({ 600, EAppearanceKind::OBJECT }),
+        (std::set<QString> { "sheet-small.png", "sheet-large-a.png", "sheet-large-b.png" }));
+}
+
 TEST(AppearancesManager, PostprocessingMakesOutfitZeroFromEffect13)
 {
     TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
@@ -98,8 +128,8 @@ TEST(AppearancesManager, PostprocessingMakesOutfitZeroFromEffect13)
 
     TAppearancesManager WithoutEffect;
     WithoutEffect.loadAppearances(QByteArray(), TAppearancesFileBuilder::spritesheets());
-    EXPECT_THROW(WithoutEffect.postprocessAppearances(zarno::sprites::TSpritesheetsMetadataManager()),
-        std::invalid_argument);
+    EXPECT_THROW(
+        WithoutEffect.postprocessAppearances(zarno::sprites::TSpritesheetsMetadataManager()), std::invalid_argument);
 }
 
 TEST(AppearancesManager, CoinsAreGoldButAMissingCoinGetsNoType)
@@ -142,10 +172,10 @@ TEST(AppearancesManager, IndexesFollowTheFlags)
     EXPECT_EQ(Visited.back(), std::make_pair(EAppearanceKind::EFFECT, quint16(13))) << "stops at the first false";
 
     const auto& Sheets = pManager->appearanceTypeSpritesheetMapping()->spritesheetIDsForAppearanceType(
-        {TAppearancesFileBuilder::MaskedOutfit, EAppearanceKind::OUTFIT});
-    EXPECT_EQ(Sheets, (std::set<QString>{"sheet-large-a.png", "sheet-large-b.png"}));
+        { TAppearancesFileBuilder::MaskedOutfit, EAppearanceKind::OUTFIT });
+    EXPECT_EQ(Sheets, (std::set<QString> { "sheet-large-a.png", "sheet-large-b.png" }));
     EXPECT_THROW(pManager->appearanceTypeSpritesheetMapping()->spritesheetIDsForAppearanceType(
-                     {1, static_cast<EAppearanceKind>(4)}),
+                     { 1, static_cast<EAppearanceKind>(4) }),
         std::out_of_range);
 }
 
@@ -159,7 +189,7 @@ TEST(AppearancesManager, NpcListsCountTenBuyersOfStowableCreatureProducts)
         auto* pMarket = Product.mutable_flags()->mutable_market();
         pMarket->set_trade_as_object_id(Id);
         pMarket->set_category(zarno::protobuf::shared::ITEM_CATEGORY_CREATURE_PRODUCTS);
-        for (const char* Name : {"Marvik", "Tom", "Selna"}) {
+        for (const char* Name : { "Marvik", "Tom", "Selna" }) {
             // Selna buys only nine of them.
             if (QByteArray(Name) == "Selna" && Id == 409) {
                 continue;
