@@ -38,4 +38,11 @@ QRect spriteRectInSpritesheet(const TSpritesheetMetadata& Metadata, quint32 Spri
         Size.width(), Size.height());
 }
 
+QRect rectCentredOn(const QSize& Size, const QPointF& Centre)
+{
+    const int Left = static_cast<int>(Centre.x() - Size.width() / 2);
+    const int Top = static_cast<int>(Centre.y() - Size.height() / 2);
+    return QRect(QPoint(Left, Top), Size);
+}
+
 } // namespace zarno::sprites

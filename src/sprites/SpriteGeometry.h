@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -17,5 +18,9 @@ QSize spriteSizeForSpriteType(int SpriteType);
 // sprite type without a size and for a sprite that does not lie in the sheet (below its first id, or past
 // the sheet's last place).
 QRect spriteRectInSpritesheet(const TSpritesheetMetadata& Metadata, quint32 SpriteID);
+
+// A rectangle of the size whose centre is at the point: the left edge is the integer part of x minus the integer
+// half of the width (alike for the top), so an odd size leans to the right and down.
+QRect rectCentredOn(const QSize& Size, const QPointF& Centre);
 
 } // namespace zarno::sprites

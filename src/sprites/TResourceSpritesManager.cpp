@@ -1,5 +1,7 @@
 #include "sprites/TResourceSpritesManager.h"
 
+#include "sprites/SpriteGeometry.h"
+
 #include <QQmlContext>
 
 #include <stdexcept>
@@ -10,15 +12,15 @@ namespace {
 
 const std::map<qint32, QString>& shippedResourceImages()
 {
-    static const std::map<qint32, QString> Paths{
-        {2, QStringLiteral(":/images/minimap/markers.png")},
-        {3, QStringLiteral(":/images/icon-map-npc.png")},
-        {4, QStringLiteral(":/images/icon-map-passage-idle.png")},
-        {5, QStringLiteral(":/images/icon-map-passage-selected.png")},
-        {6, QStringLiteral(":/images/icon-map-pointofinterest.png")},
-        {7, QStringLiteral(":/images/icon-raid.png")},
-        {8, QStringLiteral(":/images/icon-map-player.png")},
-        {9, QStringLiteral(":images/icon-map-house-status.png")},
+    static const std::map<qint32, QString> Paths {
+        { 2, QStringLiteral(":/images/minimap/markers.png") },
+        { 3, QStringLiteral(":/images/icon-map-npc.png") },
+        { 4, QStringLiteral(":/images/icon-map-passage-idle.png") },
+        { 5, QStringLiteral(":/images/icon-map-passage-selected.png") },
+        { 6, QStringLiteral(":/images/icon-map-pointofinterest.png") },
+        { 7, QStringLiteral(":/images/icon-raid.png") },
+        { 8, QStringLiteral(":/images/icon-map-player.png") },
+        { 9, QStringLiteral(":images/icon-map-house-status.png") },
     };
     return Paths;
 }
@@ -52,10 +54,7 @@ const TResourceSpritesManager::TEntry& TResourceSpritesManager::entry(qint32 Res
 
 QRect TResourceSpritesManager::rectForResource(qint32 Resource, const QPointF& Centre) const
 {
-    const QSize Frame = entry(Resource).frameSize;
-    const int Left = static_cast<int>(Centre.x() - Frame.width() / 2);
-    const int Top = static_cast<int>(Centre.y() - Frame.height() / 2);
-    return QRect(Left, Top, Frame.width(), Frame.height());
+    return rectCentredOn(entry(Resource).frameSize, Centre);
 }
 
 TResourceSpritesManager* TResourceSpritesManager::fromQmlContext(QQmlContext* pContext)

@@ -35,7 +35,7 @@ using testsupport::TSpritesheetImageWriter;
 class TIdleDecompressor : public TSpritesheetDecompressor
 {
 public:
-    void decompress(const TSpritesheetID&, const TCompressedSpritesheetPointer&) override {}
+    void decompress(const TSpritesheetID&, const TCompressedSpritesheetPointer&) override { }
 };
 
 // An identifier of a kind the resolver does not know.
@@ -64,7 +64,7 @@ class SpriteResolver : public ::testing::Test
 protected:
     std::shared_ptr<TSpritesheetManager> m_pSheets = std::make_shared<TSpritesheetManager>(
         std::make_shared<TIdleDecompressor>(), std::make_shared<TSpritesheetCache>(4));
-    TSpriteResolver m_Resolver{m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>()};
+    TSpriteResolver m_Resolver { m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>() };
 
     void cacheSheet(const char* Name, const QImage& Image)
     {
@@ -117,7 +117,7 @@ TEST_F(SpriteResolver, RequestsMadeWhileAnswersGoOutWaitForTheNextPass)
 
 TEST_F(SpriteResolver, UnknownKindsAndDummiesNeverResolve)
 {
-    // This program has no baseplate image: an image of width 0 has no frame to pick.
+    // This program registers no resource file, so it has no baseplate image: width 0 has no frame to pick.
     EXPECT_FALSE(m_Resolver.resolve(TWorldmapHighlightBaseplateSpriteInfo(2)));
     EXPECT_FALSE(m_Resolver.resolve(TUnknownKindIdentifier()));
     EXPECT_FALSE(m_Resolver.resolve(TDummyAppearanceInstanceSpriteInfo()));
@@ -132,8 +132,8 @@ TEST_F(SpriteResolver, UnknownKindsAndDummiesNeverResolve)
 
 TEST_F(SpriteResolver, CreatureMarksAreNestedSquares)
 {
-    const auto pSprite =
-        m_Resolver.resolve(TCreatureMarkAppearanceInstanceSpriteInfo({Qt::red, Qt::green, Qt::blue}));
+    const auto pSprite
+        = m_Resolver.resolve(TCreatureMarkAppearanceInstanceSpriteInfo({ Qt::red, Qt::green, Qt::blue }));
     ASSERT_TRUE(pSprite);
     const QImage Image = pSprite->image();
     ASSERT_EQ(Image.size(), QSize(32, 32));
@@ -163,8 +163,8 @@ TEST_F(SpriteResolver, EffectWrappersTintAndSilhouette)
     EXPECT_EQ(pTint->image().pixel(0, 0), qRgba(127, 127, 127, 255));
     EXPECT_EQ(pTint->image().pixel(40, 0), 0u);
 
-    const auto pSilhouette =
-        m_Resolver.resolve(TEffectWrapperSpritesheetIdentifier(wrapped(), 1, QColor(255, 0, 0, 128)));
+    const auto pSilhouette
+        = m_Resolver.resolve(TEffectWrapperSpritesheetIdentifier(wrapped(), 1, QColor(255, 0, 0, 128)));
     ASSERT_TRUE(pSilhouette);
     const QImage Silhouette = pSilhouette->image().convertToFormat(QImage::Format_ARGB32);
     // Premultiplied storage may round a channel by one.
@@ -185,17 +185,18 @@ TEST_F(SpriteResolver, MasksColourTheBaseAndLayersComposeOnlyWhenAllSheetsAreThe
         }
     }
     cacheSheet("outfit.png", Sheet);
-    const std::array<QColor, 4> Colors{QColor(200, 100, 50), Qt::red, Qt::green, Qt::blue};
-    const auto pMasked = std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(placement(1, "outfit.png", QRect(0, 0, 32, 32)),
-        placement(2, "outfit.png", QRect(32, 0, 32, 32)), Colors, 0, QRect());
+    const std::array<QColor, 4> Colors { QColor(200, 100, 50), Qt::red, Qt::green, Qt::blue };
+    const auto pMasked
+        = std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(placement(1, "outfit.png", QRect(0, 0, 32, 32)),
+            placement(2, "outfit.png", QRect(32, 0, 32, 32)), Colors, 0, QRect());
     const auto pSprite = m_Resolver.resolve(*pMasked);
     ASSERT_TRUE(pSprite);
     EXPECT_EQ(pSprite->image().pixel(0, 0), qRgb(200, 100, 50));
     EXPECT_EQ(pSprite->image().pixel(20, 0), 0xFFFFFFFFu) << "a half-transparent mask pixel multiplies by white";
 
-    TLayeredAppearanceInstanceSpriteInfo Layered(
-        {pMasked, std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
-                      placement(3, "addon.png", QRect(0, 0, 32, 32)), QRect())},
+    TLayeredAppearanceInstanceSpriteInfo Layered({ pMasked,
+                                                     std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
+                                                         placement(3, "addon.png", QRect(0, 0, 32, 32)), QRect()) },
         QRect());
     EXPECT_FALSE(m_Resolver.resolve(Layered)) << "the add-on's sheet is not loaded";
     QImage Addon(32, 32, QImage::Format_ARGB32);
@@ -226,15 +227,16 @@ TEST(ResourceSprites, FramesAreCentredOnTheirPoint)
     QImage Odd(33, 11, QImage::Format_ARGB32);
     Odd.fill(Qt::blue);
     ASSERT_TRUE(Odd.save(Directory.filePath("odd.png")));
-    const TResourceSpritesManager Manager({{2, Directory.filePath("markers.png")}, {3, Directory.filePath("odd.png")}});
+    const TResourceSpritesManager Manager(
+        { { 2, Directory.filePath("markers.png") }, { 3, Directory.filePath("odd.png") } });
     EXPECT_EQ(Manager.rectForResource(2, QPointF(50.5, 10)), QRect(40, 0, 20, 20));
     EXPECT_EQ(Manager.rectForResource(3, QPointF(5, 5)).right(), 10);
     EXPECT_EQ(Manager.rectForResource(3, QPointF(5, 5)).left(), 0);
     EXPECT_THROW(Manager.rectForResource(10, QPointF()), std::out_of_range);
 
     TSpriteResolver Resolver(nullptr, nullptr);
-    const auto pSprite =
-        Resolver.resolve(TImageResourceSpriteIdentifier(Directory.filePath("markers.png"), QRect(90, 0, 20, 20)));
+    const auto pSprite
+        = Resolver.resolve(TImageResourceSpriteIdentifier(Directory.filePath("markers.png"), QRect(90, 0, 20, 20)));
     ASSERT_TRUE(pSprite);
     EXPECT_EQ(pSprite->image().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(pSprite->image().pixelColor(15, 0).alpha(), 0) << "past the image's right edge";

@@ -111,6 +111,21 @@ QImage paintStrip(const TStrip& Strip)
     return Image;
 }
 
+// The world map's highlight baseplate: 32 x 32 frames side by side, one per highlight kind, each a flat colour so a
+// test can tell which frame was cut (frame i has hue 120 * i).
+const char* const HIGHLIGHT_BASEPLATE_PATH = "cursors/highlight-baseplate.png";
+const int HIGHLIGHT_BASEPLATE_FRAMES = 3;
+
+QImage paintHighlightBaseplate()
+{
+    QImage Image(32 * HIGHLIGHT_BASEPLATE_FRAMES, 32, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    for (int Frame = 0; Frame < HIGHLIGHT_BASEPLATE_FRAMES; ++Frame) {
+        Painter.fillRect(Frame * 32, 0, 32, 32, QColor::fromHsv(120 * Frame, 255, 255));
+    }
+    return Image;
+}
+
 bool writeQrc(const QString& Path, const QStringList& Files)
 {
     QFile File(Path);
@@ -154,6 +169,12 @@ int main(int argc, char** argv)
         }
         Files << Path;
     }
+    if (!Output.mkpath("cursors")
+        || !paintHighlightBaseplate().save(Output.filePath(HIGHLIGHT_BASEPLATE_PATH), "PNG")) {
+        std::fprintf(stderr, "imagegen: cannot write %s\n", HIGHLIGHT_BASEPLATE_PATH);
+        return 1;
+    }
+    Files << QString::fromLatin1(HIGHLIGHT_BASEPLATE_PATH);
     if (!writeQrc(Output.filePath("graphics.qrc"), Files)) {
         std::fprintf(stderr, "imagegen: cannot write graphics.qrc\n");
         return 1;

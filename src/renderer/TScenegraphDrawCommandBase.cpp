@@ -1,0 +1,17 @@
+#include "renderer/TScenegraphDrawCommandBase.h"
+
+namespace zarno::renderer {
+
+int TScenegraphDrawCommandBase::s_NextId = 0;
+
+TScenegraphDrawCommandBase::TScenegraphDrawCommandBase()
+    : m_Id(s_NextId++)
+{
+}
+
+bool TScenegraphDrawCommandBase::isEqual(const IScenegraphDrawCommand& Other) const
+{
+    return Other.type() == type() && Other.id() == id();
+}
+
+} // namespace zarno::renderer

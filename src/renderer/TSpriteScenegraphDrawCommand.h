@@ -1,0 +1,47 @@
+#pragma once
+
+#include "renderer/ESpriteHighlight.h"
+#include "renderer/TScenegraphDrawCommandBase.h"
+
+#include <QRect>
+
+#include <memory>
+
+namespace zarno::sprites {
+class ISpriteIdentifier;
+}
+
+namespace zarno::renderer {
+
+// Draws one sprite: the texture of its identifier placed at the target rectangle's top-left corner.
+class TSpriteScenegraphDrawCommand : public TScenegraphDrawCommandBase
+{
+public:
+    TSpriteScenegraphDrawCommand(std::unique_ptr<zarno::sprites::ISpriteIdentifier> pSprite, const QRect& Rect);
+    ~TSpriteScenegraphDrawCommand() override;
+
+    int type() const override;
+    // A copy with the same id, its own copy of the identifier and the same values.
+    std::unique_ptr<IScenegraphDrawCommand> clone() const override;
+
+    const zarno::sprites::ISpriteIdentifier* sprite() const { return m_pSprite.get(); }
+    const QRect& rect() const { return m_Rect; }
+    void setRect(const QRect& Rect) { m_Rect = Rect; }
+    ESpriteHighlight highlight() const { return m_Highlight; }
+    void setHighlight(ESpriteHighlight Highlight) { m_Highlight = Highlight; }
+    // Linear filtering instead of nearest-neighbour.
+    bool smooth() const { return m_Smooth; }
+    double factor() const { return m_Factor; }
+
+protected:
+    TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& Other);
+
+private:
+    std::unique_ptr<zarno::sprites::ISpriteIdentifier> m_pSprite;
+    QRect m_Rect;
+    ESpriteHighlight m_Highlight = ESpriteHighlight::None;
+    bool m_Smooth = false;
+    double m_Factor = 1.0;
+};
+
+} // namespace zarno::renderer

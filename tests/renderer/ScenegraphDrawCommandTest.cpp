@@ -1,0 +1,75 @@
+#include "renderer/EScenegraphDrawCommandType.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "sprites/ISpriteIdentifier.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarno::renderer::ESpriteHighlight;
+using zarno::renderer::TSpriteScenegraphDrawCommand;
+
+// A sprite named by one number.
+class TNumberedSprite : public zarno::sprites::ISpriteIdentifier
+{
+public:
+    explicit TNumberedSprite(int Number)
+        : number(Number)
+    {
+    }
+    qint32 kind() const override { return 99; }
+    std::unique_ptr<ISpriteIdentifier> clone() const override { return std::make_unique<TNumberedSprite>(number); }
+    bool equals(const ISpriteIdentifier& Other) const override
+    {
+        return static_cast<const TNumberedSprite&>(Other).number == number;
+    }
+    quint32 hash() const override { return static_cast<quint32>(number); }
+
+    int number;
+};
+
+TSpriteScenegraphDrawCommand spriteCommand(int Number)
+{
+    return TSpriteScenegraphDrawCommand(std::make_unique<TNumberedSprite>(Number), QRect(32, 64, 32, 32));
+}
+
+TEST(ScenegraphDrawCommands, EachBuiltCommandTakesTheNextIdAndStartsPlain)
+{
+    const int First = zarno::renderer::TScenegraphDrawCommandBase::nextScenegraphDrawCommandId();
+    const TSpriteScenegraphDrawCommand A = spriteCommand(7);
+    const TSpriteScenegraphDrawCommand B = spriteCommand(7);
+    EXPECT_EQ(A.id(), First);
+    EXPECT_EQ(B.id(), First + 1);
+    EXPECT_FALSE(A.isEqual(B)) << "the same sprite and rectangle, but another command";
+    EXPECT_EQ(A.type(), static_cast<int>(zarno::renderer::EScenegraphDrawCommandType::Sprite));
+    EXPECT_EQ(A.highlight(), ESpriteHighlight::None);
+    EXPECT_FALSE(A.smooth());
+    EXPECT_DOUBLE_EQ(A.factor(), 1.0);
+    EXPECT_FALSE(A.isIncomplete());
+    EXPECT_FALSE(A.hasChilds());
+}
+
+TEST(ScenegraphDrawCommands, AClonedSpriteCommandIsEqualAndOwnsItsOwnIdentifier)
+{
+    TSpriteScenegraphDrawCommand Source = spriteCommand(3);
+    Source.setHighlight(ESpriteHighlight::AttackTarget);
+    Source.setIncomplete(true);
+    const int Next = zarno::renderer::TScenegraphDrawCommandBase::nextScenegraphDrawCommandId();
+
+    const auto pClone = Source.clone();
+    ASSERT_TRUE(pClone);
+    EXPECT_TRUE(pClone->isEqual(Source));
+    EXPECT_TRUE(Source.isEqual(*pClone));
+    EXPECT_TRUE(pClone->isIncomplete());
+    EXPECT_EQ(zarno::renderer::TScenegraphDrawCommandBase::nextScenegraphDrawCommandId(), Next)
+        << "a clone takes no new id";
+
+    const auto& Clone = static_cast<const TSpriteScenegraphDrawCommand&>(*pClone);
+    EXPECT_EQ(Clone.rect(), QRect(32, 64, 32, 32));
+    EXPECT_EQ(Clone.highlight(), ESpriteHighlight::AttackTarget);
+    ASSERT_TRUE(Clone.sprite());
+    EXPECT_NE(Clone.sprite(), Source.sprite());
+    EXPECT_TRUE(Clone.sprite()->equals(*Source.sprite()));
+}
+
+} // namespace
