@@ -3,6 +3,7 @@
 #include "client/ClientLogging.h"
 #include "client/GraphicsBackend.h"
 #include "client/TClientWindowPlacement.h"
+#include "client/TCommandLine.h"
 #include "client/TGameClient.h"
 #include "client/TPreventCloseEventFilter.h"
 #include "client/TRunningInstanceMarker.h"
@@ -25,7 +26,6 @@
 
 #include <google/protobuf/stubs/common.h>
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QLocale>
 #include <QMetaEnum>
@@ -51,7 +51,6 @@ const char* const TGameApplication::BuildNumber = "14646";
 namespace {
 
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
-const QString PackageIsUpToDateOption = QStringLiteral("package-is-up-to-date");
 
 } // namespace
 
@@ -81,6 +80,11 @@ public:
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Read first: --help, --version and unknown options end the program before any file is written.
+    const TCommandLine CommandLine(QCoreApplication::arguments());
+    CommandLine.exitUnlessStarting();
+    m_PackageIsUpToDate = CommandLine.packageIsUpToDate();
+
     m_pZarnoFileSystemHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
         zarno::shared::getBaseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
@@ -130,12 +134,6 @@ TGameApplication::TGameApplication(int& argc, char** argv)
                                           QString::fromLocal8Bit(qgetenv("QSG_ATLAS_HEIGHT")));
 
     m_pQmlEngine = new QQmlEngine();
-
-    QCommandLineParser Parser;
-    Parser.addOption(QCommandLineOption(PackageIsUpToDateOption));
-    // parse, not process: unknown options are no reason to stop, and nothing is printed.
-    Parser.parse(QCoreApplication::arguments());
-    m_PackageIsUpToDate = Parser.isSet(PackageIsUpToDateOption);
 
     setUpCrashReports();
 

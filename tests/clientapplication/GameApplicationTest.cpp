@@ -51,10 +51,12 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     for (const char* Folder : { "conf", "log", "crashdump" }) {
         QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
     }
+    // A patch hand-over of an earlier run (no asset files here) leaves the marker behind.
+    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
     QTemporaryDir RuntimeDirectory;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
 
-    std::vector<QByteArray> Storage = { Arguments[0], "--unknown-option", "--package-is-up-to-date" };
+    std::vector<QByteArray> Storage = { Arguments[0], "--package-is-up-to-date" };
     std::vector<char*> ArgumentPointers;
     for (QByteArray& Argument : Storage) {
         ArgumentPointers.push_back(Argument.data());
@@ -62,7 +64,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     int Count = int(ArgumentPointers.size());
     auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
     TDialogFailingApplication& Application = *pApplication;
-    EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
+    EXPECT_TRUE(Application.packageIsUpToDate());
 
     Application.showErrorAsPopupAndCriticalLog("first problem");
     Application.showErrorAsPopupAndCriticalLog("second problem");
@@ -124,6 +126,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         = QJsonDocument::fromJson(Options.readAll()).object().value("clientWindowOptions").toObject();
     EXPECT_EQ(Window.value("clientWindowPositionX").toInt(), 30);
     EXPECT_EQ(Window.value("clientWindowWidth").toInt(), 1100);
+    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
