@@ -1,6 +1,7 @@
 #include "client/TGameClient.h"
 
 #include "assets/TAssetManager.h"
+#include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
 #include "config/EClientOption.h"
@@ -8,9 +9,12 @@
 #include "config/TZarnoConfig.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
+#include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionSessiondumpStart.h"
@@ -19,9 +23,13 @@
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TCrashReportData.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "shared/TZarnoFileSystemHelper.h"
 #include "shared/ZarnoFileNames.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -93,6 +101,8 @@ void TGameClient::initialize()
 void TGameClient::initializeServices()
 {
     TGameClientBase::initializeServices();
+    m_pWhiteBlacklist = std::make_shared<zarno::chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist->loadListsFromOptions();
     m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
     m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
     m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
@@ -107,6 +117,7 @@ void TGameClient::initializeServices()
     m_pFpsCounter = std::make_shared<::systemsurvey::TSlidingFPSCounter>(1000, m_pClockService);
     m_pFramePacer
         = std::make_unique<TFramePacer>(m_pClockService, [this](qint64 Microseconds) { sleepGuiThread(Microseconds); });
+    m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
 }
 
 void TGameClient::startLoadingAssets()
@@ -289,9 +300,16 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         const std::shared_ptr<zarno::game::TGameSessionMetaInfo> pMetaInfo = m_gameSessionQueue.front();
         m_gameSessionQueue.pop_front();
         const auto Kind = pMetaInfo->kind();
+        const auto* pLive = dynamic_cast<const zarno::game::TGameserverGameSessionMetaInfo*>(pMetaInfo.get());
         if (Kind == zarno::game::TGameSessionMetaInfo::GameserverKind) {
             // The old session goes before the new one exists: two live connections never overlap.
             changePrimaryGameSession(nullptr);
+            if (pLive != nullptr) {
+                // A crash report names the character and world it happened with.
+                ::shared::TCrashReportData& Fields = ::shared::TCrashHandler::instance().fields();
+                Fields.set(QStringLiteral("Character"), pLive->LoginRequestData.CharacterLoginData.CharacterName);
+                Fields.set(QStringLiteral("Server"), pLive->LoginRequestData.CharacterLoginData.WorldName);
+            }
         } else if (Kind != zarno::game::TGameSessionMetaInfo::SessiondumpKind
             && Kind != zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
             return;
@@ -302,6 +320,17 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
+        if (Kind == zarno::game::TGameSessionMetaInfo::GameserverKind) {
+            // Only a live session asks for these; the relays of the switch carry what every session says.
+            connect(pSession.get(), &zarno::game::IGameSession::startTargetSelection, this,
+                &TGameClient::onStartTargetSelection);
+            connect(pSession.get(), &zarno::game::IGameSession::showCharacterSelectionDialog, this,
+                &TGameClient::onShowCharacterSelectionDialogRequested);
+            connect(pSession.get(), &zarno::game::IGameSession::gameLoginAdviceMessage, this,
+                &TGameClient::onGameSessionLoginAdvice);
+            connect(pSession.get(), &zarno::game::IGameSession::gameLoginErrorMessage, this,
+                &TGameClient::onGameSessionLoginError);
+        }
         pSession->start();
     } catch (const std::exception& Error) {
         qCCritical(lcClient) << "Starting the next game session failed:" << Error.what();
@@ -493,14 +522,17 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
         m_pPrimaryGameSession->setPremiumTimeStorage(nullptr);
         m_pPrimaryGameSession.reset();
     }
-    if (m_pNextFrameTimestampPredictor) {
-        m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);
-    }
+    handOverPrimaryGameSession(pNewSession);
     m_pPrimaryGameSession = pNewSession;
     if (!pNewSession) {
         return;
     }
     linkGameActionRouters(pNewSession);
+    pNewSession->setWhiteBlacklist(m_pWhiteBlacklist);
+    pNewSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pNewSession->setMapDataStorages(m_pMinimapTileStorage, m_pMinimapMarkerStorage, m_pCyclopediaMapStaticDataStorage);
+    connect(pNewSession.get(), &zarno::game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+        &TGameClient::onPlayerCreatureAddedToCreatureStorage);
     m_sessionConnectedRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::connected);
     m_sessionLoginSuccessfulRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::gameLoginSuccessful);
     m_sessionDisconnectedRelay.connectTo(pNewSession.get(), &zarno::game::IGameSession::disconnected);
@@ -509,6 +541,27 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
     m_sessionConnectedRelay.rearm();
     m_sessionLoginSuccessfulRelay.rearm();
     m_sessionDisconnectedRelay.rearm();
+}
+
+void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
+{
+    // The game window's controllers take their turn here, in their fixed order, once they exist.
+    if (m_pWhiteBlacklist) {
+        m_pWhiteBlacklist->setGameSession(pNewSession);
+    }
+    if (m_pNextFrameTimestampPredictor) {
+        m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);
+    }
+    if (m_pSoundConfiguration) {
+        m_pSoundConfiguration->setGameSession(pNewSession);
+    }
+    if (m_pStoreAndResourceBalanceHelperController == nullptr) {
+        throw std::logic_error("m_pStoreAndResourceBalanceHelperController was not initialized yet");
+    }
+    m_pStoreAndResourceBalanceHelperController->setGameSession(pNewSession);
+    if (m_pSoundController) {
+        m_pSoundController->setGameSession(pNewSession);
+    }
 }
 
 void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)

@@ -24,6 +24,9 @@ class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 } // namespace shared
+namespace zarno::chat {
+class TWhiteBlacklist;
+}
 namespace zarno::creatures {
 class TCreature;
 }
@@ -34,6 +37,7 @@ namespace zarno::game {
 class IGameSession;
 class TGameActionRouter;
 class TGameSessionMetaInfo;
+class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::input {
 class IGameAction;
@@ -126,6 +130,9 @@ protected:
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     zarno::input::TMouseControlTable m_mouseControlTable;
+    // Lent to every primary session.
+    std::shared_ptr<zarno::chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
@@ -184,6 +191,8 @@ private:
     void closeAfterSaving();
     void prepareFrame();
     void afterFrameSwapped();
+    // Hands the session (possibly empty) to the long-lived helpers that work on the primary session.
+    void handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
     void linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
     void unlinkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);
 

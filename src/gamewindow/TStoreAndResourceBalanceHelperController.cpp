@@ -9,4 +9,10 @@ TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperControll
 
 TStoreAndResourceBalanceHelperController::~TStoreAndResourceBalanceHelperController() = default;
 
+void TStoreAndResourceBalanceHelperController::setGameSession(
+    const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+{
+    m_pGameSession = pGameSession;
+}
+
 } // namespace zarno::gamewindow

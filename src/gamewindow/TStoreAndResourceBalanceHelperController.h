@@ -2,6 +2,11 @@
 
 #include <QObject>
 
+#include <memory>
+
+namespace zarno::game {
+class IGameSession;
+}
 namespace zarno::gamewindow {
 
 // Published to the QML documents as "storeAndResourceBalanceHelper"; the store and the resource widgets ask it for
@@ -13,6 +18,12 @@ class TStoreAndResourceBalanceHelperController : public QObject
 public:
     explicit TStoreAndResourceBalanceHelperController(QObject* pParent);
     ~TStoreAndResourceBalanceHelperController() override;
+    // The primary session, or empty while there is none.
+    void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
+    const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
+
+private:
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };
 
 } // namespace zarno::gamewindow

@@ -11,4 +11,9 @@ TSoundConfiguration::TSoundConfiguration(const zarno::config::TSoundConfiguratio
 
 TSoundConfiguration::~TSoundConfiguration() = default;
 
+void TSoundConfiguration::setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+{
+    m_pGameSession = pGameSession;
+}
+
 } // namespace zarno::sound

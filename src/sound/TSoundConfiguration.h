@@ -8,6 +8,9 @@ namespace zarno::config {
 class TClientOptions;
 }
 
+namespace zarno::game {
+class IGameSession;
+}
 namespace zarno::sound {
 
 // The sound settings in force: the compiled defaults and the player's options. Exists with or without a device.
@@ -21,7 +24,12 @@ public:
     const zarno::config::TSoundConfigurationDefaults& defaults() const { return m_Defaults; }
     const std::shared_ptr<zarno::config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
 
+    // The primary session, or empty while there is none.
+    void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
+    const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
+
 private:
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     zarno::config::TSoundConfigurationDefaults m_Defaults;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
 };

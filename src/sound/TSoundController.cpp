@@ -31,4 +31,9 @@ void TSoundController::handleGameAction(std::shared_ptr<zarno::input::IGameActio
     Q_UNUSED(pGameAction)
 }
 
+void TSoundController::setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+{
+    m_pGameSession = pGameSession;
+}
+
 } // namespace zarno::sound

@@ -10,6 +10,9 @@ namespace zarno::input {
 class IGameAction;
 }
 
+namespace zarno::game {
+class IGameSession;
+}
 namespace zarno::sound {
 
 class TSoundConfiguration;
@@ -32,10 +35,15 @@ public:
     virtual void update(const ::shared::TMilliseconds& Timestamp);
     ::shared::TMilliseconds lastUpdate() const { return m_LastUpdate; }
 
+    // The primary session, or empty while there is none.
+    void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
+    const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
+
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 private:
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;
     std::shared_ptr<TSoundManager> m_pSoundManager;
     std::shared_ptr<TSoundPlayerManager> m_pPlayerManager;

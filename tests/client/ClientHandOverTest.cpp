@@ -8,6 +8,8 @@
 #include "input/TGameActionAddTextMessage.h"
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
+#include "shared/TCrashHandler.h"
+#include "shared/TCrashReportData.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +241,42 @@ TEST_F(ClientHandOverTest, StartingARecordingDropsTheQueueAndKeepsThePrimaryUnti
     EXPECT_EQ(pMetaInfo->SessiondumpDescription.Url, Tutorial.Url);
     EXPECT_TRUE(pMetaInfo->CharacterName.isEmpty());
     ASSERT_NE(pMetaInfo->pProtocolMessageQueueConfiguration, nullptr);
+}
+
+TEST_F(ClientHandOverTest, OnlyLiveSessionsNameTheirCharacterAndAskTheClientDirectly)
+{
+    m_Client.start(0);
+    auto pLive = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+    pLive->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Arlin Dewmoor");
+    pLive->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Zunera");
+    m_Client.m_gameSessionQueue = { pLive };
+    m_Client.autoconnectNextGameSessionInQueue();
+    const auto& Fields = ::shared::TCrashHandler::instance().fields();
+    EXPECT_EQ(Fields.value("Character"), "Arlin Dewmoor");
+    EXPECT_EQ(Fields.value("Server"), "Zunera");
+
+    zarno::sessiondump::TSessiondumpDescription Recording;
+    m_Client.handleGameAction(std::make_shared<zarno::input::TGameActionSessiondumpStart>(Recording));
+    ASSERT_EQ(m_Client.createdSessions.size(), 2u);
+    // The recording leaves the crash fields of the last live session alone.
+    EXPECT_EQ(Fields.value("Character"), "Arlin Dewmoor");
+
+    using zarno::game::IGameSession;
+    const auto asksTheClient = [this](const std::shared_ptr<clienttest::TFakeGameSession>& pSession) {
+        return std::vector<bool> {
+            QObject::disconnect(pSession.get(), &IGameSession::startTargetSelection, &m_Client, nullptr),
+            QObject::disconnect(pSession.get(), &IGameSession::showCharacterSelectionDialog, &m_Client, nullptr),
+            QObject::disconnect(pSession.get(), &IGameSession::gameLoginAdviceMessage, &m_Client, nullptr),
+            QObject::disconnect(pSession.get(), &IGameSession::gameLoginErrorMessage, &m_Client, nullptr),
+        };
+    };
+    // The live session was cut off when the recording became primary; the recording never asked.
+    EXPECT_EQ(asksTheClient(m_Client.createdSessions[0]), (std::vector<bool> { false, false, false, false }));
+    EXPECT_EQ(asksTheClient(m_Client.createdSessions[1]), (std::vector<bool> { false, false, false, false }));
+    m_Client.m_gameSessionQueue = { pLive };
+    m_Client.autoconnectNextGameSessionInQueue();
+    ASSERT_EQ(m_Client.createdSessions.size(), 3u);
+    EXPECT_EQ(asksTheClient(m_Client.createdSessions[2]), (std::vector<bool> { true, true, true, true }));
 }
 
 TEST_F(ClientHandOverTest, SwitchLeavesOneRouterLinkEachWay)

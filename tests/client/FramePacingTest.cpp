@@ -238,11 +238,13 @@ TEST_F(GameClientFrameTest, SwitchUnhooksTheOldSessionAndPointsTheRelaysAtTheNew
     m_Client.changePrimaryGameSession(pA);
     m_Client.changePrimaryGameSession(pB);
     EXPECT_EQ(m_Client.primaryGameSession(), pB);
-    // A's lent storages are withdrawn once; B was not asked to give anything back.
-    EXPECT_EQ(pA->mapDataStorageCalls, std::vector<bool> { true });
-    EXPECT_EQ(pA->whiteBlacklistCalls, std::vector<bool> { true });
-    EXPECT_EQ(pA->premiumTimeStorageCalls, std::vector<bool> { true });
-    EXPECT_TRUE(pB->mapDataStorageCalls.empty());
+    // A's lent storages are lent once and withdrawn once; B was lent them and not asked to give anything back.
+    EXPECT_EQ(pA->mapDataStorageCalls, (std::vector<bool> { false, true }));
+    EXPECT_EQ(pA->whiteBlacklistCalls, (std::vector<bool> { false, true }));
+    EXPECT_EQ(pA->premiumTimeStorageCalls, (std::vector<bool> { false, true }));
+    EXPECT_EQ(pB->mapDataStorageCalls, std::vector<bool> { false });
+    EXPECT_EQ(pB->whiteBlacklistCalls, std::vector<bool> { false });
+    EXPECT_EQ(pB->premiumTimeStorageCalls, std::vector<bool> { false });
 
     QSignalSpy Connected(&m_Client.connectedRelay(), &::shared::TQtConnectionWrapper::signal);
     QSignalSpy Disconnected(&m_Client.disconnectedRelay(), &::shared::TQtConnectionWrapper::signal);

@@ -1,14 +1,17 @@
 #include "TFakeGameSession.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
+#include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTextureProvider.h"
+#include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
 #include "sprites/TSpriteResolver.h"
 #include "support/EventLoop.h"
@@ -67,6 +70,7 @@ public:
     using TGameClient::m_pSoundPlayerManager;
     using TGameClient::m_pSpriteResolver;
     using TGameClient::m_pSpriteTextureProvider;
+    using TGameClient::m_pWhiteBlacklist;
     using TGameClient::m_sessionTickTimer;
     using TGameClientBase::onUpdateWithTimestamp;
 
@@ -314,6 +318,40 @@ TEST_F(GameClientCoreTest, AssetsThatStopShortCloseTheClient)
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onAssetsComplete"));
     EXPECT_EQ(Closing.count(), 1);
     EXPECT_EQ(Published.count(), 0);
+}
+
+TEST_F(GameClientCoreTest, SwitchHandsTheSessionToTheLongLivedHelpers)
+{
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    // Before start the balance helper is missing, and the switch says so.
+    try {
+        m_Client.changePrimaryGameSession(pSession);
+        ADD_FAILURE() << "switched without the balance helper";
+    } catch (const std::logic_error& Error) {
+        EXPECT_STREQ(Error.what(), "m_pStoreAndResourceBalanceHelperController was not initialized yet");
+    }
+
+    m_Client.audioDevice = true;
+    m_Client.start(0);
+    auto* pBalanceHelper = qobject_cast<zarno::gamewindow::TStoreAndResourceBalanceHelperController*>(
+        m_Engine.rootContext()->contextProperty("storeAndResourceBalanceHelper").value<QObject*>());
+    ASSERT_NE(pBalanceHelper, nullptr);
+    const auto heldSessions = [&] {
+        return std::vector<std::shared_ptr<zarno::game::IGameSession>> { m_Client.m_pWhiteBlacklist->gameSession(),
+            m_Client.soundConfiguration()->gameSession(), pBalanceHelper->gameSession(),
+            m_Client.soundController()->gameSession() };
+    };
+    m_Client.changePrimaryGameSession(pSession);
+    for (const auto& pHeld : heldSessions()) {
+        EXPECT_EQ(pHeld, pSession);
+    }
+    EXPECT_TRUE(QObject::disconnect(
+        pSession.get(), &zarno::game::IGameSession::playerCreatureAddedToCreatureStorage, &m_Client, nullptr));
+
+    m_Client.changePrimaryGameSession(nullptr);
+    for (const auto& pHeld : heldSessions()) {
+        EXPECT_EQ(pHeld, nullptr);
+    }
 }
 
 TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)
