@@ -7,7 +7,8 @@ namespace zarno::appearances {
 
 TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(const TAppearanceType& Type,
     quint8 LookDirection, const TOutfitConfiguration& Configuration, const TAnimationInfo& AnimationInfo)
-    : TOutfitAppearanceInstance(Type, LookDirection, AnimationInfo)
+    // The base without sequences: the customised ones below are the only ones built.
+    : TOutfitAppearanceInstance(Type, AnimationInfo)
     , m_Configuration(Configuration)
 {
     m_pStandingSequence = std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
@@ -25,7 +26,7 @@ void TCustomizableOutfitAppearanceInstance::setLook(quint8 IdleLook, quint8 Movi
         m_IdleLook = IdleLook;
         m_MovingLook = MovingLook;
         m_PatternDepth = PatternDepth;
-        for (const auto& pSequence : {m_pStandingSequence, m_pWalkingSequence}) {
+        for (const auto& pSequence : { m_pStandingSequence, m_pWalkingSequence }) {
             static_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence&>(*pSequence)
                 .setOutfitConfiguration(m_Configuration);
         }
@@ -43,7 +44,7 @@ void TCustomizableOutfitAppearanceInstance::refreshPortrait()
         return;
     }
     TCustomizableOutfitAppearanceInstanceSpriteSequence Portrait(*pStanding);
-    Portrait.setPattern(TSpritePattern{2, 0, 0}, TAnimationInfo{}, TReverseAddonFlags::of(appearanceType()), true);
+    Portrait.setPattern(TSpritePattern { 2, 0, 0 }, TAnimationInfo {}, TReverseAddonFlags::of(appearanceType()), true);
     m_pPortraitSpriteInfo = Portrait.currentSpriteInfo();
 }
 

@@ -8,10 +8,28 @@
 
 namespace zarno::appearances {
 
+std::array<QColor, 4> TCustomizableOutfitAppearanceInstanceSpriteSequence::paletteColours(
+    const TOutfitConfiguration& Configuration)
+{
+    return { zarno::shared::createColorFromEightBitHSV(Configuration.head),
+        zarno::shared::createColorFromEightBitHSV(Configuration.torso),
+        zarno::shared::createColorFromEightBitHSV(Configuration.legs),
+        zarno::shared::createColorFromEightBitHSV(Configuration.detail) };
+}
+
+qint32 TCustomizableOutfitAppearanceInstanceSpriteSequence::colourKey(const std::array<QColor, 4>& Colours)
+{
+    const quint32 Key
+        = (Colours[3].rgba() * 13u) ^ (Colours[1].rgba() * 7u) ^ (Colours[2].rgba() * 11u) ^ Colours[0].rgba();
+    return static_cast<qint32>(Key);
+}
+
 void TCustomizableOutfitAppearanceInstanceSpriteSequence::setOutfitConfiguration(
     const TOutfitConfiguration& Configuration)
 {
     m_Configuration = Configuration;
+    m_Colors = paletteColours(Configuration);
+    m_ColorKey = colourKey(m_Colors);
 }
 
 TAppearanceInstanceSpriteSequence::TSpriteInfoPointer TCustomizableOutfitAppearanceInstanceSpriteSequence::colourLayer(
@@ -22,14 +40,8 @@ TAppearanceInstanceSpriteSequence::TSpriteInfoPointer TCustomizableOutfitAppeara
         return std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pBase), Rect);
     }
     auto pMask = m_pSpritesInfo->sprite(Pattern, 1, Phase);
-    const std::array<QColor, 4> Colors{zarno::shared::createColorFromEightBitHSV(m_Configuration.head),
-        zarno::shared::createColorFromEightBitHSV(m_Configuration.torso),
-        zarno::shared::createColorFromEightBitHSV(m_Configuration.legs),
-        zarno::shared::createColorFromEightBitHSV(m_Configuration.detail)};
-    const quint32 ColorKey = (Colors[3].rgba() * 13u) ^ (Colors[1].rgba() * 7u) ^ (Colors[2].rgba() * 11u)
-                             ^ Colors[0].rgba();
     return std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
-        std::move(pBase), std::move(pMask), Colors, static_cast<qint32>(ColorKey), Rect);
+        std::move(pBase), std::move(pMask), m_Colors, m_ColorKey, Rect);
 }
 
 void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TSpritePattern& Pattern,
@@ -45,12 +57,12 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TSpri
         Layers.push_back(colourLayer(Pattern, Phase, Rect));
         const auto addFirst = [&] {
             if (m_Configuration.firstAddon && m_pSpritesInfo->patternHeight > 1) {
-                Layers.push_back(colourLayer(TSpritePattern{Pattern.x, 1, Pattern.z}, Phase, Rect));
+                Layers.push_back(colourLayer(TSpritePattern { Pattern.x, 1, Pattern.z }, Phase, Rect));
             }
         };
         const auto addSecond = [&] {
             if (m_Configuration.secondAddon && m_pSpritesInfo->patternHeight > 2) {
-                Layers.push_back(colourLayer(TSpritePattern{Pattern.x, 2, Pattern.z}, Phase, Rect));
+                Layers.push_back(colourLayer(TSpritePattern { Pattern.x, 2, Pattern.z }, Phase, Rect));
             }
         };
         if (Reversed) {

@@ -3,6 +3,10 @@
 #include "appearances/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/TOutfitConfiguration.h"
 
+#include <QColor>
+
+#include <array>
+
 class QRect;
 
 namespace zarno::appearances {
@@ -19,9 +23,15 @@ public:
     const TOutfitConfiguration& outfitConfiguration() const { return m_Configuration; }
 
 private:
+    static std::array<QColor, 4> paletteColours(const TOutfitConfiguration& Configuration);
+    static qint32 colourKey(const std::array<QColor, 4>& Colours);
+
     TSpriteInfoPointer colourLayer(const TSpritePattern& Pattern, quint64 Phase, const QRect& Rect) const;
 
     TOutfitConfiguration m_Configuration;
+    // The configuration's palette colours and their key, made once for all layers and phases.
+    std::array<QColor, 4> m_Colors = paletteColours(m_Configuration);
+    qint32 m_ColorKey = colourKey(m_Colors);
 };
 
 } // namespace zarno::appearances

@@ -28,7 +28,7 @@ public:
     const std::shared_ptr<TAppearanceInstanceSpriteSequence>& walkingSequence() const { return m_pWalkingSequence; }
 
 protected:
-    // For the object shown as an outfit: no sequences of its own.
+    // No sequences: the kind builds its own (the customised outfit), or has none (the object shown as an outfit).
     TOutfitAppearanceInstance(const TAppearanceType& Type, const TAnimationInfo& AnimationInfo);
     void setSequencePatterns();
 
