@@ -2,6 +2,9 @@
 
 #include "authentication/TGameserverLoginRequestData.h"
 #include "game/TGameSessionMetaInfo.h"
+#include "shared/TRsaHelper.h"
+
+#include <QString>
 
 namespace zarno::game {
 
@@ -11,6 +14,8 @@ class TGameserverGameSessionMetaInfo : public TGameSessionMetaInfo
 public:
     EKind kind() const override { return GameserverKind; }
 
+    // The game server's public modulus as 256 hexadecimal digits; the client core copies it from config.ini.
+    QString GameServerRsaModulusHex = QString::fromLatin1(::shared::TRsaHelper::DefaultGameServerModulusHex);
     zarno::authentication::TGameserverLoginRequestData LoginRequestData;
 };
 

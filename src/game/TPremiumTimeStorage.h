@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/IPremiumStatusProvider.h"
+
 #include <QObject>
 
 #include <memory>
@@ -10,23 +12,38 @@ class IClockService;
 
 namespace zarno::game {
 
-// The account's premium time as the server last told it, measured on the client's clock. Lives as long as the
-// client and is lent to each primary session.
-class TPremiumTimeStorage : public QObject
+// The account's premium status as the game server last reported it; one for the whole client, outliving sessions.
+// Remaining days are counted from the last report, not from the moment of the question.
+class TPremiumTimeStorage : public QObject, public IPremiumStatusProvider
 {
     Q_OBJECT
+    Q_INTERFACES(zarno::game::IPremiumStatusProvider)
 
 public:
+    static constexpr quint32 SecondsPerDay = 86400;
+
     explicit TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClockService);
     ~TPremiumTimeStorage() override;
 
-    const std::shared_ptr<::shared::IClockService>& clockService() const { return m_pClockService; }
+    bool isPremium() const override;
+    virtual bool isPremiumWithoutExpiry() const;
+    virtual bool hasPremiumTime() const;
+    virtual bool hasNoPremium() const;
+    virtual int getRemainingPremiumDays() const;
+    // 0 no premium, 1 premium until a known time, 2 premium without an end.
+    virtual int getPremiumStatus() const;
+    // Always reports a change, also when nothing changed.
+    virtual void setPremiumTime(bool IsPremium, quint32 PremiumUntil);
+    virtual void resetPremiumTime();
 
 Q_SIGNALS:
     void premiumTimeChanged();
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
+    quint32 m_PremiumUntil = 0;
+    bool m_IsPremium = false;
+    quint32 m_LastUpdateTime = 0;
 };
 
 } // namespace zarno::game

@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QJsonDocument;
 class QNetworkAccessManager;
@@ -26,6 +28,9 @@ public:
 
     // POSTs the document as compact JSON with Content-Type "application/json".
     virtual void send(const QUrl& Url, const QJsonDocument& Document);
+    // Aborts every post still in flight; their replies never reach `finished`, so that only a later post is
+    // answered.
+    virtual void abortPendingRequests();
 
 Q_SIGNALS:
     void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
@@ -36,6 +41,7 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    std::vector<QPointer<QNetworkReply>> m_PendingReplies;
 };
 
 } // namespace shared

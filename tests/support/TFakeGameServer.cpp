@@ -6,6 +6,7 @@
 #include "support/TFakeServerMessage.h"
 #include "support/TFakeXtea.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -106,6 +107,10 @@ void TFakeGameServer::onNewConnection(QTcpServer* pServer)
         m_Connections.push_back(pConnection);
         m_Sessions[pConnection] = TSessionState();
         connect(pConnection, &TFakeGameServerConnection::firstLineReceived, this, [this, pConnection] {
+            if (!m_ExpectedFirstLine.isNull() && pConnection->firstLine() != m_ExpectedFirstLine) {
+                ++m_WrongFirstLines;
+                return;
+            }
             if (m_PlaysSession) {
                 pConnection->send(
                     makeClearFrame(0, TFakeServerMessage(0x1F).u32(ChallengeTimestamp).u8(ChallengeRandom)));
@@ -137,7 +142,7 @@ void TFakeGameServer::onFrameReceived(TFakeGameServerConnection* pConnection, co
         if (Session.LoggedIn) {
             Session.LoginFrameIndex = static_cast<int>(pConnection->receivedFrames().size()) - 1;
             if (Type == 0x0A) {
-                broadcast(TFakeServerMessage::loginSuccess());
+                answerLogin();
             }
         }
         return;
@@ -242,6 +247,9 @@ QByteArray TFakeGameServer::decryptClientMessage(const TFakeFrame& Frame, bool* 
 TFakeLogin TFakeGameServer::acceptLogin(const TFakeFrame& Frame)
 {
     TFakeLogin Login = TFakeLoginDecoder::instance().decodeLogin(Frame.Payload);
+    if (Login.Valid && m_ChecksSessionKey) {
+        Login.Valid = !Login.Texts.empty() && Login.Texts[0] == m_SessionKey.toLatin1();
+    }
     if (Login.Valid && Login.Key.size() == 16) {
         m_Key = Login.Key;
     }
@@ -250,7 +258,34 @@ TFakeLogin TFakeGameServer::acceptLogin(const TFakeFrame& Frame)
 
 TFakeSecondaryLogin TFakeGameServer::acceptSecondaryLogin(const TFakeFrame& Frame) const
 {
-    return TFakeLoginDecoder::instance().decodeSecondaryLogin(Frame.Payload);
+    TFakeSecondaryLogin Login = TFakeLoginDecoder::instance().decodeSecondaryLogin(Frame.Payload);
+    if (Login.Valid && m_ChecksSessionKey) {
+        const QByteArray Hash
+            = QCryptographicHash::hash(m_SessionKey.toLatin1(), QCryptographicHash::Sha1).toHex().toUpper();
+        Login.Valid = Login.Texts.size() == 2 && Login.Texts[0] == Hash && Login.Texts[1] == m_SecondaryLoginToken;
+    }
+    return Login;
+}
+
+void TFakeGameServer::answerLogin()
+{
+    switch (m_LoginAnswer) {
+    case ELoginAnswer::Success:
+        broadcast(TFakeServerMessage::loginSuccess());
+        if (!m_SecondaryLoginToken.isEmpty()) {
+            broadcast(TFakeServerMessage(0x0B).string(m_SecondaryLoginToken));
+        }
+        return;
+    case ELoginAnswer::Error:
+        broadcast(TFakeServerMessage(0x14).string(m_LoginAnswerText));
+        return;
+    case ELoginAnswer::Advice:
+        broadcast(TFakeServerMessage(0x15).string(m_LoginAnswerText));
+        return;
+    case ELoginAnswer::Wait:
+        broadcast(TFakeServerMessage(0x16).string(m_LoginAnswerText).u8(m_LoginWaitSeconds));
+        return;
+    }
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include <map>
 #include <vector>
@@ -75,6 +76,27 @@ public:
     void setPlaysSession(bool PlaysSession) { m_PlaysSession = PlaysSession; }
     // Answers each Ping of the client at once with a PingBack on every logged-in connection.
     void setAnswersPings(bool AnswersPings) { m_AnswersPings = AnswersPings; }
+    // The world's first line every connection must start with; a connection with another gets no challenge.
+    void setExpectedFirstLine(const QByteArray& FirstLine) { m_ExpectedFirstLine = FirstLine; }
+    // The account's session key: a login must carry it, and a secondary login must carry the upper-case
+    // hexadecimal SHA-1 of its Latin-1 bytes (computed here with Qt's hash) and the token offered.
+    void setSessionKey(const QString& SessionKey)
+    {
+        m_SessionKey = SessionKey;
+        m_ChecksSessionKey = true;
+    }
+    // After a successful login the server offers the second connection with this token (type 11).
+    void setSecondaryLoginToken(const QByteArray& Token) { m_SecondaryLoginToken = Token; }
+    // How a valid login is answered.
+    enum class ELoginAnswer { Success, Error, Wait, Advice };
+    void setLoginAnswer(ELoginAnswer Answer, const QByteArray& Text = QByteArray(), quint8 WaitSeconds = 0)
+    {
+        m_LoginAnswer = Answer;
+        m_LoginAnswerText = Text;
+        m_LoginWaitSeconds = WaitSeconds;
+    }
+    // How many connections were refused their challenge for a wrong first line.
+    int wrongFirstLines() const { return m_WrongFirstLines; }
     bool isLoggedIn(int ConnectionIndex) const;
     // The decoded logins, in the order they came.
     const std::vector<TFakeLogin>& logins() const { return m_Logins; }
@@ -110,6 +132,7 @@ private:
     void onNewConnection(QTcpServer* pServer);
     void onFrameReceived(TFakeGameServerConnection* pConnection, const TFakeFrame& Frame);
     int indexOf(const TFakeGameServerConnection* pConnection) const;
+    void answerLogin();
 
     QTcpServer* m_pServer = nullptr;
     QTcpServer* m_pUnprotectedServer = nullptr;
@@ -122,6 +145,14 @@ private:
     std::vector<TFakeLogin> m_Logins;
     std::vector<TFakeSecondaryLogin> m_SecondaryLogins;
     QByteArray m_Key;
+    QByteArray m_ExpectedFirstLine;
+    QString m_SessionKey;
+    bool m_ChecksSessionKey = false;
+    QByteArray m_SecondaryLoginToken;
+    ELoginAnswer m_LoginAnswer = ELoginAnswer::Success;
+    QByteArray m_LoginAnswerText;
+    quint8 m_LoginWaitSeconds = 0;
+    int m_WrongFirstLines = 0;
     char m_Filler = '\x33';
     TFakeDeflater m_StreamDeflater;
 };

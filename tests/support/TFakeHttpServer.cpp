@@ -78,6 +78,11 @@ void TFakeHttpServer::setRoute(const QByteArray& Method, const QString& Path, co
     m_Routes.insert(routeKey(Method, Path), Response);
 }
 
+void TFakeHttpServer::setRouteHandler(const QByteArray& Method, const QString& Path, TRouteHandler Handler)
+{
+    m_RouteHandlers.insert(routeKey(Method, Path), std::move(Handler));
+}
+
 int TFakeHttpServer::requestCount(const QString& Path) const
 {
     return static_cast<int>(std::count_if(
@@ -160,7 +165,10 @@ void TFakeHttpServer::onReadyRead(QTcpSocket* pSocket)
     Response.status = 404;
     Response.body = "not found";
     const auto Route = m_Routes.constFind(routeKey(Request.method, Request.path));
-    if (Route != m_Routes.constEnd()) {
+    const auto Handler = m_RouteHandlers.constFind(routeKey(Request.method, Request.path));
+    if (Handler != m_RouteHandlers.constEnd()) {
+        Response = (*Handler)(Request);
+    } else if (Route != m_Routes.constEnd()) {
         Response = *Route;
     }
     if (Response.hold) {

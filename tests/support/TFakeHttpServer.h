@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -33,6 +35,10 @@ public:
     QUrl url(const QString& Path) const;
 
     void setRoute(const QByteArray& Method, const QString& Path, const TFakeHttpResponse& Response);
+    // A route whose answer is a function of the request (a web service answering by the request's content);
+    // it takes precedence over a fixed route.
+    using TRouteHandler = std::function<TFakeHttpResponse(const TFakeHttpRequest&)>;
+    void setRouteHandler(const QByteArray& Method, const QString& Path, TRouteHandler Handler);
 
     // Requests completely received, in arrival order.
     const QList<TFakeHttpRequest>& requests() const { return m_Requests; }
@@ -62,6 +68,7 @@ private:
 
     QTcpServer* m_pServer = nullptr;
     QHash<QByteArray, TFakeHttpResponse> m_Routes; // key: "METHOD path"
+    QHash<QByteArray, TRouteHandler> m_RouteHandlers;
     QHash<QTcpSocket*, TConnection> m_Connections;
     QList<TFakeHttpRequest> m_Requests;
     // Received but not yet answered, with the path each one asked for.

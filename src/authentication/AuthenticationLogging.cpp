@@ -1,0 +1,3 @@
+#include "authentication/AuthenticationLogging.h"
+
+Q_LOGGING_CATEGORY(lcAuthentication, "zarno.authentication")

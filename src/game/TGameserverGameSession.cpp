@@ -1,0 +1,404 @@
+#include "game/TGameserverGameSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "authentication/TGameserverLoginProcessController.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/GameLogging.h"
+#include "game/TEditTextProtocolMessageHandler.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TPlayerProtocolMessageHandler.h"
+#include "network/TDualConnectionInfo.h"
+#include "network/TGameserverDualConnection.h"
+#include "network/TGameserverNetworkPacket.h"
+#include "network/TGameserverNetworkPacketConnection.h"
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "network/TGameserverNetworkPacketSequenceFlowProcessor.h"
+#include "network/TGameserverTCPConnection.h"
+#include "network/TNetworkQualityProtocolMessageHandler.h"
+#include "protobuf/gameclient_chat_combat.pb.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/gameserver_session_metatypes.h"
+#include "protocol/TAppearanceTypeSets.h"
+#include "protocol/TProtobufClientMessageTranslator.h"
+#include "protocol/TProtobufObjectPositionHelper.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolClientMessageProcessor.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "protocol/TProtocolServerPacketProcessor.h"
+#include "protocol/TProtocolWriter.h"
+#include "protocol/TUnencryptedRawMessageStream.h"
+#include "sessiondump/TClientSessiondumpRecorder.h"
+#include "shared/IClockService.h"
+#include "shared/TCompressionHelper.h"
+#include "shared/TCrashHandler.h"
+#include "shared/THashHelper.h"
+#include "shared/TIODeviceReader.h"
+#include "shared/TIODeviceWriter.h"
+#include "shared/TRsaHelper.h"
+
+#include <QDataStream>
+#include <QTcpSocket>
+
+#include <stdexcept>
+
+namespace zarno::game {
+
+using zarno::protocol::TProtocolMessageQueue;
+
+namespace {
+
+std::shared_ptr<zarno::network::TGameserverNetworkPacketConnection> makeLiveSessionPacketConnection()
+{
+    return std::make_shared<zarno::network::TGameserverNetworkPacketConnection>(
+        std::make_shared<zarno::network::TGameserverTCPConnection>(std::make_shared<QTcpSocket>()));
+}
+
+zarno::protocol::TAppearanceTypeSets lookupTablesOf(const zarno::appearances::TAppearancesManager* pManager)
+{
+    return pManager
+        ? zarno::protocol::TAppearanceTypeSets::fromAppearances(pManager->specialAppearancesForProtocolParsing())
+        : zarno::protocol::TAppearanceTypeSets();
+}
+
+} // namespace
+
+TGameserverGameSession::TGameserverGameSession(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<zarno::sound::TSoundController> pSoundController,
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
+        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
+        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
+        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    , m_pAuthenticationAndEncryptionInfo(std::make_shared<zarno::authentication::TAuthenticationAndEncryptionInfo>())
+{
+}
+
+TGameserverGameSession::~TGameserverGameSession()
+{
+    m_ConnectionManager.disconnectAll();
+    // The sockets close as the pair goes; their last reports must not reach a session being destroyed.
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnect();
+    }
+}
+
+void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    const auto pLiveMetaInfo = std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo) {
+        throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+    }
+
+    createStorages(pMetaInfo);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pCharacterConfigurationManager.get(), &zarno::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    assembleProtocolStack(pLiveMetaInfo->GameServerRsaModulusHex);
+    m_LoginInfo = pLiveMetaInfo->LoginRequestData;
+
+    m_pLoginProcessController = std::make_shared<zarno::authentication::TGameserverLoginProcessController>(
+        m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+
+    // Throws std::bad_weak_ptr for a session that is not held by a shared pointer.
+    const std::shared_ptr<IGameSession> pSelf = shared_from_this();
+    m_pSessiondumpRecorder = std::make_shared<zarno::sessiondump::TClientSessiondumpRecorder>(pSelf);
+    m_pSessiondumpRecorder->startRecording(pMetaInfo);
+    installSessiondumpProvider();
+
+    connectProtocolMessageHandlers();
+    connectGameActionHandlers();
+}
+
+void TGameserverGameSession::installSessiondumpProvider()
+{
+    // A weak reference: a crash after this session has gone finds no recorder and writes nothing, and a later
+    // session replaces the function without this one ever clearing it.
+    const std::weak_ptr<zarno::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pSessiondumpRecorder;
+    ::shared::TCrashHandler::instance().setSessionDumpProvider([pRecorder]() -> QByteArray {
+        const auto pLocked = pRecorder.lock();
+        return pLocked ? pLocked->buildFileBytes() : QByteArray();
+    });
+}
+
+void TGameserverGameSession::assembleProtocolStack(const QString& GameServerRsaModulusHex)
+{
+    using namespace zarno::network;
+    using namespace zarno::protocol;
+
+    auto pFirstConnection = makeLiveSessionPacketConnection();
+    auto pSecondConnection = makeLiveSessionPacketConnection();
+    auto pConnectionInfo = std::make_shared<TDualConnectionInfo>(
+        TDualConnectionInfo::TConnections { pFirstConnection, pSecondConnection });
+    m_pDualConnection
+        = std::make_shared<TGameserverDualConnection>(pConnectionInfo, getClockService(), m_pClientOptions);
+
+    auto pReceiveStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pReceiveStream->open(QIODevice::ReadWrite);
+    auto pCompressionHelper = std::make_shared<::shared::TCompressionHelper>();
+    auto pDeviceReader = std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pReceiveStream);
+    auto pProtocolReader = std::make_shared<TProtocolReader>(pDeviceReader);
+    auto pServerTranslator = std::make_shared<TProtobufServerMessageTranslator>(
+        lookupTablesOf(m_pAppearancesManager.get()), pProtocolReader);
+    m_pProtocolServerMessageProcessor
+        = std::make_shared<TProtocolServerMessageProcessor>(pServerTranslator, m_pProtocolMessageQueue, true);
+    m_pProtocolServerPacketProcessor
+        = std::make_shared<TProtocolServerPacketProcessor>(pReceiveStream, m_pProtocolServerMessageProcessor);
+
+    auto pSendStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pSendStream->open(QIODevice::ReadWrite);
+    auto pDeviceWriter = std::make_shared<zarno::shared::TIODeviceWriter>(QDataStream::LittleEndian, pSendStream);
+    auto pProtocolWriter = std::make_shared<TProtocolWriter>(pDeviceWriter);
+    auto pRsaHelper = std::make_shared<::shared::TRsaHelper>();
+    pRsaHelper->setPublicKey(QByteArray::fromHex(GameServerRsaModulusHex.toLatin1()));
+    auto pPositionHelper = std::make_shared<TProtobufObjectPositionHelper>();
+    auto pClientTranslator = std::make_shared<TProtobufClientMessageTranslator>(
+        pProtocolWriter, pRsaHelper, pPositionHelper, lookupTablesOf(m_pAppearancesManager.get()));
+    m_pProtocolClientMessageProcessor
+        = std::make_shared<TProtocolClientMessageProcessor>(pClientTranslator, pSendStream);
+    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    m_pRawDataProcessor = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
+        m_pAuthenticationAndEncryptionInfo->getXteaHelper(), pCompressionHelper);
+
+    TGameserverDualConnection* pDual = m_pDualConnection.get();
+    TGameserverNetworkPacketSequenceFlowProcessor* pFlow = m_pSequenceFlowProcessor.get();
+    QObject::connect(pDual, &TGameserverDualConnection::packetReceived, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::onPacketReceived);
+    QObject::connect(pDual, &TGameserverDualConnection::connectionsUsedChanged, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    m_ConnectionManager.add(QObject::connect(pFlow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+        this, [this](TGameserverNetworkPacket NetworkPacket) { processReceivedPacket(NetworkPacket); }));
+    QObject::connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedMessage, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    QObject::connect(pFlow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+        m_pNetworkQualityProtocolMessageHandler.get(), &TNetworkQualityProtocolMessageHandler::sendConnectionPingBack);
+    m_ConnectionManager.add(
+        QObject::connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
+            [this](const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage) {
+                processClientMessage(pMessage);
+            }));
+    QObject::connect(pDual, &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    QObject::connect(pDual, &TGameserverDualConnection::connected, this, [this](QUrl) { Q_EMIT connected(); });
+    QObject::connect(pDual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::processReceivedPacket(const zarno::network::TGameserverNetworkPacket& ForwardedPacket)
+{
+    zarno::network::TGameserverNetworkPacket NetworkPacket = ForwardedPacket;
+    // A packet that cannot be decrypted leaves through here to the connection pair, which catches it and ends the
+    // session; a failing message ends only its packet inside the packet processor, which logs it.
+    m_pRawDataProcessor->processReceivedPacket(NetworkPacket);
+    m_pProtocolServerPacketProcessor->processPacket(NetworkPacket);
+}
+
+void TGameserverGameSession::processClientMessage(
+    const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage)
+{
+    if (connectionState() == 0) {
+        return;
+    }
+    // Called from the queue inside a Qt delivery: a message that cannot go out is dropped here.
+    try {
+        zarno::network::TGameserverNetworkPacket NetworkPacket
+            = m_pProtocolClientMessageProcessor->processClientMessage(pMessage);
+        m_pRawDataProcessor->processPacketToSend(NetworkPacket);
+        m_pDualConnection->preparePacketForSending(NetworkPacket);
+        m_pDualConnection->sendPacket(NetworkPacket);
+    } catch (const std::exception& Exception) {
+        qCWarning(lcGame) << "Client message of type" << pMessage->type() << "dropped:" << Exception.what();
+    }
+}
+
+void TGameserverGameSession::start() { }
+
+void TGameserverGameSession::stop()
+{
+    if (m_pCharacterConfigurationManager) {
+        m_pCharacterConfigurationManager->saveConfiguration();
+    }
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnectFromGameserver();
+    }
+    if (m_pProtocolServerPacketProcessor) {
+        m_pProtocolServerPacketProcessor->setStopped(true);
+    }
+    m_ConnectionManager.disconnectAll();
+}
+
+void TGameserverGameSession::update()
+{
+    if (!m_pDualConnection) {
+        return;
+    }
+    try {
+        m_pDualConnection->processPendingData();
+        m_pDualConnection->processDisconnectEvents();
+        if (!m_pDualConnection->isClosed()) {
+            m_pDualConnection->requestConnection();
+        }
+        if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful()) {
+            m_pNetworkQualityProtocolMessageHandler->checkPingSchedule(getClockService()->currentMilliseconds());
+        }
+    } catch (const std::exception& Exception) {
+        qCCritical(lcGame) << "Game session update failed:" << Exception.what();
+    }
+}
+
+TNetworkQualityMeasurement TGameserverGameSession::networkQuality() const
+{
+    if (!m_pNetworkQualityProtocolMessageHandler) {
+        return {};
+    }
+    return { m_pNetworkQualityProtocolMessageHandler->getPing(),
+        m_pNetworkQualityProtocolMessageHandler->isPingMeasured() };
+}
+
+int TGameserverGameSession::connectionState() const
+{
+    return m_pDualConnection ? static_cast<int>(m_pDualConnection->getConnectionsUsed()) : 0;
+}
+
+std::shared_ptr<zarno::authentication::TGameserverLoginProcessController>
+TGameserverGameSession::loginProcessController() const
+{
+    return m_pLoginProcessController;
+}
+
+std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler>
+TGameserverGameSession::loginProtocolMessageHandler() const
+{
+    return m_pLoginProtocolMessageHandler;
+}
+
+void TGameserverGameSession::connectToGameserver()
+{
+    m_pLoginProcessController->connectToGameserver(m_LoginInfo);
+}
+
+void TGameserverGameSession::onGameReadyForSecondaryConnection()
+{
+    m_pDualConnection->allowSecondaryConnection();
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    using zarno::authentication::TLoginProtocolMessageHandler;
+    m_pLoginProtocolMessageHandler = std::make_shared<TLoginProtocolMessageHandler>(m_pAuthenticationAndEncryptionInfo);
+    m_pNetworkQualityProtocolMessageHandler
+        = std::make_shared<zarno::network::TNetworkQualityProtocolMessageHandler>(getClockService());
+
+    const auto* pLogin = m_pLoginProtocolMessageHandler.get();
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this, &IGameSession::gameLoginWaitMessage);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, this,
+        &IGameSession::gameLoginChallengeMessage);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
+        &TGameserverGameSession::onGameReadyForSecondaryConnection);
+}
+
+void TGameserverGameSession::connectProtocolMessageHandlers()
+{
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, m_pSessiondumpRecorder.get(),
+        &zarno::sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+
+    TGameSessionBase::connectProtocolMessageHandlers();
+
+    using zarno::authentication::TLoginProtocolMessageHandler;
+    auto* pLogin = m_pLoginProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, pLogin,
+        [pLogin](const std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>& pMessage) {
+            pLogin->handleGameserverMessage(pMessage);
+        });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginErrorMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginErrorMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginWaitMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginWaitMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginAdviceMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginAdviceMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginSuccessMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleReadyForSecondaryConnectionMessage(Message); });
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::sendLoginMessage, pQueue, &TProtocolMessageQueue::sendLogin);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, pQueue,
+        &TProtocolMessageQueue::sendSecondaryLogin);
+
+    const auto* pGame = m_pGameProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPendingStateEnteredMessage, pGame,
+        &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedDeadMessage, pGame, &TGameProtocolMessageHandler::handleDeadMessage);
+    QObject::connect(
+        pGame, &TGameProtocolMessageHandler::sendEnterWorldMessage, pQueue, &TProtocolMessageQueue::sendEnterWorld);
+
+    using zarno::network::TNetworkQualityProtocolMessageHandler;
+    const auto* pQuality = m_pNetworkQualityProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPingMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handlePingMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPingBackMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, pQueue,
+        &TProtocolMessageQueue::sendConnectionPingBack);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, pQueue,
+        &TProtocolMessageQueue::sendPingBack);
+    QObject::connect(
+        pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pQueue, &TProtocolMessageQueue::sendPing);
+    QObject::connect(
+        pQuality, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
+        &IGameSession::pingTimeoutRecovered);
+
+    // The send direction of the handlers present; movement already goes out through the shared wiring.
+    const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
+    QObject::connect(
+        pEditText, &TEditTextProtocolMessageHandler::sendEditText, pQueue, &TProtocolMessageQueue::sendEditText);
+    QObject::connect(
+        pEditText, &TEditTextProtocolMessageHandler::sendEditList, pQueue, &TProtocolMessageQueue::sendEditList);
+    QObject::connect(pEditText, &TEditTextProtocolMessageHandler::sendEditGuildMessage, pQueue,
+        &TProtocolMessageQueue::sendEditGuildMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+        &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+}
+
+void TGameserverGameSession::connectGameActionHandlers()
+{
+    // The movement and action-button handlers join here with their areas.
+    TGameSessionBase::connectGameActionHandlers();
+}
+
+} // namespace zarno::game
+
+// The generated meta-object code passes the records by value, so it is compiled here where they are complete.
+#include "moc_TGameserverGameSession.cpp"

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "authentication/TGameserverLoginRequestData.h"
+#include "game/TGameSessionBase.h"
+#include "protobuf/ProtocolForward.h"
+#include "shared/TQtConnectionManager.h"
+
+namespace zarno::authentication {
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+} // namespace zarno::authentication
+namespace zarno::network {
+class TGameserverDualConnection;
+class TGameserverNetworkPacket;
+class TGameserverNetworkPacketRawDataProcessor;
+class TGameserverNetworkPacketSequenceFlowProcessor;
+class TNetworkQualityProtocolMessageHandler;
+} // namespace zarno::network
+namespace zarno::protocol {
+class TProtocolClientMessageProcessor;
+class TProtocolServerMessageProcessor;
+class TProtocolServerPacketProcessor;
+} // namespace zarno::protocol
+namespace zarno::sessiondump {
+class TClientSessiondumpRecorder;
+}
+
+namespace zarno::game {
+
+// A session played on a game server: connects to the chosen world, logs in on both connections, keeps the
+// connection measured by pings, sends what its handlers ask for and records the recent server traffic for crash
+// reports.
+class TGameserverGameSession : public TGameSessionBase
+{
+    Q_OBJECT
+
+public:
+    // Takes exactly the base's services; only the login texts and key holder are made here.
+    TGameserverGameSession(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+        std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+        std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<zarno::sound::TSoundController> pSoundController,
+        std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+        TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    ~TGameserverGameSession() override;
+
+    // Throws std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" for a description of another kind
+    // and std::runtime_error "Rsa public key validation failed" for a modulus that is no key.
+    void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void start() override;
+    void stop() override;
+    void update() override;
+    TNetworkQualityMeasurement networkQuality() const override;
+    int connectionState() const override;
+
+    virtual std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> loginProcessController() const;
+    virtual std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> loginProtocolMessageHandler() const;
+    virtual void connectToGameserver();
+
+    // For tests of the stack.
+    std::shared_ptr<zarno::network::TGameserverDualConnection> dualConnection() const { return m_pDualConnection; }
+    std::shared_ptr<zarno::network::TNetworkQualityProtocolMessageHandler> networkQualityProtocolMessageHandler() const
+    {
+        return m_pNetworkQualityProtocolMessageHandler;
+    }
+    std::shared_ptr<zarno::sessiondump::TClientSessiondumpRecorder> sessiondumpRecorder() const
+    {
+        return m_pSessiondumpRecorder;
+    }
+
+private Q_SLOTS:
+    void onGameReadyForSecondaryConnection();
+
+protected:
+    void createProtocolMessageHandlers() override;
+    void connectProtocolMessageHandlers() override;
+    void connectGameActionHandlers() override;
+
+private:
+    void assembleProtocolStack(const QString& GameServerRsaModulusHex);
+    void processReceivedPacket(const zarno::network::TGameserverNetworkPacket& NetworkPacket);
+    void processClientMessage(const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage);
+    void installSessiondumpProvider();
+
+    std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
+    std::shared_ptr<zarno::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
+    std::shared_ptr<zarno::protocol::TProtocolServerMessageProcessor> m_pProtocolServerMessageProcessor;
+    std::shared_ptr<zarno::protocol::TProtocolServerPacketProcessor> m_pProtocolServerPacketProcessor;
+    std::shared_ptr<zarno::protocol::TProtocolClientMessageProcessor> m_pProtocolClientMessageProcessor;
+    std::shared_ptr<zarno::network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
+    std::shared_ptr<zarno::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
+    std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> m_pLoginProcessController;
+    zarno::authentication::TGameserverLoginRequestData m_LoginInfo;
+    std::shared_ptr<zarno::network::TGameserverDualConnection> m_pDualConnection;
+    std::shared_ptr<zarno::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
+    std::shared_ptr<zarno::sessiondump::TClientSessiondumpRecorder> m_pSessiondumpRecorder;
+    ::shared::TQtConnectionManager m_ConnectionManager;
+};
+
+} // namespace zarno::game

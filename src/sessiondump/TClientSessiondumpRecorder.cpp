@@ -1,0 +1,116 @@
+#include "sessiondump/TClientSessiondumpRecorder.h"
+
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "shared/TClockService.h"
+
+#include <QDataStream>
+#include <QTimeZone>
+
+namespace zarno::sessiondump {
+
+using zarno::protobuf::protocol::GameserverMessage;
+
+TClientSessiondumpRecorder::TClientSessiondumpRecorder(
+    std::weak_ptr<zarno::game::IGameSession> pSession, std::shared_ptr<::shared::IClockService> pRecordingClock)
+    : m_pSession(std::move(pSession))
+    , m_pRecordingClock(pRecordingClock ? std::move(pRecordingClock) : std::make_shared<::shared::TClockService>())
+    , m_pPartialSessiondump(std::make_shared<TClientPartialSessiondump>())
+{
+}
+
+TClientSessiondumpRecorder::~TClientSessiondumpRecorder() = default;
+
+qint64 TClientSessiondumpRecorder::now() const
+{
+    return m_pRecordingClock->currentMilliseconds() - m_RecordingStart;
+}
+
+void TClientSessiondumpRecorder::startRecording(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    m_RecordingStart = m_pRecordingClock->currentMilliseconds();
+    m_PreviousMark = 0;
+    m_CurrentMark = 0;
+    m_pPartialSessiondump = std::make_shared<TClientPartialSessiondump>();
+    m_pPartialSessiondump->closeCurrentPacket();
+
+    m_CurrentMetadata = TSessiondumpRecordingMetadata();
+    // Only a live description gets here; nothing but these three texts is taken from it (never the credentials).
+    if (pMetaInfo && pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::GameserverKind) {
+        const auto& LoginData
+            = static_cast<const zarno::game::TGameserverGameSessionMetaInfo&>(*pMetaInfo).LoginRequestData;
+        m_CurrentMetadata.CharacterName = LoginData.CharacterLoginData.CharacterName;
+        m_CurrentMetadata.WorldName = LoginData.CharacterLoginData.WorldName;
+        m_CurrentMetadata.AssetsVersion = LoginData.AssetsVersion;
+    }
+    m_CurrentMetadata.Version = 7;
+    m_CurrentMetadata.ClientVersion = 1334;
+    m_CurrentMetadata.MessageEncoding = 1;
+    m_SegmentMetadata = m_CurrentMetadata;
+    m_pPartialSessiondump->Metadata = m_SegmentMetadata;
+}
+
+void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<GameserverMessage> pGameserverMessage)
+{
+    if (!pGameserverMessage) {
+        return;
+    }
+    using zarno::protobuf::protocol::GameserverMessageLoginSuccess;
+    if (pGameserverMessage->HasExtension(GameserverMessageLoginSuccess::payload)) {
+        const quint32 LoginIdentifier
+            = pGameserverMessage->GetExtension(GameserverMessageLoginSuccess::payload).player_creature_id();
+        m_SegmentMetadata.LoginIdentifier = LoginIdentifier;
+        m_CurrentMetadata.LoginIdentifier = LoginIdentifier;
+    }
+
+    const qint64 Now = now();
+    if (Now > m_CurrentMark + SegmentMilliseconds) {
+        m_PreviousMark = m_CurrentMark;
+        m_SegmentMetadata = m_CurrentMetadata;
+        m_CurrentMark = Now;
+        m_CurrentMetadata.RecordingTime = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin"));
+        m_pPartialSessiondump->dropPacketsBefore(m_SegmentMetadata, m_PreviousMark);
+    }
+
+    const quint32 PacketNumber
+        = pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+    if (PacketNumber != m_pPartialSessiondump->CurrentPacketNumber) {
+        const qint64 PacketTime = now();
+        m_pPartialSessiondump->closeCurrentPacket();
+        m_pPartialSessiondump->CurrentPacketNumber = PacketNumber;
+        m_pPartialSessiondump->CurrentPacketTime = PacketTime;
+    }
+
+    pGameserverMessage->mutable_meta_data()->set_receive_time(now());
+    std::string Serialized;
+    using zarno::protobuf::protocol::GameserverMessageReadyForSecondaryConnection;
+    if (pGameserverMessage->HasExtension(GameserverMessageReadyForSecondaryConnection::payload)) {
+        // The second connection's token is a credential: a crash report carries the message without it.
+        GameserverMessage Copy = *pGameserverMessage;
+        Copy.MutableExtension(GameserverMessageReadyForSecondaryConnection::payload)->clear_secondary_login_text();
+        Serialized = Copy.SerializePartialAsString();
+    } else {
+        Serialized = pGameserverMessage->SerializePartialAsString();
+    }
+    // The record's length field has 16 bits: a longer message is left out rather than written behind a cut length.
+    if (Serialized.size() > 0xFFFF) {
+        return;
+    }
+    QByteArray Record;
+    QDataStream Stream(&Record, QIODevice::WriteOnly);
+    Stream.setByteOrder(QDataStream::LittleEndian);
+    Stream << static_cast<quint8>(0x6D) << static_cast<quint16>(Serialized.size());
+    Stream.writeRawData(Serialized.data(), static_cast<int>(Serialized.size()));
+    m_pPartialSessiondump->CurrentPacketBytes.append(Record);
+}
+
+QByteArray TClientSessiondumpRecorder::buildFileBytes()
+{
+    return m_pPartialSessiondump->buildFileBytes();
+}
+
+} // namespace zarno::sessiondump
+
+// The generated meta-object code passes the records by value, so it is compiled here where they are complete.
+#include "moc_TClientSessiondumpRecorder.cpp"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "protobuf/ProtocolForward.h"
+#include "sessiondump/TClientPartialSessiondump.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace shared {
+class IClockService;
+}
+namespace zarno::game {
+class IGameSession;
+class TGameSessionMetaInfo;
+} // namespace zarno::game
+
+namespace zarno::sessiondump {
+
+// Keeps the last ten to twenty seconds of a live session's server traffic in memory, so that a crash report can
+// carry it. Of the session description it keeps only character, world and assets version; what the client sends
+// (the login block among it) is never recorded.
+class TClientSessiondumpRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 SegmentMilliseconds = 10000;
+
+    // Without a clock the recorder keeps its own monotonic one.
+    explicit TClientSessiondumpRecorder(std::weak_ptr<zarno::game::IGameSession> pSession,
+        std::shared_ptr<::shared::IClockService> pRecordingClock = nullptr);
+    ~TClientSessiondumpRecorder() override;
+
+    virtual void startRecording(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
+    // The whole session-dump file of what is kept now.
+    QByteArray buildFileBytes();
+
+public Q_SLOTS:
+    virtual void handleAnyMessage(std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage);
+
+private:
+    qint64 now() const;
+
+    std::weak_ptr<zarno::game::IGameSession> m_pSession;
+    std::shared_ptr<::shared::IClockService> m_pRecordingClock;
+    qint64 m_RecordingStart = 0;
+    qint64 m_PreviousMark = 0;
+    qint64 m_CurrentMark = 0;
+    TSessiondumpRecordingMetadata m_SegmentMetadata;
+    TSessiondumpRecordingMetadata m_CurrentMetadata;
+    std::shared_ptr<TClientPartialSessiondump> m_pPartialSessiondump;
+};
+
+} // namespace zarno::sessiondump
