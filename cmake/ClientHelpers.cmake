@@ -35,7 +35,7 @@ _client_pch_carrier(client_test_pch pch_test.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::
 # file that cannot follow that rule is named under SEPARATE_UNITS of its area or test and compiled on its own.
 # CLIENT_UNITY_BUILD=OFF compiles every file on its own, which shows a file that misses an include.
 option(CLIENT_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(CLIENT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(CLIENT_UNITY_FILES_PER_BATCH 16 CACHE STRING "Sources per unity batch")
 set(_client_unity_note "// Unity batch: on a name clash rename the helper or use SEPARATE_UNITS (README.md).")
 
 function(_client_unity target)
@@ -43,7 +43,7 @@ function(_client_unity target)
   if(NOT CLIENT_UNITY_BUILD)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CLIENT_UNITY_BATCH_SIZE}
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CLIENT_UNITY_FILES_PER_BATCH}
                                              UNITY_BUILD_CODE_BEFORE_INCLUDE "${_client_unity_note}")
   foreach(file ${ARG_SEPARATE_UNITS})
     get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -67,6 +67,11 @@ function(_client_common target)
   target_compile_options(${target} PRIVATE ${CLIENT_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_PCH})
   target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+  # The moc unit of a target is empty in most test programs and small elsewhere: loading a shared precompiled
+  # header costs more than the few headers it parses, so it is compiled without one.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The shared precompiled header that fits a list of dependencies.
