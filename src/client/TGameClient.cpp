@@ -5,8 +5,10 @@
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
 #include "config/EClientOption.h"
+#include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "creatures/CreatureMarkFlags.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
@@ -20,6 +22,7 @@
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSoundTrigger.h"
+#include "input/TKeyboardStatusStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
@@ -36,9 +39,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -110,6 +116,7 @@ void TGameClient::initializeServices()
         connect(m_pClientOptions.get(), &zarno::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
         onControlOrLootSchemeOptionsChanged();
+        initializeOptionDrivenSettings();
     }
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(10, m_pClockService);
@@ -117,7 +124,41 @@ void TGameClient::initializeServices()
     m_pFpsCounter = std::make_shared<::systemsurvey::TSlidingFPSCounter>(1000, m_pClockService);
     m_pFramePacer
         = std::make_unique<TFramePacer>(m_pClockService, [this](qint64 Microseconds) { sleepGuiThread(Microseconds); });
+    m_pKeyboardStatusStorage = std::make_shared<zarno::input::TKeyboardStatusStorage>();
+    if (qGuiApp != nullptr) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
+            &zarno::input::TKeyboardStatusStorage::onApplicationStateChanged);
+    }
+    connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+        &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
+}
+
+void TGameClient::initializeOptionDrivenSettings()
+{
+    const auto readCreatureMarkOptions = [this]() {
+        zarno::creatures::TCreatureMarkFlags& Flags = zarno::creatures::creatureMarkFlags();
+        Flags.showPvpFrames = m_pClientOptions->getBoolOption(zarno::config::EClientOption::combatShowPvpFrames);
+        Flags.showCombatFrames = m_pClientOptions->getBoolOption(zarno::config::EClientOption::combatShowFrames);
+        Flags.showTargetFrame
+            = m_pClientOptions->getBoolOption(zarno::config::EClientOption::gameWindowShowTragetFrame);
+    };
+    readCreatureMarkOptions();
+    connect(m_pClientOptions.get(), &zarno::config::TClientOptions::creatureMarksOptionsChanged, this,
+        readCreatureMarkOptions);
+    const auto readMouseHighlightTarget = [this]() {
+        zarno::creatures::creatureMarkFlags().mouseOverHighlightingDisabled
+            = !m_pClientOptions->getBoolOption(zarno::config::EClientOption::mouseHighlightTarget);
+    };
+    readMouseHighlightTarget();
+    // The software scene graph gains nothing from layers and draws them wrongly.
+    publishContextProperty(QStringLiteral("UICachingEnabled"), QVariant(zarno::config::activeRenderer != 3));
+    connect(m_pClientOptions.get(), &zarno::config::TClientOptions::optionChanged, this,
+        [readMouseHighlightTarget](zarno::config::EClientOption Option) {
+            if (Option == zarno::config::EClientOption::mouseHighlightTarget) {
+                readMouseHighlightTarget();
+            }
+        });
 }
 
 void TGameClient::startLoadingAssets()
@@ -320,7 +361,12 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
+        // A disconnection cuts the keyboard storage's delayed checks; each session brings them back.
+        connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+            &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
         if (Kind == zarno::game::TGameSessionMetaInfo::GameserverKind) {
+            connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged, Qt::UniqueConnection);
             // Only a live session asks for these; the relays of the switch carry what every session says.
             connect(pSession.get(), &zarno::game::IGameSession::startTargetSelection, this,
                 &TGameClient::onStartTargetSelection);
@@ -647,15 +693,21 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
     Q_UNUSED(SendFullReport)
 }
 
-// Target selection and the keyboard status follow with the input services.
+// Target selection follows with the game window's target-selection controller.
 void TGameClient::onStartTargetSelection() { }
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
 {
-    Q_UNUSED(Delay)
+    // Each request gets its own timer; an earlier one is not cancelled.
+    const int Milliseconds = static_cast<int>(std::clamp<::shared::TMilliseconds>(Delay, 0, INT_MAX));
+    QTimer::singleShot(Milliseconds, Milliseconds < 2000 ? Qt::PreciseTimer : Qt::CoarseTimer, this,
+        &TGameClient::onKeyboardStatusStorageChanged);
 }
 
-void TGameClient::onKeyboardStatusStorageChanged() { }
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    // The movement intent of the held keys comes from the keyboard converter, which the input area brings.
+}
 
 // The import of older clients' files follows with the options pages.
 void TGameClient::convertStandaloneClientConfig(QString ConfigFile)

@@ -41,7 +41,8 @@ class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::input {
 class IGameAction;
-}
+class TKeyboardStatusStorage;
+} // namespace zarno::input
 namespace zarno::worldmap {
 class TNextFrameTimestampPredictor;
 }
@@ -130,6 +131,7 @@ protected:
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     zarno::input::TMouseControlTable m_mouseControlTable;
+    std::shared_ptr<zarno::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     // Lent to every primary session.
     std::shared_ptr<zarno::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
@@ -186,6 +188,9 @@ private Q_SLOTS:
     void convertFlashClientMinimap(QString MinimapExportFile);
 
 private:
+    // The creature marks and the mouse-over highlighting follow the options; QML learns whether layer caching may
+    // be used.
+    void initializeOptionDrivenSettings();
     // The appearances are there: the session tick starts and the game window follows on the next pass.
     void continueStartup();
     void closeAfterSaving();

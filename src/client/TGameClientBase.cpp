@@ -136,6 +136,13 @@ void TGameClientBase::publishContextProperty(const QString& Name, QObject* pObje
     }
 }
 
+void TGameClientBase::publishContextProperty(const QString& Name, const QVariant& Value)
+{
+    if (m_pQmlEngine != nullptr) {
+        m_pQmlEngine->rootContext()->setContextProperty(Name, Value);
+    }
+}
+
 void TGameClientBase::initialize()
 {
     initializeManagers();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QVariant>
 
 #include <memory>
 
@@ -127,6 +128,7 @@ protected:
     virtual bool probeAudioDevice();
     // Sets a root-context property of the engine; without an engine nothing is published.
     void publishContextProperty(const QString& Name, QObject* pObject);
+    void publishContextProperty(const QString& Name, const QVariant& Value);
 
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickWindow* m_pMainWindow = nullptr;

@@ -3,11 +3,15 @@
 #include "assets/TAssetManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
+#include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
+#include "creatures/CreatureMarkFlags.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
+#include "input/TKeyboardStatusStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTextureProvider.h"
@@ -60,9 +64,11 @@ public:
     std::vector<std::string> steps;
     std::shared_ptr<TCountingMarkerStorage> pCountingMarkers;
 
+    using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pAssetHandler;
     using TGameClient::m_pCyclopediaMapStaticDataStorage;
     using TGameClient::m_pGameActionRouter;
+    using TGameClient::m_pKeyboardStatusStorage;
     using TGameClient::m_pMinimapTileManager;
     using TGameClient::m_pSoundController;
     using TGameClient::m_pSoundManager;
@@ -119,6 +125,11 @@ protected:
     bool forcePatchMarkerExists() const override { return markerPresent; }
     void createForcePatchMarker() override { markerPresent = true; }
     bool startLauncherProcess(const QStringList&) override { return true; }
+    std::shared_ptr<zarno::game::IGameSession> createGameSession(
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>&) override
+    {
+        return std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    }
 };
 
 class GameClientCoreTest : public ::testing::Test
@@ -352,6 +363,65 @@ TEST_F(GameClientCoreTest, SwitchHandsTheSessionToTheLongLivedHelpers)
     for (const auto& pHeld : heldSessions()) {
         EXPECT_EQ(pHeld, nullptr);
     }
+}
+
+TEST_F(GameClientCoreTest, OptionsDriveTheCreatureMarksAndTheMouseOverHighlighting)
+{
+    using zarno::config::EClientOption;
+    m_pOptions->setBoolOption(EClientOption::combatShowPvpFrames, true);
+    m_pOptions->setBoolOption(EClientOption::combatShowFrames, false);
+    m_pOptions->setBoolOption(EClientOption::gameWindowShowTragetFrame, true);
+    m_pOptions->setBoolOption(EClientOption::mouseHighlightTarget, true);
+    m_Client.start(0);
+    const zarno::creatures::TCreatureMarkFlags& Flags = zarno::creatures::creatureMarkFlags();
+    const auto flags = [&Flags] {
+        return std::vector<int> { Flags.showPvpFrames, Flags.showCombatFrames, Flags.showTargetFrame,
+            Flags.mouseOverHighlightingDisabled };
+    };
+    EXPECT_EQ(flags(), (std::vector<int> { 1, 0, 1, 0 }));
+
+    // The options announce a changed group of marks on a later pass of the event loop.
+    m_pOptions->setBoolOption(EClientOption::combatShowFrames, true);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return flags() == std::vector<int> { 1, 1, 1, 0 }; }));
+    m_pOptions->setBoolOption(EClientOption::mouseHighlightTarget, false);
+    EXPECT_EQ(flags(), (std::vector<int> { 1, 1, 1, 1 }));
+    // Another option leaves the highlighting alone, even when the flag was changed behind the options' back.
+    zarno::creatures::creatureMarkFlags().mouseOverHighlightingDisabled = 0;
+    m_pOptions->setBoolOption(
+        EClientOption::frameRateLimitEnabled, !m_pOptions->getBoolOption(EClientOption::frameRateLimitEnabled));
+    testsupport::processEventsFor(20);
+    EXPECT_EQ(flags(), (std::vector<int> { 1, 1, 1, 0 }));
+}
+
+TEST(GameClientLayerCaching, OffOnlyUnderTheSoftwareSceneGraph)
+{
+    const int32_t Saved = zarno::config::activeRenderer;
+    for (const auto& [Renderer, Caching] : { std::pair { 0, true }, { 1, true }, { 2, true }, { 3, false } }) {
+        zarno::config::activeRenderer = Renderer;
+        QQmlEngine Engine;
+        TCoreTestClient Client(&Engine, std::make_shared<zarno::config::TClientOptions>());
+        Client.start(0);
+        const QVariant Value = Engine.rootContext()->contextProperty("UICachingEnabled");
+        ASSERT_TRUE(Value.isValid()) << Renderer;
+        EXPECT_EQ(Value.toBool(), Caching) << Renderer;
+    }
+    zarno::config::activeRenderer = Saved;
+}
+
+TEST_F(GameClientCoreTest, KeyboardChecksComeBackWithEachSession)
+{
+    m_Client.start(0);
+    auto* pKeyboard = m_Client.m_pKeyboardStatusStorage.get();
+    using zarno::input::TKeyboardStatusStorage;
+    // Made at start; a disconnection cuts it.
+    EXPECT_TRUE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
+    EXPECT_FALSE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::changed, &m_Client, nullptr));
+
+    m_Client.m_gameSessionQueue = { std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>() };
+    m_Client.autoconnectNextGameSessionInQueue();
+    ASSERT_NE(m_Client.primaryGameSession(), nullptr);
+    EXPECT_TRUE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
+    EXPECT_TRUE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::changed, &m_Client, nullptr));
 }
 
 TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)
