@@ -1103,5 +1103,53 @@
         <source>Perfect Shot</source>
         <translation>Perfect Shot</translation>
     </message>
+    <message id="damagetype_physical">
+        <source>Physical</source>
+        <translation>Physical</translation>
+    </message>
+    <message id="damagetype_fire">
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message id="damagetype_earth">
+        <source>Earth</source>
+        <translation>Earth</translation>
+    </message>
+    <message id="damagetype_energy">
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="damagetype_ice">
+        <source>Ice</source>
+        <translation>Ice</translation>
+    </message>
+    <message id="damagetype_holy">
+        <source>Holy</source>
+        <translation>Holy</translation>
+    </message>
+    <message id="damagetype_death">
+        <source>Death</source>
+        <translation>Death</translation>
+    </message>
+    <message id="damagetype_healing">
+        <source>Healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="damagetype_drowning">
+        <source>Drowning</source>
+        <translation>Drowning</translation>
+    </message>
+    <message id="damagetype_lifeleech">
+        <source>Life Leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="damagetype_manadrain">
+        <source>Mana Drain</source>
+        <translation>Mana Drain</translation>
+    </message>
+    <message id="damagetype_agony">
+        <source>Agony</source>
+        <translation>Agony</translation>
+    </message>
 </context>
 </TS>

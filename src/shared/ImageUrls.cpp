@@ -139,4 +139,11 @@ QString characterTradeCategoryIconUrl(int Number)
     return imageUrlsCell(QStringLiteral("charactertrade-categories"), Number);
 }
 
+QString damageTypeResistIconPath(const QString& DamageTypeName)
+{
+    QString Name = DamageTypeName.toLower();
+    Name.remove(QLatin1Char(' '));
+    return QStringLiteral("/images/monster-icon-%1-resist.png").arg(Name);
+}
+
 } // namespace zarno::shared

@@ -29,5 +29,8 @@ QString skillIconUrl(int Number);
 QString containerSlotGlowingBorderUrl(int Number);
 QString containerSlotColorEdgeUrl(int Number);
 QString characterTradeCategoryIconUrl(int Number);
+// The resistance icon of a damage type by its display name (zarno::game::damageTypeName), lower-cased and without
+// spaces.
+QString damageTypeResistIconPath(const QString& DamageTypeName);
 
 } // namespace zarno::shared
