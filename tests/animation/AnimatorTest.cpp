@@ -1,0 +1,121 @@
+#include "animation/TAnimator.h"
+#include "appearances/TSpriteAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using zarno::appearances::EAnimationLoopType;
+using zarno::appearances::TSpriteAnimation;
+
+TSpriteAnimation animation(const std::vector<qint64>& Durations, EAnimationLoopType LoopType, quint32 LoopCount = 0)
+{
+    TSpriteAnimation Animation;
+    for (const qint64 Duration : Durations) {
+        Animation.appendFixedPhase(Duration);
+    }
+    Animation.loopType = LoopType;
+    Animation.loopCount = LoopCount;
+    return Animation;
+}
+
+// The phase shown after each update, updating once at the start of every 100 ms step.
+std::vector<qint32> phasesEvery100Ms(const TSpriteAnimation& Animation, int Steps)
+{
+    zarno::animation::TAnimator Animator(Animation, 0);
+    std::vector<qint32> Phases;
+    for (int Step = 0; Step < Steps; ++Step) {
+        Animator.update(Step * 100);
+        Phases.push_back(Animator.getCurrentPhase());
+    }
+    return Phases;
+}
+
+TEST(Animator, PhaseSequencesOfTheLoopTypes)
+{
+    struct Row
+    {
+        const char* name;
+        TSpriteAnimation animation;
+        std::vector<qint32> phases;
+    };
+    const Row Rows[] = {
+        { "one phase, for ever", animation({ 100 }, EAnimationLoopType::INFINITE), { 0, 0, 0, 0 } },
+        { "three phases, for ever", animation({ 100, 100, 100 }, EAnimationLoopType::INFINITE),
+            { 0, 1, 2, 0, 1, 2, 0 } },
+        { "counted twice, then stays on the last", animation({ 100, 100, 100 }, EAnimationLoopType::COUNTED, 2),
+            { 0, 1, 2, 0, 1, 2, 2, 2, 2 } },
+        { "ping-pong", animation({ 100, 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 2, 1, 0, 1, 2, 1, 0 } },
+        { "ping-pong of two", animation({ 100, 100 }, EAnimationLoopType::PINGPONG), { 0, 1, 0, 1, 0 } },
+        // The data is expected to give ping-pong at least two phases; one stays put instead of leaving the range.
+        { "ping-pong of one", animation({ 100 }, EAnimationLoopType::PINGPONG), { 0, 0, 0, 0 } },
+        { "a phase of 200 ms", animation({ 100, 200 }, EAnimationLoopType::INFINITE), { 0, 1, 1, 0, 1, 1, 0 } },
+        { "no phases", animation({}, EAnimationLoopType::INFINITE), { 0, 0, 0 } },
+    };
+    for (const Row& Case : Rows) {
+        EXPECT_EQ(phasesEvery100Ms(Case.animation, static_cast<int>(Case.phases.size())), Case.phases) << Case.name;
+    }
+}
+
+TEST(Animator, ZeroMinimumDurationsNeverLeaveTheStartPhase)
+{
+    TSpriteAnimation Animation = animation({ 0, 0, 0 }, EAnimationLoopType::INFINITE);
+    Animation.defaultStartPhase = 1;
+    zarno::animation::TAnimator Animator(Animation, 0);
+    for (const qint64 Now : { 0, 1, 1000, 1000000 }) {
+        Animator.update(Now);
+        EXPECT_EQ(Animator.getCurrentPhase(), 1) << Now;
+    }
+}
+
+TEST(Animator, LongPauseSkipsWholeCyclesThenStepsThroughTheRest)
+{
+    // A cycle of 600 ms; after 1000 cycles and 250 ms the second phase (100..300 ms into a cycle) shows.
+    zarno::animation::TAnimator Animator(animation({ 100, 200, 300 }, EAnimationLoopType::INFINITE), 0);
+    Animator.update(600 * 1000 + 250);
+    EXPECT_EQ(Animator.getCurrentPhase(), 1);
+    Animator.update(600 * 1000 + 300);
+    EXPECT_EQ(Animator.getCurrentPhase(), 2);
+    // A counted animation ends on its last phase however long the pause was, and stays there.
+    zarno::animation::TAnimator Counted(animation({ 100, 100 }, EAnimationLoopType::COUNTED, 3), 0);
+    for (const qint64 Now : { 1000000, 2000000, 3000000, 4000000 }) {
+        Counted.update(Now);
+    }
+    EXPECT_TRUE(Counted.finished);
+    EXPECT_EQ(Counted.getCurrentPhase(), 1);
+}
+
+TEST(Animator, SynchronisedAnimationsShowTheClocksPhaseWhenEverTheyStarted)
+{
+    TSpriteAnimation Animation = animation({ 100, 100, 100 }, EAnimationLoopType::INFINITE);
+    Animation.synchronized = true;
+    zarno::animation::TAnimator Early(Animation, 0);
+    zarno::animation::TAnimator Late(Animation, 12345);
+    for (const qint64 Now : { 12345, 12400, 13000, 20050 }) {
+        Early.update(Now);
+        Late.update(Now);
+        EXPECT_EQ(Early.getCurrentPhase(), Late.getCurrentPhase()) << Now;
+        EXPECT_EQ(Late.getCurrentPhase(), (Now / 100) % 3) << Now;
+    }
+}
+
+TEST(Animator, StartPhase)
+{
+    TSpriteAnimation Animation = animation({ 100, 100, 100 }, EAnimationLoopType::INFINITE);
+    Animation.defaultStartPhase = 2;
+    EXPECT_EQ(zarno::animation::TAnimator(Animation, 0).getCurrentPhase(), 2);
+    // A start beyond the phases starts on the last one.
+    Animation.defaultStartPhase = 7;
+    EXPECT_EQ(zarno::animation::TAnimator(Animation, 0).getCurrentPhase(), 2);
+    // A random start stays within the phases.
+    Animation.randomStartPhase = true;
+    for (int Attempt = 0; Attempt < 50; ++Attempt) {
+        const qint32 Phase = zarno::animation::TAnimator(Animation, 0).getCurrentPhase();
+        EXPECT_GE(Phase, 0);
+        EXPECT_LE(Phase, 2);
+    }
+}
+
+} // namespace
