@@ -1,0 +1,7 @@
+#include "config/SoundEngineState.h"
+
+namespace zarno::config {
+
+bool soundEngineInitialized = false;
+
+} // namespace zarno::config
