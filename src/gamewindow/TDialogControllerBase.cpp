@@ -54,6 +54,19 @@ void TDialogControllerBase::showDialog()
     }
 }
 
+void TDialogControllerBase::showDialogWithView()
+{
+    if (m_pQmlEngine == nullptr) {
+        return;
+    }
+    try {
+        createDialogItem();
+        showDialog();
+    } catch (const std::exception& Error) {
+        qCWarning(lcGamewindow) << metaObject()->className() << "cannot show its view:" << Error.what();
+    }
+}
+
 void TDialogControllerBase::hideDialog()
 {
     if (m_pDialogFrame != nullptr) {

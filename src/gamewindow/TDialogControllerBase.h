@@ -37,6 +37,9 @@ protected:
     virtual void destroyDialogItem();
     virtual void aboutToShowDialog();
 
+    // Builds the view when needed and shows it. Without an engine, or when the document does not load, the
+    // dialog keeps its state and the failure is logged: callers are often slots and QML invokables.
+    void showDialogWithView();
     // The usual createDialogItem: the frame, then the content item from Url, whose "controller" is this.
     void createDialogItemFromDocument(const QUrl& Url);
     // Creates an item of a QML document under ParentItem, owned by pOwner; a document that does not load

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gamewindow/TDialogControllerBase.h"
+
+#include <QString>
+
+namespace zarno::gamewindow {
+
+// A small dialog that asks for one line of text: a caption, a description, a maximum length and the text.
+class TGenericEnterTextDialogController : public TDialogControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption NOTIFY fieldsChanged)
+    Q_PROPERTY(QString description READ description NOTIFY fieldsChanged)
+    Q_PROPERTY(int maximumInputLength READ maximumInputLength NOTIFY fieldsChanged)
+    Q_PROPERTY(QString enteredText READ enteredText NOTIFY fieldsChanged)
+
+public:
+    TGenericEnterTextDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+
+    void setCaption(const QString& Caption);
+    void setDescription(const QString& Description);
+    void setMaximumInputLength(int Length);
+    // Shows the dialog with the given text in its input field.
+    void showWithText(const QString& InitialText);
+
+    QString caption() const { return m_Caption; }
+    QString description() const { return m_Description; }
+    int maximumInputLength() const { return m_MaximumInputLength; }
+    QString enteredText() const { return m_EnteredText; }
+
+    // The view's OK: the text is passed on unchecked.
+    Q_INVOKABLE void onOkClicked(const QString& EnteredText);
+    Q_INVOKABLE void onCancelClicked();
+
+Q_SIGNALS:
+    void fieldsChanged();
+    void textEntered(QString EnteredText);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    QString m_Caption;
+    QString m_Description;
+    int m_MaximumInputLength = 0;
+    QString m_EnteredText;
+};
+
+} // namespace zarno::gamewindow

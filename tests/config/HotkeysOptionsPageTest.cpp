@@ -1,0 +1,417 @@
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TLiquidObjectAppearanceInstance.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TUpgradeableObjectAppearanceInstance.h"
+#include "config/BuiltInHotkeyOptions.h"
+#include "config/StaticActionTable.h"
+#include "config/TClientOptions.h"
+#include "config/THotkeysQMLOptionsPage.h"
+#include "config/TZarnoHotkeyActionSettingQmlWrapper.h"
+#include "game/TSpellInfoStorage.h"
+#include "gamewindow/TAssignObjectActionDialogController.h"
+#include "gamewindow/TAssignSpellActionDialogController.h"
+#include "gamewindow/TAssignTextActionDialogController.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TRecordKeyboardShortcutDialogController.h"
+#include "input/TGameActionActionButtonTriggered.h"
+#include "input/TGameActionSimple.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zarno::config;
+using TRow = TZarnoHotkeyActionSettingQmlWrapper;
+using EUse = EHotkeyUseObjectType;
+
+namespace {
+
+// Two invented spells: one cast by its words alone, one that takes a parameter.
+class TTwoSpellStorage : public zarno::game::TSpellInfoStorage
+{
+public:
+    QString spellFormula(zarno::game::ESpell Spell, const QString& Parameters) const override
+    {
+        if (Spell == 7) {
+            return QStringLiteral("lumen orbis");
+        }
+        if (Spell == 9) {
+            return QStringLiteral("nuntius ") + Parameters.trimmed();
+        }
+        return QString();
+    }
+    std::pair<zarno::game::ESpell, QString> parseSpellFormula(const QString& Text) const override
+    {
+        if (Text.compare(QStringLiteral("lumen orbis"), Qt::CaseInsensitive) == 0) {
+            return { 7, QString() };
+        }
+        if (Text.startsWith(QStringLiteral("nuntius"), Qt::CaseInsensitive)) {
+            return { 9, Text.mid(7).trimmed() };
+        }
+        return { 0, Text };
+    }
+};
+
+// Object types of the fixture: 3001 multi-use, 3002 a liquid container, 3003 upgradeable; the rest plain.
+class TThreeTypeFactory : public zarno::appearances::TAppearanceInstanceFactory
+{
+public:
+    TThreeTypeFactory()
+        : TAppearanceInstanceFactory(std::make_shared<zarno::appearances::TAppearancesManager>())
+    {
+        m_MultiUse.id = 3001;
+        m_MultiUse.multiUse = true;
+        m_Liquid.id = 3002;
+        m_Liquid.liquidContainer = true;
+        m_Upgradeable.id = 3003;
+        m_Upgradeable.hasUpgradeClassification = true;
+        m_Upgradeable.upgradeClassification = 2;
+        m_MultiUse = m_MultiUse.completeFrameGroups();
+        m_Liquid = m_Liquid.completeFrameGroups();
+        m_Upgradeable = m_Upgradeable.completeFrameGroups();
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind Kind, quint16 TypeId) const override
+    {
+        switch (TypeId) {
+        case 3001:
+            return m_MultiUse;
+        case 3002:
+            return m_Liquid;
+        case 3003:
+            return m_Upgradeable;
+        default:
+            return TAppearanceInstanceFactory::appearanceType(Kind, TypeId);
+        }
+    }
+
+private:
+    zarno::appearances::TAppearanceType m_MultiUse;
+    zarno::appearances::TAppearanceType m_Liquid;
+    zarno::appearances::TAppearanceType m_Upgradeable;
+};
+
+TZarnoHotkeyActionSetting chat(const QString& Text, bool SendAutomatically = true)
+{
+    TZarnoHotkeyActionSetting Setting;
+    Setting.setChatText(Text, SendAutomatically);
+    return Setting;
+}
+
+TZarnoHotkeyActionSetting staticAction(const QString& Action)
+{
+    TZarnoHotkeyActionSetting Setting;
+    Setting.action = Action;
+    return Setting;
+}
+
+QKeySequence key(const char* Text)
+{
+    return QKeySequence(QString::fromLatin1(Text), QKeySequence::PortableText);
+}
+
+class HotkeysPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto pTable = std::make_shared<TStaticActionTable>();
+        pTable->emplace("GoNorth", std::make_shared<zarno::input::gameactions::TGameActionSimple>(1001));
+        pTable->emplace("ToggleBattlelist", std::make_shared<zarno::input::gameactions::TGameActionSimple>(1002));
+        pTable->emplace(
+            "TriggerActionButton_1.1", std::make_shared<zarno::input::TGameActionActionButtonTriggered>(1, 1));
+        setStaticActionTable(pTable);
+        zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
+
+        THotkeyOptions Hotkeys;
+        Hotkeys.setCurrentHotkeySetName(QStringLiteral("Hunting"));
+        Hotkeys.setKeyBinding(QStringLiteral("Hunting"), true, key("F1"), chat(QStringLiteral("hello there")));
+        Hotkeys.setKeyBinding(QStringLiteral("Hunting"), true, key("F2"), chat(QStringLiteral("hello there")));
+        Hotkeys.setKeyBinding(QStringLiteral("Hunting"), true, key("Up"), staticAction(QStringLiteral("GoNorth")));
+        Hotkeys.setKeyBinding(
+            QStringLiteral("Hunting"), true, key("Shift+Backtab"), staticAction(QStringLiteral("ToggleBattlelist")));
+        Hotkeys.setKeyBinding(QStringLiteral("Hunting"), false, key("F5"), chat(QStringLiteral("quiet")));
+        m_Options.setHotkeyOptions(Hotkeys);
+        TChatOptions Chat;
+        Chat.chatModeOn = true;
+        m_Options.setChatOptions(Chat);
+        m_Page.readFromClientOptions(m_Options);
+    }
+    void TearDown() override
+    {
+        setStaticActionTable(nullptr);
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+    }
+
+    TRow* rowOf(const TZarnoHotkeyActionSetting& Setting) const
+    {
+        for (TRow* pRow : m_Page.rows()) {
+            if (pRow->setting() == Setting) {
+                return pRow;
+            }
+        }
+        return nullptr;
+    }
+    int visibleRowOf(const TRow* pRow) const { return m_Page.hotkeyModel().indexOf(const_cast<TRow*>(pRow)); }
+    // Picks the entry of the shared context menu whose text starts like Prefix (an untranslated id).
+    void pickMenuEntry(const QString& Prefix)
+    {
+        for (zarno::gamewindow::TContextMenuEntryItem* pEntry : m_pMenu->entries()) {
+            if (!pEntry->isSeparator() && pEntry->text().startsWith(Prefix)) {
+                pEntry->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu entry " << Prefix.toStdString();
+    }
+    THotkeyBindingList bindings(bool ChatModeOn) const
+    {
+        return m_Page.hotkeyOptions().hotkeySetBindings(m_Page.hotkeyOptions().currentHotkeySetName)[ChatModeOn];
+    }
+
+    std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
+        = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    std::shared_ptr<TThreeTypeFactory> m_pFactory = std::make_shared<TThreeTypeFactory>();
+    TClientOptions m_Options;
+    THotkeysQMLOptionsPage m_Page { nullptr, nullptr, std::make_shared<TTwoSpellStorage>(), m_pFactory };
+};
+
+} // namespace
+
+TEST_F(HotkeysPage, RowsFollowModeAndShowCustomHotkeysOfOneTextAsOneRow)
+{
+    EXPECT_EQ(m_Page.hotkeyModel().size(), 2) << "the two static actions";
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::ActionButtons);
+    ASSERT_EQ(m_Page.hotkeyModel().size(), 1);
+    EXPECT_TRUE(static_cast<TRow*>(m_Page.hotkeyModel().at(0))->isStaticAction());
+
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    ASSERT_EQ(m_Page.hotkeyModel().size(), 1);
+    const auto* pRow = static_cast<TRow*>(m_Page.hotkeyModel().at(0));
+    EXPECT_EQ(pRow->chatText(), "hello there");
+    EXPECT_EQ(pRow->firstKeySequence(), key("F1"));
+    EXPECT_EQ(pRow->secondKeySequence(), key("F2"));
+    EXPECT_EQ(m_Page.rows().front(), pRow) << "custom rows come first";
+
+    // The other chat mode has its own bindings.
+    m_Page.setChatModeOn(false);
+    ASSERT_EQ(m_Page.hotkeyModel().size(), 1);
+    EXPECT_EQ(static_cast<TRow*>(m_Page.hotkeyModel().at(0))->chatText(), "quiet");
+}
+
+TEST_F(HotkeysPage, KeylessTextHotkeyLivesUntilTheOptionsAreWritten)
+{
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    m_Page.requestAddNewCustomHotkey();
+    ASSERT_TRUE(m_pMenu->isOpen());
+    EXPECT_EQ(m_pMenu->entries().size(), 3) << "nothing to clear on a new hotkey";
+    pickMenuEntry(QStringLiteral("actionbar_contextmenu_assign"));
+    Q_EMIT m_Page.assignTextDialog().requestAssignText(
+        static_cast<zarno::gamewindow::TActionButtonID>(-1), QStringLiteral("see you"), false);
+    EXPECT_NE(rowOf(chat(QStringLiteral("see you"), false)), nullptr);
+    EXPECT_EQ(m_Page.hotkeyModel().size(), 2);
+
+    m_Page.setChatModeOn(false);
+    m_Page.setChatModeOn(true);
+    EXPECT_NE(rowOf(chat(QStringLiteral("see you"), false)), nullptr) << "a rebuild keeps it";
+
+    m_Page.writeToClientOptions(m_Options);
+    EXPECT_EQ(rowOf(chat(QStringLiteral("see you"), false)), nullptr);
+    for (const THotkeyBinding& Binding : m_Options.getHotkeyOptions().hotkeySets.at("Hunting").bindings.at(true)) {
+        EXPECT_FALSE(Binding.keySequence.isEmpty());
+    }
+}
+
+TEST_F(HotkeysPage, RecordingAKeyThatAStaticActionHoldsMovesIt)
+{
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    TRow* pCustom = rowOf(chat(QStringLiteral("hello there")));
+    m_Page.requestEnterNewHotkeyForAction(visibleRowOf(pCustom), 1);
+    EXPECT_EQ(m_Page.recordDialog().currentKeySequence(), key("F2"));
+    EXPECT_EQ(m_Page.recordDialog().occupiedKeys().count(key("F2")), 0u) << "the replaced key is free";
+    EXPECT_EQ(m_Page.recordDialog().occupiedKeys().count(key("Up")), 1u);
+
+    Q_EMIT m_Page.recordDialog().keySequenceSelected(key("Up"));
+    EXPECT_EQ(pCustom->secondKeySequence(), key("Up"));
+    EXPECT_TRUE(rowOf(staticAction(QStringLiteral("GoNorth")))->firstKeySequence().isEmpty());
+    const THotkeyBinding* pUp = bindings(true).find(key("Up"));
+    ASSERT_NE(pUp, nullptr);
+    EXPECT_EQ(pUp->actionSetting, chat(QStringLiteral("hello there")));
+
+    // Row numbers and key indexes without a row do nothing.
+    m_Page.requestEnterNewHotkeyForAction(5, 0);
+    m_Page.requestEnterNewHotkeyForAction(0, 2);
+    m_Page.requestEnterNewHotkeyForAction(-1, 0);
+    EXPECT_EQ(m_Page.recordDialog().currentKeySequence(), key("F2"));
+}
+
+TEST_F(HotkeysPage, ClearingAStaticRowShowsItWithoutKeys)
+{
+    TRow* pGoNorth = rowOf(staticAction(QStringLiteral("GoNorth")));
+    m_Page.requestEditActionForHotkey(visibleRowOf(pGoNorth));
+    // A static action is none of the three kinds, so it offers no clearing.
+    EXPECT_EQ(m_pMenu->entries().size(), 3);
+
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    m_Page.requestEditActionForHotkey(0);
+    ASSERT_EQ(m_pMenu->entries().size(), 5);
+    EXPECT_TRUE(m_pMenu->entries().at(2)->text().startsWith("actionbar_contextmenu_edit"));
+    pickMenuEntry(QStringLiteral("actionbar_contextmenu_clear_action"));
+    EXPECT_EQ(rowOf(chat(QStringLiteral("hello there"))), nullptr) << "a custom row is gone";
+    EXPECT_EQ(bindings(true).find(key("F1")), nullptr);
+
+    // Clearing works on the row list; a static row left without its binding shows again, empty.
+    const TZarnoHotkeyActionSetting GoNorth = staticAction(QStringLiteral("GoNorth"));
+    THotkeyOptions Hotkeys = m_Options.getHotkeyOptions();
+    Hotkeys.hotkeySets["Hunting"].bindings[true].erase(key("Up"));
+    m_Options.setHotkeyOptions(Hotkeys);
+    m_Page.readFromClientOptions(m_Options);
+    ASSERT_NE(rowOf(GoNorth), nullptr);
+    EXPECT_TRUE(rowOf(GoNorth)->firstHotkeyText().isEmpty());
+}
+
+TEST_F(HotkeysPage, SearchMatchesDescriptionsAndKeyTexts)
+{
+    m_Page.setNameFilter(QStringLiteral("tab"));
+    ASSERT_EQ(m_Page.hotkeyModel().size(), 1);
+    EXPECT_EQ(static_cast<TRow*>(m_Page.hotkeyModel().at(0))->firstHotkeyText(), "Shift+Tab");
+    m_Page.setNameFilter(QStringLiteral("GONORTH"));
+    EXPECT_EQ(m_Page.hotkeyModel().size(), 1);
+    m_Page.setNameFilter(QString());
+    EXPECT_EQ(m_Page.hotkeyModel().size(), 2);
+}
+
+TEST_F(HotkeysPage, PresetsAddCopyRenameAndRemove)
+{
+    m_Page.requestAddPreset();
+    EXPECT_EQ(m_Page.presetNameDialog().maximumInputLength(), THotkeysQMLOptionsPage::MaximumPresetNameLength);
+    EXPECT_EQ(THotkeysQMLOptionsPage::MaximumPresetNameLength, 29);
+    Q_EMIT m_Page.presetNameDialog().textEntered(QString(30, QLatin1Char('n')));
+    EXPECT_EQ(m_Page.hotkeyOptions().currentHotkeySetName, QString(29, QLatin1Char('n')));
+    EXPECT_EQ(m_Page.hotkeyOptions().hotkeySetBindings(m_Page.hotkeyOptions().currentHotkeySetName),
+        globalShortcutsBindings(QStringLiteral("GlobalShortcuts")));
+
+    m_Page.setHotkeySetNamesIndex(m_Page.hotkeySetNamesModel().indexOf("Hunting"));
+    m_Page.requestCloneCurrentPreset();
+    Q_EMIT m_Page.presetNameDialog().textEntered(QStringLiteral("Hunting copy"));
+    EXPECT_EQ(
+        m_Page.hotkeyOptions().hotkeySetBindings("Hunting copy"), m_Page.hotkeyOptions().hotkeySetBindings("Hunting"));
+
+    // Renaming keeps the rows as they are.
+    const std::vector<TRow*> Rows = m_Page.rows();
+    QSignalSpy ListChanged(&m_Page, &THotkeysQMLOptionsPage::hotkeyListModelChanged);
+    m_Page.requestRenameCurrentPreset();
+    EXPECT_EQ(m_Page.presetNameDialog().enteredText(), "Hunting copy");
+    Q_EMIT m_Page.presetNameDialog().textEntered(QStringLiteral("Trip"));
+    EXPECT_EQ(ListChanged.count(), 0);
+    EXPECT_EQ(m_Page.rows(), Rows);
+    EXPECT_EQ(m_Page.hotkeyOptions().currentHotkeySetName, "Trip");
+    EXPECT_EQ(m_Page.hotkeyOptions().hotkeySets.count("Hunting copy"), 0u);
+
+    // An answer nobody asked for does nothing.
+    Q_EMIT m_Page.presetNameDialog().textEntered(QStringLiteral("Stray"));
+    EXPECT_EQ(m_Page.hotkeyOptions().hotkeySets.count("Stray"), 0u);
+}
+
+TEST_F(HotkeysPage, RemovingTheLastPresetLeavesNoSet)
+{
+    THotkeyOptions Single;
+    Single.setCurrentHotkeySetName(QStringLiteral("Alone"));
+    m_Options.setHotkeyOptions(Single);
+    m_Page.readFromClientOptions(m_Options);
+    Q_EMIT m_Page.messageDialog().acceptClicked(false);
+    EXPECT_EQ(m_Page.hotkeyOptions().hotkeySets.size(), 1u) << "no removal was asked for";
+
+    m_Page.requestRemoveCurrentPreset();
+    Q_EMIT m_Page.messageDialog().acceptClicked(false);
+    EXPECT_TRUE(m_Page.hotkeyOptions().hotkeySets.empty());
+    EXPECT_EQ(m_Page.hotkeyOptions().currentHotkeySetName, "Alone");
+}
+
+TEST_F(HotkeysPage, ResetRestoresTheBuiltInBindingsOfTheCurrentChatModeOnly)
+{
+    THotkeyOptions Hotkeys;
+    Hotkeys.setCurrentHotkeySetName(QStringLiteral("Druid"));
+    Hotkeys.setKeyBinding(QStringLiteral("Druid"), true, key("F9"), chat(QStringLiteral("mine")));
+    Hotkeys.setKeyBinding(QStringLiteral("Druid"), false, key("F9"), chat(QStringLiteral("mine too")));
+    Hotkeys.hotkeySets["Druid"].actionBarOptions.setChatText(2, 4, QStringLiteral("bar text"));
+    m_Options.setHotkeyOptions(Hotkeys);
+    m_Page.readFromClientOptions(m_Options);
+
+    m_Page.resetCurrentChatModeToDefaults();
+    const THotkeySet& Druid = m_Page.hotkeyOptions().hotkeySets.at("Druid");
+    EXPECT_EQ(Druid.bindings.at(true), globalShortcutsBindings(QStringLiteral("Druid")).at(true));
+    EXPECT_EQ(Druid.bindings.at(false), Hotkeys.hotkeySets.at("Druid").bindings.at(false));
+    EXPECT_EQ(Druid.actionBarOptions, Hotkeys.hotkeySets.at("Druid").actionBarOptions);
+
+    m_Page.clearActionBarMappings(2);
+    EXPECT_TRUE(m_Page.hotkeyOptions().hotkeySets.at("Druid").actionBarOptions.empty());
+}
+
+TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
+{
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    m_Page.requestAddNewCustomHotkey();
+    pickMenuEntry(QStringLiteral("actionbar_contextmenu_assign"));
+    Q_EMIT m_Page.assignSpellDialog().requestAssignSpell(
+        static_cast<zarno::gamewindow::TActionButtonID>(-1), 9, QStringLiteral("  Quill  "));
+    TRow* pSpell = rowOf(chat(QStringLiteral("nuntius Quill")));
+    ASSERT_NE(pSpell, nullptr);
+
+    // Editing a recognised spell opens the spell dialog with the spell and its parameter.
+    m_Page.requestEditActionForHotkey(visibleRowOf(pSpell));
+    EXPECT_TRUE(m_pMenu->entries().at(0)->text().startsWith("actionbar_contextmenu_edit"));
+    EXPECT_TRUE(m_pMenu->entries().at(2)->text().startsWith("actionbar_contextmenu_assign"));
+    m_pMenu->entries().at(0)->trigger();
+    EXPECT_EQ(m_Page.assignSpellDialog().spell(), 9);
+    EXPECT_EQ(m_Page.assignSpellDialog().parameters(), "Quill");
+
+    // An object of a liquid kind keeps its liquid and gets a liquid icon.
+    zarno::appearances::TObjectAppearanceInstanceTypeID Flask;
+    Flask.typeId = 3002;
+    Flask.kind = 1;
+    Flask.liquidType = 5;
+    Q_EMIT m_Page.assignObjectDialog().requestAssignObject(
+        static_cast<zarno::gamewindow::TActionButtonID>(visibleRowOf(pSpell)), Flask, EUse::UseOnYourself, true);
+    TZarnoHotkeyActionSetting Expected;
+    Expected.setUseObjectWithLiquidType(3002, 5);
+    Expected.useType = EUse::UseOnYourself;
+    Expected.useEquipSmartMode = true;
+    EXPECT_EQ(pSpell->setting(), Expected);
+    EXPECT_EQ(pSpell->objectID(), 3002u);
+    EXPECT_EQ(pSpell->liquidType(), 5);
+    EXPECT_EQ(pSpell->descriptionColor(), QColor(176, 255, 176));
+
+    m_Page.requestEditActionForHotkey(visibleRowOf(pSpell));
+    m_pMenu->entries().at(1)->trigger();
+    EXPECT_EQ(m_Page.assignObjectDialog().object(), Flask);
+    EXPECT_EQ(m_Page.assignObjectDialog().useType(), EUse::UseOnYourself);
+}
+
+TEST_F(HotkeysPage, LongChatTextIsCutSoThatTheBindingSurvivesTheNextLoad)
+{
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    TRow* pRow = rowOf(chat(QStringLiteral("hello there")));
+    Q_EMIT m_Page.assignTextDialog().requestAssignText(
+        static_cast<zarno::gamewindow::TActionButtonID>(visibleRowOf(pRow)), QString(300, QLatin1Char('x')), true);
+    m_Page.writeToClientOptions(m_Options);
+
+    TClientOptions Loaded;
+    Loaded.fromJson(m_Options.toJson());
+    const THotkeyBinding* pF1 = Loaded.getHotkeyOptions().hotkeySets.at("Hunting").bindings.at(true).find(key("F1"));
+    ASSERT_NE(pF1, nullptr);
+    EXPECT_EQ(pF1->actionSetting.chatText, QString(255, QLatin1Char('x')));
+}
+
+TEST_F(HotkeysPage, WritingAnUntouchedPageChangesNothing)
+{
+    QSignalSpy HotkeysChanged(&m_Options, &TClientOptions::hotkeyOptionsChanged);
+    m_Page.writeToClientOptions(m_Options);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HotkeysChanged.count(), 0);
+}
