@@ -1,3 +1,4 @@
+#include "TFakeObjectTypeFactory.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TLiquidObjectAppearanceInstance.h"
@@ -55,45 +56,6 @@ public:
         }
         return { 0, Text };
     }
-};
-
-// Object types of the fixture: 3001 multi-use, 3002 a liquid container, 3003 upgradeable; the rest plain.
-class TThreeTypeFactory : public zarno::appearances::TAppearanceInstanceFactory
-{
-public:
-    TThreeTypeFactory()
-        : TAppearanceInstanceFactory(std::make_shared<zarno::appearances::TAppearancesManager>())
-    {
-        m_MultiUse.id = 3001;
-        m_MultiUse.multiUse = true;
-        m_Liquid.id = 3002;
-        m_Liquid.liquidContainer = true;
-        m_Upgradeable.id = 3003;
-        m_Upgradeable.hasUpgradeClassification = true;
-        m_Upgradeable.upgradeClassification = 2;
-        m_MultiUse = m_MultiUse.completeFrameGroups();
-        m_Liquid = m_Liquid.completeFrameGroups();
-        m_Upgradeable = m_Upgradeable.completeFrameGroups();
-    }
-    const zarno::appearances::TAppearanceType& appearanceType(
-        zarno::appearances::EAppearanceKind Kind, quint16 TypeId) const override
-    {
-        switch (TypeId) {
-        case 3001:
-            return m_MultiUse;
-        case 3002:
-            return m_Liquid;
-        case 3003:
-            return m_Upgradeable;
-        default:
-            return TAppearanceInstanceFactory::appearanceType(Kind, TypeId);
-        }
-    }
-
-private:
-    zarno::appearances::TAppearanceType m_MultiUse;
-    zarno::appearances::TAppearanceType m_Liquid;
-    zarno::appearances::TAppearanceType m_Upgradeable;
 };
 
 TZarnoHotkeyActionSetting chat(const QString& Text, bool SendAutomatically = true)
@@ -176,7 +138,8 @@ protected:
 
     std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
         = std::make_shared<zarno::gamewindow::TContextMenuController>();
-    std::shared_ptr<TThreeTypeFactory> m_pFactory = std::make_shared<TThreeTypeFactory>();
+    std::shared_ptr<configtest::TFakeObjectTypeFactory> m_pFactory
+        = std::make_shared<configtest::TFakeObjectTypeFactory>();
     TClientOptions m_Options;
     THotkeysQMLOptionsPage m_Page { nullptr, nullptr, std::make_shared<TTwoSpellStorage>(), m_pFactory };
 };
