@@ -1,5 +1,6 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 
+#include "config/RegisterConfigQmlTypes.h"
 #include "game/TSkillsWidgetEntryData.h"
 
 #include <QQmlEngine>
@@ -26,9 +27,15 @@ void registerQmlTypes()
         ModuleMinorVersion, "ZarnoMouseShield");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMessageDialog.qml")), ModuleUri, ModuleMajorVersion,
         ModuleMinorVersion, "ZarnoMessageDialog");
+    for (const char* OptionsComponent : { "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox",
+             "ZarnoSlider", "ZarnoComboBox" }) {
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(OptionsComponent))),
+            ModuleUri, ModuleMajorVersion, ModuleMinorVersion, OptionsComponent);
+    }
 
     qmlRegisterType<zarno::game::TSkillsWidgetEntryData>(
         ModuleUri, ModuleMajorVersion, ModuleMinorVersion, "SkillsWidgetEntryData");
+    zarno::config::registerConfigQmlTypes(ModuleUri, ModuleMajorVersion, ModuleMinorVersion);
 }
 
 } // namespace zarno::qmlcomponents

@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A labelled combo box over an index property of a page object.
+Row {
+    id: control
+
+    property var target: null
+    property string propertyName: ""
+    property string text: ""
+    property string helpText: ""
+    property alias model: combo.model
+    property alias combo: combo
+    property int fallbackIndex: 0
+    // Off for an index that the document computes and sets through its own call.
+    property bool writesTarget: true
+    signal activated(int index)
+
+    function shownIndex() { return control.target ? control.target[control.propertyName] : control.fallbackIndex }
+
+    spacing: ZarnoStyle.marginRelated
+
+    ZarnoText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: control.text
+        visible: text !== ""
+    }
+    ComboBox {
+        id: combo
+        width: 220
+        currentIndex: shownIndex()
+        onActivated: {
+            if (control.writesTarget && control.target && control.propertyName !== "")
+                control.target[control.propertyName] = index
+            control.activated(index)
+            combo.currentIndex = Qt.binding(shownIndex)
+        }
+        ToolTip.visible: hovered && control.helpText !== ""
+        ToolTip.text: control.helpText
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The root of an options page document: the dialog sets the controller, the document binds optionsSet to its page
+// object, and the controls go into the scrolling column. The reset button asks the dialog to reset this page.
+Item {
+    id: page
+
+    property var controller: null
+    property var optionsSet: null
+    default property alias content: column.data
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: resetButton.top }
+        anchors.bottomMargin: ZarnoStyle.marginRelated
+        contentHeight: column.implicitHeight
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: ZarnoStyle.marginRelated
+        }
+    }
+
+    Button {
+        id: resetButton
+        objectName: "resetButton"
+        anchors { right: parent.right; bottom: parent.bottom }
+        text: qsTrId("reset")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId("optionsmenu_reset_tooltip")
+        onClicked: if (page.controller) page.controller.requestResetCurrentPageToDefault()
+    }
+}

@@ -1,0 +1,209 @@
+#include "config/QtRenderer.h"
+#include "config/SoundEngineState.h"
+#include "config/TActionBarsQMLOptionsPage.h"
+#include "config/TBattleSoundsQMLOptionsPage.h"
+#include "config/TButtonBarQMLOptionsPage.h"
+#include "config/TClientOptions.h"
+#include "config/TConsoleQMLOptionsPage.h"
+#include "config/TControlsQMLOptionsPage.h"
+#include "config/TEffectsQMLOptionsPage.h"
+#include "config/TGameWindowQMLOptionsPage.h"
+#include "config/TGameplayQMLOptionsPage.h"
+#include "config/TGraphicsQMLOptionsPage.h"
+#include "config/THotkeysQMLOptionsPage.h"
+#include "config/THudQMLOptionsPage.h"
+#include "config/TInterfaceQMLOptionsPage.h"
+#include "config/TMiscQMLOptionsPage.h"
+#include "config/TScreenshotsQMLOptionsPage.h"
+#include "config/TSoundQMLOptionsPage.h"
+#include "config/TUISoundsQMLOptionsPage.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace zarno::config;
+
+namespace {
+
+// The dialog controller as the documents see it: the page objects under the controller's property names.
+class TStubOptionsController
+{
+public:
+    TStubOptionsController()
+    {
+        add("actionBarsOptions", m_ActionBars);
+        add("buttonBarOptions", m_ButtonBar);
+        add("consoleOptions", m_Console);
+        add("interfaceOptions", m_Interface);
+        add("gameWindowOptions", m_GameWindow);
+        add("hudOptions", m_Hud);
+        add("miscOptions", m_Misc);
+        add("gameplayOptions", m_Gameplay);
+        add("graphicsOptions", m_Graphics);
+        add("effectsOptions", m_Effects);
+        add("hotkeyOptions", m_Hotkeys);
+        add("controlsOptions", m_Controls);
+        add("screenshotsOptions", m_Screenshots);
+        add("soundOptions", m_Sound);
+        add("battleSoundsOptions", m_BattleSounds);
+        add("uiSoundsOptions", m_UISounds);
+        m_Map.insert(QStringLiteral("currentFrameRate"), QStringLiteral("60"));
+        TClientOptions Options;
+        for (TOptionPageQMLWrapperBase* pPage : m_Pages) {
+            pPage->readFromClientOptions(Options);
+        }
+    }
+
+    QQmlPropertyMap& map() { return m_Map; }
+    QObject* page(const QString& ControllerProperty) const { return m_Map.value(ControllerProperty).value<QObject*>(); }
+
+private:
+    void add(const char* Name, TOptionPageQMLWrapperBase& Page)
+    {
+        m_Map.insert(QString::fromLatin1(Name), QVariant::fromValue<QObject*>(&Page));
+        m_Pages.push_back(&Page);
+    }
+
+    QQmlPropertyMap m_Map;
+    std::vector<TOptionPageQMLWrapperBase*> m_Pages;
+    TActionBarsQMLOptionsPage m_ActionBars;
+    TButtonBarQMLOptionsPage m_ButtonBar;
+    TConsoleQMLOptionsPage m_Console;
+    TInterfaceQMLOptionsPage m_Interface;
+    TGameWindowQMLOptionsPage m_GameWindow;
+    THudQMLOptionsPage m_Hud;
+    TMiscQMLOptionsPage m_Misc;
+    TGameplayQMLOptionsPage m_Gameplay;
+    TGraphicsQMLOptionsPage m_Graphics;
+    TEffectsQMLOptionsPage m_Effects;
+    THotkeysQMLOptionsPage m_Hotkeys { nullptr, nullptr, nullptr, nullptr };
+    TControlsQMLOptionsPage m_Controls;
+    TScreenshotsQMLOptionsPage m_Screenshots;
+    TSoundQMLOptionsPage m_Sound;
+    TBattleSoundsQMLOptionsPage m_BattleSounds;
+    TUISoundsQMLOptionsPage m_UISounds;
+};
+
+class OptionsPageDocuments : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static bool Registered = false;
+        if (!Registered) {
+            zarno::qmlcomponents::registerQmlTypes();
+            Registered = true;
+        }
+    }
+    void SetUp() override
+    {
+        m_SavedSound = soundEngineInitialized;
+        soundEngineInitialized = true;
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+    }
+    void TearDown() override { soundEngineInitialized = m_SavedSound; }
+
+    std::unique_ptr<QQuickItem> load(const QString& Document)
+    {
+        QQmlComponent Component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/") + Document));
+        EXPECT_FALSE(Component.isError()) << Component.errorString().toStdString();
+        QObject* pObject = Component.beginCreate(m_Engine.rootContext());
+        if (pObject == nullptr) {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pObject->setProperty("controller", QVariant::fromValue<QObject*>(&m_Controller.map()));
+        Component.completeCreate();
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(pObject));
+    }
+
+    QQmlEngine m_Engine;
+    TStubOptionsController m_Controller;
+    QStringList m_Warnings;
+    bool m_SavedSound = false;
+};
+
+} // namespace
+
+// Every page document loads against the controller, shows a page property and writes the user's change back.
+TEST_F(OptionsPageDocuments, EachDocumentBindsItsCheckBoxBothWays)
+{
+    struct TCase
+    {
+        const char* document;
+        const char* controllerProperty;
+        const char* property;
+    };
+    const TCase Cases[] = {
+        { "OptionsPageActionBars.qml", "actionBarsOptions", "showLeftActionBar2" },
+        { "OptionsPageConsole.qml", "consoleOptions", "showLevels" },
+        { "OptionsPageInterface.qml", "interfaceOptions", "showExpireInInventory" },
+        { "OptionsPageGameWindow.qml", "gameWindowOptions", "showFramesPvp" },
+        { "OptionsPageHud.qml", "hudOptions", "creatureHudEnabled" },
+        { "OptionsPageMisc.qml", "miscOptions", "quickLogin" },
+        { "OptionsPageGameplay.qml", "gameplayOptions", "autoChaseOff" },
+        { "OptionsPageGraphics.qml", "graphicsOptions", "borderlessWindow" },
+        { "OptionsPageEffects.qml", "effectsOptions", "lightEffects" },
+        { "OptionsPageHotkeys.qml", "hotkeyOptions", "autoSwitchHotkeyPreset" },
+        { "OptionsPageControls.qml", "controlsOptions", "rotateWithShift" },
+        { "OptionsPageScreenshots.qml", "screenshotsOptions", "bossKillEnabled" },
+        { "OptionsPageSound.qml", "soundOptions", "eatingEnabled" },
+        { "OptionsPageBattleSounds.qml", "battleSoundsOptions", "creaturesDeathEnabled" },
+        { "OptionsPageUISounds.qml", "uiSoundsOptions", "vipEnabled" },
+        { "OptionsPageBasic.qml", "gameplayOptions", "quickLootAllCorpsesOnCoordinate" },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.document);
+        const auto pRoot = load(QString::fromLatin1(Case.document));
+        ASSERT_NE(pRoot, nullptr);
+        QObject* pPage = m_Controller.page(QString::fromLatin1(Case.controllerProperty));
+        // Repeaters make items of the visual tree only, so the search walks that tree.
+        QObject* pItem = zarno::qmlcomponents::findDescendantItem(pRoot.get(), QString::fromLatin1(Case.property));
+        ASSERT_NE(pItem, nullptr);
+        // An option check box is a frame around the box itself.
+        if (QObject* pBox = pItem->property("box").value<QObject*>()) {
+            pItem = pBox;
+        }
+
+        const bool Initial = pPage->property(Case.property).toBool();
+        EXPECT_EQ(pItem->property("checked").toBool(), Initial);
+        pPage->setProperty(Case.property, !Initial);
+        EXPECT_EQ(pItem->property("checked").toBool(), !Initial) << "page to view";
+
+        pItem->setProperty("checked", Initial);
+        QMetaObject::invokeMethod(pItem, "toggled");
+        EXPECT_EQ(pPage->property(Case.property).toBool(), Initial) << "view to page";
+        pPage->setProperty(Case.property, !Initial);
+        EXPECT_EQ(pItem->property("checked").toBool(), !Initial) << "the binding survives the user's click";
+    }
+    EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OptionsPageDocuments, SlidersAndListsShowTheirPages)
+{
+    const auto pHud = load(QStringLiteral("OptionsPageHud.qml"));
+    ASSERT_NE(pHud, nullptr);
+    m_Controller.page(QStringLiteral("hudOptions"))->setProperty("playerHudArcDistance", 0.296);
+    auto* pDistance = pHud->findChild<QObject*>(QStringLiteral("playerHudArcDistance"));
+    ASSERT_NE(pDistance, nullptr);
+    EXPECT_EQ(pDistance->property("value").toDouble(), 30.0) << "rounded, not truncated";
+
+    const auto pButtonBar = load(QStringLiteral("OptionsPageButtonBar.qml"));
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pEnabled = pButtonBar->findChild<QObject*>(QStringLiteral("enabledButtons"));
+    ASSERT_NE(pEnabled, nullptr);
+    const auto* pButtonBarPage
+        = static_cast<TButtonBarQMLOptionsPage*>(m_Controller.page(QStringLiteral("buttonBarOptions")));
+    EXPECT_EQ(pEnabled->property("count").toInt(), pButtonBarPage->enabledButtons().size());
+    EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
+}
