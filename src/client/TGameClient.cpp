@@ -7,6 +7,7 @@
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
+#include "config/TStandAloneClientConfigConverter.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "game/IGameSession.h"
@@ -709,12 +710,29 @@ void TGameClient::onKeyboardStatusStorageChanged()
     // The movement intent of the held keys comes from the keyboard converter, which the input area brings.
 }
 
-// The import of older clients' files follows with the options pages.
 void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
 {
-    Q_UNUSED(ConfigFile)
+    if (ConfigFile.isEmpty()) {
+        return;
+    }
+    try {
+        zarno::config::TStandAloneClientConfigConverter Converter(appearanceInstanceFactory());
+        // An unreadable file would convert to all defaults and reset the user's options; it changes nothing.
+        if (!Converter.convertFile(ConfigFile)) {
+            qCWarning(lcClient) << "Cannot open the older client's configuration file" << ConfigFile;
+            return;
+        }
+        zarno::config::TClientOptions& Options = *m_pClientOptions;
+        Options.copyOptionValuesFrom(Converter.clientOptions());
+        Options.setChatOptions(Converter.chatOptions());
+        Options.setWhiteBlacklistOptions(Converter.whiteBlacklistOptions());
+        Options.setHotkeyOptions(Converter.hotkeyOptions());
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Importing the older client's configuration failed:" << Error.what();
+    }
 }
 
+// The two minimap imports wait for the minimap importer and the asynchronous minimap disk access.
 void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
 {
     Q_UNUSED(AutomapFolder)

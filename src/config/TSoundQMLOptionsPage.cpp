@@ -1,7 +1,7 @@
 #include "config/TSoundQMLOptionsPage.h"
 
-#include "config/SoundEngineState.h"
 #include "config/TClientOptions.h"
+#include "sound/AudioDevice.h"
 
 namespace zarno::config {
 
@@ -48,7 +48,7 @@ void TSoundQMLOptionsPage::writeToClientOptions(TClientOptions& Options)
 
 bool TSoundQMLOptionsPage::soundEngineInitialized() const
 {
-    return zarno::config::soundEngineInitialized;
+    return zarno::sound::isAudioDeviceAvailable();
 }
 
 } // namespace zarno::config

@@ -1,5 +1,4 @@
 #include "config/QtRenderer.h"
-#include "config/SoundEngineState.h"
 #include "config/TActionBarsQMLOptionsPage.h"
 #include "config/TBattleSoundsQMLOptionsPage.h"
 #include "config/TButtonBarQMLOptionsPage.h"
@@ -19,6 +18,7 @@
 #include "config/TUISoundsQMLOptionsPage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "sound/AudioDevice.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -103,15 +103,15 @@ protected:
     }
     void SetUp() override
     {
-        m_SavedSound = soundEngineInitialized;
-        soundEngineInitialized = true;
+        m_SavedSound = zarno::sound::isAudioDeviceAvailable();
+        zarno::sound::setAudioDeviceAvailable(true);
         QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
             for (const QQmlError& Warning : Warnings) {
                 m_Warnings << Warning.toString();
             }
         });
     }
-    void TearDown() override { soundEngineInitialized = m_SavedSound; }
+    void TearDown() override { zarno::sound::setAudioDeviceAvailable(m_SavedSound); }
 
     std::unique_ptr<QQuickItem> load(const QString& Document)
     {

@@ -1,5 +1,4 @@
 #include "config/QtRenderer.h"
-#include "config/SoundEngineState.h"
 #include "config/TActionBarsQMLOptionsPage.h"
 #include "config/TBattleSoundsQMLOptionsPage.h"
 #include "config/TButtonBarQMLOptionsPage.h"
@@ -16,6 +15,7 @@
 #include "config/TScreenshotsQMLOptionsPage.h"
 #include "config/TSoundQMLOptionsPage.h"
 #include "config/TUISoundsQMLOptionsPage.h"
+#include "sound/AudioDevice.h"
 
 #include "OptionsTestSupport.h"
 
@@ -39,16 +39,16 @@ protected:
     {
         m_SavedMask = supportedRendererMask;
         m_SavedActive = activeRenderer;
-        m_SavedSound = soundEngineInitialized;
+        m_SavedSound = zarno::sound::isAudioDeviceAvailable();
         supportedRendererMask = 0x1;
         activeRenderer = static_cast<int32_t>(EQtRenderer::DesktopOpenGL);
-        soundEngineInitialized = true;
+        zarno::sound::setAudioDeviceAvailable(true);
     }
     void TearDown() override
     {
         supportedRendererMask = m_SavedMask;
         activeRenderer = m_SavedActive;
-        soundEngineInitialized = m_SavedSound;
+        zarno::sound::setAudioDeviceAvailable(m_SavedSound);
     }
 
     uint32_t m_SavedMask = 0;
@@ -376,7 +376,7 @@ TEST_F(OptionsPages, MasterVolumeZeroKeepsTheLastAudibleVolume)
     EXPECT_EQ(Options.getIntOption(soundMasterVolume), 0);
     EXPECT_EQ(Options.getIntOption(soundMasterVolumeOld), 40);
 
-    soundEngineInitialized = false;
+    zarno::sound::setAudioDeviceAvailable(false);
     Page.setProperty("masterVolume", 40u);
     EXPECT_FALSE(Page.soundEngineInitialized());
     EXPECT_FALSE(Page.soundEnabled());

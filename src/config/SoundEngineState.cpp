@@ -1,7 +1,0 @@
-#include "config/SoundEngineState.h"
-
-namespace zarno::config {
-
-bool soundEngineInitialized = false;
-
-} // namespace zarno::config
