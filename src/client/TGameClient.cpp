@@ -189,26 +189,31 @@ void TGameClient::onAssetFinishedLoading(
 
 void TGameClient::continueStartup()
 {
+    // Both the appearances and a pointless patch request lead here; the game window is built once.
+    if (m_startupContinued) {
+        return;
+    }
+    m_startupContinued = true;
     m_sessionTickTimer.setTimerType(Qt::PreciseTimer);
     m_sessionTickTimer.start();
     m_sessionTickTimer.setInterval(50);
-    connect(
-        &m_sessionTickTimer, &QTimer::timeout, this,
-        [this]() {
-            try {
-                if (m_pPrimaryGameSession) {
-                    m_pPrimaryGameSession->update();
-                }
-            } catch (const std::exception& Error) {
-                qCCritical(lcClient) << "The session's periodic step failed:" << Error.what();
-                Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
-            }
-        },
-        Qt::DirectConnection);
+    connect(&m_sessionTickTimer, &QTimer::timeout, this, &TGameClient::onSessionTick, Qt::DirectConnection);
     if (m_startMode != 0) {
         throw std::logic_error("can't happen");
     }
     m_showGameWindowTimer.start();
+}
+
+void TGameClient::onSessionTick()
+{
+    try {
+        if (m_pPrimaryGameSession) {
+            m_pPrimaryGameSession->update();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "The session's periodic step failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 void TGameClient::showGameWindow()
@@ -259,9 +264,14 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
 bool TGameClient::startLauncherForPatch()
 {
     if (m_packageIsUpToDate) {
+        // The launcher has just checked the files: starting it again would not help. The next start patches.
+        if (m_pAssetManager) {
+            m_pAssetManager->terminateLoader();
+        }
         createForcePatchMarker();
-        // No game window yet: it shows the message when it is built.
+        // No game window yet: it shows the message once it is built.
         m_pendingErrorMessage = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        continueStartup();
         return false;
     }
     const QString LauncherPath
@@ -285,15 +295,25 @@ void TGameClient::onOpenLauncherRequested()
 
 void TGameClient::onTryToPatchClient()
 {
-    if (startLauncherForPatch()) {
-        Q_EMIT clientReadyToClose();
+    try {
+        if (startLauncherForPatch()) {
+            Q_EMIT clientReadyToClose();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Handing over for a patch failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
     }
 }
 
 void TGameClient::onPatchClient()
 {
-    if (startLauncherForPatch()) {
-        Q_EMIT clientReadyToClose();
+    try {
+        if (startLauncherForPatch()) {
+            Q_EMIT clientReadyToClose();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Handing over for a patch failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
     }
 }
 
@@ -624,12 +644,19 @@ void TGameClient::onFullscreenModeEntered()
 
 void TGameClient::onExitClientRequested()
 {
-    // No game session and no exit dialog yet: the client closes at once, without asking.
-    closeAfterSaving();
+    // No exit dialog yet: the client closes at once, without asking.
+    try {
+        closeAfterSaving();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Closing the client failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 void TGameClient::closeAfterSaving()
 {
+    // Nothing is kept on disk yet; the primary session goes before the client does.
+    changePrimaryGameSession(nullptr);
     Q_EMIT clientReadyToClose();
 }
 

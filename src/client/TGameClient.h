@@ -193,6 +193,8 @@ private:
     void initializeOptionDrivenSettings();
     // The appearances are there: the session tick starts and the game window follows on the next pass.
     void continueStartup();
+    // The primary session's periodic step, every 50 ms.
+    void onSessionTick();
     void closeAfterSaving();
     void prepareFrame();
     void afterFrameSwapped();
@@ -204,6 +206,7 @@ private:
     QObject* m_pPlaceholderItem = nullptr;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     int m_startMode = 0;
+    bool m_startupContinued = false;
 };
 
 } // namespace zarno::client

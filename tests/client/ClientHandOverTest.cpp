@@ -45,6 +45,7 @@ public:
 
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pendingErrorMessage;
+    using TGameClient::m_sessionTickTimer;
 
 protected:
     // No audio device and no asset files here.
@@ -106,6 +107,26 @@ TEST_F(ClientHandOverTest, UpToDatePackageIsNotPatchedAgain)
     EXPECT_EQ(m_Client.markersCreated, 1);
     EXPECT_EQ(m_Client.m_pendingErrorMessage, "launcher_start_pointless_due_to_files_uptodate");
     EXPECT_EQ(m_Closing.count(), 0);
+    // The client goes on to its game window, where the message shows; a second request builds it no second time.
+    EXPECT_TRUE(m_Client.m_sessionTickTimer.isActive());
+    QMetaObject::invokeMethod(&m_Client, "onTryToPatchClient", Qt::DirectConnection);
+    EXPECT_EQ(m_Client.markersCreated, 2);
+    EXPECT_EQ(m_Closing.count(), 0);
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client.m_sessionTickTimer, "timeout"));
+    EXPECT_EQ(pSession->updates, 1);
+}
+
+TEST_F(ClientHandOverTest, ClosingLetsGoOfThePrimarySession)
+{
+    m_Client.start(0);
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+    m_Client.onExitClientRequested();
+    EXPECT_EQ(m_Closing.count(), 1);
+    EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
+    EXPECT_EQ(pSession->mapDataStorageCalls, (std::vector<bool> { false, true }));
 }
 
 TEST_F(ClientHandOverTest, LauncherRequests)
