@@ -1151,5 +1151,25 @@
         <source>Agony</source>
         <translation>Agony</translation>
     </message>
+    <message id="windows_32bit_warning">
+        <source>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</source>
+        <translation>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</translation>
+    </message>
+    <message id="windows_old_version_warning">
+        <source>Your Windows %1 is older than Windows 10. Zarno will soon need Windows 10 or newer.</source>
+        <translation>Your Windows %1 is older than Windows 10. Zarno will soon need Windows 10 or newer.</translation>
+    </message>
+    <message id="configuration_invalid">
+        <source>Your options could not be read. Zarno has started with the default options.</source>
+        <translation>Your options could not be read. Zarno has started with the default options.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>Options reset</source>
+        <translation>Options reset</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>Zarno now draws with %1. Do you want to keep this renderer?</source>
+        <translation>Zarno now draws with %1. Do you want to keep this renderer?</translation>
+    </message>
 </context>
 </TS>

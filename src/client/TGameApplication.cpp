@@ -27,6 +27,7 @@
 #include <google/protobuf/stubs/common.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -110,6 +111,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     ::shared::setLogMessageHook(
         [](const QString& Message) { ::shared::TCrashHandler::instance().addLogMessage(Message); });
 
+    // Decided before the options exist: creating them writes the file.
+    m_FirstStart = !QFileInfo::exists(m_pZarnoFileSystemHelper->getConfigurationFilePath("clientoptions.json"));
     m_pClientOptions = std::make_shared<zarno::config::TClientOptions>(m_pZarnoFileSystemHelper);
 
     m_pWindowPlacement = std::make_unique<TClientWindowPlacement>(m_pClientOptions);

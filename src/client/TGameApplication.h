@@ -53,6 +53,8 @@ public:
     TGameClient* gameClient() const { return m_pGameClient; }
     QStringList pendingErrorMessages() const { return m_PendingErrorMessages; }
     bool packageIsUpToDate() const { return m_PackageIsUpToDate; }
+    // True when no options file existed before this start; the game window then offers to create an account.
+    bool isFirstStart() const { return m_FirstStart; }
 
 public Q_SLOTS:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
@@ -91,6 +93,7 @@ private:
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     int32_t m_StartArgument = 0;
     bool m_PackageIsUpToDate = false;
+    bool m_FirstStart = false;
     QStringList m_PendingErrorMessages;
     std::unique_ptr<TClientWindowPlacement> m_pWindowPlacement;
     std::unique_ptr<TRunningInstanceMarker> m_pRunningInstanceMarker;

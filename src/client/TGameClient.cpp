@@ -4,10 +4,12 @@
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
+#include "client/TGameApplication.h"
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "config/TStandAloneClientConfigConverter.h"
+#include "config/TClientOptionsModeSwitcher.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "game/IGameSession.h"
@@ -17,6 +19,8 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TGameActionAddTextMessage.h"
@@ -25,6 +29,8 @@
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/TSoundHelperService.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
 #include "shared/TCrashHandler.h"
@@ -42,6 +48,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMutexLocker>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 
 #include <algorithm>
@@ -218,7 +226,142 @@ void TGameClient::onSessionTick()
 
 void TGameClient::showGameWindow()
 {
-    // The game window is assembled here once its controllers exist.
+    try {
+        assembleGameWindow();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Building the game window failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
+}
+
+void TGameClient::assembleGameWindow()
+{
+    const QUrl ClientWebServiceUrl = config()->getUrl(QStringLiteral("clientWebService"), QUrl());
+    const QUrl HintsUrl = config()->getUrl(QStringLiteral("hintsUrl"), QUrl());
+    m_pGameWindowController = std::make_shared<zarno::gamewindow::TGameWindowController>(gameActionRouter(),
+        appearanceInstanceFactory(), m_pQmlEngine, clientOptions(), m_pPlaceholderItem, nullptr, HintsUrl,
+        ClientWebServiceUrl, zarnoFileSystemHelper(), m_pClockService);
+    m_pGameWindowController->initializeGameWindow();
+    if (m_startMode != 0) {
+        throw std::logic_error("can't happen");
+    }
+    QQuickItem* pGameWindowItem = m_pGameWindowController->gameWindowItem();
+    QQuickWindow* pWindow = pGameWindowItem->window();
+    setMainWindow(pWindow);
+
+    QQuickItem* pDialogPlaceholder
+        = zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("dialogPlaceholder"));
+    if (pWindow != nullptr) {
+        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+            Qt::DirectConnection);
+        connect(
+            pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
+    }
+    auto* pGameWindow = m_pGameWindowController.get();
+    using zarno::gamewindow::TGameWindowController;
+    connect(pGameWindow, &TGameWindowController::createAccountRequested, this, &TGameClient::onRequestCreateAccount);
+    connect(pGameWindow, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
+    connect(pGameWindow, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
+    connect(pGameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
+    connect(pGameWindow, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
+        &TGameClient::newLeftAndRightStatusActionBarWidth);
+
+    createMessageDialogs(pDialogPlaceholder);
+    m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
+    connectGameWindowToRouter();
+    showStartNotices();
+    // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
+    offerAccountOrWarnAboutSystem();
+}
+
+void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
+{
+    using zarno::gamewindow::TMessageDialogController;
+    const auto makeDialog = [this, pDialogPlaceholder](bool CloseOnButtonClick) {
+        auto pDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder, nullptr);
+        pDialog->m_CloseOnButtonClick = CloseOnButtonClick;
+        return pDialog;
+    };
+    m_pConnectingDialog = makeDialog(false);
+    connect(m_pConnectingDialog.get(), &TMessageDialogController::discardClicked, this,
+        &TGameClient::onAbortConnectClientToGameserver);
+    m_pCharacterSelectionMessageDialog = makeDialog(true);
+    connect(m_pCharacterSelectionMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+        &TGameClient::onShowCharacterSelectionDialogRequested);
+    m_pExitDialog = makeDialog(false);
+    connect(
+        m_pExitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceDialog = makeDialog(true);
+    m_pConfigurationNoticeDialog = makeDialog(true);
+    m_pOperatingSystemWarningDialog = makeDialog(false);
+}
+
+void TGameClient::connectGameWindowToRouter()
+{
+    const auto pRouter = gameActionRouter();
+    pRouter->registerGameActionPublisher(m_pGameWindowController);
+    if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
+        pRouter->registerGameActionPublisher(pSoundHelper);
+    }
+    pRouter->registerGameActionPublisher(this);
+
+    // The client's own handler comes first, so its reactions happen before any controller sees the action.
+    pRouter->registerGameActionHandler(this);
+    pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
+}
+
+void TGameClient::showStartNotices()
+{
+    if (!m_pendingErrorMessage.isEmpty()) {
+        // The error came before the window; the text stays for the launcher hand-over.
+        Q_EMIT showErrorAsPopupAndCriticalLog(m_pendingErrorMessage);
+    }
+    const auto pOptions = clientOptions();
+    if (pOptions->hasLoadFailed()) {
+        QString Message = pOptions->getLoadErrorText();
+        if (!Message.isEmpty()) {
+            Message += QStringLiteral("\n\n");
+        }
+        Message += qtTrId("configuration_invalid");
+        m_pConfigurationNoticeDialog->showMessage(
+            qtTrId("configuration_invalid_caption"), Message, zarno::gamewindow::okMessageDialogButtons());
+    } else if (pOptions->isRendererChangeConfirmationRequired()) {
+        // Until the player keeps the renderer, the next start chooses automatically.
+        const int Renderer = pOptions->getRendererIndex();
+        pOptions->setRendererChangeConfirmationRequired(false);
+        pOptions->setRendererIndex(0);
+        pOptions->saveToJsonFile();
+        m_pGameWindowController->askToKeepRenderer(Renderer);
+    }
+}
+
+void TGameClient::offerAccountOrWarnAboutSystem()
+{
+    if (isFirstStart()) {
+        qCDebug(lcClient) << "Client is started for first the time.";
+        return;
+    }
+    const QString Warning = operatingSystemWarningText(operatingSystemFacts());
+    if (Warning.isEmpty() || !isOperatingSystemWarningDue(clientOptions())) {
+        return;
+    }
+    m_pOperatingSystemWarningDialog->m_CloseOnButtonClick = true;
+    m_pOperatingSystemWarningDialog->setMessageDialogTextFormat(zarno::gamewindow::TMessageDialogController::RICH_TEXT);
+    m_pOperatingSystemWarningDialog->showMessage(
+        qtTrId("warning"), Warning, zarno::gamewindow::okMessageDialogButtons());
+    postponeOperatingSystemWarning(clientOptions());
+}
+
+bool TGameClient::isFirstStart() const
+{
+    const auto* pApplication = qobject_cast<const TGameApplication*>(QCoreApplication::instance());
+    return pApplication != nullptr && pApplication->isFirstStart();
+}
+
+TOperatingSystemFacts TGameClient::operatingSystemFacts() const
+{
+    return currentOperatingSystemFacts();
 }
 
 void TGameClient::onAssetsComplete()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/TAsset.h"
+#include "client/OperatingSystemWarning.h"
 #include "client/TGameClientBase.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "input/TMouseControlTable.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace shared {
 class IClockService;
@@ -39,6 +41,13 @@ class TGameActionRouter;
 class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
+namespace zarno::gamewindow {
+class TGameWindowController;
+class TMessageDialogController;
+} // namespace zarno::gamewindow
+namespace zarno::config {
+class TClientOptionsModeSwitcher;
+}
 namespace zarno::input {
 class IGameAction;
 class TKeyboardStatusStorage;
@@ -115,7 +124,11 @@ protected:
     // Seam for tests: starts loading the asset catalogue.
     virtual void startLoadingAssets();
     // Assembles the game window inside the placeholder item, one pass of the event loop after the appearances came.
+    // Failures are logged and reported, never thrown.
     virtual void showGameWindow();
+    // Seams for tests: whether this is the first start of the installation, and the system the warning looks at.
+    virtual bool isFirstStart() const;
+    virtual TOperatingSystemFacts operatingSystemFacts() const;
     // Seams for tests: the launcher process, the patch marker in the base directory, and the sessions of each kind.
     virtual bool startLauncherProcess(const QStringList& Arguments);
     virtual bool forcePatchMarkerExists() const;
@@ -187,10 +200,27 @@ private Q_SLOTS:
     void convertStandaloneClientMinimap(QString AutomapFolder);
     void convertFlashClientMinimap(QString MinimapExportFile);
 
+protected:
+    // Filled by the game window assembly and kept until the client goes.
+    std::shared_ptr<zarno::gamewindow::TGameWindowController> m_pGameWindowController;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConnectingDialog;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pCharacterSelectionMessageDialog;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pExitDialog;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConfigurationNoticeDialog;
+    std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
+    std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
+
 private:
     // The creature marks and the mouse-over highlighting follow the options; QML learns whether layer caching may
     // be used.
     void initializeOptionDrivenSettings();
+    void assembleGameWindow();
+    void createMessageDialogs(QQuickItem* pDialogPlaceholder);
+    void connectGameWindowToRouter();
+    void showStartNotices();
+    void offerAccountOrWarnAboutSystem();
+
     // The appearances are there: the session tick starts and the game window follows on the next pass.
     void continueStartup();
     // The primary session's periodic step, every 50 ms.

@@ -1,0 +1,426 @@
+#include "client/OperatingSystemWarning.h"
+#include "client/TGameClient.h"
+#include "config/EClientOption.h"
+#include "config/QtRenderer.h"
+#include "config/TClientOptions.h"
+#include "config/TZarnoConfig.h"
+#include "game/TGameActionRouter.h"
+#include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionSimple.h"
+#include "input/TGameActionSoundTrigger.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include <functional>
+
+namespace {
+
+using zarno::config::EClientOption;
+
+// Options whose load result a test decides, counting how often they are written.
+class TAssemblyTestOptions : public zarno::config::TClientOptions
+{
+public:
+    using TClientOptions::TClientOptions;
+
+    bool loadFailed = false;
+    QString loadErrorText;
+    int saves = 0;
+
+    bool hasLoadFailed() const override { return loadFailed; }
+    QString getLoadErrorText() const override { return loadErrorText; }
+    void saveToJsonFile() override
+    {
+        ++saves;
+        TClientOptions::saveToJsonFile();
+    }
+};
+
+// The client with the audio probe, the asset loading, the launcher and the facts of the running system replaced.
+class TAssemblyTestClient : public zarno::client::TGameClient
+{
+public:
+    TAssemblyTestClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
+        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
+    {
+    }
+    ~TAssemblyTestClient() override
+    {
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool firstStart = false;
+    zarno::client::TOperatingSystemFacts facts { "debian", "x86_64", "12" };
+    std::function<void()> onLauncherStart;
+
+    using TGameClient::m_pConfigurationNoticeDialog;
+    using TGameClient::m_pendingErrorMessage;
+    using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pOperatingSystemWarningDialog;
+    using TGameClient::showGameWindow;
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+    bool isFirstStart() const override { return firstStart; }
+    zarno::client::TOperatingSystemFacts operatingSystemFacts() const override { return facts; }
+    bool startLauncherProcess(const QStringList&) override
+    {
+        if (onLauncherStart) {
+            onLauncherStart();
+        }
+        return true;
+    }
+};
+
+// Receives what the client's game-action router delivers.
+class TAssemblyActionRecorder : public QObject
+{
+public:
+    std::function<void(const std::shared_ptr<zarno::input::IGameAction>&)> onAction;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> actions;
+
+    void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
+    {
+        actions.push_back(pGameAction);
+        if (onAction) {
+            onAction(pGameAction);
+        }
+    }
+};
+
+// The messages of every dialog shown inside an item.
+QStringList shownMessages(QQuickItem* pRoot)
+{
+    QStringList Messages;
+    if (pRoot == nullptr) {
+        return Messages;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        const QVariant Message = pChild->property("message");
+        if (Message.isValid() && pChild->isVisible() && !Message.toString().isEmpty()) {
+            Messages << Message.toString();
+        }
+        Messages << shownMessages(pChild);
+    }
+    return Messages;
+}
+
+// The program's own English texts, so that a test sees what was filled into them.
+class TEnglishTexts
+{
+public:
+    TEnglishTexts()
+    {
+        EXPECT_TRUE(m_Translator.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~TEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
+
+private:
+    QTranslator m_Translator;
+};
+
+class GameWindowAssemblyTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
+
+    TEnglishTexts m_Texts;
+
+    void SetUp() override
+    {
+        m_Window.resize(800, 600);
+        m_Window.show();
+        m_Client.start(0);
+    }
+
+    QQuickItem* gameWindowItem() const { return m_Client.m_pGameWindowController->gameWindowItem(); }
+    QQuickItem* item(const char* Name) const
+    {
+        return zarno::qmlcomponents::findDescendantItem(gameWindowItem(), QString::fromLatin1(Name));
+    }
+    QStringList dialogMessages() const { return shownMessages(item("dialogPlaceholder")); }
+
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<TAssemblyTestOptions> m_pOptions = std::make_shared<TAssemblyTestOptions>(m_pHelper);
+    std::shared_ptr<zarno::config::TZarnoConfig> m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pHelper);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TAssemblyTestClient m_Client { &m_Engine, m_Window.contentItem(), m_pHelper, m_pOptions, m_pConfig };
+};
+
+TEST_F(GameWindowAssemblyTest, TheGameWindowStandsInThePlaceholderWithEveryNamedItem)
+{
+    m_Client.showGameWindow();
+
+    ASSERT_NE(m_Client.m_pGameWindowController, nullptr);
+    ASSERT_NE(gameWindowItem(), nullptr);
+    EXPECT_EQ(gameWindowItem()->parentItem(), m_Window.contentItem());
+    EXPECT_EQ(gameWindowItem()->property("controller").value<QObject*>(), m_Client.m_pGameWindowController.get());
+    EXPECT_EQ(m_Client.mainWindow(), &m_Window);
+    for (const char* Name : { "dialogPlaceholder", "mainFrame", "mapWindowPane", "chat", "bottomActionBars",
+             "leftActionBars", "rightActionBars", "cooldownBar", "leftSidebarManager", "leftSidebarPlaceholder",
+             "rightSidebarManager", "rightSidebarPlaceholder", "zarnoFpsLatencyIndicator", "tutorialOverlay",
+             "dragApperanceInstanceIcon", "renderDriver" }) {
+        EXPECT_NE(item(Name), nullptr) << Name;
+    }
+    EXPECT_EQ(m_Client.m_pGameWindowController->renderDriverItem(), item("renderDriver"));
+    // The render driver is the last child, so it is polished after everything it could depend on.
+    EXPECT_EQ(gameWindowItem()->childItems().back(), item("renderDriver"));
+    // Dialogs draw above everything else.
+    for (QQuickItem* pSibling : gameWindowItem()->childItems()) {
+        if (pSibling != item("dialogPlaceholder")) {
+            EXPECT_LT(pSibling->z(), item("dialogPlaceholder")->z()) << pSibling->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
+    EXPECT_TRUE(dialogMessages().isEmpty());
+}
+
+TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHandlesItsOwnActionsFirst)
+{
+    TAssemblyActionRecorder Routed;
+    QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TAssemblyActionRecorder::handleGameAction);
+    TAssemblyActionRecorder Published;
+    QObject::connect(&m_Client, &zarno::client::TGameClient::publishGameAction, &Published,
+        &TAssemblyActionRecorder::handleGameAction);
+
+    m_Client.showGameWindow();
+
+    ASSERT_EQ(Published.actions.size(), 1u);
+    const auto pTrigger = std::dynamic_pointer_cast<zarno::input::TGameActionSoundTrigger>(Published.actions.front());
+    ASSERT_NE(pTrigger, nullptr);
+    EXPECT_EQ(pTrigger->soundId(), 1);
+    // Only a publisher already wired brings it to the router's handlers.
+    EXPECT_EQ(Routed.actions, Published.actions);
+
+    std::vector<std::string> Order;
+    m_Client.onLauncherStart = [&Order] { Order.push_back("client"); };
+    TAssemblyActionRecorder Later;
+    Later.onAction = [&Order](const auto&) { Order.push_back("later handler"); };
+    QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Later,
+        &TAssemblyActionRecorder::handleGameAction);
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
+    EXPECT_EQ(Order, (std::vector<std::string> { "client", "later handler" }));
+}
+
+TEST_F(GameWindowAssemblyTest, AFailingAssemblyIsReportedNotThrown)
+{
+    // Without start the managers it needs do not exist.
+    TAssemblyTestClient Client(&m_Engine, m_Window.contentItem(), m_pHelper, m_pOptions, m_pConfig);
+    QSignalSpy Errors(&Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+
+    EXPECT_NO_THROW(Client.showGameWindow());
+
+    ASSERT_EQ(Errors.count(), 1);
+    EXPECT_TRUE(Errors.front().front().toString().contains("not initialized"))
+        << Errors.front().front().toString().toStdString();
+}
+
+TEST_F(GameWindowAssemblyTest, PendingErrorIsReportedAndKept)
+{
+    QSignalSpy Errors(&m_Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+    m_Client.m_pendingErrorMessage = "launcher_start_pointless_due_to_files_uptodate";
+
+    m_Client.showGameWindow();
+
+    ASSERT_EQ(Errors.count(), 1);
+    EXPECT_EQ(Errors.front().front().toString(), "launcher_start_pointless_due_to_files_uptodate");
+    EXPECT_EQ(m_Client.m_pendingErrorMessage, "launcher_start_pointless_due_to_files_uptodate");
+}
+
+TEST_F(GameWindowAssemblyTest, InvalidOptionsAreNoticedBeforeAnyRendererQuestion)
+{
+    struct Case
+    {
+        const char* name;
+        bool loadFailed;
+        QString errorText;
+        QString expectedNotice;
+    };
+    const QString Invalid = qtTrId("configuration_invalid");
+    const std::vector<Case> Cases = {
+        { "with a text", true, "X", "X\n\n" + Invalid },
+        { "without a text", true, "", Invalid },
+    };
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(Row.name);
+        auto pOptions = std::make_shared<TAssemblyTestOptions>(m_pHelper);
+        pOptions->loadFailed = Row.loadFailed;
+        pOptions->loadErrorText = Row.errorText;
+        pOptions->setRendererChangeConfirmationRequired(true);
+        pOptions->setRendererIndex(3);
+        TAssemblyTestClient Client(&m_Engine, m_Window.contentItem(), m_pHelper, pOptions, m_pConfig);
+        Client.start(0);
+
+        Client.showGameWindow();
+
+        ASSERT_NE(Client.m_pConfigurationNoticeDialog->dialogItem(), nullptr);
+        EXPECT_EQ(
+            Client.m_pConfigurationNoticeDialog->dialogItem()->property("message").toString(), Row.expectedNotice);
+        // No renderer question: the choice and its flag stay for the next start.
+        EXPECT_EQ(pOptions->getRendererIndex(), 3);
+        EXPECT_TRUE(pOptions->isRendererChangeConfirmationRequired());
+    }
+}
+
+TEST_F(GameWindowAssemblyTest, ARendererChosenForThisStartIsResetAndTheQuestionAsked)
+{
+    m_pOptions->setRendererChangeConfirmationRequired(true);
+    m_pOptions->setRendererIndex(3);
+    const int SavesBefore = m_pOptions->saves;
+
+    m_Client.showGameWindow();
+
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 0);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    EXPECT_GT(m_pOptions->saves, SavesBefore);
+    const QStringList Messages = dialogMessages();
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages.front().contains(zarno::config::qtRendererDisplayName(3))) << Messages.front().toStdString();
+}
+
+TEST_F(GameWindowAssemblyTest, KeepingTheRendererRestoresItForGood)
+{
+    m_Client.showGameWindow();
+    m_pOptions->setRendererIndex(0);
+    m_Client.m_pGameWindowController->askToKeepRenderer(3);
+
+    // The dialog's item names its controller, through which the view answers.
+    QObject* pAnswering = nullptr;
+    std::function<void(QQuickItem*)> findController = [&](QQuickItem* pItem) {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (auto* pController = qobject_cast<zarno::gamewindow::TMessageDialogController*>(
+                    pChild->property("controller").value<QObject*>())) {
+                pAnswering = pController;
+            }
+            findController(pChild);
+        }
+    };
+    findController(item("dialogPlaceholder"));
+    ASSERT_NE(pAnswering, nullptr);
+    const int SavesBefore = m_pOptions->saves;
+    static_cast<zarno::gamewindow::TMessageDialogController*>(pAnswering)
+        ->onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 3);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    EXPECT_EQ(m_pOptions->saves, SavesBefore + 1);
+}
+
+TEST_F(GameWindowAssemblyTest, OperatingSystemWarningOnlyWhenDueAndNeverAtTheFirstStart)
+{
+    struct Case
+    {
+        const char* name;
+        bool firstStart;
+        zarno::client::TOperatingSystemFacts facts;
+        qint64 dueInSeconds;
+        bool shown;
+    };
+    const zarno::client::TOperatingSystemFacts OldWindows { "windows", "x86_64", "8.1" };
+    const std::vector<Case> Cases = {
+        { "old system, due", false, OldWindows, -10, true },
+        { "old system, not yet due", false, OldWindows, 3600, false },
+        { "old system, first start", true, OldWindows, -10, false },
+        { "this system", false, { "debian", "x86_64", "12" }, -10, false },
+    };
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(Row.name);
+        auto pOptions = std::make_shared<TAssemblyTestOptions>(m_pHelper);
+        const QDateTime Due = QDateTime::currentDateTimeUtc().addSecs(Row.dueInSeconds);
+        pOptions->setDateTimeOption(EClientOption::nextOSWarningTimestamp, Due);
+        TAssemblyTestClient Client(&m_Engine, m_Window.contentItem(), m_pHelper, pOptions, m_pConfig);
+        Client.firstStart = Row.firstStart;
+        Client.facts = Row.facts;
+        Client.start(0);
+
+        const QDateTime Before = QDateTime::currentDateTimeUtc();
+        Client.showGameWindow();
+
+        QQuickItem* pWarning = Client.m_pOperatingSystemWarningDialog->dialogItem();
+        EXPECT_EQ(pWarning != nullptr, Row.shown);
+        const QDateTime Next = pOptions->getDateTimeOption(EClientOption::nextOSWarningTimestamp);
+        if (Row.shown) {
+            EXPECT_EQ(pWarning->property("message").toString(), zarno::client::operatingSystemWarningText(Row.facts));
+            EXPECT_EQ(Client.m_pOperatingSystemWarningDialog->messageDialogTextFormat(),
+                zarno::gamewindow::TMessageDialogController::RICH_TEXT);
+            EXPECT_TRUE(Client.m_pOperatingSystemWarningDialog->m_CloseOnButtonClick);
+            EXPECT_GE(Next, Before.addDays(3));
+            EXPECT_LE(Next, QDateTime::currentDateTimeUtc().addDays(3));
+        } else {
+            EXPECT_EQ(Next, Due);
+        }
+    }
+}
+
+TEST(OperatingSystemWarningTest, TextsBySystem)
+{
+    struct Case
+    {
+        zarno::client::TOperatingSystemFacts facts;
+        const char* textId;
+    };
+    const TEnglishTexts Texts;
+    const std::vector<Case> Cases = {
+        { { "debian", "x86_64", "12" }, nullptr },
+        { { "debian", "i386", "12" }, nullptr },
+        { { "windows", "x86_64", "10" }, nullptr },
+        { { "windows", "arm64", "11" }, nullptr },
+        { { "windows", "x86_64", "8.1" }, "windows_old_version_warning" },
+        { { "windows", "x86_64", "7" }, "windows_old_version_warning" },
+        { { "windows", "i386", "10" }, "windows_32bit_warning" },
+    };
+    for (const Case& Row : Cases) {
+        const QString Text = zarno::client::operatingSystemWarningText(Row.facts);
+        SCOPED_TRACE(Row.facts.ProductType.toStdString() + " " + Row.facts.CpuArchitecture.toStdString() + " "
+            + Row.facts.ProductVersion.toStdString());
+        if (Row.textId == nullptr) {
+            EXPECT_TRUE(Text.isEmpty());
+        } else {
+            EXPECT_EQ(Text, qtTrId(Row.textId).arg(Row.facts.ProductVersion));
+            EXPECT_TRUE(Text.contains(Row.facts.ProductVersion));
+        }
+    }
+}
+
+TEST(OperatingSystemWarningTest, PostponedWarningIsDueAgainAfterThreeDaysAlsoForTheNextStart)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+    const QDateTime Now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    EXPECT_TRUE(zarno::client::isOperatingSystemWarningDue(pOptions, Now));
+
+    zarno::client::postponeOperatingSystemWarning(pOptions, Now);
+
+    const auto pNextStart = std::make_shared<zarno::config::TClientOptions>(pHelper);
+    EXPECT_FALSE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3).addSecs(-1)));
+    EXPECT_TRUE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3)));
+}
+
+} // namespace
