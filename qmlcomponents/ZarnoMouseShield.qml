@@ -4,7 +4,7 @@ import QtQuick 2.5
 MouseArea {
     id: shield
 
-    property bool mouseShieldVisible: false
+    property alias mouseShieldVisible: shade.visible
     signal anyButtonClicked()
 
     anchors.fill: parent
@@ -12,13 +12,23 @@ MouseArea {
     hoverEnabled: true
     preventStealing: true
     onClicked: shield.anyButtonClicked()
-    onWheel: wheel.accepted = true
+    // Empty handlers accept their events, so none reaches an item below the shield.
+    onCanceled: {}
+    onDoubleClicked: {}
+    onEntered: {}
+    onExited: {}
+    onPositionChanged: {}
+    onPressAndHold: {}
+    onPressed: {}
+    onReleased: {}
+    onWheel: {}
 
     Rectangle {
+        id: shade
         anchors.fill: parent
         color: "black"
         opacity: 0.5
-        visible: shield.mouseShieldVisible
+        visible: false
     }
 
     Item {

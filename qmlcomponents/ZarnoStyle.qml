@@ -18,4 +18,12 @@ QtObject {
     readonly property color captionBackgroundColor: "#1f1f1f"
     readonly property int fontPixelSize: 11
     readonly property int captionHeight: 18
+
+    readonly property color tooltipBackgroundColor: "#c0c0c0"
+    readonly property color tooltipTextColor: "#3F3F3F"
+    readonly property int tooltipBorderMargin: 4
+    readonly property string tooltipFontFamily: "Verdana"
+    readonly property int tooltipFontPixelSize: 11
+    readonly property int restrictedTooltipWidth: 450
+    readonly property int guiHelpTooltipDelayInMs: 0
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/TGameActionSimple.h"
+#include "sound/TSoundTriggerData.h"
 
 #include <QtGlobal>
 
@@ -12,16 +13,24 @@ class TGameActionSoundTrigger : public gameactions::TGameActionSimple
 public:
     static constexpr int Type = 298;
 
-    explicit TGameActionSoundTrigger(qint32 SoundId)
+    explicit TGameActionSoundTrigger(const zarno::sound::TSoundTriggerData& SoundTriggerData)
         : gameactions::TGameActionSimple(Type)
-        , m_SoundId(SoundId)
+        , m_SoundTriggerData(SoundTriggerData)
     {
     }
 
-    qint32 soundId() const { return m_SoundId; }
+    // An interface sound without a source.
+    explicit TGameActionSoundTrigger(qint32 SoundId)
+        : TGameActionSoundTrigger(zarno::sound::TSoundTriggerData {
+            zarno::sound::TSoundTriggerData::InterfaceSoundKind, SoundId, QVariant(), 0 })
+    {
+    }
+
+    qint32 soundId() const { return m_SoundTriggerData.soundId; }
+    const zarno::sound::TSoundTriggerData& soundTriggerData() const { return m_SoundTriggerData; }
 
 private:
-    qint32 m_SoundId;
+    zarno::sound::TSoundTriggerData m_SoundTriggerData;
 };
 
 } // namespace zarno::input

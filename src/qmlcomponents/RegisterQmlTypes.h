@@ -2,8 +2,9 @@
 
 namespace zarno::qmlcomponents {
 
-// Registers the program's QML module "com.halvorn.qmlcomponents" 1.0. Called once, before the
-// main window document is loaded.
+// Registers the program's QML module "com.halvorn.qmlcomponents" 1.0: its creatable types, the types QML only
+// names or reads enumerations of, and its singletons. Called once, before the first document is loaded;
+// registering twice would register every type again.
 void registerQmlTypes();
 
 } // namespace zarno::qmlcomponents

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -10,16 +11,22 @@ class TAppearancesManager;
 
 namespace zarno::qmlcomponents {
 
-// Answers the QML documents' questions about appearance types ("AppearanceTypeHelper" in the root context).
-// A child of the QML engine.
+// Names, descriptions and identifiers of object types for QML (root context property "AppearanceTypeHelper").
+// Identifiers are taken as 16 bits.
 class TAppearanceTypeHelperQmlService : public QObject
 {
     Q_OBJECT
 
 public:
     TAppearanceTypeHelperQmlService(
-        std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager, QObject* pParent);
+        std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager, QObject* pParent = nullptr);
     ~TAppearanceTypeHelperQmlService() override;
+
+    // The name with every word capitalised; empty for an unknown object type.
+    Q_INVOKABLE QString getObjectAppearanceTypeNameForID(int ID) const;
+    Q_INVOKABLE QString getObjectAppearanceTypeDescriptionForID(int ID) const;
+    // The first object type whose name matches ignoring case; 0 when none does.
+    Q_INVOKABLE int getObjectAppearanceTypeIDByName(QString Name) const;
 
     const std::shared_ptr<zarno::appearances::TAppearancesManager>& appearancesManager() const
     {

@@ -12,7 +12,14 @@ std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 
 void TSoundHelperService::playSound(ESound Sound)
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(static_cast<qint32>(Sound)));
+    zarno::sound::TSoundTriggerData Data;
+    Data.soundId = static_cast<int>(Sound);
+    playSound(Data);
+}
+
+void TSoundHelperService::playSound(zarno::sound::TSoundTriggerData Sound)
+{
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(Sound));
 }
 
 } // namespace zarno::qmlcomponents

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/IGameAction.h"
+#include "sound/TSoundTriggerData.h"
 
 #include <QObject>
 
@@ -31,10 +32,13 @@ public:
     };
     Q_ENUM(ESound)
 
-    // Created on first request; every request returns the same object.
+    // Created on first request, from native code or from QML; every request returns the same object, which
+    // lives until the program ends.
     static std::shared_ptr<TSoundHelperService> instance();
 
+    // An interface sound without a source.
     Q_INVOKABLE void playSound(zarno::qmlcomponents::TSoundHelperService::ESound Sound);
+    Q_INVOKABLE void playSound(zarno::sound::TSoundTriggerData Sound);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);

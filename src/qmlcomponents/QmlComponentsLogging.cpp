@@ -1,0 +1,3 @@
+#include "qmlcomponents/QmlComponentsLogging.h"
+
+Q_LOGGING_CATEGORY(lcQmlComponents, "qmlcomponents")

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace zarno::qmlcomponents {
+
+// The client's number, duration, date and colour-markup texts for QML (singleton "TextHelper"). Multi-length
+// results hold variants joined by U+009C, longest first, for Text items to pick the first that fits.
+class TTextHelperQmlService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TTextHelperQmlService(QObject* pParent = nullptr);
+    ~TTextHelperQmlService() override;
+
+    Q_INVOKABLE QString formatNumberWithThousandSeparators(qlonglong Number) const;
+    Q_INVOKABLE QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qlonglong Number) const;
+    Q_INVOKABLE QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+        qlonglong Number, bool WithPlusForPositiveValues) const;
+    Q_INVOKABLE QString formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const;
+    Q_INVOKABLE QString formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const;
+    Q_INVOKABLE QString formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(int Seconds) const;
+    Q_INVOKABLE QString formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong Seconds) const;
+    Q_INVOKABLE QString formatSecondsToMinutesTimeString(qlonglong Seconds) const;
+    Q_INVOKABLE QString capitalizeEachWordInString(QString Text) const;
+    Q_INVOKABLE QString replaceColorCodingsWithHtmlTags(QString TextWithColorCodings) const;
+    Q_INVOKABLE QString formatDateTime(int Timestamp, bool WithSeconds) const;
+    Q_INVOKABLE QString formatDateTime(int Timestamp) const;
+    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const;
+    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(int Timestamp) const;
+    Q_INVOKABLE QString createQmlMultiString(QString LongString, QString ShortString) const;
+};
+
+} // namespace zarno::qmlcomponents

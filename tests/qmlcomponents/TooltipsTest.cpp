@@ -1,0 +1,205 @@
+#include "QmlDocumentFixture.h"
+#include "qmlcomponents/TManualTooltipAreaQuickItem.h"
+#include "qmlcomponents/TTooltipAreaQuickItem.h"
+#include "qmlcomponents/TTooltipQuickItem.h"
+#include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+using zarno::qmlcomponents::TManualTooltipAreaQuickItem;
+using zarno::qmlcomponents::TTooltipAreaQuickItem;
+using zarno::qmlcomponents::TTooltipQuickItem;
+
+namespace {
+
+const char* const TooltipsDocument = R"(
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+Item {
+    width: 400; height: 300
+    Tooltip { objectName: "first"; x: 0; y: 0; width: 100; height: 100; text: "First area" }
+    Tooltip { objectName: "second"; x: 200; y: 0; width: 100; height: 100; text: "Second area" }
+    Tooltip { objectName: "empty"; x: 0; y: 150; width: 100; height: 100 }
+    ManualTooltipArea {
+        objectName: "manual"; x: 200; y: 150; width: 100; height: 100
+        property point anchor: Qt.point(0, 0)
+        positionCallback: function() { return anchor }
+        delegate: Component { Rectangle { width: 150; height: 40 } }
+    }
+})";
+
+class TooltipsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qmlcomponentstest::registerModuleOnce();
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+
+    void SetUp() override
+    {
+        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
+        m_pView->setSource(m_Documents.writeDocument("Tooltips.qml", TooltipsDocument));
+        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
+        m_pView->setPosition(0, 0);
+        m_pView->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+    }
+
+    template <typename T> T* area(const char* Name) { return m_pView->rootObject()->findChild<T*>(Name); }
+
+    void moveMouse(const QPoint& Position)
+    {
+        QCursor::setPos(m_pView->mapToGlobal(Position));
+        QTest::mouseMove(m_pView.get(), Position);
+    }
+
+    qmlcomponentstest::TQmlDocumentFixture m_Documents;
+    std::unique_ptr<QQuickView> m_pView;
+};
+
+TEST_F(TooltipsTest, RestShowsTheTooltipAndAOnePixelMoveHidesIt)
+{
+    auto* pFirst = area<TTooltipQuickItem>("first");
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->delayInMs(), 500);
+
+    moveMouse(QPoint(50, 50));
+    EXPECT_TRUE(pFirst->isDelayTimerActive());
+    EXPECT_FALSE(pFirst->tooltipVisible());
+    ASSERT_TRUE(testsupport::waitUntil([pFirst] { return pFirst->tooltipVisible(); }, 3000));
+    ASSERT_NE(pFirst->tooltipItem(), nullptr);
+    EXPECT_EQ(pFirst->tooltipItem()->property("text").toString(), "First area");
+    EXPECT_EQ(pFirst->tooltipItem()->parentItem(), m_pView->contentItem());
+    EXPECT_EQ(pFirst->tooltipItem()->z(), 9999);
+
+    pFirst->setText("Changed while shown");
+    EXPECT_EQ(pFirst->tooltipItem()->property("text").toString(), "Changed while shown");
+
+    moveMouse(QPoint(51, 50));
+    EXPECT_FALSE(pFirst->tooltipVisible());
+    EXPECT_TRUE(pFirst->isDelayTimerActive());
+}
+
+TEST_F(TooltipsTest, EmptyTextNeverShowsAndASecondAreaClosesTheFirst)
+{
+    auto* pFirst = area<TTooltipQuickItem>("first");
+    auto* pSecond = area<TTooltipQuickItem>("second");
+    auto* pEmpty = area<TTooltipQuickItem>("empty");
+
+    pEmpty->showTooltip();
+    EXPECT_FALSE(pEmpty->tooltipVisible());
+
+    pFirst->showTooltip();
+    ASSERT_TRUE(pFirst->tooltipVisible());
+    pSecond->showTooltip();
+    EXPECT_FALSE(pFirst->tooltipVisible());
+    EXPECT_TRUE(pSecond->tooltipVisible());
+}
+
+TEST_F(TooltipsTest, KeyOrClickHidesTheTooltipAndAClickStopsTheWaiting)
+{
+    auto* pFirst = area<TTooltipQuickItem>("first");
+    pFirst->showTooltip();
+    ASSERT_TRUE(pFirst->tooltipVisible());
+    QKeyEvent Key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(pFirst, &Key);
+    EXPECT_FALSE(pFirst->tooltipVisible());
+
+    moveMouse(QPoint(50, 50));
+    ASSERT_TRUE(pFirst->isDelayTimerActive());
+    QTest::mouseClick(m_pView.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_FALSE(pFirst->isDelayTimerActive());
+}
+
+TEST_F(TooltipsTest, TooltipStaysInsideTheWindowLeftRightAndTop)
+{
+    auto* pManual = area<TManualTooltipAreaQuickItem>("manual");
+    ASSERT_NE(pManual, nullptr);
+    const QPoint Origin = m_pView->mapToGlobal(QPoint(0, 0));
+    struct Case
+    {
+        QPoint anchor;
+        bool above;
+        QPointF expected;
+    };
+    const std::vector<Case> Cases = {
+        { QPoint(100, 100), true, QPointF(100, 60) },
+        { QPoint(100, 100), false, QPointF(100, 100) },
+        { QPoint(390, 100), true, QPointF(250, 60) }, // 150 wide: its right edge meets the window's
+        { QPoint(100, 10), true, QPointF(100, 0) },
+    };
+    for (const Case& Row : Cases) {
+        pManual->hideTooltip();
+        pManual->setProperty("anchor", QPointF(Origin + Row.anchor));
+        pManual->setShowAbovePosition(Row.above);
+        pManual->showTooltip();
+        ASSERT_NE(pManual->tooltipItem(), nullptr);
+        EXPECT_EQ(pManual->tooltipItem()->position(), Row.expected) << Row.anchor.x() << "," << Row.anchor.y();
+    }
+}
+
+TEST_F(TooltipsTest, NewDelegateHidesTheShownTooltipFirst)
+{
+    auto* pManual = area<TManualTooltipAreaQuickItem>("manual");
+    pManual->showTooltip();
+    ASSERT_TRUE(pManual->tooltipVisible());
+    QStringList Order;
+    QObject::connect(pManual, &TManualTooltipAreaQuickItem::tooltipVisibleChanged, [&Order] { Order << "visible"; });
+    QObject::connect(pManual, &TManualTooltipAreaQuickItem::delegateChanged, [&Order] { Order << "delegate"; });
+
+    pManual->setDelegate(nullptr);
+
+    EXPECT_EQ(Order, QStringList({ "visible", "delegate" }));
+}
+
+// Sends the tooltip template to a document that does not load.
+class TBrokenTemplateInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    explicit TBrokenTemplateInterceptor(QUrl Broken)
+        : m_Broken(std::move(Broken))
+    {
+    }
+    QUrl intercept(const QUrl& Url, DataType) override
+    {
+        return Url.toString().endsWith("TooltipTemplate.qml") ? m_Broken : Url;
+    }
+
+private:
+    QUrl m_Broken;
+};
+
+TEST(TooltipTemplateTest, TemplateFailureIsLoggedAndLeavesTheTooltipIdle)
+{
+    qmlcomponentstest::registerModuleOnce();
+    qmlcomponentstest::TQmlDocumentFixture Documents;
+    TBrokenTemplateInterceptor Interceptor(Documents.writeDocument("Broken.qml", "import QtQuick 2.5\nItem { x: }\n"));
+    Documents.m_Engine.setUrlInterceptor(&Interceptor);
+    QQuickWindow Window;
+    Window.resize(200, 200);
+    Window.show();
+
+    testsupport::TLogCapture Log;
+    std::unique_ptr<QObject> pRoot(Documents.createObject(
+        "import QtQuick 2.5\nimport com.halvorn.qmlcomponents 1.0\nTooltip { text: \"never shown\" }\n"));
+    ASSERT_NE(pRoot, nullptr) << Documents.m_LastError.toStdString();
+    auto* pTooltip = qobject_cast<TTooltipQuickItem*>(pRoot.get());
+    pTooltip->setParentItem(Window.contentItem());
+    pTooltip->showTooltip();
+
+    EXPECT_FALSE(pTooltip->tooltipVisible());
+    EXPECT_FALSE(Log.messages().filter("Tooltip template failed").isEmpty());
+    Documents.m_Engine.setUrlInterceptor(nullptr);
+}
+
+} // namespace
