@@ -3,7 +3,37 @@
 #include "config/QtRenderer.h"
 #include "config/RegisterConfigQmlTypes.h"
 #include "game/TSkillsWidgetEntryData.h"
+#include "gamewindow/TAchievementInfoController.h"
+#include "gamewindow/TActionButtonController.h"
+#include "gamewindow/TBattleListController.h"
+#include "gamewindow/TButtonBarController.h"
+#include "gamewindow/TCharacterInfoDialogController.h"
+#include "gamewindow/TCharacterInformationModelData.h"
+#include "gamewindow/TCreatureTrackerWidgetController.h"
+#include "gamewindow/TCyclopediaDialogController.h"
+#include "gamewindow/TExaltationForgeDialogController.h"
+#include "gamewindow/TFriendsBadgesPageController.h"
+#include "gamewindow/TFriendsFriendListPageController.h"
+#include "gamewindow/TFriendsInvitesPageController.h"
+#include "gamewindow/THighscoresDialogController.h"
+#include "gamewindow/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMonsterDialogController.h"
+#include "gamewindow/TNewsDialogController.h"
+#include "gamewindow/TOptionsMenuDialogController.h"
+#include "gamewindow/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
+#include "gamewindow/TOutfitQmlModel.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TPreyDialogController.h"
+#include "gamewindow/TPreyRenderInfo.h"
+#include "gamewindow/TQmlChildTransaction.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
+#include "gamewindow/TSkillWheelDialogController.h"
+#include "gamewindow/TSkillWheelPresetManagmentDialogController.h"
+#include "gamewindow/TSocialDialogController.h"
+#include "gamewindow/TStatusBarController.h"
+#include "gamewindow/TTitlesSortProxyModel.h"
+#include "minimap/TMinimapQuickItem.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
@@ -25,6 +55,9 @@
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "qmlcomponents/TZarnoObjectCreatorQmlService.h"
+#include "store/TQmlStoreOfferQuantityConfiguration.h"
+#include "store/TQmlStoreVisualisation.h"
+#include "store/TQmlTransactionHistoryEntry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -111,11 +144,51 @@ void registerQmlTypes()
 {
     registerDocumentTypes();
 
+    // In the order of the module's type table. The renderer items, the world map and its overlays, the light map,
+    // the render driver, the minimap renderer, lens help, the loaded image, target selection and the camera types
+    // join the table with the classes themselves.
+    registerCreatable<zarno::gamewindow::TPlayerInventoryAndStatusController>("TPlayerInventoryAndStatus");
+    registerCreatable<zarno::gamewindow::TPreyRenderInfo>("PreyRenderInfo");
     registerCreatable<zarno::game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
+    registerUncreatable<zarno::gamewindow::TActionButtonController>("ActionButton", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TButtonBarController>("ButtonBar", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TSelectOutfitDialogController>("OutfitDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TCyclopediaDialogController>("CyclopediaDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TMonsterDialogController>("MonsterDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TCharacterInfoDialogController>(
+        "CharacterInfoDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TAchievementInfoController>("AchievementController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TOptionsMenuDialogController>("OptionsMenuDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TBattleListController>("BattleListController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TSocialDialogController>("SocialDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TFriendsInvitesPageController>("FriendsInvitesController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TFriendsBadgesPageController>("FriendsBadgesController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TFriendsFriendListPageController>(
+        "FriendsFriendListController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TNewsDialogController>("NewsDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TStatusBarController>("StatusBarController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TMarketCoinTransactionDetailsDialogController>(
+        "MarketCoinTransactionDetailsDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TQmlChildTransaction>("QmlChildTransaction", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TCharacterInformationModelData>(
+        "CharacterInformationModelData", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
+        "OutfitMountSummonSkinsListDataModelSortFilterProxy", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TTitlesSortProxyModel>("TitlesModel", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TPreyDialogController>("PreyDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TExaltationForgeDialogController>(
+        "ExaltationForgeDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TSkillWheelDialogController>("SkillWheelDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TSkillWheelPresetManagmentDialogController>(
+        "SkillWheelPresetManagmentDialogController", EnumValuesOnly);
+    registerCreatable<zarno::minimap::TMinimapQuickItem>("Minimap");
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
     registerCreatable<TTutorialMarkerQuickItem>("ZarnoTutorialMarker");
+    registerCreatable<zarno::store::TQmlStoreOfferQuantityConfiguration>("TOffer");
+    registerCreatable<zarno::store::TQmlStoreVisualisation>("TOfferVisualisation");
+    registerCreatable<zarno::store::TQmlTransactionHistoryEntry>("THistoryEntry");
     registerUncreatable<TAppearanceInstanceInfoQmlType>(
         "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
     registerCreatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");
@@ -123,8 +196,12 @@ void registerQmlTypes()
     registerCreatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
     registerCreatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
     registerUncreatable<TZarnoEnumsQmlType>("ZarnoEnums", QStringLiteral("can not instantiate ZarnoEnums in qml"));
+    registerUncreatable<zarno::gamewindow::THighscoresDialogController>("HighscoresDialogController", EnumValuesOnly);
     registerCreatable<TOutfitColorQmlType>("OutfitColor");
     registerCreatable<TOutfitPresetQmlType>("OutfitPreset");
+    registerCreatable<zarno::gamewindow::TOutfitQmlModel>("Outfit");
+    registerUncreatable<zarno::gamewindow::TCreatureTrackerWidgetController>(
+        "CreatureTrackerWidgetController", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TMessageDialogController>("MessageDialogController", EnumValuesOnly);
     registerSingleton<TTextHelperQmlService>("TextHelper", &createParentlessSingleton<TTextHelperQmlService>);
     registerSingleton<TSoundHelperService>("SoundHelper", &createSoundHelperSingleton);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gamewindow/TSidebarWidgetControllerBase.h"
+
+namespace zarno::gamewindow {
+
+// The bestiary and bosstiary tracker widget. QML names the type and reads its enumerations.
+class TCreatureTrackerWidgetController : public TSidebarWidgetControllerBase
+{
+    Q_OBJECT
+
+public:
+    enum EWidgetMode {
+        Bestiary = 0,
+        Bosstiary = 1,
+    };
+    Q_ENUM(EWidgetMode)
+
+    explicit TCreatureTrackerWidgetController(QObject* pParent = nullptr);
+    ~TCreatureTrackerWidgetController() override;
+};
+
+} // namespace zarno::gamewindow

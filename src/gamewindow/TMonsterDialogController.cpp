@@ -1,0 +1,12 @@
+#include "gamewindow/TMonsterDialogController.h"
+
+namespace zarno::gamewindow {
+
+TMonsterDialogController::TMonsterDialogController(QObject* pParent)
+    : ICyclopediaDialogTab(pParent)
+{
+}
+
+TMonsterDialogController::~TMonsterDialogController() = default;
+
+} // namespace zarno::gamewindow

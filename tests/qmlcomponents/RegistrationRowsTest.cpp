@@ -1,0 +1,86 @@
+#include "QmlDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class RegistrationRowsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { qmlcomponentstest::registerModuleOnce(); }
+
+    std::unique_ptr<QObject> documentOfRows(const QString& Body)
+    {
+        return std::unique_ptr<QObject>(m_Documents.createObject(
+            "import QtQuick 2.5\nimport com.halvorn.qmlcomponents 1.0\nItem { " + Body + " }\n"));
+    }
+
+    qmlcomponentstest::TQmlDocumentFixture m_Documents;
+};
+
+TEST_F(RegistrationRowsTest, TypesOnlyForTheirEnumerationsRefuseCreation)
+{
+    const QStringList Names = { "ActionButton", "ButtonBar", "OutfitDialogController", "CyclopediaDialogController",
+        "MonsterDialogController", "CharacterInfoDialogController", "AchievementController",
+        "OptionsMenuDialogController", "BattleListController", "SocialDialogController", "FriendsInvitesController",
+        "FriendsBadgesController", "FriendsFriendListController", "NewsDialogController", "StatusBarController",
+        "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction", "CharacterInformationModelData",
+        "OutfitMountSummonSkinsListDataModelSortFilterProxy", "TitlesModel", "PreyDialogController",
+        "ExaltationForgeDialogController", "SkillWheelDialogController", "SkillWheelPresetManagmentDialogController",
+        "HighscoresDialogController", "CreatureTrackerWidgetController", "MessageDialogController" };
+    for (const QString& Name : Names) {
+        EXPECT_EQ(documentOfRows("property var value: " + Name + " {}"), nullptr) << Name.toStdString();
+        EXPECT_TRUE(m_Documents.m_LastError.contains("Only exported for enum values")) << Name.toStdString();
+    }
+}
+
+TEST_F(RegistrationRowsTest, EnumerationsReadThroughTheQmlNames)
+{
+    struct Case
+    {
+        const char* expression;
+        int value;
+    };
+    const std::vector<Case> Cases = {
+        { "ButtonBar.SKILLS_WIDGET", 0 },
+        { "ButtonBar.HIGHSCORES_DIALOG", 23 },
+        { "PreyRenderInfo.LOCK_PREY", 2 },
+        { "SkillsWidgetEntryData.CAPTION", 3 },
+        { "TOffer.STATE_NEW", 1 },
+        { "TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS", 4 },
+        { "THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND", 2 },
+        { "StatusBarController.Compact", 1 },
+        { "BattleListController.EBattleListWidgetFilterKey.HIDE_MONSTERS", 6 },
+        { "SkillWheelPresetManagmentDialogController.EManageMode.ImportPreset", 3 },
+        { "OptionsMenuDialogController.UISounds", 20 },
+        { "SocialDialogController.CloseFriend", 3 },
+        { "PreyDialogController.Finished", 5 },
+        { "CreatureTrackerWidgetController.Bosstiary", 1 },
+        { "FriendsFriendListController.EShowFilter.ShowContacts", 3 },
+        { "CyclopediaDialogController.BossSlots", 8 },
+        { "ActionButton.COUNTER_COOLDOWN", 2 },
+    };
+    for (const Case& Row : Cases) {
+        const auto pRoot = documentOfRows(QString("property int value: ") + Row.expression);
+        ASSERT_NE(pRoot, nullptr) << Row.expression << ": " << m_Documents.m_LastError.toStdString();
+        EXPECT_EQ(pRoot->property("value").toInt(), Row.value) << Row.expression;
+    }
+}
+
+TEST_F(RegistrationRowsTest, CreatableDataTypesStartEmpty)
+{
+    const auto pRoot
+        = documentOfRows("property var outfit: Outfit {}\n property int head: outfit.colors.headColorIndex\n"
+                         " Minimap { objectName: \"minimap\" }\n"
+                         " property var offer: TOffer {}\n property var info: PreyRenderInfo {}");
+    ASSERT_NE(pRoot, nullptr) << m_Documents.m_LastError.toStdString();
+    EXPECT_EQ(pRoot->property("head").toInt(), 0);
+    auto* pMinimap = pRoot->findChild<QQuickItem*>("minimap");
+    ASSERT_NE(pMinimap, nullptr);
+    EXPECT_TRUE(pMinimap->acceptHoverEvents());
+    EXPECT_EQ(pMinimap->transformOrigin(), QQuickItem::TopLeft);
+}
+
+} // namespace
