@@ -2,6 +2,7 @@
 
 #include "config/QtRenderer.h"
 #include "config/RegisterConfigQmlTypes.h"
+#include "config/THotkeysQMLOptionsPage.h"
 #include "game/TSkillsWidgetEntryData.h"
 #include "gamewindow/TAchievementInfoController.h"
 #include "gamewindow/TActionButtonController.h"
@@ -130,9 +131,9 @@ void registerDocumentTypes()
 {
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoStyle.qml")), ModuleUri, ModuleMajorVersion,
         ModuleMinorVersion, "ZarnoStyle");
-    for (const char* Name : { "ZarnoText", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield", "ZarnoMessageDialog",
-             "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider",
-             "ZarnoComboBox" }) {
+    for (const char* Name :
+        { "ZarnoText", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield", "ZarnoMessageDialog", "ZarnoOptionsPage",
+            "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoComboBox" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }
@@ -166,6 +167,7 @@ void registerQmlTypes()
     registerUncreatable<zarno::gamewindow::TFriendsFriendListPageController>(
         "FriendsFriendListController", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TNewsDialogController>("NewsDialogController", EnumValuesOnly);
+    registerUncreatable<zarno::config::THotkeysQMLOptionsPage>("HotkeyOptions", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TStatusBarController>("StatusBarController", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TMarketCoinTransactionDetailsDialogController>(
         "MarketCoinTransactionDetailsDialogController", EnumValuesOnly);
@@ -215,7 +217,7 @@ void registerQmlTypes()
     registerSingleton<TTutorialHelperQmlService>("TutorialHelper", &createTutorialHelperSingleton);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstantsSingleton);
     registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", &createClipboardHelperSingleton);
-    // The options pages, "HotkeyOptions" among them.
+    // The options pages under their own names.
     zarno::config::registerConfigQmlTypes(ModuleUri, ModuleMajorVersion, ModuleMinorVersion);
 }
 

@@ -25,11 +25,12 @@ TEST_F(RegistrationRowsTest, TypesOnlyForTheirEnumerationsRefuseCreation)
     const QStringList Names = { "ActionButton", "ButtonBar", "OutfitDialogController", "CyclopediaDialogController",
         "MonsterDialogController", "CharacterInfoDialogController", "AchievementController",
         "OptionsMenuDialogController", "BattleListController", "SocialDialogController", "FriendsInvitesController",
-        "FriendsBadgesController", "FriendsFriendListController", "NewsDialogController", "StatusBarController",
-        "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction", "CharacterInformationModelData",
-        "OutfitMountSummonSkinsListDataModelSortFilterProxy", "TitlesModel", "PreyDialogController",
-        "ExaltationForgeDialogController", "SkillWheelDialogController", "SkillWheelPresetManagmentDialogController",
-        "HighscoresDialogController", "CreatureTrackerWidgetController", "MessageDialogController" };
+        "FriendsBadgesController", "FriendsFriendListController", "NewsDialogController", "HotkeyOptions",
+        "StatusBarController", "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction",
+        "CharacterInformationModelData", "OutfitMountSummonSkinsListDataModelSortFilterProxy", "TitlesModel",
+        "PreyDialogController", "ExaltationForgeDialogController", "SkillWheelDialogController",
+        "SkillWheelPresetManagmentDialogController", "HighscoresDialogController", "CreatureTrackerWidgetController",
+        "MessageDialogController" };
     for (const QString& Name : Names) {
         EXPECT_EQ(documentOfRows("property var value: " + Name + " {}"), nullptr) << Name.toStdString();
         EXPECT_TRUE(m_Documents.m_LastError.contains("Only exported for enum values")) << Name.toStdString();
@@ -61,6 +62,7 @@ TEST_F(RegistrationRowsTest, EnumerationsReadThroughTheQmlNames)
         { "FriendsFriendListController.EShowFilter.ShowContacts", 3 },
         { "CyclopediaDialogController.BossSlots", 8 },
         { "ActionButton.COUNTER_COOLDOWN", 2 },
+        { "HotkeyOptions.CustomHotkeys", 2 },
     };
     for (const Case& Row : Cases) {
         const auto pRoot = documentOfRows(QString("property int value: ") + Row.expression);
