@@ -1171,5 +1171,21 @@
         <source>Zarno now draws with %1. Do you want to keep this renderer?</source>
         <translation>Zarno now draws with %1. Do you want to keep this renderer?</translation>
     </message>
+    <message id="login_advice_dialog_caption">
+        <source>Advice</source>
+        <translation>Advice</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <source>Do you want to log out, or leave Zarno? Logging out in an unsafe place leaves your character in the world for a while.</source>
+        <translation>Do you want to log out, or leave Zarno? Logging out in an unsafe place leaves your character in the world for a while.</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "config/TStandAloneClientConfigConverter.h"
 #include "config/TClientOptionsModeSwitcher.h"
+#include "config/TStandAloneClientConfigConverter.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "game/IGameSession.h"
@@ -18,12 +18,14 @@
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSoundTrigger.h"
@@ -787,9 +789,20 @@ void TGameClient::onFullscreenModeEntered()
 
 void TGameClient::onExitClientRequested()
 {
-    // No exit dialog yet: the client closes at once, without asking.
+    using zarno::gamewindow::TMessageDialogButton;
     try {
-        closeAfterSaving();
+        // Without a session, or before the game window exists, the client closes at once without asking.
+        if (!m_pPrimaryGameSession || !m_pExitDialog) {
+            closeAfterSaving();
+            return;
+        }
+        m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+            { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"),
+                  QList<QKeySequence> { QKeySequence(Qt::Key_E) }),
+                TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                    TMessageDialogButton::RETURN_AND_ENTER_KEYS),
+                TMessageDialogButton(
+                    TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY) });
     } catch (const std::exception& Error) {
         qCCritical(lcClient) << "Closing the client failed:" << Error.what();
         Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
@@ -829,23 +842,90 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::cr
 
 void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
 {
-    Q_UNUSED(LoginAdvice)
+    try {
+        if (!m_pLoginAdviceDialog) {
+            return;
+        }
+        // The server's words as they came: never read as markup.
+        m_pLoginAdviceDialog->setMessageDialogTextFormat(zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
+        m_pLoginAdviceDialog->showMessage(
+            qtTrId("login_advice_dialog_caption"), LoginAdvice, zarno::gamewindow::okMessageDialogButtons());
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Showing the login advice failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 void TGameClient::onGameSessionLoginError(QString LoginError)
 {
+    // The disconnect reaction shows the error itself.
     Q_UNUSED(LoginError)
+    try {
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->closeDialog();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Closing the connecting dialog failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
-// Disconnection, exit and logout follow with the exit dialog.
-void TGameClient::onGameSessionDisconnected() { }
+void TGameClient::onGameSessionDisconnected()
+{
+    try {
+        if (!m_pPrimaryGameSession) {
+            return;
+        }
+        for (auto* pDialog : { m_pConnectingDialog.get(), m_pLoginAdviceDialog.get() }) {
+            if (pDialog != nullptr) {
+                pDialog->closeDialog();
+            }
+        }
+        if (m_pSpellInfoStorage) {
+            m_pSpellInfoStorage->clearSpellModifications();
+        }
+        // A queued session follows at once; title and crash fields change with its login.
+        if (!m_gameSessionQueue.empty()) {
+            autoconnectNextGameSessionInQueue();
+            return;
+        }
+        changePrimaryGameSession(nullptr);
+        forgetCharacterInTitleAndCrashReport();
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Reacting to the disconnection failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
+}
+
+void TGameClient::forgetCharacterInTitleAndCrashReport()
+{
+    if (m_pPlaceholderItem != nullptr) {
+        m_pPlaceholderItem->setProperty("windowTitleExtension", QString());
+    }
+    auto& Fields = ::shared::TCrashHandler::instance().fields();
+    for (const char* Name : { "Character", "Server", "Position", "UnprotectedWorldAddress", "ProtectedWorldAddress" }) {
+        Fields.remove(QString::fromLatin1(Name));
+    }
+}
 
 void TGameClient::onShowCharacterSelectionDialogRequested() { }
 
 void TGameClient::onConfirmOrCancelExitGame(
     zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
-    Q_UNUSED(ButtonIdentifier)
+    using zarno::gamewindow::TMessageDialogButton;
+    try {
+        m_pExitDialog->closeDialog();
+        if (ButtonIdentifier == TMessageDialogButton::OK) {
+            closeAfterSaving();
+        } else if (ButtonIdentifier == TMessageDialogButton::USER_DEFINED) {
+            // A logout: the client stays open and the disconnection leads back to the character selection.
+            Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionQuitGame>(true));
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Answering the exit question failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 // Frame-rate and options tracking follow with the tracking uploads.

@@ -220,6 +220,8 @@ private:
     void connectGameWindowToRouter();
     void showStartNotices();
     void offerAccountOrWarnAboutSystem();
+    // No session is primary any more: the title loses the character and the crash report its world.
+    void forgetCharacterInTitleAndCrashReport();
 
     // The appearances are there: the session tick starts and the game window follows on the next pass.
     void continueStartup();

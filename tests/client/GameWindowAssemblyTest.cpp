@@ -1,3 +1,4 @@
+#include "TFakeGameSession.h"
 #include "client/OperatingSystemWarning.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
@@ -5,15 +6,20 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/TCrashHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
+#include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -69,9 +75,15 @@ public:
     zarno::client::TOperatingSystemFacts facts { "debian", "x86_64", "12" };
     std::function<void()> onLauncherStart;
 
+    std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
+
+    using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pConfigurationNoticeDialog;
+    using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pendingErrorMessage;
+    using TGameClient::m_pExitDialog;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pLoginAdviceDialog;
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::showGameWindow;
 
@@ -80,6 +92,13 @@ protected:
     void startLoadingAssets() override { }
     bool isFirstStart() const override { return firstStart; }
     zarno::client::TOperatingSystemFacts operatingSystemFacts() const override { return facts; }
+    std::shared_ptr<zarno::game::IGameSession> createGameSession(
+        const std::shared_ptr<zarno::game::TGameSessionMetaInfo>&) override
+    {
+        createdSessions.push_back(
+            std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>()));
+        return createdSessions.back();
+    }
     bool startLauncherProcess(const QStringList&) override
     {
         if (onLauncherStart) {
@@ -421,6 +440,169 @@ TEST(OperatingSystemWarningTest, PostponedWarningIsDueAgainAfterThreeDaysAlsoFor
     const auto pNextStart = std::make_shared<zarno::config::TClientOptions>(pHelper);
     EXPECT_FALSE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3).addSecs(-1)));
     EXPECT_TRUE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3)));
+}
+
+// The game window stands and a live session is primary, its character named in title and crash report.
+class SessionSlotsTest : public GameWindowAssemblyTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowAssemblyTest::SetUp();
+        m_Client.showGameWindow();
+        m_Window.contentItem()->setProperty("windowTitleExtension", "Aldric Venn");
+        for (const char* Name :
+            { "Character", "Server", "Position", "UnprotectedWorldAddress", "ProtectedWorldAddress" }) {
+            ::shared::TCrashHandler::instance().fields().set(Name, "x");
+        }
+        makeSessionPrimary();
+        QObject::connect(&m_Client, &zarno::client::TGameClient::publishGameAction, &m_Published,
+            &TAssemblyActionRecorder::handleGameAction);
+    }
+    void TearDown() override
+    {
+        for (const char* Name :
+            { "Character", "Server", "Position", "UnprotectedWorldAddress", "ProtectedWorldAddress" }) {
+            ::shared::TCrashHandler::instance().fields().remove(Name);
+        }
+    }
+
+    void makeSessionPrimary()
+    {
+        m_pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+        m_Client.changePrimaryGameSession(m_pSession);
+    }
+    bool characterForgotten() const
+    {
+        bool AnyField = false;
+        for (const char* Name :
+            { "Character", "Server", "Position", "UnprotectedWorldAddress", "ProtectedWorldAddress" }) {
+            AnyField = AnyField || ::shared::TCrashHandler::instance().fields().contains(Name);
+        }
+        return !AnyField && m_Window.contentItem()->property("windowTitleExtension").toString().isEmpty();
+    }
+    std::vector<quint8> publishedQuits() const
+    {
+        std::vector<quint8> Quits;
+        for (const auto& pAction : m_Published.actions) {
+            if (const auto pQuit = std::dynamic_pointer_cast<zarno::input::TGameActionQuitGame>(pAction)) {
+                Quits.push_back(pQuit->logout());
+            }
+        }
+        return Quits;
+    }
+
+    std::shared_ptr<clienttest::TFakeGameSession> m_pSession;
+    TAssemblyActionRecorder m_Published;
+};
+
+TEST_F(SessionSlotsTest, ExitQuestionKeysExitLogOutOrCancel)
+{
+    struct Case
+    {
+        const char* name;
+        int key;
+        int closings;
+        std::vector<quint8> quits;
+    };
+    const std::vector<Case> Cases = {
+        { "E exits", Qt::Key_E, 1, {} },
+        { "Return logs out", Qt::Key_Return, 0, { 1 } },
+        { "Enter logs out", Qt::Key_Enter, 0, { 1 } },
+        { "Esc cancels", Qt::Key_Escape, 0, {} },
+    };
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(Row.name);
+        makeSessionPrimary();
+        m_Published.actions.clear();
+        QSignalSpy Closing(&m_Client, &zarno::client::TGameClient::clientReadyToClose);
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onExitClientRequested"));
+        ASSERT_NE(m_Client.m_pExitDialog->dialogItem(), nullptr);
+        EXPECT_EQ(Closing.count(), 0);
+        m_Client.m_pExitDialog->onDialogKeyPressed(Row.key, Qt::NoModifier);
+
+        EXPECT_EQ(Closing.count(), Row.closings);
+        EXPECT_EQ(publishedQuits(), Row.quits);
+        EXPECT_EQ(m_Client.m_pExitDialog->dialogItem(), nullptr);
+    }
+}
+
+TEST_F(SessionSlotsTest, WithoutASessionTheClientClosesWithoutAsking)
+{
+    m_Client.changePrimaryGameSession(nullptr);
+    QSignalSpy Closing(&m_Client, &zarno::client::TGameClient::clientReadyToClose);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onExitClientRequested"));
+
+    EXPECT_EQ(Closing.count(), 1);
+    EXPECT_EQ(m_Client.m_pExitDialog->dialogItem(), nullptr);
+}
+
+TEST_F(SessionSlotsTest, LoginAdviceShowsTheServersTextAsPlainText)
+{
+    const QString Advice = "<b>Mind</b> the bridge & <a href=\"x\">the ferry</a>";
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onGameSessionLoginAdvice", Q_ARG(QString, Advice)));
+
+    QQuickItem* pItem = m_Client.m_pLoginAdviceDialog->dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("login_advice_dialog_caption"));
+    EXPECT_NE(qtTrId("login_advice_dialog_caption"), "login_advice_dialog_caption");
+    EXPECT_EQ(pItem->property("message").toString(), Advice);
+    EXPECT_EQ(m_Client.m_pLoginAdviceDialog->messageDialogTextFormat(),
+        zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
+    EXPECT_EQ(m_Client.primaryGameSession(), m_pSession);
+}
+
+TEST_F(SessionSlotsTest, LoginErrorClosesTheConnectingDialog)
+{
+    m_Client.m_pConnectingDialog->showMessage(
+        "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onGameSessionLoginError", Q_ARG(QString, "refused")));
+
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
+}
+
+TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
+{
+    m_Client.m_pConnectingDialog->showMessage(
+        "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
+    m_Client.m_pLoginAdviceDialog->showMessage("advice", "text", zarno::gamewindow::okMessageDialogButtons());
+
+    // The relay delivers on the next pass of the event loop.
+    Q_EMIT m_pSession->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.primaryGameSession() == nullptr; }));
+
+    EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
+    EXPECT_TRUE(characterForgotten());
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.m_pLoginAdviceDialog->dialogItem(), nullptr);
+
+    // Without a primary session a late disconnection changes nothing.
+    m_Window.contentItem()->setProperty("windowTitleExtension", "Aldric Venn");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onGameSessionDisconnected"));
+    EXPECT_EQ(m_Window.contentItem()->property("windowTitleExtension").toString(), "Aldric Venn");
+}
+
+TEST_F(SessionSlotsTest, DisconnectionWithAQueuedSessionStartsItAndKeepsTitleAndCrashFields)
+{
+    auto pNext = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+    pNext->LoginRequestData.CharacterLoginData.CharacterName = "Aldric Venn";
+    pNext->LoginRequestData.CharacterLoginData.WorldName = "Ferrow";
+    m_Client.m_gameSessionQueue.push_back(pNext);
+
+    Q_EMIT m_pSession->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Client.createdSessions.empty(); }));
+
+    ASSERT_EQ(m_Client.createdSessions.size(), 1u);
+    EXPECT_EQ(m_Client.primaryGameSession(), m_Client.createdSessions.front());
+    EXPECT_TRUE(m_Client.m_gameSessionQueue.empty());
+    EXPECT_EQ(m_Window.contentItem()->property("windowTitleExtension").toString(), "Aldric Venn");
+    // The queued session names its own character; nothing was removed in between.
+    EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Character"), "Aldric Venn");
+    EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Position"), "x");
+    EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("ProtectedWorldAddress"), "x");
 }
 
 } // namespace
