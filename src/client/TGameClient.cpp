@@ -14,6 +14,7 @@
 #include "creatures/CreatureMarkFlags.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TPremiumTimeStorage.h"
@@ -401,6 +402,15 @@ void TGameClient::createForcePatchMarker()
 std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
     const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo)
 {
+    if (const auto pLive = std::dynamic_pointer_cast<zarno::game::TGameserverGameSessionMetaInfo>(pMetaInfo)) {
+        // The game server's public key comes from config.ini, so a deployment can bring its own.
+        if (m_pConfig) {
+            pLive->GameServerRsaModulusHex = m_pConfig->getGameServerRsaModulusHex();
+        }
+        return std::make_shared<zarno::game::TGameserverGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
+            m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr, m_pClockService, nullptr,
+            m_pSoundController, nullptr, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    }
     // The live and the replayed sessions come with the login and the recording areas.
     qCWarning(lcClient) << "No game session of kind" << pMetaInfo->kind() << "is available";
     return nullptr;
@@ -527,6 +537,9 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
+        if (const auto pLiveSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession)) {
+            pLiveSession->connectToGameserver();
+        }
         // A disconnection cuts the keyboard storage's delayed checks; each session brings them back.
         connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);

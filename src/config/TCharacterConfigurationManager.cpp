@@ -20,6 +20,8 @@
 #include "shared/TZarnoFileSystemHelper.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 
 #include <stdexcept>
@@ -92,10 +94,14 @@ TCharacterConfigurationManager::~TCharacterConfigurationManager()
 
 std::vector<std::shared_ptr<ICharacterConfigurationBase>> TCharacterConfigurationManager::allStores() const
 {
-    return { m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
-        m_pDamageInputStorage, m_pHuntingSessionStorage, m_pProgressStorage, m_pQuickLootBlackWhitelistStorage,
-        m_pSidebarOptions, m_pActionBarOptions, m_pStatusbarStorage, m_pCyclopediaMapConfigurationStorage,
-        m_pOutfitDialogStorage, m_pSkillWheelStorage };
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> Stores { m_pItemPriceStorage, m_pItemTrackingStorage,
+        m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pHuntingSessionStorage,
+        m_pProgressStorage, m_pQuickLootBlackWhitelistStorage, m_pSidebarOptions, m_pActionBarOptions,
+        m_pStatusbarStorage, m_pCyclopediaMapConfigurationStorage, m_pOutfitDialogStorage, m_pSkillWheelStorage };
+    // A session may be made without a store its client does not have yet (the item prices): it is left out rather
+    // than read or written through an empty pointer.
+    Stores.erase(std::remove(Stores.begin(), Stores.end(), nullptr), Stores.end());
+    return Stores;
 }
 
 void TCharacterConfigurationManager::reportError(const QString& Text)
