@@ -12,6 +12,7 @@
 #include "config/TStandAloneClientConfigConverter.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
+#include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
@@ -30,6 +31,7 @@
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSoundTrigger.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -850,7 +852,30 @@ void TGameClient::onGameSessionLoginSuccessful() { }
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
 {
-    Q_UNUSED(pPlayer)
+    try {
+        if (const auto pCreature = pPlayer.lock()) {
+            // The character's own hotkey set, when the options switch sets automatically.
+            gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                std::make_shared<zarno::input::TGameActionTryToSwitchHotkeySet>(pCreature->getName()));
+        }
+        // The game view replaces the start screen on the next pass, once the player stands in the world.
+        QTimer::singleShot(0, this, [this]() {
+            try {
+                if (m_pConnectingDialog) {
+                    m_pConnectingDialog->closeDialog();
+                }
+                if (m_pGameWindowController) {
+                    m_pGameWindowController->showGameView();
+                }
+            } catch (const std::exception& Error) {
+                qCCritical(lcClient) << "Showing the game view failed:" << Error.what();
+                Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+            }
+        });
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Taking in the player's creature failed:" << Error.what();
+        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+    }
 }
 
 void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)

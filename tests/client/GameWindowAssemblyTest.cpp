@@ -5,6 +5,7 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
@@ -13,6 +14,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
+#include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TCrashHandler.h"
@@ -603,6 +605,32 @@ TEST_F(SessionSlotsTest, DisconnectionWithAQueuedSessionStartsItAndKeepsTitleAnd
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Character"), "Aldric Venn");
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Position"), "x");
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("ProtectedWorldAddress"), "x");
+}
+
+TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFollowsOnTheNextPass)
+{
+    TAssemblyActionRecorder Routed;
+    QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TAssemblyActionRecorder::handleGameAction);
+    m_Client.m_pConnectingDialog->showMessage(
+        "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
+    const auto pPlayer = std::make_shared<zarno::creatures::TCreature>(7);
+    pPlayer->setName("Aldric Venn");
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+        Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+
+    ASSERT_EQ(Routed.actions.size(), 1u);
+    const auto pSwitch = std::dynamic_pointer_cast<zarno::input::TGameActionTryToSwitchHotkeySet>(Routed.actions[0]);
+    ASSERT_NE(pSwitch, nullptr);
+    EXPECT_EQ(pSwitch->hotkeySetName(), "Aldric Venn");
+    EXPECT_NE(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.m_pGameWindowController->state(), "STARTSCREEN");
+
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->state() == "INGAME"; }));
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
+    EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
 }
 
 } // namespace
