@@ -11,16 +11,18 @@ public:
     TDurationTween(qint64 StartTimestamp, qint64 EndTimestamp);
     virtual ~TDurationTween();
 
-    // True while the tween still runs after this update.
+    // True exactly in the update that finishes the tween.
     virtual bool update(qint64 Timestamp);
-    bool finished() const { return m_Finished; }
-    double progress() const { return m_Progress; }
-    qint64 startTimestamp() const { return m_StartTimestamp; }
-    qint64 endTimestamp() const { return m_EndTimestamp; }
+    virtual bool isFinished() const;
+    virtual double getProgress() const;
+    virtual qint64 getStartTime() const;
+    virtual qint64 getEndTime() const;
 
 private:
     qint64 m_StartTimestamp = 0;
     qint64 m_EndTimestamp = 0;
+    // +infinity for an empty span, which is finished from the start.
+    double m_ReciprocalDuration = 0.0;
     double m_Progress = 0.0;
     bool m_Finished = false;
 };

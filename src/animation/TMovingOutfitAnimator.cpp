@@ -58,6 +58,9 @@ void TMovingOutfitAnimator::update(qint64 Now)
 {
     const qint64 Duration = getPhaseDuration();
     if (Duration <= 0) {
+        // Without a pace (a cycle bound of 0 ms) there is nothing to divide by; the walk shows its first phase.
+        setCurrentPhase(0);
+        m_StoredPhaseFraction = 0.0;
         return;
     }
     const qint64 Elapsed = std::max<qint64>(Now - m_StepStart, 0);

@@ -13,12 +13,13 @@ public:
         const zarno::worldmap::TWorldMapSubfieldCoordinate& Start, const zarno::worldmap::TWorldMapSubfieldCoordinate& End);
 
     bool update(qint64 Timestamp) override;
-    const zarno::worldmap::TWorldMapSubfieldCoordinate& currentPoint() const { return m_Current; }
+    virtual zarno::worldmap::TWorldMapSubfieldCoordinate getCurrentPoint() const;
 
 private:
     zarno::worldmap::TWorldMapSubfieldCoordinate m_Start;
-    zarno::worldmap::TWorldMapSubfieldCoordinate m_End;
     zarno::worldmap::TWorldMapSubfieldCoordinate m_Current;
+    qint32 m_DeltaX = 0;
+    qint32 m_DeltaY = 0;
 };
 
 } // namespace zarno::animation

@@ -37,6 +37,8 @@ public:
     virtual zarno::worldmap::TWorldMapSubfieldExtent displacement() const;
     virtual zarno::worldmap::TWorldMapSubfieldExtent movementOffset() const;
     virtual bool isOutfit() const;
+    // Only the placeholder that stands for a creature in a field's stack is one.
+    virtual bool isCreature() const { return false; }
     virtual void setPattern(const TSpritePattern& Pattern);
 
     TAppearanceInstanceUniqueID uniqueId() const { return m_UniqueID; }

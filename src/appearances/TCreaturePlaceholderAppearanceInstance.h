@@ -20,6 +20,7 @@ public:
     bool update(const qint64& Timestamp) override;
     zarno::worldmap::TWorldMapSubfieldExtent movementOffset() const override;
     bool isOutfit() const override { return true; }
+    bool isCreature() const override { return true; }
     void appendSpriteDrawInfos(const zarno::worldmap::TWorldMapCoordinate& Position,
         std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const override;
     virtual std::shared_ptr<zarno::creatures::TCreature> creature() const;

@@ -59,12 +59,12 @@ bool TMissileEffectInstance::update(const qint64& Timestamp)
 
 zarno::worldmap::TWorldMapSubfieldCoordinate TMissileEffectInstance::subfieldPosition() const
 {
-    return m_pTween->currentPoint();
+    return m_pTween->getCurrentPoint();
 }
 
 bool TMissileEffectInstance::isFinished() const
 {
-    return m_pTween->finished();
+    return m_pTween->isFinished();
 }
 
 } // namespace zarno::appearances
