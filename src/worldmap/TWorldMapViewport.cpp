@@ -45,6 +45,35 @@ void TWorldMapViewport::setCenterCoordinate(const TWorldMapCoordinate& Field)
     setCenterSubfieldCoordinate(TWorldMapSubfieldCoordinate::topLeftOfField(Field));
 }
 
+void TWorldMapViewport::setViewSize(quint32 Width, quint32 Height)
+{
+    const auto fieldsOf = [](quint32 Subfields) {
+        return qint32((qint64(Subfields) + TWorldMapSubfieldCoordinate::SubfieldsPerField - 1)
+                      / TWorldMapSubfieldCoordinate::SubfieldsPerField);
+    };
+    const qint32 VolumeWidth = fieldsOf(Width) + m_AdditionalColumnsLeft + m_AdditionalColumnsRight;
+    const qint32 VolumeHeight = fieldsOf(Height) + m_AdditionalRowsTop + m_AdditionalRowsBottom;
+    if (VolumeWidth == m_VolumeExtent.x && VolumeHeight == m_VolumeExtent.y)
+        return;
+    m_VolumeExtent.x = VolumeWidth;
+    m_VolumeExtent.y = VolumeHeight;
+    Q_EMIT worldMapVolumeChanged();
+}
+
+TWorldMapCuboid TWorldMapViewport::playerArea() const
+{
+    const TWorldMapCoordinate Centre = centerCoordinate();
+    return TWorldMapCuboid(Centre.x - 7, Centre.y - 5, Centre.z, ViewportClassicVisibleWidth,
+        ViewportClassicVisibleHeight, 1);
+}
+
+TWorldMapSubfieldCoordinate TWorldMapViewport::visibleTopLeftSubfieldCoordinate() const
+{
+    constexpr qint32 Field = TWorldMapSubfieldCoordinate::SubfieldsPerField;
+    return TWorldMapSubfieldCoordinate((m_VolumeTopLeft.x + m_AdditionalColumnsLeft) * Field + m_Center.x % Field,
+        (m_VolumeTopLeft.y + m_AdditionalRowsTop) * Field + m_Center.y % Field, m_VolumeTopLeft.z);
+}
+
 TWorldMapCuboid TWorldMapViewport::volume() const
 {
     return TWorldMapCuboid(

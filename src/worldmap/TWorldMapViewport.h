@@ -22,7 +22,13 @@ public:
     virtual void setCenterSubfieldCoordinate(const TWorldMapSubfieldCoordinate& Center);
     // Centres on the field's top-left corner.
     virtual void setCenterCoordinate(const TWorldMapCoordinate& Field);
+    // Width and height in subfield units: the view's fields, rounded up, plus the margins.
+    virtual void setViewSize(quint32 Width, quint32 Height);
     virtual TWorldMapCuboid volume() const;
+    // The classic 15 × 11 fields of the player's floor around the centre.
+    virtual TWorldMapCuboid playerArea() const;
+    // The visible area's top-left corner in world pixels, the centre's offset within its field included.
+    virtual TWorldMapSubfieldCoordinate visibleTopLeftSubfieldCoordinate() const;
     virtual TWorldMapSubfieldCoordinate centerSubfieldCoordinate() const;
     virtual TWorldMapCoordinate centerCoordinate() const;
     virtual qint32 centerFloor() const;

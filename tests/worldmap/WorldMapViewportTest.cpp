@@ -63,3 +63,24 @@ TEST(WorldMapViewport, VisibleCornerIsTheCentreMinusHalfTheVisibleFields)
     EXPECT_EQ(
         Viewport.visibleCenterOffsetSubfieldCoordinate(), TWorldMapSubfieldCoordinate(32016 - 224, 31999 - 160, 7));
 }
+
+TEST(WorldMapViewport, TheViewSizeRoundsUpToWholeFields)
+{
+    TWorldMapViewport Viewport;
+    QSignalSpy Changed(&Viewport, &TWorldMapViewport::worldMapVolumeChanged);
+    Viewport.setViewSize(480, 352);
+    EXPECT_EQ(Viewport.volume().extent, zarno::worldmap::TWorldMapExtent(18, 14, 8));
+    EXPECT_EQ(Changed.count(), 0);
+    Viewport.setViewSize(481, 352);
+    EXPECT_EQ(Viewport.volume().extent, zarno::worldmap::TWorldMapExtent(19, 14, 8));
+    EXPECT_EQ(Changed.count(), 1);
+}
+
+TEST(WorldMapViewport, PlayerAreaAndTheVisibleCornerInWorldPixels)
+{
+    TWorldMapViewport Viewport;
+    Viewport.setCenterSubfieldCoordinate(TWorldMapSubfieldCoordinate(32010, 32005, 7));
+    EXPECT_EQ(Viewport.playerArea(), TWorldMapCuboid(993, 995, 7, 15, 11, 1));
+    // Volume corner (992, 994) plus the margins (1, 1), then the centre's offset within its field.
+    EXPECT_EQ(Viewport.visibleTopLeftSubfieldCoordinate(), TWorldMapSubfieldCoordinate(993 * 32 + 10, 995 * 32 + 5, 0));
+}
