@@ -41,6 +41,8 @@ zarno::protobuf::protocol::EStepDirection playerHandlerStepDirection(zarno::crea
         return STEP_DIRECTION_WEST;
     case zarno::creatures::MOVE_DIRECTION_NORTH_WEST:
         return STEP_DIRECTION_NORTHWEST;
+    default: // no change and jumps are no steps
+        break;
     }
     throw std::invalid_argument("Invalid enum value");
 }
