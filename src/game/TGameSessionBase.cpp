@@ -6,6 +6,7 @@
 #include "config/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
@@ -15,6 +16,7 @@
 #include "cyclopedia/TItemPriceStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "effects/TEffectStorage.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -29,9 +31,11 @@
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/gameserver_features_metatypes.h"
 #include "protobuf/gameserver_map_metatypes.h"
+#include "protobuf/gameserver_market_store_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/gameserver_progression_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
@@ -41,7 +45,10 @@
 #include "renderer/TWorldMapCamera.h"
 #include "shared/IClockService.h"
 #include "skillwheel/TSkillWheelStorage.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
 
 namespace zarno::game {
 
@@ -93,12 +100,14 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
         pMetaInfo ? pMetaInfo->pProtocolMessageQueueConfiguration : nullptr);
 }
 
-void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage>,
+void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>)
 {
-    // The tile storage goes to the creature and world-map handlers and the static data to the cyclopedia map, as
-    // those areas join the session.
+    // The world-map handler writes what it reads into the minimap; the static data goes to the cyclopedia map
+    // when that area joins the session.
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(std::move(pMinimapTileStorage));
     if (!pMinimapMarkerStorage) {
         m_pMinimapProtocolMessageHandler.reset();
         return;
@@ -739,9 +748,18 @@ void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
     Q_EMIT worldTypeSet();
 }
 
-void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>&)
+void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
+    // The world-map model: the whole stored area, without the viewport's margins.
+    m_pWorldMapStorage =
+        std::make_shared<zarno::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage->setAdditionalColumns(0, 0);
+    m_pWorldMapStorage->setAdditionalRows(0, 0);
+    m_pAmbientLightStorage =
+        std::make_shared<zarno::worldmap::TAmbientLightStorage>(pMetaInfo ? pMetaInfo->AmbientLightChangeDuration : 0);
     m_pCreatureStorage = std::make_shared<zarno::creatures::TCreatureStorage>();
+    m_pEffectStorage = std::make_shared<zarno::effects::TEffectStorage>(
+        pMetaInfo ? quint32(std::max<qint32>(pMetaInfo->MaximumNumberOfEffects, 0)) : 0);
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
@@ -797,6 +815,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
     m_pEditTextProtocolMessageHandler
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
+
+    m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pWorldmapProtocolMessageHandler = std::make_shared<zarno::worldmap::TWorldmapProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage,
+        m_pAppearanceInstanceFactory, getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -895,13 +919,71 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedEditListMessage, pEditText, &TEditText::handleEditListMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pEditText,
         &TEditText::handleEditGuildMessageMessage);
+
+    connectWorldMapMessages();
 }
 
 void TGameSessionBase::connectGameActionHandlers()
 {
+    m_pGameActionRouter->registerGameActionPublisher(m_pEffectStorage);
+    m_pGameActionRouter->registerGameActionPublisher(m_pWorldmapProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
+}
+
+void TGameSessionBase::connectWorldMapMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TMap = zarno::worldmap::TWorldmapProtocolMessageHandler;
+    using TCreatures = zarno::creatures::TCreatureProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pMap = m_pWorldmapProtocolMessageHandler.get();
+    auto* pCreatures = m_pCreatureProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFullMapMessage, pMap, &TMap::handleFullMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLeftColumnMessage, pMap, &TMap::handleLeftColumnMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedRightColumnMessage, pMap, &TMap::handleRightColumnMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTopRowMessage, pMap, &TMap::handleTopRowMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBottomRowMessage, pMap, &TMap::handleBottomRowMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTopFloorMessage, pMap, &TMap::handleTopFloorMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBottomFloorMessage, pMap, &TMap::handleBottomFloorMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFieldDataMessage, pMap, &TMap::handleFieldDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreateOnMapMessage, pMap, &TMap::handleCreateOnMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedChangeOnMapMessage, pMap, &TMap::handleChangeOnMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, pMap, &TMap::handleDeleteOnMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedZarnoTimeMessage, pMap, &TMap::handleZarnoTimeMessage);
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMoveCreatureMessage, pCreatures,
+        &TCreatures::handleMoveCreatureMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pCreatures,
+        &TCreatures::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pCreatures,
+        &TCreatures::handleSessionDumpStartMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureUpdateMessage, pCreatures,
+        &TCreatures::handleCreatureUpdateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureOutfitMessage, pCreatures,
+        &TCreatures::handleCreatureOutfitMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureHealthMessage, pCreatures,
+        &TCreatures::handleCreatureHealthMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, pCreatures,
+        &TCreatures::handleCreatureSpeedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureSkullMessage, pCreatures,
+        &TCreatures::handleCreatureSkullMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreaturePartyMessage, pCreatures,
+        &TCreatures::handleCreaturePartyMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedInspectionStateMessage, pCreatures,
+        &TCreatures::handleInspectionStateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureUnpassMessage, pCreatures,
+        &TCreatures::handleCreatureUnpassMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureMarksMessage, pCreatures,
+        &TCreatures::handleCreatureMarksMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureDataMessage, pCreatures,
+        &TCreatures::handleCreatureDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureLightMessage, pCreatures,
+        &TCreatures::handleCreatureLightMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures,
+        &TCreatures::handleClearTargetMessage);
 }
 
 } // namespace zarno::game

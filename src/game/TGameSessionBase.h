@@ -185,6 +185,8 @@ protected:
     virtual void createGameActionHandlers();
     virtual void connectProtocolMessageHandlers();
     virtual void connectGameActionHandlers();
+    // The map and creature messages of the queue to the world-map and creature handlers.
+    void connectWorldMapMessages();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

@@ -14,7 +14,10 @@
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
+#include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_map.pb.h"
+#include "protobuf/map.pb.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/map_base.pb.h"
@@ -22,6 +25,9 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/TManualClock.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include <gtest/gtest.h>
@@ -337,4 +343,43 @@ TEST_F(GameSession, EditRequestsReachTheEditTextHandlerButItsAnswersStayInARepla
         &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
     pEditText->sendEditTextMessage(1, "Eldra");
     EXPECT_EQ(Sent.count(), 0);
+}
+
+TEST_F(GameSession, MapMessagesFillTheWorldModelAndAFailedOneDoesNotStopTheNext)
+{
+    auto pSession = std::make_shared<TTestGameSession>(pClock);
+    auto pMetaInfo = std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->MaximumNumberOfEffects = 400;
+    pMetaInfo->AmbientLightChangeDuration = 2550;
+    pSession->initialize(pMetaInfo);
+    pSession->getCreatureStorage()->setPlayerID(7);
+    QSignalSpy PlayerAdded(pSession.get(), &zarno::game::IGameSession::playerCreatureAddedToCreatureStorage);
+    const auto deliver = [&](const std::shared_ptr<GameserverMessage>& pMessage) {
+        pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pMessage);
+    };
+
+    zarno::protobuf::protocol::GameserverMessageFullMap FullMap;
+    FullMap.mutable_position()->set_x(1000);
+    FullMap.mutable_position()->set_y(1000);
+    FullMap.mutable_position()->set_z(7);
+    auto* pField = FullMap.mutable_area()->mutable_field_data()->mutable_fields()->add_fields();
+    auto* pPlayer = pField->add_instances()->MutableExtension(zarno::protobuf::protocol::CreatureData::payload);
+    pPlayer->set_replaced_id(0);
+    pPlayer->set_id(7);
+    pField->set_skip_fields(2015);
+    deliver(sessionEnvelope(FullMap));
+    const auto pStored = pSession->getWorldMapStorage()->field({ 992, 994, 7 });
+    ASSERT_NE(pStored, nullptr);
+    EXPECT_EQ(pStored->creatures().size(), 1U);
+    EXPECT_EQ(PlayerAdded.count(), 1);
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pSession->getCreatureStorage()->findCreature(7));
+
+    // A map whose fields do not add up fails inside the queue's delivery; the next message still arrives.
+    FullMap.mutable_area()->clear_field_data();
+    EXPECT_THROW(deliver(sessionEnvelope(FullMap)), std::runtime_error);
+    zarno::protobuf::protocol::GameserverMessageAmbientLight Light;
+    Light.set_intensity(90);
+    Light.set_color(215);
+    deliver(sessionEnvelope(Light));
+    EXPECT_EQ(pSession->getAmbientLightStorage()->currentAmbientLight().intensity, 90);
 }
