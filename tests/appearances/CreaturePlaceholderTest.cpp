@@ -90,6 +90,7 @@ TEST_F(CreaturePlaceholder, MarksMountAndOutfitAreDrawnInOrder)
     m_pCreature->marks = {Qt::red, Qt::white};
     m_pCreature->setMountInstance(m_Factory.createOutfit(
         TAppearancesFileBuilder::PlainOutfit, zarno::creatures::ECreatureLookDirection::SOUTH, {}));
+    m_pCreature->setMounted(true); // a mount is shown only while the creature rides it
     const auto Records = draw();
     ASSERT_EQ(Records.size(), 3u);
     EXPECT_TRUE(dynamic_cast<const TCreatureMarkAppearanceInstanceSpriteInfo*>(Records[0].spriteInfo.get()));
