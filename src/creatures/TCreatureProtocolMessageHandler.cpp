@@ -7,6 +7,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "shared/ColorCodes.h"
 #include "shared/IClockService.h"
+#include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include "protobuf/creature.pb.h"
@@ -225,7 +226,7 @@ void TCreatureProtocolMessageHandler::handleCreaturePartyMessage(
 void TCreatureProtocolMessageHandler::handleInspectionStateMessage(
     zarno::protobuf::protocol::GameserverMessageInspectionState Message)
 {
-    updateOrCreateCreatureFromProtobuf(Message.creature_data());
+    updateOrCreateCreatureFromProtobuf(Message.creature());
 }
 
 void TCreatureProtocolMessageHandler::handleCreatureUnpassMessage(

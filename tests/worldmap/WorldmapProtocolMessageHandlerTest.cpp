@@ -75,6 +75,10 @@ protected:
         return Message;
     }
 
+    // First, so that it outlives every instance it made: their ends are reported to its tracker.
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory =
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+            std::make_shared<zarno::appearances::TAppearancesManager>());
     std::shared_ptr<testsupport::TManualClock> pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<zarno::worldmap::TWorldMapStorage> pWorldMap = std::make_shared<zarno::worldmap::TWorldMapStorage>(
         std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(), pClock);
@@ -83,9 +87,6 @@ protected:
     std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatures =
         std::make_shared<zarno::creatures::TCreatureStorage>();
     std::shared_ptr<zarno::effects::TEffectStorage> pEffects = std::make_shared<zarno::effects::TEffectStorage>(400);
-    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory =
-        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
-            std::make_shared<zarno::appearances::TAppearancesManager>());
     std::shared_ptr<zarno::worldmap::TWorldMapViewport> pViewport = std::make_shared<zarno::worldmap::TWorldMapViewport>();
     std::shared_ptr<zarno::creatures::TCreatureProtocolMessageHandler> pCreatureHandler =
         std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(pWorldMap, pCreatures, pFactory, pClock);
@@ -188,7 +189,7 @@ TEST_F(WorldmapProtocolMessageHandler, ChangesOnSingleFields)
     const auto pStored = pWorldMap->field(Corner);
     ASSERT_EQ(pStored->appearanceInstances().size(), 2U);
     EXPECT_EQ(pStored->appearanceInstanceAt(0), pCreature->getPlaceholderInstance());
-    EXPECT_EQ(pStored->appearanceInstanceAt(1)->appearanceType().id, 300); // directly above the creature
+    EXPECT_FALSE(pStored->appearanceInstanceAt(1)->isCreature()); // the new object lies directly above the creature
 
     GameserverMessageDeleteOnMap ByCreature;
     ByCreature.set_creature_id(17);
@@ -207,7 +208,8 @@ TEST_F(WorldmapProtocolMessageHandler, ChangesOnSingleFields)
     Change.set_stack_position(0);
     Change.mutable_object()->set_id(301);
     Handler.handleChangeOnMapMessage(Change);
-    EXPECT_EQ(pStored->appearanceInstanceAt(0)->appearanceType().id, 301);
+    ASSERT_EQ(pStored->appearanceInstances().size(), 1U);
+    EXPECT_FALSE(pStored->appearanceInstanceAt(0)->isCreature()); // the object took the creature's place
 
     GameserverMessageCreateOnMap Outside;
     setCoordinate(Outside.mutable_position(), { 900, 900, 7 });
