@@ -2,6 +2,7 @@
 
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/TOutfitAppearanceInstance.h"
+#include "creatures/CreatureMarkFlags.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreatureMovementTween.h"
 #include "creatures/TCreatureStep.h"
@@ -14,10 +15,6 @@ namespace {
 
 // Plain globals of the GUI thread, as every creature operation runs there.
 qint32 CreatureSequenceCounter = 0;
-bool SquareMarksShown = true;
-bool MarkersShown = true;
-bool TemporaryMarksShown = true;
-bool HighlightMouseTarget = false;
 ::shared::TMilliseconds TemporaryMarkDuration = 1000;
 
 qint32 nextSequenceNumber()
@@ -48,18 +45,6 @@ TCreature::TCreature(TCreatureID ID)
 }
 
 TCreature::~TCreature() = default;
-
-void TCreature::setMarkSwitches(bool SquareMarks, bool Markers, bool TemporaryMarks)
-{
-    SquareMarksShown = SquareMarks;
-    MarkersShown = Markers;
-    TemporaryMarksShown = TemporaryMarks;
-}
-
-void TCreature::setHighlightSwitch(bool HighlightTarget)
-{
-    HighlightMouseTarget = HighlightTarget;
-}
 
 void TCreature::setTemporaryMarkDuration(::shared::TMilliseconds Duration)
 {
@@ -472,21 +457,26 @@ void TCreature::setTemporaryMark(const QColor& Color, ::shared::TMilliseconds No
 
 bool TCreature::hasVisibleMarks() const
 {
-    return (SquareMarksShown && isShownColor(m_SquareMarkColor)) || (MarkersShown && isShownColor(m_MarkerColor))
-           || (TemporaryMarksShown && m_TemporaryMarkActive);
+    const TCreatureMarkFlags& Shown = creatureMarkFlags();
+    return (Shown.showTargetFrame && isShownColor(m_SquareMarkColor))
+           || (Shown.showPvpFrames && isShownColor(m_MarkerColor)) || (Shown.showCombatFrames && m_TemporaryMarkActive);
 }
 
 std::vector<QColor> TCreature::marks(bool ForDrawing) const
 {
+    // Square marks follow the target frame option, markers the PvP frames, temporary marks the combat frames; while
+    // the mouse target is highlighted otherwise, a white square mark is left to that highlight when drawing.
+    const TCreatureMarkFlags& Shown = creatureMarkFlags();
     std::vector<QColor> Marks;
-    if (SquareMarksShown && isShownColor(m_SquareMarkColor)
-        && !(ForDrawing && HighlightMouseTarget && m_SquareMarkColor.rgb() == QColor(Qt::white).rgb())) {
+    if (Shown.showTargetFrame && isShownColor(m_SquareMarkColor)
+        && !(ForDrawing && !Shown.mouseOverHighlightingDisabled
+             && m_SquareMarkColor.rgb() == QColor(Qt::white).rgb())) {
         Marks.push_back(m_SquareMarkColor);
     }
-    if (MarkersShown && isShownColor(m_MarkerColor)) {
+    if (Shown.showPvpFrames && isShownColor(m_MarkerColor)) {
         Marks.push_back(m_MarkerColor);
     }
-    if (TemporaryMarksShown && m_TemporaryMarkActive) {
+    if (Shown.showCombatFrames && m_TemporaryMarkActive) {
         Marks.push_back(m_TemporaryMarkColor);
     }
     return Marks;

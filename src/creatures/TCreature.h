@@ -157,10 +157,7 @@ public:
     // Lets the walking sprites stay a moment after a step.
     virtual bool hasWalkingGrace() const;
 
-    // The client options' mark switches (square marks, markers, temporary marks) and the switch that leaves a
-    // white square mark to the mouse-target highlight.
-    static void setMarkSwitches(bool SquareMarksShown, bool MarkersShown, bool TemporaryMarksShown);
-    static void setHighlightSwitch(bool HighlightMouseTarget);
+    // How long a temporary mark stays; which marks are shown follows the client core's creature mark flags.
     static void setTemporaryMarkDuration(::shared::TMilliseconds Duration);
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
@@ -35,6 +36,8 @@ CreatureData creatureRecord(quint32 Replaced, quint32 ID)
 class CreatureProtocolMessageHandler : public ::testing::Test
 {
 protected:
+    CreatureProtocolMessageHandler() { zarno::creatures::creatureMarkFlags() = { 1, 1, 1, 1 }; }
+
     void apply(const CreatureData& Record)
     {
         GameserverMessageCreatureData Message;

@@ -1,3 +1,4 @@
+#include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureStorage.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ class CreatureSelections : public ::testing::Test
 protected:
     CreatureSelections()
     {
+        zarno::creatures::creatureMarkFlags() = { 1, 1, 1, 1 }; // every mark shown
         for (zarno::creatures::TCreatureID ID = 1; ID <= 3; ++ID)
             Storage.createCreature(ID);
     }

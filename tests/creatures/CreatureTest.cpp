@@ -1,4 +1,5 @@
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
 #include "shared/DisplayNames.h"
 
@@ -101,14 +102,13 @@ TEST(Creature, MarksFollowTheSwitches)
     Creature.setMarker(QColor(255, 0, 0));
     Creature.setTemporaryMark(QColor(0, 0, 255), 1000);
 
-    TCreature::setMarkSwitches(true, true, true);
-    TCreature::setHighlightSwitch(true);
+    zarno::creatures::creatureMarkFlags() = { 1, 1, 1, 0 }; // everything shown, the mouse target highlighted
     EXPECT_EQ(Creature.getMarks(), (std::vector<QColor> { Qt::white, QColor(255, 0, 0), QColor(0, 0, 255) }));
     EXPECT_EQ(Creature.getMarksForDrawing(), (std::vector<QColor> { QColor(255, 0, 0), QColor(0, 0, 255) }));
     Creature.setSquareMark(QColor(255, 0, 0));
     EXPECT_EQ(Creature.getMarksForDrawing().size(), 3U);
 
-    TCreature::setMarkSwitches(false, false, true);
+    zarno::creatures::creatureMarkFlags() = { 0, 1, 0, 0 }; // only the combat frames
     EXPECT_EQ(Creature.getMarks(), (std::vector<QColor> { QColor(0, 0, 255) }));
     // The temporary mark goes with the first animation step at its end (1000 ms after it was set).
     Creature.animate(1999);
@@ -116,9 +116,8 @@ TEST(Creature, MarksFollowTheSwitches)
     Creature.animate(2000);
     EXPECT_FALSE(Creature.hasVisibleMarks());
 
-    TCreature::setMarkSwitches(true, true, true);
+    zarno::creatures::creatureMarkFlags() = { 1, 1, 1, 1 };
     Creature.clearSquareMark();
     Creature.clearMarker();
     EXPECT_FALSE(Creature.hasVisibleMarks());
-    TCreature::setHighlightSwitch(false);
 }
