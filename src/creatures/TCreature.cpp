@@ -6,7 +6,7 @@
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreatureMovementTween.h"
 #include "creatures/TCreatureStep.h"
-#include "shared/DisplayNames.h"
+#include "shared/WordCapitalization.h"
 #include "worldmap/StepDirections.h"
 
 namespace zarno::creatures {

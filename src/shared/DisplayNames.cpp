@@ -1,7 +1,5 @@
 #include "shared/DisplayNames.h"
 
-#include <QStringList>
-
 #include <stdexcept>
 
 namespace zarno::shared {
@@ -84,20 +82,6 @@ QString newsCategoryName(quint32 Category)
     default:
         throw std::invalid_argument("Implement me: missing case statement!");
     }
-}
-
-QString capitalizeWords(const QString& Text)
-{
-    if (Text.isEmpty()) {
-        return Text;
-    }
-    QStringList Words = Text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    for (QString& Word : Words) {
-        if (!Word.isEmpty()) {
-            Word[0] = Word.at(0).toUpper();
-        }
-    }
-    return Words.join(QLatin1Char(' '));
 }
 
 } // namespace zarno::shared

@@ -13,7 +13,5 @@ QString worldPvpTypeDisplayName(quint32 WorldType);
 // The untranslated key of a news category in the news data. Throws std::invalid_argument for a category this
 // client does not know, which a server may well send: callers catch.
 QString newsCategoryName(quint32 Category);
-// Upper-cases the first character of every word between single blanks; runs of blanks survive.
-QString capitalizeWords(const QString& Text);
 
 } // namespace zarno::shared

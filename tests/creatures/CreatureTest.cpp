@@ -1,7 +1,7 @@
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
-#include "shared/DisplayNames.h"
+#include "shared/WordCapitalization.h"
 
 #include <gtest/gtest.h>
 
