@@ -773,6 +773,9 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
 void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
 {
     // The game window's controllers take their turn here, in their fixed order, once they exist.
+    if (m_pClientOptionsModeSwitcher) {
+        m_pClientOptionsModeSwitcher->connectToGameSession(pNewSession);
+    }
     if (m_pWhiteBlacklist) {
         m_pWhiteBlacklist->setGameSession(pNewSession);
     }

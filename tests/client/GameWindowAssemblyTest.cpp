@@ -3,7 +3,9 @@
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "config/TSidebarOptions.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
@@ -14,6 +16,7 @@
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
+#include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -442,6 +445,31 @@ TEST(OperatingSystemWarningTest, PostponedWarningIsDueAgainAfterThreeDaysAlsoFor
     const auto pNextStart = std::make_shared<zarno::config::TClientOptions>(pHelper);
     EXPECT_FALSE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3).addSecs(-1)));
     EXPECT_TRUE(zarno::client::isOperatingSystemWarningDue(pNextStart, Now.addDays(3)));
+}
+
+TEST_F(GameWindowAssemblyTest, TheTutorialOptionsHideTheControlButtonsOfThePrimarySessionsCharacter)
+{
+    m_Client.showGameWindow();
+    const auto pSidebarOptions = std::make_shared<zarno::config::TSidebarOptions>();
+    auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    pSession->pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(
+        m_pHelper, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions,
+        nullptr, nullptr, nullptr, nullptr, nullptr);
+    m_Client.changePrimaryGameSession(pSession);
+    ASSERT_TRUE(pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
+
+    const auto switchOptions = [this](int Mode) {
+        Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::TGameActionSwitchClientOptions>(Mode));
+    };
+    switchOptions(1);
+    EXPECT_FALSE(pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
+    switchOptions(0);
+    EXPECT_TRUE(pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
+
+    // Without a primary session the switch still works and touches no character.
+    m_Client.changePrimaryGameSession(nullptr);
+    switchOptions(1);
+    EXPECT_TRUE(pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
 }
 
 // The game window stands and a live session is primary, its character named in title and crash report.

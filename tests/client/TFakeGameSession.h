@@ -30,6 +30,11 @@ public:
         std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage) override;
     void setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>& pWhiteBlacklist) override;
     void setPremiumTimeStorage(const std::shared_ptr<zarno::game::TPremiumTimeStorage>& pPremiumTimeStorage) override;
+    // The character's stores a test chooses; the session base makes none without a live connection.
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pCharacterConfigurationManager;
+    }
 
     std::vector<::shared::TMilliseconds> preparedFrames;
     // Each withdrawal or lending of the client's storages, in order: true when the call handed empty pointers.
@@ -41,6 +46,7 @@ public:
     int starts = 0;
     std::shared_ptr<zarno::game::TGameSessionMetaInfo> pInitializedWith;
     bool throwOnPrepare = false;
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager;
 };
 
 } // namespace clienttest
