@@ -194,8 +194,7 @@ void TGameClient::onAssetFinishedLoading(
         try {
             continueStartup();
         } catch (const std::exception& Error) {
-            qCCritical(lcClient) << "Continuing the start-up failed:" << Error.what();
-            Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+            reportFailure("Continuing the start-up failed:", Error);
         }
     });
 }
@@ -217,6 +216,12 @@ void TGameClient::continueStartup()
     m_showGameWindowTimer.start();
 }
 
+void TGameClient::reportFailure(const char* Failure, const std::exception& Error)
+{
+    qCCritical(lcClient) << Failure << Error.what();
+    Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+}
+
 void TGameClient::onSessionTick()
 {
     try {
@@ -224,8 +229,7 @@ void TGameClient::onSessionTick()
             m_pPrimaryGameSession->update();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "The session's periodic step failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("The session's periodic step failed:", Error);
     }
 }
 
@@ -234,8 +238,7 @@ void TGameClient::showGameWindow()
     try {
         assembleGameWindow();
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Building the game window failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Building the game window failed:", Error);
     }
 }
 
@@ -381,8 +384,7 @@ void TGameClient::onAssetsComplete()
         }
         closeAfterSaving();
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Finishing the asset loading failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Finishing the asset loading failed:", Error);
     }
 }
 
@@ -457,8 +459,7 @@ void TGameClient::onTryToPatchClient()
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Handing over for a patch failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Handing over for a patch failed:", Error);
     }
 }
 
@@ -469,8 +470,7 @@ void TGameClient::onPatchClient()
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Handing over for a patch failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Handing over for a patch failed:", Error);
     }
 }
 
@@ -505,8 +505,7 @@ void TGameClient::onControlOrLootSchemeOptionsChanged()
         m_mouseControlTable.selectScheme(static_cast<quint8>(m_pClientOptions->getControlScheme()));
         m_mouseControlTable.applyLootScheme(static_cast<int>(m_pClientOptions->getLootScheme()));
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "The mouse control scheme could not be applied:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("The mouse control scheme could not be applied:", Error);
     }
 }
 
@@ -560,8 +559,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->start();
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Starting the next game session failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Starting the next game session failed:", Error);
     }
 }
 
@@ -602,8 +600,7 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
             onOpenLauncherRequested();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "A game action of the client failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("A game action of the client failed:", Error);
     }
 }
 
@@ -636,8 +633,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
         }
         prepareFrame();
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Preparing a frame failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Preparing a frame failed:", Error);
     }
 }
 
@@ -698,8 +694,7 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
             m_pPrimaryGameSession->updateMovementIntent();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Waking the movement handler failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Waking the movement handler failed:", Error);
     }
 }
 
@@ -822,8 +817,7 @@ void TGameClient::onExitClientRequested()
                 TMessageDialogButton(
                     TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY) });
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Closing the client failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Closing the client failed:", Error);
     }
 }
 
@@ -871,13 +865,11 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::cr
                     m_pGameWindowController->showGameView();
                 }
             } catch (const std::exception& Error) {
-                qCCritical(lcClient) << "Showing the game view failed:" << Error.what();
-                Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+                reportFailure("Showing the game view failed:", Error);
             }
         });
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Taking in the player's creature failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Taking in the player's creature failed:", Error);
     }
 }
 
@@ -892,8 +884,7 @@ void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
         m_pLoginAdviceDialog->showMessage(
             qtTrId("login_advice_dialog_caption"), LoginAdvice, zarno::gamewindow::okMessageDialogButtons());
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Showing the login advice failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Showing the login advice failed:", Error);
     }
 }
 
@@ -906,8 +897,7 @@ void TGameClient::onGameSessionLoginError(QString LoginError)
             m_pConnectingDialog->closeDialog();
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Closing the connecting dialog failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Closing the connecting dialog failed:", Error);
     }
 }
 
@@ -933,8 +923,7 @@ void TGameClient::onGameSessionDisconnected()
         changePrimaryGameSession(nullptr);
         forgetCharacterInTitleAndCrashReport();
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Reacting to the disconnection failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Reacting to the disconnection failed:", Error);
     }
 }
 
@@ -964,8 +953,7 @@ void TGameClient::onConfirmOrCancelExitGame(
             Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionQuitGame>(true));
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcClient) << "Answering the exit question failed:" << Error.what();
-        Q_EMIT showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        reportFailure("Answering the exit question failed:", Error);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <exception>
 #include <memory>
 
 class QQmlEngine;
@@ -212,6 +213,8 @@ protected:
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
 
 private:
+    // A slot Qt calls failed: log it as critical and show it, so nothing thrown reaches the event loop.
+    void reportFailure(const char* Failure, const std::exception& Error);
     // The creature marks and the mouse-over highlighting follow the options; QML learns whether layer caching may
     // be used.
     void initializeOptionDrivenSettings();
