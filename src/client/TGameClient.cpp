@@ -1,5 +1,6 @@
 #include "client/TGameClient.h"
 
+#include "appearances/TMissileEffectInstance.h"
 #include "assets/TAssetManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
@@ -13,6 +14,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
+#include "effects/TNumericalEffect.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
@@ -146,6 +148,20 @@ void TGameClient::initializeServices()
     connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
         &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
+    applyProcessWideSettings();
+}
+
+void TGameClient::applyProcessWideSettings()
+{
+    // Without a configuration the compiled defaults stay.
+    const auto pConfig = config();
+    if (!pConfig) {
+        return;
+    }
+    zarno::appearances::TMissileEffectInstance::missileFlyDelay = pConfig->getMissileFlyDelayMsec();
+    zarno::effects::TNumericalEffect::setDisplayDuration(pConfig->getNumericalEffectDisplayDurationMsec());
+    zarno::effects::TNumericalEffect::setMergeDuration(pConfig->getNumericalEffectMergeDurationMsec());
+    zarno::creatures::TCreature::setTemporaryMarkDuration(pConfig->getTemporaryMarkDisplayDurationMsec());
 }
 
 void TGameClient::initializeOptionDrivenSettings()

@@ -218,6 +218,8 @@ private:
     // The creature marks and the mouse-over highlighting follow the options; QML learns whether layer caching may
     // be used.
     void initializeOptionDrivenSettings();
+    // The effect, missile and mark durations of config.ini, read once and kept process-wide.
+    void applyProcessWideSettings();
     void assembleGameWindow();
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
     void connectGameWindowToRouter();

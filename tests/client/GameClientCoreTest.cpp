@@ -1,12 +1,16 @@
 #include "TFakeGameSession.h"
+#include "appearances/TMissileEffectInstance.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
+#include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
+#include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "effects/TNumericalEffect.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
@@ -15,12 +19,15 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTextureProvider.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
 #include "sprites/TSpriteResolver.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +53,9 @@ public:
 class TCoreTestClient : public zarno::client::TGameClient
 {
 public:
-    TCoreTestClient(QQmlEngine* pEngine, std::shared_ptr<zarno::config::TClientOptions> pOptions)
-        : TGameClient(pEngine, nullptr, nullptr, std::move(pOptions), nullptr, nullptr)
+    TCoreTestClient(QQmlEngine* pEngine, std::shared_ptr<zarno::config::TClientOptions> pOptions,
+        std::shared_ptr<zarno::config::TZarnoConfig> pConfig = nullptr)
+        : TGameClient(pEngine, nullptr, nullptr, std::move(pOptions), std::move(pConfig), nullptr)
     {
     }
     ~TCoreTestClient() override
@@ -391,6 +399,38 @@ TEST_F(GameClientCoreTest, OptionsDriveTheCreatureMarksAndTheMouseOverHighlighti
         EClientOption::frameRateLimitEnabled, !m_pOptions->getBoolOption(EClientOption::frameRateLimitEnabled));
     testsupport::processEventsFor(20);
     EXPECT_EQ(flags(), (std::vector<int> { 1, 1, 1, 0 }));
+}
+
+TEST(GameClientProcessWideSettings, EffectMissileAndMarkDurationsComeFromTheConfiguration)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    Base.writeFile(QStringLiteral("conf/config.ini"),
+        "[GRAPHICS]\nmissileFlyDelayMsec=40\nnumericalEffectDisplayDurationMsec=700\n"
+        "numericalEffectMergeDurationMsec=30\ntemporaryMarkDisplayDurationMsec=250\n");
+    const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    QQmlEngine Engine;
+    TCoreTestClient Client(&Engine, std::make_shared<zarno::config::TClientOptions>(),
+        std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    Client.start(0);
+
+    EXPECT_EQ(zarno::appearances::TMissileEffectInstance::missileFlyDelay, 40);
+    EXPECT_EQ(zarno::effects::TNumericalEffect::displayDuration(), 700);
+    EXPECT_EQ(zarno::effects::TNumericalEffect::mergeDuration(), 30);
+    const auto pCreature = zarno::creatures::TCreature::create(5);
+    pCreature->setTemporaryMark(Qt::red, 1000);
+    pCreature->animate(1249);
+    const bool ShownBeforeTheEnd = pCreature->hasVisibleMarks();
+    pCreature->animate(1250);
+    const bool ShownAtTheEnd = pCreature->hasVisibleMarks();
+
+    // The settings are process-wide: the other tests expect the compiled defaults.
+    zarno::appearances::TMissileEffectInstance::missileFlyDelay = 150;
+    zarno::effects::TNumericalEffect::setDisplayDuration(1000);
+    zarno::effects::TNumericalEffect::setMergeDuration(100);
+    zarno::creatures::TCreature::setTemporaryMarkDuration(1000);
+    EXPECT_TRUE(ShownBeforeTheEnd);
+    EXPECT_FALSE(ShownAtTheEnd);
 }
 
 TEST(GameClientLayerCaching, OffOnlyUnderTheSoftwareSceneGraph)
