@@ -1,0 +1,214 @@
+// Server messages as the queue hands them on, through the world-map and creature handlers the session connects
+// to it. The input is a sequence of records: a 2-byte little-endian length, then that many bytes of a serialised
+// GameserverMessage. Every number in them (coordinates, counts, skips, ids) comes straight from the server.
+// A handler's std::exception ends at the queue's caller, as in the packet processor; nothing else may escape.
+
+#include "TTestAppearanceTypes.h"
+#include "support/TManualClock.h"
+
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
+
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/gameserver_map_metatypes.h"
+#include "protobuf/gameserver_market_store_metatypes.h"
+#include "protobuf/gameserver_player_chat_metatypes.h"
+#include "protobuf/gameserver_session_metatypes.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using zarno::appearances::EAppearanceKind;
+using zarno::appearances::TAppearanceType;
+
+// Objects 100-139 in five flavours (ground, border, bottom, top, plain), outfits 128-135 and effects 1-9;
+// every other id is unknown, as an id the appearances file lacks.
+class TFuzzAppearancesManager : public zarno::appearances::TAppearancesManager
+{
+public:
+    TFuzzAppearancesManager()
+    {
+        for (quint16 Id = 100; Id < 140; ++Id) {
+            m_Known[{ EAppearanceKind::OBJECT, Id }] = &m_Types.type(Id, [Id](TAppearanceType& Type) {
+                switch (Id % 5) {
+                case 0:
+                    Type.hasBank = true;
+                    Type.bankWaypoints = 150;
+                    break;
+                case 1:
+                    Type.clip = true;
+                    break;
+                case 2:
+                    Type.bottom = true;
+                    break;
+                case 3:
+                    Type.top = true;
+                    break;
+                default:
+                    break;
+                }
+            });
+        }
+        for (quint16 Id = 128; Id < 136; ++Id)
+            m_Known[{ EAppearanceKind::OUTFIT, Id }] = &m_Types.type(Id, [](TAppearanceType& Type) {
+                Type.addFrameGroup(zarno::appearances::EFrameGroup::OUTFIT_IDLE,
+                    zarno::appearances::TAppearanceTypeSpritesInfo());
+                Type.addFrameGroup(zarno::appearances::EFrameGroup::OUTFIT_MOVING,
+                    zarno::appearances::TAppearanceTypeSpritesInfo());
+            });
+        for (quint16 Id = 1; Id < 10; ++Id)
+            m_Known[{ EAppearanceKind::EFFECT, Id }] = &m_Types.type(Id);
+    }
+
+    const TAppearanceType& appearanceType(EAppearanceKind Kind, const quint16& Id) const override
+    {
+        const auto Found = m_Known.find({ Kind, Id });
+        if (Found == m_Known.end())
+            return TAppearancesManager::appearanceType(Kind, Id); // throws as for an unknown id
+        return *Found->second;
+    }
+    bool hasAppearanceType(EAppearanceKind Kind, const quint16& Id) const override
+    {
+        return m_Known.count({ Kind, Id }) != 0;
+    }
+
+private:
+    testsupport::TTestAppearanceTypes m_Types;
+    std::map<std::pair<EAppearanceKind, quint16>, const TAppearanceType*> m_Known;
+};
+
+// The objects the session makes for its world-map model and its two handlers, connected the same way.
+struct TWorldModel
+{
+    TWorldModel()
+    {
+        pWorldMap->setAdditionalColumns(0, 0);
+        pWorldMap->setAdditionalRows(0, 0);
+        using zarno::protocol::TProtocolMessageQueue;
+        using TMap = zarno::worldmap::TWorldmapProtocolMessageHandler;
+        using TCreatures = zarno::creatures::TCreatureProtocolMessageHandler;
+        const auto* pMap = &MapHandler;
+        auto* pCreatures = pCreatureHandler.get();
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedFullMapMessage, pMap, &TMap::handleFullMapMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedLeftColumnMessage, pMap, &TMap::handleLeftColumnMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedRightColumnMessage, pMap, &TMap::handleRightColumnMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedTopRowMessage, pMap, &TMap::handleTopRowMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedBottomRowMessage, pMap, &TMap::handleBottomRowMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedTopFloorMessage, pMap, &TMap::handleTopFloorMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedBottomFloorMessage, pMap, &TMap::handleBottomFloorMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedFieldDataMessage, pMap, &TMap::handleFieldDataMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreateOnMapMessage, pMap, &TMap::handleCreateOnMapMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedChangeOnMapMessage, pMap, &TMap::handleChangeOnMapMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, pMap, &TMap::handleDeleteOnMapMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedZarnoTimeMessage, pMap, &TMap::handleZarnoTimeMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedMoveCreatureMessage, pCreatures,
+            &TCreatures::handleMoveCreatureMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pCreatures,
+            &TCreatures::handleLoginSuccessMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pCreatures,
+            &TCreatures::handleSessionDumpStartMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureUpdateMessage, pCreatures,
+            &TCreatures::handleCreatureUpdateMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureOutfitMessage, pCreatures,
+            &TCreatures::handleCreatureOutfitMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureHealthMessage, pCreatures,
+            &TCreatures::handleCreatureHealthMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, pCreatures,
+            &TCreatures::handleCreatureSpeedMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureSkullMessage, pCreatures,
+            &TCreatures::handleCreatureSkullMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreaturePartyMessage, pCreatures,
+            &TCreatures::handleCreaturePartyMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedInspectionStateMessage, pCreatures,
+            &TCreatures::handleInspectionStateMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureUnpassMessage, pCreatures,
+            &TCreatures::handleCreatureUnpassMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureMarksMessage, pCreatures,
+            &TCreatures::handleCreatureMarksMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureDataMessage, pCreatures,
+            &TCreatures::handleCreatureDataMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedCreatureLightMessage, pCreatures,
+            &TCreatures::handleCreatureLightMessage);
+        QObject::connect(&Queue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures,
+            &TCreatures::handleClearTargetMessage);
+    }
+
+    // First, so that it outlives every instance it made.
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory =
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(std::make_shared<TFuzzAppearancesManager>());
+    std::shared_ptr<testsupport::TManualClock> pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::worldmap::TWorldMapStorage> pWorldMap = std::make_shared<zarno::worldmap::TWorldMapStorage>(
+        std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(), pClock);
+    std::shared_ptr<zarno::worldmap::TAmbientLightStorage> pLight =
+        std::make_shared<zarno::worldmap::TAmbientLightStorage>(0);
+    std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatures =
+        std::make_shared<zarno::creatures::TCreatureStorage>();
+    std::shared_ptr<zarno::effects::TEffectStorage> pEffects = std::make_shared<zarno::effects::TEffectStorage>(400);
+    std::shared_ptr<zarno::worldmap::TWorldMapViewport> pViewport = std::make_shared<zarno::worldmap::TWorldMapViewport>();
+    std::shared_ptr<zarno::creatures::TCreatureProtocolMessageHandler> pCreatureHandler =
+        std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(pWorldMap, pCreatures, pFactory, pClock);
+    zarno::worldmap::TWorldmapProtocolMessageHandler MapHandler { pWorldMap, pLight, pCreatures, pEffects, pFactory,
+        pClock, pViewport, pCreatureHandler };
+    zarno::protocol::TProtocolMessageQueue Queue { nullptr };
+};
+
+void setUpOnce()
+{
+    static const bool Done = [] {
+        if (QCoreApplication::instance() == nullptr) {
+            static int ArgumentCount = 1;
+            static char Name[] = "world_model_fuzz";
+            static char* Arguments[] = { Name, nullptr };
+            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
+        }
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=false"));
+        return true;
+    }();
+    (void)Done;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
+{
+    setUpOnce();
+    TWorldModel Model;
+    size_t At = 0;
+    while (Size - At >= 2) {
+        const size_t Length = size_t(pData[At]) | (size_t(pData[At + 1]) << 8);
+        At += 2;
+        if (Length > Size - At)
+            break;
+        auto pMessage = std::make_shared<zarno::protobuf::protocol::GameserverMessage>();
+        // As the translator reads a serialised message: whatever part of it parses.
+        pMessage->ParsePartialFromArray(pData + At, int(Length));
+        At += Length;
+        Model.pClock->advanceMilliseconds(50);
+        try {
+            Model.Queue.enqueueGameserverMessage(std::move(pMessage));
+        } catch (const std::exception&) {
+            // The packet processor reports the failure and goes on with the next packet.
+        }
+    }
+    return 0;
+}
