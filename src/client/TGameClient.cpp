@@ -2,24 +2,30 @@
 
 #include "appearances/TMissileEffectInstance.h"
 #include "assets/TAssetManager.h"
+#include "authentication/TCharacterLoginData.h"
+#include "authentication/TLoginCredentials.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
 #include "client/TGameApplication.h"
+#include "client/TServiceFactory.h"
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
+#include "config/TClientOptionsUploader.h"
 #include "config/TStandAloneClientConfigConverter.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
 #include "effects/TNumericalEffect.h"
+#include "game/FPSDropsLogger.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
+#include "game/TPlayerMovementIntentHandlerConfiguration.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TSpellInfoStorage.h"
@@ -37,16 +43,21 @@
 #include "input/TKeyboardStatusStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "sessiondump/TSessiondumpCatalog.h"
 #include "qmlcomponents/TSoundHelperService.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClockService.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
+#include "shared/TCrashReportSender.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "shared/TZarnoFileSystemHelper.h"
 #include "shared/ZarnoFileNames.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
+#include "systemsurvey/TFPSCounter.h"
+#include "systemsurvey/TFPSHistory.h"
+#include "systemsurvey/TFPSHistoryController.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -66,6 +77,16 @@
 #include <stdexcept>
 
 namespace zarno::client {
+
+namespace {
+
+// QTimer takes an int; a configured period beyond it waits as long as a timer can.
+int clientTimerInterval(qint64 Milliseconds)
+{
+    return static_cast<int>(std::clamp<qint64>(Milliseconds, 0, INT_MAX));
+}
+
+} // namespace
 
 TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pZarnoFileSystemHelper,
@@ -294,6 +315,7 @@ void TGameClient::assembleGameWindow()
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     connectGameWindowToRouter();
     showStartNotices();
+    offerPendingCrashReport();
     // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
     offerAccountOrWarnAboutSystem();
@@ -554,9 +576,6 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         }
         pSession->initialize(pMetaInfo);
         changePrimaryGameSession(pSession);
-        if (const auto pLiveSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pSession)) {
-            pLiveSession->connectToGameserver();
-        }
         // A disconnection cuts the keyboard storage's delayed checks; each session brings them back.
         connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
@@ -572,6 +591,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
                 &TGameClient::onGameSessionLoginAdvice);
             connect(pSession.get(), &zarno::game::IGameSession::gameLoginErrorMessage, this,
                 &TGameClient::onGameSessionLoginError);
+            pSession->connectToGameserver();
         }
         pSession->start();
     } catch (const std::exception& Error) {
@@ -598,17 +618,7 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
                 pMetaInfo = std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>();
             }
             pMetaInfo->SessiondumpDescription = pStart->description();
-            auto pQueueConfiguration = std::make_shared<zarno::protocol::TProtocolMessageQueueConfiguration>();
-            if (m_pConfig) {
-                pMetaInfo->MaximumNumberOfEffects = static_cast<qint32>(m_pConfig->getMaximumNumberOfEffects());
-                pMetaInfo->AmbientLightChangeDuration = m_pConfig->getMillisecondsForAmbientLightChange();
-                pMetaInfo->MaximumChatBacklogLength = static_cast<qint32>(m_pConfig->getMaxChatBacklogLength());
-                pQueueConfiguration->simulatedGameclientLag
-                    = std::chrono::milliseconds(m_pConfig->getSimulatedGameclientLag());
-                pQueueConfiguration->simulatedGameserverLag
-                    = std::chrono::milliseconds(m_pConfig->getSimulatedGameserverLag());
-            }
-            pMetaInfo->pProtocolMessageQueueConfiguration = pQueueConfiguration;
+            fillSessionMetaInfoFromConfiguration(*pMetaInfo);
             pMetaInfo->Final = true;
             m_gameSessionQueue.push_back(pMetaInfo);
             autoconnectNextGameSessionInQueue();
@@ -661,6 +671,12 @@ void TGameClient::prepareFrame()
         AverageFrameDuration = m_pFrameStopWatch->averageMicroseconds();
         m_pFrameStopWatch->start();
         m_pFpsCounter->update();
+        if (m_pFpsHistory) {
+            m_pFpsHistory->getFPSCounter()->startNewFrame();
+        }
+        if (m_pFpsDropsLogger) {
+            m_pFpsDropsLogger->addFrameDuration(m_pFpsCounter->getLastFrameDuration());
+        }
     }
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(AverageFrameDuration);
     const ::shared::TMilliseconds Predicted = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
@@ -754,6 +770,7 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
         m_sessionConnectedRelay.connectionManager().disconnectAll();
         m_sessionLoginSuccessfulRelay.connectionManager().disconnectAll();
         m_sessionDisconnectedRelay.connectionManager().disconnectAll();
+        m_pPrimaryGameSession->stop();
         // What the client lent stays the client's: the old session must not keep writing to it.
         m_pPrimaryGameSession->setMapDataStorages(nullptr, nullptr, nullptr);
         m_pPrimaryGameSession->setWhiteBlacklist(nullptr);
@@ -861,6 +878,79 @@ void TGameClient::onAbortConnectClientToGameserver() { }
 
 void TGameClient::onGameSessionConnected() { }
 
+void TGameClient::fillSessionMetaInfoFromConfiguration(zarno::game::TGameSessionMetaInfo& MetaInfo) const
+{
+    auto pQueueConfiguration = std::make_shared<zarno::protocol::TProtocolMessageQueueConfiguration>();
+    if (m_pConfig) {
+        MetaInfo.MaximumNumberOfEffects = static_cast<qint32>(m_pConfig->getMaximumNumberOfEffects());
+        MetaInfo.AmbientLightChangeDuration = m_pConfig->getMillisecondsForAmbientLightChange();
+        MetaInfo.MaximumChatBacklogLength = static_cast<qint32>(m_pConfig->getMaxChatBacklogLength());
+        pQueueConfiguration->simulatedGameclientLag = std::chrono::milliseconds(m_pConfig->getSimulatedGameclientLag());
+        pQueueConfiguration->simulatedGameserverLag = std::chrono::milliseconds(m_pConfig->getSimulatedGameserverLag());
+    }
+    MetaInfo.pProtocolMessageQueueConfiguration = pQueueConfiguration;
+}
+
+std::vector<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> TGameClient::createGameSessionMetaInfos(
+    const zarno::authentication::TLoginCredentials& Account,
+    const zarno::authentication::TCharacterLoginData& Character) const
+{
+    auto pLive = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+    fillSessionMetaInfoFromConfiguration(*pLive);
+    if (m_pConfig) {
+        // Only the live session walks by the configured movement values; a replay keeps its defaults.
+        pLive->pPlayerMovementConfiguration->MaxMillisecondsToFinishCurrentMovementBeforeSendNext
+            = static_cast<::shared::TMilliseconds>(m_pConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext());
+        pLive->pPlayerMovementConfiguration->MinPercentageOfCurrentMovementBeforeSendNext
+            = m_pConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
+    }
+    zarno::authentication::TGameserverLoginRequestData& Login = pLive->LoginRequestData;
+    Login.EMail = Account.EMail;
+    Login.Password = Account.Password;
+    Login.TwoFactorToken = Account.TwoFactorToken;
+    Login.EMailCode = Account.EMailCode;
+    Login.StayLoggedIn = Account.StayLoggedIn;
+    Login.SessionKey = Account.SessionKey;
+    Login.CharacterLoginData = Character;
+    Login.AssetsVersion = m_pAssetManager ? m_pAssetManager->assetsChecksum() : QString();
+
+    std::vector<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> MetaInfos;
+    if (Character.Tutorial) {
+        if (auto pTutorial = createTutorialMetaInfo(Account, Character)) {
+            MetaInfos.push_back(std::move(pTutorial));
+        }
+    }
+    // A tutorial character replays the tutorial first; the queue then connects it to its world.
+    MetaInfos.push_back(std::move(pLive));
+    return MetaInfos;
+}
+
+std::shared_ptr<zarno::game::TGameSessionMetaInfo> TGameClient::createTutorialMetaInfo(
+    const zarno::authentication::TLoginCredentials& Account,
+    const zarno::authentication::TCharacterLoginData& Character) const
+{
+    zarno::sessiondump::TSessiondumpCatalog Catalog;
+    zarno::sessiondump::parseSessiondumpCatalog(Catalog, zarnoFileSystemHelper()->readTutorialCatalog());
+    if (Catalog.entries.empty()) {
+        qCWarning(lcClient) << "The tutorial catalogue lists no recording; the character goes to its world at once.";
+        return nullptr;
+    }
+    const zarno::sessiondump::TSessiondumpCatalog::TEntry& First = Catalog.entries.front();
+    auto pTutorial = std::make_shared<zarno::game::TTutorialSessiondumpGameSessionMetaInfo>();
+    fillSessionMetaInfoFromConfiguration(*pTutorial);
+    zarno::sessiondump::TSessiondumpDescription& Description = pTutorial->SessiondumpDescription;
+    Description.Url = First.url;
+    Description.HintsUrl = First.hintsUrl;
+    Description.FileSize = First.fileSize;
+    Description.DurationMilliseconds = First.durationMilliseconds;
+    Description.Mode = First.hasHints ? 1 : 0;
+    pTutorial->CharacterName = Character.CharacterName;
+    pTutorial->IsMale = Character.IsMale;
+    pTutorial->TutorialProgressUrl = m_pConfig ? m_pConfig->getTutorialProgressWebServiceUrl() : QUrl();
+    pTutorial->SessionKey = Account.SessionKey;
+    return pTutorial;
+}
+
 void TGameClient::onGameSessionLoginSuccessful() { }
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
@@ -928,6 +1018,13 @@ void TGameClient::onGameSessionDisconnected()
                 pDialog->closeDialog();
             }
         }
+        // Held keys no longer walk anybody; the next session start connects both again.
+        if (m_pKeyboardStatusStorage) {
+            disconnect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::changed, this,
+                &TGameClient::onKeyboardStatusStorageChanged);
+            disconnect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay,
+                this, &TGameClient::checkKeyboardStatusStorageAfterDelay);
+        }
         if (m_pSpellInfoStorage) {
             m_pSpellInfoStorage->clearSpellModifications();
         }
@@ -973,20 +1070,106 @@ void TGameClient::onConfirmOrCancelExitGame(
     }
 }
 
-// Frame-rate and options tracking follow with the tracking uploads.
 void TGameClient::onFpsTrackingActiveChanged(bool FpsTrackingActive)
 {
-    Q_UNUSED(FpsTrackingActive)
+    try {
+        if (!FpsTrackingActive) {
+            // Samples not sent yet go with the history; the timers reach nobody until tracking comes back.
+            m_pFpsHistory.reset();
+            m_pFpsHistoryController.reset();
+            m_pFpsDropsLogger.reset();
+            return;
+        }
+        startFpsTracking();
+    } catch (const std::exception& Error) {
+        reportFailure("Switching the frame-rate tracking failed:", Error);
+    }
+}
+
+void TGameClient::startFpsTracking()
+{
+    const auto pCounter = std::make_shared<::systemsurvey::TFPSCounter>(m_pClockService);
+    m_pFpsHistory = std::make_shared<::systemsurvey::TFPSHistory>(pCounter, m_pClockService);
+    const TServiceFactory Factory = m_pConfig ? TServiceFactory(m_pConfig) : TServiceFactory();
+    m_pFpsHistoryController = std::make_shared<::systemsurvey::TFPSHistoryController>(
+        Factory.createFpsHistoryUploader(), m_pFpsHistory, zarno::config::activeRenderer);
+    const auto pConfig = Factory.config();
+    const qint64 UploadRateSeconds = pConfig->getFpsUploadRateSec();
+    const qint64 SampleRateMilliseconds = pConfig->getFpsSampleRateMsec();
+
+    m_fpsSampleTimer.setInterval(clientTimerInterval(SampleRateMilliseconds));
+    connect(&m_fpsSampleTimer, &QTimer::timeout, m_pFpsHistory.get(),
+        &::systemsurvey::TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter);
+    m_fpsSampleTimer.start();
+
+    // Besides the period, the history goes out when the session ends and before the client closes.
+    const auto* pController = m_pFpsHistoryController.get();
+    m_fpsUploadTimer.setInterval(clientTimerInterval(UploadRateSeconds * 1000));
+    connect(&m_fpsUploadTimer, &QTimer::timeout, pController,
+        &::systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    connect(this, &TGameClient::currentGamesessionDisconnected, pController,
+        &::systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    connect(this, &TGameClient::clientReadyToClose, pController,
+        &::systemsurvey::TFPSHistoryController::uploadHistoryAndClearIt);
+    m_fpsUploadTimer.start();
+
+    m_pFpsDropsLogger = std::make_shared<zarno::game::FPSDropsLogger>(
+        pConfig->getFpsHistoryRecipientUrl(), m_pClientOptions, m_pClockService);
 }
 
 void TGameClient::onOptionsTrackingActiveChanged(bool OptionsTrackingActive)
 {
-    Q_UNUSED(OptionsTrackingActive)
+    try {
+        if (!OptionsTrackingActive) {
+            m_pClientOptionsUploader.reset();
+            return;
+        }
+        // An uploader sends once; a second switch-on must not send the options again.
+        if (!m_pClientOptionsUploader) {
+            const QUrl Recipient = m_pConfig ? m_pConfig->getFpsHistoryRecipientUrl() : QUrl();
+            m_pClientOptionsUploader = std::make_shared<zarno::config::TClientOptionsUploader>(Recipient);
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Switching the options tracking failed:", Error);
+    }
+}
+
+void TGameClient::offerPendingCrashReport()
+{
+    const auto pHelper = zarnoFileSystemHelper();
+    const QString DumpPath = pHelper->getOldestCrashDumpPath();
+    if (DumpPath.isEmpty()) {
+        return;
+    }
+    const auto pReportData = std::make_shared<::shared::TCrashReportData>(pHelper->readCrashDumpJson(DumpPath));
+    const QString SessionPath = pHelper->getFilePath(
+        zarno::shared::EDirectory::CRASH_DUMP, pHelper->getCrashDumpSessionFileName(DumpPath));
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(DumpPath, SessionPath, pReportData);
+    qCInfo(lcClient) << "A crash report of an earlier run is pending.";
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)
 {
-    Q_UNUSED(SendFullReport)
+    try {
+        // Only the crash-report dialog calls this, and it is shown only with a pending dump.
+        if (!m_pCrashReportSender) {
+            qCWarning(lcClient) << "No crash report is pending.";
+            return;
+        }
+        const auto pHelper = zarnoFileSystemHelper();
+        QByteArray DumpData;
+        QByteArray SessionData;
+        if (SendFullReport) {
+            DumpData = pHelper->readFileIfExists(m_pCrashReportSender->dumpFilePath());
+            SessionData = pHelper->readFileIfExists(m_pCrashReportSender->sessionFilePath());
+        }
+        const QUrl Url = m_pConfig ? m_pConfig->getUrl(QStringLiteral("crashReportUrl"), QUrl()) : QUrl();
+        m_pCrashReportSender->send(Url, SendFullReport, DumpData, SessionData);
+        // The dumps go now, whatever becomes of the upload: a report is offered once.
+        pHelper->deleteAllCrashDumps();
+    } catch (const std::exception& Error) {
+        reportFailure("Sending the crash report failed:", Error);
+    }
 }
 
 // Target selection follows with the game window's target-selection controller.

@@ -17,16 +17,22 @@
 #include <deque>
 #include <exception>
 #include <memory>
+#include <vector>
 
 class QQmlEngine;
 class QQuickItem;
 
 namespace shared {
 class IClockService;
+class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 } // namespace shared
+namespace zarno::authentication {
+struct TCharacterLoginData;
+struct TLoginCredentials;
+} // namespace zarno::authentication
 namespace zarno::chat {
 class TWhiteBlacklist;
 }
@@ -34,9 +40,12 @@ namespace zarno::creatures {
 class TCreature;
 }
 namespace systemsurvey {
+class TFPSHistory;
+class TFPSHistoryController;
 class TSlidingFPSCounter;
-}
+} // namespace systemsurvey
 namespace zarno::game {
+class FPSDropsLogger;
 class IGameSession;
 class TGameActionRouter;
 class TGameSessionMetaInfo;
@@ -48,7 +57,8 @@ class TMessageDialogController;
 } // namespace zarno::gamewindow
 namespace zarno::config {
 class TClientOptionsModeSwitcher;
-}
+class TClientOptionsUploader;
+} // namespace zarno::config
 namespace zarno::input {
 class IGameAction;
 class TKeyboardStatusStorage;
@@ -212,6 +222,24 @@ protected:
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
 
+    // Frame-rate and options tracking, each present only while the login service asks for it.
+    std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;
+    std::shared_ptr<::systemsurvey::TFPSHistoryController> m_pFpsHistoryController;
+    QTimer m_fpsSampleTimer;
+    QTimer m_fpsUploadTimer;
+    std::shared_ptr<zarno::game::FPSDropsLogger> m_pFpsDropsLogger;
+    std::shared_ptr<zarno::config::TClientOptionsUploader> m_pClientOptionsUploader;
+    // The report of the previous run's crash, when one was found at start.
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
+
+    // Prepares the oldest pending crash dump for sending and offers it to the player.
+    void offerPendingCrashReport();
+    // The sessions one chosen character plays, in queue order: a tutorial character replays the tutorial's first
+    // recording before its live session; without a tutorial recording only the live session is made.
+    std::vector<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> createGameSessionMetaInfos(
+        const zarno::authentication::TLoginCredentials& Account,
+        const zarno::authentication::TCharacterLoginData& Character) const;
+
 private:
     // A slot Qt calls failed: log it as critical and show it, so nothing thrown reaches the event loop.
     void reportFailure(const char* Failure, const std::exception& Error);
@@ -220,6 +248,12 @@ private:
     void initializeOptionDrivenSettings();
     // The effect, missile and mark durations of config.ini, read once and kept process-wide.
     void applyProcessWideSettings();
+    void startFpsTracking();
+    // Effects, ambient light, chat backlog and a message-queue configuration with the simulated lags.
+    void fillSessionMetaInfoFromConfiguration(zarno::game::TGameSessionMetaInfo& MetaInfo) const;
+    std::shared_ptr<zarno::game::TGameSessionMetaInfo> createTutorialMetaInfo(
+        const zarno::authentication::TLoginCredentials& Account,
+        const zarno::authentication::TCharacterLoginData& Character) const;
     void assembleGameWindow();
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
     void connectGameWindowToRouter();

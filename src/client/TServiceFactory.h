@@ -39,6 +39,7 @@ public:
     std::shared_ptr<zarno::sprites::TSpritesheetManager> createSpritesheetManager(
         const systemsurvey::TSystemSurveyValueRetriever& MemoryRetriever) const;
     std::shared_ptr<systemsurvey::TFPSHistoryUploader> createFpsHistoryUploader() const;
+    std::shared_ptr<zarno::config::TZarnoConfig> config() const { return m_pConfig; }
 
 private:
     std::shared_ptr<zarno::config::TZarnoConfig> m_pConfig;

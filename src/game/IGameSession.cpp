@@ -4,4 +4,6 @@ namespace zarno::game {
 
 IGameSession::~IGameSession() = default;
 
+void IGameSession::connectToGameserver() { }
+
 } // namespace zarno::game

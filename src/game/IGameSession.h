@@ -287,7 +287,10 @@ public:
     virtual void setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>& pWhiteBlacklist) = 0;
     virtual void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) = 0;
     virtual void start() = 0;
+    // Ends the session's time as primary session: it stops what only the primary session runs.
     virtual void stop() = 0;
+    // Opens the connection to the game server of the description; a replay has none and does nothing.
+    virtual void connectToGameserver();
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool canChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

@@ -27,6 +27,9 @@ public:
     ~TCrashReportSender() override;
 
     void send(const QUrl& Url, bool IncludeDumpFiles, const QByteArray& DumpData, const QByteArray& SessionData);
+    // Where the dump and its recorded session lie, for reading them before a full report is sent.
+    const QString& dumpFilePath() const { return m_DumpFilePath; }
+    const QString& sessionFilePath() const { return m_SessionFilePath; }
 
 public Q_SLOTS:
     void onCrashReportSendingFinished(const QNetworkReply* pServerReply);

@@ -235,6 +235,10 @@ TEST_F(ClientHandOverTest, QueueMakesOneSessionPerCall)
     EXPECT_EQ(m_Client.createdSessions[0]->pInitializedWith, pFirst);
     EXPECT_EQ(m_Client.primaryGameSession(), m_Client.createdSessions[0]);
     EXPECT_EQ(m_Client.createdSessions[0]->starts, 1);
+    // The new live session dials its server; the old one was told it is no longer primary.
+    EXPECT_EQ(m_Client.createdSessions[0]->connects, 1);
+    EXPECT_EQ(pOld->stops, 1);
+    EXPECT_EQ(m_Client.createdSessions[0]->stops, 0);
 }
 
 TEST_F(ClientHandOverTest, StartingARecordingDropsTheQueueAndKeepsThePrimaryUntilReplaced)
@@ -255,6 +259,8 @@ TEST_F(ClientHandOverTest, StartingARecordingDropsTheQueueAndKeepsThePrimaryUnti
     const auto pRecording = m_Client.createdSessions[0];
     EXPECT_EQ(m_Client.primaryGameSession(), pRecording);
     EXPECT_EQ(pRecording->starts, 1);
+    EXPECT_EQ(pRecording->connects, 0);
+    EXPECT_EQ(pOld->stops, 1);
     const auto* pMetaInfo
         = dynamic_cast<const zarno::game::TTutorialSessiondumpGameSessionMetaInfo*>(pRecording->pInitializedWith.get());
     ASSERT_NE(pMetaInfo, nullptr);

@@ -18,6 +18,7 @@
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TKeyboardStatusStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TCrashHandler.h"
@@ -91,6 +92,11 @@ public:
     using TGameClient::m_pLoginAdviceDialog;
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::showGameWindow;
+
+    std::shared_ptr<zarno::input::TKeyboardStatusStorage> keyboardStatusStorage() const
+    {
+        return m_pKeyboardStatusStorage;
+    }
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -608,6 +614,13 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_TRUE(characterForgotten());
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pLoginAdviceDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pSession->stops, 1);
+    // Held keys no longer reach the client until the next session starts.
+    using zarno::input::TKeyboardStatusStorage;
+    EXPECT_FALSE(QObject::disconnect(m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed,
+        &m_Client, nullptr));
+    EXPECT_FALSE(QObject::disconnect(m_Client.keyboardStatusStorage().get(),
+        &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
 
     // Without a primary session a late disconnection changes nothing.
     m_Window.contentItem()->setProperty("windowTitleExtension", "Aldric Venn");

@@ -21,7 +21,8 @@ public:
         pInitializedWith = pMetaInfo;
     }
     void start() override { ++starts; }
-    void stop() override { }
+    void stop() override { ++stops; }
+    void connectToGameserver() override { ++connects; }
     void update() override { ++updates; }
     void updateMovementIntent() override { ++movementWakeUps; }
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& Timestamp) override;
@@ -44,6 +45,8 @@ public:
     std::atomic<int> movementWakeUps { 0 };
     int updates = 0;
     int starts = 0;
+    int stops = 0;
+    int connects = 0;
     std::shared_ptr<zarno::game::TGameSessionMetaInfo> pInitializedWith;
     bool throwOnPrepare = false;
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager;

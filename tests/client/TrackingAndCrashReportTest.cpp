@@ -1,0 +1,242 @@
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TClientOptionsUploader.h"
+#include "config/TZarnoConfig.h"
+#include "game/FPSDropsLogger.h"
+#include "shared/TCrashReportSender.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
+#include "support/TFakeHttpServer.h"
+#include "support/TTemporaryBaseDirectory.h"
+#include "systemsurvey/TFPSHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The client without sound device or asset files, its tracking members open to the test.
+class TTrackingTestClient : public zarno::client::TGameClient
+{
+public:
+    TTrackingTestClient(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
+        std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+        : TGameClient(nullptr, nullptr, std::move(pHelper), std::make_shared<zarno::config::TClientOptions>(),
+            std::move(pConfig), nullptr)
+    {
+    }
+    ~TTrackingTestClient() override
+    {
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void setFpsTracking(bool Active)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(this, "onFpsTrackingActiveChanged", Q_ARG(bool, Active)));
+    }
+    void setOptionsTracking(bool Active)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(this, "onOptionsTrackingActiveChanged", Q_ARG(bool, Active)));
+    }
+    void sendCrashReport(bool Full)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(this, "onSendCrashReportRequested", Q_ARG(bool, Full)));
+    }
+    // A timer's period, run once now.
+    static void elapse(QTimer& Timer) { ASSERT_TRUE(QMetaObject::invokeMethod(&Timer, "timeout")); }
+
+    using TGameClient::m_fpsSampleTimer;
+    using TGameClient::m_fpsUploadTimer;
+    using TGameClient::m_pClientOptionsUploader;
+    using TGameClient::m_pCrashReportSender;
+    using TGameClient::m_pFpsDropsLogger;
+    using TGameClient::m_pFpsHistory;
+    using TGameClient::offerPendingCrashReport;
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+};
+
+class TrackingAndCrashReportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Server.listen());
+        m_Server.setRoute("POST", "/fps", { 200, {}, "{}" });
+        m_Server.setRoute("POST", "/crash", { 200, {}, "" });
+        m_Base.writeFile(QStringLiteral("conf/config.ini"),
+            "[URLS]\nfpsHistoryRecipient=" + m_Server.url("/fps").toEncoded()
+                + "\ncrashReportUrl=" + m_Server.url("/crash").toEncoded()
+                + "\n[FPSHISTORY]\nsampleRateMsec=250\nuploadRateSec=90\n");
+        m_pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        m_pClient = std::make_unique<TTrackingTestClient>(
+            m_pHelper, std::make_shared<zarno::config::TZarnoConfig>(m_pHelper));
+        m_pClient->start(0);
+    }
+
+    // One sample of the frame rate as the sampling timer takes it.
+    void sample() { TTrackingTestClient::elapse(m_pClient->m_fpsSampleTimer); }
+    int fpsUploads() const { return m_Server.requestCount("/fps"); }
+
+    void writeCrashFile(const QString& Name, const QByteArray& Data) const
+    {
+        QFile File(m_pHelper->getCrashDumpDirectory().filePath(Name));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Data);
+    }
+    QStringList crashFiles() const
+    {
+        return m_pHelper->getCrashDumpDirectory().entryList(QDir::Files | QDir::Hidden);
+    }
+
+    testsupport::TFakeHttpServer m_Server;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper;
+    std::unique_ptr<TTrackingTestClient> m_pClient;
+};
+
+TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodAtSessionEndAndAtClose)
+{
+    m_pClient->setFpsTracking(true);
+
+    ASSERT_TRUE(m_pClient->m_fpsSampleTimer.isActive());
+    EXPECT_EQ(m_pClient->m_fpsSampleTimer.interval(), 250);
+    ASSERT_TRUE(m_pClient->m_fpsUploadTimer.isActive());
+    EXPECT_EQ(m_pClient->m_fpsUploadTimer.interval(), 90000);
+    ASSERT_NE(m_pClient->m_pFpsDropsLogger, nullptr);
+
+    sample();
+    sample();
+    EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 2u);
+    TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer);
+    ASSERT_TRUE(m_Server.waitForRequests(1));
+    EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
+
+    sample();
+    Q_EMIT m_pClient->currentGamesessionDisconnected(nullptr);
+    ASSERT_TRUE(m_Server.waitForRequests(2));
+
+    sample();
+    Q_EMIT m_pClient->clientReadyToClose();
+    ASSERT_TRUE(m_Server.waitForRequests(3));
+    EXPECT_EQ(fpsUploads(), 3);
+}
+
+TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSamplesAndOnAgainStartsEmpty)
+{
+    m_pClient->setFpsTracking(true);
+    sample();
+    const auto* pFirstHistory = m_pClient->m_pFpsHistory.get();
+
+    m_pClient->setFpsTracking(false);
+
+    EXPECT_EQ(m_pClient->m_pFpsHistory, nullptr);
+    EXPECT_EQ(m_pClient->m_pFpsDropsLogger, nullptr);
+    // The periods still pass, but nothing is left to send.
+    sample();
+    TTrackingTestClient::elapse(m_pClient->m_fpsUploadTimer);
+    Q_EMIT m_pClient->clientReadyToClose();
+    testsupport::processEventsFor(100);
+    EXPECT_EQ(fpsUploads(), 0);
+
+    m_pClient->setFpsTracking(true);
+    ASSERT_NE(m_pClient->m_pFpsHistory, nullptr);
+    EXPECT_NE(m_pClient->m_pFpsHistory.get(), pFirstHistory);
+    EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
+    // One sampling connection per period, not one per switch.
+    sample();
+    EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 1u);
+}
+
+TEST_F(TrackingAndCrashReportTest, OptionsTrackingKeepsTheFirstUploaderUntilSwitchedOff)
+{
+    m_pClient->setOptionsTracking(true);
+    const auto pFirst = m_pClient->m_pClientOptionsUploader;
+    ASSERT_NE(pFirst, nullptr);
+
+    m_pClient->setOptionsTracking(true);
+    EXPECT_EQ(m_pClient->m_pClientOptionsUploader, pFirst);
+
+    m_pClient->setOptionsTracking(false);
+    EXPECT_EQ(m_pClient->m_pClientOptionsUploader, nullptr);
+}
+
+TEST_F(TrackingAndCrashReportTest, NoDumpNoSender)
+{
+    writeCrashFile("notes.txt", "not a dump");
+
+    m_pClient->offerPendingCrashReport();
+
+    EXPECT_EQ(m_pClient->m_pCrashReportSender, nullptr);
+}
+
+TEST_F(TrackingAndCrashReportTest, SendingPostsTheReportAndLeavesNoCrashFile)
+{
+    struct Case
+    {
+        const char* name;
+        bool full;
+        bool sessionFile;
+        QStringList fileParts;
+    };
+    const std::vector<Case> Cases = {
+        { "full with session", true, true, { "minidump", "sessiondump" } },
+        { "full without session", true, false, { "minidump" } },
+        { "short", false, true, {} },
+    };
+    int Requests = 0;
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(Row.name);
+        writeCrashFile("b7.dmp", "MDMP-dump-bytes");
+        writeCrashFile("b7.dmp.json", R"({"Character":"Aldric Venn","ClientVersion":"13.40"})");
+        if (Row.sessionFile) {
+            writeCrashFile("b7.dmp.session", "session-bytes");
+        }
+        m_pClient->offerPendingCrashReport();
+        ASSERT_NE(m_pClient->m_pCrashReportSender, nullptr);
+
+        m_pClient->sendCrashReport(Row.full);
+
+        EXPECT_TRUE(crashFiles().isEmpty()) << crashFiles().join(",").toStdString();
+        ASSERT_TRUE(m_Server.waitForRequests(++Requests));
+        const auto Parts = m_Server.requests().back().multipartParts();
+        QStringList FileParts;
+        QMap<QByteArray, QByteArray> Fields;
+        for (const auto& Part : Parts) {
+            if (Part.fileName.isEmpty()) {
+                Fields.insert(Part.name, Part.body);
+            } else {
+                FileParts << QString::fromLatin1(Part.name);
+                EXPECT_EQ(Part.body, Part.name == "minidump" ? "MDMP-dump-bytes" : "session-bytes");
+            }
+        }
+        EXPECT_EQ(FileParts, Row.fileParts);
+        EXPECT_EQ(Fields.value("Character"), "Aldric Venn");
+        EXPECT_EQ(Fields.value("ClientVersion"), "13.40");
+    }
+}
+
+TEST_F(TrackingAndCrashReportTest, AFailedUploadStillLeavesNoCrashFile)
+{
+    m_Server.setRoute("POST", "/crash", { 500, {}, "" });
+    writeCrashFile("c1.dmp", "MDMP");
+    writeCrashFile("c1.dmp.json", "{}");
+    writeCrashFile("c0.dmp.session", "older session");
+    m_pClient->offerPendingCrashReport();
+
+    m_pClient->sendCrashReport(true);
+    ASSERT_TRUE(m_Server.waitForRequests(1));
+    testsupport::processEventsFor(50);
+
+    EXPECT_TRUE(crashFiles().isEmpty()) << crashFiles().join(",").toStdString();
+}
+
+} // namespace
