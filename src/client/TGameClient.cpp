@@ -4,6 +4,7 @@
 #include "assets/TAssetManager.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
+#include "chat/SpeechBubbleDebugging.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
@@ -30,6 +31,9 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
@@ -46,12 +50,15 @@
 #include "sessiondump/TSessiondumpCatalog.h"
 #include "qmlcomponents/TSoundHelperService.h"
 #include "shared/LauncherHelpers.h"
+#include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "shared/TCrashReportSender.h"
 #include "shared/TRingBufferStopWatch.h"
+#include "shared/TZarnoClipboardHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
+#include "shared/TZarnoUrlTools.h"
 #include "shared/ZarnoFileNames.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
@@ -64,6 +71,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QQuickItem>
@@ -104,7 +112,13 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
     }
 }
 
-TGameClient::~TGameClient() = default;
+TGameClient::~TGameClient()
+{
+    // The menu's entries belong to this client's game window.
+    if (m_pGameWindowController) {
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+    }
+}
 
 void TGameClient::start(int StartMode)
 {
@@ -144,6 +158,9 @@ void TGameClient::initialize()
 void TGameClient::initializeServices()
 {
     TGameClientBase::initializeServices();
+    m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
+    m_pZarnoUrlTools = std::make_shared<zarno::shared::TZarnoUrlTools>();
+    m_pZarnoClipboardHelper = std::make_shared<zarno::shared::TZarnoClipboardHelper>(m_pClipboardHelper, m_pZarnoUrlTools);
     m_pWhiteBlacklist = std::make_shared<zarno::chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadListsFromOptions();
     m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
@@ -170,6 +187,10 @@ void TGameClient::initializeServices()
         &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
     applyProcessWideSettings();
+    // The key filters of the dialog stack come with the input area's event filters.
+    zarno::gamewindow::TDialogStackController::setInstance(
+        std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr));
+    ::shared::IClockService::setInstance(m_pClockService);
 }
 
 void TGameClient::applyProcessWideSettings()
@@ -182,6 +203,7 @@ void TGameClient::applyProcessWideSettings()
     zarno::appearances::TMissileEffectInstance::missileFlyDelay = pConfig->getMissileFlyDelayMsec();
     zarno::effects::TNumericalEffect::setDisplayDuration(pConfig->getNumericalEffectDisplayDurationMsec());
     zarno::effects::TNumericalEffect::setMergeDuration(pConfig->getNumericalEffectMergeDurationMsec());
+    zarno::chat::showSpeechBubbleBoundingRect() = pConfig->getShowSpeechBubbleBoundingRect();
     zarno::creatures::TCreature::setTemporaryMarkDuration(pConfig->getTemporaryMarkDisplayDurationMsec());
 }
 
@@ -310,8 +332,14 @@ void TGameClient::assembleGameWindow()
     connect(pGameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
     connect(pGameWindow, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
+    // One right-click menu for the whole game window; the previous one goes.
+    zarno::gamewindow::TContextMenuController::setInstance(std::make_shared<zarno::gamewindow::TContextMenuController>());
 
     createMessageDialogs(pDialogPlaceholder);
+    m_pFpsLatencyIndicatorController
+        = std::make_shared<zarno::gamewindow::TFPSLatencyIndicatorController>(clientOptions());
+    m_pFpsLatencyIndicatorController->setIndicatorItem(
+        zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("zarnoFpsLatencyIndicator")));
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     connectGameWindowToRouter();
     showStartNotices();
@@ -450,7 +478,8 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
             pLive->GameServerRsaModulusHex = m_pConfig->getGameServerRsaModulusHex();
         }
         return std::make_shared<zarno::game::TGameserverGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
-            m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr, m_pClockService, nullptr,
+            m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
+            nullptr,
             m_pSoundController, nullptr, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
     }
     // The live and the replayed sessions come with the login and the recording areas.
@@ -678,6 +707,7 @@ void TGameClient::prepareFrame()
             m_pFpsDropsLogger->addFrameDuration(m_pFpsCounter->getLastFrameDuration());
         }
     }
+    requestNextFrame();
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(AverageFrameDuration);
     const ::shared::TMilliseconds Predicted = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
     onUpdateWithTimestamp(Predicted);
@@ -688,8 +718,32 @@ void TGameClient::prepareFrame()
     }
     pSession->onPrepareNextFrameToRender(Predicted);
     pSession->updateMovementIntent();
-    // The game window's per-frame parts run here once the game window is assembled.
+    updateIndicator(*pSession);
     pSession->updateMovementIntent();
+}
+
+void TGameClient::requestNextFrame()
+{
+    // Asking for the next frame before this one is drawn keeps the frames coming while this slot runs.
+    QQuickItem* pRenderDriver = m_pGameWindowController ? m_pGameWindowController->renderDriverItem() : nullptr;
+    if (pRenderDriver == nullptr) {
+        return;
+    }
+    pRenderDriver->polish();
+    if (QQuickWindow* pWindow = pRenderDriver->window()) {
+        pWindow->requestUpdate();
+    }
+}
+
+void TGameClient::updateIndicator(const zarno::game::IGameSession& Session)
+{
+    if (!m_pFpsLatencyIndicatorController) {
+        return;
+    }
+    const zarno::game::TNetworkQualityMeasurement Latency = Session.networkQuality();
+    m_pFpsLatencyIndicatorController->updateWithFrame(m_pFpsCounter->m_CurrentFPS, Session.getFrameCount(),
+        Latency.RoundTripTime, Latency.Valid,
+        m_pClientOptions->getBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled));
 }
 
 void TGameClient::onRenderThreadFrameSwapped()
@@ -960,6 +1014,14 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::cr
             // The character's own hotkey set, when the options switch sets automatically.
             gameActionRouter()->getInternalRouter()->handleGameActionInternal(
                 std::make_shared<zarno::input::TGameActionTryToSwitchHotkeySet>(pCreature->getName()));
+            if (m_pFpsDropsLogger) {
+                // Frame drops are reported with where the player stood.
+                auto* pLogger = m_pFpsDropsLogger.get();
+                connect(
+                    pCreature.get(), &zarno::creatures::TCreature::positionWasUpdated, pLogger,
+                    [pLogger](zarno::worldmap::TWorldMapCoordinate Position) { pLogger->setPlayerPosition(Position); },
+                    Qt::QueuedConnection);
+            }
         }
         // The game view replaces the start screen on the next pass, once the player stands in the world.
         QTimer::singleShot(0, this, [this]() {

@@ -24,6 +24,7 @@ class QQuickItem;
 
 namespace shared {
 class IClockService;
+class TClipboardHelper;
 class TCrashReportSender;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
@@ -52,6 +53,7 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
+class TFPSLatencyIndicatorController;
 class TGameWindowController;
 class TMessageDialogController;
 } // namespace zarno::gamewindow
@@ -63,6 +65,10 @@ namespace zarno::input {
 class IGameAction;
 class TKeyboardStatusStorage;
 } // namespace zarno::input
+namespace zarno::shared {
+class TZarnoClipboardHelper;
+class TZarnoUrlTools;
+} // namespace zarno::shared
 namespace zarno::worldmap {
 class TNextFrameTimestampPredictor;
 }
@@ -156,6 +162,10 @@ protected:
     QString m_pendingErrorMessage;
     zarno::input::TMouseControlTable m_mouseControlTable;
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    // The clipboard for texts of other players goes through the URL masking.
+    std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> m_pZarnoUrlTools;
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> m_pZarnoClipboardHelper;
     // Lent to every primary session.
     std::shared_ptr<zarno::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
@@ -221,6 +231,7 @@ protected:
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConfigurationNoticeDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
+    std::shared_ptr<zarno::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;
@@ -268,6 +279,9 @@ private:
     void onSessionTick();
     void closeAfterSaving();
     void prepareFrame();
+    void requestNextFrame();
+    // The indicator learns this frame's rate and the session's frame count and latency.
+    void updateIndicator(const zarno::game::IGameSession& Session);
     void afterFrameSwapped();
     // Hands the session (possibly empty) to the long-lived helpers that work on the primary session.
     void handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);

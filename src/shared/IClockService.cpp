@@ -4,7 +4,27 @@
 
 namespace shared {
 
+namespace {
+
+std::shared_ptr<IClockService>& processWideClock()
+{
+    static std::shared_ptr<IClockService> Instance;
+    return Instance;
+}
+
+} // namespace
+
 IClockService::~IClockService() = default;
+
+std::shared_ptr<IClockService> IClockService::instance()
+{
+    return processWideClock();
+}
+
+void IClockService::setInstance(std::shared_ptr<IClockService> pInstance)
+{
+    processWideClock() = std::move(pInstance);
+}
 
 qint64 IClockService::currentMilliseconds() const
 {

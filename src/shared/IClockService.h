@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 class QDateTime;
 
 namespace shared {
@@ -16,6 +18,10 @@ public:
     virtual qint64 currentNanoseconds() const = 0;
     virtual qint64 currentMicroseconds() const;
     virtual QDateTime currentDateTime() const = 0;
+
+    // The client's clock for code that is handed none; empty until the client core sets it.
+    static std::shared_ptr<IClockService> instance();
+    static void setInstance(std::shared_ptr<IClockService> pInstance);
 };
 
 } // namespace shared

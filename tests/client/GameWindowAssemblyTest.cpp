@@ -11,6 +11,8 @@
 #include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "input/TGameActionQuitGame.h"
@@ -225,6 +227,9 @@ TEST_F(GameWindowAssemblyTest, TheGameWindowStandsInThePlaceholderWithEveryNamed
     }
     EXPECT_TRUE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
     EXPECT_TRUE(dialogMessages().isEmpty());
+    // The right-click menu of the whole game window, and the frame-rate overlay's values.
+    EXPECT_NE(zarno::gamewindow::TContextMenuController::instance(), nullptr);
+    EXPECT_NE(item("zarnoFpsLatencyIndicator")->property("controller").value<QObject*>(), nullptr);
 }
 
 TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHandlesItsOwnActionsFirst)
@@ -672,6 +677,29 @@ TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFoll
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->state() == "INGAME"; }));
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
+}
+
+TEST_F(SessionSlotsTest, EveryFrameFeedsTheIndicatorWhichSpeaksOnlyOnChange)
+{
+    using zarno::gamewindow::TFPSLatencyIndicatorController;
+    const auto* pController = qobject_cast<TFPSLatencyIndicatorController*>(
+        item("zarnoFpsLatencyIndicator")->property("controller").value<QObject*>());
+    ASSERT_NE(pController, nullptr);
+    m_pOptions->setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    m_pOptions->setBoolOption(EClientOption::connectionStabilityOptimizationEnabled, true);
+    QSignalSpy State(pController, &TFPSLatencyIndicatorController::currentLatencyStateChanged);
+    QSignalSpy Optimized(pController, &TFPSLatencyIndicatorController::optimizedConnectionStabilityChanged);
+
+    for (int Frame = 0; Frame < 3; ++Frame) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+
+    // The session has measured nothing yet.
+    EXPECT_EQ(pController->currentLatencyState(), "measuring");
+    EXPECT_EQ(State.count(), 1);
+    EXPECT_TRUE(pController->optimizedConnectionStability());
+    EXPECT_EQ(Optimized.count(), 1);
+    EXPECT_EQ(m_pSession->preparedFrames.size(), 3u);
 }
 
 } // namespace

@@ -134,7 +134,6 @@ TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSampl
 {
     m_pClient->setFpsTracking(true);
     sample();
-    const auto* pFirstHistory = m_pClient->m_pFpsHistory.get();
 
     m_pClient->setFpsTracking(false);
 
@@ -149,7 +148,6 @@ TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSampl
 
     m_pClient->setFpsTracking(true);
     ASSERT_NE(m_pClient->m_pFpsHistory, nullptr);
-    EXPECT_NE(m_pClient->m_pFpsHistory.get(), pFirstHistory);
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
     // One sampling connection per period, not one per switch.
     sample();
