@@ -45,7 +45,8 @@ public:
     // Allowed once: raises std::runtime_error "m_State != INITIAL" afterwards.
     void loadAssets();
     void terminateLoader();
-    int state() const { return m_State; }
+    // The loading phase: 1 catalogues requested, 3 catalogues read, 2 appearances loaded, 4 complete.
+    virtual int state() const { return m_State; }
     QString assetsChecksum() const { return m_AssetsChecksum; }
 
 Q_SIGNALS:

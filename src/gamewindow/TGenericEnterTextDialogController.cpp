@@ -12,6 +12,15 @@ TGenericEnterTextDialogController::TGenericEnterTextDialogController(
 {
 }
 
+TGenericEnterTextDialogController::TGenericEnterTextDialogController(const QString& Caption, const QString& Description,
+    int MaximumInputLength, QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_Caption(Caption)
+    , m_Description(Description)
+    , m_MaximumInputLength(MaximumInputLength)
+{
+}
+
 void TGenericEnterTextDialogController::setCaption(const QString& Caption)
 {
     m_Caption = Caption;
@@ -39,14 +48,20 @@ void TGenericEnterTextDialogController::showWithText(const QString& InitialText)
 
 void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)
 {
+    closeDialog();
+    if (EnteredText.isEmpty()) {
+        Q_EMIT abort();
+        return;
+    }
     m_EnteredText = EnteredText;
-    hideDialog();
+    Q_EMIT fieldsChanged();
     Q_EMIT textEntered(EnteredText);
 }
 
 void TGenericEnterTextDialogController::onCancelClicked()
 {
-    hideDialog();
+    closeDialog();
+    Q_EMIT abort();
 }
 
 void TGenericEnterTextDialogController::createDialogItem()

@@ -17,6 +17,8 @@ class TGenericEnterTextDialogController : public TDialogControllerBase
 
 public:
     TGenericEnterTextDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TGenericEnterTextDialogController(const QString& Caption, const QString& Description, int MaximumInputLength,
+        QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
 
     void setCaption(const QString& Caption);
     void setDescription(const QString& Description);
@@ -29,8 +31,9 @@ public:
     int maximumInputLength() const { return m_MaximumInputLength; }
     QString enteredText() const { return m_EnteredText; }
 
-    // The view's OK: the text is passed on unchecked.
+    // The view's OK closes the dialog; an empty text counts as cancelling (abort), any other is passed on.
     Q_INVOKABLE void onOkClicked(const QString& EnteredText);
+    // Closes the dialog and emits abort.
     Q_INVOKABLE void onCancelClicked();
 
 Q_SIGNALS:

@@ -2,6 +2,8 @@
 
 #include "input/TGameActionSimple.h"
 
+#include <QString>
+
 namespace zarno::input {
 
 // The character finished the tutorial.
@@ -10,10 +12,16 @@ class TGameActionFinishedTutorialForCharacter : public gameactions::TGameActionS
 public:
     static constexpr int Type = 215;
 
-    TGameActionFinishedTutorialForCharacter()
+    explicit TGameActionFinishedTutorialForCharacter(const QString& CharacterName = QString())
         : gameactions::TGameActionSimple(Type)
+        , m_CharacterName(CharacterName)
     {
     }
+
+    const QString& characterName() const { return m_CharacterName; }
+
+private:
+    QString m_CharacterName;
 };
 
 } // namespace zarno::input

@@ -3,25 +3,30 @@
 #include "input/TGameActionSimple.h"
 
 #include <QString>
+#include <QtGlobal>
 
 namespace zarno::input {
 
-// Open the survey web page.
+// Open the web page of a survey: its handler joins the configured survey address, the survey's identifier and
+// the invitation token.
 class TGameActionOpenSurveyUrl : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 179;
 
-    explicit TGameActionOpenSurveyUrl(const QString& Url)
+    TGameActionOpenSurveyUrl(quint32 SurveyId, const QString& Token)
         : gameactions::TGameActionSimple(Type)
-        , m_Url(Url)
+        , m_SurveyId(SurveyId)
+        , m_Token(Token)
     {
     }
 
-    const QString& url() const { return m_Url; }
+    quint32 surveyId() const { return m_SurveyId; }
+    const QString& token() const { return m_Token; }
 
 private:
-    QString m_Url;
+    quint32 m_SurveyId;
+    QString m_Token;
 };
 
 } // namespace zarno::input

@@ -1,0 +1,19 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// A plain labelled button of the login dialogs.
+Rectangle {
+    id: button
+
+    property alias text: label.text
+    signal clicked()
+
+    width: Math.max(80, label.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
+    height: 22
+    color: ZarnoStyle.captionBackgroundColor
+    border.color: ZarnoStyle.dialogBorderColor
+    opacity: enabled ? 1.0 : 0.5
+
+    ZarnoText { id: label; anchors.centerIn: parent }
+    MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// Welcome back for a returning player.
+ZarnoDialogFrameWithCaption {
+    id: dialog
+
+    property var controller: null
+
+    caption: qsTrId("returner_reward_notification_caption")
+    width: 560
+    height: 220
+    anchors.centerIn: parent
+    focus: true
+
+    Keys.onReturnPressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
+    Keys.onEnterPressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
+    Keys.onEscapePressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
+
+    ZarnoText {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        textFormat: Text.RichText
+        text: controller ? controller.dialogText : ""
+        wrapMode: Text.Wrap
+    }
+    DialogTextButton {
+        anchors { right: parent.right; bottom: parent.bottom }
+        text: qsTrId("continue")
+        onClicked: if (controller) controller.onContinueClicked()
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// The login code sent by e-mail; the optional button asks the service for a new code.
+ZarnoDialogFrameWithCaption {
+    id: dialog
+
+    property var controller: null
+    property string description: ""
+    property string buttonDescription: ""
+    property int maxInputLength: 0
+    property string enteredText: ""
+    property bool intOnly: false
+    property bool buttonVisible: false
+    property string additionalInfo: ""
+    property bool additionalInfoTextVisible: false
+
+    width: 360
+    height: 170
+    anchors.centerIn: parent
+    focus: true
+
+    function accept() { if (controller) controller.onOkClicked(input.text) }
+    function cancel() { if (controller) controller.onCancelClicked() }
+
+    Keys.onReturnPressed: { accept(); event.accepted = true }
+    Keys.onEnterPressed: { accept(); event.accepted = true }
+    Keys.onEscapePressed: { cancel(); event.accepted = true }
+
+    ZarnoText {
+        id: descriptionText
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        text: dialog.description
+        wrapMode: Text.Wrap
+    }
+    Rectangle {
+        id: field
+        anchors { left: parent.left; right: parent.right; top: descriptionText.bottom; topMargin: ZarnoStyle.marginRelated }
+        height: 22
+        color: ZarnoStyle.captionBackgroundColor
+        border.color: ZarnoStyle.dialogBorderColor
+        TextInput {
+            id: input
+            objectName: "input"
+            anchors { fill: parent; margins: 3 }
+            color: ZarnoStyle.textColor
+            focus: true
+            text: dialog.enteredText
+            maximumLength: dialog.intOnly ? 9 : (dialog.maxInputLength > 0 ? dialog.maxInputLength : 32767)
+            validator: dialog.intOnly ? digits : null
+            Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
+            Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
+            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+        }
+        RegExpValidator { id: digits; regExp: /[0-9]{0,9}/ }
+    }
+    ZarnoText {
+        objectName: "additionalInfo"
+        anchors { left: parent.left; right: parent.right; top: field.bottom; topMargin: ZarnoStyle.marginRelated }
+        visible: dialog.additionalInfoTextVisible
+        // What the service said about the last code request: never markup.
+        textFormat: Text.PlainText
+        text: dialog.additionalInfo
+        wrapMode: Text.Wrap
+    }
+    Row {
+        anchors { right: parent.right; bottom: parent.bottom }
+        spacing: ZarnoStyle.marginRelated
+        DialogTextButton {
+            objectName: "requestNewCodeButton"
+            visible: dialog.buttonVisible
+            text: dialog.buttonDescription
+            onClicked: if (controller) controller.onButtonClicked()
+        }
+        DialogTextButton { text: qsTrId("ok"); onClicked: dialog.accept() }
+        DialogTextButton { text: qsTrId("cancel"); onClicked: dialog.cancel() }
+    }
+}
