@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 2.13
 import QtQuick.Layouts 1.3
+import com.halvorn.qmlcomponents 1.0
 
 // The game screen. The client finds its parts by object name and hands each to the controller that fills it;
 // everything that draws a dialog draws into "dialogPlaceholder", which lies above all other content.
@@ -116,7 +117,7 @@ Item {
     }
 
     // Polished by the client before every frame, so that one frame asks for the next.
-    Item {
+    RenderDriver {
         objectName: "renderDriver"
     }
 }

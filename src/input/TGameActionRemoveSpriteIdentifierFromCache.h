@@ -14,7 +14,7 @@ public:
     static constexpr int Type = 272;
 
     explicit TGameActionRemoveSpriteIdentifierFromCache(
-        const std::unique_ptr<zarno::sprites::ISpriteIdentifier>& SpriteIdentifier)
+        std::unique_ptr<zarno::sprites::ISpriteIdentifier> pSpriteIdentifier)
         : gameactions::TGameActionSimple(Type)
         , m_pSpriteIdentifier(std::move(pSpriteIdentifier))
     {

@@ -46,6 +46,7 @@
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "qmlcomponents/TQmlDynamicAbstractListModel.h"
 #include "qmlcomponents/TQmlSortFilterProxyModel.h"
+#include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TSoundHelperService.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -198,6 +199,7 @@ void registerQmlTypes()
     registerCreatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
     registerCreatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
     registerUncreatable<TZarnoEnumsQmlType>("ZarnoEnums", QStringLiteral("can not instantiate ZarnoEnums in qml"));
+    registerCreatable<TRenderDriver>("RenderDriver");
     registerUncreatable<zarno::gamewindow::THighscoresDialogController>("HighscoresDialogController", EnumValuesOnly);
     registerCreatable<TOutfitColorQmlType>("OutfitColor");
     registerCreatable<TOutfitPresetQmlType>("OutfitPreset");

@@ -31,7 +31,10 @@ public:
     void setHighlight(ESpriteHighlight Highlight) { m_Highlight = Highlight; }
     // Linear filtering instead of nearest-neighbour.
     bool smooth() const { return m_Smooth; }
+    void setSmooth(bool Smooth) { m_Smooth = Smooth; }
     double factor() const { return m_Factor; }
+    // Hands the identifier over to a command built from this one; this command is left without a sprite.
+    std::unique_ptr<zarno::sprites::ISpriteIdentifier> takeSprite() { return std::move(m_pSprite); }
 
 protected:
     TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& Other);

@@ -9,28 +9,32 @@ class QSGTexture;
 
 namespace zarno::renderer {
 
-// The texture provider's cache entry: a texture made from (part of) a sprite's image, and where it is drawn.
+// A texture made from (part of) a sprite's image, and where it is drawn relative to the sprite's origin. Shared
+// by the texture cache and the scene-graph nodes that show it.
 class TSpriteTexture
 {
 public:
-    // Origin is the top left corner of the part of the sprite's image the texture was made from.
-    TSpriteTexture(std::shared_ptr<QSGTexture> pTexture, double Scale, const QPoint& Origin);
+    // Offset is the top-left corner, in image pixels, of the part of the sprite's image the texture was made of;
+    // Scale is image pixels per drawing unit.
+    TSpriteTexture(std::shared_ptr<QSGTexture> pTexture, const QPoint& Offset, double Scale);
 
     const std::shared_ptr<QSGTexture>& texture() const { return m_pTexture; }
-    const QPoint& origin() const { return m_Origin; }
+    const QPoint& offset() const { return m_Offset; }
     double scale() const { return m_Scale; }
-    const QRect& textureRect() const { return m_TextureRect; }
-    // The texture rectangle in drawn pixels.
-    const QRect& scaledRect() const { return m_ScaledRect; }
+    // Offset and texture size in image pixels.
+    const QRect& imageRect() const { return m_ImageRect; }
+    // The same in drawing units.
+    const QRect& drawRect() const { return m_DrawRect; }
 
-    bool isExemptFromTextureBudget = false;
+    // Must not be reused: made from a placeholder image, or dropped from the cache on request.
+    bool temporary = false;
 
 private:
     std::shared_ptr<QSGTexture> m_pTexture;
-    QPoint m_Origin;
+    QPoint m_Offset;
     double m_Scale = 1.0;
-    QRect m_TextureRect;
-    QRect m_ScaledRect;
+    QRect m_ImageRect;
+    QRect m_DrawRect;
 };
 
 } // namespace zarno::renderer

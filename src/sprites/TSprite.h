@@ -22,7 +22,8 @@ public:
 
     bool useAtlas = true;
     bool trimTransparentBorder = false;
-    bool isExemptFromTextureBudget = false;
+    // A stand-in picture until the real one is available: its texture is never reused.
+    bool isPlaceholder = false;
 
 private:
     QSize m_Size;

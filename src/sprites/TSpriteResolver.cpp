@@ -116,7 +116,8 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveAppearanceInstanceSprite
     case 3:
         return resolveCreatureMarkSpriteInfo(static_cast<const TCreatureMarkAppearanceInstanceSpriteInfo&>(SpriteInfo));
     case 5:
-        return resolveHighlightBaseplateSpriteInfo(static_cast<const TWorldmapHighlightBaseplateSpriteInfo&>(SpriteInfo));
+        return resolveHighlightBaseplateSpriteInfo(
+            static_cast<const TWorldmapHighlightBaseplateSpriteInfo&>(SpriteInfo));
     default:
         return {};
     }
@@ -133,8 +134,8 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveSpritesheetSpriteInfo(
     if (!pSheet) {
         return {};
     }
-    return std::make_shared<TSpriteInSpritesheet>(std::move(pSheet), pPlacement->rect,
-        QRect(QPoint(0, 0), pPlacement->rect.size()), pPlacement->isOpaque, 1.0);
+    return std::make_shared<TSpriteInSpritesheet>(
+        std::move(pSheet), pPlacement->rect, QRect(QPoint(0, 0), pPlacement->rect.size()), pPlacement->isOpaque, 1.0);
 }
 
 TSpriteResolver::TSpritePointer TSpriteResolver::resolveMaskedSpriteInfo(
@@ -150,10 +151,10 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveMaskedSpriteInfo(
     if (!pBaseSheet || !pMaskSheet) {
         return {};
     }
-    const QImage Base =
-        TSpriteInSpritesheet(pBaseSheet, pBase->rect, QRect(QPoint(0, 0), pBase->rect.size()), false).image();
-    const QImage Mask =
-        TSpriteInSpritesheet(pMaskSheet, pMask->rect, QRect(QPoint(0, 0), pMask->rect.size()), false).image();
+    const QImage Base
+        = TSpriteInSpritesheet(pBaseSheet, pBase->rect, QRect(QPoint(0, 0), pBase->rect.size()), false).image();
+    const QImage Mask
+        = TSpriteInSpritesheet(pMaskSheet, pMask->rect, QRect(QPoint(0, 0), pMask->rect.size()), false).image();
     QImage ColourMap(Mask.size(), QImage::Format_ARGB32_Premultiplied);
     for (int Y = 0; Y < Mask.height(); ++Y) {
         for (int X = 0; X < Mask.width(); ++X) {
@@ -300,10 +301,10 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveEffectWrapper(
             for (int X = 0; X < Image.width(); ++X) {
                 const QRgb Pixel = pLine[X];
                 const int Alpha = static_cast<int>(Color.alphaF() * qAlpha(Pixel));
-                pLine[X] = Alpha <= 0 ? 0u
-                                      : qRgba((Color.red() + qRed(Pixel)) * 127 / 255,
-                                          (Color.green() + qGreen(Pixel)) * 127 / 255,
-                                          (Color.blue() + qBlue(Pixel)) * 127 / 255, Alpha);
+                pLine[X] = Alpha <= 0
+                    ? 0u
+                    : qRgba((Color.red() + qRed(Pixel)) * 127 / 255, (Color.green() + qGreen(Pixel)) * 127 / 255,
+                        (Color.blue() + qBlue(Pixel)) * 127 / 255, Alpha);
             }
         }
     } else if (Identifier.mode() == 1) {
@@ -320,7 +321,7 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveEffectWrapper(
     auto pSprite = std::make_shared<TSingleSprite>(Image, pWrapped->scale());
     pSprite->useAtlas = pWrapped->useAtlas;
     pSprite->trimTransparentBorder = pWrapped->trimTransparentBorder;
-    pSprite->isExemptFromTextureBudget = pWrapped->isExemptFromTextureBudget;
+    pSprite->isPlaceholder = pWrapped->isPlaceholder;
     return pSprite;
 }
 
@@ -362,7 +363,8 @@ void TSpriteResolver::processPendingRequests()
                 continue;
             }
             const auto Entry = std::find_if(m_PendingRequests.begin(), m_PendingRequests.end(),
-                [pIdentifier](const std::unique_ptr<ISpriteIdentifier>& pPending) { return pPending.get() == pIdentifier; });
+                [pIdentifier](
+                    const std::unique_ptr<ISpriteIdentifier>& pPending) { return pPending.get() == pIdentifier; });
             std::unique_ptr<ISpriteIdentifier> pClone = pIdentifier->clone();
             m_PendingRequests.erase(Entry);
             Q_EMIT publishGameAction(

@@ -34,10 +34,10 @@ TEST(SpriteTextures, AreMadeOnTheShownWindowAndPlacedByTheirScale)
     EXPECT_EQ(pOwn->textureSize(), QSize(40, 20));
     EXPECT_FALSE(pOwn->isAtlasTexture());
 
-    const TSpriteTexture Texture(pOwn, 2.0, QPoint(5, 7));
-    EXPECT_EQ(Texture.textureRect(), QRect(5, 7, 40, 20));
-    EXPECT_EQ(Texture.scaledRect(), QRect(3, 4, 20, 10)) << "qRound(2.5) and qRound(3.5) round away from zero";
-    EXPECT_FALSE(Texture.isExemptFromTextureBudget);
+    const TSpriteTexture Texture(pOwn, QPoint(5, 7), 2.0);
+    EXPECT_EQ(Texture.imageRect(), QRect(5, 7, 40, 20));
+    EXPECT_EQ(Texture.drawRect(), QRect(3, 4, 20, 10)) << "qRound(2.5) and qRound(3.5) round away from zero";
+    EXPECT_FALSE(Texture.temporary);
 
     EXPECT_FALSE(TQtTextureAtlasTextureCreator(nullptr).createTextureFromImage(Image));
 }

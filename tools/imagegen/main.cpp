@@ -147,8 +147,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication Application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: imagegen <output directory>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: imagegen <output directory> [<source root> <file relative to it> ...]\n");
         return 2;
     }
     const QDir Output(QString::fromLocal8Bit(argv[1]));
@@ -175,6 +175,20 @@ int main(int argc, char** argv)
         return 1;
     }
     Files << QString::fromLatin1(HIGHLIGHT_BASEPLATE_PATH);
+    // Files written by hand (the shaders) are copied in under their relative names.
+    if (argc > 2) {
+        const QDir SourceRoot(QString::fromLocal8Bit(argv[2]));
+        for (int Index = 3; Index < argc; ++Index) {
+            const QString Relative = QString::fromLocal8Bit(argv[Index]);
+            const QString Target = Output.filePath(Relative);
+            QFile::remove(Target);
+            if (!Output.mkpath(QFileInfo(Relative).path()) || !QFile::copy(SourceRoot.filePath(Relative), Target)) {
+                std::fprintf(stderr, "imagegen: cannot copy %s\n", argv[Index]);
+                return 1;
+            }
+            Files << Relative;
+        }
+    }
     if (!writeQrc(Output.filePath("graphics.qrc"), Files)) {
         std::fprintf(stderr, "imagegen: cannot write graphics.qrc\n");
         return 1;

@@ -1,0 +1,36 @@
+#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
+
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
+
+namespace zarno::renderer {
+
+namespace {
+
+std::unique_ptr<zarno::sprites::ISpriteIdentifier> cloneRecordSprite(
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record)
+{
+    return Record.spriteInfo ? Record.spriteInfo->clone() : nullptr;
+}
+
+QRect recordTargetRect(const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record)
+{
+    const QSize Size = Record.spriteInfo ? Record.spriteInfo->sourceRect().size() : QSize(0, 0);
+    return QRect(QPoint(Record.pixelX, Record.pixelY), Size);
+}
+
+} // namespace
+
+TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
+    TSpriteScenegraphDrawCommand&& Source)
+    : TSpriteScenegraphDrawCommand(Source.takeSprite(), Source.rect())
+{
+}
+
+TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record)
+    : TSpriteScenegraphDrawCommand(cloneRecordSprite(Record), recordTargetRect(Record))
+{
+}
+
+} // namespace zarno::renderer
