@@ -28,6 +28,10 @@ _client_pch_carrier(client_pch pch.h Qt5::Core)
 _client_pch_carrier(client_gui_pch pch_gui.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick)
 _client_pch_carrier(client_test_pch pch_test.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick Qt5::Widgets Qt5::Network
                     Qt5::Test GTest::gtest GTest::gmock)
+# A test program's own code (case tables, expectations) runs once per ctest and gains nothing from the optimiser,
+# which costs about a sixth of its compile time; the code under test keeps the build type's flags. The flag travels
+# with the test header, so that header and programs agree, as a precompiled header requires.
+target_compile_options(client_test_pch PUBLIC -O0)
 
 # Unity builds: the sources of a target are compiled in batches, each batch as one unit, which saves parsing the
 # same headers and generating the same inline code again for every file. Files of one folder therefore share one

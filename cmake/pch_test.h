@@ -1,5 +1,6 @@
 #pragma once
-// Precompiled header of every test program: GoogleTest, GoogleMock and the Qt headers the tests include most.
+// Precompiled header of every test program: GoogleTest and the Qt headers the tests include most. GoogleMock
+// stays out: a test that mocks includes it itself, so the other test units load a smaller header.
 #include "pch_gui.h"
 
 #include <QCoreApplication>
@@ -12,5 +13,4 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
