@@ -651,6 +651,12 @@ TEST_F(SessionSlotsTest, DisconnectionWithAQueuedSessionStartsItAndKeepsTitleAnd
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Character"), "Aldric Venn");
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("Position"), "x");
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("ProtectedWorldAddress"), "x");
+    // The new live session brings the held keys back to the client.
+    using zarno::input::TKeyboardStatusStorage;
+    EXPECT_TRUE(QObject::disconnect(m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed,
+        &m_Client, nullptr));
+    EXPECT_TRUE(QObject::disconnect(m_Client.keyboardStatusStorage().get(),
+        &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
 }
 
 TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFollowsOnTheNextPass)
@@ -700,6 +706,24 @@ TEST_F(SessionSlotsTest, EveryFrameFeedsTheIndicatorWhichSpeaksOnlyOnChange)
     EXPECT_TRUE(pController->optimizedConnectionStability());
     EXPECT_EQ(Optimized.count(), 1);
     EXPECT_EQ(m_pSession->preparedFrames.size(), 3u);
+}
+
+TEST_F(SessionSlotsTest, WithFrameRateTrackingThePlayersMovesReachTheFrameDropLogger)
+{
+    const auto pPlayer = std::make_shared<zarno::creatures::TCreature>(7);
+    pPlayer->setName("Aldric Venn");
+    using zarno::creatures::TCreature;
+    const auto addPlayer = [this, &pPlayer] {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onPlayerCreatureAddedToCreatureStorage",
+            Q_ARG(std::weak_ptr<zarno::creatures::TCreature>, pPlayer)));
+    };
+
+    addPlayer();
+    EXPECT_FALSE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onFpsTrackingActiveChanged", Q_ARG(bool, true)));
+    addPlayer();
+    EXPECT_TRUE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
 }
 
 } // namespace
