@@ -1187,5 +1187,41 @@
         <source>Logout</source>
         <translation>Logout</translation>
     </message>
+    <message id="death_dialog_caption">
+        <source>You are dead</source>
+        <translation>You are dead</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>You are dead. You lost experience and skill progress as usual.&lt;br&gt;Press "%1" to see what the store offers against such losses.</source>
+        <translation>You are dead. You lost experience and skill progress as usual.&lt;br&gt;Press "%1" to see what the store offers against such losses.</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>You are dead. The fight was unfair: your losses are reduced by %1 percent.&lt;br&gt;Press "%2" to see what the store offers against such losses.</source>
+        <translation>You are dead. The fight was unfair: your losses are reduced by %1 percent.&lt;br&gt;Press "%2" to see what the store offers against such losses.</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>You are dead. The adventurer's blessing kept all your losses from you.&lt;br&gt;Press "%1" to visit the store.</source>
+        <translation>You are dead. The adventurer's blessing kept all your losses from you.&lt;br&gt;Press "%1" to visit the store.</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>You are dead. Dying here costs you nothing.&lt;br&gt;Press "%1" to visit the store.</source>
+        <translation>You are dead. Dying here costs you nothing.&lt;br&gt;Press "%1" to visit the store.</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <source>Protect me</source>
+        <translation>Protect me</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <source>Renew blessing</source>
+        <translation>Renew blessing</translation>
+    </message>
+    <message id="store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
 </context>
 </TS>

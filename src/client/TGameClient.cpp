@@ -32,6 +32,7 @@
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
@@ -340,6 +341,8 @@ void TGameClient::assembleGameWindow()
         = std::make_shared<zarno::gamewindow::TFPSLatencyIndicatorController>(clientOptions());
     m_pFpsLatencyIndicatorController->setIndicatorItem(
         zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("zarnoFpsLatencyIndicator")));
+    m_pDeathDialogController
+        = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     connectGameWindowToRouter();
     showStartNotices();
@@ -375,6 +378,7 @@ void TGameClient::connectGameWindowToRouter()
 {
     const auto pRouter = gameActionRouter();
     pRouter->registerGameActionPublisher(m_pGameWindowController);
+    pRouter->registerGameActionPublisher(m_pDeathDialogController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
@@ -719,6 +723,10 @@ void TGameClient::prepareFrame()
     pSession->onPrepareNextFrameToRender(Predicted);
     pSession->updateMovementIntent();
     updateIndicator(*pSession);
+    // A death box asked for a few frames ago opens now.
+    if (m_pDeathDialogController) {
+        m_pDeathDialogController->advanceFrameCountdown();
+    }
     pSession->updateMovementIntent();
 }
 
@@ -860,6 +868,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     }
     if (m_pWhiteBlacklist) {
         m_pWhiteBlacklist->setGameSession(pNewSession);
+    }
+    if (m_pDeathDialogController) {
+        m_pDeathDialogController->setGameSession(pNewSession);
     }
     if (m_pNextFrameTimestampPredictor) {
         m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);

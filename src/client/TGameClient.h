@@ -53,6 +53,7 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
+class TDeathDialogController;
 class TFPSLatencyIndicatorController;
 class TGameWindowController;
 class TMessageDialogController;
@@ -232,6 +233,7 @@ protected:
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<zarno::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
+    std::shared_ptr<zarno::gamewindow::TDeathDialogController> m_pDeathDialogController;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;

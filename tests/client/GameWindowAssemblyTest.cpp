@@ -12,6 +12,7 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
@@ -88,6 +89,7 @@ public:
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pConfigurationNoticeDialog;
     using TGameClient::m_pConnectingDialog;
+    using TGameClient::m_pDeathDialogController;
     using TGameClient::m_pendingErrorMessage;
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pGameWindowController;
@@ -724,6 +726,100 @@ TEST_F(SessionSlotsTest, WithFrameRateTrackingThePlayersMovesReachTheFrameDropLo
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onFpsTrackingActiveChanged", Q_ARG(bool, true)));
     addPlayer();
     EXPECT_TRUE(QObject::disconnect(pPlayer.get(), &TCreature::positionWasUpdated, nullptr, nullptr));
+}
+
+TEST_F(SessionSlotsTest, TheDeathBoxOpensOnTheFifthFrameAfterTheDeathMessage)
+{
+    m_pOptions->setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    auto& Death = *m_Client.m_pDeathDialogController;
+    const auto frame = [this] { ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread")); };
+
+    Death.onRequestOpenDeathDialog(zarno::gamewindow::TDeathDialogController::UNFAIR_FIGHT, 70, false);
+    for (int Frame = 1; Frame < 5; ++Frame) {
+        frame();
+        EXPECT_EQ(Death.dialogItem(), nullptr) << Frame;
+    }
+    frame();
+
+    ASSERT_NE(Death.dialogItem(), nullptr);
+    EXPECT_EQ(Death.frameCountdown(), -1);
+    EXPECT_EQ(Death.dialogItem()->property("caption").toString(), qtTrId("death_dialog_caption"));
+    EXPECT_EQ(Death.dialogItem()->property("message").toString(),
+        qtTrId("death_dialog_unfair_death").arg(30).arg(qtTrId("death_dialog_store_button")));
+    // Nothing more is pending.
+    Death.closeDialog();
+    frame();
+    EXPECT_EQ(Death.dialogItem(), nullptr);
+}
+
+TEST_F(SessionSlotsTest, TheDeathBoxNamesTheDeathAndItsStoreOffer)
+{
+    using zarno::gamewindow::TDeathDialogController;
+    struct Case
+    {
+        qint32 deathType;
+        bool subsequentBlessing;
+        const char* textId;
+        const char* storeLabelId;
+    };
+    const std::vector<Case> Cases = {
+        { TDeathDialogController::REGULAR, false, "death_dialog_regular_death", "death_dialog_store_button" },
+        { TDeathDialogController::ADVENTURERS_BLESSING, false, "death_dialog_adventurers_blessing",
+            "death_dialog_store_button" },
+        { TDeathDialogController::NO_PENALTY, false, "death_dialog_no_penalty", "death_dialog_store_button_no_loss" },
+        { TDeathDialogController::NO_PENALTY, true, "death_dialog_no_penalty",
+            "death_dialog_store_button_subsequent_blessing" },
+        { TDeathDialogController::REGULAR, true, "death_dialog_regular_death",
+            "death_dialog_store_button_subsequent_blessing" },
+    };
+    auto& Death = *m_Client.m_pDeathDialogController;
+    for (const Case& Row : Cases) {
+        SCOPED_TRACE(std::string(Row.textId) + (Row.subsequentBlessing ? " with blessing" : ""));
+        Death.showDeadMessage(Row.deathType, 0, Row.subsequentBlessing);
+        ASSERT_NE(Death.dialogItem(), nullptr);
+        EXPECT_EQ(Death.dialogItem()->property("message").toString(),
+            qtTrId(Row.textId).arg(qtTrId(Row.storeLabelId)));
+        EXPECT_EQ(Death.messageDialogTextFormat(), zarno::gamewindow::TMessageDialogController::STYLED_TEXT);
+        Death.closeDialog();
+    }
+    // A death type the box does not know shows nothing.
+    Death.showDeadMessage(7, 0, false);
+    EXPECT_EQ(Death.dialogItem(), nullptr);
+}
+
+TEST_F(SessionSlotsTest, FromTheDeathBoxEscapeLogsOutAndTheStoreButtonAwaitsTheWorldEntry)
+{
+    // The box publishes through the client's router.
+    TAssemblyActionRecorder Routed;
+    QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TAssemblyActionRecorder::handleGameAction);
+    const auto routedLogouts = [&Routed] {
+        std::vector<quint8> Quits;
+        for (const auto& pAction : Routed.actions) {
+            if (const auto pQuit = std::dynamic_pointer_cast<zarno::input::TGameActionQuitGame>(pAction)) {
+                Quits.push_back(pQuit->logout());
+            }
+        }
+        return Quits;
+    };
+    auto& Death = *m_Client.m_pDeathDialogController;
+    Death.showDeadMessage(zarno::gamewindow::TDeathDialogController::REGULAR, 0, false);
+    Death.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(routedLogouts(), std::vector<quint8> { 1 });
+    EXPECT_EQ(Death.dialogItem(), nullptr);
+
+    Death.showDeadMessage(zarno::gamewindow::TDeathDialogController::REGULAR, 0, false);
+    Death.onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::USER_DEFINED, false);
+    EXPECT_TRUE(Death.isStoreRequested());
+    EXPECT_EQ(Death.dialogItem(), nullptr);
+    EXPECT_EQ(routedLogouts(), std::vector<quint8> { 1 });
+
+    // Without a session the box logs nobody out.
+    m_Client.changePrimaryGameSession(nullptr);
+    Death.showDeadMessage(zarno::gamewindow::TDeathDialogController::REGULAR, 0, false);
+    Death.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(routedLogouts(), std::vector<quint8> { 1 });
 }
 
 } // namespace
