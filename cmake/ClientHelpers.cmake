@@ -3,8 +3,9 @@
 #   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ... [SEPARATE_UNITS a.cpp ...])
 #       a static library zarno_<NAME>; without SOURCES it takes every .cpp/.h of its folder,
 #       so that parallel work on one area never fights over a file list.
-#   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...])
-#       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB)
+#   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
+#       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
+#       environment variables when given
 #   add_client_benchmark(NAME xtea [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
 #       one Google Benchmark executable, built but not run by ctest
 # Every target gets AUTOMOC, the warnings, a shared precompiled header and a unity build (see below);
@@ -105,7 +106,7 @@ function(add_client_area)
 endfunction()
 
 function(add_client_test)
-  cmake_parse_arguments(ARG "XVFB" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
@@ -120,10 +121,10 @@ function(add_client_test)
   target_compile_definitions(${target} PRIVATE CLIENT_STAGE_DIR="${CLIENT_STAGE_DIR}")
   if(ARG_XVFB)
     add_test(NAME ${ARG_NAME} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${target}>)
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}")
   else()
     add_test(NAME ${ARG_NAME} COMMAND ${target})
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
   endif()
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT 600)
 endfunction()

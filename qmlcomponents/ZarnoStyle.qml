@@ -26,4 +26,13 @@ QtObject {
     readonly property int tooltipFontPixelSize: 11
     readonly property int restrictedTooltipWidth: 450
     readonly property int guiHelpTooltipDelayInMs: 0
+
+    // Limits and sizes of the account-creation form.
+    readonly property int eMailAdressLength: 49
+    readonly property int passwordLength: 29
+    readonly property int maxCharacterNameLength: 29
+    readonly property int textAsyncValidationDealy: 500
+    readonly property int buttonWidthWider: 108
+    readonly property int textFieldWidth: 180
+    readonly property int lableTextWidth: 144
 }

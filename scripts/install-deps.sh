@@ -15,6 +15,8 @@ packages=(
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs
   qml-module-qtquick-templates2 qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qtwebview qml-module-qttest
+  # the account-creation view's web pages and their web channel; Caps Lock through XKB
+  qml-module-qtwebengine qml-module-qtwebchannel libqt5webchannel5-dev libx11-dev
   # protocol records, crypto, compression, logging
   libprotobuf-dev protobuf-compiler libcrypto++-dev zlib1g-dev liblzma-dev libzip-dev
   libeasyloggingpp-dev

@@ -45,6 +45,8 @@
 #include "renderer/TWorldMapCamera.h"
 #include "shared/IClockService.h"
 #include "skillwheel/TSkillWheelStorage.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -784,6 +786,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, this,
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
 
     // A new session starts from the static spell values until its server sends its own.
     if (m_pSpellInfoStorage)
@@ -815,6 +818,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
     m_pEditTextProtocolMessageHandler
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
+    m_pCharacterTradeProtocolMessageHandler
+        = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -919,6 +924,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedEditListMessage, pEditText, &TEditText::handleEditListMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pEditText,
         &TEditText::handleEditGuildMessageMessage);
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCharacterTradeConfigurationMessage,
+        m_pCharacterTradeProtocolMessageHandler.get(),
+        &zarno::trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage);
 
     connectWorldMapMessages();
 }

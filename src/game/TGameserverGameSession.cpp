@@ -39,6 +39,7 @@
 #include "protocol/TProtocolWriter.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
 #include "sessiondump/TClientSessiondumpRecorder.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "shared/IClockService.h"
 #include "shared/TCompressionHelper.h"
 #include "shared/TCrashHandler.h"
@@ -388,6 +389,9 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         pEditText, &TEditTextProtocolMessageHandler::sendEditList, pQueue, &TProtocolMessageQueue::sendEditList);
     QObject::connect(pEditText, &TEditTextProtocolMessageHandler::sendEditGuildMessage, pQueue,
         &TProtocolMessageQueue::sendEditGuildMessage);
+    QObject::connect(m_pCharacterTradeProtocolMessageHandler.get(),
+        &zarno::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
+        &TProtocolMessageQueue::sendCharacterTradeConfiguration);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
 }

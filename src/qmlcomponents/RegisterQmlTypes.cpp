@@ -134,7 +134,8 @@ void registerDocumentTypes()
         ModuleMinorVersion, "ZarnoStyle");
     for (const char* Name :
         { "ZarnoText", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield", "ZarnoMessageDialog", "ZarnoOptionsPage",
-            "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoComboBox" }) {
+            "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
+            "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

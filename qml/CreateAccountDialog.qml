@@ -1,0 +1,530 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtWebEngine 1.10
+import QtWebChannel 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The account-creation form, the world selection and the interactive reCAPTCHA challenge. An invisible second web
+// view runs the score page whose token goes with the create request. The controller checks every field with the
+// service; this view only waits for the player to stop typing before it asks.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    property int accountCreationStage: 0
+    property bool showPasswordAsPlainText: false
+    property var mostRecentlySelectedWorld: null
+    property bool recaptchaV2ViewAvailable: false
+    property bool recaptchaV3ViewAvailable: false
+    property bool startButtonProcessing: false
+    readonly property bool capsLock: controller ? controller.capsLock : false
+    readonly property bool startPlayingProcessing: startButtonProcessing
+        || (controller ? controller.asyncStartPlayingInProgress : false)
+    readonly property bool showRecaptchaV2: controller ? controller.showRecaptchaV2 : false
+    readonly property bool isWorldSelected: controller ? controller.selectedWorld !== "" : false
+    readonly property bool showPasswordRules: controller !== null && controller.passwordCriteria.length > 0
+        && accountCreationStage === 0 && passwordField.activeFocus && passwordField.text !== ""
+    readonly property string currentDisplay: showRecaptchaV2 ? "RecaptchaV2"
+        : (accountCreationStage === 0 ? "FillForm" : "SelectWorld")
+
+    function markImage(valid) { return valid ? "qrc:/images/icon-yes.png" : "qrc:/images/icon-no.png" }
+    function criterionTextId(key) { return "create_account_dialog_password_criterion_" + key.toLowerCase() }
+    function goBackFromWorldSelection() {
+        if (controller)
+            controller.selectedWorld = mostRecentlySelectedWorld === null ? "" : mostRecentlySelectedWorld
+        accountCreationStage = 0
+    }
+    function cancelPressed() {
+        if (accountCreationStage === 1)
+            goBackFromWorldSelection()
+        else if (controller)
+            controller.cancel()
+    }
+    function enterWorldSelection() {
+        if (startPlayingProcessing)
+            return
+        mostRecentlySelectedWorld = controller.selectedWorld
+        accountCreationStage = 1
+        worldTable.selectSelectedWorld()
+    }
+    function startPlaying() {
+        startButtonProcessing = true
+        if (controller.asyncOperationInProgress)
+            return
+        if (controller.recaptchaDisabled) {
+            controller.startPlaying(null, null)
+            startButtonProcessing = false
+        } else if (recaptchaV3ViewAvailable) {
+            recaptchaV3View.runJavaScript("(function(){ return window.v3Token })()", function(token) {
+                controller.startPlaying(null, token)
+                dialog.startButtonProcessing = false
+            })
+            recaptchaV3View.runJavaScript("execCreateAccount()")
+        }
+    }
+
+    caption: qsTrId("create_account_dialog_caption")
+    width: 510
+    movable: false
+    initialFocusItem: emailField
+    onCancelPressedFunction: cancelPressed
+
+    Column {
+        id: content
+        x: ZarnoStyle.marginUnrelated
+        width: dialog.width - 2 * ZarnoStyle.marginUnrelated - 2 * ZarnoStyle.marginRelated
+        spacing: ZarnoStyle.marginRelated
+
+        Row {
+            objectName: "banner"
+            visible: dialog.currentDisplay !== "RecaptchaV2"
+            Image { source: "qrc:/images/bannerleft.png" }
+            Image {
+                source: controller && controller.accountDataValid ? "qrc:/images/banneraccountdatavalid.png"
+                                                                  : "qrc:/images/banneraccountdatainvalid.png"
+            }
+            Image {
+                source: controller && controller.allDataValid ? "qrc:/images/banneralldatavalid.png"
+                                                              : "qrc:/images/banneralldatainvalid.png"
+            }
+            Image {
+                source: controller && controller.characterDataValid ? "qrc:/images/bannercharacterdatavalid.png"
+                                                                    : "qrc:/images/bannercharacterdatainvalid.png"
+            }
+            Image { source: "qrc:/images/bannerright.png" }
+        }
+
+        // The form
+        Column {
+            objectName: "fillForm"
+            visible: dialog.currentDisplay === "FillForm"
+            width: parent.width
+            spacing: ZarnoStyle.marginRelated
+
+            ZarnoText { font.bold: true; text: qsTrId("create_account_caption") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("email_address") }
+                ZarnoTextField {
+                    id: emailField
+                    objectName: "emailField"
+                    maximumLength: ZarnoStyle.eMailAdressLength
+                    allowSpaces: false
+                    readOnly: dialog.startPlayingProcessing
+                    text: controller ? controller.accountEmail : ""
+                    onTextChanged: emailTimer.restart()
+                    ToolTip.visible: activeFocus && text !== "" && controller && !controller.eMailDataValid
+                        && dialog.currentDisplay === "FillForm"
+                    ToolTip.text: qsTrId("email_address_gui_help_text")
+                }
+                Image { objectName: "emailMark"; source: dialog.markImage(controller && controller.eMailDataValid) }
+                Timer {
+                    id: emailTimer
+                    interval: ZarnoStyle.textAsyncValidationDealy
+                    onTriggered: controller.updateAccountEmail(emailField.text)
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("password") }
+                ZarnoTextField {
+                    id: passwordField
+                    objectName: "passwordField"
+                    maximumLength: ZarnoStyle.passwordLength
+                    echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
+                    readOnly: dialog.startPlayingProcessing
+                    text: controller ? controller.accountPassword : ""
+                    onTextChanged: passwordTimer.restart()
+                    rightPadding: showButton.width
+                    ToolTip.visible: activeFocus && dialog.capsLock && dialog.currentDisplay === "FillForm"
+                    ToolTip.text: qsTrId("caps_lock_warning")
+                    ZarnoButton {
+                        id: showButton
+                        anchors.right: parent.right
+                        height: parent.height
+                        implicitWidth: 24
+                        checkable: true
+                        checked: dialog.showPasswordAsPlainText
+                        icon.source: "/images/icon-viewers.png"
+                        tooltip: qsTrId("create_account_dialog_password_show_tooltip")
+                        tooltipChecked: qsTrId("create_account_dialog_password_hide_tooltip")
+                        onToggled: dialog.showPasswordAsPlainText = checked
+                    }
+                }
+                Image { objectName: "passwordMark"; source: dialog.markImage(controller && controller.passwordValid) }
+                ZarnoText {
+                    text: controller ? controller.passwordStrength : ""
+                    color: controller ? controller.passwordStrengthColor : "black"
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("repeat_password") }
+                ZarnoTextField {
+                    id: repeatField
+                    objectName: "repeatField"
+                    maximumLength: ZarnoStyle.passwordLength
+                    echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
+                    readOnly: dialog.startPlayingProcessing
+                    text: controller ? controller.accountPasswordRepeat : ""
+                    onTextChanged: passwordTimer.restart()
+                    readonly property bool differs: text !== "" && text !== passwordField.text
+                    ToolTip.visible: activeFocus && (dialog.capsLock || differs) && dialog.currentDisplay === "FillForm"
+                    ToolTip.text: [dialog.capsLock ? qsTrId("caps_lock_warning") : "",
+                        differs ? qsTrId("create_account_dialog_passwords_differ_warning") : ""]
+                        .filter(function(part) { return part !== "" }).join("<br><br>")
+                }
+                Image {
+                    objectName: "repeatMark"
+                    source: dialog.markImage(controller && controller.passwordValid && repeatField.text === passwordField.text)
+                }
+                Timer {
+                    id: passwordTimer
+                    interval: ZarnoStyle.textAsyncValidationDealy
+                    onTriggered: controller.updateAccountPasswords(passwordField.text, repeatField.text)
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                CheckBox {
+                    objectName: "termsCheckBox"
+                    enabled: !dialog.startPlayingProcessing
+                    checked: controller ? controller.termsAndServicesAccepted : false
+                    onCheckedChanged: {
+                        if (controller && checked !== controller.termsAndServicesAccepted)
+                            controller.setTermsAndServicesAccepted(checked)
+                    }
+                }
+                ZarnoText {
+                    width: 300
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
+                    onLinkActivated: Qt.openUrlExternally(link)
+                }
+                Image { source: dialog.markImage(controller && controller.termsAndServicesAccepted) }
+            }
+
+            ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_create_character_caption") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_name_label") }
+                ZarnoTextField {
+                    id: nameField
+                    objectName: "nameField"
+                    maximumLength: ZarnoStyle.maxCharacterNameLength
+                    allowSpaces: true
+                    text: controller ? controller.characterName : ""
+                    onTextChanged: if (controller && text !== controller.characterName) nameTimer.restart()
+                    ToolTip.visible: activeFocus && controller && controller.characterNameError !== ""
+                        && dialog.currentDisplay === "FillForm"
+                    ToolTip.text: controller ? qsTrId(controller.characterNameError) : ""
+                }
+                Image { objectName: "nameMark"; source: dialog.markImage(controller && controller.characterNameValid) }
+                Timer {
+                    id: nameTimer
+                    interval: ZarnoStyle.textAsyncValidationDealy
+                    onTriggered: controller.updateCharacterName(nameField.text)
+                }
+                ZarnoButton {
+                    objectName: "suggestNameButton"
+                    text: qsTrId("create_account_dialog_suggest_create_account_dialog_character_name_label")
+                    onClicked: {
+                        if (!controller.asyncOperationInProgress && !dialog.startPlayingProcessing)
+                            controller.suggestCharacterName()
+                    }
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_sex_label") }
+                RadioButton {
+                    objectName: "maleButton"
+                    text: qsTrId("male")
+                    enabled: !dialog.startPlayingProcessing
+                    checked: controller ? controller.characterSexMale : true
+                    onToggled: if (checked) controller.characterSexMale = true
+                }
+                RadioButton {
+                    objectName: "femaleButton"
+                    text: "female"
+                    enabled: !dialog.startPlayingProcessing
+                    checked: controller ? !controller.characterSexMale : false
+                    onToggled: if (checked) controller.characterSexMale = false
+                }
+                Image { source: dialog.markImage(true) }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_world_label") }
+                ZarnoText {
+                    objectName: "worldText"
+                    width: ZarnoStyle.textFieldWidth
+                    text: controller ? controller.selectedWorld + " (" + controller.selectedWorldRegion + ")" : ""
+                }
+                // Follows the selection; an empty world name is no selection.
+                Image { objectName: "worldMark"; source: dialog.markImage(dialog.isWorldSelected) }
+                ZarnoButton {
+                    objectName: "changeWorldButton"
+                    text: qsTrId("create_account_dialog_change_world_label")
+                    onClicked: dialog.enterWorldSelection()
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoButton {
+                    objectName: "alreadyRegisteredButton"
+                    text: qsTrId("create_account_dialog_already_registered")
+                    onClicked: dialog.cancelPressed()
+                }
+                Item {
+                    width: startButton.width
+                    height: startButton.height
+                    ZarnoButton {
+                        id: startButton
+                        objectName: "startButton"
+                        buttonColor: "#208020"
+                        text: qsTrId("create_account_dialog_start_playing")
+                        enabled: controller !== null && controller.allDataValid
+                            && (controller.recaptchaDisabled || dialog.recaptchaV3ViewAvailable)
+                        onClicked: dialog.startPlaying()
+                    }
+                    Image {
+                        id: highlight
+                        anchors.fill: parent
+                        visible: controller !== null && controller.allDataValid && source !== ""
+                        property int step: 0
+                        // Frame 0 for 5 s, 1-3 for 50 ms, 4-9 for 20 ms, then no image for 50 ms and for 30 s.
+                        readonly property var frames: [[0, 5000], [1, 50], [2, 50], [3, 50], [4, 20], [5, 20], [6, 20],
+                            [7, 20], [8, 20], [9, 20], [-1, 50], [-1, 30000]]
+                        source: frames[step][0] < 0 ? "" : "image://store-button-animation/" + frames[step][0]
+                        Timer {
+                            running: highlight.visible || highlight.step > 0
+                            interval: highlight.frames[highlight.step][1]
+                            repeat: true
+                            onTriggered: highlight.step = (highlight.step + 1) % highlight.frames.length
+                        }
+                    }
+                }
+            }
+            ZarnoText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.RichText
+                font.pixelSize: ZarnoStyle.fontPixelSize - 2
+                text: qsTrId("create_account_dialog_google_recaptcha_text")
+                onLinkActivated: Qt.openUrlExternally(link)
+            }
+        }
+
+        // The world selection
+        Column {
+            objectName: "selectWorld"
+            visible: dialog.currentDisplay === "SelectWorld"
+            width: parent.width
+            spacing: ZarnoStyle.marginRelated
+
+            ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_select_a_game_world") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { text: qsTrId("create_account_dialog_world_region_label") }
+                ComboBox {
+                    objectName: "regionFilter"
+                    model: controller ? controller.worldRegions : []
+                    currentIndex: controller ? controller.selectedWorldRegionFilterIndex : 0
+                    onActivated: { controller.updateWorldRegionFilter(index); reselectTimer.restart() }
+                }
+                ZarnoText { text: qsTrId("create_account_dialog_pvp_type_label") }
+                ComboBox {
+                    objectName: "pvpTypeFilter"
+                    model: controller ? controller.worldPvPTypes : []
+                    currentIndex: controller ? controller.selectedWorldPvPTypeFilterIndex : 0
+                    onActivated: { controller.updateWorldPvPTypeFilter(index); reselectTimer.restart() }
+                }
+                Timer { id: reselectTimer; interval: 0; onTriggered: worldTable.selectSelectedWorld() }
+            }
+            Row {
+                spacing: ZarnoStyle.marginUnrelated
+                ListView {
+                    id: worldTable
+                    objectName: "worldTable"
+                    width: 140
+                    height: 200
+                    clip: true
+                    readonly property var helper: controller ? AbstractItemModelHelper.wrapInHelperProxyModel(controller.worldsModel) : null
+                    model: helper
+                    currentIndex: -1
+                    function selectSelectedWorld() {
+                        if (!helper || !controller)
+                            return
+                        for (var row = 0; row < count; ++row) {
+                            if (helper.sourceItemDataByRowIndex(row)["WorldName"] === controller.selectedWorld) {
+                                currentIndex = row
+                                return
+                            }
+                        }
+                        currentIndex = -1
+                    }
+                    onModelChanged: selectSelectedWorld()
+                    onCountChanged: selectSelectedWorld()
+                    Connections {
+                        target: controller
+                        function onAccountCreationDataChanged() {
+                            if (!dialog.isWorldSelected)
+                                worldTable.currentIndex = -1
+                        }
+                    }
+                    delegate: Rectangle {
+                        width: worldTable.width
+                        height: 18
+                        color: ListView.isCurrentItem ? ZarnoStyle.captionBackgroundColor : "transparent"
+                        ZarnoText { text: model.WorldName }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                worldTable.currentIndex = index
+                                controller.updateSelectedWorld(worldTable.helper.sourceItemDataByRowIndex(index)["WorldName"])
+                            }
+                        }
+                    }
+                }
+                Column {
+                    spacing: ZarnoStyle.marginRelated
+                    ZarnoText { font.bold: true; text: controller ? controller.selectedWorld : "" }
+                    ZarnoText {
+                        visible: !dialog.isWorldSelected
+                        text: qsTrId("create_account_dialog_select_a_world_text")
+                    }
+                    Grid {
+                        visible: dialog.isWorldSelected
+                        columns: 3
+                        spacing: ZarnoStyle.marginRelated
+                        ZarnoText { text: qsTrId("create_account_dialog_players_online_label") }
+                        ZarnoText { text: controller ? controller.selectedWorldPlayersOnline : "" }
+                        Item { width: 1; height: 1 }
+                        ZarnoText { text: qsTrId("create_account_dialog_pvp_type_label") }
+                        ZarnoText { text: controller ? controller.selectedWorldPvPType : "" }
+                        ZarnoHelpIcon { helpText: controller ? controller.selectedWorldPvPTypeHelp : "" }
+                        ZarnoText { text: qsTrId("create_account_dialog_world_region_label") }
+                        ZarnoText { text: controller ? controller.selectedWorldRegion : "" }
+                        Item { width: 1; height: 1 }
+                        ZarnoText { text: qsTrId("create_account_dialog_creation_date_label") }
+                        ZarnoText { text: controller ? controller.selectedWorldCreationDate : "" }
+                        Item { width: 1; height: 1 }
+                        ZarnoText { text: qsTrId("create_account_dialog_premium_only_label") }
+                        ZarnoText { text: controller ? String(controller.selectedWorldPremiumOnly) : "" }
+                        ZarnoHelpIcon {
+                            visible: controller ? controller.selectedWorldPremiumOnly : false
+                            helpText: qsTrId("create_account_dialog_premium_only_help")
+                        }
+                        ZarnoText { text: qsTrId("create_account_dialog_transfer_type_label") }
+                        ZarnoText { text: controller ? controller.selectedWorldTransferType : "" }
+                        ZarnoHelpIcon { helpText: qsTrId("create_account_dialog_transfer_types_help") }
+                    }
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoButton { objectName: "backButton"; text: qsTrId("back"); onClicked: dialog.goBackFromWorldSelection() }
+                ZarnoButton {
+                    objectName: "resetWorldButton"
+                    text: qsTrId("create_account_dialog_reset_button_label")
+                    onClicked: { controller.resetWorldSelection(); worldTable.selectSelectedWorld() }
+                }
+                ZarnoButton { objectName: "okButton"; text: qsTrId("ok"); onClicked: dialog.accountCreationStage = 0 }
+            }
+        }
+
+        // The interactive challenge
+        WebEngineView {
+            id: recaptchaV2View
+            objectName: "recaptchaV2View"
+            visible: dialog.currentDisplay === "RecaptchaV2"
+            width: 420
+            height: visible ? 590 : 0
+            url: controller && !controller.recaptchaDisabled && dialog.showRecaptchaV2 ? controller.recaptchaV2ContentUrl : ""
+            profile: WebEngineProfile { httpCacheType: WebEngineProfile.NoCache }
+            webChannel: WebChannel { id: recaptchaChannel }
+            Keys.onEscapePressed: dialog.cancelPressed()
+            onLoadingChanged: {
+                if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                    recaptchaChannel.registerObject("callbackObject", callbackObject)
+                    dialog.recaptchaV2ViewAvailable = true
+                }
+            }
+            QtObject {
+                id: callbackObject
+                WebChannel.id: "callbackObject"
+                function imnotarobotCallback(token) {
+                    if (dialog.recaptchaV2ViewAvailable)
+                        controller.startPlaying(token, null)
+                }
+            }
+        }
+    }
+
+    // The score page: no size, shown while the challenge is not.
+    WebEngineView {
+        id: recaptchaV3View
+        objectName: "recaptchaV3View"
+        width: 0
+        height: 0
+        visible: !dialog.showRecaptchaV2
+        url: controller && !controller.recaptchaDisabled ? controller.recaptchaV3ContentUrl : ""
+        profile: WebEngineProfile { httpCacheType: WebEngineProfile.NoCache }
+        onLoadingChanged: {
+            if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                dialog.recaptchaV3ViewAvailable = true
+            } else if (loadRequest.status === WebEngineView.LoadFailedStatus) {
+                console.log("RecaptchaV3View loading failed. Status:", loadRequest.url, loadRequest.status,
+                    loadRequest.errorCode, loadRequest.errorDomain, loadRequest.errorString)
+            }
+        }
+    }
+
+    // The password rules, moved into the window's content item so they may extend beyond the dialog.
+    Rectangle {
+        id: passwordRules
+        objectName: "passwordRules"
+        visible: dialog.showPasswordRules
+        parent: controller && controller.tooltipContainer ? controller.tooltipContainer : dialog
+        width: 220
+        height: rulesColumn.implicitHeight + 2 * ZarnoStyle.tooltipBorderMargin
+        color: ZarnoStyle.tooltipBackgroundColor
+        z: 1000
+        function place() {
+            var point = dialog.mapToItem(parent, dialog.width - 50, 100)
+            x = point.x
+            y = point.y
+        }
+        onVisibleChanged: if (visible) place()
+        Connections {
+            target: dialog
+            function onXChanged() { passwordRules.place() }
+            function onYChanged() { passwordRules.place() }
+        }
+        Column {
+            id: rulesColumn
+            x: ZarnoStyle.tooltipBorderMargin
+            y: ZarnoStyle.tooltipBorderMargin
+            spacing: 2
+            Text {
+                textFormat: Text.RichText
+                color: ZarnoStyle.tooltipTextColor
+                text: qsTrId("create_account_dialog_password_rules")
+            }
+            Repeater {
+                model: controller ? controller.passwordCriteria : []
+                delegate: Row {
+                    spacing: 4
+                    Image { source: dialog.markImage(modelData.criterionMet) }
+                    Text {
+                        objectName: "passwordCriterion"
+                        color: ZarnoStyle.tooltipTextColor
+                        text: qsTrId(dialog.criterionTextId(modelData.criterionKey))
+                    }
+                }
+            }
+        }
+    }
+}

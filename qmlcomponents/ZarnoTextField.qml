@@ -1,0 +1,21 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A one-line text field of the theme; without "allowSpaces" typed blanks are refused.
+TextField {
+    id: field
+
+    property bool allowSpaces: true
+
+    implicitWidth: ZarnoStyle.textFieldWidth
+    color: ZarnoStyle.textColor
+    selectByMouse: true
+    font.pixelSize: ZarnoStyle.fontPixelSize
+    font.family: "Verdana"
+    validator: RegularExpressionValidator { regularExpression: field.allowSpaces ? /.*/ : /[^\s]*/ }
+    background: Rectangle {
+        color: ZarnoStyle.captionBackgroundColor
+        border.color: field.activeFocus ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zarno::store {
+
+// A character of the account that may become its main character.
+struct TPossibleMainCharacterInformation
+{
+    QString CharacterName;
+    QString WorldName;
+    // Already a display text.
+    QString Vocation;
+    int Level = 0;
+};
+
+} // namespace zarno::store

@@ -1,0 +1,166 @@
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+
+#include "protobuf/creature.pb.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/payload_trade_progression.pb.h"
+#include "shared/DisplayNames.h"
+#include "trade/TCharacterAuctionConfigurationData.h"
+#include "trade/TCharacterTradeStorage.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zarno::trade {
+
+namespace {
+
+using namespace zarno::protobuf::protocol;
+
+qint32 clampedToInt32OfTradeHandler(quint64 Value)
+{
+    return static_cast<qint32>(std::min<quint64>(Value, std::numeric_limits<qint32>::max()));
+}
+
+TCharacterTradeStorage::TBaseData readBaseDataOfTradeHandler(const CharacterTradeBaseData& Base)
+{
+    TCharacterTradeStorage::TBaseData Data;
+    Data.CharacterName = QString::fromStdString(Base.character_name());
+    Data.VocationText
+        = zarno::shared::vocationDisplayName(Base.promoted(), static_cast<quint8>(static_cast<int>(Base.vocation())));
+    const Outfit& SourceOutfit = Base.outfit();
+    Data.Outfit.OutfitId = static_cast<quint16>(SourceOutfit.outfit_id());
+    Data.Outfit.Head = static_cast<quint8>(SourceOutfit.colors().head());
+    Data.Outfit.Torso = static_cast<quint8>(SourceOutfit.colors().torso());
+    Data.Outfit.Legs = static_cast<quint8>(SourceOutfit.colors().legs());
+    Data.Outfit.Detail = static_cast<quint8>(SourceOutfit.colors().detail());
+    Data.Outfit.FirstAddOn = (SourceOutfit.addons() & 1U) != 0;
+    Data.Outfit.SecondAddOn = (SourceOutfit.addons() & 2U) != 0;
+    Data.WorldTypeText = zarno::shared::worldPvpTypeDisplayName(static_cast<quint32>(Base.world_type()));
+    Data.Level = static_cast<quint16>(std::min<quint32>(Base.level(), std::numeric_limits<quint16>::max()));
+    Data.MinimumAuctionEnd = clampedToInt32OfTradeHandler(Base.minimum_auction_end_timestamp());
+    Data.MaximumAuctionEnd = clampedToInt32OfTradeHandler(Base.maximum_auction_end_timestamp());
+    Data.MinimumBid = clampedToInt32OfTradeHandler(Base.lowest_minimum_bid());
+    for (const CharacterTradeSellCondition& Condition : Base.sell_conditions()) {
+        Data.Conditions.push_back({ QString::fromStdString(Condition.text()), Condition.fulfilled() });
+    }
+    return Data;
+}
+
+} // namespace
+
+TCharacterTradeProtocolMessageHandler::TCharacterTradeProtocolMessageHandler(
+    std::shared_ptr<TCharacterTradeStorage> pCharacterTradeStorage)
+    : m_pCharacterTradeStorage(std::move(pCharacterTradeStorage))
+{
+}
+
+TCharacterTradeProtocolMessageHandler::~TCharacterTradeProtocolMessageHandler() = default;
+
+void TCharacterTradeProtocolMessageHandler::requestConditions()
+{
+    sendAction(REQUEST_BASE_DATA, nullptr);
+}
+
+void TCharacterTradeProtocolMessageHandler::requestConfigurationData()
+{
+    m_pCharacterTradeStorage->clearHighlights();
+    sendAction(REQUEST_HIGHLIGHTS, nullptr);
+}
+
+void TCharacterTradeProtocolMessageHandler::checkConfiguration(const TCharacterAuctionConfigurationData& Configuration)
+{
+    m_pCharacterTradeStorage->clearSummary();
+    sendAction(CHECK_CONFIGURATION, &Configuration);
+}
+
+void TCharacterTradeProtocolMessageHandler::confirmConfiguration(
+    const TCharacterAuctionConfigurationData& Configuration)
+{
+    sendAction(CONFIRM_CONFIGURATION, &Configuration);
+}
+
+void TCharacterTradeProtocolMessageHandler::sendAction(
+    int Action, const TCharacterAuctionConfigurationData* pConfiguration)
+{
+    GameclientMessageCharacterTradeConfigurationAction Message;
+    Message.set_action(static_cast<ECharacterTradeConfigurationActionType>(Action));
+    if (pConfiguration != nullptr) {
+        CharacterTradeConfigurationRequest& Request = *Message.mutable_request();
+        Request.set_minimum_bid(static_cast<quint32>(std::max(pConfiguration->MinimumBid, 0)));
+        Request.set_auction_end_timestamp(static_cast<quint32>(std::max(pConfiguration->AuctionEndTimestamp, 0)));
+        for (const THighlightedObject& Item : pConfiguration->Items) {
+            HighlightsItemType& Entry = *Request.add_selected_items();
+            Entry.set_appearance_type_id(Item.ObjectTypeId);
+            Entry.set_upgrade_tier(Item.UpgradeTier);
+        }
+        for (const auto& StoreItem : pConfiguration->StoreItems) {
+            HighlightsItemType& Entry = *Request.add_selected_item_highlights();
+            Entry.set_appearance_type_id(StoreItem.StoreItemId);
+            Entry.set_upgrade_tier(StoreItem.Zero);
+        }
+        for (const quint16 Id : pConfiguration->TextualHighlightIds) {
+            Request.add_selected_highlight_ids(Id);
+        }
+    }
+    Q_EMIT sendCharacterTradeConfigurationAction(Message);
+}
+
+void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage(
+    const GameserverMessageCharacterTradeConfiguration& Message)
+{
+    switch (Message.data_type()) {
+    case BASE_DATA:
+        m_pCharacterTradeStorage->setBaseData(readBaseDataOfTradeHandler(Message.base_data()));
+        break;
+    case HIGHLIGHTS_ITEMS_DATA: {
+        std::vector<TCharacterTradeStorage::TItemHighlight> Items;
+        for (const HighlightsItem& Item : Message.highlights_items_data().items()) {
+            Items.push_back({ static_cast<quint16>(Item.appearance_type_id()), static_cast<quint8>(Item.upgrade_tier()),
+                Item.count() });
+        }
+        m_pCharacterTradeStorage->setItemHighlights(Items);
+        break;
+    }
+    case HIGHLIGHTS_STORE_ITEMS_DATA: {
+        // Store items travel in the item record: the type id field carries the store item id.
+        std::vector<TCharacterTradeStorage::TStoreItem> StoreItems;
+        for (const HighlightsItem& Item : Message.highlights_items_data().items()) {
+            StoreItems.push_back({ static_cast<quint16>(Item.appearance_type_id()), Item.count() });
+        }
+        m_pCharacterTradeStorage->setStoreItems(StoreItems);
+        break;
+    }
+    case HIGHLIGHTS_TEXTUAL_DATA: {
+        std::vector<TCharacterTradeStorage::TTextualCategory> Categories;
+        for (const HighlightsCategoryTextual& Category : Message.highlights_textual_data().categories()) {
+            TCharacterTradeStorage::TTextualCategory Entry;
+            Entry.CategoryType = static_cast<qint32>(Category.category());
+            Entry.CategoryName = QString::fromStdString(Category.category_name());
+            for (const HighLightsData& Highlight : Category.highlights()) {
+                Entry.Highlights.push_back({ Highlight.highlight_id(), QString::fromStdString(Highlight.text()) });
+            }
+            Categories.push_back(std::move(Entry));
+        }
+        m_pCharacterTradeStorage->setTextualCategories(Categories);
+        break;
+    }
+    case SUMMARY: {
+        TCharacterTradeStorage::TSummary Summary;
+        for (const std::string& Line : Message.summary_data().lines()) {
+            Summary.ErrorTexts.append(QString::fromStdString(Line));
+        }
+        Summary.AuctionFee
+            = static_cast<quint16>(std::min<quint32>(Message.summary_data().auction_fee(), 0xFFFF));
+        m_pCharacterTradeStorage->setSummary(Summary);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace zarno::trade
+
+// The generated meta-object code passes the records by value, so it is compiled here, where they are complete.
+#include "moc_TCharacterTradeProtocolMessageHandler.cpp"

@@ -1,0 +1,328 @@
+#include "AccountCreationFixture.h"
+
+#include "gamewindow/TWorldSelectionSortProxyModel.h"
+#include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+
+using testsupport::TFakeAccountCreationService;
+using zarno::gamewindow::TCreateAccountDialogController;
+
+namespace {
+
+class CreateAccountDialogControllerTest : public AccountCreationFixture
+{
+protected:
+    // A filled-in form, as the view leaves it before the create request.
+    void fillForm()
+    {
+        giveStatus({ world(QStringLiteral("Morvale"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) },
+            QStringLiteral("Morvale"));
+        ASSERT_TRUE(openDialog());
+        m_pController->updateAccountEmail(QStringLiteral("wren@example.invalid"));
+        m_pController->updateAccountPasswords(QStringLiteral("Tallow-88"), QStringLiteral("Tallow-88"));
+        ASSERT_TRUE(waitForIdle());
+        m_pController->setTermsAndServicesAccepted(true);
+        ASSERT_TRUE(m_pController->allDataValid());
+    }
+
+    void giveCreateReply(const QJsonObject& Body)
+    {
+        m_Service.setReply(TFakeAccountCreationService::CreateAccount, TFakeAccountCreationService::json(Body));
+    }
+};
+
+TEST_F(CreateAccountDialogControllerTest, AFailedStatusShowsTheDisabledMessageAndNoDialog)
+{
+    m_Service.setReply(TFakeAccountCreationService::Status, TFakeAccountCreationService::json({}, 500));
+    m_pController->showDialog();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+    EXPECT_EQ(shownError(), QStringLiteral("create_account_dialog_error_account_creation_disabled"));
+    EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::GenerateName).isEmpty());
+}
+
+TEST_F(CreateAccountDialogControllerTest, TheEnabledCheckIsTrueOnlyForStatus200)
+{
+    for (const int Status : { 200, 500, 404 }) {
+        m_Service.setReply(TFakeAccountCreationService::Status, TFakeAccountCreationService::json({}, Status));
+        int Answers = 0;
+        bool Enabled = false;
+        m_pController->checkIfAccountCreationEnabled([&](bool Value) {
+            ++Answers;
+            Enabled = Value;
+        });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Answers == 1; })) << Status;
+        EXPECT_EQ(Enabled, Status == 200) << Status;
+        EXPECT_EQ(m_pController->dialogItem(), nullptr);
+    }
+}
+
+TEST_F(CreateAccountDialogControllerTest, OpeningListsTheFilterChoicesAndSelectsTheRecommendedWorld)
+{
+    giveStatus({ world(QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("Open PvP")),
+                   world(QStringLiteral("Zeth"), QStringLiteral("B"), QStringLiteral("Optional PvP")),
+                   world(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("Open PvP"), 2),
+                   world(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("Hardcore PvP")) },
+        QStringLiteral("a"), false);
+    ASSERT_TRUE(openDialog());
+
+    EXPECT_EQ(m_pController->worldRegions(), QStringList({ "all", "A", "B" }));
+    EXPECT_EQ(m_pController->worldPvPTypes(), QStringList({ "all", "Open PvP", "Optional PvP", "Hardcore PvP" }));
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QStringLiteral("a"));
+    EXPECT_TRUE(m_pController->property("selectedWorldPremiumOnly").toBool());
+    EXPECT_EQ(m_pController->property("selectedWorldPvPTypeHelp").toString(),
+        QStringLiteral("create_account_dialog_open_pvp_help"));
+    EXPECT_EQ(m_pController->property("selectedWorldRegionFilterIndex").toInt(), 1);
+    EXPECT_EQ(m_pController->property("selectedWorldPvPTypeFilterIndex").toInt(), 1);
+    EXPECT_EQ(shownWorlds(), QStringList({ "a", "b" }));
+    EXPECT_TRUE(m_pController->recaptchaDisabled() == false);
+    // Every opening asks for a generated name.
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::GenerateName).size(), 1);
+    EXPECT_EQ(m_pController->property("characterName").toString(), QStringLiteral("Brisk Falwen"));
+
+    // "all" clears the region filter and keeps the world; another region drops a world that lies elsewhere.
+    m_pController->updateWorldRegionFilter(0);
+    EXPECT_EQ(shownWorlds(), QStringList({ "a", "b" }));
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QStringLiteral("a"));
+    m_pController->updateWorldPvPTypeFilter(0);
+    EXPECT_EQ(shownWorlds(), QStringList({ "A", "Zeth", "a", "b" }));
+    m_pController->updateWorldRegionFilter(2);
+    EXPECT_EQ(shownWorlds(), QStringList({ "Zeth" }));
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QString());
+    EXPECT_EQ(m_pController->property("selectedWorldRegion").toString(), QStringLiteral("A"));
+
+    m_pController->resetWorldSelection();
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QStringLiteral("a"));
+    EXPECT_EQ(shownWorlds(), QStringList({ "a", "b" }));
+}
+
+TEST_F(CreateAccountDialogControllerTest, WithoutAListedRecommendationTheSelectionAndFiltersStayEmpty)
+{
+    for (const QJsonArray& Worlds :
+        { QJsonArray(), QJsonArray { world(QStringLiteral("Morvale"), QStringLiteral("A"), QStringLiteral("Open PvP")) } }) {
+        giveStatus(Worlds, QStringLiteral("Quellhaven"));
+        ASSERT_TRUE(openDialog());
+        EXPECT_EQ(m_pController->property("selectedWorld").toString(), QString());
+        EXPECT_EQ(m_pController->worldProxy().worldRegionFilter(), QString());
+        EXPECT_EQ(m_pController->worldProxy().worldPvPTypeFilter(), QString());
+        EXPECT_EQ(m_pController->worldRegions().size(), Worlds.size() + 1);
+        EXPECT_EQ(shownWorlds().size(), Worlds.size());
+    }
+}
+
+TEST_F(CreateAccountDialogControllerTest, AddressChecksSendNothingForAnEmptyAddressAndDistrustOlderAnswers)
+{
+    ASSERT_TRUE(openDialog());
+    m_pController->updateAccountEmail(QStringLiteral("first@example.invalid"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(m_pController->property("eMailDataValid").toBool());
+
+    QSignalSpy Changed(m_pController.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    m_pController->updateAccountEmail(QString());
+    EXPECT_FALSE(m_pController->property("eMailDataValid").toBool());
+    EXPECT_EQ(m_pController->property("accountEmail").toString(), QStringLiteral("first@example.invalid"));
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CheckEMail).size(), 1);
+
+    // The answer for the older address arrives last.
+    m_Service.setReplyHandler(TFakeAccountCreationService::CheckEMail, [](const QJsonObject& Request) {
+        const QString Email = Request.value(QStringLiteral("Email")).toString();
+        return TFakeAccountCreationService::json(
+            { { QStringLiteral("IsValid"), true }, { QStringLiteral("EMail"), Email } }, 200,
+            Email.startsWith(QLatin1String("old")) ? 300 : 0);
+    });
+    m_pController->updateAccountEmail(QStringLiteral("old@example.invalid"));
+    m_pController->updateAccountEmail(QStringLiteral("new@example.invalid"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_FALSE(m_pController->property("eMailDataValid").toBool());
+    EXPECT_TRUE(shownError().isEmpty());
+}
+
+TEST_F(CreateAccountDialogControllerTest, AnOlderPasswordAnswerChangesNothing)
+{
+    ASSERT_TRUE(openDialog());
+    m_Service.setReplyHandler(TFakeAccountCreationService::CheckPassword, [](const QJsonObject& Request) {
+        const QString Password = Request.value(QStringLiteral("Password1")).toString();
+        const bool Old = Password == QLatin1String("short");
+        return TFakeAccountCreationService::json({ { QStringLiteral("Password1"), Password },
+                                                     { QStringLiteral("PasswordValid"), !Old },
+                                                     { QStringLiteral("PasswordStrength"), Old ? 1 : 4 },
+                                                     { QStringLiteral("PasswordStrengthColor"), QStringLiteral("teal") },
+                                                     { QStringLiteral("PasswordRequirements"),
+                                                         QJsonObject { { QStringLiteral("HasUpperCase"), !Old },
+                                                             { QStringLiteral("HasNumber"), true } } } },
+            200, Old ? 300 : 0);
+    });
+    QSignalSpy Changed(m_pController.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    m_pController->updateAccountPasswords(QStringLiteral("short"), QString());
+    m_pController->updateAccountPasswords(QStringLiteral("Longer-Secret7"), QStringLiteral("Longer"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Changed.count() == 1; }));
+    ASSERT_TRUE(waitForIdle());
+    testsupport::processEventsFor(50);
+
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_TRUE(m_pController->property("passwordValid").toBool());
+    EXPECT_EQ(m_pController->property("passwordStrength").toString(),
+        QStringLiteral("create_account_dialog_password_strength_4"));
+    EXPECT_EQ(m_pController->property("passwordStrengthColor").value<QColor>(), QColor(QStringLiteral("teal")));
+    EXPECT_EQ(m_pController->property("accountPasswordRepeat").toString(), QStringLiteral("Longer"));
+    const QJsonArray Criteria = m_pController->property("passwordCriteria").toJsonArray();
+    ASSERT_EQ(Criteria.size(), 5);
+    const char* Keys[] = { "PasswordLength", "InvalidCharacters", "HasLowerCase", "HasUpperCase", "HasNumber" };
+    const bool Met[] = { false, false, false, true, true };
+    for (int Index = 0; Index < 5; ++Index) {
+        EXPECT_EQ(Criteria[Index].toObject().value("criterionKey").toString(), QLatin1String(Keys[Index]));
+        EXPECT_EQ(Criteria[Index].toObject().value("criterionMet").toBool(), Met[Index]);
+    }
+    EXPECT_FALSE(m_pController->accountDataValid()); // the repeat differs
+}
+
+TEST_F(CreateAccountDialogControllerTest, AGeneratedNameWithAnErrorStillCountsAsValid)
+{
+    m_Service.setReply(TFakeAccountCreationService::GenerateName,
+        TFakeAccountCreationService::json({ { QStringLiteral("GeneratedName"), QStringLiteral("Odd Name") },
+            { QStringLiteral("Error"), QStringLiteral("name_contains_odd_words") } }));
+    QSignalSpy NameChanged(m_pController.get(), &TCreateAccountDialogController::characterNameChanged);
+    ASSERT_TRUE(openDialog());
+    EXPECT_EQ(m_pController->property("characterName").toString(), QStringLiteral("Odd Name"));
+    EXPECT_EQ(m_pController->property("characterNameError").toString(), QStringLiteral("name_contains_odd_words"));
+    EXPECT_TRUE(m_pController->property("characterNameValid").toBool());
+    EXPECT_EQ(NameChanged.count(), 1);
+}
+
+TEST_F(CreateAccountDialogControllerTest, ServiceErrorsShowTheirTextAndArraysAreJoined)
+{
+    ASSERT_TRUE(openDialog());
+    m_Service.setReply(TFakeAccountCreationService::GenerateName,
+        TFakeAccountCreationService::json({ { QStringLiteral("errorCode"), 5 },
+            { QStringLiteral("errorMessage"), QJsonArray { QStringLiteral("Too many"), QStringLiteral("try later") } } }));
+    m_pController->suggestCharacterName();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(shownError(), QStringLiteral("Too many, try later"));
+    EXPECT_EQ(m_pController->property("characterName").toString(), QStringLiteral("Brisk Falwen"));
+}
+
+TEST_F(CreateAccountDialogControllerTest, StartPlayingWhileACheckIsPendingSendsNothing)
+{
+    fillForm();
+    m_Service.setReply(TFakeAccountCreationService::CheckName,
+        TFakeAccountCreationService::json({ { QStringLiteral("CharacterName"), QStringLiteral("Slow Name") },
+                                              { QStringLiteral("IsAvailable"), true } },
+            200, 200));
+    m_pController->updateCharacterName(QStringLiteral("Slow Name"));
+    m_pController->startPlaying(QString(), QStringLiteral("score"));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CreateAccount).isEmpty());
+    EXPECT_FALSE(m_pController->asyncStartPlayingInProgress());
+}
+
+TEST_F(CreateAccountDialogControllerTest, TheCreateRequestCarriesTheFormAndOnlyTokenPresenceIsLogged)
+{
+    fillForm();
+    m_pController->setProperty("characterSexMale", false);
+    QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
+    // The address and password are still in place when the signal goes out.
+    QString EmailAtSignal;
+    QObject::connect(m_pController.get(), &TCreateAccountDialogController::accountCreated, [&] {
+        EmailAtSignal = m_pController->property("accountEmail").toString();
+    });
+    testsupport::TLogCapture Log;
+    m_pController->startPlaying(QString(), QStringLiteral("secret-score-token"));
+    EXPECT_TRUE(m_pController->asyncStartPlayingInProgress());
+    ASSERT_TRUE(waitForIdle());
+
+    const auto Requests = m_Service.requests(TFakeAccountCreationService::CreateAccount);
+    ASSERT_EQ(Requests.size(), 1);
+    const QJsonObject Request = Requests.at(0);
+    EXPECT_EQ(Request.value("ReCaptcha2Token"), QJsonValue(QString()));
+    EXPECT_EQ(Request.value("ReCaptcha3Token").toString(), QStringLiteral("secret-score-token"));
+    EXPECT_EQ(Request.value("EMail").toString(), QStringLiteral("wren@example.invalid"));
+    EXPECT_EQ(Request.value("Password").toString(), QStringLiteral("Tallow-88"));
+    EXPECT_EQ(Request.value("CharacterName").toString(), QStringLiteral("Brisk Falwen"));
+    EXPECT_EQ(Request.value("CharacterSex").toString(), QStringLiteral("female"));
+    EXPECT_EQ(Request.value("SelectedWorld").toString(), QStringLiteral("Morvale"));
+    EXPECT_EQ(Request.value("ClientType").toString(), QStringLiteral("Client"));
+
+    ASSERT_EQ(Created.count(), 1);
+    EXPECT_EQ(Created.at(0).at(0).toString(), QStringLiteral("wren@example.invalid"));
+    EXPECT_EQ(Created.at(0).at(1).toString(), QStringLiteral("Tallow-88"));
+    EXPECT_EQ(EmailAtSignal, QStringLiteral("wren@example.invalid"));
+    EXPECT_EQ(m_pController->property("accountEmail").toString(), QString());
+    EXPECT_EQ(m_pController->dialogItem(), nullptr);
+
+    EXPECT_TRUE(Log.contains(QStringLiteral("Start playing( V2: false , V3: true  )")))
+        << Log.messages().join('\n').toStdString();
+    for (const QString& Line : Log.messages()) {
+        EXPECT_FALSE(Line.contains(QStringLiteral("secret-score-token"))) << Line.toStdString();
+        EXPECT_FALSE(Line.contains(QStringLiteral("Tallow-88"))) << Line.toStdString();
+    }
+}
+
+TEST_F(CreateAccountDialogControllerTest, CreateErrorsKeepOrClearTheFormByTheirCode)
+{
+    struct TCase
+    {
+        QJsonObject Reply;
+        const char* Error;
+        bool ShowsChallenge;
+        bool FormKept;
+    };
+    const TCase Cases[] = {
+        { { { "IsRecaptcha2Requested", true }, { "errorCode", 4 }, { "errorMessage", "robot?" } }, "", true, true },
+        { { { "errorCode", 2 }, { "errorMessage", "name taken" } }, "name taken", false, true },
+        { { { "errorCode", 3 }, { "errorMessage", "blocked" } }, "blocked", false, false },
+        { { { "errorCode", 0 } }, "", false, true },
+    };
+    for (const TCase& Case : Cases) {
+        fillForm();
+        m_pController->errorDialog().closeDialog();
+        giveCreateReply(Case.Reply);
+        m_pController->startPlaying(QString(), QStringLiteral("score"));
+        ASSERT_TRUE(waitForIdle());
+        EXPECT_EQ(shownError(), QLatin1String(Case.Error)) << Case.Error;
+        EXPECT_EQ(m_pController->showRecaptchaV2(), Case.ShowsChallenge) << Case.Error;
+        EXPECT_EQ(m_pController->dialogItem() != nullptr, Case.FormKept) << Case.Error;
+        EXPECT_EQ(m_pController->property("accountEmail").toString().isEmpty(), !Case.FormKept) << Case.Error;
+        EXPECT_FALSE(m_pController->asyncStartPlayingInProgress());
+        m_pController->cancel();
+    }
+}
+
+TEST_F(CreateAccountDialogControllerTest, CapsLockIsReadOnKeyReleaseAndAnnouncedOncePerChange)
+{
+    QSignalSpy Changed(m_pController.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+    m_pCapsLock->on = true;
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QCoreApplication::sendEvent(&m_Window, &Press);
+    EXPECT_FALSE(m_pController->property("capsLock").toBool());
+    for (int Release = 0; Release < 2; ++Release) {
+        QKeyEvent Event(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QCoreApplication::sendEvent(&m_Window, &Event);
+    }
+    EXPECT_TRUE(m_pController->property("capsLock").toBool());
+    EXPECT_EQ(Changed.count(), 1);
+}
+
+TEST_F(CreateAccountDialogControllerTest, EachRequestsNetworkObjectsAreFreedOnceItsReplyIsHandled)
+{
+    ASSERT_TRUE(openDialog());
+    m_pController->updateAccountEmail(QStringLiteral("wren@example.invalid"));
+    ASSERT_TRUE(waitForIdle());
+    testsupport::processEventsFor(20);
+    EXPECT_TRUE(m_pController->findChildren<QNetworkAccessManager*>().isEmpty());
+}
+
+TEST_F(CreateAccountDialogControllerTest, NothingGoesToAServiceOverPlainHttpElsewhere)
+{
+    createController(QUrl(QStringLiteral("http://accounts.example.invalid/service")));
+    m_pController->showDialog();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(shownError(), QStringLiteral("create_account_dialog_error_account_creation_disabled"));
+    EXPECT_EQ(m_Service.server().requests().size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "AccountCreationFixture.h"
+
+#include "support/EventLoop.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using testsupport::TFakeAccountCreationService;
+
+namespace {
+
+// Visual descendants: the items a repeater makes are no QObject children of the repeater's column.
+void collectTextsOfAccountView(QQuickItem* pItem, const QString& Name, QStringList& Texts)
+{
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->objectName() == Name) {
+            Texts.append(pChild->property("text").toString());
+        }
+        collectTextsOfAccountView(pChild, Name, Texts);
+    }
+}
+
+class CreateAccountDialogViewTest : public AccountCreationFixture
+{
+protected:
+    QQuickItem* viewItem(const char* pName) const
+    {
+        return m_pController->dialogItem()->findChild<QQuickItem*>(QLatin1String(pName));
+    }
+
+    void typeInto(const char* pField, const QString& Text)
+    {
+        QQuickItem* pItem = viewItem(pField);
+        ASSERT_NE(pItem, nullptr) << pField;
+        pItem->forceActiveFocus();
+        for (const QChar Character : Text) {
+            QTest::keyClick(&m_Window, Character.toLatin1());
+        }
+    }
+
+    void click(const char* pButton) { QMetaObject::invokeMethod(viewItem(pButton), "clicked"); }
+
+    void openWithTwoWorlds(bool CaptchaDeactivated)
+    {
+        giveStatus({ world(QStringLiteral("Morvale"), QStringLiteral("Europe"), QStringLiteral("Open PvP")),
+                       world(QStringLiteral("Quellhaven"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) },
+            QStringLiteral("Morvale"), CaptchaDeactivated);
+        ASSERT_TRUE(openDialog());
+    }
+
+    // Everything the start button waits for except the score page.
+    void makeAllDataValid()
+    {
+        m_pController->updateAccountEmail(QStringLiteral("wren@example.invalid"));
+        m_pController->updateAccountPasswords(QStringLiteral("Tallow-88"), QStringLiteral("Tallow-88"));
+        ASSERT_TRUE(waitForIdle());
+        m_pController->setTermsAndServicesAccepted(true);
+        ASSERT_TRUE(m_pController->allDataValid());
+    }
+};
+
+TEST_F(CreateAccountDialogViewTest, TypingChecksTheAddressOnceAfterTheLastKeystroke)
+{
+    openWithTwoWorlds(true);
+    typeInto("emailField", QStringLiteral("wren@example.invalid"));
+    testsupport::processEventsFor(200);
+    EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty(); }, 2000));
+    testsupport::processEventsFor(700);
+    const auto Requests = m_Service.requests(TFakeAccountCreationService::CheckEMail);
+    ASSERT_EQ(Requests.size(), 1);
+    EXPECT_EQ(Requests.at(0).value("Email").toString(), QStringLiteral("wren@example.invalid"));
+}
+
+TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
+{
+    openWithTwoWorlds(true);
+    typeInto("passwordField", QStringLiteral("Tallow-88"));
+    typeInto("repeatField", QStringLiteral("Tallow"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !m_Service.requests(TFakeAccountCreationService::CheckPassword).isEmpty(); }, 2000));
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CheckPassword).size(), 1);
+    EXPECT_EQ(m_pController->property("accountPassword").toString(), QStringLiteral("Tallow-88"));
+    EXPECT_EQ(m_pController->property("accountPasswordRepeat").toString(), QStringLiteral("Tallow"));
+    EXPECT_TRUE(viewItem("repeatMark")->property("source").toString().endsWith(QLatin1String("icon-no.png")));
+
+    // With text in the focused password field the rules show, one text per criterion.
+    viewItem("passwordField")->forceActiveFocus();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return viewItem("passwordRules")->isVisible(); }, 2000));
+    QStringList Texts;
+    collectTextsOfAccountView(viewItem("passwordRules"), QStringLiteral("passwordCriterion"), Texts);
+    EXPECT_TRUE(Texts.contains(QStringLiteral("create_account_dialog_password_criterion_hasuppercase")))
+        << Texts.join(',').toStdString();
+    EXPECT_EQ(Texts.size(), 5);
+}
+
+TEST_F(CreateAccountDialogViewTest, AGeneratedNameFillsTheFieldWithoutANameCheck)
+{
+    openWithTwoWorlds(true);
+    EXPECT_EQ(viewItem("nameField")->property("text").toString(), QStringLiteral("Brisk Falwen"));
+    click("suggestNameButton");
+    ASSERT_TRUE(waitForIdle());
+    testsupport::processEventsFor(700);
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::GenerateName).size(), 2);
+    EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckName).isEmpty());
+}
+
+TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestoresTheWorld)
+{
+    openWithTwoWorlds(true);
+    EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-yes.png")));
+    click("changeWorldButton");
+    EXPECT_TRUE(viewItem("selectWorld")->isVisible());
+    EXPECT_EQ(viewItem("worldTable")->property("currentIndex").toInt(), 0);
+
+    m_pController->updateSelectedWorld(QStringLiteral("Quellhaven"));
+    m_pController->updateSelectedWorld(QStringLiteral("Nowhere"));
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QString());
+    EXPECT_EQ(viewItem("worldTable")->property("currentIndex").toInt(), -1);
+    EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-no.png")));
+
+    click("backButton");
+    EXPECT_TRUE(viewItem("fillForm")->isVisible());
+    EXPECT_EQ(m_pController->property("selectedWorld").toString(), QStringLiteral("Morvale"));
+    EXPECT_TRUE(viewItem("worldMark")->property("source").toString().endsWith(QLatin1String("icon-yes.png")));
+}
+
+TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
+{
+    openWithTwoWorlds(false);
+    makeAllDataValid();
+    QQuickItem* pStart = viewItem("startButton");
+    if (!m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool()) {
+        EXPECT_FALSE(pStart->isEnabled());
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool(); }, 20000));
+    EXPECT_TRUE(pStart->isEnabled());
+
+    click("startButton");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return !m_Service.requests(TFakeAccountCreationService::CreateAccount).isEmpty(); }, 5000));
+    const QJsonObject Request = m_Service.requests(TFakeAccountCreationService::CreateAccount).at(0);
+    EXPECT_EQ(Request.value("ReCaptcha3Token").toString(), QStringLiteral("local-score-token"));
+    EXPECT_EQ(Request.value("ReCaptcha2Token").toString(), QString());
+}
+
+TEST_F(CreateAccountDialogViewTest, WithTheChallengeOffStartIsReadyAtOnce)
+{
+    openWithTwoWorlds(true);
+    makeAllDataValid();
+    EXPECT_TRUE(viewItem("startButton")->isEnabled());
+    EXPECT_FALSE(m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool());
+}
+
+TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithItsToken)
+{
+    openWithTwoWorlds(false);
+    makeAllDataValid();
+    m_Service.setReply(TFakeAccountCreationService::CreateAccount,
+        TFakeAccountCreationService::json({ { QStringLiteral("IsRecaptcha2Requested"), true } }));
+    m_pController->startPlaying(QString(), QStringLiteral("score"));
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_TRUE(m_pController->showRecaptchaV2());
+    EXPECT_TRUE(viewItem("recaptchaV2View")->isVisible());
+    EXPECT_FALSE(viewItem("fillForm")->isVisible());
+
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pController->dialogItem()->property("recaptchaV2ViewAvailable").toBool(); }, 20000));
+    m_Service.setReply(TFakeAccountCreationService::CreateAccount,
+        TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } }));
+    QMetaObject::invokeMethod(viewItem("recaptchaV2View"), "runJavaScript", Q_ARG(QString, QStringLiteral("imnotarobot()")));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == 2; }, 10000));
+    EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).at(1).value("ReCaptcha2Token").toString(),
+        QStringLiteral("local-challenge-token"));
+}
+
+} // namespace

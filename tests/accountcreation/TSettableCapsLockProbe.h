@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shared/ICapsLockProbe.h"
+
+// Caps Lock as the test says.
+class TSettableCapsLockProbe : public zarno::shared::ICapsLockProbe
+{
+public:
+    bool isCapsLockOn() const override { return on; }
+
+    bool on = false;
+};

@@ -1,0 +1,357 @@
+#include "appearances/TAppearancesManager.h"
+#include "game/TGameSessionBase.h"
+#include "gamewindow/TCharacterAuctionConfiguration.h"
+#include "gamewindow/TCharacterTradeDialogController.h"
+#include "input/TGameActionOpenTradeCharacterDialog.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/payload_trade_progression.pb.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TCharacterTradeStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <map>
+
+using zarno::gamewindow::TCharacterTradeDialogController;
+using zarno::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction;
+using zarno::trade::TCharacterTradeStorage;
+
+namespace {
+
+// Object types by id; everything else is unknown.
+class TTradeTestAppearancesManager : public zarno::appearances::TAppearancesManager
+{
+public:
+    void add(quint16 Id, const QString& Name, const QString& Description)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = Name;
+        Type.description = Description;
+        m_Types[Id] = Type;
+    }
+
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind Kind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind Kind, const quint16& Id) const override
+    {
+        return Kind == zarno::appearances::EAppearanceKind::OBJECT && m_Types.count(Id) > 0;
+    }
+
+private:
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+// A session that only carries what the trade dialog reads.
+class TTradeTestSession : public zarno::game::TGameSessionBase
+{
+public:
+    explicit TTradeTestSession(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager)
+        : TGameSessionBase(nullptr, std::move(pAppearancesManager), nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+
+    void start() override { }
+    void stop() override { }
+    void update() override { }
+    void updateMovementIntent() override { }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
+    std::shared_ptr<TCharacterTradeStorage> getCharacterTradeStorage() const override { return pStorage; }
+    std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+
+    std::shared_ptr<TCharacterTradeStorage> pStorage = std::make_shared<TCharacterTradeStorage>();
+    std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler> pHandler
+        = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(pStorage);
+};
+
+QStringList columnOfTradeTest(QObject* pModel, const QByteArray& RoleName)
+{
+    auto* pItemModel = qobject_cast<QAbstractItemModel*>(pModel);
+    const int Role = pItemModel->roleNames().key(RoleName);
+    QStringList Values;
+    for (int Row = 0; Row < pItemModel->rowCount(); ++Row) {
+        Values.append(pItemModel->index(Row, 0).data(Role).toString());
+    }
+    return Values;
+}
+
+class CharacterTradeDialogControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override
+    {
+        m_pAppearances->add(3031, QStringLiteral("gold coin"), QStringLiteral("shiny"));
+        m_pAppearances->add(3079, QStringLiteral("Boots of Haste"), QStringLiteral("fast"));
+        m_pAppearances->add(42, QStringLiteral("Mole Plushie"), QString());
+        QObject::connect(m_pSession->pHandler.get(),
+            &zarno::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+            [this](const GameclientMessageCharacterTradeConfigurationAction& Message) { m_Sent.push_back(Message); });
+        m_Controller.setGameSession(m_pSession);
+        m_Controller.setCharacterTradeStorage(m_pSession->pStorage);
+    }
+
+    static TCharacterTradeStorage::TBaseData baseData(qint32 MinimumEnd, qint32 MaximumEnd, qint32 MinimumBid)
+    {
+        TCharacterTradeStorage::TBaseData Base;
+        Base.CharacterName = QStringLiteral("Hesper Vale");
+        Base.VocationText = QStringLiteral("Druid");
+        Base.Level = 120;
+        Base.MinimumAuctionEnd = MinimumEnd;
+        Base.MaximumAuctionEnd = MaximumEnd;
+        Base.MinimumBid = MinimumBid;
+        Base.Conditions = { { QStringLiteral("Level 50 reached"), true }, { QStringLiteral("No house"), false } };
+        return Base;
+    }
+
+    void giveTextualHighlights()
+    {
+        TCharacterTradeStorage::TTextualCategory Skills { 0, QStringLiteral("Skills"),
+            { { 7, QStringLiteral("Magic level 80") }, { 8, QStringLiteral("Shielding 90") } } };
+        TCharacterTradeStorage::TTextualCategory Gold { 1, QStringLiteral("Gold"),
+            { { 3, QStringLiteral("12 million gold") } } };
+        m_pSession->pStorage->setStoreItems({ { 42, 1500 } });
+        m_pSession->pStorage->setTextualCategories({ Skills, Gold });
+    }
+
+    QObject* model(const char* pName) const { return m_Controller.property(pName).value<QObject*>(); }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<TTradeTestAppearancesManager> m_pAppearances = std::make_shared<TTradeTestAppearancesManager>();
+    std::shared_ptr<TTradeTestSession> m_pSession = std::make_shared<TTradeTestSession>(m_pAppearances);
+    TCharacterTradeDialogController m_Controller { &m_Engine, m_Window.contentItem() };
+    std::vector<GameclientMessageCharacterTradeConfigurationAction> m_Sent;
+};
+
+TEST_F(CharacterTradeDialogControllerTest, OpeningAsksForConditionsThenConfigurationDataAndResets)
+{
+    m_pSession->pStorage->setItemHighlights({ { 3031, 0, 100 } });
+    m_Controller.configuration()->setMinimumBid(900);
+    m_Controller.addHighlight(7);
+    m_Controller.addItem(3031, 0);
+    QSignalSpy Conditions(&m_Controller, &TCharacterTradeDialogController::hasUnfulfilledConditionsChanged);
+
+    m_Controller.handleGameAction(std::make_shared<zarno::input::TGameActionOpenTradeCharacterDialog>());
+
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    ASSERT_EQ(m_Sent.size(), 2U);
+    EXPECT_EQ(m_Sent[0].action(), zarno::protobuf::protocol::REQUEST_BASE_DATA);
+    EXPECT_EQ(m_Sent[1].action(), zarno::protobuf::protocol::REQUEST_HIGHLIGHTS);
+    EXPECT_TRUE(m_pSession->pStorage->itemHighlights().empty());
+    EXPECT_EQ(m_Controller.configuration()->minimumBid(), 0);
+    EXPECT_EQ(m_Controller.configuration()->selectedHighlightCount(), 0);
+    EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
+    EXPECT_TRUE(m_Controller.hasUnfulfilledConditions());
+    EXPECT_TRUE(m_Controller.hasConfirmationError());
+    EXPECT_EQ(Conditions.count(), 1);
+
+    // Other actions leave an open dialog alone.
+    QQuickItem* pItem = m_Controller.dialogItem();
+    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(280));
+    EXPECT_EQ(m_Controller.dialogItem(), pItem);
+    EXPECT_EQ(m_Sent.size(), 2U);
+}
+
+TEST_F(CharacterTradeDialogControllerTest, WithoutASessionOpeningOnlyShowsAndStorageUpdatesAreIgnored)
+{
+    m_Controller.setGameSession(nullptr);
+    m_Controller.showDialog();
+    EXPECT_NE(m_Controller.dialogItem(), nullptr);
+    EXPECT_TRUE(m_Sent.empty());
+
+    m_pSession->pStorage->setBaseData(baseData(100, 200, 50));
+    EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 0);
+    m_Controller.requestCheckConfiguration();
+    m_Controller.requestConditions();
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(CharacterTradeDialogControllerTest, BaseDataBringsAuctionEndAndBidIntoTheAllowedRange)
+{
+    struct TCase
+    {
+        qint32 AuctionEndBefore;
+        qint32 BidBefore;
+        qint32 AuctionEndAfter;
+        qint32 BidAfter;
+    };
+    const TCase Cases[] = {
+        { 0, 0, 5000, 57 }, // fresh dialog: the latest end, the lowest bid
+        { 3000, 80, 3000, 80 }, // inside the range: kept
+        { 6000, 10, 5000, 57 }, // after the latest end
+    };
+    for (const TCase& Case : Cases) {
+        m_Controller.configuration()->setAuctionEndTimestamp(Case.AuctionEndBefore);
+        m_Controller.configuration()->setMinimumBid(Case.BidBefore);
+        m_pSession->pStorage->setBaseData(baseData(1000, 5000, 57));
+        EXPECT_EQ(m_Controller.configuration()->auctionEndTimestamp(), Case.AuctionEndAfter);
+        EXPECT_EQ(m_Controller.configuration()->minimumBid(), Case.BidAfter);
+        EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 57);
+        EXPECT_EQ(m_Controller.configuration()->maximumAuctionEndTimestamp(), 5000);
+    }
+    EXPECT_EQ(m_Controller.characterData()->property("characterName").toString(), QStringLiteral("Hesper Vale"));
+    EXPECT_EQ(columnOfTradeTest(model("conditionsModel"), "status"), QStringList({ "0", "1" }));
+    EXPECT_TRUE(m_Controller.hasUnfulfilledConditions());
+
+    auto Fulfilled = baseData(1000, 5000, 57);
+    Fulfilled.Conditions.pop_back();
+    m_pSession->pStorage->setBaseData(Fulfilled);
+    EXPECT_FALSE(m_Controller.hasUnfulfilledConditions());
+}
+
+TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheOverviewAndBack)
+{
+    giveTextualHighlights();
+    // Sorted by category, rows of one category in the server's order; store items last here ("charactertrade...").
+    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid"),
+        QStringList({ "65577", "3", "7", "8" }));
+
+    m_Controller.addHighlight(7);
+    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid"), QStringList({ "65577", "3", "8" }));
+    EXPECT_EQ(columnOfTradeTest(model("characterOverviewHighlightsModel"), "highlightid"), QStringList({ "7" }));
+    EXPECT_EQ(m_Controller.configuration()->selectedHighlightCount(), 1);
+
+    m_Controller.removeHighlight(7);
+    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid").size(), 4);
+    EXPECT_TRUE(columnOfTradeTest(model("characterOverviewHighlightsModel"), "highlightid").isEmpty());
+
+    // New textual data empties the selection.
+    m_Controller.addHighlight(8);
+    giveTextualHighlights();
+    EXPECT_EQ(m_Controller.configuration()->selectedHighlightCount(), 0);
+    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid").size(), 4);
+}
+
+TEST_F(CharacterTradeDialogControllerTest, APickedItemHidesOnlyItsOwnTier)
+{
+    m_pSession->pStorage->setItemHighlights({ { 3079, 0, 1 }, { 3031, 2, 40 }, { 3031, 1, 7 }, { 999, 0, 3 } });
+    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "id"), QStringList({ "999", "3031", "3031", "3079" }));
+    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "name"),
+        QStringList({ "", "gold coin", "gold coin", "Boots of Haste" }));
+
+    m_Controller.addItem(3031, 2);
+    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "upgradetier"), QStringList({ "0", "1", "0" }));
+    EXPECT_EQ(columnOfTradeTest(model("characterOverviewItemsModel"), "amount"), QStringList({ "40" }));
+
+    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
+    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "amount"), QStringList({ "40" }));
+}
+
+TEST_F(CharacterTradeDialogControllerTest, TheCheckedConfigurationCarriesItemsStoreItemsAndTextualIds)
+{
+    giveTextualHighlights();
+    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    m_pSession->pStorage->setBaseData(baseData(1000, 5000, 57));
+    m_Controller.addHighlight(65577);
+    m_Controller.addHighlight(7);
+    m_Controller.addItem(3031, 2);
+    m_pSession->pStorage->setSummary({ {}, 30 });
+
+    m_Controller.requestCheckConfiguration();
+    ASSERT_EQ(m_Sent.size(), 1U);
+    const auto& Request = m_Sent[0].request();
+    EXPECT_EQ(m_Sent[0].action(), zarno::protobuf::protocol::CHECK_CONFIGURATION);
+    EXPECT_EQ(Request.minimum_bid(), 57U);
+    EXPECT_EQ(Request.auction_end_timestamp(), 5000U);
+    ASSERT_EQ(Request.selected_items_size(), 1);
+    EXPECT_EQ(Request.selected_items(0).appearance_type_id(), 3031U);
+    EXPECT_EQ(Request.selected_items(0).upgrade_tier(), 2U);
+    ASSERT_EQ(Request.selected_item_highlights_size(), 1);
+    EXPECT_EQ(Request.selected_item_highlights(0).appearance_type_id(), 42U);
+    ASSERT_EQ(Request.selected_highlight_ids_size(), 1);
+    EXPECT_EQ(Request.selected_highlight_ids(0), 7U);
+    // Checking forgets the previous verdict.
+    EXPECT_EQ(m_pSession->pStorage->summary().AuctionFee, 0);
+    EXPECT_TRUE(m_Controller.hasConfirmationError());
+
+    m_Controller.requestConfirmConfiguration();
+    ASSERT_EQ(m_Sent.size(), 2U);
+    EXPECT_EQ(m_Sent[1].action(), zarno::protobuf::protocol::CONFIRM_CONFIGURATION);
+    EXPECT_EQ(m_Sent[1].request().selected_item_highlights(0).appearance_type_id(), 42U);
+}
+
+TEST_F(CharacterTradeDialogControllerTest, TheFilterMatchesCategoryOrTextInAnyLetterCase)
+{
+    giveTextualHighlights();
+    QObject* pHighlights = model("highlightsModel");
+    struct TCase
+    {
+        const char* Filter;
+        QStringList Ids;
+    };
+    const TCase Cases[] = {
+        { "SKILLS", { "7", "8" } }, // the category
+        { "shield", { "8" } }, // the text
+        { "MiLlIoN", { "3" } },
+        { "nothing like it", {} },
+        { "", { "65577", "3", "7", "8" } },
+    };
+    for (const TCase& Case : Cases) {
+        pHighlights->setProperty("filterString", QString::fromLatin1(Case.Filter));
+        EXPECT_EQ(columnOfTradeTest(pHighlights, "highlightid"), Case.Ids) << Case.Filter;
+    }
+    // New rows start unfiltered.
+    pHighlights->setProperty("filterString", QStringLiteral("gold"));
+    QSignalSpy FilterChanged(pHighlights, SIGNAL(filterStringChanged()));
+    giveTextualHighlights();
+    EXPECT_EQ(pHighlights->property("filterString").toString(), QString());
+    EXPECT_GE(FilterChanged.count(), 1);
+}
+
+TEST_F(CharacterTradeDialogControllerTest, TheSummaryListsErrorsThenTheTermsAndAZeroFeeEmptiesIt)
+{
+    m_pSession->pStorage->setBaseData(baseData(1000, 5000, 57));
+    m_pSession->pStorage->setSummary({ { QStringLiteral("<b>Too low</b> {#ff0000|bid}") }, 250 });
+
+    const QStringList Statuses = columnOfTradeTest(model("confirmationsModel"), "status");
+    EXPECT_EQ(Statuses, QStringList({ "1", "0", "0", "0", "2", "2", "2" }));
+    EXPECT_TRUE(m_Controller.hasConfirmationError());
+    // The server's markup is shown as typed; only its colour coding becomes markup.
+    const QString Error = columnOfTradeTest(model("confirmationsModel"), "notification").at(0);
+    EXPECT_TRUE(Error.startsWith(QStringLiteral("&lt;b&gt;Too low&lt;/b&gt; "))) << Error.toStdString();
+    EXPECT_FALSE(Error.contains(QStringLiteral("{#ff0000|"))) << Error.toStdString();
+    EXPECT_TRUE(Error.contains(QStringLiteral("bid"))) << Error.toStdString();
+
+    m_pSession->pStorage->setSummary({ {}, 250 });
+    EXPECT_FALSE(m_Controller.hasConfirmationError());
+    EXPECT_EQ(columnOfTradeTest(model("confirmationsModel"), "status").size(), 6);
+
+    QSignalSpy ErrorChanged(&m_Controller, &TCharacterTradeDialogController::hasConfirmationErrorChanged);
+    m_pSession->pStorage->setSummary({ { QStringLiteral("ignored") }, 0 });
+    EXPECT_EQ(columnOfTradeTest(model("confirmationsModel"), "status").size(), 0);
+    EXPECT_EQ(ErrorChanged.count(), 1);
+}
+
+TEST_F(CharacterTradeDialogControllerTest, ServerConditionTextsAreEscapedBeforeColourCodings)
+{
+    auto Base = baseData(1000, 5000, 57);
+    Base.Conditions = { { QStringLiteral("<img src=x> {#00ff00|ok}"), true } };
+    m_pSession->pStorage->setBaseData(Base);
+    const QString Text = columnOfTradeTest(model("conditionsModel"), "notification").at(0);
+    EXPECT_TRUE(Text.startsWith(QStringLiteral("&lt;img src=x&gt; "))) << Text.toStdString();
+    EXPECT_FALSE(Text.contains(QStringLiteral("{#00ff00|"))) << Text.toStdString();
+}
+
+} // namespace

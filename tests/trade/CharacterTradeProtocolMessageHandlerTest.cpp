@@ -1,0 +1,167 @@
+#include "protobuf/creature.pb.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/payload_trade_progression.pb.h"
+#include "trade/TCharacterAuctionConfigurationData.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TCharacterTradeStorage.h"
+#include "trade/THighlightedObjectHash.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <unordered_set>
+
+using namespace zarno::protobuf::protocol;
+using zarno::trade::ECharacterTradeDataType;
+using zarno::trade::TCharacterTradeProtocolMessageHandler;
+using zarno::trade::TCharacterTradeStorage;
+
+namespace {
+
+class CharacterTradeProtocolMessageHandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&m_Handler, &TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+            [this](const GameclientMessageCharacterTradeConfigurationAction& Message) { m_Sent.push_back(Message); });
+    }
+
+    std::shared_ptr<TCharacterTradeStorage> m_pStorage = std::make_shared<TCharacterTradeStorage>();
+    TCharacterTradeProtocolMessageHandler m_Handler { m_pStorage };
+    QSignalSpy m_Updated { m_pStorage.get(), &TCharacterTradeStorage::infoUpdated };
+    std::vector<GameclientMessageCharacterTradeConfigurationAction> m_Sent;
+};
+
+TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnouncedWithItsType)
+{
+    GameserverMessageCharacterTradeConfiguration Base;
+    Base.set_data_type(BASE_DATA);
+    auto& Data = *Base.mutable_base_data();
+    Data.set_character_name("Hesper Vale");
+    Data.set_level(70000); // beyond 16 bits: the largest level
+    Data.set_vocation(static_cast<EVocation>(4));
+    Data.set_promoted(true);
+    Data.mutable_outfit()->set_outfit_id(136);
+    Data.mutable_outfit()->mutable_colors()->set_head(78);
+    Data.mutable_outfit()->set_addons(2);
+    Data.set_minimum_auction_end_timestamp(1000);
+    Data.set_maximum_auction_end_timestamp(4000000000U); // beyond int32: the largest
+    Data.set_lowest_minimum_bid(57);
+    auto& Condition = *Data.add_sell_conditions();
+    Condition.set_text("No house");
+    Condition.set_fulfilled(false);
+    m_Handler.handleCharacterTradeConfigurationMessage(Base);
+
+    const auto& Stored = m_pStorage->baseData();
+    EXPECT_EQ(Stored.CharacterName, QStringLiteral("Hesper Vale"));
+    EXPECT_EQ(Stored.Level, 65535);
+    EXPECT_EQ(Stored.Outfit.OutfitId, 136);
+    EXPECT_EQ(Stored.Outfit.Head, 78);
+    EXPECT_FALSE(Stored.Outfit.FirstAddOn);
+    EXPECT_TRUE(Stored.Outfit.SecondAddOn);
+    EXPECT_EQ(Stored.MaximumAuctionEnd, 2147483647);
+    EXPECT_EQ(Stored.MinimumBid, 57);
+    ASSERT_EQ(Stored.Conditions.size(), 1U);
+    EXPECT_FALSE(Stored.Conditions[0].Fulfilled);
+
+    GameserverMessageCharacterTradeConfiguration Store;
+    Store.set_data_type(HIGHLIGHTS_STORE_ITEMS_DATA);
+    auto& StoreItem = *Store.mutable_highlights_items_data()->add_items();
+    StoreItem.set_appearance_type_id(42);
+    StoreItem.set_count(1500);
+    m_Handler.handleCharacterTradeConfigurationMessage(Store);
+    ASSERT_EQ(m_pStorage->storeItems().size(), 1U);
+    EXPECT_EQ(m_pStorage->storeItems()[0].StoreItemId, 42);
+    EXPECT_EQ(m_pStorage->storeItems()[0].Count, 1500U);
+    EXPECT_TRUE(m_pStorage->itemHighlights().empty());
+
+    GameserverMessageCharacterTradeConfiguration Textual;
+    Textual.set_data_type(HIGHLIGHTS_TEXTUAL_DATA);
+    auto& Category = *Textual.mutable_highlights_textual_data()->add_categories();
+    Category.set_category(CHARACTERTRADE_HIGHLIGHT_CATEGORY_QUESTS);
+    Category.set_category_name("Quests");
+    Category.add_highlights()->set_highlight_id(7);
+    m_Handler.handleCharacterTradeConfigurationMessage(Textual);
+    ASSERT_EQ(m_pStorage->textualCategories().size(), 1U);
+    EXPECT_EQ(m_pStorage->textualCategories()[0].CategoryType, 6);
+    EXPECT_EQ(m_pStorage->textualCategories()[0].Highlights[0].HighlightId, 7U);
+
+    GameserverMessageCharacterTradeConfiguration Summary;
+    Summary.set_data_type(SUMMARY);
+    Summary.mutable_summary_data()->set_auction_fee(250);
+    Summary.mutable_summary_data()->add_lines("Bid too low");
+    m_Handler.handleCharacterTradeConfigurationMessage(Summary);
+    EXPECT_EQ(m_pStorage->summary().AuctionFee, 250);
+    EXPECT_EQ(m_pStorage->summary().ErrorTexts, QStringList({ "Bid too low" }));
+
+    ASSERT_EQ(m_Updated.count(), 4);
+    const ECharacterTradeDataType Types[] = { ECharacterTradeDataType::BaseData,
+        ECharacterTradeDataType::StoreItemHighlights, ECharacterTradeDataType::TextualHighlights,
+        ECharacterTradeDataType::Summary };
+    for (int Index = 0; Index < 4; ++Index) {
+        EXPECT_EQ(m_Updated.at(Index).at(0).value<ECharacterTradeDataType>(), Types[Index]);
+    }
+}
+
+TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWillReplace)
+{
+    m_pStorage->setItemHighlights({ { 3031, 0, 1 } });
+    m_pStorage->setStoreItems({ { 42, 1 } });
+    m_pStorage->setTextualCategories({ { 1, QStringLiteral("Gold"), { { 3, QStringLiteral("much") } } } });
+    m_pStorage->setSummary({ { QStringLiteral("old") }, 10 });
+    m_Updated.clear();
+
+    m_Handler.requestConditions();
+    EXPECT_FALSE(m_pStorage->itemHighlights().empty());
+    m_Handler.requestConfigurationData();
+    EXPECT_TRUE(m_pStorage->itemHighlights().empty());
+    EXPECT_TRUE(m_pStorage->storeItems().empty());
+    EXPECT_TRUE(m_pStorage->textualCategories().empty());
+    EXPECT_EQ(m_pStorage->summary().AuctionFee, 10);
+
+    zarno::trade::TCharacterAuctionConfigurationData Configuration;
+    Configuration.MinimumBid = -5; // never sent below zero
+    Configuration.AuctionEndTimestamp = 5000;
+    Configuration.Items = { { 3031, 2 } };
+    Configuration.StoreItems = { { 42, 0 } };
+    Configuration.TextualHighlightIds = { 7, 9 };
+    m_Handler.checkConfiguration(Configuration);
+    EXPECT_EQ(m_pStorage->summary().AuctionFee, 0);
+    EXPECT_TRUE(m_pStorage->summary().ErrorTexts.isEmpty());
+    m_Handler.confirmConfiguration(Configuration);
+    EXPECT_EQ(m_Updated.count(), 0);
+
+    ASSERT_EQ(m_Sent.size(), 4U);
+    EXPECT_EQ(m_Sent[0].action(), REQUEST_BASE_DATA);
+    EXPECT_FALSE(m_Sent[0].has_request());
+    EXPECT_EQ(m_Sent[1].action(), REQUEST_HIGHLIGHTS);
+    for (const auto& Message : { m_Sent[2], m_Sent[3] }) {
+        const auto& Request = Message.request();
+        EXPECT_EQ(Request.minimum_bid(), 0U);
+        EXPECT_EQ(Request.auction_end_timestamp(), 5000U);
+        ASSERT_EQ(Request.selected_items_size(), 1);
+        EXPECT_EQ(Request.selected_items(0).upgrade_tier(), 2U);
+        ASSERT_EQ(Request.selected_item_highlights_size(), 1);
+        EXPECT_EQ(Request.selected_item_highlights(0).appearance_type_id(), 42U);
+        EXPECT_EQ(Request.selected_item_highlights(0).upgrade_tier(), 0U);
+        EXPECT_EQ(Request.selected_highlight_ids_size(), 2);
+    }
+    EXPECT_EQ(m_Sent[2].action(), CHECK_CONFIGURATION);
+    EXPECT_EQ(m_Sent[3].action(), CONFIRM_CONFIGURATION);
+}
+
+TEST(HighlightedObjectHash, TellsTiersOfOneItemApart)
+{
+    std::unordered_set<zarno::trade::THighlightedObject, zarno::trade::THighlightedObjectHash> Set;
+    Set.insert({ 3031, 1 });
+    Set.insert({ 3031, 2 });
+    Set.insert({ 3031, 2 });
+    Set.insert({ 3032, 1 });
+    EXPECT_EQ(Set.size(), 3U);
+    EXPECT_EQ(Set.count({ 3031, 0 }), 0U);
+}
+
+} // namespace
