@@ -753,12 +753,12 @@ void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
 void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
     // The world-map model: the whole stored area, without the viewport's margins.
-    m_pWorldMapStorage =
-        std::make_shared<zarno::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage
+        = std::make_shared<zarno::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
     m_pWorldMapStorage->setAdditionalColumns(0, 0);
     m_pWorldMapStorage->setAdditionalRows(0, 0);
-    m_pAmbientLightStorage =
-        std::make_shared<zarno::worldmap::TAmbientLightStorage>(pMetaInfo ? pMetaInfo->AmbientLightChangeDuration : 0);
+    m_pAmbientLightStorage = std::make_shared<zarno::worldmap::TAmbientLightStorage>(
+        pMetaInfo ? pMetaInfo->AmbientLightChangeDuration : 0);
     m_pCreatureStorage = std::make_shared<zarno::creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<zarno::effects::TEffectStorage>(
         pMetaInfo ? quint32(std::max<qint32>(pMetaInfo->MaximumNumberOfEffects, 0)) : 0);
@@ -824,8 +824,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pWorldmapProtocolMessageHandler = std::make_shared<zarno::worldmap::TWorldmapProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage,
-        m_pAppearanceInstanceFactory, getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
+        getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -960,7 +960,8 @@ void TGameSessionBase::connectWorldMapMessages()
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreateOnMapMessage, pMap, &TMap::handleCreateOnMapMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedChangeOnMapMessage, pMap, &TMap::handleChangeOnMapMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, pMap, &TMap::handleDeleteOnMapMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedZarnoTimeMessage, pMap, &TMap::handleZarnoTimeMessage);
 
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedMoveCreatureMessage, pCreatures,
@@ -991,8 +992,8 @@ void TGameSessionBase::connectWorldMapMessages()
         &TCreatures::handleCreatureDataMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureLightMessage, pCreatures,
         &TCreatures::handleCreatureLightMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures,
-        &TCreatures::handleClearTargetMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures, &TCreatures::handleClearTargetMessage);
 }
 
 } // namespace zarno::game

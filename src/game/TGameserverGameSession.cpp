@@ -39,7 +39,6 @@
 #include "protocol/TProtocolWriter.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
 #include "sessiondump/TClientSessiondumpRecorder.h"
-#include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "shared/IClockService.h"
 #include "shared/TCompressionHelper.h"
 #include "shared/TCrashHandler.h"
@@ -47,6 +46,7 @@
 #include "shared/TIODeviceReader.h"
 #include "shared/TIODeviceWriter.h"
 #include "shared/TRsaHelper.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>

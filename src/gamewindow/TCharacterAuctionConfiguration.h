@@ -16,8 +16,8 @@ class TCharacterAuctionConfiguration : public QObject
     Q_OBJECT
     Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(int minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
-    Q_PROPERTY(int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY
-            configurationChanged)
+    Q_PROPERTY(
+        int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
     Q_PROPERTY(int selectedHighlightCount READ selectedHighlightCount NOTIFY selectedHighlightsChanged)
     Q_PROPERTY(int selectedItemCount READ selectedItemCount NOTIFY selectedItemsChanged)
     Q_PROPERTY(int minimumAuctionEndTimestamp READ minimumAuctionEndTimestamp NOTIFY configurationChanged)

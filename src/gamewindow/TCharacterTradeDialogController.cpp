@@ -383,8 +383,8 @@ void TCharacterTradeDialogController::updateTextualHighlights()
     std::vector<TTextualHighlight> Highlights;
     for (const auto& Category : m_pCharacterTradeStorage->textualCategories()) {
         for (const auto& Highlight : Category.Highlights) {
-            Highlights.push_back({ zarno::shared::characterTradeCategoryIconUrl(Category.CategoryType), Category.CategoryName,
-                Highlight.HighlightId, Highlight.Text });
+            Highlights.push_back({ zarno::shared::characterTradeCategoryIconUrl(Category.CategoryType),
+                Category.CategoryName, Highlight.HighlightId, Highlight.Text });
         }
     }
     const QLocale English(QLocale::English);
@@ -416,18 +416,20 @@ void TCharacterTradeDialogController::updateSummary()
         }
         const TCharacterAuctionConfiguration& Configuration = *m_pAuctionConfiguration;
         const QString CharacterName = m_pCharacterData->characterName().toHtmlEscaped();
-        Confirmations.push_back({ richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_minimum_bid")
-                                                               .arg(CharacterName, QString::number(Configuration.minimumBid()))),
-            EYesNoWarning::Yes });
-        Confirmations.push_back({ richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_end")
-                                                               .arg(zarno::shared::formatTimestamp(
-                                                                   static_cast<quint32>(Configuration.auctionEndTimestamp()), true))),
-            EYesNoWarning::Yes });
-        Confirmations.push_back({ richTextOfCharacterTrade(
-                                      qtTrId("charactertrade_confirmation_auction_fee").arg(Summary.AuctionFee)),
-            EYesNoWarning::Yes });
-        for (const char* pWarning : { "charactertrade_confirmation_insecure_coins", "charactertrade_confirmation_no_refund",
-                 "charactertrade_confirmation_privacy_warning" }) {
+        Confirmations.push_back(
+            { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_minimum_bid")
+                                           .arg(CharacterName, QString::number(Configuration.minimumBid()))),
+                EYesNoWarning::Yes });
+        Confirmations.push_back(
+            { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_end")
+                                           .arg(zarno::shared::formatTimestamp(
+                                               static_cast<quint32>(Configuration.auctionEndTimestamp()), true))),
+                EYesNoWarning::Yes });
+        Confirmations.push_back(
+            { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_fee").arg(Summary.AuctionFee)),
+                EYesNoWarning::Yes });
+        for (const char* pWarning : { "charactertrade_confirmation_insecure_coins",
+                 "charactertrade_confirmation_no_refund", "charactertrade_confirmation_privacy_warning" }) {
             Confirmations.push_back({ richTextOfCharacterTrade(qtTrId(pWarning)), EYesNoWarning::Warning });
         }
     }

@@ -11,8 +11,10 @@ enum ENotificationRole { NotificationRole = Qt::UserRole + 1, StatusRole };
 TCharacterTradeNotificationsAbstractListModel::TCharacterTradeNotificationsAbstractListModel(QObject* pParent)
     : TSimpleVectorAbstractListModel(pParent)
 {
-    connect(this, &QAbstractItemModel::rowsInserted, this, &TCharacterTradeNotificationsAbstractListModel::rowCountChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &TCharacterTradeNotificationsAbstractListModel::rowCountChanged);
+    connect(
+        this, &QAbstractItemModel::rowsInserted, this, &TCharacterTradeNotificationsAbstractListModel::rowCountChanged);
+    connect(
+        this, &QAbstractItemModel::rowsRemoved, this, &TCharacterTradeNotificationsAbstractListModel::rowCountChanged);
 }
 
 TCharacterTradeNotificationsAbstractListModel::~TCharacterTradeNotificationsAbstractListModel() = default;
@@ -22,7 +24,8 @@ QHash<int, QByteArray> TCharacterTradeNotificationsAbstractListModel::roleNames(
     return { { NotificationRole, "notification" }, { StatusRole, "status" } };
 }
 
-QVariant TCharacterTradeNotificationsAbstractListModel::itemData(const TCharacterTradeNotification& Item, int Role) const
+QVariant TCharacterTradeNotificationsAbstractListModel::itemData(
+    const TCharacterTradeNotification& Item, int Role) const
 {
     switch (Role) {
     case NotificationRole:

@@ -20,7 +20,6 @@ namespace zarno::gamewindow {
 
 namespace {
 
-
 int nextRequestIdOfAccountCreation()
 {
     static int Counter = 0;
@@ -128,7 +127,7 @@ QObject* TCreateAccountDialogController::worldsModel() const
 QObject* TCreateAccountDialogController::tooltipContainer() const
 {
     return (m_pDialogItem != nullptr && m_pDialogItem->window() != nullptr) ? m_pDialogItem->window()->contentItem()
-                                                                           : nullptr;
+                                                                            : nullptr;
 }
 
 bool TCreateAccountDialogController::accountDataValid() const
@@ -179,7 +178,10 @@ void TCreateAccountDialogController::post(const QJsonObject& Request, TReplyHand
     if (!isSecureServiceUrl(m_ServiceUrl)) {
         qCWarning(lcGamewindow) << "Account creation service is not reached over an insecure URL";
         QMetaObject::invokeMethod(
-            this, [complete] { complete({ 0, QStringLiteral("insecure account creation service URL"), {} }); },
+            this,
+            [complete] {
+                complete({ 0, QStringLiteral("insecure account creation service URL"), {} });
+            },
             Qt::QueuedConnection);
         return;
     }
@@ -317,7 +319,8 @@ void TCreateAccountDialogController::updateAccountPasswords(QString Password01, 
         m_PasswordStrength.clear();
         Q_EMIT accountCreationDataChanged();
     } else {
-        post({ { QStringLiteral("Type"), QStringLiteral("checkpassword") }, { QStringLiteral("Password1"), Password01 } },
+        post({ { QStringLiteral("Type"), QStringLiteral("checkpassword") },
+                 { QStringLiteral("Password1"), Password01 } },
             [this](const TReply& Reply) {
                 if (Reply.HttpStatus != 200) {
                     showError(Reply.NetworkError);
@@ -338,11 +341,10 @@ void TCreateAccountDialogController::updateAccountPasswords(QString Password01, 
                 m_PasswordStrengthColor = QColor(Reply.Body.value(QStringLiteral("PasswordStrengthColor")).toString());
                 const QJsonObject Requirements = Reply.Body.value(QStringLiteral("PasswordRequirements")).toObject();
                 QJsonArray Criteria;
-                for (const char* pKey : { "PasswordLength", "InvalidCharacters", "HasLowerCase", "HasUpperCase",
-                         "HasNumber" }) {
+                for (const char* pKey :
+                    { "PasswordLength", "InvalidCharacters", "HasLowerCase", "HasUpperCase", "HasNumber" }) {
                     const QString Key = QLatin1String(pKey);
-                    Criteria.append(QJsonObject {
-                        { QStringLiteral("criterionKey"), Key },
+                    Criteria.append(QJsonObject { { QStringLiteral("criterionKey"), Key },
                         { QStringLiteral("criterionMet"), Requirements.value(Key).toBool() } });
                 }
                 m_PasswordCriteria = Criteria;
@@ -383,7 +385,8 @@ void TCreateAccountDialogController::updateCharacterName(QString Name)
         Q_EMIT accountCreationDataChanged();
         return;
     }
-    post({ { QStringLiteral("Type"), QStringLiteral("CheckCharacterName") }, { QStringLiteral("CharacterName"), Name } },
+    post(
+        { { QStringLiteral("Type"), QStringLiteral("CheckCharacterName") }, { QStringLiteral("CharacterName"), Name } },
         [this](const TReply& Reply) {
             if (Reply.HttpStatus != 200) {
                 showError(Reply.NetworkError);

@@ -60,11 +60,11 @@ class TCreateAccountDialogController : public TDialogControllerBase
     Q_PROPERTY(bool selectedWorldPremiumOnly MEMBER m_SelectedWorldPremiumOnly NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QString selectedWorldTransferType MEMBER m_SelectedWorldTransferType NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QStringList worldRegions READ worldRegions NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(int selectedWorldRegionFilterIndex MEMBER m_SelectedWorldRegionFilterIndex NOTIFY
-            accountCreationDataChanged)
+    Q_PROPERTY(
+        int selectedWorldRegionFilterIndex MEMBER m_SelectedWorldRegionFilterIndex NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QStringList worldPvPTypes READ worldPvPTypes NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(int selectedWorldPvPTypeFilterIndex MEMBER m_SelectedWorldPvPTypeFilterIndex NOTIFY
-            accountCreationDataChanged)
+    Q_PROPERTY(
+        int selectedWorldPvPTypeFilterIndex MEMBER m_SelectedWorldPvPTypeFilterIndex NOTIFY accountCreationDataChanged)
     Q_PROPERTY(bool asyncOperationInProgress READ asyncOperationInProgress NOTIFY asyncOperationStatusChanged)
     Q_PROPERTY(bool asyncStartPlayingInProgress READ asyncStartPlayingInProgress NOTIFY asyncStartPlayingStatusChanged)
     Q_PROPERTY(QUrl recaptchaV2ContentUrl READ recaptchaV2ContentUrl CONSTANT)

@@ -150,8 +150,7 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
         for (const std::string& Line : Message.summary_data().lines()) {
             Summary.ErrorTexts.append(QString::fromStdString(Line));
         }
-        Summary.AuctionFee
-            = static_cast<quint16>(std::min<quint32>(Message.summary_data().auction_fee(), 0xFFFF));
+        Summary.AuctionFee = static_cast<quint16>(std::min<quint32>(Message.summary_data().auction_fee(), 0xFFFF));
         m_pCharacterTradeStorage->setSummary(Summary);
         break;
     }

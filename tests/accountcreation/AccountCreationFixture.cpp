@@ -2,15 +2,15 @@
 
 #include "config/TZarnoConfig.h"
 #include "gamewindow/TWorldSelectionSortProxyModel.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 void AccountCreationFixture::SetUpTestSuite()
 {
@@ -61,9 +61,9 @@ QJsonObject AccountCreationFixture::world(
 void AccountCreationFixture::giveStatus(const QJsonArray& Worlds, const QString& Recommended, bool CaptchaDeactivated)
 {
     m_Service.setReply(testsupport::TFakeAccountCreationService::Status,
-        testsupport::TFakeAccountCreationService::json({ { QStringLiteral("Worlds"), Worlds },
-            { QStringLiteral("RecommendedWorld"), Recommended },
-            { QStringLiteral("IsCaptchaDeactivated"), CaptchaDeactivated } }));
+        testsupport::TFakeAccountCreationService::json(
+            { { QStringLiteral("Worlds"), Worlds }, { QStringLiteral("RecommendedWorld"), Recommended },
+                { QStringLiteral("IsCaptchaDeactivated"), CaptchaDeactivated } }));
 }
 
 bool AccountCreationFixture::waitForIdle()

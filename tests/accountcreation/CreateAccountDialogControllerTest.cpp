@@ -102,8 +102,8 @@ TEST_F(CreateAccountDialogControllerTest, OpeningListsTheFilterChoicesAndSelects
 
 TEST_F(CreateAccountDialogControllerTest, WithoutAListedRecommendationTheSelectionAndFiltersStayEmpty)
 {
-    for (const QJsonArray& Worlds :
-        { QJsonArray(), QJsonArray { world(QStringLiteral("Morvale"), QStringLiteral("A"), QStringLiteral("Open PvP")) } }) {
+    for (const QJsonArray& Worlds : { QJsonArray(),
+             QJsonArray { world(QStringLiteral("Morvale"), QStringLiteral("A"), QStringLiteral("Open PvP")) } }) {
         giveStatus(Worlds, QStringLiteral("Quellhaven"));
         ASSERT_TRUE(openDialog());
         EXPECT_EQ(m_pController->property("selectedWorld").toString(), QString());
@@ -148,13 +148,12 @@ TEST_F(CreateAccountDialogControllerTest, AnOlderPasswordAnswerChangesNothing)
     m_Service.setReplyHandler(TFakeAccountCreationService::CheckPassword, [](const QJsonObject& Request) {
         const QString Password = Request.value(QStringLiteral("Password1")).toString();
         const bool Old = Password == QLatin1String("short");
-        return TFakeAccountCreationService::json({ { QStringLiteral("Password1"), Password },
-                                                     { QStringLiteral("PasswordValid"), !Old },
-                                                     { QStringLiteral("PasswordStrength"), Old ? 1 : 4 },
-                                                     { QStringLiteral("PasswordStrengthColor"), QStringLiteral("teal") },
-                                                     { QStringLiteral("PasswordRequirements"),
-                                                         QJsonObject { { QStringLiteral("HasUpperCase"), !Old },
-                                                             { QStringLiteral("HasNumber"), true } } } },
+        return TFakeAccountCreationService::json(
+            { { QStringLiteral("Password1"), Password }, { QStringLiteral("PasswordValid"), !Old },
+                { QStringLiteral("PasswordStrength"), Old ? 1 : 4 },
+                { QStringLiteral("PasswordStrengthColor"), QStringLiteral("teal") },
+                { QStringLiteral("PasswordRequirements"),
+                    QJsonObject { { QStringLiteral("HasUpperCase"), !Old }, { QStringLiteral("HasNumber"), true } } } },
             200, Old ? 300 : 0);
     });
     QSignalSpy Changed(m_pController.get(), &TCreateAccountDialogController::accountCreationDataChanged);
@@ -199,7 +198,8 @@ TEST_F(CreateAccountDialogControllerTest, ServiceErrorsShowTheirTextAndArraysAre
     ASSERT_TRUE(openDialog());
     m_Service.setReply(TFakeAccountCreationService::GenerateName,
         TFakeAccountCreationService::json({ { QStringLiteral("errorCode"), 5 },
-            { QStringLiteral("errorMessage"), QJsonArray { QStringLiteral("Too many"), QStringLiteral("try later") } } }));
+            { QStringLiteral("errorMessage"),
+                QJsonArray { QStringLiteral("Too many"), QStringLiteral("try later") } } }));
     m_pController->suggestCharacterName();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(shownError(), QStringLiteral("Too many, try later"));
@@ -227,9 +227,8 @@ TEST_F(CreateAccountDialogControllerTest, TheCreateRequestCarriesTheFormAndOnlyT
     QSignalSpy Created(m_pController.get(), &TCreateAccountDialogController::accountCreated);
     // The address and password are still in place when the signal goes out.
     QString EmailAtSignal;
-    QObject::connect(m_pController.get(), &TCreateAccountDialogController::accountCreated, [&] {
-        EmailAtSignal = m_pController->property("accountEmail").toString();
-    });
+    QObject::connect(m_pController.get(), &TCreateAccountDialogController::accountCreated,
+        [&] { EmailAtSignal = m_pController->property("accountEmail").toString(); });
     testsupport::TLogCapture Log;
     m_pController->startPlaying(QString(), QStringLiteral("secret-score-token"));
     EXPECT_TRUE(m_pController->asyncStartPlayingInProgress());

@@ -171,7 +171,8 @@ TEST_F(CreateAccountDialogViewTest, TheChallengePagesCallbackStartsPlayingWithIt
         [&] { return m_pController->dialogItem()->property("recaptchaV2ViewAvailable").toBool(); }, 20000));
     m_Service.setReply(TFakeAccountCreationService::CreateAccount,
         TFakeAccountCreationService::json({ { QStringLiteral("Success"), true } }));
-    QMetaObject::invokeMethod(viewItem("recaptchaV2View"), "runJavaScript", Q_ARG(QString, QStringLiteral("imnotarobot()")));
+    QMetaObject::invokeMethod(
+        viewItem("recaptchaV2View"), "runJavaScript", Q_ARG(QString, QStringLiteral("imnotarobot()")));
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return m_Service.requests(TFakeAccountCreationService::CreateAccount).size() == 2; }, 10000));
     EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::CreateAccount).at(1).value("ReCaptcha2Token").toString(),

@@ -224,8 +224,7 @@ TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheO
 {
     giveTextualHighlights();
     // Sorted by category, rows of one category in the server's order; store items last here ("charactertrade...").
-    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid"),
-        QStringList({ "65577", "3", "7", "8" }));
+    EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid"), QStringList({ "65577", "3", "7", "8" }));
 
     m_Controller.addHighlight(7);
     EXPECT_EQ(columnOfTradeTest(model("highlightsModel"), "highlightid"), QStringList({ "65577", "3", "8" }));

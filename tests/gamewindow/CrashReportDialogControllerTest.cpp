@@ -38,7 +38,8 @@ protected:
     void withTwoLogLines()
     {
         m_pReport->set(QStringLiteral("LogMessages"),
-            QStringLiteral(R"([{"Timestamp": 1700000000, "Message": "first"}, {"Timestamp": 1700003725, "Message": "second"}])"));
+            QStringLiteral(
+                R"([{"Timestamp": 1700000000, "Message": "first"}, {"Timestamp": 1700003725, "Message": "second"}])"));
     }
 
     QQmlEngine m_Engine;

@@ -62,7 +62,8 @@ TEST_F(MainCharacterChangeDialogControllerTest, ASecondShowReplacesTheCandidates
     EXPECT_FALSE(viewChild("noCharacterText")->isVisible());
     QPointer<QObject> pOld = m_Controller.mainCharInfos().at(0);
 
-    m_Controller.showDialog(8, { { QStringLiteral("Wen Aldis"), QStringLiteral("Morvale"), QStringLiteral("Sorcerer"), 40 } });
+    m_Controller.showDialog(
+        8, { { QStringLiteral("Wen Aldis"), QStringLiteral("Morvale"), QStringLiteral("Sorcerer"), 40 } });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pOld.isNull());
     ASSERT_EQ(m_Controller.mainCharInfos().size(), 1);

@@ -21,7 +21,8 @@ WorldData worldOfSelectionTest(const char* Name, const char* Region = "Europe", 
     return World;
 }
 
-QStringList shownOfSelectionTest(const TWorldSelectionSortProxyModel& Proxy, int Role = WorldSelectionModel::WorldNameRole)
+QStringList shownOfSelectionTest(
+    const TWorldSelectionSortProxyModel& Proxy, int Role = WorldSelectionModel::WorldNameRole)
 {
     QStringList Values;
     for (int Row = 0; Row < Proxy.rowCount(); ++Row) {
@@ -32,9 +33,9 @@ QStringList shownOfSelectionTest(const TWorldSelectionSortProxyModel& Proxy, int
 
 TEST(WorldSelectionModel, ReadsAWorldObjectWithDefaultsForMissingKeys)
 {
-    const WorldData World = WorldData::fromJson({ { "Name", "Morvale" }, { "Region", "Europe" },
-        { "PvPType", "Retro Open PvP" }, { "PlayersOnline", 321 }, { "CreationDate", 1500000000 },
-        { "PremiumOnly", 2 }, { "TransferType", "blocked" } });
+    const WorldData World = WorldData::fromJson(
+        { { "Name", "Morvale" }, { "Region", "Europe" }, { "PvPType", "Retro Open PvP" }, { "PlayersOnline", 321 },
+            { "CreationDate", 1500000000 }, { "PremiumOnly", 2 }, { "TransferType", "blocked" } });
     EXPECT_EQ(World.name, QStringLiteral("Morvale"));
     EXPECT_EQ(World.playersOnline, 321);
     EXPECT_EQ(World.creationDate, QDateTime::fromSecsSinceEpoch(1500000000).toString(QStringLiteral("MMM yyyy")));
@@ -58,8 +59,8 @@ TEST(WorldSelectionModel, SortsByNameWithUpperCaseFirstAndKeepsTheReplyOrderOfEq
 
     Proxy.worldModel().setItems({ worldOfSelectionTest("Twin", "first"), worldOfSelectionTest("Alpha"),
         worldOfSelectionTest("Twin", "second") });
-    EXPECT_EQ(shownOfSelectionTest(Proxy, WorldSelectionModel::RegionRole),
-        QStringList({ "Europe", "first", "second" }));
+    EXPECT_EQ(
+        shownOfSelectionTest(Proxy, WorldSelectionModel::RegionRole), QStringList({ "Europe", "first", "second" }));
     EXPECT_EQ(Proxy.worldName(Proxy.index(0, 0)), QStringLiteral("Alpha"));
     EXPECT_EQ(Proxy.worldName(QModelIndex()), QString());
 }

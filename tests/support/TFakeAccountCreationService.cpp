@@ -45,14 +45,14 @@ TFakeAccountCreationService::TFakeAccountCreationService(QObject* pParent)
                                                      "</script>"));
     });
     m_Server.setRouteHandler("GET", QStringLiteral("/recaptcha-challenge.html"), [](const TFakeHttpRequest&) {
-        return htmlOfFakeAccounts(pageOfFakeAccounts(
-            "<script src=\"/qwebchannel.js\"></script><script>"
-            "function imnotarobot() {"
-            "  new QWebChannel(qt.webChannelTransport, function(channel) {"
-            "    channel.objects.callbackObject.imnotarobotCallback('local-challenge-token');"
-            "  });"
-            "}"
-            "</script>"));
+        return htmlOfFakeAccounts(
+            pageOfFakeAccounts("<script src=\"/qwebchannel.js\"></script><script>"
+                               "function imnotarobot() {"
+                               "  new QWebChannel(qt.webChannelTransport, function(channel) {"
+                               "    channel.objects.callbackObject.imnotarobotCallback('local-challenge-token');"
+                               "  });"
+                               "}"
+                               "</script>"));
     });
     m_Server.setRouteHandler("GET", QStringLiteral("/qwebchannel.js"),
         [this](const TFakeHttpRequest&) { return htmlOfFakeAccounts(m_WebChannelScript, "application/javascript"); });
@@ -128,11 +128,11 @@ TFakeHttpResponse TFakeAccountCreationService::answer(const TFakeHttpRequest& Re
     const QString Lower = Body.value(QStringLiteral("type")).toString();
     const QString Upper = Body.value(QStringLiteral("Type")).toString();
     const bool LowerKeyed = Lower == Status || Lower == CheckEMail;
-    const bool UpperKeyed = Upper == CheckPassword || Upper == GenerateName || Upper == CheckName
-        || Upper == CreateAccount;
+    const bool UpperKeyed
+        = Upper == CheckPassword || Upper == GenerateName || Upper == CheckName || Upper == CreateAccount;
     if (LowerKeyed == UpperKeyed || Request.header("Content-Type") != "application/json") {
-        return json({ { QStringLiteral("errorCode"), 1 }, { QStringLiteral("errorMessage"), QStringLiteral("bad") } },
-            400);
+        return json(
+            { { QStringLiteral("errorCode"), 1 }, { QStringLiteral("errorMessage"), QStringLiteral("bad") } }, 400);
     }
     const QString Operation = LowerKeyed ? Lower : Upper;
     m_Requests.append({ Operation, Body });
@@ -146,7 +146,8 @@ TFakeHttpResponse TFakeAccountCreationService::defaultReply(const QString& Opera
         return json({ { QStringLiteral("Worlds"), QJsonArray() }, { QStringLiteral("IsCaptchaDeactivated"), true } });
     }
     if (Operation == CheckEMail) {
-        return json({ { QStringLiteral("IsValid"), true }, { QStringLiteral("EMail"), Request.value(QStringLiteral("Email")) } });
+        return json({ { QStringLiteral("IsValid"), true },
+            { QStringLiteral("EMail"), Request.value(QStringLiteral("Email")) } });
     }
     if (Operation == CheckPassword) {
         return json({ { QStringLiteral("Password1"), Request.value(QStringLiteral("Password1")) },

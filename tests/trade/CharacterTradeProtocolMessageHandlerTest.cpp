@@ -98,9 +98,9 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
     EXPECT_EQ(m_pStorage->summary().ErrorTexts, QStringList({ "Bid too low" }));
 
     ASSERT_EQ(m_Updated.count(), 4);
-    const ECharacterTradeDataType Types[] = { ECharacterTradeDataType::BaseData,
-        ECharacterTradeDataType::StoreItemHighlights, ECharacterTradeDataType::TextualHighlights,
-        ECharacterTradeDataType::Summary };
+    const ECharacterTradeDataType Types[]
+        = { ECharacterTradeDataType::BaseData, ECharacterTradeDataType::StoreItemHighlights,
+              ECharacterTradeDataType::TextualHighlights, ECharacterTradeDataType::Summary };
     for (int Index = 0; Index < 4; ++Index) {
         EXPECT_EQ(m_Updated.at(Index).at(0).value<ECharacterTradeDataType>(), Types[Index]);
     }
