@@ -129,12 +129,12 @@ TEST_F(CreateAccountDialogViewTest, TheWorldMarkFollowsTheSelectionAndBackRestor
 
 TEST_F(CreateAccountDialogViewTest, StartWaitsForTheScorePageAndSendsItsToken)
 {
+    m_Service.setPageDelay(1500);
     openWithTwoWorlds(false);
     makeAllDataValid();
     QQuickItem* pStart = viewItem("startButton");
-    if (!m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool()) {
-        EXPECT_FALSE(pStart->isEnabled());
-    }
+    EXPECT_FALSE(m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool());
+    EXPECT_FALSE(pStart->isEnabled());
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return m_pController->dialogItem()->property("recaptchaV3ViewAvailable").toBool(); }, 20000));
     EXPECT_TRUE(pStart->isEnabled());

@@ -37,12 +37,15 @@ TFakeAccountCreationService::TFakeAccountCreationService(QObject* pParent)
 {
     m_Server.setRouteHandler(
         "POST", ServicePathOfFakeAccounts, [this](const TFakeHttpRequest& Request) { return answer(Request); });
-    m_Server.setRouteHandler("GET", QStringLiteral("/recaptcha-score.html"), [](const TFakeHttpRequest&) {
-        return htmlOfFakeAccounts(pageOfFakeAccounts("<script>"
-                                                     "window.v3Token = 'local-score-token';"
-                                                     "window.execCalls = 0;"
-                                                     "function execCreateAccount() { window.execCalls += 1; }"
-                                                     "</script>"));
+    m_Server.setRouteHandler("GET", QStringLiteral("/recaptcha-score.html"), [this](const TFakeHttpRequest&) {
+        TFakeHttpResponse Page
+            = htmlOfFakeAccounts(pageOfFakeAccounts("<script>"
+                                                    "window.v3Token = 'local-score-token';"
+                                                    "window.execCalls = 0;"
+                                                    "function execCreateAccount() { window.execCalls += 1; }"
+                                                    "</script>"));
+        Page.delayMs = m_PageDelayMs;
+        return Page;
     });
     m_Server.setRouteHandler("GET", QStringLiteral("/recaptcha-challenge.html"), [](const TFakeHttpRequest&) {
         return htmlOfFakeAccounts(

@@ -43,6 +43,8 @@ public:
     // Its function imnotarobot() opens the web channel and hands "local-challenge-token" to
     // callbackObject.imnotarobotCallback.
     QUrl challengePageUrl() const;
+    // The two pages answer only after this many milliseconds.
+    void setPageDelay(int DelayMs) { m_PageDelayMs = DelayMs; }
     // The bytes of qwebchannel.js the challenge page loads (from the test program's Qt resources).
     void setWebChannelScript(const QByteArray& Script);
 
@@ -64,6 +66,7 @@ private:
     QHash<QString, TReplyHandler> m_Handlers;
     QList<QPair<QString, QJsonObject>> m_Requests;
     QByteArray m_WebChannelScript;
+    int m_PageDelayMs = 0;
 };
 
 } // namespace testsupport
