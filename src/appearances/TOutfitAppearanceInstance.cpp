@@ -65,6 +65,17 @@ const TAppearanceInstance::TSpriteInfoPointer& TOutfitAppearanceInstance::portra
     return m_pPortraitSpriteInfo;
 }
 
+std::shared_ptr<TSpritePhase> TOutfitAppearanceInstance::animationPhaseInformation(quint32 Index) const
+{
+    const auto& Groups = appearanceType().frameGroups;
+    auto Group = Groups.find(EFrameGroup::OUTFIT_IDLE);
+    if (Group == Groups.end())
+        Group = Groups.begin();
+    if (Group == Groups.end() || Index >= Group->second.animation.phases.size())
+        return nullptr;
+    return std::make_shared<TSpritePhase>(Group->second.animation.phases[Index]);
+}
+
 bool TOutfitAppearanceInstance::updateSequences(const qint64& Timestamp, bool Standing, bool Walking)
 {
     const bool StandingChanged = Standing && m_pStandingSequence->update(Timestamp);

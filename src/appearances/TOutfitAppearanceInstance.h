@@ -1,6 +1,9 @@
 #pragma once
 
 #include "appearances/TAppearanceInstance.h"
+#include "appearances/TSpritePhase.h"
+
+#include <memory>
 
 namespace zarno::appearances {
 
@@ -20,6 +23,9 @@ public:
     virtual bool updateSequences(const qint64& Timestamp, bool Standing, bool Walking);
     virtual void setMovementProgress(const qint64& MovementDuration, const qint64& MovementStart);
     virtual void refreshPortrait();
+    // Phase Index of the standing animation (of the type's first frame group when it has no standing group);
+    // empty beyond the animation's phases.
+    virtual std::shared_ptr<TSpritePhase> animationPhaseInformation(quint32 Index) const;
 
     quint8 idleLook() const { return m_IdleLook; }
     quint8 movingLook() const { return m_MovingLook; }

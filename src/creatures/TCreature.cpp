@@ -369,6 +369,11 @@ std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> TCreature::getMou
     return m_pMountInstance;
 }
 
+std::shared_ptr<zarno::appearances::TSpritePhase> TCreature::getOutfitAnimationPhase(quint32 Index) const
+{
+    return m_pOutfitInstance ? m_pOutfitInstance->animationPhaseInformation(Index) : nullptr;
+}
+
 void TCreature::setMountInstance(std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> pMount)
 {
     if (pMount == m_pMountInstance)

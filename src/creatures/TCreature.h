@@ -19,6 +19,7 @@
 namespace zarno::appearances {
 class TCreaturePlaceholderAppearanceInstance;
 class TOutfitAppearanceInstance;
+class TSpritePhase;
 } // namespace zarno::appearances
 
 namespace zarno::creatures {
@@ -110,6 +111,8 @@ public:
     virtual std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
     virtual void setOutfitInstance(std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> pOutfit);
     virtual std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> getMountInstance() const;
+    // The outfit's animation phase Index; empty without an outfit or beyond its phases.
+    virtual std::shared_ptr<zarno::appearances::TSpritePhase> getOutfitAnimationPhase(quint32 Index) const;
     virtual void setMountInstance(std::shared_ptr<zarno::appearances::TOutfitAppearanceInstance> pMount);
     // The step's state is the creature's: 1 when its position already is the destination, else 0.
     virtual void startStep(qint64 StartTime, qint64 EndTime, const zarno::worldmap::TWorldMapCoordinate& Source,

@@ -17,4 +17,9 @@ void TDamageInputStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TDamageInputStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

@@ -17,4 +17,9 @@ void TGainWasteStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TGainWasteStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

@@ -17,4 +17,9 @@ void THuntingSessionStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void THuntingSessionStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

@@ -17,7 +17,12 @@ public:
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
 
+    // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
+    virtual void update(const qint64& Now);
+    qint64 lastFrameTime() const { return m_LastFrameTime; }
+
 private:
+    qint64 m_LastFrameTime = 0;
     QJsonObject m_Configuration;
 };
 

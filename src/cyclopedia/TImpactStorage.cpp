@@ -17,4 +17,9 @@ void TImpactStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TImpactStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

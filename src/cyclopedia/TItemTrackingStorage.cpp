@@ -17,4 +17,9 @@ void TItemTrackingStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TItemTrackingStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

@@ -17,4 +17,9 @@ void TProgressStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TProgressStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::cyclopedia

@@ -2,6 +2,8 @@
 
 #include "gamewindow/TContextMenuEntryItem.h"
 
+#include <QQuickItem>
+
 namespace zarno::gamewindow {
 
 namespace {
@@ -29,6 +31,21 @@ void TContextMenuController::setInstance(std::shared_ptr<TContextMenuController>
 std::shared_ptr<TContextMenuController> TContextMenuController::instance()
 {
     return contextMenuInstanceSlot();
+}
+
+void TContextMenuController::setMenuItem(QQuickItem* pItem)
+{
+    m_pMenuItem = pItem;
+}
+
+QQuickItem* TContextMenuController::menuItem() const
+{
+    return m_pMenuItem.data();
+}
+
+bool TContextMenuController::isMenuItemVisible() const
+{
+    return m_pMenuItem && m_pMenuItem->isVisible();
 }
 
 void TContextMenuController::clearEntries()

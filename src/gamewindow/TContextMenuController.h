@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
+
+class QQuickItem;
 
 namespace zarno::gamewindow {
 
@@ -35,6 +38,12 @@ public:
     const QList<TContextMenuEntryItem*>& entries() const { return m_Entries; }
     QList<QObject*> entryObjects() const;
 
+    // The item that shows the menu, once the game window made it; it may be destroyed with its window.
+    void setMenuItem(QQuickItem* pItem);
+    QQuickItem* menuItem() const;
+    // The menu's item exists and is visible: the map keeps the highlight of the object the menu belongs to.
+    bool isMenuItemVisible() const;
+
 public Q_SLOTS:
     void onRequestClose();
 
@@ -46,6 +55,7 @@ Q_SIGNALS:
 private:
     QList<TContextMenuEntryItem*> m_Entries;
     bool m_Open = false;
+    QPointer<QQuickItem> m_pMenuItem;
 };
 
 } // namespace zarno::gamewindow

@@ -2,6 +2,8 @@
 
 #include "config/TZarnoConfig.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 namespace zarno::config {
@@ -27,6 +29,10 @@ public:
     // The primary session, or empty while there is none.
     void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
     const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
+
+    // How much one floor of difference counts in the distance of a sounding object on the map: the settings'
+    // distanceModifierForZ of the configuration built last, 1 before any.
+    static qint32 floorWeight();
 
 private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

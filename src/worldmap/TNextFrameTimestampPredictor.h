@@ -9,8 +9,9 @@
 
 namespace zarno::worldmap {
 
-// Predicts when the next frame will be shown: now plus the recent average frame duration. It reads the primary
-// session's clock while a session lends one (a recording's playback clock), otherwise its own.
+// Predicts when the frame being prepared will be shown: now plus the expected delay (the recent average frame
+// duration). It reads the primary session's clock while a session lends one (a recording's playback clock),
+// otherwise its own.
 class TNextFrameTimestampPredictor
 {
 public:
@@ -21,14 +22,14 @@ public:
     }
     virtual ~TNextFrameTimestampPredictor() = default;
 
+    // Whole milliseconds; the sum of the microseconds is truncated.
     virtual ::shared::TMilliseconds predictNextFrameTimestamp() const
     {
-        return (m_pCurrentClock->currentMicroseconds() + m_averageFrameDurationMicroseconds) / 1000;
+        return (m_pCurrentClock->currentMicroseconds() + m_ExpectedDelay) / 1000;
     }
-    virtual void setAverageFrameDuration(const qint64& Microseconds)
-    {
-        m_averageFrameDurationMicroseconds = Microseconds;
-    }
+    virtual void setExpectedDelay(qint64 Microseconds) { m_ExpectedDelay = Microseconds; }
+    // The client core's name for the same: the average duration of its recent frames.
+    void setAverageFrameDuration(const qint64& Microseconds) { setExpectedDelay(Microseconds); }
 
     // The clock of the session that became primary; empty: the predictor's own clock again.
     void setSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock)
@@ -40,7 +41,7 @@ public:
 private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<::shared::IClockService> m_pCurrentClock;
-    qint64 m_averageFrameDurationMicroseconds = 0;
+    qint64 m_ExpectedDelay = 0;
 };
 
 } // namespace zarno::worldmap

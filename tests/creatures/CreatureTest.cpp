@@ -1,4 +1,6 @@
+#include "appearances/TAppearanceType.h"
 #include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
 #include "shared/WordCapitalization.h"
@@ -120,4 +122,40 @@ TEST(Creature, MarksFollowTheSwitches)
     Creature.clearSquareMark();
     Creature.clearMarker();
     EXPECT_FALSE(Creature.hasVisibleMarks());
+}
+
+namespace {
+
+// An outfit without sprite sequences; only its type's standing animation matters here.
+class TPhasedOutfit : public zarno::appearances::TOutfitAppearanceInstance
+{
+public:
+    explicit TPhasedOutfit(const zarno::appearances::TAppearanceType& Type)
+        : TOutfitAppearanceInstance(Type, zarno::appearances::TAnimationInfo {})
+    {
+    }
+    void setLook(quint8, quint8, quint8, bool) override { }
+    void setMovementProgress(const qint64&, const qint64&) override { }
+};
+
+} // namespace
+
+TEST(Creature, OutfitAnimationPhasesComeFromTheStandingAnimation)
+{
+    zarno::appearances::TAppearanceTypeSpritesInfo Standing;
+    Standing.animation.phases = { { 100, 200 }, { 300, 300 } };
+    zarno::appearances::TAppearanceType Type;
+    Type.id = 130;
+    Type.kind = zarno::appearances::EAppearanceKind::OUTFIT;
+    Type.addFrameGroup(zarno::appearances::EFrameGroup::OUTFIT_IDLE, Standing);
+    const zarno::appearances::TAppearanceType Outfit = Type.completeFrameGroups();
+
+    const auto pCreature = TCreature::create(7);
+    EXPECT_EQ(pCreature->getOutfitAnimationPhase(0), nullptr);
+    pCreature->setOutfitInstance(std::make_shared<TPhasedOutfit>(Outfit));
+    const auto pSecond = pCreature->getOutfitAnimationPhase(1);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->minimumDuration, 300);
+    EXPECT_EQ(pCreature->getOutfitAnimationPhase(0)->maximumDuration, 200);
+    EXPECT_EQ(pCreature->getOutfitAnimationPhase(2), nullptr);
 }

@@ -296,3 +296,15 @@ TEST_F(WorldMapStorage, AChangeInvalidatesTheOpenSkyOfTheFieldsBelowAndSouthEast
         EXPECT_EQ(Calls[Coordinate], 1) << testing::PrintToString(Coordinate);
     EXPECT_EQ(Calls[Unrelated], 0);
 }
+
+TEST_F(WorldMapStorage, TheLookupCacheCastsToItsFunctionBaseByName)
+{
+    TCacheForWorldmapStorageLookupMembers Cache(
+        pStorage, [](const TWorldMapCoordinate& At) { return At.x == 1000; }, {});
+    auto* pFunction = static_cast<zarno::worldmap::TCacheableWorldMapFunction*>(
+        Cache.qt_metacast("TCacheableWorldMapFunction"));
+    ASSERT_NE(pFunction, nullptr);
+    EXPECT_TRUE((*pFunction)(Centre));
+    EXPECT_FALSE((*pFunction)(TWorldMapCoordinate(1001, 1000, 7)));
+    EXPECT_EQ(Cache.qt_metacast("TSomethingElse"), nullptr);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sound/TEffectSoundEntry.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace zarno::sound {
+
+// The effect sounds of one game session: those to play now, and those that wait for their due time (the impact
+// of a distance attack). The effect handler fills it; the sound controller empties the list to play.
+class TSoundStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSoundStorage(qint64 DelayMilliseconds);
+    ~TSoundStorage() override;
+
+    // Moves every waiting sound that is due at Now to the end of the list to play.
+    virtual void update(const qint64& Now);
+
+    qint64 delay() const { return m_Delay; }
+    std::vector<TEffectSoundEntry>& soundsToPlay() { return m_SoundsToPlay; }
+    std::vector<TEffectSoundEntry>& delayedSounds() { return m_DelayedSounds; }
+
+Q_SIGNALS:
+    void soundsToPlayChanged();
+
+private:
+    std::vector<TEffectSoundEntry> m_SoundsToPlay;
+    std::vector<TEffectSoundEntry> m_DelayedSounds;
+    qint64 m_Delay;
+};
+
+} // namespace zarno::sound
