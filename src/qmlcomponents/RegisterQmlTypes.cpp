@@ -53,6 +53,8 @@
 #include "qmlcomponents/TTooltipQuickItem.h"
 #include "qmlcomponents/TTutorialHelperQmlService.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/TWorldMapCameraViewportQmlType.h"
 #include "qmlcomponents/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
@@ -198,8 +200,11 @@ void registerQmlTypes()
     registerCreatable<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
     registerCreatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
     registerCreatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
+    registerUncreatable<TWorldMapCameraQmlType>(
+        "WorldMapCamera", QStringLiteral("can not instantiate WorldMapCamera in qml"));
     registerUncreatable<TZarnoEnumsQmlType>("ZarnoEnums", QStringLiteral("can not instantiate ZarnoEnums in qml"));
     registerCreatable<TRenderDriver>("RenderDriver");
+    registerCreatable<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
     registerUncreatable<zarno::gamewindow::THighscoresDialogController>("HighscoresDialogController", EnumValuesOnly);
     registerCreatable<TOutfitColorQmlType>("OutfitColor");
     registerCreatable<TOutfitPresetQmlType>("OutfitPreset");
