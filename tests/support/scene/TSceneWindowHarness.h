@@ -2,11 +2,10 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <memory>
-
-class QQuickItem;
 
 namespace zarno::renderer {
 class TSpriteTextureProvider;
