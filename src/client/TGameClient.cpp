@@ -2,6 +2,8 @@
 
 #include "appearances/TMissileEffectInstance.h"
 #include "assets/TAssetManager.h"
+#include "authentication/AuthenticationProcessFactory.h"
+#include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "chat/SpeechBubbleDebugging.h"
@@ -46,6 +48,7 @@
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "sessiondump/TSessiondumpCatalog.h"
@@ -187,6 +190,7 @@ void TGameClient::initializeServices()
     connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
         &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
+    m_pNewsStorage = std::make_shared<zarno::news::TNewsStorage>(m_pClockService);
     applyProcessWideSettings();
     // The key filters of the dialog stack come with the input area's event filters.
     zarno::gamewindow::TDialogStackController::setInstance(
@@ -337,6 +341,7 @@ void TGameClient::assembleGameWindow()
     zarno::gamewindow::TContextMenuController::setInstance(std::make_shared<zarno::gamewindow::TContextMenuController>());
 
     createMessageDialogs(pDialogPlaceholder);
+    createLoginStateMachine(pDialogPlaceholder);
     m_pFpsLatencyIndicatorController
         = std::make_shared<zarno::gamewindow::TFPSLatencyIndicatorController>(clientOptions());
     m_pFpsLatencyIndicatorController->setIndicatorItem(
@@ -374,11 +379,31 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
     m_pOperatingSystemWarningDialog = makeDialog(false);
 }
 
+void TGameClient::createLoginStateMachine(QQuickItem* pDialogPlaceholder)
+{
+    using zarno::authentication::TAuthenticationProcessController;
+    const QUrl LoginUrl = config() ? config()->getLoginWebServiceUrl() : QUrl();
+    m_pAuthenticationProcessController
+        = zarno::authentication::createAuthenticationProcessController(LoginUrl, clientOptions(), m_pPremiumTimeStorage,
+            m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, pDialogPlaceholder, nullptr);
+    auto* pMachine = m_pAuthenticationProcessController.get();
+    connect(pMachine, &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(pMachine, &TAuthenticationProcessController::authenticatedChanged, m_pGameWindowController.get(),
+        &zarno::gamewindow::TGameWindowController::onAuthenticatedChanged);
+    connect(pMachine, &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+        &TGameClient::onFpsTrackingActiveChanged);
+    connect(pMachine, &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+        &TGameClient::onOptionsTrackingActiveChanged);
+    m_pAuthenticationProcessController->setPrimaryGameSession(m_pPrimaryGameSession);
+}
+
 void TGameClient::connectGameWindowToRouter()
 {
     const auto pRouter = gameActionRouter();
     pRouter->registerGameActionPublisher(m_pGameWindowController);
     pRouter->registerGameActionPublisher(m_pDeathDialogController);
+    pRouter->registerGameActionPublisher(m_pAuthenticationProcessController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
@@ -386,6 +411,7 @@ void TGameClient::connectGameWindowToRouter()
 
     // The client's own handler comes first, so its reactions happen before any controller sees the action.
     pRouter->registerGameActionHandler(this);
+    pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
     pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
 }
 
@@ -875,6 +901,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pNextFrameTimestampPredictor) {
         m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);
     }
+    if (m_pAuthenticationProcessController) {
+        m_pAuthenticationProcessController->setPrimaryGameSession(pNewSession);
+    }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pNewSession);
     }
@@ -926,22 +955,92 @@ void TGameClient::closeAfterSaving()
     Q_EMIT clientReadyToClose();
 }
 
-// Connecting to a world, the login and the session's answers come with the login area's live session.
-void TGameClient::connectClientToGameserverWithExistingCredentials() { }
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    try {
+        if (m_pPrimaryGameSession) {
+            // Another character while one is in play: the running session logs out first, and the disconnect
+            // reaction, which records the wish to reconnect, comes back here once it has gone. Until that
+            // reaction exists nothing else happens.
+            return;
+        }
+        if (m_pConnectingDialog) {
+            m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                zarno::gamewindow::cancelMessageDialogButtons());
+        }
+        // The dialog is drawn before the sessions are built.
+        QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+    } catch (const std::exception& Error) {
+        reportFailure("Connecting to the game world failed:", Error);
+    }
+}
 
 void TGameClient::onRequestCreateAccount() { }
 
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
-    Q_UNUSED(EMailAddress)
-    Q_UNUSED(Password)
+    try {
+        if (m_pAuthenticationProcessController) {
+            m_pAuthenticationProcessController->loginWithCredentials(EMailAddress, Password);
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Starting the login failed:", Error);
+    }
 }
 
-void TGameClient::onConnectClientToGameserver() { }
+void TGameClient::onConnectClientToGameserver()
+{
+    try {
+        m_gameSessionQueue.clear();
+        if (m_pAuthenticationProcessController) {
+            const zarno::authentication::TLoginCredentials Account
+                = m_pAuthenticationProcessController->getLoginCredentials();
+            const std::vector<zarno::authentication::TCharacterLoginData> Characters
+                = m_pAuthenticationProcessController->getSelectedCharacterLoginData();
+            // One character at a time; anything else queues nothing and the player cancels.
+            if (Characters.size() == 1) {
+                for (auto& pMetaInfo : createGameSessionMetaInfos(Account, Characters.front())) {
+                    m_gameSessionQueue.push_back(std::move(pMetaInfo));
+                }
+            }
+        }
+        autoconnectNextGameSessionInQueue();
+    } catch (const std::exception& Error) {
+        reportFailure("Connecting to the game world failed:", Error);
+    }
+}
 
-void TGameClient::onAbortConnectClientToGameserver() { }
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    try {
+        // Tears down what was started as a disconnection would, then offers the characters again.
+        onGameSessionDisconnected();
+        onShowCharacterSelectionDialogRequested();
+    } catch (const std::exception& Error) {
+        reportFailure("Cancelling the connection failed:", Error);
+    }
+}
 
-void TGameClient::onGameSessionConnected() { }
+void TGameClient::onGameSessionConnected()
+{
+    try {
+        if (!m_pAuthenticationProcessController) {
+            return;
+        }
+        m_pAuthenticationProcessController->stopLoginProcess();
+        if (m_pFpsDropsLogger) {
+            const auto Characters = m_pAuthenticationProcessController->getSelectedCharacterLoginData();
+            m_pFpsDropsLogger->setCharacterName(Characters.empty() ? QString() : Characters.front().CharacterName);
+            m_pFpsDropsLogger->setWorldName(Characters.empty() ? QString() : Characters.front().WorldName);
+        }
+        if (m_pClientOptionsUploader) {
+            m_pClientOptionsUploader->upload(
+                m_pAuthenticationProcessController->getLoginCredentials().EMail, clientOptions()->toCompressedBase64());
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Taking in the connected session failed:", Error);
+    }
+}
 
 void TGameClient::fillSessionMetaInfoFromConfiguration(zarno::game::TGameSessionMetaInfo& MetaInfo) const
 {
@@ -1016,7 +1115,32 @@ std::shared_ptr<zarno::game::TGameSessionMetaInfo> TGameClient::createTutorialMe
     return pTutorial;
 }
 
-void TGameClient::onGameSessionLoginSuccessful() { }
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    try {
+        nameCharacterInTitleAndCrashReport();
+    } catch (const std::exception& Error) {
+        reportFailure("Taking in the login failed:", Error);
+    }
+}
+
+void TGameClient::nameCharacterInTitleAndCrashReport()
+{
+    const auto Characters = m_pAuthenticationProcessController
+        ? m_pAuthenticationProcessController->getSelectedCharacterLoginData()
+        : std::vector<zarno::authentication::TCharacterLoginData>();
+    if (!m_pPrimaryGameSession || Characters.empty()) {
+        forgetCharacterInTitleAndCrashReport();
+        return;
+    }
+    const zarno::authentication::TCharacterLoginData& Character = Characters.front();
+    if (m_pPlaceholderItem != nullptr) {
+        m_pPlaceholderItem->setProperty("windowTitleExtension", Character.CharacterName);
+    }
+    auto& Fields = ::shared::TCrashHandler::instance().fields();
+    Fields.set(QStringLiteral("Character"), Character.CharacterName);
+    Fields.set(QStringLiteral("Server"), Character.WorldName);
+}
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
 {
@@ -1124,7 +1248,16 @@ void TGameClient::forgetCharacterInTitleAndCrashReport()
     }
 }
 
-void TGameClient::onShowCharacterSelectionDialogRequested() { }
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    try {
+        if (m_pAuthenticationProcessController) {
+            m_pAuthenticationProcessController->returnToCharacterSelection();
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Showing the character selection failed:", Error);
+    }
+}
 
 void TGameClient::onConfirmOrCancelExitGame(
     zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)

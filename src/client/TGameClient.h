@@ -31,6 +31,7 @@ class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 } // namespace shared
 namespace zarno::authentication {
+class TAuthenticationProcessController;
 struct TCharacterLoginData;
 struct TLoginCredentials;
 } // namespace zarno::authentication
@@ -66,6 +67,9 @@ namespace zarno::input {
 class IGameAction;
 class TKeyboardStatusStorage;
 } // namespace zarno::input
+namespace zarno::news {
+class TNewsStorage;
+}
 namespace zarno::shared {
 class TZarnoClipboardHelper;
 class TZarnoUrlTools;
@@ -170,6 +174,7 @@ protected:
     // Lent to every primary session.
     std::shared_ptr<zarno::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<zarno::news::TNewsStorage> m_pNewsStorage;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
@@ -234,6 +239,8 @@ protected:
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<zarno::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
     std::shared_ptr<zarno::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    // The login state machine: from the start screen's credentials to the chosen character.
+    std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;
@@ -269,6 +276,9 @@ private:
         const zarno::authentication::TCharacterLoginData& Character) const;
     void assembleGameWindow();
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
+    void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
+    // The title names the character in play and the crash report its world; without one both forget it.
+    void nameCharacterInTitleAndCrashReport();
     void connectGameWindowToRouter();
     void showStartNotices();
     void offerAccountOrWarnAboutSystem();
