@@ -1223,5 +1223,273 @@
         <source>Store</source>
         <translation>Store</translation>
     </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="continue">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="ask_later">
+        <source>Ask Later</source>
+        <translation>Ask Later</translation>
+    </message>
+    <message id="store_buy_now">
+        <source>Buy Now</source>
+        <translation>Buy Now</translation>
+    </message>
+    <message id="loginwait_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>Your account is being checked. Please wait.</source>
+        <translation>Your account is being checked. Please wait.</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>Login Failed</source>
+        <translation>Login Failed</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <source>The login service sent an answer that could not be read. Please try again later.</source>
+        <translation>The login service sent an answer that could not be read. Please try again later.</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <source>The game files are still being loaded. The game starts as soon as they are ready.</source>
+        <translation>The game files are still being loaded. The game starts as soon as they are ready.</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <source>Authenticator Token</source>
+        <translation>Authenticator Token</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <source>Please enter the token your authenticator app shows for this account.</source>
+        <translation>Please enter the token your authenticator app shows for this account.</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <source>Login Code</source>
+        <translation>Login Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <source>Please enter the login code that was sent to your e-mail address.</source>
+        <translation>Please enter the login code that was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <source>Send New Code</source>
+        <translation>Send New Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_tooltip">
+        <source>Sends a new login code to your e-mail address.</source>
+        <translation>Sends a new login code to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <source>A new login code was sent to your e-mail address.</source>
+        <translation>A new login code was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <source>No new login code could be sent. Please try again later.</source>
+        <translation>No new login code could be sent. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <source>Too many login codes were requested. Please use the last code you received.</source>
+        <translation>Too many login codes were requested. Please use the last code you received.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <source>A login code was requested a moment ago. Please check your e-mail.</source>
+        <translation>A login code was requested a moment ago. Please check your e-mail.</translation>
+    </message>
+    <message id="returner_reward_notification_caption">
+        <source>Welcome Back</source>
+        <translation>Welcome Back</translation>
+    </message>
+    <message id="returner_reward_notification_text">
+        <source>Welcome back! A reward waits for you in the game.</source>
+        <translation>Welcome back! A reward waits for you in the game.</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>Player Survey</source>
+        <translation>Player Survey</translation>
+    </message>
+    <message id="access_survey_from_website_until">
+        <source>You can also take part on our website until %1.</source>
+        <translation>You can also take part on our website until %1.</translation>
+    </message>
+    <message id="take_survey_now">
+        <source>Would you like to take part now?</source>
+        <translation>Would you like to take part now?</translation>
+    </message>
+    <message id="chartrade_duepayment_caption">
+        <source>Payment Due</source>
+        <translation>Payment Due</translation>
+    </message>
+    <message id="chartrade_duepayment_info">
+        <source>Payments are due for characters you bought at auction:</source>
+        <translation>Payments are due for characters you bought at auction:</translation>
+    </message>
+    <message id="chartrade_duepayment_entry">
+        <source>%1: %2 coins due on %3</source>
+        <translation>%1: %2 coins due on %3</translation>
+    </message>
+    <message id="chartrade_duepayment_donotremindagain">
+        <source>Do not remind me again today</source>
+        <translation>Do not remind me again today</translation>
+    </message>
+    <message id="Don&apos;t show again">
+        <source>Don&apos;t show again</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message id="connecting_caption">
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>Connecting to the game world. Please wait.</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <source>World Transfer (%1/%2)</source>
+        <translation>World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_express_caption">
+        <source>Express World Transfer (%1/%2)</source>
+        <translation>Express World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_charactername">
+        <source>Character: %1</source>
+        <translation>Character: %1</translation>
+    </message>
+    <message id="characterworldtransfer_restriction_explanation">
+        <source>A character can only be transferred when it meets these conditions:</source>
+        <translation>A character can only be transferred when it meets these conditions:</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <source>The character has a red skull.</source>
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <source>The character has no red skull.</source>
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_blackskull">
+        <source>The character has a black skull.</source>
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <source>The character has no black skull.</source>
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <source>The character leads a guild.</source>
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <source>The character leads no guild.</source>
+        <translation>The character leads no guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <source>The character owns a house.</source>
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <source>The character owns no house.</source>
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <source>The character has coin offers in the market.</source>
+        <translation>The character has coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <source>The character has no coin offers in the market.</source>
+        <translation>The character has no coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_possible">
+        <source>The character can be transferred.</source>
+        <translation>The character can be transferred.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_not_possible">
+        <source>The character cannot be transferred now.</source>
+        <translation>The character cannot be transferred now.</translation>
+    </message>
+    <message id="characterworldtransfer_select_world">
+        <source>Target world:</source>
+        <translation>Target world:</translation>
+    </message>
+    <message id="characterworldtransfer_missing_world_explanation">
+        <source>Worlds that do not accept transfers are not listed.</source>
+        <translation>Worlds that do not accept transfers are not listed.</translation>
+    </message>
+    <message id="characterworldtransfer_locked_explanation">
+        <source>This world is locked for transfers at the moment.</source>
+        <translation>This world is locked for transfers at the moment.</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <source>premium only</source>
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <source>locked</source>
+        <translation>locked</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <source>premium only, locked</source>
+        <translation>premium only, locked</translation>
+    </message>
+    <message id="characterworldtransfer_targetworld">
+        <source>Target world: %1</source>
+        <translation>Target world: %1</translation>
+    </message>
+    <message id="characterworldtransfer_confirmation">
+        <source>Please confirm that you understand:</source>
+        <translation>Please confirm that you understand:</translation>
+    </message>
+    <message id="characterworldtransfer_guild_kick">
+        <source>The character leaves its guild.</source>
+        <translation>The character leaves its guild.</translation>
+    </message>
+    <message id="characterworldtransfer_divorce">
+        <source>A marriage of the character ends.</source>
+        <translation>A marriage of the character ends.</translation>
+    </message>
+    <message id="characterworldtransfer_housebid_cancel">
+        <source>House bids of the character are cancelled.</source>
+        <translation>House bids of the character are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_market_cancel">
+        <source>Market offers of the character are cancelled.</source>
+        <translation>Market offers of the character are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_latency_warning">
+        <source>The new world may be farther away from you.</source>
+        <translation>The new world may be farther away from you.</translation>
+    </message>
+    <message id="characterworldtransfer_departure_platform">
+        <source>The character arrives at the new world&apos;s departure platform.</source>
+        <translation>The character arrives at the new world&apos;s departure platform.</translation>
+    </message>
+    <message id="characterworldtransfer_confirm_checkbox">
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace zarno::store {
+
+// What the store knows about a character's world transfer: the conditions and the worlds it may go to.
+struct TWorldTransferInformation
+{
+    struct TTargetWorld
+    {
+        QString WorldName;
+        bool PremiumOnly = false;
+        bool LockedForTransfer = false;
+        qint32 PvpType = 0;
+    };
+
+    bool IsExpressWorldTransfer = false;
+    bool HasRedSkull = false;
+    bool HasBlackSkull = false;
+    bool IsGuildLeader = false;
+    bool IsHouseOwner = false;
+    bool HasCoinOffers = false;
+    std::vector<TTargetWorld> TargetWorlds;
+};
+
+} // namespace zarno::store
