@@ -1151,6 +1151,34 @@
         <source>Agony</source>
         <translation>Agony</translation>
     </message>
+    <message id="sorry_not_possible">
+        <source>Sorry, not possible.</source>
+        <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <source>First go upstairs.</source>
+        <translation>First go upstairs.</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <source>First go downstairs.</source>
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="destination_out_of_range">
+        <source>Destination is out of range.</source>
+        <translation>Destination is out of range.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <source>There is no way.</source>
+        <translation>There is no way.</translation>
+    </message>
+    <message id="error_code_internal">
+        <source>Internal error.</source>
+        <translation>Internal error.</translation>
+    </message>
+    <message id="monsters_unknown_name">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
     <message id="windows_32bit_warning">
         <source>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</source>
         <translation>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</translation>

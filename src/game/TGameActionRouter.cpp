@@ -1,5 +1,6 @@
 #include "game/TGameActionRouter.h"
 
+#include "game/GameLogging.h"
 #include "game/TInternalGameActionRouter.h"
 
 namespace zarno::game {
@@ -10,6 +11,13 @@ TGameActionRouter::TGameActionRouter()
 }
 
 TGameActionRouter::~TGameActionRouter() = default;
+
+void TGameActionRouter::reportHandlerFailure(
+    const std::shared_ptr<zarno::input::IGameAction>& pGameAction, const char* What)
+{
+    qCWarning(lcGame) << "Game action of type" << (pGameAction ? pGameAction->type() : -1)
+                      << "failed in a handler:" << What;
+}
 
 void TGameActionRouter::handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
 {

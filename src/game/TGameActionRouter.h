@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <exception>
 #include <memory>
 
 namespace zarno::game {
@@ -33,16 +34,27 @@ public:
     }
 
     // Lets the object see every action this router delivers; handleGameAction need not be a Qt slot, and a virtual
-    // one reaches the object's override.
+    // one reaches the object's override. A handler that throws is logged and the delivery goes on with the next
+    // one: nothing thrown leaves through Qt's signal.
     template <typename T> void registerGameActionHandler(T* pHandler)
     {
         QObject::connect(m_pInternalRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, pHandler,
-            &T::handleGameAction);
+            [pHandler](const std::shared_ptr<zarno::input::IGameAction>& pGameAction) {
+                try {
+                    pHandler->handleGameAction(pGameAction);
+                } catch (const std::exception& Exception) {
+                    reportHandlerFailure(pGameAction, Exception.what());
+                } catch (...) {
+                    reportHandlerFailure(pGameAction, "unknown exception");
+                }
+            });
     }
     template <typename T> void registerGameActionHandler(const std::shared_ptr<T>& pHandler)
     {
         registerGameActionHandler(pHandler.get());
     }
+
+    static void reportHandlerFailure(const std::shared_ptr<zarno::input::IGameAction>& pGameAction, const char* What);
 
 private Q_SLOTS:
     void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction);

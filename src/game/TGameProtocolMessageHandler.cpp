@@ -4,11 +4,15 @@
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TSpellModification.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_features.pb.h"
+#include "protobuf/gameserver_features_metatypes.h"
 #include "protobuf/gameserver_progression_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "shared/IClockService.h"
 
 namespace zarno::game {
@@ -32,6 +36,7 @@ TGameProtocolMessageHandler::TGameProtocolMessageHandler(
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClockService(std::move(pClockService))
     , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pContextHelper(std::make_shared<zarno::protocol::TGameActionContextHelper>())
 {
 }
 
@@ -74,10 +79,57 @@ void TGameProtocolMessageHandler::handlePendingStateEnteredMessage(
         emitSendEnterWorldMessage();
 }
 
-void TGameProtocolMessageHandler::handleDeadMessage(zarno::protobuf::protocol::GameserverMessageDead)
+void TGameProtocolMessageHandler::handleDeadMessage(zarno::protobuf::protocol::GameserverMessageDead DeadMessage)
 {
     m_EnterWorldAllowed = false;
+    EDeathType DeathType = DEATH_TYPE_REGULAR;
+    qint32 FairFightFactor = 0;
+    if (DeadMessage.death_type() == zarno::protobuf::protocol::PVP_WITH_BLESSING) {
+        DeathType = DEATH_TYPE_PVP_WITH_BLESSING;
+    } else if (DeadMessage.death_type() == zarno::protobuf::protocol::NO_PENALTY_ZONE) {
+        DeathType = DEATH_TYPE_NO_PENALTY_ZONE;
+    } else if (DeadMessage.has_fair_fight_factor() && DeadMessage.fair_fight_factor() < 100) {
+        DeathType = DEATH_TYPE_UNFAIR_FIGHT;
+        FairFightFactor = static_cast<qint32>(DeadMessage.fair_fight_factor());
+    }
     Q_EMIT deadMessage();
+    Q_EMIT requestOpenDeathDialog(DeathType, FairFightFactor, DeadMessage.applicable_for_subsequent_blessing());
+}
+
+void TGameProtocolMessageHandler::handleOutfitMemorialMessage(
+    zarno::protobuf::protocol::GameserverMessageOutfitMemorial Message)
+{
+    const auto texts = [](const google::protobuf::RepeatedPtrField<std::string>& Names) {
+        QStringList List;
+        for (const std::string& Name : Names)
+            List.append(QString::fromStdString(Name));
+        return List;
+    };
+    TOutfitMemorialData Data;
+    Data.BaseGoldenOutfitCost = static_cast<qint32>(Message.base_golden_outfit_cost());
+    Data.OneAddonGoldenOutfitCost = static_cast<qint32>(Message.one_addon_golden_outfit_cost());
+    Data.FullGoldenOutfitCost = static_cast<qint32>(Message.full_golden_outfit_cost());
+    Data.BaseGoldenOutfitOwners = texts(Message.base_golden_outfit_owners());
+    Data.OneAddonGoldenOutfitOwners = texts(Message.one_addon_golden_outfit_owners());
+    Data.FullGoldenOutfitOwners = texts(Message.full_golden_outfit_owners());
+    Data.BaseTokenOutfitSilverToken = static_cast<qint32>(Message.base_token_outfit_silver_tokens());
+    Data.BaseTokenOutfitGoldToken = static_cast<qint32>(Message.base_token_outfit_gold_tokens());
+    Data.OneAddonTokenOutfitSilverToken = static_cast<qint32>(Message.one_addon_token_outfit_silver_tokens());
+    Data.OneAddonTokenOutfitGoldToken = static_cast<qint32>(Message.one_addon_token_outfit_gold_tokens());
+    Data.FullTokenOutfitSilverToken = static_cast<qint32>(Message.full_token_outfit_silver_tokens());
+    Data.FullTokenOutfitGoldToken = static_cast<qint32>(Message.full_token_outfit_gold_tokens());
+    Data.BaseTokenOutfitOwners = texts(Message.base_token_outfit_owners());
+    Data.OneAddonTokenOutfitOwners = texts(Message.one_addon_token_outfit_owners());
+    Data.FullTokenOutfitOwners = texts(Message.full_token_outfit_owners());
+    Q_EMIT requestOpenOutfitMemorialDialog(Data);
+}
+
+void TGameProtocolMessageHandler::requestInspectObject(
+    const std::shared_ptr<zarno::input::IGameActionContext>& pContext)
+{
+    zarno::protobuf::protocol::GameclientMessageInspectObject Message;
+    m_pContextHelper->fillObjectPosition(pContext, *Message.mutable_position());
+    Q_EMIT sendInspectObject(Message);
 }
 
 void TGameProtocolMessageHandler::handleSpellDataModificationMessage(

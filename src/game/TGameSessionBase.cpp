@@ -1,5 +1,6 @@
 #include "game/TGameSessionBase.h"
 
+#include "chat/TTextStorage.h"
 #include "config/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
@@ -17,6 +18,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -25,7 +27,9 @@
 #include "game/TInternalGameActionRouter.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
+#include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
@@ -722,6 +726,9 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     // The camera rebuilds its matrices only when the corner moved.
     m_pWorldMapCamera->setTopLeft(m_pWorldMapViewport->visibleCenterOffsetSubfieldCoordinate());
     updateMovementIntent();
+    // Nothing else expires the cooldowns; once per frame with the session's own clock keeps the bars current.
+    if (m_pCooldownStorage)
+        m_pCooldownStorage->expireCooldowns(getClockService()->currentMilliseconds());
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
@@ -762,6 +769,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pCreatureStorage = std::make_shared<zarno::creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<zarno::effects::TEffectStorage>(
         pMetaInfo ? quint32(std::max<qint32>(pMetaInfo->MaximumNumberOfEffects, 0)) : 0);
+    // At most 10 speech bubbles and 9 waiting texts per message queue.
+    m_pTextStorage = std::make_shared<zarno::chat::TTextStorage>(getClockService(), 10, 9);
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
@@ -787,6 +796,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, this,
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+        &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
 
     // A new session starts from the static spell values until its server sends its own.
     if (m_pSpellInfoStorage)
@@ -795,11 +806,11 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    // The value at this moment: later changes of the option do not reach the handler through this step.
-    const bool ShowTextualEffects
-        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::gameWindowShowTextualEffects);
+    // Whether everyone may inspect the character, at this moment: the server is told when the world is entered.
+    const bool AllowAllToInspect
+        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::inspectPlayerAllowAllEnabled);
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
-        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(), ShowTextualEffects);
+        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(), AllowAllToInspect);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
 
@@ -816,10 +827,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived, this,
         &TGameSessionBase::onWorldTypeReceived);
 
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pEditTextProtocolMessageHandler
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
+    m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -840,7 +853,8 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
-    // The game-action providers and handlers join the session with their areas.
+    // The other game-action providers and handlers join the session with their areas.
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -916,6 +930,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
         &TGame::handleSpellDataModificationMessage);
 
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowModalDialogMessage,
+        m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
+
     const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
     using TEditText = TEditTextProtocolMessageHandler;
     QObject::connect(
@@ -928,12 +946,18 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedCharacterTradeConfigurationMessage,
         m_pCharacterTradeProtocolMessageHandler.get(),
         &zarno::trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBlessingsDialogMessage,
+        m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
 
     connectWorldMapMessages();
 }
 
 void TGameSessionBase::connectGameActionHandlers()
 {
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pEffectStorage);
     m_pGameActionRouter->registerGameActionPublisher(m_pWorldmapProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);

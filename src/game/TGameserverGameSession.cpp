@@ -7,10 +7,15 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/GameLogging.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "input/TPlayerMovementGameActionHandler.h"
+#include "input/TPlayerMovementIntentHandler.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
@@ -21,7 +26,10 @@
 #include "network/TNetworkQualityProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_envelope.pb.h"
@@ -51,6 +59,7 @@
 #include <QDataStream>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarno::game {
@@ -121,6 +130,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
 
     m_pLoginProcessController = std::make_shared<zarno::authentication::TGameserverLoginProcessController>(
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+    createMovementHandlers(pLiveMetaInfo);
 
     // Throws std::bad_weak_ptr for a session that is not held by a shared pointer.
     const std::shared_ptr<IGameSession> pSelf = shared_from_this();
@@ -130,6 +140,93 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
 
     connectProtocolMessageHandlers();
     connectGameActionHandlers();
+}
+
+void TGameserverGameSession::createMovementHandlers(const std::shared_ptr<TGameserverGameSessionMetaInfo>& pMetaInfo)
+{
+    using zarno::input::TPlayerMovementIntentHandler;
+    m_pPlayerMovementIntentHandler = std::make_shared<TPlayerMovementIntentHandler>(
+        pMetaInfo->pPlayerMovementConfiguration, m_pClientOptions, getClockService(), m_pWorldMapStorage,
+        m_pTextStorage, m_pCreatureStorage, m_pCreatureMovementSpeedCalculator,
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
+        m_pPlayerData);
+    if (!m_pPlayerCreature.expired()) {
+        m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
+    } else {
+        QObject::connect(this, &IGameSession::playerCreatureAddedToCreatureStorage,
+            m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::setPlayerCreature);
+    }
+    m_MovementTimer.setSingleShot(true);
+    m_MovementTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(
+        &m_MovementTimer, &QTimer::timeout, m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::tick);
+    QObject::connect(m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::requestTimedCallback, this,
+        [this](::shared::TMilliseconds When) { startMovementTimer(When); });
+    m_pPlayerMovementGameActionHandler
+        = std::make_shared<zarno::input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
+}
+
+void TGameserverGameSession::startMovementTimer(::shared::TMilliseconds When)
+{
+    const ::shared::TMilliseconds Now = getClockService()->currentMilliseconds();
+    m_MovementTimer.start(static_cast<int>(std::max<::shared::TMilliseconds>(0, When - Now)));
+}
+
+void TGameserverGameSession::setMapDataStorages(
+    std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
+{
+    TGameSessionBase::setMapDataStorages(
+        pMinimapTileStorage, std::move(pMinimapMarkerStorage), std::move(pCyclopediaMapStaticDataStorage));
+    if (m_pPlayerMovementIntentHandler) {
+        m_pPlayerMovementIntentHandler->setPathFindingSource(std::move(pMinimapTileStorage));
+    }
+}
+
+void TGameserverGameSession::updateMovementIntent()
+{
+    if (!m_pPlayerMovementIntentHandler) {
+        return;
+    }
+    // Called from the frame preparation inside a Qt delivery: a failing step ends only this frame's movement.
+    try {
+        m_pPlayerMovementIntentHandler->tick();
+    } catch (const std::exception& Exception) {
+        qCWarning(lcGame) << "Movement step failed:" << Exception.what();
+    }
+}
+
+void TGameserverGameSession::connectMovementIntentHandler()
+{
+    using zarno::input::TPlayerMovementIntentHandler;
+    auto* pIntent = m_pPlayerMovementIntentHandler.get();
+    auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    using TPlayer = TPlayerProtocolMessageHandler;
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorth, pPlayer, &TPlayer::forwardGoNorth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoEast, pPlayer, &TPlayer::forwardGoEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouth, pPlayer, &TPlayer::forwardGoSouth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoWest, pPlayer, &TPlayer::forwardGoWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorthEast, pPlayer, &TPlayer::forwardGoNorthEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouthEast, pPlayer, &TPlayer::forwardGoSouthEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouthWest, pPlayer, &TPlayer::forwardGoSouthWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorthWest, pPlayer, &TPlayer::forwardGoNorthWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendStop, pPlayer, &TPlayer::forwardStop);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendCancel, pPlayer, &TPlayer::forwardCancel);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoPath, pPlayer,
+        [pPlayer](const std::vector<zarno::creatures::ECreatureMoveDirection>& Path) {
+            // A direction outside the eight is refused and nothing is sent; it must not leave through Qt.
+            try {
+                pPlayer->forwardGoPath(Path);
+            } catch (const std::exception& Exception) {
+                qCWarning(lcGame) << "Path of" << Path.size() << "steps not sent:" << Exception.what();
+            }
+        });
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateNorth, pPlayer, &TPlayer::forwardRotateNorth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateEast, pPlayer, &TPlayer::forwardRotateEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateSouth, pPlayer, &TPlayer::forwardRotateSouth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateWest, pPlayer, &TPlayer::forwardRotateWest);
+    pPlayer->setMovementIntentHandler(m_pPlayerMovementIntentHandler);
 }
 
 void TGameserverGameSession::installSessiondumpProvider()
@@ -394,12 +491,39 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendCharacterTradeConfiguration);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+    QObject::connect(
+        pGame, &TGameProtocolMessageHandler::sendInspectObject, pQueue, &TProtocolMessageQueue::sendInspectObject);
+    using TPlayerActions = TPlayerGameActionHandler;
+    const auto* pPlayerActions = m_pPlayerGameActionHandler.get();
+    QObject::connect(pPlayerActions, &TPlayerActions::sendMount, pQueue, &TProtocolMessageQueue::sendMount);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendGetOutfit, pQueue, &TProtocolMessageQueue::sendGetOutfit);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetOutfit, pQueue, &TProtocolMessageQueue::sendSetOutfit);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetCreaturePodiumConfiguration, pQueue,
+        &TProtocolMessageQueue::sendSetCreaturePodiumConfiguration);
+    QObject::connect(
+        pPlayerActions, &TPlayerActions::sendInspectPlayer, pQueue, &TProtocolMessageQueue::sendInspectPlayer);
+    QObject::connect(
+        pPlayerActions, &TPlayerActions::sendSetHirelingName, pQueue, &TProtocolMessageQueue::sendSetHirelingName);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetTactics, pQueue, &TProtocolMessageQueue::sendSetTactics);
+    QObject::connect(m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue,
+        &TProtocolMessageQueue::sendAnswerModalDialog);
+    QObject::connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+        pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    connectMovementIntentHandler();
+    QObject::connect(m_pPlayerMovementGameActionHandler.get(),
+        &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),
+        &TPlayerProtocolMessageHandler::forwardCancel);
 }
 
 void TGameserverGameSession::connectGameActionHandlers()
 {
-    // The movement and action-button handlers join here with their areas.
     TGameSessionBase::connectGameActionHandlers();
+    // The action-button handler joins here with its area.
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementIntentHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
 }
 
 } // namespace zarno::game

@@ -3,13 +3,20 @@
 #include "authentication/TGameserverLoginRequestData.h"
 #include "game/TGameSessionBase.h"
 #include "protobuf/ProtocolForward.h"
+#include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionManager.h"
+
+#include <QTimer>
 
 namespace zarno::authentication {
 class TAuthenticationAndEncryptionInfo;
 class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace zarno::authentication
+namespace zarno::input {
+class TPlayerMovementGameActionHandler;
+class TPlayerMovementIntentHandler;
+} // namespace zarno::input
 namespace zarno::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacket;
@@ -27,6 +34,8 @@ class TClientSessiondumpRecorder;
 }
 
 namespace zarno::game {
+
+class TGameserverGameSessionMetaInfo;
 
 // A session played on a game server: connects to the chosen world, logs in on both connections, keeps the
 // connection measured by pings, sends what its handlers ask for and records the recent server traffic for crash
@@ -58,6 +67,12 @@ public:
     void update() override;
     TNetworkQualityMeasurement networkQuality() const override;
     int connectionState() const override;
+    // The base's work, then the minimap tile storage becomes the movement's path-finding source.
+    void setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+        std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+        std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage) override;
+    // The movement's per-frame step.
+    void updateMovementIntent() override;
 
     virtual std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> loginProcessController() const;
     virtual std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> loginProtocolMessageHandler() const;
@@ -73,6 +88,15 @@ public:
     {
         return m_pSessiondumpRecorder;
     }
+    std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> playerMovementIntentHandler() const
+    {
+        return m_pPlayerMovementIntentHandler;
+    }
+    std::shared_ptr<zarno::input::TPlayerMovementGameActionHandler> playerMovementGameActionHandler() const
+    {
+        return m_pPlayerMovementGameActionHandler;
+    }
+    const QTimer& movementTimer() const { return m_MovementTimer; }
 
 private Q_SLOTS:
     void onGameReadyForSecondaryConnection();
@@ -81,12 +105,16 @@ protected:
     void createProtocolMessageHandlers() override;
     void connectProtocolMessageHandlers() override;
     void connectGameActionHandlers() override;
+    // The intent handler's step requests go to the player handler, which sends them.
+    virtual void connectMovementIntentHandler();
 
 private:
     void assembleProtocolStack(const QString& GameServerRsaModulusHex);
     void processReceivedPacket(const zarno::network::TGameserverNetworkPacket& NetworkPacket);
     void processClientMessage(const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage);
     void installSessiondumpProvider();
+    void createMovementHandlers(const std::shared_ptr<TGameserverGameSessionMetaInfo>& pMetaInfo);
+    void startMovementTimer(::shared::TMilliseconds When);
 
     std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
     std::shared_ptr<zarno::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
@@ -96,10 +124,13 @@ private:
     std::shared_ptr<zarno::network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
     std::shared_ptr<zarno::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
     std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> m_pLoginProcessController;
+    std::shared_ptr<zarno::input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
+    std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
     zarno::authentication::TGameserverLoginRequestData m_LoginInfo;
     std::shared_ptr<zarno::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<zarno::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;
     std::shared_ptr<zarno::sessiondump::TClientSessiondumpRecorder> m_pSessiondumpRecorder;
+    QTimer m_MovementTimer;
     ::shared::TQtConnectionManager m_ConnectionManager;
 };
 

@@ -17,6 +17,10 @@ namespace zarno::creatures {
 class TCreatureStorage;
 }
 
+namespace zarno::input {
+class TPlayerMovementIntentHandler;
+}
+
 namespace zarno::game {
 
 class TPlayerData;
@@ -24,8 +28,8 @@ class TCooldownStorage;
 class TOutfitDialogStorage;
 
 // The server messages about the own character, and the movement requests that go back to the server. The
-// receive operations are plain virtual functions: the session connects them by member-function pointer, and
-// what each message changes in the player's storages is applied as those storages learn to hold it.
+// receive operations are plain virtual functions: the session connects them by member-function pointer. Values
+// outside their tables throw out of the operation; what was set before the failing step stays set.
 class TPlayerProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -34,7 +38,7 @@ public:
     TPlayerProtocolMessageHandler(std::shared_ptr<TPlayerData> pPlayerData,
         std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatureStorage,
         std::shared_ptr<TCooldownStorage> pCooldownStorage, std::shared_ptr<TOutfitDialogStorage> pOutfitDialogStorage,
-        std::shared_ptr<::shared::IClockService> pClockService, bool ShowTextualEffects);
+        std::shared_ptr<::shared::IClockService> pClockService, bool WorldEntryFlag);
     ~TPlayerProtocolMessageHandler() override;
     virtual void handlePlayerDataBasicMessage(
         zarno::protobuf::protocol::GameserverMessagePlayerDataBasic PlayerDataBasicMessage);
@@ -70,6 +74,9 @@ public:
     virtual void handlePassiveAbilityDataMessage(
         zarno::protobuf::protocol::GameserverMessagePassiveAbilityData PassiveAbilityDataMessage);
 
+    // The live session's handler takes the snap backs and stops; without one they act on the player creature.
+    virtual void setMovementIntentHandler(std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> pHandler);
+
     // Each builds the client message of its name and sends it.
     virtual void forwardGoNorth();
     virtual void forwardGoEast();
@@ -87,7 +94,8 @@ public:
     virtual void forwardRotateSouth();
     virtual void forwardRotateWest();
 
-    bool getShowTextualEffects() const;
+    // Whether every player may inspect the character, told to the server when the world is entered.
+    bool getWorldEntryFlag() const;
 
 Q_SIGNALS:
     void sendGoNorth(zarno::protobuf::protocol::GameclientMessageGoNorth GoNorthMessage);
@@ -106,6 +114,9 @@ Q_SIGNALS:
     void sendRotateSouth(zarno::protobuf::protocol::GameclientMessageRotateSouth RotateSouthMessage);
     void sendRotateWest(zarno::protobuf::protocol::GameclientMessageRotateWest RotateWestMessage);
     void worldEntered();
+    void showSelectOutfitDialog();
+    void showConfigureCreaturePodiumDialog();
+    void showHirelingNameChangeConfiguration(quint32 CreatureID, quint32 ObjectID);
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 private:
@@ -114,7 +125,8 @@ private:
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    bool m_ShowTextualEffects;
+    bool m_WorldEntryFlag;
+    std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> m_pMovementIntentHandler;
 };
 
 } // namespace zarno::game

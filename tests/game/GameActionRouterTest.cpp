@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,16 @@ TEST_F(GameActionRouterTest, ActionPublishedWhileHandlingIsDeliveredCompletelyFi
     for (const auto& Delivery : expected({ "S2", "C1", "C2" }, pAction.get()))
         Expected.push_back(Delivery);
     EXPECT_EQ(log, Expected);
+}
+
+TEST_F(GameActionRouterTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun)
+{
+    linkClientAndSession(client, *pSession);
+    session1.onAction = [] { throw std::runtime_error("unhandled enum value"); };
+    client1.onAction = [] { throw 7; };
+
+    EXPECT_NO_THROW(publishOn(*pSession, pAction));
+    EXPECT_EQ(log, expected({ "S1", "S2", "C1", "C2" }, pAction.get()));
 }
 
 TEST_F(GameActionRouterTest, ActionPassesThroughAChainOfRoutersOnce)

@@ -2,6 +2,7 @@
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
@@ -137,4 +138,74 @@ TEST_F(GameProtocolMessageHandler, SpellModificationsAreGroupedBySpellInMessageO
     EXPECT_EQ(Modifications.at(1)[0].value, -500);
     EXPECT_EQ(Modifications.at(1)[1].kind, zarno::game::TSpellModification::SECONDARY_GROUP_COOLDOWN_MILLISECONDS);
     EXPECT_EQ(Modifications.at(7).front().value, 20);
+}
+
+TEST_F(GameProtocolMessageHandler, DeathTypesAndTheFairFightFactor)
+{
+    using TDeath = TGameProtocolMessageHandler::EDeathType;
+    struct TCase
+    {
+        int kind;
+        int factor; // -1: absent
+        TDeath type;
+        qint32 expectedFactor;
+    };
+    const TCase Cases[] = {
+        { 0, -1, TDeath::DEATH_TYPE_REGULAR, 0 },
+        { 0, 100, TDeath::DEATH_TYPE_REGULAR, 0 },
+        { 0, 99, TDeath::DEATH_TYPE_UNFAIR_FIGHT, 99 },
+        { 1, 40, TDeath::DEATH_TYPE_PVP_WITH_BLESSING, 0 },
+        { 2, 40, TDeath::DEATH_TYPE_NO_PENALTY_ZONE, 0 },
+    };
+    for (const TCase& Case : Cases) {
+        std::vector<std::pair<TDeath, qint32>> Opened;
+        const auto Connection = QObject::connect(&Handler, &TGameProtocolMessageHandler::requestOpenDeathDialog,
+            [&](TDeath Type, qint32 Factor, bool) { Opened.emplace_back(Type, Factor); });
+        zarno::protobuf::protocol::GameserverMessageDead Message;
+        Message.set_death_type(static_cast<zarno::protobuf::protocol::DEATH_TYPE>(Case.kind));
+        if (Case.factor >= 0)
+            Message.set_fair_fight_factor(static_cast<uint32_t>(Case.factor));
+        Handler.handleDeadMessage(Message);
+        ASSERT_EQ(Opened.size(), 1U) << Case.kind << " " << Case.factor;
+        EXPECT_EQ(Opened[0].first, Case.type) << Case.kind << " " << Case.factor;
+        EXPECT_EQ(Opened[0].second, Case.expectedFactor) << Case.kind << " " << Case.factor;
+        QObject::disconnect(Connection);
+    }
+}
+
+TEST_F(GameProtocolMessageHandler, TwoCooldownModificationsShortenEveryLookup)
+{
+    zarno::game::TSpellInfoStorage Storage;
+    TGameProtocolMessageHandler RealHandler(pCalculator, nullptr, nullptr, &Storage);
+    const qint64 StaticCooldown = Storage.spellInfo(1).cooldown;
+    zarno::protobuf::protocol::GameserverMessageSpellDataModification Message;
+    for (int Count = 0; Count < 2; ++Count) {
+        auto* pEntry = Message.add_modifications();
+        pEntry->set_spell_id(1);
+        pEntry->set_modification_type(zarno::protobuf::protocol::SPELL_MODIFICATION_COOLDOWN_MILLISECONDS);
+        pEntry->set_value(-500);
+    }
+    RealHandler.handleSpellDataModificationMessage(Message);
+    EXPECT_EQ(Storage.spellInfo(1).cooldown, StaticCooldown - 1000);
+    EXPECT_EQ(Storage.spellInfo(1).cooldown, StaticCooldown - 1000) << "lookups do not add up";
+
+    RealHandler.handleSpellDataModificationMessage({});
+    EXPECT_EQ(Storage.spellInfo(1).cooldown, StaticCooldown) << "a later message replaces the map";
+}
+
+TEST_F(GameProtocolMessageHandler, TheOutfitMemorialKeepsItsListsInOrder)
+{
+    std::vector<zarno::game::TOutfitMemorialData> Opened;
+    QObject::connect(&Handler, &TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog,
+        [&](const zarno::game::TOutfitMemorialData& Data) { Opened.push_back(Data); });
+    zarno::protobuf::protocol::GameserverMessageOutfitMemorial Message;
+    Message.add_one_addon_golden_outfit_owners("Eldra");
+    Message.add_one_addon_golden_outfit_owners("Torvik");
+    Message.set_full_token_outfit_gold_tokens(3);
+    Handler.handleOutfitMemorialMessage(Message);
+    ASSERT_EQ(Opened.size(), 1U);
+    EXPECT_EQ(Opened[0].OneAddonGoldenOutfitOwners, (QStringList { "Eldra", "Torvik" }));
+    EXPECT_TRUE(Opened[0].BaseGoldenOutfitOwners.isEmpty());
+    EXPECT_EQ(Opened[0].FullTokenOutfitGoldToken, 3);
+    EXPECT_EQ(Opened[0].BaseGoldenOutfitCost, 0);
 }
