@@ -1,19 +1,33 @@
 #include "game/TGameProtocolMessageHandler.h"
 
+#include "appearances/TAnimationInfo.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
+#include "creatures/ECreatureLookDirection.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TSpellModification.h"
+#include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_features_metatypes.h"
 #include "protobuf/gameserver_progression_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
+#include "protobuf/map_base.pb.h"
+#include "protobuf/payload_store.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "shared/IClockService.h"
+#include "worldmap/TWorldMapCoordinate.h"
+
+#include <stdexcept>
 
 namespace zarno::game {
 
@@ -94,6 +108,54 @@ void TGameProtocolMessageHandler::handleDeadMessage(zarno::protobuf::protocol::G
     }
     Q_EMIT deadMessage();
     Q_EMIT requestOpenDeathDialog(DeathType, FairFightFactor, DeadMessage.applicable_for_subsequent_blessing());
+}
+
+void TGameProtocolMessageHandler::handleInspectionListMessage(
+    zarno::protobuf::protocol::GameserverMessageInspectionList Message)
+{
+    std::vector<zarno::gamewindow::TInspectObjectData> List;
+    for (const auto& Element : Message.objects()) {
+        zarno::gamewindow::TInspectObjectData Data;
+        Data.Name = QString::fromStdString(Element.name());
+        if (Element.has_inventory_position()) {
+            const int Slot = Element.inventory_position();
+            if (Slot < 1 || Slot > 13) {
+                throw std::runtime_error("unhandled enum value");
+            }
+            Data.Slot = Slot;
+        }
+        for (const auto& Detail : Element.details()) {
+            Data.Details.emplace_back(QString::fromStdString(Detail.key()), QString::fromStdString(Detail.value()));
+        }
+        if (m_pAppearanceInstanceFactory) {
+            if (Element.has_object()) {
+                zarno::appearances::TAnimationInfo AnimationInfo;
+                AnimationInfo.startTimestamp = m_pClockService ? m_pClockService->currentMilliseconds() : 0;
+                Data.Appearance = m_pAppearanceInstanceFactory->createFromRecord(
+                    Element.object(), zarno::worldmap::TWorldMapCoordinate(0, 0, 0), AnimationInfo);
+            } else if (Element.has_outfit()) {
+                Data.Appearance = m_pAppearanceInstanceFactory->createOutfitFromRecord(
+                    Element.outfit(), zarno::creatures::ECreatureLookDirection::SOUTH);
+            }
+        }
+        const auto* pCumulative
+            = dynamic_cast<const zarno::appearances::TCumulativeObjectAppearanceInstance*>(Data.Appearance.get());
+        if (pCumulative && pCumulative->count() > 1) {
+            Data.TextOnSprite = QString::number(pCumulative->count());
+        }
+        for (const quint32 Icon : Element.imbuement_icon_ids()) {
+            Data.ImbuementIconIds.push_back(static_cast<int>(Icon));
+        }
+        List.push_back(std::move(Data));
+    }
+    if (List.empty()) {
+        return;
+    }
+    if (Message.inspection_type() == zarno::protobuf::protocol::INSPECT_OBJECT) {
+        Q_EMIT inspectObjectDataReceived(List, static_cast<qint32>(Message.window()));
+    } else if (Message.window() == zarno::protobuf::protocol::INSPECT_WINDOW_INSPECT) {
+        Q_EMIT requestOpenInspectPlayerDialog(List, Message.has_player_id() ? Message.player_id() : 0xFFFFFFFFU);
+    }
 }
 
 void TGameProtocolMessageHandler::handleOutfitMemorialMessage(

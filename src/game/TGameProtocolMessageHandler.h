@@ -3,6 +3,7 @@
 #include "game/ESessionEndInformation.h"
 #include "game/EWorldType.h"
 #include "game/TOutfitMemorialData.h"
+#include "gamewindow/TInspectObjectData.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QObject>
@@ -70,6 +71,9 @@ public Q_SLOTS:
     virtual void handlePendingStateEnteredMessage(
         zarno::protobuf::protocol::GameserverMessagePendingStateEntered PendingStateEnteredMessage);
     virtual void handleDeadMessage(zarno::protobuf::protocol::GameserverMessageDead DeadMessage);
+    // Throws std::runtime_error "unhandled enum value" for an inventory position outside 1 to 13.
+    virtual void handleInspectionListMessage(
+        zarno::protobuf::protocol::GameserverMessageInspectionList InspectionListMessage);
     virtual void handleOutfitMemorialMessage(
         zarno::protobuf::protocol::GameserverMessageOutfitMemorial OutfitMemorialMessage);
     virtual void handleSpellDataModificationMessage(
@@ -87,6 +91,11 @@ Q_SIGNALS:
     void deadMessage();
     void settingHintsFromServer(bool CanChangePvPFrameSetting);
     void worldTypeReceived(zarno::game::EWorldType WorldType);
+    // Window 0 the inspection dialog, 1 the cyclopedia's item information.
+    void inspectObjectDataReceived(
+        std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, qint32 ClientWindow);
+    void requestOpenInspectPlayerDialog(
+        std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerID);
     void requestOpenOutfitMemorialDialog(zarno::game::TOutfitMemorialData OutfitMemorialData);
 
 private:

@@ -927,6 +927,8 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &TGame::handleSessionEndInformationMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pGame, &TGame::handleSessionDumpStartMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedInspectionListMessage, pGame, &TGame::handleInspectionListMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
         &TGame::handleSpellDataModificationMessage);
 

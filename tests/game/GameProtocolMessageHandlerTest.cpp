@@ -2,9 +2,11 @@
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "protobuf/payload_store.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +210,45 @@ TEST_F(GameProtocolMessageHandler, TheOutfitMemorialKeepsItsListsInOrder)
     EXPECT_TRUE(Opened[0].BaseGoldenOutfitOwners.isEmpty());
     EXPECT_EQ(Opened[0].FullTokenOutfitGoldToken, 3);
     EXPECT_EQ(Opened[0].BaseGoldenOutfitCost, 0);
+}
+
+TEST_F(GameProtocolMessageHandler, InspectionListsGoToTheDialogOfTheirKind)
+{
+    std::vector<std::pair<size_t, qint32>> Objects;
+    std::vector<std::pair<size_t, quint32>> Players;
+    QObject::connect(&Handler, &TGameProtocolMessageHandler::inspectObjectDataReceived,
+        [&](const std::vector<zarno::gamewindow::TInspectObjectData>& List, qint32 Window) {
+            Objects.emplace_back(List.size(), Window);
+            ASSERT_FALSE(List.empty());
+            EXPECT_EQ(List[0].Name, "Crystal Coin");
+            EXPECT_EQ(List[0].Slot, 99);
+            ASSERT_EQ(List[0].Details.size(), 1U);
+            EXPECT_EQ(List[0].Details[0].first, "Weight");
+        });
+    QObject::connect(&Handler, &TGameProtocolMessageHandler::requestOpenInspectPlayerDialog,
+        [&](const std::vector<zarno::gamewindow::TInspectObjectData>& List, quint32 Player) {
+            Players.emplace_back(List.size(), Player);
+        });
+
+    zarno::protobuf::protocol::GameserverMessageInspectionList Message;
+    Handler.handleInspectionListMessage(Message);
+    EXPECT_TRUE(Objects.empty()) << "an empty list shows nothing";
+
+    auto* pElement = Message.add_objects();
+    pElement->set_name("Crystal Coin");
+    auto* pDetail = pElement->add_details();
+    pDetail->set_key("Weight");
+    pDetail->set_value("0.10 oz");
+    Message.set_window(zarno::protobuf::protocol::INSPECT_WINDOW_CYCLOPEDIA_ITEMINFO);
+    Handler.handleInspectionListMessage(Message);
+    EXPECT_EQ(Objects, (std::vector<std::pair<size_t, qint32>> { { 1, 1 } }));
+
+    Message.set_inspection_type(zarno::protobuf::protocol::INSPECT_PLAYER);
+    Handler.handleInspectionListMessage(Message);
+    EXPECT_TRUE(Players.empty()) << "a player inspection outside the inspection window shows nothing";
+    Message.set_window(zarno::protobuf::protocol::INSPECT_WINDOW_INSPECT);
+    Handler.handleInspectionListMessage(Message);
+    Message.set_player_id(0x10000009);
+    Handler.handleInspectionListMessage(Message);
+    EXPECT_EQ(Players, (std::vector<std::pair<size_t, quint32>> { { 1, 0xFFFFFFFFU }, { 1, 0x10000009 } }));
 }

@@ -11,15 +11,15 @@
 #include "game/TPlayerData.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "minimap/TMinimapMarkerStorage.h"
+#include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
-#include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_map.pb.h"
-#include "protobuf/map.pb.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "protobuf/map.pb.h"
 #include "protobuf/map_base.pb.h"
 #include "protobuf/payload_cyclopedia.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -254,6 +254,19 @@ TEST_F(GameSession, FramePreparationCountsFramesAndFollowsTheViewport)
     EXPECT_EQ(pViewport->centerSubfieldCoordinate(), Centre);
     EXPECT_EQ(pSession->getWorldMapCamera()->topLeft(),
         TWorldMapSubfieldCoordinate(Centre.x - 224, Centre.y - 160, Centre.z));
+}
+
+TEST_F(GameSession, FramePreparationExpiresCooldownsWithTheSessionsClock)
+{
+    const auto pSession = initializedSession(pClock);
+    const auto pCooldowns = pSession->getCooldownStorage();
+    pClock->setMilliseconds(1000);
+    pCooldowns->updateSpellCooldownEnd(1, 1000);
+    pSession->onPrepareNextFrameToRender(5000);
+    EXPECT_EQ(pCooldowns->getSpellCooldowns(0).size(), 1U) << "the clock, not the frame's prediction, decides";
+    pClock->setMilliseconds(1001);
+    pSession->onPrepareNextFrameToRender(5000);
+    EXPECT_TRUE(pCooldowns->getSpellCooldowns(0).empty());
 }
 
 TEST_F(GameSession, FramePreparationCentresOnThePlayerAndMovesTheCameraOnlyWhenThePlayerMoved)

@@ -2,9 +2,13 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/TInternalGameActionRouter.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TPlayerMovementIntentHandler.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
 #include "protobuf/gameclient_session.pb.h"
@@ -21,6 +25,7 @@
 #include "support/TFakeServerMessage.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
@@ -392,4 +397,36 @@ TEST(LiveGameSession, TheCrashHandlersFunctionKeepsNoRecorderAlive)
     EXPECT_FALSE(pFirstRecorder.expired());
     pFirst.reset();
     EXPECT_TRUE(pFirstRecorder.expired());
+}
+
+TEST(LiveGameSession, TheMovementTimerStartsWithTheTimeLeftButNeverBelowZero)
+{
+    TLiveSession Live;
+    Live.pSession->initialize(liveDescription("tcp://127.0.0.1:7171", "tcp://127.0.0.1:7172"));
+    const auto pIntentHandler = Live.pSession->playerMovementIntentHandler();
+    ASSERT_TRUE(pIntentHandler);
+    ASSERT_TRUE(Live.pSession->playerMovementGameActionHandler());
+    const qint64 Now = Live.pClock->nanoseconds / 1000000;
+
+    Q_EMIT pIntentHandler->requestTimedCallback(Now - 100);
+    EXPECT_TRUE(Live.pSession->movementTimer().isActive());
+    EXPECT_EQ(Live.pSession->movementTimer().interval(), 0);
+    EXPECT_TRUE(Live.pSession->movementTimer().isSingleShot());
+    Q_EMIT pIntentHandler->requestTimedCallback(Now + 300);
+    EXPECT_EQ(Live.pSession->movementTimer().interval(), 300);
+}
+
+TEST(LiveGameSession, AWalkPublishedInTheSessionReachesTheMovementHandlers)
+{
+    TLiveSession Live;
+    Live.pSession->initialize(liveDescription("tcp://127.0.0.1:7171", "tcp://127.0.0.1:7172"));
+    std::vector<int> Routed;
+    QObject::connect(Live.pSession->getGameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction->type()); });
+    Live.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        zarno::input::makeMovementIntentToCoordinate(zarno::worldmap::TWorldMapCoordinate(100, 100, 7), 1));
+    // The movement handler announces the walk; without a player creature nothing walks.
+    EXPECT_EQ(Routed, (std::vector<int> { 41, 146, 36 }));
+    EXPECT_FALSE(Live.pSession->playerMovementIntentHandler()->hasWalkTarget());
 }

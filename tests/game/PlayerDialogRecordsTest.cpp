@@ -1,3 +1,4 @@
+#include "game/NormalizeOutfitColors.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TOutfitDialogStorage.h"
 #include "game/TSelectOutfitDialogData.h"
@@ -10,6 +11,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_store.pb.h"
+#include "shared/ColorCodes.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -163,4 +165,22 @@ TEST(BlessingsDialog, HistoryKindsOutsideTheTableAreRefused)
     EXPECT_EQ(Dialogs[0].History.at(0).EventType, 3);
     EXPECT_EQ(Dialogs[0].BackpackLossPvp, 100) << "the first backpack figure";
     EXPECT_EQ(Dialogs[0].ItemsLossPvp, 10) << "the first items figure";
+}
+
+TEST(OutfitDialogRecords, ColoursOutsideThePaletteBecomeWhite)
+{
+    TSelectOutfitDialogData::TOutfit Outfit;
+    Outfit.Head = 200;
+    Outfit.Torso = 94;
+    Outfit.Legs = 0;
+    Outfit.Detail = 134;
+    Outfit.Addons = 2;
+    const auto Normalized = zarno::game::normalizeOutfitColors(Outfit);
+    const quint8 White = zarno::shared::eightBitHSVFromColor(Qt::white);
+    EXPECT_EQ(Normalized.Head, White);
+    EXPECT_EQ(Normalized.Detail, White);
+    EXPECT_EQ(Normalized.Torso, zarno::shared::eightBitHSVFromColor(zarno::shared::createColorFromEightBitHSV(94)));
+    EXPECT_EQ(Normalized.Legs, 0);
+    EXPECT_FALSE(Normalized.FirstAddon);
+    EXPECT_TRUE(Normalized.SecondAddon);
 }
