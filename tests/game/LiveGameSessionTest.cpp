@@ -426,7 +426,8 @@ TEST(LiveGameSession, AWalkPublishedInTheSessionReachesTheMovementHandlers)
         [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction->type()); });
     Live.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
         zarno::input::makeMovementIntentToCoordinate(zarno::worldmap::TWorldMapCoordinate(100, 100, 7), 1));
-    // The movement handler announces the walk; without a player creature nothing walks.
-    EXPECT_EQ(Routed, (std::vector<int> { 41, 146, 36 }));
+    // The movement handler announces the walk; those deliveries end before the walk reaches the recorder, which was
+    // connected after the session's handlers. Without a player creature nothing walks.
+    EXPECT_EQ(Routed, (std::vector<int> { 146, 36, 41 }));
     EXPECT_FALSE(Live.pSession->playerMovementIntentHandler()->hasWalkTarget());
 }

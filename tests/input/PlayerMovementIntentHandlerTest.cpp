@@ -82,11 +82,6 @@ struct TSent
     bool operator==(const TSent& Other) const { return Time == Other.Time && What == Other.What; }
 };
 
-std::ostream& operator<<(std::ostream& Stream, const TSent& Sent)
-{
-    return Stream << Sent.What << "@" << Sent.Time;
-}
-
 // A player on a small map with a manual clock. The test server confirms every step it is asked for after one
 // step duration, as a game server moves the creature, unless a test stops it.
 class PlayerMovementIntentHandler : public ::testing::Test
