@@ -237,4 +237,9 @@ qint64 TCooldownStorage::spellDuration(quint16 Spell) const
     return Info ? Info->cooldown : 0;
 }
 
+void TCooldownStorage::update(const qint64& Now)
+{
+    m_LastFrameTime = Now;
+}
+
 } // namespace zarno::game

@@ -62,6 +62,10 @@ public:
     virtual void setPassiveAbilityCounter(quint8 Ability, qint32 Current, qint32 Limit);
     // Drops what ended before Now; an entry that ends exactly at Now stays.
     virtual void expireCooldowns(qint64 Now);
+    // Once per frame with the predicted time of the frame. Expiry follows the session's clock instead (the session
+    // expires the cooldowns each frame), so the storage only keeps the frame's time.
+    virtual void update(const qint64& Now);
+    qint64 lastFrameTime() const { return m_LastFrameTime; }
     virtual std::vector<TSpellCooldownEntry> getSpellCooldowns(qint64 Now) const;
     // The groups 1 to 10 without group 5. Throws std::out_of_range "invalid map<K, T> key" for a missing group.
     virtual std::vector<TGroupCooldownEntry> getGroupCooldowns(qint64 Now) const;
@@ -82,6 +86,7 @@ Q_SIGNALS:
     void passiveAbilityCounterChanged();
 
 private:
+    qint64 m_LastFrameTime = 0;
     qint64 spellDuration(quint16 Spell) const;
 
     TSpellInfoStorage* m_pSpellInfoStorage;

@@ -46,6 +46,10 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "sound/TSoundStorage.h"
+#include "renderer/TNextFrameUpdater.h"
+#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/IClockService.h"
 #include "skillwheel/TSkillWheelStorage.h"
@@ -53,6 +57,7 @@
 #include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
 
@@ -719,13 +724,20 @@ std::shared_ptr<zarno::game::TGameActionRouter> TGameSessionBase::getGameActionR
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_FrameCount;
+    // Everything that changes with time first, so the frame shows one moment.
+    if (m_pNextFrameUpdater)
+        m_pNextFrameUpdater->update(NextFramePredictedTimestamp);
     if (const auto pPlayer = m_pPlayerCreature.lock()) {
         pPlayer->animate(NextFramePredictedTimestamp);
         m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->getSubfieldPosition());
     }
     // The camera rebuilds its matrices only when the corner moved.
     m_pWorldMapCamera->setTopLeft(m_pWorldMapViewport->visibleCenterOffsetSubfieldCoordinate());
+    if (m_pRenderVolumeProvider)
+        m_pRenderVolumeProvider->update();
     updateMovementIntent();
+    if (m_pWorldMapRenderProvider)
+        m_pWorldMapRenderProvider->prepareNextFrame();
     // Nothing else expires the cooldowns; once per frame with the session's own clock keeps the bars current.
     if (m_pCooldownStorage)
         m_pCooldownStorage->expireCooldowns(getClockService()->currentMilliseconds());
@@ -843,7 +855,20 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::createRenderProviders()
 {
-    // The render providers join the session with the rendering areas.
+    m_pRenderVolumeProvider =
+        std::make_shared<zarno::renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    // The hunting analysers belong to the character's configuration; a session without one skips them.
+    const auto& pCharacter = m_pCharacterConfigurationManager;
+    m_pNextFrameUpdater = std::make_shared<zarno::renderer::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage,
+        m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        pCharacter ? pCharacter->getItemTrackingStorage() : nullptr,
+        pCharacter ? pCharacter->getGainWasteStorage() : nullptr, pCharacter ? pCharacter->getImpactStorage() : nullptr,
+        pCharacter ? pCharacter->getDamageInputStorage() : nullptr,
+        pCharacter ? pCharacter->getProgressStorage() : nullptr,
+        pCharacter ? pCharacter->getHuntingSessionStorage() : nullptr, m_pSoundStorage);
+    m_pWorldMapRenderProvider = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
+        m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->tracker() : nullptr);
 }
 
 void TGameSessionBase::createSoundProviders()

@@ -25,7 +25,9 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/TManualClock.h"
+#include "renderer/TRenderVolumeProvider.h"
 #include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
@@ -395,4 +397,31 @@ TEST_F(GameSession, MapMessagesFillTheWorldModelAndAFailedOneDoesNotStopTheNext)
     Light.set_color(215);
     deliver(sessionEnvelope(Light));
     EXPECT_EQ(pSession->getAmbientLightStorage()->currentAmbientLight().intensity, 90);
+}
+
+TEST_F(GameSession, EachFrameAdvancesTheWorldThenCutsTheVolumeAndPublishesItsSprites)
+{
+    const auto pSession = std::make_shared<TTestGameSession>(pClock);
+    auto pMetaInfo = std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->AmbientLightChangeDuration = 2550;
+    pSession->initialize(pMetaInfo);
+    ASSERT_NE(pSession->getRenderVolumeProvider(), nullptr);
+    ASSERT_NE(pSession->getWorldMapRenderProvider(), nullptr);
+    const auto pPlayer = std::make_shared<TRecordingCreature>(5);
+    pPlayer->setPosition(zarno::worldmap::TWorldMapCoordinate(1000, 1000, 7));
+    pSession->addPlayerCreature(pPlayer);
+    // The light changes over the frames, by the predicted time of each.
+    zarno::worldmap::TAmbientLight Light;
+    Light.color = QColor(Qt::white);
+    pSession->getAmbientLightStorage()->setAmbientLight(Light);
+    pSession->getAmbientLightStorage()->update(1000);
+    Light.intensity = 200;
+    pSession->getAmbientLightStorage()->setAmbientLight(Light);
+
+    pSession->onPrepareNextFrameToRender(1000 + 1270);
+    // One step per 10 ms of the transition.
+    EXPECT_NEAR(pSession->getAmbientLightStorage()->currentAmbientLight().intensity, 127, 1);
+    // Nothing covers the player: every floor from the sky down is drawn, on the screen area of floor 7.
+    EXPECT_EQ(pSession->getRenderVolumeProvider()->volume(), zarno::worldmap::TWorldMapCuboid(999, 1001, 0, 18, 14, 8));
+    EXPECT_NE(pSession->getWorldMapRenderProvider()->spriteDrawRecords(), nullptr);
 }

@@ -1,0 +1,210 @@
+// One world-map frame: the render provider's prepareNextFrame over 18 x 14 x 8 fields with four objects each and a
+// creature on every tenth field (about 8,300 sprites), then the draw-command tree the map item builds from the
+// published records. Beside it the baseline: a plain loop that fills as many compact records and heap-sorts their
+// keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline time.
+
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TWorldMapAppearanceInstance.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
+#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "renderer/TScenegraphDrawCommandWithChilds.h"
+#include "shared/IClockService.h"
+#include "worldmap/MapAreas.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <random>
+
+namespace {
+
+using zarno::worldmap::TWorldMapCoordinate;
+
+class TBenchSpriteInfo : public zarno::appearances::IAppearanceInstanceSpriteInfo
+{
+public:
+    std::unique_ptr<zarno::sprites::ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TBenchSpriteInfo>(*this);
+    }
+    bool equals(const zarno::sprites::ISpriteIdentifier& Other) const override { return &Other == this; }
+    quint32 hash() const override { return 0; }
+    qint32 spriteInfoKind() const override { return 1; }
+    QRect sourceRect() const override { return QRect(0, 0, 32, 32); }
+    QSize spriteSize() const override { return QSize(32, 32); }
+};
+
+// An object with one 32 x 32 sprite; it may stand in for a creature.
+class TBenchObject : public zarno::appearances::TWorldMapAppearanceInstance
+{
+public:
+    TBenchObject(const zarno::appearances::TAppearanceType& Type, bool ActsAsCreature)
+        : TWorldMapAppearanceInstance(Type, zarno::appearances::TAnimationInfo {})
+        , m_pSprite(std::make_shared<TBenchSpriteInfo>())
+        , m_ActsAsCreature(ActsAsCreature)
+    {
+    }
+    void appendSpriteDrawInfos(const TWorldMapCoordinate& Position,
+        std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const override
+    {
+        zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo Info;
+        Info.appearanceType = &appearanceType();
+        Info.spriteInfo = m_pSprite;
+        Info.position = Position;
+        Info.isOutfit = m_ActsAsCreature;
+        DrawInfos.push_back(Info);
+    }
+
+private:
+    std::shared_ptr<TBenchSpriteInfo> m_pSprite;
+    bool m_ActsAsCreature;
+};
+
+class TBenchClock : public ::shared::IClockService
+{
+public:
+    qint64 currentNanoseconds() const override { return 0; }
+    QDateTime currentDateTime() const override { return QDateTime(); }
+};
+
+class TBenchWorld
+{
+public:
+    TBenchWorld()
+    {
+        const TWorldMapCoordinate Centre(1000, 1000, 7);
+        m_pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Centre));
+        m_pViewport->setCenterCoordinate(Centre);
+        m_pVolumeProvider->setVolume(m_pStorage->storedVolume());
+        const auto& Ground = type(1, [](auto& Type) { Type.hasBank = true; });
+        const auto& Border = type(2, [](auto& Type) { Type.clip = true; });
+        const auto& Common = type(3, [](auto&) {});
+        const auto& Top = type(4, [](auto& Type) { Type.top = true; });
+        const auto& Figure = type(5, [](auto&) {});
+        int Count = 0;
+        const zarno::worldmap::TWorldMapCuboid Volume = m_pStorage->storedVolume();
+        const qint32 Fields = Volume.extent.x * Volume.extent.y * Volume.extent.z;
+        for (qint32 Index = 0; Index < Fields; ++Index) {
+            const TWorldMapCoordinate At
+                = Volume.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(Index);
+            const auto pField = m_pStorage->getOrCreateField(At);
+            std::vector<std::shared_ptr<zarno::appearances::TAppearanceInstance>> Stack {
+                std::make_shared<TBenchObject>(Ground, false), std::make_shared<TBenchObject>(Border, false),
+                std::make_shared<TBenchObject>(Top, false), std::make_shared<TBenchObject>(Common, false)
+            };
+            if (++Count % 10 == 0)
+                Stack.push_back(std::make_shared<TBenchObject>(Figure, true));
+            pField->setAppearanceInstances(Stack);
+        }
+    }
+
+    zarno::worldmap::TWorldMapRenderProvider& provider() { return m_Provider; }
+
+private:
+    const zarno::appearances::TAppearanceType& type(
+        quint16 Id, const std::function<void(zarno::appearances::TAppearanceType&)>& Flags)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.addFrameGroup(
+            zarno::appearances::EFrameGroup::OBJECT_INITIAL, zarno::appearances::TAppearanceTypeSpritesInfo());
+        Flags(Type);
+        m_Types.push_back(Type.completeFrameGroups());
+        return m_Types.back();
+    }
+
+    std::deque<zarno::appearances::TAppearanceType> m_Types;
+    std::shared_ptr<zarno::worldmap::TWorldMapStorage> m_pStorage = std::make_shared<zarno::worldmap::TWorldMapStorage>(
+        std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TBenchClock>());
+    std::shared_ptr<zarno::worldmap::TWorldMapViewport> m_pViewport
+        = std::make_shared<zarno::worldmap::TWorldMapViewport>();
+    std::shared_ptr<zarno::renderer::TRenderVolumeProvider> m_pVolumeProvider
+        = std::make_shared<zarno::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);
+    zarno::worldmap::TWorldMapRenderProvider m_Provider { m_pVolumeProvider, m_pStorage,
+        std::make_shared<zarno::creatures::TCreatureStorage>(),
+        std::make_shared<zarno::worldmap::TAmbientLightStorage>(0), std::make_shared<zarno::effects::TEffectStorage>(0),
+        std::make_shared<zarno::config::TClientOptions>(), nullptr };
+};
+
+// The tree the map item builds: one appearance-instance sprite command per record under one root.
+std::unique_ptr<zarno::renderer::TScenegraphDrawCommandWithChilds> buildTree(
+    const zarno::worldmap::TWorldMapRenderProvider::TRecords& Records)
+{
+    auto pRoot = std::make_unique<zarno::renderer::TScenegraphDrawCommandWithChilds>();
+    pRoot->childs().reserve(Records.size());
+    for (const auto& Record : Records) {
+        auto pSprite = std::make_unique<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(Record);
+        pSprite->setHighlight(static_cast<zarno::renderer::ESpriteHighlight>(Record.highlight));
+        std::unique_ptr<zarno::renderer::IScenegraphDrawCommand> pChild = std::move(pSprite);
+        pRoot->addChild(std::move(pChild));
+    }
+    return pRoot;
+}
+
+// The plain loop: as many compact records filled with keys, then the keys heap-sorted.
+double baselineSeconds(size_t Count, int Repetitions)
+{
+    std::mt19937_64 Random(7);
+    const auto pSprite = std::make_shared<TBenchSpriteInfo>();
+    const auto Start = std::chrono::steady_clock::now();
+    for (int Repetition = 0; Repetition < Repetitions; ++Repetition) {
+        std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact> Records;
+        Records.reserve(Count);
+        for (size_t Index = 0; Index < Count; ++Index) {
+            zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact Record;
+            Record.spriteInfo = pSprite;
+            Record.sortKey = Random() >> 14;
+            Record.pixelX = qint32(Index);
+            Records.push_back(Record);
+        }
+        std::vector<quint64> Keys;
+        Keys.reserve(Count);
+        for (size_t Index = 0; Index < Count; ++Index)
+            Keys.push_back((Records[Index].sortKey << 14) | (Index & 16383));
+        std::make_heap(Keys.begin(), Keys.end());
+        std::sort_heap(Keys.begin(), Keys.end());
+        benchmark::DoNotOptimize(Keys.data());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() / Repetitions;
+}
+
+void BM_WorldMapFrame(benchmark::State& State)
+{
+    TBenchWorld World;
+    World.provider().prepareNextFrame();
+    const size_t Records = World.provider().spriteDrawRecords()->size();
+    double Seconds = 0;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        World.provider().prepareNextFrame();
+        auto pTree = buildTree(*World.provider().spriteDrawRecords());
+        benchmark::DoNotOptimize(pTree.get());
+        Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    State.counters["records"] = double(Records);
+    State.counters["ratio"] = (Seconds / double(State.iterations())) / baselineSeconds(Records, 50);
+}
+BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_CompactRecordsBaseline(benchmark::State& State)
+{
+    for (auto _ : State)
+        benchmark::DoNotOptimize(baselineSeconds(8300, 1));
+}
+BENCHMARK(BM_CompactRecordsBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

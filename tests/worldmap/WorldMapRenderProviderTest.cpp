@@ -1,0 +1,358 @@
+#include "TTestAppearanceTypes.h"
+#include "support/TManualClock.h"
+
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/TWorldMapAppearanceInstance.h"
+#include "config/EClientOption.h"
+#include "config/QtRenderer.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureStorage.h"
+#include "effects/TEffectStorage.h"
+#include "gamewindow/TContextMenuController.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "worldmap/MapAreas.h"
+#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TLightMap.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+using zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
+using zarno::worldmap::TWorldMapCoordinate;
+using zarno::worldmap::TWorldMapCuboid;
+using zarno::worldmap::TWorldMapRenderProvider;
+
+namespace {
+
+// A plain sprite of a chosen size; its pixel position tells the records apart.
+class TSizedSpriteInfo : public zarno::appearances::IAppearanceInstanceSpriteInfo
+{
+public:
+    explicit TSizedSpriteInfo(QSize Size)
+        : m_Size(Size)
+    {
+    }
+    std::unique_ptr<zarno::sprites::ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TSizedSpriteInfo>(*this);
+    }
+    bool equals(const zarno::sprites::ISpriteIdentifier& Other) const override { return &Other == this; }
+    quint32 hash() const override { return 0; }
+    qint32 spriteInfoKind() const override { return 1; }
+    QRect sourceRect() const override { return QRect(QPoint(0, 0), m_Size); }
+    QSize spriteSize() const override { return m_Size; }
+
+private:
+    QSize m_Size;
+};
+
+// An object that shows one sprite on its field; it may stand in for a creature.
+class TSpriteObject : public zarno::appearances::TWorldMapAppearanceInstance
+{
+public:
+    TSpriteObject(const zarno::appearances::TAppearanceType& Type, QSize Size, bool ActsAsCreature)
+        : TWorldMapAppearanceInstance(Type, zarno::appearances::TAnimationInfo {})
+        , m_pSprite(std::make_shared<TSizedSpriteInfo>(Size))
+        , m_ActsAsCreature(ActsAsCreature)
+    {
+    }
+    void appendSpriteDrawInfos(const TWorldMapCoordinate& Position,
+        std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const override
+    {
+        zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo Info;
+        Info.appearanceType = &appearanceType();
+        Info.spriteInfo = m_pSprite;
+        Info.position = Position;
+        Info.displacement = displacement();
+        Info.isOutfit = m_ActsAsCreature;
+        DrawInfos.push_back(Info);
+    }
+
+private:
+    std::shared_ptr<TSizedSpriteInfo> m_pSprite;
+    bool m_ActsAsCreature;
+};
+
+class WorldMapRenderProvider : public ::testing::Test
+{
+protected:
+    WorldMapRenderProvider()
+    {
+        pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Centre));
+        pViewport->setCenterCoordinate(Centre);
+        pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
+        pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowLootHighlighting, false);
+        pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTargetHighlight, false);
+    }
+
+    std::shared_ptr<zarno::appearances::TAppearanceInstance> place(const TWorldMapCoordinate& At,
+        const std::function<void(zarno::appearances::TAppearanceType&)>& Flags, QSize Size = QSize(32, 32),
+        bool ActsAsCreature = false)
+    {
+        const auto pObject = std::make_shared<TSpriteObject>(Types.type(NextType++, Flags), Size, ActsAsCreature);
+        pStorage->getOrCreateField(At)->addAppearanceInstance(pObject);
+        return pObject;
+    }
+
+    void prepare(const TWorldMapCuboid& Volume)
+    {
+        pVolumeProvider->setVolume(Volume);
+        Provider.prepareNextFrame();
+    }
+
+    // The published records' pixel positions, in drawing order.
+    std::vector<QPoint> drawnPixels() const
+    {
+        std::vector<QPoint> Pixels;
+        for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record : *Provider.spriteDrawRecords())
+            Pixels.emplace_back(Record.pixelX, Record.pixelY);
+        return Pixels;
+    }
+
+    static QPoint pixelOf(const TWorldMapCoordinate& Field, int Size = 32)
+    {
+        return QPoint(32 * (Field.x + Field.z + 1) - Size, 32 * (Field.y + Field.z + 1) - Size);
+    }
+
+    const TWorldMapCoordinate Centre { 1000, 1000, 7 };
+    quint16 NextType = 100;
+    testsupport::TTestAppearanceTypes Types;
+    std::shared_ptr<zarno::worldmap::TWorldMapStorage> pStorage = std::make_shared<zarno::worldmap::TWorldMapStorage>(
+        std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(),
+        std::make_shared<testsupport::TManualClock>());
+    std::shared_ptr<zarno::worldmap::TWorldMapViewport> pViewport
+        = std::make_shared<zarno::worldmap::TWorldMapViewport>();
+    std::shared_ptr<zarno::renderer::TRenderVolumeProvider> pVolumeProvider
+        = std::make_shared<zarno::renderer::TRenderVolumeProvider>(pViewport, pStorage);
+    std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatures
+        = std::make_shared<zarno::creatures::TCreatureStorage>();
+    std::shared_ptr<zarno::worldmap::TAmbientLightStorage> pAmbientLight
+        = std::make_shared<zarno::worldmap::TAmbientLightStorage>(0);
+    std::shared_ptr<zarno::effects::TEffectStorage> pEffects = std::make_shared<zarno::effects::TEffectStorage>(100);
+    std::shared_ptr<zarno::config::TClientOptions> pOptions = std::make_shared<zarno::config::TClientOptions>();
+    TWorldMapRenderProvider Provider { pVolumeProvider, pStorage, pCreatures, pAmbientLight, pEffects, pOptions,
+        nullptr };
+};
+
+const auto Ground = [](zarno::appearances::TAppearanceType& Type) { Type.hasBank = true; };
+const auto Plain = [](zarno::appearances::TAppearanceType&) {};
+const auto Corpse = [](zarno::appearances::TAppearanceType& Type) { Type.lyingObject = true; };
+const auto Top = [](zarno::appearances::TAppearanceType& Type) { Type.top = true; };
+const auto Opaque = [](zarno::appearances::TAppearanceType& Type) { Type.allSpritesOpaque = true; };
+
+} // namespace
+
+TEST_F(WorldMapRenderProvider, ACreatureAboveLeftOfACorpseIsDrawnRightAfterItAtItsOwnPixels)
+{
+    const TWorldMapCoordinate CorpseField(1000, 1000, 7);
+    const TWorldMapCoordinate CreatureField(999, 999, 7);
+    place(CorpseField, Ground);
+    place(CorpseField, Corpse);
+    place(CorpseField, Top);
+    place(CreatureField, Ground);
+    place(CreatureField, Plain, QSize(32, 32), true);
+    prepare(TWorldMapCuboid(CreatureField));
+    // Only the creature's field is in this volume: it sorts on its own field.
+    EXPECT_EQ(drawnPixels(), (std::vector<QPoint> { pixelOf(CreatureField), pixelOf(CreatureField) }));
+
+    prepare(TWorldMapCuboid(999, 999, 7, 2, 2, 1));
+    // Without the corpse the creature would come first among the objects: its diagonal is nearer the corner.
+    EXPECT_EQ(drawnPixels(),
+        (std::vector<QPoint> { pixelOf(CreatureField), pixelOf(CorpseField), pixelOf(CorpseField),
+            pixelOf(CreatureField), pixelOf(CorpseField) }));
+}
+
+TEST_F(WorldMapRenderProvider, OpaqueSpritesOfAHigherFloorHideWhatTheyWhollyCover)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<TWorldMapCoordinate> covers;
+        bool shifted;
+        bool hidden;
+    };
+    const TWorldMapCoordinate Big(1000, 1000, 7);
+    const std::vector<TWorldMapCoordinate> FourAbove { { 1000, 1000, 6 }, { 1001, 1000, 6 }, { 1000, 1001, 6 },
+        { 1001, 1001, 6 } };
+    const Case Cases[] = {
+        { "four cells of floor 6", FourAbove, false, true },
+        { "one cell only of floor 7", { { 1000, 1000, 6 }, { 1001, 1000, 6 }, { 1000, 1001, 6 }, { 1000, 1000, 7 } },
+            false, false },
+        { "three cells", { { 1000, 1000, 6 }, { 1001, 1000, 6 }, { 1000, 1001, 6 } }, false, false },
+        { "shifted covers hide nothing", FourAbove, true, false },
+    };
+    for (const Case& Each : Cases) {
+        pStorage = std::make_shared<zarno::worldmap::TWorldMapStorage>(
+            std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(),
+            std::make_shared<testsupport::TManualClock>());
+        pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Centre));
+        TWorldMapRenderProvider Fresh(
+            pVolumeProvider, pStorage, pCreatures, pAmbientLight, pEffects, pOptions, nullptr);
+        place(Big, Plain, QSize(64, 64));
+        for (const TWorldMapCoordinate& Cover : Each.covers)
+            place(Cover, [&Each](auto& Type) {
+                Type.allSpritesOpaque = true;
+                Type.shiftX = Each.shifted ? 8 : 0;
+            });
+        pVolumeProvider->setVolume(TWorldMapCuboid(999, 999, 6, 4, 4, 2));
+        Fresh.prepareNextFrame();
+        const auto& Drawn = *Fresh.spriteDrawRecords();
+        const bool BigDrawn = std::any_of(Drawn.begin(), Drawn.end(), [&](const auto& Record) {
+            // A cover one floor up sits at the same pixel: the floor tells them apart.
+            return Record.z == Big.z && QPoint(Record.pixelX, Record.pixelY) == pixelOf(Big, 64);
+        });
+        EXPECT_EQ(!BigDrawn, Each.hidden) << Each.what;
+        EXPECT_EQ(Drawn.size(), Each.covers.size() + (BigDrawn ? 1 : 0)) << Each.what;
+    }
+}
+
+TEST(WorldMapRenderProviderSort, EqualKeysKeepTheirOrderEvenPastTheIndexBits)
+{
+    for (const int Count : { 3, 16384, 20000 }) {
+        TWorldMapRenderProvider::TRecords Records(static_cast<size_t>(Count));
+        for (int Index = 0; Index < Count; ++Index) {
+            Records[size_t(Index)].sortKey = 42;
+            Records[size_t(Index)].pixelX = Index;
+        }
+        // One earlier key at the end and one hidden record in between.
+        Records.back().sortKey = 7;
+        Records[1].hidden = true;
+        TWorldMapRenderProvider::TRecords Published;
+        TWorldMapRenderProvider::sortVisibleRecords(Records, Published);
+        ASSERT_EQ(Published.size(), size_t(Count - 1)) << Count;
+        EXPECT_EQ(Published.front().pixelX, Count - 1) << Count;
+        bool InOrder = true;
+        for (size_t Index = 2; Index < Published.size(); ++Index)
+            InOrder = InOrder && Published[Index].pixelX > Published[Index - 1].pixelX;
+        EXPECT_TRUE(InOrder) << Count;
+        EXPECT_EQ(Published[1].pixelX, 0) << Count;
+    }
+}
+
+TEST_F(WorldMapRenderProvider, WithoutLightEffectsOrOnTheSoftwareSceneGraphThereIsNoLightMap)
+{
+    place(Centre, Ground);
+    const TWorldMapCuboid Volume(999, 999, 7, 3, 3, 1);
+    prepare(Volume);
+    EXPECT_EQ(Provider.lightMap(), nullptr);
+    EXPECT_EQ(Provider.lightnessAt(Centre), 255);
+    EXPECT_EQ(Provider.interpolatedLightnessAt(zarno::worldmap::TWorldMapSubfieldCoordinate(Centre)), 255);
+
+    pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+    prepare(Volume);
+    ASSERT_NE(Provider.lightMap(), nullptr);
+    EXPECT_EQ(Provider.lightMap()->width(), 3);
+
+    const int32_t Renderer = zarno::config::activeRenderer;
+    zarno::config::activeRenderer = int32_t(zarno::config::EQtRenderer::SoftwareSceneGraph);
+    prepare(Volume);
+    zarno::config::activeRenderer = Renderer;
+    EXPECT_EQ(Provider.lightMap(), nullptr);
+    EXPECT_EQ(Provider.lightnessAt(Centre), 255);
+}
+
+TEST_F(WorldMapRenderProvider, LightsAreCollectedOntoThePlayersFloor)
+{
+    pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+    pOptions->setFloatOption(zarno::config::EClientOption::lightAmbientLevel, 0.0F);
+    pOptions->setFloatOption(zarno::config::EClientOption::lightLevelSeparatorLevel, 1.0F);
+    pOptions->setFloatOption(zarno::config::EClientOption::lightAttenuationCloudsIndoor, 1.0F);
+    for (qint32 X = 998; X <= 1002; ++X)
+        for (qint32 Y = 998; Y <= 1002; ++Y)
+            place(TWorldMapCoordinate(X, Y, 7), Ground);
+    place(Centre, [](auto& Type) {
+        Type.lightBrightness = 2;
+        Type.lightColor = QColor(255, 0, 0);
+    });
+    prepare(TWorldMapCuboid(998, 998, 7, 5, 5, 1));
+    const auto pMap = Provider.lightMap();
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->topLeftCoordinate(), TWorldMapCoordinate(998, 998, 7));
+    EXPECT_NEAR(pMap->colorAt(Centre).redF(), 0.4, 0.01);
+    EXPECT_NEAR(pMap->colorAt(TWorldMapCoordinate(1001, 1000, 7)).redF(), 0.2, 0.01);
+    EXPECT_GT(Provider.lightnessAt(Centre), Provider.lightnessAt(TWorldMapCoordinate(1002, 1002, 7)));
+}
+
+TEST_F(WorldMapRenderProvider, TheObjectUnderThePointerIsHighlightedUnlessTheMenuIsOpen)
+{
+    const auto pChest = place(Centre, Plain);
+    Provider.setHighlightedObject(pChest.get());
+    prepare(TWorldMapCuboid(Centre));
+    ASSERT_EQ(Provider.spriteDrawRecords()->size(), 1U);
+    EXPECT_EQ(Provider.spriteDrawRecords()->front().highlight, 1);
+
+    const auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    zarno::gamewindow::TContextMenuController::setInstance(pMenu);
+    QQuickItem MenuItem;
+    pMenu->setMenuItem(&MenuItem);
+    Provider.setHighlightedObject(nullptr);
+    prepare(TWorldMapCuboid(Centre));
+    EXPECT_EQ(Provider.spriteDrawRecords()->front().highlight, 1);
+    MenuItem.setVisible(false);
+    Provider.setHighlightedObject(nullptr);
+    prepare(TWorldMapCuboid(Centre));
+    EXPECT_EQ(Provider.spriteDrawRecords()->front().highlight, 0);
+    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+}
+
+TEST_F(WorldMapRenderProvider, SoundingObjectsAreCountedByDistanceFromThePlayer)
+{
+    const auto pPlayer = pCreatures->createCreature(5);
+    pCreatures->setPlayerID(5);
+    struct Case
+    {
+        TWorldMapCoordinate player;
+        TWorldMapCoordinate object;
+        int distance;
+    };
+    const Case Cases[] = {
+        { { 1000, 1000, 7 }, { 1000, 1000, 7 }, 0 },
+        { { 1000, 1000, 7 }, { 1003, 999, 7 }, 3 },
+        { { 1000, 1000, 7 }, { 1000, 1000, 5 }, 2 },
+        { { 1000, 1000, 7 }, { 1005, 1000, 2 }, -1 },
+        { { 1000, 1000, 9 }, { 1000, 1000, 8 }, -1 },
+    };
+    quint16 Type = 500;
+    for (const Case& Each : Cases) {
+        pPlayer->setPosition(Each.player);
+        pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Each.player));
+        const auto pObject = std::make_shared<TSpriteObject>(Types.type(++Type), QSize(32, 32), false);
+        pStorage->getOrCreateField(Each.object)->addAppearanceInstance(pObject);
+        prepare(TWorldMapCuboid(Each.object));
+        const auto& Counts = Provider.objectSoundHistogram()[Type];
+        for (int Distance = 0; Distance < 10; ++Distance)
+            EXPECT_EQ(Counts[size_t(Distance)], Distance == Each.distance ? 1 : 0) << Type << " at " << Distance;
+    }
+}
+
+TEST_F(WorldMapRenderProvider, AnInvalidVolumeKeepsTheLastFrame)
+{
+    place(Centre, Ground);
+    prepare(TWorldMapCuboid(Centre));
+    const auto pRecords = Provider.spriteDrawRecords();
+    ASSERT_EQ(pRecords->size(), 1U);
+    prepare(TWorldMapCuboid());
+    EXPECT_EQ(Provider.spriteDrawRecords(), pRecords);
+    EXPECT_EQ(pRecords->size(), 1U);
+}
+
+TEST(WorldMapRenderProviderCover, AGroundOnAHigherFloorOnTheDiagonalCoversAField)
+{
+    testsupport::TTestAppearanceTypes Types;
+    zarno::worldmap::TWorldMapStorage Storage(std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(),
+        std::make_shared<testsupport::TManualClock>());
+    const TWorldMapCoordinate Field(1000, 1000, 7);
+    Storage.setStoredVolume(zarno::worldmap::mapAreaAround(Field));
+    EXPECT_TRUE(zarno::worldmap::isNotCoveredByHigherFloors(Storage, Field, 0));
+    Storage.getOrCreateField(TWorldMapCoordinate(1002, 1002, 5))->addAppearanceInstance(Types.ground(1));
+    EXPECT_FALSE(zarno::worldmap::isNotCoveredByHigherFloors(Storage, Field, 0));
+    EXPECT_TRUE(zarno::worldmap::isNotCoveredByHigherFloors(Storage, Field, 6));
+}
