@@ -34,6 +34,8 @@
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TCreateAccountDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
@@ -340,6 +342,7 @@ void TGameClient::assembleGameWindow()
     // One right-click menu for the whole game window; the previous one goes.
     zarno::gamewindow::TContextMenuController::setInstance(std::make_shared<zarno::gamewindow::TContextMenuController>());
 
+    createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);
     createLoginStateMachine(pDialogPlaceholder);
     m_pFpsLatencyIndicatorController
@@ -348,6 +351,10 @@ void TGameClient::assembleGameWindow()
         zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("zarnoFpsLatencyIndicator")));
     m_pDeathDialogController
         = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pCrashReportDialogController
+        = std::make_shared<zarno::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pCrashReportDialogController.get(), &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport,
+        this, &TGameClient::onSendCrashReportRequested);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     connectGameWindowToRouter();
     showStartNotices();
@@ -355,6 +362,17 @@ void TGameClient::assembleGameWindow()
     // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
     offerAccountOrWarnAboutSystem();
+}
+
+void TGameClient::createAccountCreationDialog(QQuickItem* pDialogPlaceholder)
+{
+    const auto pConfig = config();
+    m_pCreateAccountDialogController = std::make_shared<zarno::gamewindow::TCreateAccountDialogController>(m_pQmlEngine,
+        pDialogPlaceholder, pConfig->getAccountCreationClientServicesUrl(),
+        pConfig->getAccountCreationRecaptchaV2ContentUrl(), pConfig->getAccountCreationRecaptchaV3ContentUrl());
+    // A new account logs in at once.
+    connect(m_pCreateAccountDialogController.get(), &zarno::gamewindow::TCreateAccountDialogController::accountCreated,
+        this, &TGameClient::onRequestLoginWithCredentials);
 }
 
 void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
@@ -444,6 +462,14 @@ void TGameClient::offerAccountOrWarnAboutSystem()
 {
     if (isFirstStart()) {
         qCDebug(lcClient) << "Client is started for first the time.";
+        // A new player is offered an account when the service takes new ones.
+        std::weak_ptr<zarno::gamewindow::TCreateAccountDialogController> pWeakDialog = m_pCreateAccountDialogController;
+        m_pCreateAccountDialogController->checkIfAccountCreationEnabled([pWeakDialog](bool Enabled) {
+            const auto pDialog = pWeakDialog.lock();
+            if (Enabled && pDialog) {
+                pDialog->showDialog();
+            }
+        });
         return;
     }
     const QString Warning = operatingSystemWarningText(operatingSystemFacts());
@@ -975,7 +1001,16 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
     }
 }
 
-void TGameClient::onRequestCreateAccount() { }
+void TGameClient::onRequestCreateAccount()
+{
+    try {
+        if (m_pCreateAccountDialogController) {
+            m_pCreateAccountDialogController->showDialog();
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Opening the account creation failed:", Error);
+    }
+}
 
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
@@ -1351,7 +1386,10 @@ void TGameClient::offerPendingCrashReport()
     const QString SessionPath = pHelper->getFilePath(
         zarno::shared::EDirectory::CRASH_DUMP, pHelper->getCrashDumpSessionFileName(DumpPath));
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(DumpPath, SessionPath, pReportData);
-    qCInfo(lcClient) << "A crash report of an earlier run is pending.";
+    // The dialog edits the very data the sender uploads.
+    if (m_pCrashReportDialogController) {
+        m_pCrashReportDialogController->showDialog(pReportData);
+    }
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)

@@ -54,6 +54,8 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
+class TCrashReportDialogController;
+class TCreateAccountDialogController;
 class TDeathDialogController;
 class TFPSLatencyIndicatorController;
 class TGameWindowController;
@@ -241,6 +243,8 @@ protected:
     std::shared_ptr<zarno::gamewindow::TDeathDialogController> m_pDeathDialogController;
     // The login state machine: from the start screen's credentials to the chosen character.
     std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<zarno::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
+    std::shared_ptr<zarno::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;
@@ -275,6 +279,7 @@ private:
         const zarno::authentication::TLoginCredentials& Account,
         const zarno::authentication::TCharacterLoginData& Character) const;
     void assembleGameWindow();
+    void createAccountCreationDialog(QQuickItem* pDialogPlaceholder);
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
     // The title names the character in play and the crash report its world; without one both forget it.
