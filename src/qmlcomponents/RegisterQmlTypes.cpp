@@ -62,6 +62,8 @@
 #include "store/TQmlStoreOfferQuantityConfiguration.h"
 #include "store/TQmlStoreVisualisation.h"
 #include "store/TQmlTransactionHistoryEntry.h"
+#include "worldmap/TLightmapPaintedItem.h"
+#include "worldmap/TWorldMapQuickItem.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -194,6 +196,8 @@ void registerQmlTypes()
     registerCreatable<zarno::store::TQmlStoreOfferQuantityConfiguration>("TOffer");
     registerCreatable<zarno::store::TQmlStoreVisualisation>("TOfferVisualisation");
     registerCreatable<zarno::store::TQmlTransactionHistoryEntry>("THistoryEntry");
+    registerCreatable<zarno::worldmap::TLightmapPaintedItem>("LightMap");
+    registerCreatable<zarno::worldmap::TWorldMapQuickItem>("WorldMap");
     registerUncreatable<TAppearanceInstanceInfoQmlType>(
         "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
     registerCreatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");

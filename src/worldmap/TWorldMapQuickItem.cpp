@@ -1,0 +1,109 @@
+#include "worldmap/TWorldMapQuickItem.h"
+
+#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "renderer/ESpriteHighlight.h"
+#include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
+#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
+#include "renderer/TCameraScenegraphDrawCommand.h"
+#include "renderer/TWorldMapCamera.h"
+#include "renderer/TWorldMapCameraViewport.h"
+#include "worldmap/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapViewport.h"
+
+namespace zarno::worldmap {
+
+TWorldMapQuickItem::TWorldMapQuickItem(QQuickItem* pParent)
+    : TScenegraphDrawCommandsRendererQuickItem(pParent)
+    , m_pOwnCamera(std::make_shared<zarno::renderer::TWorldMapCamera>())
+{
+}
+
+TWorldMapQuickItem::~TWorldMapQuickItem() = default;
+
+void TWorldMapQuickItem::setSessionRenderSources(std::shared_ptr<TWorldMapViewport> pViewport,
+    std::shared_ptr<zarno::renderer::TWorldMapCamera> pCamera, std::shared_ptr<TWorldMapRenderProvider> pRenderProvider)
+{
+    m_pViewport = std::move(pViewport);
+    m_pSharedCamera = std::move(pCamera);
+    m_pRenderProvider = std::move(pRenderProvider);
+    m_Ready = m_pViewport && m_pRenderProvider && m_pSharedCamera;
+    update();
+}
+
+void TWorldMapQuickItem::setCameraViewportRenderSources(std::shared_ptr<TWorldMapRenderProvider> pRenderProvider,
+    std::shared_ptr<zarno::renderer::TWorldMapCameraViewport> pCameraViewport)
+{
+    m_pCameraViewport = std::move(pCameraViewport);
+    m_pRenderProvider = std::move(pRenderProvider);
+    m_Ready = m_pRenderProvider && m_pCameraViewport;
+    update();
+}
+
+void TWorldMapQuickItem::setRenderScaleFactor(float Factor)
+{
+    if (Factor == m_RenderScaleFactor)
+        return;
+    m_RenderScaleFactor = Factor;
+    // The own camera keeps the map point under its reference point where it is.
+    m_pOwnCamera->setScaleFactorAroundViewPoint(Factor);
+    Q_EMIT scaleFactorChanged();
+}
+
+void TWorldMapQuickItem::setSmoothTextureFiltering(bool Smooth)
+{
+    if (Smooth == m_SmoothTextureFiltering)
+        return;
+    m_SmoothTextureFiltering = Smooth;
+    Q_EMIT smoothTextureFilteringChanged();
+    update();
+}
+
+std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::updateScenegraphDrawCommands()
+{
+    auto pRoot = std::make_unique<zarno::renderer::TScenegraphDrawCommandWithChilds>();
+    if (!m_Ready) {
+        m_pDrawCommands = std::move(pRoot);
+        return m_pDrawCommands;
+    }
+
+    QMatrix4x4 Matrix;
+    float Scale = 1.0F;
+    if (m_pCameraViewport) {
+        Matrix = m_pCameraViewport->matrix();
+        Scale = m_pCameraViewport->scaleFactor();
+    } else if (m_pViewport && m_pSharedCamera) {
+        const TWorldMapSubfieldCoordinate TopLeft = m_pViewport->visibleTopLeftSubfieldCoordinate();
+        m_pSharedCamera->setTopLeft(TopLeft);
+        m_pOwnCamera->setTopLeft(TopLeft);
+        Matrix = m_pOwnCamera->matrix();
+        Scale = m_pOwnCamera->scaleFactor();
+    }
+
+    QPoint Offset = Matrix.map(QPoint(0, 0));
+    if (Scale != 1.0F) {
+        // The camera command carries only the scaling; the translation goes into the sprite positions, which
+        // stay small integers.
+        Offset = QPoint(qRound(Offset.x() / double(Scale)), qRound(Offset.y() / double(Scale)));
+        Matrix.translate(float(-Offset.x()), float(-Offset.y()), 0.0F);
+        pRoot = zarno::renderer::makeCameraScenegraphDrawCommand(Matrix);
+    }
+
+    // Copied: the provider may publish the next frame while this tree lives.
+    const std::shared_ptr<TWorldMapRenderProvider::TRecords> pRecords = m_pRenderProvider->spriteDrawRecords();
+    if (pRecords) {
+        pRoot->childs().reserve(pRecords->size());
+        for (const zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& Record : *pRecords) {
+            auto pCommand = std::make_unique<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(Record);
+            QRect Target = pCommand->rect();
+            Target.translate(Offset);
+            pCommand->setRect(Target);
+            pCommand->setHighlight(static_cast<zarno::renderer::ESpriteHighlight>(Record.highlight));
+            pCommand->setSmooth(m_SmoothTextureFiltering);
+            pRoot->addChild(std::move(pCommand));
+        }
+    }
+    m_pDrawCommands = std::move(pRoot);
+    return m_pDrawCommands;
+}
+
+} // namespace zarno::worldmap
