@@ -1,6 +1,9 @@
 #include "chat/TTextStorage.h"
 
+#include "chat/TPersonalizedSpeechBubble.h"
 #include "shared/IClockService.h"
+
+#include <stdexcept>
 
 namespace zarno::chat {
 
@@ -58,6 +61,78 @@ bool TTextStorage::isStatusTextHtml() const
 void TTextStorage::onPlayerCreatureAddedToGameSession(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
 {
     m_pPlayerCreature = std::move(pPlayer);
+}
+
+const TTextStorage::TScreenMessage* TTextStorage::screenMessage(int Slot) const
+{
+    return Slot >= 0 && Slot < ScreenMessageSlotCount ? &m_ScreenMessages.at(static_cast<std::size_t>(Slot)) : nullptr;
+}
+
+bool TTextStorage::isScreenMessageActive(int Slot) const
+{
+    const TScreenMessage* pMessage = screenMessage(Slot);
+    return pMessage != nullptr && pMessage->active;
+}
+
+QString TTextStorage::screenMessageText(int Slot) const
+{
+    const TScreenMessage* pMessage = screenMessage(Slot);
+    return pMessage != nullptr ? pMessage->text : QString();
+}
+
+QColor TTextStorage::screenMessageColor(int Slot) const
+{
+    const TScreenMessage* pMessage = screenMessage(Slot);
+    return pMessage != nullptr ? pMessage->color : QColor();
+}
+
+bool TTextStorage::isScreenMessageRichText(int Slot) const
+{
+    const TScreenMessage* pMessage = screenMessage(Slot);
+    return pMessage != nullptr && Slot <= 1 && pMessage->richText;
+}
+
+void TTextStorage::setScreenMessage(int Slot, const QString& Text, const QColor& Color, bool RichText)
+{
+    if (screenMessage(Slot) == nullptr) {
+        throw std::out_of_range("screen message slot out of range");
+    }
+    m_ScreenMessages.at(static_cast<std::size_t>(Slot)) = TScreenMessage { true, Text, Color, RichText };
+}
+
+void TTextStorage::clearScreenMessage(int Slot)
+{
+    if (screenMessage(Slot) != nullptr) {
+        m_ScreenMessages.at(static_cast<std::size_t>(Slot)).active = false;
+    }
+}
+
+bool TTextStorage::hasSpeechBubbles() const
+{
+    return !m_SpeechBubbles.empty();
+}
+
+int TTextStorage::speechBubbleCount() const
+{
+    return static_cast<int>(m_SpeechBubbles.size());
+}
+
+std::shared_ptr<TPersonalizedSpeechBubble> TTextStorage::speechBubble(int Index) const
+{
+    if (Index < 0 || Index >= speechBubbleCount()) {
+        return nullptr;
+    }
+    return m_SpeechBubbles.at(static_cast<std::size_t>(Index));
+}
+
+void TTextStorage::addSpeechBubble(const std::shared_ptr<TPersonalizedSpeechBubble>& pBubble)
+{
+    m_SpeechBubbles.push_back(pBubble);
+}
+
+void TTextStorage::clearSpeechBubbles()
+{
+    m_SpeechBubbles.clear();
 }
 
 } // namespace zarno::chat

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace shared {
 class IClockService;
@@ -16,13 +18,17 @@ class TCreature;
 
 namespace zarno::chat {
 
-// The texts shown over the world view of one game session. Holds the status line so far: a text that stays
-// 5000 ms after it was set; the overlay reads it before each frame.
+class TPersonalizedSpeechBubble;
+
+// The texts shown over the world view of one game session: the status line (a text that stays 5000 ms after it was
+// set; the overlay reads it before each frame), four screen-message slots and the speakers' speech bubbles.
 class TTextStorage : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int ScreenMessageSlotCount = 4;
+
     static constexpr qint64 StatusTextDuration = 5000;
 
     TTextStorage(
@@ -39,10 +45,38 @@ public:
     virtual QColor statusTextColor() const;
     virtual bool isStatusTextHtml() const;
 
+    // Slots 0 to 3; only slots 0 and 1 can hold rich text.
+    virtual bool isScreenMessageActive(int Slot) const;
+    virtual QString screenMessageText(int Slot) const;
+    virtual QColor screenMessageColor(int Slot) const;
+    virtual bool isScreenMessageRichText(int Slot) const;
+    // Throws std::out_of_range for a slot outside 0 to 3.
+    virtual void setScreenMessage(int Slot, const QString& Text, const QColor& Color, bool RichText = false);
+    virtual void clearScreenMessage(int Slot);
+
+    virtual bool hasSpeechBubbles() const;
+    virtual int speechBubbleCount() const;
+    // Empty for an index outside the list.
+    virtual std::shared_ptr<TPersonalizedSpeechBubble> speechBubble(int Index) const;
+    virtual void addSpeechBubble(const std::shared_ptr<TPersonalizedSpeechBubble>& pBubble);
+    virtual void clearSpeechBubbles();
+
 public Q_SLOTS:
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
 
 private:
+    struct TScreenMessage
+    {
+        bool active = false;
+        QString text;
+        QColor color { Qt::transparent };
+        bool richText = false;
+    };
+
+    const TScreenMessage* screenMessage(int Slot) const;
+
+    std::array<TScreenMessage, ScreenMessageSlotCount> m_ScreenMessages;
+    std::vector<std::shared_ptr<TPersonalizedSpeechBubble>> m_SpeechBubbles;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     int m_MaximumSpeechBubbleCount;
     int m_MaximumWaitingCount;

@@ -26,4 +26,14 @@ void TWhiteBlacklist::setGameSession(const std::shared_ptr<zarno::game::IGameSes
     m_pGameSession = pGameSession;
 }
 
+bool TWhiteBlacklist::isNameOnList(const QString& Name) const
+{
+    for (const QString& Ignored : m_BlacklistedNames) {
+        if (Ignored.compare(Name, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace zarno::chat

@@ -29,6 +29,8 @@ public:
     void loadListsFromOptions();
     const std::vector<QString>& whitelistedNames() const { return m_WhitelistedNames; }
     const std::vector<QString>& blacklistedNames() const { return m_BlacklistedNames; }
+    // Whether the name is on the ignore list; names compare without regard to case.
+    virtual bool isNameOnList(const QString& Name) const;
 
     // The session whose messages are filtered; empty while there is none.
     void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);

@@ -22,4 +22,9 @@ void TDamageInputStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void TDamageInputStorage::resetDamageInput()
+{
+    // Nothing is kept yet, so nothing changes.
+}
+
 } // namespace zarno::cyclopedia

@@ -16,6 +16,8 @@ public:
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
+    // Forgets all damage taken so far; the hunting-session reset calls it.
+    virtual void resetDamageInput();
 
     // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
     virtual void update(const qint64& Now);

@@ -22,4 +22,16 @@ void TGainWasteStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void TGainWasteStorage::clearLootedItems()
+{
+    Q_EMIT lootedItemsChanged();
+    Q_EMIT lootedItemsMetricsChanged();
+}
+
+void TGainWasteStorage::clearWastedItems()
+{
+    Q_EMIT wastedItemsChanged();
+    Q_EMIT wastedItemsMetricsChanged();
+}
+
 } // namespace zarno::cyclopedia

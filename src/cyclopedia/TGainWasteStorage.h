@@ -16,7 +16,18 @@ public:
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
+    // Forgets the looted items; the hunting-session reset calls it.
+    virtual void clearLootedItems();
+    // Forgets the wasted items; the hunting-session reset calls it.
+    virtual void clearWastedItems();
 
+Q_SIGNALS:
+    void lootedItemsChanged();
+    void lootedItemsMetricsChanged();
+    void wastedItemsChanged();
+    void wastedItemsMetricsChanged();
+
+public:
     // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
     virtual void update(const qint64& Now);
     qint64 lastFrameTime() const { return m_LastFrameTime; }

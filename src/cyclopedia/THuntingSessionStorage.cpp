@@ -22,4 +22,11 @@ void THuntingSessionStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void THuntingSessionStorage::resetSession()
+{
+    Q_EMIT experienceChanged();
+    Q_EMIT sessionLengthChanged();
+    Q_EMIT killedMonstersChanged();
+}
+
 } // namespace zarno::cyclopedia

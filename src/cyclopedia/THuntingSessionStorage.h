@@ -16,7 +16,15 @@ public:
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
+    // Forgets the hunting session (experience, length, killed monsters); the hunting-session reset calls it.
+    virtual void resetSession();
 
+Q_SIGNALS:
+    void experienceChanged();
+    void sessionLengthChanged();
+    void killedMonstersChanged();
+
+public:
     // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
     virtual void update(const qint64& Now);
     qint64 lastFrameTime() const { return m_LastFrameTime; }

@@ -22,4 +22,12 @@ void TImpactStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void TImpactStorage::resetImpactData()
+{
+    Q_EMIT damageDataChanged();
+    Q_EMIT healingDataChanged();
+    Q_EMIT sessionLengthChanged();
+    Q_EMIT graphValuesChanged();
+}
+
 } // namespace zarno::cyclopedia

@@ -22,4 +22,9 @@ void TItemTrackingStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void TItemTrackingStorage::clearRecentLootDrops()
+{
+    Q_EMIT recentLootDropAddedOrRemoved();
+}
+
 } // namespace zarno::cyclopedia

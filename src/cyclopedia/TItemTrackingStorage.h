@@ -19,12 +19,15 @@ public:
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
+    // Forgets the recent loot drops; the hunting-session reset calls it.
+    virtual void clearRecentLootDrops();
 
     // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
     virtual void update(const qint64& Now);
     qint64 lastFrameTime() const { return m_LastFrameTime; }
 
 Q_SIGNALS:
+    void recentLootDropAddedOrRemoved();
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 private:

@@ -22,4 +22,10 @@ void TProgressStorage::update(const qint64& Now)
     m_LastFrameTime = Now;
 }
 
+void TProgressStorage::resetProgress()
+{
+    Q_EMIT experienceDataChanged();
+    Q_EMIT experienceDataReset();
+}
+
 } // namespace zarno::cyclopedia

@@ -16,7 +16,14 @@ public:
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
+    // Forgets the experience data; the hunting-session reset calls it.
+    virtual void resetProgress();
 
+Q_SIGNALS:
+    void experienceDataChanged();
+    void experienceDataReset();
+
+public:
     // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
     virtual void update(const qint64& Now);
     qint64 lastFrameTime() const { return m_LastFrameTime; }

@@ -9,9 +9,8 @@ namespace zarno::game {
 
 class TPremiumMessage;
 
-// The premium features a context advertises, by feature identifier. The character selection (context 1) knows
-// areas (0), offline training (1), spells (2), travel by boat (3), outfits (5), experience boost (6), refined quick
-// loot (32) and the stash (34); other contexts advertise nothing yet.
-std::map<quint8, std::shared_ptr<TPremiumMessage>> createPremiumMessages(int Context);
+// One message for every premium feature except renew premium (14), whose text the premium panel keeps up to date
+// itself: 39 entries, all with the chosen icon size.
+std::map<quint8, std::shared_ptr<TPremiumMessage>> createPremiumMessages(bool LargeIcons);
 
 } // namespace zarno::game

@@ -30,8 +30,20 @@
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "game/TPremiumProtocolMessageHandler.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TTextOverlayRenderProvider.h"
+#include "chat/TTextStorage.h"
+#include "container/TContainerStorage.h"
+#include "creatures/TInspectPlayerGameActionProvider.h"
+#include "creatures/TPartyGameActionProvider.h"
+#include "creatures/TVipStorage.h"
+#include "effects/TNumericalEffectRenderProvider.h"
+#include "input/TGenericChatGameActionProvider.h"
+#include "input/TGenericObjectGameActionProvider.h"
+#include "store/TStoreStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_session_metatypes.h"
@@ -138,10 +150,11 @@ void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhi
     // Its receivers are the chat and team-finder components, which join the session with their areas.
 }
 
-void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>&)
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // Its receivers are the premium handler, the providers and the skill wheel, which join the session with their
-    // areas.
+    // The providers and the skill wheel join as receivers with their areas.
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -784,6 +797,10 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     // At most 10 speech bubbles and 9 waiting texts per message queue.
     m_pTextStorage = std::make_shared<zarno::chat::TTextStorage>(getClockService(), 10, 9);
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>();
+    m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
+    m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
+    m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
     auto pProgressStorage = std::make_shared<zarno::cyclopedia::TProgressStorage>();
@@ -845,6 +862,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -869,6 +887,9 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
         m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->tracker() : nullptr);
+    m_pNumericalEffectRenderProvider
+        = std::make_shared<zarno::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
+    m_pTextOverlayRenderProvider = std::make_shared<zarno::chat::TTextOverlayRenderProvider>(m_pTextStorage);
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -878,6 +899,16 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
+    // The providers live as long as the session; the ignore list and the loot options are handed in later.
+    m_pPartyGameActionProvider = std::make_shared<zarno::creatures::TPartyGameActionProvider>();
+    m_pInspectPlayerGameActionProvider = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>();
+    m_pGenericChatGameActionProvider
+        = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider,
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+                                         : nullptr);
     // The other game-action providers and handlers join the session with their areas.
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
 }
@@ -927,6 +958,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &TPlayer::handleHirelingNameChangeMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, pPlayer,
         &TPlayer::handlePassiveAbilityDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPremiumTriggerMessage,
+        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
+        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
     // Movement is the only thing every session sends, replays included.
     QObject::connect(pPlayer, &TPlayer::sendGoNorth, pQueue, &TProtocolMessageQueue::sendGoNorth);
     QObject::connect(pPlayer, &TPlayer::sendGoEast, pQueue, &TProtocolMessageQueue::sendGoEast);

@@ -55,6 +55,11 @@
 #include "shared/TIODeviceWriter.h"
 #include "shared/TRsaHelper.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "input/TGenericGameActionHandler.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protocol/TGameActionContextHelper.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -524,6 +529,34 @@ void TGameserverGameSession::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementIntentHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
+    connectGenericGameActionHandler();
+}
+
+void TGameserverGameSession::connectGenericGameActionHandler()
+{
+    using zarno::input::TGenericGameActionHandler;
+    m_pGenericGameActionHandler = std::make_shared<TGenericGameActionHandler>(m_pContainerStorage,
+        std::make_shared<zarno::protocol::TGameActionContextHelper>(), m_pClientOptions,
+        m_pCharacterConfigurationManager, m_pZarnoFileSystemHelper);
+    m_pGameActionRouter->registerGameActionPublisher(m_pGenericGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pGenericGameActionHandler);
+    const auto* pHandler = m_pGenericGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendToggleWrapState, pQueue,
+        &TProtocolMessageQueue::sendToggleWrapState);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendTurnObject, pQueue, &TProtocolMessageQueue::sendTurnObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendUseObject, pQueue, &TProtocolMessageQueue::sendUseObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendLook, pQueue, &TProtocolMessageQueue::sendLook);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendBrowseField, pQueue, &TProtocolMessageQueue::sendBrowseField);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendMoveObject, pQueue, &TProtocolMessageQueue::sendMoveObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendQuitGame, pQueue, &TProtocolMessageQueue::sendQuitGame);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendRequestResourceBalance, pQueue,
+        &TProtocolMessageQueue::sendRequestResourceBalance);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendTeleport, pQueue, &TProtocolMessageQueue::sendTeleport);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendConfigureShowOffSocket, pQueue,
+        &TProtocolMessageQueue::sendConfigureShowOffSocket);
+    QObject::connect(pHandler, &TGenericGameActionHandler::showCharacterSelectionDialog, this,
+        &IGameSession::showCharacterSelectionDialog);
 }
 
 } // namespace zarno::game

@@ -107,6 +107,7 @@ protected:
     void connectGameActionHandlers() override;
     // The intent handler's step requests go to the player handler, which sends them.
     virtual void connectMovementIntentHandler();
+    void connectGenericGameActionHandler();
 
 private:
     void assembleProtocolStack(const QString& GameServerRsaModulusHex);

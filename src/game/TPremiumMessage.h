@@ -5,7 +5,7 @@
 
 namespace zarno::game {
 
-// One advertised premium feature: its text and its picture.
+// One advertised premium feature: its translated text and its icon in one of the two premium icon strips.
 class TPremiumMessage : public QObject
 {
     Q_OBJECT
@@ -13,13 +13,15 @@ class TPremiumMessage : public QObject
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
 
 public:
-    TPremiumMessage(QString Message, QString ImageUrl);
+    TPremiumMessage(quint8 Feature, bool LargeIcons);
     ~TPremiumMessage() override;
 
-    QString message() const { return m_Message; }
-    QString imageUrl() const { return m_ImageUrl; }
+    virtual quint8 feature() const;
+    virtual QString message() const;
+    virtual QString imageUrl() const;
 
 private:
+    quint8 m_Feature;
     QString m_Message;
     QString m_ImageUrl;
 };

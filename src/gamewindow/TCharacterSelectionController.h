@@ -54,7 +54,7 @@ public:
     static constexpr int AutoCloseMilliseconds = 30000;
     using TPremiumMessages = std::map<quint8, std::shared_ptr<zarno::game::TPremiumMessage>>;
 
-    // The premium messages are those createPremiumMessages makes for the character selection (context 1).
+    // The premium messages are those createPremiumMessages makes (small icons).
     TCharacterSelectionController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, TPremiumMessages PremiumMessages = {});
     ~TCharacterSelectionController() override;

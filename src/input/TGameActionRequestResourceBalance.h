@@ -10,10 +10,17 @@ class TGameActionRequestResourceBalance : public gameactions::TGameActionSimple
 public:
     static constexpr int Type = 227;
 
-    TGameActionRequestResourceBalance()
+    // The resource numbered as the protocol numbers its resource types.
+    explicit TGameActionRequestResourceBalance(qint32 ResourceType)
         : gameactions::TGameActionSimple(Type)
+        , m_ResourceType(ResourceType)
     {
     }
+
+    qint32 resourceType() const { return m_ResourceType; }
+
+private:
+    qint32 m_ResourceType;
 };
 
 } // namespace zarno::input

@@ -1,5 +1,10 @@
 #include "minimap/TMinimapMarkerStorage.h"
 
+#include "minimap/MinimapMarkerFileConversion.h"
+#include "protobuf/minimap.pb.h"
+
+#include <QMetaMethod>
+
 namespace zarno::minimap {
 
 TMinimapMarkerStorage::TMinimapMarkerStorage() = default;
@@ -9,19 +14,19 @@ TMinimapMarkerStorage::~TMinimapMarkerStorage() = default;
 std::shared_ptr<TMinimapMarker> TMinimapMarkerStorage::getMarker(
     const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
 {
-    const auto Found = m_Markers.find(keyOf(Coordinate));
+    const auto Found = m_Markers.find(Coordinate);
     return Found == m_Markers.end() ? nullptr : Found->second;
 }
 
 void TMinimapMarkerStorage::setMarker(const TMinimapMarker& Marker)
 {
-    m_Markers[keyOf(Marker.coordinate)] = std::make_shared<TMinimapMarker>(Marker);
+    m_Markers[Marker.coordinate] = std::make_shared<TMinimapMarker>(Marker);
     announceChange();
 }
 
 void TMinimapMarkerStorage::removeMarker(const zarno::worldmap::TWorldMapCoordinate& Coordinate)
 {
-    m_Markers.erase(keyOf(Coordinate));
+    m_Markers.erase(Coordinate);
     announceChange();
 }
 
@@ -39,11 +44,6 @@ bool TMinimapMarkerStorage::hasUnsavedChanges() const
     return m_Unsaved;
 }
 
-TMinimapMarkerStorage::TMarkerKey TMinimapMarkerStorage::keyOf(const zarno::worldmap::TWorldMapCoordinate& Coordinate)
-{
-    return { Coordinate.x, Coordinate.y, Coordinate.z };
-}
-
 void TMinimapMarkerStorage::announceChange()
 {
     m_Unsaved = true;
@@ -51,6 +51,24 @@ void TMinimapMarkerStorage::announceChange()
     Q_EMIT markersChanged();
 }
 
-void TMinimapMarkerStorage::onDelayedCallback() { }
+void TMinimapMarkerStorage::onDelayedCallback()
+{
+    // Without a disk writer listening the changes stay unsaved rather than being reported as written.
+    if (!m_Unsaved || !isSignalConnected(QMetaMethod::fromSignal(
+            &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk))) {
+        return;
+    }
+    m_Unsaved = false;
+    Q_EMIT startSavingMinimapMarkerFileContentToDisk(markerFileContentFromMarkers(m_Markers));
+}
+
+void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile(
+    const zarno::protobuf::minimap::MinimapMarkerFileContent& Content)
+{
+    const auto pMarkers = markersFromMarkerFileContent(Content);
+    m_Markers.clear();
+    m_Markers.insert(pMarkers->begin(), pMarkers->end());
+    Q_EMIT markersChanged();
+}
 
 } // namespace zarno::minimap

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "minimap/TMinimapMarker.h"
+#include "minimap/TMinimapMarkerMap.h"
 
 #include <QObject>
 
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
+
+namespace zarno::protobuf::minimap {
+class MinimapMarkerFileContent;
+}
 
 namespace zarno::minimap {
 
@@ -33,18 +37,21 @@ Q_SIGNALS:
     // Asks the owner for one call of onDelayedCallback on a later pass of the event loop.
     void requestDelayedCallback();
     void markersChanged();
+    // The markers to write to the marker file, taken when a pass of the event loop changed them.
+    void startSavingMinimapMarkerFileContentToDisk(
+        std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> pContent);
 
 public Q_SLOTS:
     // The changes of a pass of the event loop are written together here once the marker file's disk object
     // exists; until then they stay unsaved.
     virtual void onDelayedCallback();
+    // The markers read from the marker file replace every marker held.
+    virtual void setMarkersFromMinimapMarkerFile(const zarno::protobuf::minimap::MinimapMarkerFileContent& Content);
 
 private:
-    using TMarkerKey = std::tuple<qint32, qint32, qint32>;
-    static TMarkerKey keyOf(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
     void announceChange();
 
-    std::map<TMarkerKey, std::shared_ptr<TMinimapMarker>> m_Markers;
+    TMinimapMarkerMap m_Markers;
     bool m_Unsaved = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "config/ICharacterConfigurationBase.h"
 
+#include <set>
+
 namespace zarno::quickloot {
 
 // Per-character store "lootBlackWhitelist". Until this area keeps settings of its own, it hands back the object it was
@@ -17,8 +19,14 @@ public:
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
 
+    // The object types on the active list.
+    virtual bool contains(quint16 ObjectTypeId) const;
+    virtual void add(quint16 ObjectTypeId);
+    virtual void remove(quint16 ObjectTypeId);
+
 private:
     QJsonObject m_Configuration;
+    std::set<quint16> m_ActiveList;
 };
 
 } // namespace zarno::quickloot

@@ -13,7 +13,10 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QTextStream>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace zarno::shared {
 
@@ -380,6 +383,27 @@ void TZarnoFileSystemHelper::writeBoostedCreature(const QJsonDocument& Document)
 void TZarnoFileSystemHelper::writeTextFile(const QString& Text, const QString& Path) const
 {
     m_pFileSystemHelper->writeTextFile(Path, Text);
+}
+
+void TZarnoFileSystemHelper::writeTextToFile(const QString& FilePath, const QString& Text) const
+{
+    QFile File(FilePath);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        throw std::runtime_error(
+            QStringLiteral("I/O error on file '%1': %2").arg(FilePath, QStringLiteral("Could not open file.")).toStdString());
+    }
+    QTextStream Stream(&File);
+    Stream << Text;
+    Stream.flush();
+    if (Stream.status() != QTextStream::Ok || File.error() != QFileDevice::NoError) {
+        throw std::runtime_error(
+            QStringLiteral("I/O error on file '%1': %2").arg(FilePath, File.errorString()).toStdString());
+    }
+}
+
+void TZarnoFileSystemHelper::writeJsonDocumentToFile(const QString& FilePath, const QJsonDocument& Document) const
+{
+    m_pFileSystemHelper->writeFile(FilePath, Document.toJson(QJsonDocument::Indented));
 }
 
 QJsonDocument TZarnoFileSystemHelper::readTutorialCatalog() const

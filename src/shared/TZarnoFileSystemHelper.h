@@ -88,6 +88,10 @@ public:
     virtual void writeBoostedCreature(const QJsonDocument& Document) const;
     // Note the order: text first, path second.
     virtual void writeTextFile(const QString& Text, const QString& Path) const;
+    // Both replace the file and throw std::runtime_error "I/O error on file '<path>': <reason>" when it cannot be
+    // written, so that a save the user asked for never fails silently.
+    virtual void writeTextToFile(const QString& FilePath, const QString& Text) const;
+    virtual void writeJsonDocumentToFile(const QString& FilePath, const QJsonDocument& Document) const;
     virtual QJsonDocument readTutorialCatalog() const;
     virtual QJsonDocument readSoundCatalog() const;
     virtual void writeSystemSurvey(const QString& Text) const;

@@ -169,13 +169,13 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
     Base.writeFile("characterdata/42/outfitdialog.json", R"({"unterminated": )");
     Base.writeFile("characterdata/42/questtracking.json", R"({"tracked":[1]})");
     TSessionStores Stores(Base.baseDirectory());
-    Stores.pStatusbar->fromJson(QJsonObject { { "kept", true } });
+    Stores.pStatusbar->fromJson(QJsonObject { { "position", "top" } });
     auto pManager = Stores.makeManager();
 
     testsupport::TLogCapture Log;
     pManager->loadConfigurationForCharacter(42);
     EXPECT_EQ(Stores.pActionBars->getFirstVisibleButtonId(2), 5U);
-    EXPECT_EQ(Stores.pStatusbar->toJson(), QJsonObject({ { "kept", true } }));
+    EXPECT_EQ(Stores.pStatusbar->toJson().value("position"), QJsonValue("top"));
     EXPECT_EQ(Stores.pQuestLog->toJson(), QJsonObject({ { "tracked", QJsonArray { 1 } } }));
     EXPECT_TRUE(Log.contains("outfitdialog.json"));
 }

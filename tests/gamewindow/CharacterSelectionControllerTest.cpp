@@ -222,7 +222,7 @@ TEST_F(CharacterSelectionControllerTest, TheShownDialogClosesItselfWithoutInputA
 {
     std::map<quint8, std::shared_ptr<zarno::game::TPremiumMessage>> Messages;
     for (const quint8 Feature : { 0, 1, 2, 3, 5, 6, 32, 34 }) {
-        Messages[Feature] = std::make_shared<zarno::game::TPremiumMessage>(QString::number(Feature), QString());
+        Messages[Feature] = std::make_shared<zarno::game::TPremiumMessage>(Feature, false);
     }
     TCharacterSelectionController Controller(&m_Engine, m_Window.contentItem(), m_pOptions, Messages);
     QDateTime Now(QDate(2026, 12, 14), QTime(9, 59), QTimeZone("Europe/Berlin"));
@@ -267,8 +267,8 @@ TEST_F(CharacterSelectionControllerTest, TheShownDialogClosesItselfWithoutInputA
 TEST_F(CharacterSelectionControllerTest, FewerThanThreePremiumMessagesAdvertiseNothing)
 {
     std::map<quint8, std::shared_ptr<zarno::game::TPremiumMessage>> Messages;
-    Messages[0] = std::make_shared<zarno::game::TPremiumMessage>(QStringLiteral("areas"), QString());
-    Messages[3] = std::make_shared<zarno::game::TPremiumMessage>(QStringLiteral("boats"), QString());
+    Messages[0] = std::make_shared<zarno::game::TPremiumMessage>(0, false);
+    Messages[3] = std::make_shared<zarno::game::TPremiumMessage>(3, false);
     TCharacterSelectionController Controller(&m_Engine, m_Window.contentItem(), m_pOptions, Messages);
     Controller.showCharacterSelection();
     EXPECT_TRUE(Controller.premiumFeaturesModel().isEmpty());

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include <functional>
+
 namespace {
 
 using zarno::shared::EDirectory;
@@ -275,6 +277,49 @@ TEST(ZarnoResourceHelpers, FilePathsInDirectory)
     const QString Directory = Base.filePath("d");
     EXPECT_EQ(zarno::shared::getFilePathsInDirectory(Directory), QStringList({ Directory + "/A", Directory + "/b" }));
     EXPECT_TRUE(zarno::shared::getFilePathsInDirectory(Base.filePath("none")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZarnoFileSystemHelperTest, SavedTextAndJsonReplaceTheFile)
+{
+    const QString TextPath = m_Base.filePath("notes.txt");
+    m_Base.writeFile("notes.txt", "an older and much longer text");
+    m_Helper.writeTextToFile(TextPath, QStringLiteral("first line\nsecond"));
+    QFile Text(TextPath);
+    ASSERT_TRUE(Text.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(Text.readAll()), QStringLiteral("first line\nsecond"));
+
+    const QString JsonPath = m_Base.filePath("hunt.json");
+    m_Helper.writeJsonDocumentToFile(JsonPath, QJsonDocument(QJsonObject { { "loot", 12 } }));
+    QFile Json(JsonPath);
+    ASSERT_TRUE(Json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Json.readAll(), QByteArray("{\n    \"loot\": 12\n}\n"));
+}
+
+TEST_F(ZarnoFileSystemHelperTest, SavingWhereNoFileCanBeMadeThrows)
+{
+    const QString Path = m_Base.filePath("no-such-folder/out.txt");
+    const struct
+    {
+        const char* name;
+        std::function<void()> save;
+    } Rows[] = {
+        { "text", [&] { m_Helper.writeTextToFile(Path, QStringLiteral("x")); } },
+        { "json", [&] { m_Helper.writeJsonDocumentToFile(Path, QJsonDocument(QJsonObject())); } },
+    };
+    for (const auto& Row : Rows) {
+        try {
+            Row.save();
+            ADD_FAILURE() << Row.name << ": no exception";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_TRUE(QString::fromUtf8(Error.what()).startsWith(QStringLiteral("I/O error on file '%1': ").arg(Path)))
+                << Row.name << ": " << Error.what();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path));
 }
 
 } // namespace

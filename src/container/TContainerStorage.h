@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <set>
+
+namespace zarno::container {
+
+// Which container windows the server has opened, by container id.
+class TContainerStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Ids run from 0 to this value.
+    static constexpr quint8 HighestContainerId = 15;
+
+    TContainerStorage();
+    ~TContainerStorage() override;
+
+    virtual void addContainer(quint8 ContainerId);
+    virtual void removeContainer(quint8 ContainerId);
+    virtual bool hasContainer(quint8 ContainerId) const;
+    virtual void removeAllContainers();
+    // The lowest id no open container uses; the highest id when all lower ones are in use.
+    virtual quint8 freeContainerId() const;
+
+Q_SIGNALS:
+    void containersChanged();
+
+private:
+    std::set<quint8> m_OpenContainerIds;
+};
+
+} // namespace zarno::container

@@ -1,0 +1,3 @@
+#include "input/InputLogging.h"
+
+Q_LOGGING_CATEGORY(lcInput, "input")
