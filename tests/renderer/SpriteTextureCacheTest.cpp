@@ -1,8 +1,7 @@
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
-#include "sprites/ISpriteIdentifier.h"
-
-#include <QSGTexture>
+#include "support/scene/TNumberSprite.h"
+#include "support/scene/TSizedTexture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,40 +10,13 @@ namespace {
 using zarno::renderer::TSpriteTexture;
 using zarno::renderer::TSpriteTextureCache;
 
-class TCacheTestTexture : public QSGTexture
+using TCacheTestTexture = testsupport::TSizedTexture;
+
+// Keys of their own kind.
+testsupport::TNumberSprite TCacheKey(int Number)
 {
-public:
-    explicit TCacheTestTexture(const QSize& Size)
-        : m_Size(Size)
-    {
-    }
-    int textureId() const override { return 0; }
-    QSize textureSize() const override { return m_Size; }
-    bool hasAlphaChannel() const override { return true; }
-    bool hasMipmaps() const override { return false; }
-    void bind() override { }
-
-private:
-    QSize m_Size;
-};
-
-class TCacheKey : public zarno::sprites::ISpriteIdentifier
-{
-public:
-    explicit TCacheKey(int Number)
-        : number(Number)
-    {
-    }
-    qint32 kind() const override { return 3; }
-    std::unique_ptr<ISpriteIdentifier> clone() const override { return std::make_unique<TCacheKey>(number); }
-    bool equals(const ISpriteIdentifier& Other) const override
-    {
-        return static_cast<const TCacheKey&>(Other).number == number;
-    }
-    quint32 hash() const override { return static_cast<quint32>(number); }
-
-    int number;
-};
+    return testsupport::TNumberSprite(Number, 3);
+}
 
 std::shared_ptr<TSpriteTexture> textureOfSide(int Side)
 {

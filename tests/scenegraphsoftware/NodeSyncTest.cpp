@@ -14,6 +14,8 @@
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
+#include "support/scene/TNumberSprite.h"
+#include "support/scene/TSizedTexture.h"
 
 #include <QSGOpacityNode>
 #include <QSGTexture>
@@ -33,42 +35,8 @@ using zarno::renderer::TScenegraphDrawCommandWithChilds;
 using zarno::renderer::TSpriteScenegraphDrawCommand;
 using zarno::renderer::TSpriteTexture;
 
-// A texture that only knows its size: nodes can be built and compared without a window.
-class TSizedTexture : public QSGTexture
-{
-public:
-    explicit TSizedTexture(const QSize& Size)
-        : m_Size(Size)
-    {
-    }
-    int textureId() const override { return 0; }
-    QSize textureSize() const override { return m_Size; }
-    bool hasAlphaChannel() const override { return true; }
-    bool hasMipmaps() const override { return false; }
-    void bind() override { }
-
-private:
-    QSize m_Size;
-};
-
-// A sprite named by a number.
-class TNumberSprite : public zarno::sprites::ISpriteIdentifier
-{
-public:
-    explicit TNumberSprite(int Number)
-        : number(Number)
-    {
-    }
-    qint32 kind() const override { return 1; }
-    std::unique_ptr<ISpriteIdentifier> clone() const override { return std::make_unique<TNumberSprite>(number); }
-    bool equals(const ISpriteIdentifier& Other) const override
-    {
-        return static_cast<const TNumberSprite&>(Other).number == number;
-    }
-    quint32 hash() const override { return static_cast<quint32>(number); }
-
-    int number;
-};
+using testsupport::TNumberSprite;
+using testsupport::TSizedTexture;
 
 // Hands out the textures a test prepared by sprite number, and remembers what was asked for.
 class TPreparedTextures : public zarno::renderer::TSpriteTextureProvider
