@@ -50,6 +50,9 @@
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "minimap/TOlderMinimapImporter.h"
 #include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -145,6 +148,7 @@ void TGameClient::start(int StartMode)
 void TGameClient::initialize()
 {
     TGameClientBase::initialize();
+    m_pMinimapTileDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
     m_framePacingTimer.setTimerType(Qt::PreciseTimer);
     m_framePacingTimer.setSingleShot(true);
     m_frameWatchdogTimer.setSingleShot(true);
@@ -976,7 +980,8 @@ void TGameClient::onExitClientRequested()
 
 void TGameClient::closeAfterSaving()
 {
-    // Nothing is kept on disk yet; the primary session goes before the client does.
+    saveAndWaitForDiskWork();
+    // The primary session goes before the client does.
     changePrimaryGameSession(nullptr);
     Q_EMIT clientReadyToClose();
 }
@@ -1454,15 +1459,43 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
     }
 }
 
-// The two minimap imports wait for the minimap importer and the asynchronous minimap disk access.
+void TGameClient::saveAndWaitForDiskWork()
+{
+    // The explored map is written before the client goes; nothing else waits for it.
+    if (m_pMinimapTileStorage) {
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    }
+    if (m_pMinimapTileDiskIO) {
+        m_pMinimapTileDiskIO->waitForAllDiskOperations();
+    }
+}
+
 void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
 {
-    Q_UNUSED(AutomapFolder)
+    if (AutomapFolder.isEmpty()) {
+        return;
+    }
+    try {
+        zarno::minimap::TOlderMinimapImporter Importer(
+            minimapTileStorage(), minimapMarkerStorage(), minimapTileDiskIO());
+        Importer.importStandaloneClientDirectory(AutomapFolder);
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Importing the older client's automap failed:" << Error.what();
+    }
 }
 
 void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
 {
-    Q_UNUSED(MinimapExportFile)
+    if (MinimapExportFile.isEmpty()) {
+        return;
+    }
+    try {
+        zarno::minimap::TOlderMinimapImporter Importer(
+            minimapTileStorage(), minimapMarkerStorage(), minimapTileDiskIO());
+        Importer.importFlashClientFile(MinimapExportFile);
+    } catch (const std::exception& Error) {
+        qCCritical(lcClient) << "Importing the older client's minimap export failed:" << Error.what();
+    }
 }
 
 } // namespace zarno::client

@@ -295,6 +295,8 @@ private:
     // The primary session's periodic step, every 50 ms.
     void onSessionTick();
     void closeAfterSaving();
+    // Writes the minimap's tiles and waits until the minimap disk I/O has carried out all its work.
+    void saveAndWaitForDiskWork();
     void prepareFrame();
     void requestNextFrame();
     // The indicator learns this frame's rate and the session's frame count and latency.

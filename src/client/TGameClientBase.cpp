@@ -22,10 +22,12 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/TTextCopyController.h"
+#include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapManager.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "protobuf/minimap.pb.h"
 #include "qmlcomponents/HighlightPulse.h"
 #include "qmlcomponents/TAppearanceTypeHelperQmlService.h"
 #include "renderer/TSpriteTextureProvider.h"
@@ -117,6 +119,11 @@ std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> TGameClientBase::minimapM
     return checkedMember(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage was not initialized yet");
 }
 
+std::shared_ptr<zarno::minimap::TMinimapDiskIOAsync> TGameClientBase::minimapTileDiskIO() const
+{
+    return checkedMember(m_pMinimapTileDiskIO, "m_pMinimapTileDiskIO was not initialized yet");
+}
+
 std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>
 TGameClientBase::cyclopediaMapStaticDataStorage() const
 {
@@ -193,6 +200,7 @@ void TGameClientBase::initializeManagers()
 
 void TGameClientBase::initializeMinimap()
 {
+    m_pMinimapTileDiskIO = std::make_shared<zarno::minimap::TMinimapDiskIOAsync>(m_pZarnoFileSystemHelper);
     m_pMinimapManager = std::make_shared<zarno::minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
     publishContextProperty(QStringLiteral("MinimapManager"), m_pMinimapManager.get());
     m_markerStorageCallbackTimer.setSingleShot(true);
@@ -200,6 +208,27 @@ void TGameClientBase::initializeMinimap()
         &m_markerStorageCallbackTimer, qOverload<>(&QTimer::start));
     connect(&m_markerStorageCallbackTimer, &QTimer::timeout, m_pMinimapMarkerStorage.get(),
         &zarno::minimap::TMinimapMarkerStorage::onDelayedCallback);
+    connectMinimapDiskIO();
+}
+
+void TGameClientBase::connectMinimapDiskIO()
+{
+    using zarno::minimap::TMinimapDiskIO;
+    using zarno::minimap::TMinimapMarkerStorage;
+    using zarno::minimap::TMinimapTileStorage;
+    TMinimapDiskIO* pDiskIO = m_pMinimapTileDiskIO.get();
+    connect(m_pMinimapMarkerStorage.get(), &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+        pDiskIO, &TMinimapDiskIO::saveMinimapMarkerFileContentToDiskIfPossible);
+    connect(m_pMinimapTileStorage.get(), &TMinimapTileStorage::startLoadingMinimapTileFromDisk, pDiskIO,
+        &TMinimapDiskIO::loadTileFromFileSystemIfItExists);
+    connect(m_pMinimapTileStorage.get(), &TMinimapTileStorage::startSavingMinimapTileToDisk, pDiskIO,
+        &TMinimapDiskIO::saveTileToFileSystemIfPossible);
+    connect(pDiskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded, m_pMinimapTileStorage.get(),
+        &TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    connect(pDiskIO, &TMinimapDiskIO::loadingMinimapTileFailed, m_pMinimapTileStorage.get(),
+        &TMinimapTileStorage::loadingMinimapTileFailed);
+    connect(pDiskIO, &TMinimapDiskIO::loadingMinimapMarkersSucceeded, m_pMinimapMarkerStorage.get(),
+        &TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
 }
 
 void TGameClientBase::initializeSprites()

@@ -40,6 +40,7 @@ namespace zarno::gamewindow {
 class TStoreAndResourceBalanceHelperController;
 }
 namespace zarno::minimap {
+class TMinimapDiskIOAsync;
 class TMinimapManager;
 class TMinimapMarkerStorage;
 class TMinimapTileManager;
@@ -86,6 +87,8 @@ public:
     virtual void initializeServices();
     virtual void initializeManagers();
     virtual void initializeMinimap();
+    // The tile and marker storages load and save through the minimap disk I/O.
+    void connectMinimapDiskIO();
     virtual void initializeSprites();
     virtual void initializeSpriteTextureProvider();
     virtual void initializeAssets();
@@ -106,6 +109,7 @@ public:
     std::shared_ptr<zarno::game::TTraderStorage> traderStorage() const;
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> minimapTileStorage() const;
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> minimapMarkerStorage() const;
+    std::shared_ptr<zarno::minimap::TMinimapDiskIOAsync> minimapTileDiskIO() const;
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> cyclopediaMapStaticDataStorage() const;
     std::shared_ptr<zarno::game::TGameActionRouter> gameActionRouter() const;
     std::shared_ptr<zarno::sound::TSoundConfiguration> soundConfiguration() const { return m_pSoundConfiguration; }
@@ -147,6 +151,8 @@ protected:
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
     std::shared_ptr<zarno::minimap::TMinimapManager> m_pMinimapManager;
     std::shared_ptr<zarno::minimap::TMinimapTileManager> m_pMinimapTileManager;
+    // Reads and writes the tile storage's tiles and the marker file; the older-minimap import writes through it too.
+    std::shared_ptr<zarno::minimap::TMinimapDiskIOAsync> m_pMinimapTileDiskIO;
     std::shared_ptr<zarno::sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<zarno::renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<zarno::sprites::TSpritesheetManager> m_pSpritesheetManager;

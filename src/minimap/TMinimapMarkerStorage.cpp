@@ -7,7 +7,11 @@
 
 namespace zarno::minimap {
 
-TMinimapMarkerStorage::TMinimapMarkerStorage() = default;
+TMinimapMarkerStorage::TMinimapMarkerStorage()
+{
+    qRegisterMetaType<std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>>(
+        "std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>");
+}
 
 TMinimapMarkerStorage::~TMinimapMarkerStorage() = default;
 
@@ -54,10 +58,16 @@ void TMinimapMarkerStorage::announceChange()
 void TMinimapMarkerStorage::onDelayedCallback()
 {
     // Without a disk writer listening the changes stay unsaved rather than being reported as written.
-    if (!m_Unsaved || !isSignalConnected(QMetaMethod::fromSignal(
-            &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk))) {
+    if (!m_Unsaved
+        || !isSignalConnected(
+            QMetaMethod::fromSignal(&TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk))) {
         return;
     }
+    saveMarkers();
+}
+
+void TMinimapMarkerStorage::saveMarkers()
+{
     m_Unsaved = false;
     Q_EMIT startSavingMinimapMarkerFileContentToDisk(markerFileContentFromMarkers(m_Markers));
 }

@@ -30,7 +30,10 @@ public:
     // Replaces any marker on the marker's field.
     virtual void setMarker(const TMinimapMarker& Marker);
     virtual void removeMarker(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    // Every marker, in coordinate order.
     virtual std::vector<std::shared_ptr<TMinimapMarker>> getAllMarkers() const;
+    // Hands the whole marker set to saving; the file is written anew each time.
+    virtual void saveMarkers();
     virtual bool hasUnsavedChanges() const;
 
 Q_SIGNALS:
@@ -45,7 +48,7 @@ public Q_SLOTS:
     // The changes of a pass of the event loop are written together here once the marker file's disk object
     // exists; until then they stay unsaved.
     virtual void onDelayedCallback();
-    // The markers read from the marker file replace every marker held.
+    // The markers read from the marker file replace every marker held; nothing is saved for it.
     virtual void setMarkersFromMinimapMarkerFile(const zarno::protobuf::minimap::MinimapMarkerFileContent& Content);
 
 private:

@@ -2,33 +2,87 @@
 
 #include "worldmap/TWorldMapCoordinate.h"
 
+#include <QColor>
 #include <QImage>
+#include <QMetaType>
+
+#include <memory>
 
 namespace zarno::minimap {
 
-// One 256 x 256 field square of the minimap on one floor: its colours and its waypoint costs as images.
+// The coordinate of a tile's top-left field; tiles and their loads are named by it.
+using TMinimapTileID = zarno::worldmap::TWorldMapCoordinate;
+
+// One square of 256 x 256 fields of one floor of the player's minimap: one colour index and one waypoint byte per
+// field, kept as two 8-bit indexed images so that they can be drawn and saved as they are.
+// Colour index 0 (black) means unexplored; waypoint bytes are 0 to 250 the walking cost, 254 nothing known and 255
+// impassable.
 class TMinimapTile
 {
 public:
     static constexpr qint32 SideLength = 256;
+    static constexpr quint8 UnknownWaypointCost = 254;
+    static constexpr quint8 ImpassableWaypointCost = 255;
+    static constexpr quint8 MaximumWaypointCost = 250;
 
-    TMinimapTile(QImage ColorImage, QImage WaypointCostImage)
-        : m_ColorImage(std::move(ColorImage))
-        , m_WaypointCostImage(std::move(WaypointCostImage))
-    {
-    }
-    virtual ~TMinimapTile() = default;
+    // The tile coordinate of the tile that holds a field.
+    static TMinimapTileID tileCoordinateOf(const zarno::worldmap::TWorldMapCoordinate& Field);
 
-    // The coordinate names any field of the tile.
-    virtual QImage colorImage(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const { return m_ColorImage; }
-    virtual QImage waypointCostImage(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
-    {
-        return m_WaypointCostImage;
-    }
+    // An empty tile: nothing explored, nothing known; not loaded, not changed. The default tile lies at (0, 0, 0);
+    // it exists for the meta-type system.
+    TMinimapTile();
+    explicit TMinimapTile(const TMinimapTileID& Coordinate);
+    // A tile of images read from disk or imported: loaded, not changed.
+    TMinimapTile(const TMinimapTileID& Coordinate, QImage ColorImage, QImage WaypointCostImage);
+    TMinimapTile(const TMinimapTile&) = default;
+    TMinimapTile& operator=(const TMinimapTile&) = default;
+    virtual ~TMinimapTile();
+
+    virtual TMinimapTileID getCoordinate() const;
+    virtual QColor getColor(const zarno::worldmap::TWorldMapCoordinate& Field) const;
+    // Rounds every component down onto the 6 x 6 x 6 colour cube; an invalid colour stores index 0.
+    virtual void setColor(const zarno::worldmap::TWorldMapCoordinate& Field, const QColor& Color);
+    // Stores the low 8 bits of Index unconverted.
+    virtual void setColorIndex(const zarno::worldmap::TWorldMapCoordinate& Field, int Index);
+    virtual QImage getColorImage() const;
+    // Opaque black where the field is unexplored, transparent elsewhere; built once on the first call and not
+    // rebuilt when the colours change later.
+    virtual QImage getUnexploredMaskImage();
+    virtual int getWaypointCost(const zarno::worldmap::TWorldMapCoordinate& Field) const;
+    // Stores 255 when Impassable, else the low 8 bits of Cost capped at 250.
+    virtual void setWaypointCost(const zarno::worldmap::TWorldMapCoordinate& Field, int Cost, bool Impassable);
+    virtual QImage getWaypointCostImage() const;
+    virtual void setFieldData(
+        const zarno::worldmap::TWorldMapCoordinate& Field, const QColor& Color, int Cost, bool Impassable);
+    virtual bool isLoaded() const;
+    virtual void setLoaded(bool Loaded);
+    // Takes the other tile's data only where this tile knows nothing (colour 0, waypoint 254); then the tile is
+    // loaded and changed.
+    virtual void mergeFrom(const TMinimapTile& Other);
+    virtual bool isChanged() const;
+    virtual void markChanged();
+
+    static QImage makeColorImage();
+    static QImage makeWaypointCostImage();
 
 private:
+    // The byte offset of a field in the images, or -1 for a field outside the tile or images of another layout.
+    int offsetOf(const zarno::worldmap::TWorldMapCoordinate& Field, const QImage& Image) const;
+    void writePixel(QImage& Image, const zarno::worldmap::TWorldMapCoordinate& Field, quint8 Value);
+
+    TMinimapTileID m_Coordinate;
     QImage m_ColorImage;
     QImage m_WaypointCostImage;
+    QImage m_UnexploredMaskImage;
+    bool m_Loaded = false;
+    bool m_Changed = false;
 };
 
+// Registers the tile, the tile coordinate and the shared tile for queued signals under the names the minimap's
+// signals use. Safe to call more than once.
+void registerMinimapTileMetaTypes();
+
 } // namespace zarno::minimap
+
+Q_DECLARE_METATYPE(zarno::minimap::TMinimapTile)
+Q_DECLARE_METATYPE(std::shared_ptr<zarno::minimap::TMinimapTile>)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "minimap/TMinimapTile.h"
 #include "minimap/TWaypointCostMap.h"
+#include "shared/TQtConnectionManager.h"
 #include "worldmap/TWorldMapCoordinate.h"
+#include "worldmap/TWorldMapExtent.h"
 
 #include <QColor>
 #include <QObject>
+#include <QTimer>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace zarno::worldmap {
 class TWorldMapStorage;
@@ -15,14 +21,17 @@ class TWorldMapStorage;
 
 namespace zarno::minimap {
 
-// The player's own map of the fields the client has seen. Path finding reads its waypoint costs and the
-// positions flagged as obstacles; the world map writes every field of the current floor it learns about.
+// The player's own map of the fields the client has seen, as the tiles around the area the minimap shows. The world
+// map writes every field of the current floor it learns about; path finding reads the waypoint costs and the
+// positions flagged as obstacles; tiles come from and go to disk through the signals. Only loaded tiles are ever
+// handed to saving, so a tile whose file has not been merged yet never overwrites that file.
 class TMinimapTileStorage : public QObject
 {
     Q_OBJECT
 
 public:
     using TObstacleSet = std::set<zarno::worldmap::TWorldMapCoordinate>;
+    using TTileMap = std::map<TMinimapTileID, std::shared_ptr<TMinimapTile>>;
 
     explicit TMinimapTileStorage(QObject* pParent = nullptr);
     ~TMinimapTileStorage() override;
@@ -38,17 +47,62 @@ public:
     virtual void updateFieldFromWorldMap(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
     virtual void setFieldData(const zarno::worldmap::TWorldMapCoordinate& Coordinate, const QColor& Color,
         quint8 WaypointCost, bool Impassable, bool Obstacle);
+    virtual const TTileMap& getTiles() const;
     virtual const TObstacleSet& getObstacles() const;
     // Drops the obstacles that lie outside the world map's stored area; without a world map there is nothing
     // to compare against and the set stays as it is.
     virtual void removeObstaclesOutsideStoredVolume();
     virtual const TWaypointCostMap& getWaypointCostMap() const;
+    // Lets go of the loaded tiles that do not overlap the area (saving them); tiles still loading stay.
+    virtual void unloadTilesOutsideArea(
+        const zarno::worldmap::TWorldMapCoordinate& Origin, const zarno::worldmap::TWorldMapExtent& Extent);
+    // Loads the tiles the area touches and lets go of those more than 128 fields outside it.
+    virtual void updateVisibleArea(
+        const zarno::worldmap::TWorldMapCoordinate& Origin, const zarno::worldmap::TWorldMapExtent& Extent);
+    virtual void ensureTileForField(const zarno::worldmap::TWorldMapCoordinate& Field);
+    virtual void ensureTile(const TMinimapTileID& TileCoordinate);
+    virtual void removeWaypointCostSectors(const std::vector<TMinimapTileID>& TileCoordinates);
+    // The tile must be held: std::out_of_range otherwise.
+    virtual void copyWaypointCostsOfTile(const TMinimapTileID& TileCoordinate);
+
+    // Drops every held tile unsaved and loads the tiles of the area anew: the files on disk were replaced.
+    void reloadTilesInArea(const zarno::worldmap::TWorldMapCoordinate& FirstCorner,
+        const zarno::worldmap::TWorldMapCoordinate& SecondCorner);
+    // Tiles shipped with the program; the player's own files still fill what they leave open.
+    void loadDefaultTilesFromDirectory(const QString& Directory);
+    void createTileAndRequestLoad(const TMinimapTileID& TileCoordinate);
+
+Q_SIGNALS:
+    void startLoadingMinimapTileFromDisk(TMinimapTileID MinimapTileID);
+    void startSavingMinimapTileToDisk(std::shared_ptr<TMinimapTile> pMinimapTile);
+    void minimapTileChanged(std::shared_ptr<TMinimapTile> pMinimapTile);
+    // Emitted by others after they replaced the minimap files on disk.
+    void reloadVisibleMinimap();
+
+public Q_SLOTS:
+    // A tile's disk content: merged under what was explored since the tile was made.
+    virtual void loadingMinimapTileSucceeded(TMinimapTile MinimapTileFromDisk);
+    // No file: the tile in memory is all there is and may be saved.
+    virtual void loadingMinimapTileFailed(TMinimapTileID MinimapTileID);
+    // Hands every loaded tile to saving and lets go of it.
+    virtual void saveAllTilesToDisk();
+
+private Q_SLOTS:
+    void onAsyncEmitTileChangedTimerTimeout();
 
 private:
+    void noteTileChanged(const TMinimapTileID& TileCoordinate);
+    // Saves and removes the loaded tiles the test selects, then drops their cost sectors.
+    template <typename TPredicate> void letGoOfLoadedTiles(TPredicate IsLetGo);
+
     std::shared_ptr<zarno::worldmap::TWorldMapStorage> m_pWorldMapStorage;
-    int m_CurrentFloor = -1;
+    TTileMap m_Tiles;
     TObstacleSet m_Obstacles;
     TWaypointCostMap m_WaypointCostMap;
+    int m_CurrentFloor = 0;
+    std::set<TMinimapTileID> m_ChangedTiles;
+    QTimer m_AsyncEmitTileChangedTimer;
+    ::shared::TQtConnectionManager m_Connections;
 };
 
 } // namespace zarno::minimap

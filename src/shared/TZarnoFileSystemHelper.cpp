@@ -325,7 +325,13 @@ void TZarnoFileSystemHelper::writeMinimapWaypointCostImage(
 
 QByteArray TZarnoFileSystemHelper::readMinimapMarkers(bool Flag) const
 {
-    return readFileIfExists(getMinimapMarkersPath(Flag));
+    // Only a missing file means no markers: one that exists but cannot be read raises, so that the caller keeps
+    // the markers it has instead of saving an empty set over the file.
+    const QString Path = getMinimapMarkersPath(Flag);
+    if (!QFileInfo::exists(Path)) {
+        return {};
+    }
+    return m_pFileSystemHelper->readFile(Path);
 }
 
 void TZarnoFileSystemHelper::writeMinimapMarkers(const QByteArray& Data, bool Flag) const

@@ -278,9 +278,9 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveMinimapTile(
     }
     QImage Image;
     if (Identifier.tileKind() == 0) {
-        Image = pTile->colorImage(Identifier.coordinate());
+        Image = pTile->getColorImage();
     } else if (Identifier.tileKind() == 1) {
-        Image = pTile->waypointCostImage(Identifier.coordinate());
+        Image = pTile->getUnexploredMaskImage();
     }
     return std::make_shared<TSingleSprite>(Image, Identifier.scale());
 }

@@ -1,0 +1,3 @@
+#include "minimap/MinimapLogging.h"
+
+Q_LOGGING_CATEGORY(lcMinimap, "minimap")

@@ -1,0 +1,202 @@
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "protobuf/minimap.pb.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarno::minimap::TMinimapDiskIO;
+using zarno::minimap::TMinimapDiskIOAsync;
+using zarno::minimap::TMinimapMarker;
+using zarno::minimap::TMinimapMarkerStorage;
+using zarno::minimap::TMinimapTile;
+using zarno::protobuf::minimap::MinimapMarkerFileContent;
+using zarno::worldmap::TWorldMapCoordinate;
+
+const TWorldMapCoordinate TileCoordinate(32000, 31744, 7);
+
+class MinimapDiskIO : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TMinimapTile> changedTile(int ColorIndex) const
+    {
+        auto pTile = std::make_shared<TMinimapTile>(TileCoordinate);
+        pTile->setColorIndex(TWorldMapCoordinate(32003, 31744, 7), ColorIndex);
+        pTile->setWaypointCost(TWorldMapCoordinate(32000, 31746, 7), 17, false);
+        return pTile;
+    }
+    // Waits for the disk I/O's answers, which arrive through the event loop.
+    static void waitFor(QSignalSpy& Spy) { EXPECT_TRUE(Spy.count() > 0 || Spy.wait(5000)); }
+
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFiles
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    TMinimapDiskIOAsync m_DiskIO { m_pFiles };
+    QSignalSpy m_Loaded { &m_DiskIO, &TMinimapDiskIO::loadingMinimapTileSucceeded };
+    QSignalSpy m_Failed { &m_DiskIO, &TMinimapDiskIO::loadingMinimapTileFailed };
+};
+
+TEST_F(MinimapDiskIO, ATileWithOnlyItsColourFileFailsToLoad)
+{
+    m_pFiles->writeMinimapColorImage(TileCoordinate, TMinimapTile::makeColorImage(), false);
+    m_DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+    waitFor(m_Failed);
+    ASSERT_EQ(m_Failed.count(), 1);
+    EXPECT_EQ(m_Failed.at(0).at(0).value<TWorldMapCoordinate>(), TileCoordinate);
+    EXPECT_EQ(m_Loaded.count(), 0);
+}
+
+TEST_F(MinimapDiskIO, SavedTilesLoadBackLoadedAndUnchangedAndUnchangedTilesAreNotWritten)
+{
+    auto pUnchanged = std::make_shared<TMinimapTile>(TileCoordinate);
+    m_DiskIO.saveTileToFileSystemIfPossible(pUnchanged);
+    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+    EXPECT_FALSE(m_Base.exists(QStringLiteral("minimap/Minimap_Color_32000_31744_7.png")));
+
+    // Queued saves of one instance run in order: the last one is on disk once the wait returns.
+    for (int ColorIndex = 1; ColorIndex <= 5; ++ColorIndex)
+        m_DiskIO.saveTileToFileSystemIfPossible(changedTile(ColorIndex));
+    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+    EXPECT_TRUE(m_Base.exists(QStringLiteral("minimap/Minimap_WaypointCost_32000_31744_7.png")));
+
+    m_DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+    waitFor(m_Loaded);
+    ASSERT_EQ(m_Loaded.count(), 1);
+    const auto Loaded = m_Loaded.at(0).at(0).value<TMinimapTile>();
+    EXPECT_EQ(Loaded.getCoordinate(), TileCoordinate);
+    EXPECT_TRUE(Loaded.isLoaded());
+    EXPECT_FALSE(Loaded.isChanged());
+    const auto pLast = changedTile(5);
+    EXPECT_EQ(Loaded.getColorImage(), pLast->getColorImage());
+    EXPECT_EQ(Loaded.getWaypointCostImage(), pLast->getWaypointCostImage());
+}
+
+TEST_F(MinimapDiskIO, TileFilesOfAnotherFormatCountAsNoFile)
+{
+    QImage Small(16, 16, QImage::Format_RGB32);
+    Small.fill(Qt::green);
+    m_pFiles->writeMinimapColorImage(TileCoordinate, Small, false);
+    m_pFiles->writeMinimapWaypointCostImage(TileCoordinate, Small, false);
+    m_DiskIO.loadTileFromFileSystemIfItExists(TileCoordinate);
+    waitFor(m_Failed);
+    EXPECT_EQ(m_Failed.count(), 1);
+    EXPECT_EQ(m_Loaded.count(), 0);
+}
+
+// The marker storage wired as the client wires it: one delayed callback per pass of the event loop.
+class MinimapMarkerFile : public MinimapDiskIO
+{
+protected:
+    MinimapMarkerFile()
+    {
+        m_CallbackTimer.setSingleShot(true);
+        m_CallbackTimer.setInterval(0);
+        QObject::connect(
+            &m_Markers, &TMinimapMarkerStorage::requestDelayedCallback, &m_CallbackTimer, qOverload<>(&QTimer::start));
+        QObject::connect(&m_CallbackTimer, &QTimer::timeout, &m_Markers, &TMinimapMarkerStorage::onDelayedCallback);
+        QObject::connect(&m_Markers, &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk, &m_DiskIO,
+            &TMinimapDiskIO::saveMinimapMarkerFileContentToDiskIfPossible);
+        QObject::connect(&m_DiskIO, &TMinimapDiskIO::loadingMinimapMarkersSucceeded, &m_Markers,
+            &TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
+    }
+
+    static TMinimapMarker marker(const TWorldMapCoordinate& Field, quint8 Symbol, const QString& Text)
+    {
+        TMinimapMarker Marker;
+        Marker.coordinate = Field;
+        Marker.symbolId = Symbol;
+        Marker.text = Text;
+        Marker.lastModifiedTimestamp = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+        return Marker;
+    }
+
+    QByteArray writtenFile()
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+        return m_Base.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    }
+
+    TMinimapMarkerStorage m_Markers;
+    QTimer m_CallbackTimer;
+    QSignalSpy m_SaveRequests { &m_Markers, &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk };
+};
+
+TEST_F(MinimapMarkerFile, AMarkerIsWrittenWithEveryFieldInFieldOrder)
+{
+    m_Markers.setMarker(marker(TWorldMapCoordinate(1, 2, 3), 9, QStringLiteral("old")));
+    m_Markers.setMarker(marker(TWorldMapCoordinate(1, 2, 3), 7, QStringLiteral("Ab")));
+    EXPECT_EQ(m_Markers.getAllMarkers().size(), 1u) << "the second marker replaced the first";
+    EXPECT_EQ(writtenFile(),
+        QByteArray::fromHex("0A100A060801100218031007"
+                            "1A02416220"
+                            "00"));
+    EXPECT_FALSE(m_Markers.hasUnsavedChanges());
+}
+
+TEST_F(MinimapMarkerFile, ManyChangesInOnePassLeadToOneWrite)
+{
+    for (int Index = 0; Index < 10; ++Index)
+        m_Markers.setMarker(marker(TWorldMapCoordinate(100 + Index, 100, 7), 1, QStringLiteral("camp")));
+    EXPECT_EQ(writtenFile().size() > 0, true);
+    EXPECT_EQ(m_SaveRequests.count(), 1);
+
+    // Removing from a field without a marker still announces a change and writes the same file again.
+    QSignalSpy Changed(&m_Markers, &TMinimapMarkerStorage::markersChanged);
+    const QByteArray Before = m_Base.readFile(QStringLiteral("minimap/minimapmarkers.bin"));
+    m_Markers.removeMarker(TWorldMapCoordinate(5, 5, 5));
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(writtenFile(), Before);
+    EXPECT_EQ(m_SaveRequests.count(), 2);
+}
+
+TEST_F(MinimapMarkerFile, LoadingReplacesTheMarkersWithoutSavingAndAnUnreadableFileChangesNothing)
+{
+    m_Markers.setMarker(marker(TWorldMapCoordinate(1, 2, 3), 7, QStringLiteral("Ab")));
+    writtenFile();
+    m_SaveRequests.clear();
+
+    // A file holding two records for one field loads as the later one.
+    MinimapMarkerFileContent Content;
+    for (const quint32 Symbol : { 4u, 263u }) {
+        auto* pRecord = Content.add_markers();
+        pRecord->mutable_coordinate()->set_x(40);
+        pRecord->mutable_coordinate()->set_y(50);
+        pRecord->mutable_coordinate()->set_z(6);
+        pRecord->set_symbol(Symbol);
+    }
+    m_Base.writeFile(
+        QStringLiteral("minimap/minimapmarkers.bin"), QByteArray::fromStdString(Content.SerializeAsString()));
+    QSignalSpy Changed(&m_Markers, &TMinimapMarkerStorage::markersChanged);
+    m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    ASSERT_TRUE(Changed.wait(5000));
+    ASSERT_EQ(m_Markers.getAllMarkers().size(), 1u);
+    EXPECT_EQ(m_Markers.getMarker(TWorldMapCoordinate(40, 50, 6))->symbolId, 7);
+
+    // A file that cannot be read (here a folder in its place) delivers nothing.
+    ASSERT_TRUE(QDir(m_Base.filePath(QStringLiteral("minimap"))).remove(QStringLiteral("minimapmarkers.bin")));
+    ASSERT_TRUE(QDir(m_Base.filePath(QStringLiteral("minimap"))).mkdir(QStringLiteral("minimapmarkers.bin")));
+    m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Markers.getAllMarkers().size(), 1u);
+
+    // An absent file is an empty content: the storage empties, and nothing is saved for it.
+    ASSERT_TRUE(QDir(m_Base.filePath(QStringLiteral("minimap"))).rmdir(QStringLiteral("minimapmarkers.bin")));
+    m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    ASSERT_TRUE(Changed.wait(5000));
+    EXPECT_TRUE(m_Markers.getAllMarkers().empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_SaveRequests.count(), 0);
+}
+
+} // namespace
