@@ -84,6 +84,10 @@ public:
     {
         return m_pNetworkQualityProtocolMessageHandler;
     }
+    std::shared_ptr<zarno::network::TGameserverNetworkPacketSequenceFlowProcessor> sequenceFlowProcessor() const
+    {
+        return m_pSequenceFlowProcessor;
+    }
     std::shared_ptr<zarno::sessiondump::TClientSessiondumpRecorder> sessiondumpRecorder() const
     {
         return m_pSessiondumpRecorder;

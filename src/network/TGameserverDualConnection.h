@@ -56,6 +56,8 @@ public:
     // Run by the session's tick, with processDisconnectEvents, unless the pair is closed.
     void requestConnection();
     bool isClosed() const { return m_Closed; }
+    // The connection objects, for tests that watch each one.
+    std::shared_ptr<TDualConnectionInfo> connectionInfo() const { return m_pConnectionInfo; }
 
 public Q_SLOTS:
     void checkForStateChange();

@@ -1,3 +1,4 @@
+#include "TTransportTestSession.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacketConnection.h"
@@ -13,17 +14,17 @@
 #include "support/TFakeXtea.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
-#include "support/transport/TTransportHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 #include <vector>
 
 using testsupport::TFakeGameServer;
 using testsupport::TFakeServerMessage;
-using testsupport::TTransportHarness;
+using transporttest::TTransportTestSession;
 using zarno::network::EConnectionsUsed;
 using zarno::network::TGameserverDualConnection;
 using zarno::network::TGameserverNetworkPacketConnection;
@@ -69,6 +70,7 @@ struct TWorld
     TWorld()
     {
         Server.setPlaysSession(true);
+        Server.setSessionKey(TTransportTestSession::SessionKey);
         EXPECT_TRUE(Server.listen());
         EXPECT_TRUE(Server.listenUnprotected());
     }
@@ -82,26 +84,26 @@ QByteArray firstByteOf(const TFakeGameServer::TClientMessage& Message)
 }
 
 // Logs in on the protected address.
-void logIn(TTransportHarness& Harness, TWorld& World)
+void logIn(TTransportTestSession& Live, TWorld& World)
 {
-    Harness.connectToGameserver(World.Server.url(), World.Server.unprotectedUrl());
-    ASSERT_TRUE(Harness.tickUntil([&] { return Harness.isLoginSuccessful(); }));
+    Live.connectToGameserver();
+    ASSERT_TRUE(Live.updateUntil([&] { return Live.isLoginSuccessful(); }));
     // The unprotected address is due a millisecond after the protected one.
-    Harness.pClock->advanceMilliseconds(50);
+    Live.clock().advanceMilliseconds(50);
 }
 
 // Logged in, then the server's offer opens the second connection, which logs in too.
-void logInOnBothConnections(TTransportHarness& Harness, TWorld& World)
+void logInOnBothConnections(TTransportTestSession& Live, TWorld& World)
 {
-    logIn(Harness, World);
+    logIn(Live, World);
     World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+    ASSERT_TRUE(Live.updateUntil([&] { return World.Server.isLoggedIn(1); }));
 }
 
 // The highest number the sequence flow has seen on a connection, 0 when none.
-quint32 lastNumberOn(const TTransportHarness& Harness, zarno::network::EConnectionType Type)
+quint32 lastNumberOn(const TTransportTestSession& Live, zarno::network::EConnectionType Type)
 {
-    const auto& Numbers = Harness.pSequenceFlow->lastSequenceNumbers();
+    const auto& Numbers = Live.sequenceFlow().lastSequenceNumbers();
     const auto Found = Numbers.find(Type);
     return Found == Numbers.end() ? 0 : Found->second;
 }
@@ -111,13 +113,13 @@ quint32 lastNumberOn(const TTransportHarness& Harness, zarno::network::EConnecti
 TEST(DualConnectionSession, HandshakeThenNumberedPackets)
 {
     TWorld World;
-    TTransportHarness Harness;
-    TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    TPairReports Reports(&Live.dualConnection());
+    logIn(Live, World);
 
     auto* pPeer = World.Server.connection(0);
     EXPECT_FALSE(pPeer->isUnprotected());
-    EXPECT_EQ(pPeer->firstLine(), "Harrowgate line");
+    EXPECT_EQ(pPeer->firstLine(), TTransportTestSession::WorldName.toLatin1());
     ASSERT_EQ(World.Server.logins().size(), 1u);
     const testsupport::TFakeLogin& Login = World.Server.logins()[0];
     EXPECT_TRUE(Login.Valid);
@@ -129,9 +131,9 @@ TEST(DualConnectionSession, HandshakeThenNumberedPackets)
     EXPECT_EQ(Reports.Used_, (std::vector<EConnectionsUsed> { EConnectionsUsed::ProtectedOnly }));
 
     // The first own ping goes out at the first tick after the login, then two answers of the client's own.
-    Harness.tick();
-    Harness.pQueue->sendPingBack(GameclientMessagePingBack());
-    Harness.pQueue->sendPingBack(GameclientMessagePingBack());
+    Live.update();
+    Live.queue().sendPingBack(GameclientMessagePingBack());
+    Live.queue().sendPingBack(GameclientMessagePingBack());
     ASSERT_TRUE(testsupport::waitUntil([&] { return World.Server.clientMessages(0).size() == 3; }));
     const TClientMessages Sent = World.Server.clientMessages(0);
     EXPECT_EQ(Sent[0].SequenceNumber, 1u);
@@ -147,64 +149,68 @@ TEST(DualConnectionSession, ARefusedProtectedAddressFallsBackToTheUnprotectedOne
     TFakeGameServer Server;
     Server.setPlaysSession(true);
     ASSERT_TRUE(Server.listen());
-    TTransportHarness Harness;
-    TPairReports Reports(Harness.pDualConnection.get());
+    TTransportTestSession Live(TFakeGameServer::refusedUrl(), Server.url());
+    TPairReports Reports(&Live.dualConnection());
     testsupport::TLogCapture Log;
-    Harness.connectToGameserver(TFakeGameServer::refusedUrl(), Server.url());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pFirstConnection->getState() == EState::Idle; }));
-    Harness.pClock->advanceMilliseconds(50);
-    ASSERT_TRUE(Harness.tickUntil([&] { return Harness.isLoginSuccessful(); }));
+    Live.connectToGameserver();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(0).getState() == EState::Idle; }));
+    Live.clock().advanceMilliseconds(50);
+    ASSERT_TRUE(Live.updateUntil([&] { return Live.isLoginSuccessful(); }));
 
     EXPECT_EQ(Reports.Events, (std::vector<QString> { "connected " + Server.url() }));
     EXPECT_EQ(Reports.Used_.back(), EConnectionsUsed::UnprotectedOnly);
     EXPECT_EQ(Server.logins().at(0).ConnectionType, 1);
     EXPECT_TRUE(Log.contains(QStringLiteral("Request connection to gameserver ") + Server.url()));
     EXPECT_TRUE(Log.contains(QStringLiteral(" was disconnected (")));
-    EXPECT_FALSE(Log.contains(QStringLiteral("Harrowgate line"))) << "the first line is not logged";
+    EXPECT_FALSE(Log.contains(TTransportTestSession::WorldName)) << "the first line is not logged";
 }
 
 TEST(DualConnectionSession, TwoRefusedAddressesEndTheSessionOnceAndNothingIsRequestedAgain)
 {
-    TTransportHarness Harness;
-    TPairReports Reports(Harness.pDualConnection.get());
-    Harness.connectToGameserver(TFakeGameServer::refusedUrl(), TFakeGameServer::refusedUrl());
-    ASSERT_TRUE(Harness.tickUntil([&] {
-        Harness.pClock->advanceMilliseconds(50);
+    TTransportTestSession Live(TFakeGameServer::refusedUrl(), TFakeGameServer::refusedUrl());
+    TPairReports Reports(&Live.dualConnection());
+    Live.connectToGameserver();
+    ASSERT_TRUE(Live.updateUntil([&] {
+        Live.clock().advanceMilliseconds(50);
         return Reports.Disconnects > 0;
     }));
     for (int Tick = 0; Tick < 10; ++Tick) {
-        Harness.pClock->advanceMilliseconds(20000);
-        Harness.tick();
+        Live.clock().advanceMilliseconds(20000);
+        Live.update();
         testsupport::processEventsFor(5);
-        EXPECT_EQ(Harness.pFirstConnection->getState(), EState::Idle);
-        EXPECT_EQ(Harness.pSecondConnection->getState(), EState::Idle);
+        EXPECT_EQ(Live.connection(0).getState(), EState::Idle);
+        EXPECT_EQ(Live.connection(1).getState(), EState::Idle);
     }
     EXPECT_EQ(Reports.Events, (std::vector<QString> { "error", "disconnected" }));
     ASSERT_EQ(Reports.Errors.size(), 1u);
     EXPECT_FALSE(Reports.Errors[0].isEmpty());
-    EXPECT_TRUE(Harness.pDualConnection->isClosed());
+    EXPECT_TRUE(Live.dualConnection().isClosed());
 }
 
 TEST(DualConnectionSession, WithTheOptionOnTheServersOfferOpensASecondConnection)
 {
     TWorld World;
-    TTransportHarness Harness;
-    Harness.setConnectionStabilityOption(true);
-    TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
-    Harness.tick(); // ping 1 on the only connection
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    Live.setConnectionStabilityOption(true);
+    TPairReports Reports(&Live.dualConnection());
+    logIn(Live, World);
+    Live.update(); // ping 1 on the only connection
 
     // While the second connection logs in, a packet for both goes only on the encrypted one.
-    QObject::connect(Harness.pDualConnection.get(), &TGameserverDualConnection::secondaryConnected,
-        [&Harness] { Harness.pQueue->sendPingBack(GameclientMessagePingBack()); });
+    QObject::connect(&Live.dualConnection(), &TGameserverDualConnection::secondaryConnected,
+        [&Live] { Live.queue().sendPingBack(GameclientMessagePingBack()); });
     World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(1); }));
+    ASSERT_TRUE(Live.updateUntil([&] { return World.Server.isLoggedIn(1); }));
 
     auto* pSecond = World.Server.connection(1);
     EXPECT_TRUE(pSecond->isUnprotected());
     ASSERT_EQ(World.Server.secondaryLogins().size(), 1u);
-    EXPECT_EQ(
-        World.Server.secondaryLogins()[0].Texts, (std::vector<QByteArray> { "c0ffee-hash", "token-of-thornvale" }));
+    const QByteArray Hash
+        = QCryptographicHash::hash(TTransportTestSession::SessionKey.toLatin1(), QCryptographicHash::Sha1)
+              .toHex()
+              .toUpper();
+    EXPECT_TRUE(World.Server.secondaryLogins()[0].Valid);
+    EXPECT_EQ(World.Server.secondaryLogins()[0].Texts, (std::vector<QByteArray> { Hash, "token-of-thornvale" }));
     EXPECT_EQ(World.Server.secondaryLogins()[0].ConnectionType, 1);
     EXPECT_EQ(World.Server.loginFrame(1)->HeaderWord, 0u);
     EXPECT_EQ(pSecond->receivedFrames().size(), 1u) << "the secondary login went on the second connection only";
@@ -214,10 +220,10 @@ TEST(DualConnectionSession, WithTheOptionOnTheServersOfferOpensASecondConnection
 
     // The second connection takes encrypted packets once the server's first one came on it.
     World.Server.broadcast(QByteArray(1, '\x1E'));
-    ASSERT_TRUE(Harness.tickUntil([&] {
-        return lastNumberOn(Harness, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
+    ASSERT_TRUE(Live.updateUntil([&] {
+        return lastNumberOn(Live, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
     }));
-    Harness.pQueue->sendPingBack(GameclientMessagePingBack());
+    Live.queue().sendPingBack(GameclientMessagePingBack());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !World.Server.clientMessages(1).empty(); }));
     ASSERT_TRUE(testsupport::waitUntil([&] { return World.Server.clientMessages(0).size() == 3; }));
     const TClientMessages First = World.Server.clientMessages(0);
@@ -233,26 +239,26 @@ TEST(DualConnectionSession, WithTheOptionOnTheServersOfferOpensASecondConnection
 TEST(DualConnectionSession, WithTheOptionOffTheOfferIsIgnoredAndLosingTheConnectionEndsTheSession)
 {
     TWorld World;
-    TTransportHarness Harness;
-    TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    TPairReports Reports(&Live.dualConnection());
+    logIn(Live, World);
     World.Server.broadcast(TFakeServerMessage(0x0B).string("token-of-thornvale"));
     for (int Tick = 0; Tick < 10; ++Tick) {
-        Harness.pClock->advanceMilliseconds(50);
-        Harness.tick();
+        Live.clock().advanceMilliseconds(50);
+        Live.update();
         testsupport::processEventsFor(5);
     }
     EXPECT_EQ(World.Server.connectionCount(), 1);
 
     World.Server.connection(0)->close();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pFirstConnection->getState() == EState::Idle; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(0).getState() == EState::Idle; }));
     EXPECT_EQ(Reports.Disconnects, 0) << "reported at the next tick, not before";
-    Harness.tick();
+    Live.update();
     EXPECT_EQ(Reports.Disconnects, 1);
     EXPECT_EQ(Reports.Errors.size(), Reports.has("error") ? 1u : 0u);
     EXPECT_EQ(Reports.Events.back(), "disconnected");
-    Harness.pClock->advanceMilliseconds(60000);
-    Harness.tick();
+    Live.clock().advanceMilliseconds(60000);
+    Live.update();
     testsupport::processEventsFor(20);
     EXPECT_EQ(World.Server.connectionCount(), 1) << "nothing is requested any more";
     EXPECT_EQ(Reports.Disconnects, 1);
@@ -261,65 +267,65 @@ TEST(DualConnectionSession, WithTheOptionOffTheOfferIsIgnoredAndLosingTheConnect
 TEST(DualConnectionSession, ALostSecondConnectionComesBackWithBackOffWhileTheSessionGoesOn)
 {
     TWorld World;
-    TTransportHarness Harness;
-    Harness.setConnectionStabilityOption(true);
-    TPairReports Reports(Harness.pDualConnection.get());
-    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    Live.setConnectionStabilityOption(true);
+    TPairReports Reports(&Live.dualConnection());
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Live, World));
 
     // Each loss before the connection carried an encrypted packet doubles the wait, up to 16 seconds.
     World.Server.stopListeningUnprotected();
     World.Server.connection(1)->abort();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pSecondConnection->getState() == EState::Idle; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(1).getState() == EState::Idle; }));
     for (const qint64 Delay : { 1000, 2000, 4000, 8000, 16000, 16000 }) {
         SCOPED_TRACE(Delay);
-        Harness.tick(); // handles the loss now
-        Harness.pClock->advanceMilliseconds(Delay - 1);
-        Harness.tick();
-        EXPECT_EQ(Harness.pSecondConnection->getState(), EState::Idle) << "requested too early";
-        Harness.pClock->advanceMilliseconds(1);
-        Harness.tick();
-        ASSERT_EQ(Harness.pSecondConnection->getState(), EState::ConnectRequested) << "not requested when due";
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pSecondConnection->getState() == EState::Idle; }));
+        Live.update(); // handles the loss now
+        Live.clock().advanceMilliseconds(Delay - 1);
+        Live.update();
+        EXPECT_EQ(Live.connection(1).getState(), EState::Idle) << "requested too early";
+        Live.clock().advanceMilliseconds(1);
+        Live.update();
+        ASSERT_EQ(Live.connection(1).getState(), EState::ConnectRequested) << "not requested when due";
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(1).getState() == EState::Idle; }));
     }
     EXPECT_EQ(Reports.Disconnects, 0);
-    EXPECT_EQ(Harness.pFirstConnection->getState(), EState::Encrypted);
+    EXPECT_EQ(Live.connection(0).getState(), EState::Encrypted);
 
     // Back again, an encrypted packet on it clears the back-off: the next loss waits one second.
     ASSERT_TRUE(World.Server.resumeListeningUnprotected());
-    Harness.tick();
-    Harness.pClock->advanceMilliseconds(16000);
-    ASSERT_TRUE(Harness.tickUntil([&] { return World.Server.isLoggedIn(2); }));
+    Live.update();
+    Live.clock().advanceMilliseconds(16000);
+    ASSERT_TRUE(Live.updateUntil([&] { return World.Server.isLoggedIn(2); }));
     World.Server.broadcast(QByteArray(1, '\x1E'));
-    ASSERT_TRUE(Harness.tickUntil([&] {
-        return lastNumberOn(Harness, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
+    ASSERT_TRUE(Live.updateUntil([&] {
+        return lastNumberOn(Live, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
     }));
     World.Server.connection(2)->abort();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pSecondConnection->getState() == EState::Idle; }));
-    Harness.tick();
-    Harness.pClock->advanceMilliseconds(999);
-    Harness.tick();
-    EXPECT_EQ(Harness.pSecondConnection->getState(), EState::Idle);
-    Harness.pClock->advanceMilliseconds(1);
-    Harness.tick();
-    EXPECT_EQ(Harness.pSecondConnection->getState(), EState::ConnectRequested);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(1).getState() == EState::Idle; }));
+    Live.update();
+    Live.clock().advanceMilliseconds(999);
+    Live.update();
+    EXPECT_EQ(Live.connection(1).getState(), EState::Idle);
+    Live.clock().advanceMilliseconds(1);
+    Live.update();
+    EXPECT_EQ(Live.connection(1).getState(), EState::ConnectRequested);
     EXPECT_EQ(Reports.Disconnects, 0);
 }
 
 TEST(DualConnectionSession, SwitchingTheOptionOffDropsTheUnprotectedConnection)
 {
     TWorld World;
-    TTransportHarness Harness;
-    Harness.setConnectionStabilityOption(true);
-    TPairReports Reports(Harness.pDualConnection.get());
-    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    Live.setConnectionStabilityOption(true);
+    TPairReports Reports(&Live.dualConnection());
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Live, World));
 
-    Harness.setConnectionStabilityOption(false);
+    Live.setConnectionStabilityOption(false);
     ASSERT_TRUE(testsupport::waitUntil([&] { return World.Server.connection(1)->isClosedByClient(); }));
-    ASSERT_TRUE(Harness.tickUntil([&] { return Reports.Used_.back() == EConnectionsUsed::ProtectedOnly; }));
+    ASSERT_TRUE(Live.updateUntil([&] { return Reports.Used_.back() == EConnectionsUsed::ProtectedOnly; }));
     EXPECT_FALSE(World.Server.connection(0)->isClosedByClient());
     EXPECT_EQ(Reports.Disconnects, 0);
-    Harness.pClock->advanceMilliseconds(60000);
-    Harness.tick();
+    Live.clock().advanceMilliseconds(60000);
+    Live.update();
     testsupport::processEventsFor(20);
     EXPECT_EQ(World.Server.connectionCount(), 2) << "no new second connection with the option off";
 }
@@ -327,18 +333,18 @@ TEST(DualConnectionSession, SwitchingTheOptionOffDropsTheUnprotectedConnection)
 TEST(DualConnectionSession, APingInAPacketOnBothConnectionsIsAnsweredOnceAndOncePerConnection)
 {
     TWorld World;
-    TTransportHarness Harness;
-    Harness.setConnectionStabilityOption(true);
-    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Harness, World));
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    Live.setConnectionStabilityOption(true);
+    ASSERT_NO_FATAL_FAILURE(logInOnBothConnections(Live, World));
     std::vector<std::pair<quint32, zarno::network::EConnectionType>> Reported;
-    QObject::connect(Harness.pNetworkQuality.get(),
+    QObject::connect(&Live.networkQuality(),
         &zarno::network::TNetworkQualityProtocolMessageHandler::pingMessageReceived,
         [&](quint32 Number, zarno::network::EConnectionType Type) { Reported.emplace_back(Number, Type); });
 
     // Both connections carry an encrypted packet first, so that both take encrypted packets to send.
     World.Server.broadcast(QByteArray(1, '\x1E'));
-    ASSERT_TRUE(Harness.tickUntil([&] {
-        return lastNumberOn(Harness, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
+    ASSERT_TRUE(Live.updateUntil([&] {
+        return lastNumberOn(Live, zarno::network::EConnectionType::Unprotected) == World.Server.lastSequenceNumber();
     }));
 
     // Packet k holds two Pings; its unprotected copy comes late, after packet k + 1 was dispatched.
@@ -347,7 +353,7 @@ TEST(DualConnectionSession, APingInAPacketOnBothConnectionsIsAnsweredOnceAndOnce
     const QByteArray TwoPings("\x1D\x1D");
     World.Server.sendNumbered(0, K, TwoPings);
     World.Server.sendNumbered(0, K + 1, QByteArray(1, '\x1E'));
-    ASSERT_TRUE(Harness.tickUntil([&] { return Harness.pSequenceFlow->nextSequenceNumber() == K + 2; }));
+    ASSERT_TRUE(Live.updateUntil([&] { return Live.sequenceFlow().nextSequenceNumber() == K + 2; }));
     World.Server.sendNumbered(1, K, TwoPings);
     World.Server.sendNumbered(1, K + 1, QByteArray(1, '\x1E'));
     const auto answers = [&](int Connection, char Type) {
@@ -359,7 +365,7 @@ TEST(DualConnectionSession, APingInAPacketOnBothConnectionsIsAnsweredOnceAndOnce
         }
         return Numbers;
     };
-    ASSERT_TRUE(Harness.tickUntil([&] { return answers(1, '\x1C').size() >= 2; }));
+    ASSERT_TRUE(Live.updateUntil([&] { return answers(1, '\x1C').size() >= 2; }));
     testsupport::processEventsFor(50);
     // The PingBacks are numbered and go on both; each connection's two connection answers carry 0 and name it.
     EXPECT_EQ(answers(0, '\x1E').size(), 2u);
@@ -378,9 +384,9 @@ TEST(DualConnectionSession, APingInAPacketOnBothConnectionsIsAnsweredOnceAndOnce
 TEST(DualConnectionSession, APacketThatCannotBeDecryptedEndsTheSessionOnce)
 {
     TWorld World;
-    TTransportHarness Harness;
-    TPairReports Reports(Harness.pDualConnection.get());
-    logIn(Harness, World);
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    TPairReports Reports(&Live.dualConnection());
+    logIn(Live, World);
     // Whole blocks under the session's key whose inner length claims more than they hold: a failure of the
     // packet's raw data, after it was put in sequence, which no later packet of the session could be trusted after.
     const QByteArray Block = QByteArray::fromHex("ffff") + QByteArray(14, '\x42');
@@ -391,10 +397,10 @@ TEST(DualConnectionSession, APacketThatCannotBeDecryptedEndsTheSessionOnce)
     ASSERT_EQ(Reports.Errors.size(), 1u);
     EXPECT_FALSE(Reports.Errors[0].isEmpty());
     ASSERT_TRUE(testsupport::waitUntil([&] { return World.Server.connection(0)->isClosedByClient(); }));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pFirstConnection->getState() == EState::Idle; }));
-    Harness.tick();
-    Harness.pClock->advanceMilliseconds(60000);
-    Harness.tick();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.connection(0).getState() == EState::Idle; }));
+    Live.update();
+    Live.clock().advanceMilliseconds(60000);
+    Live.update();
     EXPECT_EQ(Reports.Disconnects, 1) << "the later socket loss is only logged";
     EXPECT_EQ(Reports.Errors.size(), 1u);
     EXPECT_EQ(World.Server.connectionCount(), 1);
@@ -403,17 +409,18 @@ TEST(DualConnectionSession, APacketThatCannotBeDecryptedEndsTheSessionOnce)
 TEST(DualConnectionSession, ClientMessagesGoOutOnlyWhileAConnectionIsInUseAndARefusedOneIsDropped)
 {
     TWorld World;
-    TTransportHarness Harness;
-    Harness.pQueue->sendPingBack(GameclientMessagePingBack());
-    logIn(Harness, World);
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    Live.queue().sendPingBack(GameclientMessagePingBack());
+    logIn(Live, World);
     EXPECT_TRUE(World.Server.clientMessages(0).empty()) << "nothing was in use before the connection";
 
     // A login whose block exceeds the key is refused by the client's processor; nothing leaves.
+    testsupport::TLogCapture Log;
     GameclientMessageLogin TooLong;
     TooLong.mutable_encrypted_block()->set_character_name(std::string(200, 'w'));
-    Harness.pQueue->sendLogin(TooLong);
-    EXPECT_EQ(Harness.refusedClientMessages(), 1);
-    Harness.pQueue->sendPingBack(GameclientMessagePingBack());
+    Live.queue().sendLogin(TooLong);
+    EXPECT_EQ(Log.messages().filter(QStringLiteral("dropped:")).size(), 1);
+    Live.queue().sendPingBack(GameclientMessagePingBack());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !World.Server.clientMessages(0).empty(); }));
     testsupport::processEventsFor(20);
     const TClientMessages Sent = World.Server.clientMessages(0);
@@ -425,13 +432,13 @@ TEST(DualConnectionSession, OwnPingsAreMeasuredFromTheServersAnswer)
 {
     TWorld World;
     World.Server.setAnswersPings(true);
-    TTransportHarness Harness;
-    logIn(Harness, World);
-    Harness.tick();
+    TTransportTestSession Live(World.Server.url(), World.Server.unprotectedUrl());
+    logIn(Live, World);
+    Live.update();
     // The answer is on its way while 120 ms pass on the session's clock.
-    Harness.pClock->advanceMilliseconds(120);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Harness.pNetworkQuality->isPingMeasured(); }));
-    EXPECT_EQ(Harness.pNetworkQuality->getPing(), 120);
+    Live.clock().advanceMilliseconds(120);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Live.networkQuality().isPingMeasured(); }));
+    EXPECT_EQ(Live.networkQuality().getPing(), 120);
     const TClientMessages Sent = World.Server.clientMessages(0);
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(firstByteOf(Sent[0]), "\x1D");
