@@ -21,6 +21,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/FPSDropsLogger.h"
 #include "game/IGameSession.h"
@@ -33,6 +34,7 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TCreateAccountDialogController.h"
@@ -56,8 +58,8 @@
 #include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "sessiondump/TSessiondumpCatalog.h"
 #include "qmlcomponents/TSoundHelperService.h"
+#include "sessiondump/TSessiondumpCatalog.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
@@ -196,6 +198,8 @@ void TGameClient::initializeServices()
     connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
         &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
+    m_pItemPriceStorage
+        = std::make_shared<zarno::cyclopedia::TItemPriceStorage>(m_pAppearancesManager, m_pPremiumTimeStorage);
     m_pNewsStorage = std::make_shared<zarno::news::TNewsStorage>(m_pClockService);
     applyProcessWideSettings();
     // The key filters of the dialog stack come with the input area's event filters.
@@ -349,6 +353,8 @@ void TGameClient::assembleGameWindow()
     createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);
     createLoginStateMachine(pDialogPlaceholder);
+    m_pCharacterTradeDialogController
+        = std::make_shared<zarno::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pFpsLatencyIndicatorController
         = std::make_shared<zarno::gamewindow::TFPSLatencyIndicatorController>(clientOptions());
     m_pFpsLatencyIndicatorController->setIndicatorItem(
@@ -426,6 +432,7 @@ void TGameClient::connectGameWindowToRouter()
     pRouter->registerGameActionPublisher(m_pGameWindowController);
     pRouter->registerGameActionPublisher(m_pDeathDialogController);
     pRouter->registerGameActionPublisher(m_pAuthenticationProcessController);
+    pRouter->registerGameActionPublisher(m_pCharacterTradeDialogController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
@@ -435,6 +442,7 @@ void TGameClient::connectGameWindowToRouter()
     pRouter->registerGameActionHandler(this);
     pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
     pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
+    pRouter->registerGameActionHandler(m_pCharacterTradeDialogController);
 }
 
 void TGameClient::showStartNotices()
@@ -537,10 +545,14 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
         if (m_pConfig) {
             pLive->GameServerRsaModulusHex = m_pConfig->getGameServerRsaModulusHex();
         }
+        // Market prices belong to the world the session plays on.
+        if (m_pItemPriceStorage) {
+            m_pItemPriceStorage->setWorldName(pLive->LoginRequestData.CharacterLoginData.WorldName);
+        }
         return std::make_shared<zarno::game::TGameserverGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
             m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
-            nullptr,
-            m_pSoundController, nullptr, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+            m_pItemPriceStorage, m_pSoundController, nullptr, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get());
     }
     // The live and the replayed sessions come with the login and the recording areas.
     qCWarning(lcClient) << "No game session of kind" << pMetaInfo->kind() << "is available";
@@ -933,6 +945,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     }
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setPrimaryGameSession(pNewSession);
+    }
+    if (m_pCharacterTradeDialogController) {
+        m_pCharacterTradeDialogController->setGameSession(pNewSession);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pNewSession);

@@ -41,6 +41,9 @@ class TWhiteBlacklist;
 namespace zarno::creatures {
 class TCreature;
 }
+namespace zarno::cyclopedia {
+class TItemPriceStorage;
+}
 namespace systemsurvey {
 class TFPSHistory;
 class TFPSHistoryController;
@@ -54,6 +57,7 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
+class TCharacterTradeDialogController;
 class TCrashReportDialogController;
 class TCreateAccountDialogController;
 class TDeathDialogController;
@@ -176,6 +180,8 @@ protected:
     // Lent to every primary session.
     std::shared_ptr<zarno::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    // One for the whole run; each live session gets it with its world's name.
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<zarno::news::TNewsStorage> m_pNewsStorage;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
@@ -245,6 +251,7 @@ protected:
     std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<zarno::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
     std::shared_ptr<zarno::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<zarno::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;

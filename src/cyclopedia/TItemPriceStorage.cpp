@@ -2,6 +2,13 @@
 
 namespace zarno::cyclopedia {
 
+TItemPriceStorage::TItemPriceStorage(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
+    : m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
+{
+}
+
 QString TItemPriceStorage::getConfigurationName() const
 {
     return QStringLiteral("itemprices");

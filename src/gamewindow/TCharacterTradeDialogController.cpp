@@ -70,6 +70,9 @@ TCharacterTradeDialogController::~TCharacterTradeDialogController()
 void TCharacterTradeDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    closeDialog();
+    // The storage belongs to the session: another session's data must not reach the dialog any more.
+    setCharacterTradeStorage(m_pGameSession ? m_pGameSession->getCharacterTradeStorage() : nullptr);
 }
 
 void TCharacterTradeDialogController::setCharacterTradeStorage(

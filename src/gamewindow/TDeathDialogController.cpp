@@ -37,6 +37,13 @@ void TDeathDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSe
         auto* pHandler = pGameHandler.get();
         m_ConnectionManager.add(connect(this, &TMessageDialogController::acceptClicked, pHandler,
             [pHandler](bool) { pHandler->emitSendEnterWorldMessage(); }));
+        // The handler's death types carry the same numbers as the dialog's.
+        m_ConnectionManager.add(
+            connect(pHandler, &zarno::game::TGameProtocolMessageHandler::requestOpenDeathDialog, this,
+                [this](zarno::game::TGameProtocolMessageHandler::EDeathType DeathType, qint32 FairFightFactor,
+                    bool ForBlessing) {
+                    onRequestOpenDeathDialog(static_cast<qint32>(DeathType), FairFightFactor, ForBlessing);
+                }));
     }
     if (const auto pPlayerHandler = m_pGameSession->getPlayerProtocolMessageHandler()) {
         // By name: the game area is linked after this one and this area must not need its symbols.

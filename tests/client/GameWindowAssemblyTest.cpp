@@ -9,27 +9,34 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/TCreature.h"
 #include "game/TGameActionRouter.h"
+#include "game/TGameProtocolMessageHandler.h"
+#include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionSwitchClientOptions.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
 #include "support/EventLoop.h"
+#include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "trade/TCharacterTradeStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +94,7 @@ public:
     std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
 
     using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pCharacterTradeDialogController;
     using TGameClient::m_pConfigurationNoticeDialog;
     using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pDeathDialogController;
@@ -515,6 +523,18 @@ protected:
         m_pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
         m_Client.changePrimaryGameSession(m_pSession);
     }
+    // A live session that has not dialled: its handlers and storages are real.
+    std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveSessionPrimary()
+    {
+        const auto pLive
+            = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr, m_pOptions, nullptr,
+                nullptr, std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+        pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
+        pLive->initialize(pDescription);
+        m_Client.changePrimaryGameSession(pLive);
+        return pLive;
+    }
     bool characterForgotten() const
     {
         bool AnyField = false;
@@ -595,6 +615,23 @@ TEST_F(SessionSlotsTest, LoginAdviceShowsTheServersTextAsPlainText)
     EXPECT_EQ(m_Client.m_pLoginAdviceDialog->messageDialogTextFormat(),
         zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
     EXPECT_EQ(m_Client.primaryGameSession(), m_pSession);
+}
+
+TEST_F(SessionSlotsTest, CancellingTheConnectingDialogEndsTheSessionAndForgetsTheCharacter)
+{
+    // No session yet: the request shows the connecting dialog; the queue then makes the chosen character's session.
+    m_Client.changePrimaryGameSession(nullptr);
+    m_Client.connectClientToGameserverWithExistingCredentials();
+    auto& Connecting = *m_Client.m_pConnectingDialog;
+    ASSERT_NE(Connecting.dialogItem(), nullptr);
+    makeSessionPrimary();
+
+    Connecting.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
+
+    EXPECT_EQ(Connecting.dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
+    EXPECT_EQ(m_pSession->stops, 1);
+    EXPECT_TRUE(characterForgotten());
 }
 
 TEST_F(SessionSlotsTest, LoginErrorClosesTheConnectingDialog)
@@ -750,6 +787,50 @@ TEST_F(SessionSlotsTest, TheDeathBoxOpensOnTheFifthFrameAfterTheDeathMessage)
     Death.closeDialog();
     frame();
     EXPECT_EQ(Death.dialogItem(), nullptr);
+}
+
+TEST_F(SessionSlotsTest, TheServersDeathMessageInALiveSessionOpensTheDeathBox)
+{
+    m_pOptions->setBoolOption(EClientOption::frameRateLimitEnabled, false);
+    const auto pLive = makeLiveSessionPrimary();
+    auto& Death = *m_Client.m_pDeathDialogController;
+
+    zarno::protobuf::protocol::GameserverMessageDead Dead;
+    Dead.set_fair_fight_factor(70);
+    pLive->getGameProtocolMessageHandler()->handleDeadMessage(Dead);
+    for (int Frame = 1; Frame <= 5; ++Frame) {
+        EXPECT_EQ(Death.dialogItem(), nullptr) << Frame;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    }
+    ASSERT_NE(Death.dialogItem(), nullptr);
+    EXPECT_EQ(Death.dialogItem()->property("message").toString(),
+        qtTrId("death_dialog_unfair_death").arg(30).arg(qtTrId("death_dialog_store_button")));
+    Death.closeDialog();
+
+    // Once the session is no longer the client's, its deaths open nothing.
+    m_Client.changePrimaryGameSession(nullptr);
+    pLive->getGameProtocolMessageHandler()->handleDeadMessage(Dead);
+    EXPECT_EQ(Death.frameCountdown(), -1);
+}
+
+TEST_F(SessionSlotsTest, TheTradeActionOpensTheCharacterTradeDialogOnThePrimarySessionsData)
+{
+    const auto pLive = makeLiveSessionPrimary();
+    auto& Trade = *m_Client.m_pCharacterTradeDialogController;
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::TGameActionOpenTradeCharacterDialog>());
+    ASSERT_NE(Trade.dialogItem(), nullptr);
+
+    zarno::trade::TCharacterTradeStorage::TBaseData Base;
+    Base.CharacterName = QStringLiteral("Hesper Vale");
+    pLive->getCharacterTradeStorage()->setBaseData(Base);
+    EXPECT_EQ(Trade.characterData()->property("characterName").toString(), QStringLiteral("Hesper Vale"));
+
+    // Another session closes the dialog, and the old session's data no longer reach it.
+    makeSessionPrimary();
+    EXPECT_EQ(Trade.dialogItem(), nullptr);
+    Base.CharacterName = QStringLiteral("Orin Marsh");
+    pLive->getCharacterTradeStorage()->setBaseData(Base);
+    EXPECT_EQ(Trade.characterData()->property("characterName").toString(), QStringLiteral("Hesper Vale"));
 }
 
 TEST_F(SessionSlotsTest, TheDeathBoxNamesTheDeathAndItsStoreOffer)

@@ -5,6 +5,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "cyclopedia/TItemPriceStorage.h"
 #include "game/TGameserverGameSession.h"
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
@@ -28,6 +29,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -93,98 +97,157 @@ QByteArray loginReply(const testsupport::TFakeGameServer& World)
         .toUtf8();
 }
 
+// The client core over the real login state machine and live sessions, a login service of our own and a world of
+// the fake game server on both addresses.
+class LoginToWorldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+        ASSERT_TRUE(m_World.listen());
+        ASSERT_TRUE(m_World.listenUnprotected());
+        m_World.setPlaysSession(true);
+        m_World.setExpectedFirstLine(WorldName.toLatin1());
+        m_World.setSessionKey(SessionKey);
+        m_World.setSecondaryLoginToken(SecondConnectionToken);
+
+        ASSERT_TRUE(m_LoginService.listen());
+        testsupport::TFakeHttpResponse Reply;
+        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        Reply.body = loginReply(m_World);
+        m_LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
+
+        m_Base.writeFile(QStringLiteral("conf/config.ini"),
+            QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+                .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
+                    testsupport::TFakeLoginDecoder::instance().modulusHex())
+                .toUtf8());
+        const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+        pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+        m_Window.resize(1024, 768);
+        m_Window.show();
+        m_pClient = std::make_unique<TLoginTestClient>(&m_Engine, m_Window.contentItem(), pHelper, pOptions,
+            std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        m_pClient->start(0);
+        m_pClient->takeLoadedAssets();
+        m_pClient->showGameWindow();
+        m_pMachine = m_pClient->m_pAuthenticationProcessController;
+        ASSERT_NE(m_pMachine, nullptr);
+    }
+
+    // The start screen asks for the login; the service lists one character, which Return on the list confirms.
+    void logInAndChooseTheCharacter()
+    {
+        Q_EMIT m_pClient->m_pGameWindowController->loginRequested(QStringLiteral("velmora@example.org"), Password);
+        const auto pSelection = m_pMachine->characterSelectionController();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
+        QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
+    }
+
+    // Runs the client's periodic step on the live session the queue made, until Condition holds or 10 s passed;
+    // OnSessionMade sees the session first.
+    std::shared_ptr<zarno::game::TGameserverGameSession> runSessionUntil(const std::function<bool()>& Condition,
+        const std::function<void(zarno::game::TGameserverGameSession&)>& OnSessionMade = {})
+    {
+        QElapsedTimer Timer;
+        Timer.start();
+        std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+        while (Timer.elapsed() < 10000 && !(pSession && Condition())) {
+            if (!pSession) {
+                pSession
+                    = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+                if (pSession && OnSessionMade) {
+                    OnSessionMade(*pSession);
+                }
+            } else {
+                pSession->update();
+            }
+            testsupport::processEventsFor(5);
+        }
+        return pSession;
+    }
+
+    testsupport::TFakeGameServer m_World;
+    testsupport::TFakeHttpServer m_LoginService;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<TLoginTestClient> m_pClient;
+    std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pMachine;
+};
+
 } // namespace
 
 // From the start screen's login to a session logged in on both connections: the client core, the login state
 // machine, the login service and the game world of our fakes.
-TEST(LoginToWorld, TheStartScreensLoginEndsInASessionLoggedInOnBothConnections)
+TEST_F(LoginToWorldTest, TheStartScreensLoginEndsInASessionLoggedInOnBothConnections)
 {
-    zarno::qmlcomponents::registerQmlTypes();
-    testsupport::TFakeGameServer World;
-    ASSERT_TRUE(World.listen());
-    ASSERT_TRUE(World.listenUnprotected());
-    World.setPlaysSession(true);
-    World.setExpectedFirstLine(WorldName.toLatin1());
-    World.setSessionKey(SessionKey);
-    World.setSecondaryLoginToken(SecondConnectionToken);
-
-    testsupport::TFakeHttpServer LoginService;
-    ASSERT_TRUE(LoginService.listen());
-    testsupport::TFakeHttpResponse Reply;
-    Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    Reply.body = loginReply(World);
-    LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
-
-    testsupport::TTemporaryBaseDirectory Base;
-    Base.writeFile(QStringLiteral("conf/config.ini"),
-        QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
-            .arg(LoginService.url(QStringLiteral("/login")).toString(),
-                testsupport::TFakeLoginDecoder::instance().modulusHex())
-            .toUtf8());
-    const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
-    auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
-    pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
-    QQmlEngine Engine;
-    QQuickWindow Window;
-    Window.resize(1024, 768);
-    Window.show();
-    TLoginTestClient Client(
-        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
-    Client.start(0);
-    Client.takeLoadedAssets();
-    Client.showGameWindow();
-    auto pMachine = Client.m_pAuthenticationProcessController;
-    ASSERT_NE(pMachine, nullptr);
     testsupport::TLogCapture Log;
-
-    // The start screen asks for the login; the service lists one character.
-    Q_EMIT Client.m_pGameWindowController->loginRequested(QStringLiteral("velmora@example.org"), Password);
-    const auto pSelection = pMachine->characterSelectionController();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
-
-    // Return on the list confirms the character.
-    QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
-
-    // The queue makes the live session; the client's periodic step is ours to run here.
-    QElapsedTimer Timer;
-    Timer.start();
-    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
     bool LoginSuccessful = false;
-    while (Timer.elapsed() < 10000 && !(LoginSuccessful && World.isLoggedIn(1))) {
-        if (!pSession) {
-            pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(Client.primaryGameSession());
-            if (pSession) {
-                QObject::connect(
-                    pSession.get(), &zarno::game::IGameSession::gameLoginSuccessful, [&] { LoginSuccessful = true; });
-            }
-        } else {
-            pSession->update();
-        }
-        testsupport::processEventsFor(5);
-    }
+    ASSERT_NO_FATAL_FAILURE(logInAndChooseTheCharacter());
+    const auto pSelection = m_pMachine->characterSelectionController();
+    const auto pSession = runSessionUntil([&] { return LoginSuccessful && m_World.isLoggedIn(1); },
+        [&](zarno::game::TGameserverGameSession& Session) {
+            QObject::connect(
+                &Session, &zarno::game::IGameSession::gameLoginSuccessful, [&] { LoginSuccessful = true; });
+        });
     ASSERT_NE(pSession, nullptr) << "no live session was made";
-    ASSERT_TRUE(World.isLoggedIn(1)) << "not logged in on the second connection";
+    ASSERT_TRUE(m_World.isLoggedIn(1)) << "not logged in on the second connection";
     EXPECT_TRUE(LoginSuccessful);
     EXPECT_TRUE(pSession->loginProtocolMessageHandler()->isLoginSuccessful());
 
-    ASSERT_EQ(World.logins().size(), 1u);
-    const testsupport::TFakeLogin& Login = World.logins()[0];
+    ASSERT_EQ(m_World.logins().size(), 1u);
+    const testsupport::TFakeLogin& Login = m_World.logins()[0];
     EXPECT_TRUE(Login.Valid);
     EXPECT_EQ(Login.SessionText, QByteArray("c0ffee0000assets"));
     EXPECT_EQ(Login.Texts, (std::vector<QByteArray> { SessionKey.toLatin1(), CharacterName.toLatin1() }));
-    EXPECT_EQ(World.secondaryLogins().size(), 1u);
+    EXPECT_EQ(m_World.secondaryLogins().size(), 1u);
+    // The client's one item-price store went to the session, set to the session's world.
+    ASSERT_NE(pSession->getItemPriceStorage(), nullptr);
+    EXPECT_EQ(pSession->getItemPriceStorage()->worldName(), WorldName);
 
     // The login is over: the machine finished and closed the selection, the title and crash report name the
     // character.
-    EXPECT_FALSE(pMachine->isRunning());
+    EXPECT_FALSE(m_pMachine->isRunning());
     EXPECT_EQ(pSelection->dialogItem(), nullptr);
-    EXPECT_NE(Client.m_pConnectingDialog->dialogItem(), nullptr)
+    EXPECT_NE(m_pClient->m_pConnectingDialog->dialogItem(), nullptr)
         << "the connecting dialog stays until the player's creature stands in the world";
-    EXPECT_EQ(Window.contentItem()->property("windowTitleExtension").toString(), CharacterName);
+    EXPECT_EQ(m_Window.contentItem()->property("windowTitleExtension").toString(), CharacterName);
     EXPECT_EQ(shared::TCrashHandler::instance().fields().value(QStringLiteral("Server")), WorldName);
     for (const QString& Secret : { Password, SessionKey, QString::fromLatin1(SecondConnectionToken) }) {
         EXPECT_FALSE(Log.contains(Secret)) << "a secret was logged";
     }
+}
+
+// Cancelling while the world has not answered the login: the session goes and the same account's characters are
+// offered again, without a new login at the service.
+TEST_F(LoginToWorldTest, CancellingTheConnectingDialogReturnsToTheCharacterSelectionWithTheAccountKept)
+{
+    m_World.setPlaysSession(false);
+    ASSERT_NO_FATAL_FAILURE(logInAndChooseTheCharacter());
+    const auto pSession = runSessionUntil([&] { return m_World.connectionCount() > 0; });
+    ASSERT_NE(pSession, nullptr);
+    const auto pSelection = m_pMachine->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() == nullptr; }))
+        << "the connected session stops the login";
+    auto& Connecting = *m_pClient->m_pConnectingDialog;
+    ASSERT_NE(Connecting.dialogItem(), nullptr);
+    const int LoginRequests = m_LoginService.requests().size();
+
+    Connecting.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
+
+    EXPECT_EQ(Connecting.dialogItem(), nullptr);
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+    EXPECT_TRUE(pSession->dualConnection()->isClosed()) << "the cancelled session dialled on";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
+    EXPECT_TRUE(m_pMachine->isAuthenticated());
+    EXPECT_EQ(m_pMachine->getLoginCredentials().SessionKey, SessionKey);
+    EXPECT_EQ(pSelection->characterList().size(), 1);
+    EXPECT_EQ(m_LoginService.requests().size(), LoginRequests) << "no second login at the service";
+    EXPECT_TRUE(m_Window.contentItem()->property("windowTitleExtension").toString().isEmpty());
+    EXPECT_FALSE(shared::TCrashHandler::instance().fields().contains(QStringLiteral("ProtectedWorldAddress")));
 }
