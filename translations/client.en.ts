@@ -1375,6 +1375,338 @@
         <source>Do not remind me again today</source>
         <translation>Do not remind me again today</translation>
     </message>
+    <message id="caps_lock_warning">
+        <source>Caps Lock is on.</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="charactertrade_add_highlight">
+        <source>Highlight %1</source>
+        <translation>Highlight %1</translation>
+    </message>
+    <message id="charactertrade_add_item_tooltip">
+        <source>Add an item to the highlights of the auction.</source>
+        <translation>Add an item to the highlights of the auction.</translation>
+    </message>
+    <message id="charactertrade_change_auction_end_time">
+        <source>The auction can end between %1 and %2.</source>
+        <translation>The auction can end between %1 and %2.</translation>
+    </message>
+    <message id="charactertrade_character_overview_caption">
+        <source>%1, level %2 %3 on a %4 world</source>
+        <translation>%1, level %2 %3 on a %4 world</translation>
+    </message>
+    <message id="charactertrade_conditions_hint_text">
+        <source>Before you put your character up for auction, read the conditions below.</source>
+        <translation>Before you put your character up for auction, read the conditions below.</translation>
+    </message>
+    <message id="charactertrade_confirm_button_text">
+        <source>Put up for auction</source>
+        <translation>Put up for auction</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_end">
+        <source>The auction ends on %1.</source>
+        <translation>The auction ends on %1.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_fee">
+        <source>The auction fee is %1 coins. It is not refunded.</source>
+        <translation>The auction fee is %1 coins. It is not refunded.</translation>
+    </message>
+    <message id="charactertrade_confirmation_hint_text">
+        <source>Check the details of your auction before you confirm it.</source>
+        <translation>Check the details of your auction before you confirm it.</translation>
+    </message>
+    <message id="charactertrade_confirmation_insecure_coins">
+        <source>Coins that are not transferable cannot be used to bid.</source>
+        <translation>Coins that are not transferable cannot be used to bid.</translation>
+    </message>
+    <message id="charactertrade_confirmation_minimum_bid">
+        <source>%1 is auctioned with a minimum bid of %2 coins.</source>
+        <translation>%1 is auctioned with a minimum bid of %2 coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_no_refund">
+        <source>Once the auction has started, it cannot be cancelled and the fee is not refunded.</source>
+        <translation>Once the auction has started, it cannot be cancelled and the fee is not refunded.</translation>
+    </message>
+    <message id="charactertrade_confirmation_privacy_warning">
+        <source>The character&apos;s details and highlights are shown publicly during the auction.</source>
+        <translation>The character&apos;s details and highlights are shown publicly during the auction.</translation>
+    </message>
+    <message id="charactertrade_dialog_caption">
+        <source>Character Auction - Step %1</source>
+        <translation>Character Auction - Step %1</translation>
+    </message>
+    <message id="charactertrade_hint_text">
+        <source>Choose up to the allowed number of highlights to present your character.</source>
+        <translation>Choose up to the allowed number of highlights to present your character.</translation>
+    </message>
+    <message id="charactertrade_store_items_category">
+        <source>Store Items</source>
+        <translation>Store Items</translation>
+    </message>
+    <message id="charactertrade_store_items_template">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="charactertrade_tooltip_minimum_bid">
+        <source>The lowest bid that the auction accepts.</source>
+        <translation>The lowest bid that the auction accepts.</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_caption">
+        <source>Basic report</source>
+        <translation>Basic report</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_description">
+        <source>A basic report holds the client&apos;s version, the operating system and where the crash happened.</source>
+        <translation>A basic report holds the client&apos;s version, the operating system and where the crash happened.</translation>
+    </message>
+    <message id="crashreport_dialog_caption">
+        <source>Crash Report</source>
+        <translation>Crash Report</translation>
+    </message>
+    <message id="crashreport_dialog_description">
+        <source>The client closed unexpectedly the last time it ran. You can send us a report to help us find the fault.</source>
+        <translation>The client closed unexpectedly the last time it ran. You can send us a report to help us find the fault.</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_caption">
+        <source>Full report</source>
+        <translation>Full report</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_description">
+        <source>A full report also holds the log messages and the recent game session of the crash.</source>
+        <translation>A full report also holds the log messages and the recent game session of the crash.</translation>
+    </message>
+    <message id="crashreport_dialog_no_log_messages">
+        <source>No log messages were recorded.</source>
+        <translation>No log messages were recorded.</translation>
+    </message>
+    <message id="crashreport_dialog_send_full_report">
+        <source>Send full report</source>
+        <translation>Send full report</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <source>Your comment</source>
+        <translation>Your comment</translation>
+    </message>
+    <message id="create_account_caption">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="create_account_dialog_already_registered">
+        <source>I already have an account</source>
+        <translation>I already have an account</translation>
+    </message>
+    <message id="create_account_dialog_caption">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="create_account_dialog_change_world_label">
+        <source>Change world</source>
+        <translation>Change world</translation>
+    </message>
+    <message id="create_account_dialog_character_name_label">
+        <source>Character name</source>
+        <translation>Character name</translation>
+    </message>
+    <message id="create_account_dialog_character_sex_label">
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message id="create_account_dialog_character_world_label">
+        <source>Game world</source>
+        <translation>Game world</translation>
+    </message>
+    <message id="create_account_dialog_create_character_caption">
+        <source>Create Character</source>
+        <translation>Create Character</translation>
+    </message>
+    <message id="create_account_dialog_creation_date_label">
+        <source>Creation date</source>
+        <translation>Creation date</translation>
+    </message>
+    <message id="create_account_dialog_error_account_creation_disabled">
+        <source>Accounts cannot be created at the moment. Please try again later.</source>
+        <translation>Accounts cannot be created at the moment. Please try again later.</translation>
+    </message>
+    <message id="create_account_dialog_google_recaptcha_text">
+        <source>This page is protected by reCAPTCHA.</source>
+        <translation>This page is protected by reCAPTCHA.</translation>
+    </message>
+    <message id="create_account_dialog_hardcore_pvp_help">
+        <source>Characters can attack each other without restriction and lose more when they die.</source>
+        <translation>Characters can attack each other without restriction and lose more when they die.</translation>
+    </message>
+    <message id="create_account_dialog_open_pvp_help">
+        <source>Characters can attack each other; unjustified kills are punished.</source>
+        <translation>Characters can attack each other; unjustified kills are punished.</translation>
+    </message>
+    <message id="create_account_dialog_optional_pvp_help">
+        <source>Characters cannot attack each other.</source>
+        <translation>Characters cannot attack each other.</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_passwordlength">
+        <source>Between 10 and 29 characters</source>
+        <translation>Between 10 and 29 characters</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_invalidcharacters">
+        <source>No invalid characters</source>
+        <translation>No invalid characters</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_haslowercase">
+        <source>At least one lower-case letter</source>
+        <translation>At least one lower-case letter</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_hasuppercase">
+        <source>At least one upper-case letter</source>
+        <translation>At least one upper-case letter</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_hasnumber">
+        <source>At least one number</source>
+        <translation>At least one number</translation>
+    </message>
+    <message id="create_account_dialog_password_hide_tooltip">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="create_account_dialog_password_rules">
+        <source>Password rules</source>
+        <translation>Password rules</translation>
+    </message>
+    <message id="create_account_dialog_password_show_tooltip">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_0">
+        <source>very weak</source>
+        <translation>very weak</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_1">
+        <source>weak</source>
+        <translation>weak</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_2">
+        <source>medium</source>
+        <translation>medium</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_3">
+        <source>strong</source>
+        <translation>strong</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_4">
+        <source>very strong</source>
+        <translation>very strong</translation>
+    </message>
+    <message id="create_account_dialog_passwords_differ_warning">
+        <source>The passwords differ.</source>
+        <translation>The passwords differ.</translation>
+    </message>
+    <message id="create_account_dialog_players_online_label">
+        <source>Players online</source>
+        <translation>Players online</translation>
+    </message>
+    <message id="create_account_dialog_premium_only_help">
+        <source>Only characters of premium accounts can play on this world.</source>
+        <translation>Only characters of premium accounts can play on this world.</translation>
+    </message>
+    <message id="create_account_dialog_premium_only_label">
+        <source>Premium only</source>
+        <translation>Premium only</translation>
+    </message>
+    <message id="create_account_dialog_pvp_type_label">
+        <source>PvP type</source>
+        <translation>PvP type</translation>
+    </message>
+    <message id="create_account_dialog_reset_button_label">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="create_account_dialog_retro_hardcore_pvp_help">
+        <source>Hardcore PvP under the rules of earlier times.</source>
+        <translation>Hardcore PvP under the rules of earlier times.</translation>
+    </message>
+    <message id="create_account_dialog_retro_open_pvp_help">
+        <source>Open PvP under the rules of earlier times.</source>
+        <translation>Open PvP under the rules of earlier times.</translation>
+    </message>
+    <message id="create_account_dialog_select_a_game_world">
+        <source>Select a Game World</source>
+        <translation>Select a Game World</translation>
+    </message>
+    <message id="create_account_dialog_select_a_world_text">
+        <source>Select world</source>
+        <translation>Select world</translation>
+    </message>
+    <message id="create_account_dialog_start_playing">
+        <source>Start playing</source>
+        <translation>Start playing</translation>
+    </message>
+    <message id="create_account_dialog_suggest_create_account_dialog_character_name_label">
+        <source>Suggest name</source>
+        <translation>Suggest name</translation>
+    </message>
+    <message id="create_account_dialog_terms_and_services_which_is_long_text">
+        <source>I accept the terms of service and the privacy policy.</source>
+        <translation>I accept the terms of service and the privacy policy.</translation>
+    </message>
+    <message id="create_account_dialog_transfer_type_label">
+        <source>Transfer type</source>
+        <translation>Transfer type</translation>
+    </message>
+    <message id="create_account_dialog_transfer_types_help">
+        <source>Whether characters may move to this world, and under which conditions.</source>
+        <translation>Whether characters may move to this world, and under which conditions.</translation>
+    </message>
+    <message id="create_account_dialog_world_region_label">
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message id="email_address">
+        <source>E-mail address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message id="email_address_gui_help_text">
+        <source>Enter a valid e-mail address. You need it to confirm and recover your account.</source>
+        <translation>Enter a valid e-mail address. You need it to confirm and recover your account.</translation>
+    </message>
+    <message id="enter_comment">
+        <source>Describe what you were doing when the client closed.</source>
+        <translation>Describe what you were doing when the client closed.</translation>
+    </message>
+    <message id="maincharacterchange_caption">
+        <source>Change Main Character</source>
+        <translation>Change Main Character</translation>
+    </message>
+    <message id="maincharacterchange_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="maincharacterchange_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="maincharacterchange_message_nocharacteravailable">
+        <source>None of your characters can become your main character.</source>
+        <translation>None of your characters can become your main character.</translation>
+    </message>
+    <message id="male">
+        <source>male</source>
+        <translation>male</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="repeat_password">
+        <source>Repeat password</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message id="vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
     <message id="Don&apos;t show again">
         <source>Don&apos;t show again</source>
         <translation>Don&apos;t show again</translation>

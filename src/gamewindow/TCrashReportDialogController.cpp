@@ -1,11 +1,8 @@
 #include "gamewindow/TCrashReportDialogController.h"
 
-#include "shared/DateTimeFormatting.h"
+#include "gamewindow/CrashReportLogMessages.h"
 #include "shared/TCrashReportData.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -55,18 +52,7 @@ QString TCrashReportDialogController::logMessages() const
     if (!m_pCrashReportData || !m_pCrashReportData->contains(LogMessagesField)) {
         return qtTrId("crashreport_dialog_no_log_messages");
     }
-    // The field holds the text of an array; it is read as the value of an object member.
-    const QByteArray Wrapped
-        = "{\"LogMessages\": " + m_pCrashReportData->value(LogMessagesField).toUtf8() + QByteArrayLiteral("}");
-    const QJsonArray Messages = QJsonDocument::fromJson(Wrapped).object().value(LogMessagesField).toArray();
-    QStringList Lines;
-    for (const QJsonValue& Message : Messages) {
-        const QJsonObject Entry = Message.toObject();
-        const auto Seconds = static_cast<quint32>(Entry.value(QStringLiteral("Timestamp")).toDouble());
-        Lines.append(QStringLiteral("%1: %2").arg(
-            zarno::shared::formatTimestamp(Seconds, true), Entry.value(QStringLiteral("Message")).toString()));
-    }
-    return Lines.join(QLatin1Char('\n'));
+    return crashReportLogLines(m_pCrashReportData->value(LogMessagesField));
 }
 
 void TCrashReportDialogController::sendReport(QString PlayerComment, bool FullReport)

@@ -1,5 +1,6 @@
 #include "gamewindow/TCreateAccountDialogController.h"
 
+#include "gamewindow/AccountCreationReplies.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/TWorldSelectionSortProxyModel.h"
 #include "shared/TCapsLockProbe.h"
@@ -36,25 +37,6 @@ bool isSecureServiceUrl(const QUrl& Url)
     const QString Host = Url.host();
     return Url.scheme() == QLatin1String("http")
         && (Host == QLatin1String("127.0.0.1") || Host == QLatin1String("localhost") || Host == QLatin1String("::1"));
-}
-
-qint64 errorCodeOfAccountCreation(const QJsonObject& Body)
-{
-    return static_cast<qint64>(Body.value(QStringLiteral("errorCode")).toDouble());
-}
-
-// A text, or texts joined with ", "; anything else is empty.
-QString errorMessageOfAccountCreation(const QJsonObject& Body)
-{
-    const QJsonValue Message = Body.value(QStringLiteral("errorMessage"));
-    if (Message.isString()) {
-        return Message.toString();
-    }
-    QStringList Parts;
-    for (const QJsonValue& Part : Message.toArray()) {
-        Parts.append(Part.toString());
-    }
-    return Parts.join(QStringLiteral(", "));
 }
 
 QString pvpTypeHelpOfAccountCreation(const QString& PvPType)
@@ -233,8 +215,8 @@ void TCreateAccountDialogController::onStatusReply(const TReply& Reply)
         showError(qtTrId("create_account_dialog_error_account_creation_disabled"));
         return;
     }
-    if (errorCodeOfAccountCreation(Reply.Body) != 0) {
-        showError(errorMessageOfAccountCreation(Reply.Body));
+    if (accountCreationErrorCode(Reply.Body) != 0) {
+        showError(accountCreationErrorMessage(Reply.Body));
         return;
     }
     try {
@@ -305,7 +287,7 @@ void TCreateAccountDialogController::updateAccountEmail(QString Email)
                 return;
             }
             // An answer about an older address marks the current one invalid until its own answer comes.
-            m_EMailDataValid = errorCodeOfAccountCreation(Reply.Body) == 0
+            m_EMailDataValid = accountCreationErrorCode(Reply.Body) == 0
                 && Reply.Body.value(QStringLiteral("IsValid")).toBool()
                 && Reply.Body.value(QStringLiteral("EMail")).toString() == m_AccountEmail;
             Q_EMIT accountCreationDataChanged();
@@ -326,8 +308,8 @@ void TCreateAccountDialogController::updateAccountPasswords(QString Password01, 
                     showError(Reply.NetworkError);
                     return;
                 }
-                if (errorCodeOfAccountCreation(Reply.Body) != 0) {
-                    showError(errorMessageOfAccountCreation(Reply.Body));
+                if (accountCreationErrorCode(Reply.Body) != 0) {
+                    showError(accountCreationErrorMessage(Reply.Body));
                     return;
                 }
                 if (Reply.Body.value(QStringLiteral("Password1")).toString() != m_AccountPassword) {
@@ -362,8 +344,8 @@ void TCreateAccountDialogController::suggestCharacterName()
             showError(Reply.NetworkError);
             return;
         }
-        if (errorCodeOfAccountCreation(Reply.Body) != 0) {
-            showError(errorMessageOfAccountCreation(Reply.Body));
+        if (accountCreationErrorCode(Reply.Body) != 0) {
+            showError(accountCreationErrorMessage(Reply.Body));
             return;
         }
         m_CharacterName = Reply.Body.value(QStringLiteral("GeneratedName")).toString();
@@ -394,10 +376,10 @@ void TCreateAccountDialogController::updateCharacterName(QString Name)
             }
             if (Reply.Body.value(QStringLiteral("CharacterName")).toString() == m_CharacterName) {
                 m_CharacterNameValid = Reply.Body.value(QStringLiteral("IsAvailable")).toBool();
-                m_CharacterNameError = errorMessageOfAccountCreation(Reply.Body);
+                m_CharacterNameError = accountCreationErrorMessage(Reply.Body);
                 Q_EMIT accountCreationDataChanged();
-            } else if (errorCodeOfAccountCreation(Reply.Body) != 0) {
-                showError(errorMessageOfAccountCreation(Reply.Body));
+            } else if (accountCreationErrorCode(Reply.Body) != 0) {
+                showError(accountCreationErrorMessage(Reply.Body));
             }
         });
 }
@@ -543,9 +525,9 @@ void TCreateAccountDialogController::startPlaying(QString Recaptcha2Token, QStri
             Q_EMIT accountCreationDataChanged();
             return;
         }
-        const qint64 ErrorCode = errorCodeOfAccountCreation(Reply.Body);
+        const qint64 ErrorCode = accountCreationErrorCode(Reply.Body);
         if (ErrorCode != 0) {
-            showError(errorMessageOfAccountCreation(Reply.Body));
+            showError(accountCreationErrorMessage(Reply.Body));
             if (ErrorCode != 2) {
                 cancel();
             }

@@ -2,8 +2,23 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QJsonValue>
 
 namespace zarno::gamewindow {
+
+namespace {
+
+// Seconds of the years 1 to 9999; anything else (a huge or broken number) reads as a missing date.
+qint64 creationSecondsOfWorld(const QJsonValue& Value)
+{
+    const double Seconds = Value.toDouble();
+    if (!(Seconds >= -62135596800.0 && Seconds <= 253402300799.0)) {
+        return 0;
+    }
+    return static_cast<qint64>(Seconds);
+}
+
+} // namespace
 
 WorldData WorldData::fromJson(const QJsonObject& World)
 {
@@ -12,8 +27,9 @@ WorldData WorldData::fromJson(const QJsonObject& World)
     Data.region = World.value(QStringLiteral("Region")).toString();
     Data.pvpType = World.value(QStringLiteral("PvPType")).toString();
     Data.playersOnline = World.value(QStringLiteral("PlayersOnline")).toInt();
-    const auto Created = static_cast<qint64>(World.value(QStringLiteral("CreationDate")).toDouble());
-    Data.creationDate = QDateTime::fromSecsSinceEpoch(Created).toString(QStringLiteral("MMM yyyy"));
+    Data.creationDate
+        = QDateTime::fromSecsSinceEpoch(creationSecondsOfWorld(World.value(QStringLiteral("CreationDate"))))
+              .toString(QStringLiteral("MMM yyyy"));
     Data.premiumOnly = World.value(QStringLiteral("PremiumOnly")).toInt() > 0;
     Data.transferType = World.value(QStringLiteral("TransferType")).toString();
     return Data;
