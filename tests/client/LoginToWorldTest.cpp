@@ -10,6 +10,7 @@
 #include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "network/TGameserverDualConnection.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TFileSystemHelper.h"

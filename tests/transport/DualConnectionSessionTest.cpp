@@ -70,7 +70,6 @@ struct TWorld
     TWorld()
     {
         Server.setPlaysSession(true);
-        Server.setSessionKey(TTransportTestSession::SessionKey);
         EXPECT_TRUE(Server.listen());
         EXPECT_TRUE(Server.listenUnprotected());
     }
