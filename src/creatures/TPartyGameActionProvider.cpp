@@ -1,11 +1,86 @@
 #include "creatures/TPartyGameActionProvider.h"
 
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "game/TPlayerData.h"
+#include "input/TGameActionCreatureWithName.h"
+#include "input/TGameActionSetSharedExperience.h"
+#include "input/TGameActionSimple.h"
+
 namespace zarno::creatures {
 
-TPartyGameActionProvider::TPartyGameActionProvider() = default;
+namespace {
+
+constexpr int JoinAggression = 109;
+constexpr int InviteToParty = 110;
+constexpr int JoinParty = 111;
+constexpr int RevokeInvitation = 112;
+constexpr int PassLeadership = 113;
+constexpr int LeaveParty = 114;
+constexpr int NoPartyAction = 0;
+
+// The one party entry the own character's flag P offers for another player with flag T.
+int partyActionFor(quint8 P, quint8 T)
+{
+    switch (P) {
+    case 0:
+    case 2:
+        return T == 1 ? JoinParty : T == 11 ? NoPartyAction : InviteToParty;
+    case 1:
+        return T == 2 ? RevokeInvitation : NoPartyAction;
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+        if (T == 2)
+            return RevokeInvitation;
+        if (T == 3 || T == 5 || T == 7 || T == 9)
+            return PassLeadership;
+        return T == 11 ? NoPartyAction : InviteToParty;
+    default:
+        return NoPartyAction;
+    }
+}
+
+} // namespace
+
+TPartyGameActionProvider::TPartyGameActionProvider(
+    std::shared_ptr<TCreatureStorage> pCreatureStorage, std::shared_ptr<zarno::game::TPlayerData> pPlayerData)
+    : m_pCreatureStorage(std::move(pCreatureStorage))
+    , m_pPlayerData(std::move(pPlayerData))
+{
+}
 
 TPartyGameActionProvider::~TPartyGameActionProvider() = default;
 
-void TPartyGameActionProvider::addGameActions(std::vector<std::shared_ptr<zarno::input::IGameAction>>&, qint32) const { }
+void TPartyGameActionProvider::addGameActions(
+    std::vector<std::shared_ptr<zarno::input::IGameAction>>& Actions, qint32 CreatureId) const
+{
+    using zarno::input::TGameActionCreatureWithName;
+    if (!m_pCreatureStorage)
+        return;
+    const auto pPlayer = m_pCreatureStorage->getPlayer();
+    const auto pTarget = m_pCreatureStorage->findCreature(static_cast<TCreatureID>(CreatureId));
+    if (!pPlayer || !pTarget)
+        return;
+    const QString Name = pTarget->getName();
+    const bool TargetIsPlayer = pTarget == pPlayer;
+
+    if (!TargetIsPlayer) {
+        const int Action = partyActionFor(pPlayer->getPartyFlag(), pTarget->getPartyFlag());
+        if (Action != NoPartyAction)
+            Actions.push_back(std::make_shared<TGameActionCreatureWithName>(Action, CreatureId, 0, Name));
+    }
+    // The own party is not left or changed in the middle of a fight.
+    const bool Fighting = m_pPlayerData && m_pPlayerData->isFighting();
+    if (TargetIsPlayer && pPlayer->isPartyMember() && !Fighting) {
+        if (pPlayer->isPartyLeader())
+            Actions.push_back(
+                std::make_shared<zarno::input::TGameActionSetSharedExperience>(!pPlayer->isSharedExperienceOn()));
+        Actions.push_back(std::make_shared<zarno::input::gameactions::TGameActionSimple>(LeaveParty));
+    }
+    if (!TargetIsPlayer && pTarget->hasPartySharedExperienceState())
+        Actions.push_back(std::make_shared<TGameActionCreatureWithName>(JoinAggression, CreatureId, 0, Name));
+}
 
 } // namespace zarno::creatures

@@ -37,9 +37,13 @@
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
 #include "container/TContainerStorage.h"
+#include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TBattleListRenderProvider.h"
+#include "creatures/TCreaturesGameActionHandler.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
 #include "creatures/TVipStorage.h"
+#include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
 #include "input/TGenericChatGameActionProvider.h"
 #include "input/TGenericObjectGameActionProvider.h"
@@ -55,6 +59,7 @@
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/gameserver_progression_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -69,6 +74,9 @@
 #include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapGameActionHandler.h"
+#include "worldmap/TWorldMapGameActionProvider.h"
+#include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
@@ -869,6 +877,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pWorldmapProtocolMessageHandler = std::make_shared<zarno::worldmap::TWorldmapProtocolMessageHandler>(
         m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
         getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+    // Until the session has a sound storage the effects' sounds are checked and dropped.
+    m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
+        m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -890,6 +901,10 @@ void TGameSessionBase::createRenderProviders()
     m_pNumericalEffectRenderProvider
         = std::make_shared<zarno::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
     m_pTextOverlayRenderProvider = std::make_shared<zarno::chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pWorldMapPicker = std::make_shared<zarno::worldmap::TWorldMapPicker>(
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pBattleListRenderProvider = std::make_shared<zarno::creatures::TBattleListRenderProvider>(
+        m_pCreatureStorage, m_pRenderVolumeProvider, m_pClientOptions);
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -900,8 +915,10 @@ void TGameSessionBase::createSoundProviders()
 void TGameSessionBase::createGameActionHandlers()
 {
     // The providers live as long as the session; the ignore list and the loot options are handed in later.
-    m_pPartyGameActionProvider = std::make_shared<zarno::creatures::TPartyGameActionProvider>();
-    m_pInspectPlayerGameActionProvider = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>();
+    m_pPartyGameActionProvider
+        = std::make_shared<zarno::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider
+        = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
     m_pGenericChatGameActionProvider
         = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
     m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
@@ -909,8 +926,16 @@ void TGameSessionBase::createGameActionHandlers()
         m_pInspectPlayerGameActionProvider,
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
                                          : nullptr);
+    m_pBattleListGameActionProvider
+        = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     // The other game-action providers and handlers join the session with their areas.
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pCreaturesGameActionHandler = std::make_shared<zarno::creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pZarnoClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+    m_pWorldMapGameActionProvider = std::make_shared<zarno::worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(
+        std::make_shared<zarno::protocol::TGameActionContextHelper>());
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1025,6 +1050,41 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
+    if (m_pCreaturesGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pCreaturesGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pCreaturesGameActionHandler);
+    }
+    if (m_pWorldMapGameActionHandler)
+        m_pGameActionRouter->registerGameActionHandler(m_pWorldMapGameActionHandler);
+    if (m_pBattleListRenderProvider)
+        m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
+}
+
+void TGameSessionBase::connectCreatureSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TCreatureActions = zarno::creatures::TCreaturesGameActionHandler;
+    const auto* pActions = m_pCreaturesGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (!pActions || !pQueue)
+        return;
+    QObject::connect(pActions, &TCreatureActions::sendAttack, pQueue, &TProtocolMessageQueue::sendAttack);
+    QObject::connect(pActions, &TCreatureActions::sendFollow, pQueue, &TProtocolMessageQueue::sendFollow);
+    QObject::connect(
+        pActions, &TCreatureActions::sendLookAtCreature, pQueue, &TProtocolMessageQueue::sendLookAtCreature);
+    QObject::connect(pActions, &TCreatureActions::sendInspectPlayer, pQueue, &TProtocolMessageQueue::sendInspectPlayer);
+    QObject::connect(pActions, &TCreatureActions::sendInviteToParty, pQueue, &TProtocolMessageQueue::sendInviteToParty);
+    QObject::connect(pActions, &TCreatureActions::sendJoinParty, pQueue, &TProtocolMessageQueue::sendJoinParty);
+    QObject::connect(
+        pActions, &TCreatureActions::sendRevokeInvitation, pQueue, &TProtocolMessageQueue::sendRevokeInvitation);
+    QObject::connect(
+        pActions, &TCreatureActions::sendPassLeadership, pQueue, &TProtocolMessageQueue::sendPassLeadership);
+    QObject::connect(pActions, &TCreatureActions::sendLeaveParty, pQueue, &TProtocolMessageQueue::sendLeaveParty);
+    QObject::connect(
+        pActions, &TCreatureActions::sendShareExperience, pQueue, &TProtocolMessageQueue::sendShareExperience);
+    QObject::connect(pActions, &TCreatureActions::sendGreet, pQueue, &TProtocolMessageQueue::sendGreet);
+    QObject::connect(
+        pActions, &TCreatureActions::sendJoinAggression, pQueue, &TProtocolMessageQueue::sendJoinAggression);
 }
 
 void TGameSessionBase::connectWorldMapMessages()
@@ -1080,6 +1140,14 @@ void TGameSessionBase::connectWorldMapMessages()
         &TCreatures::handleCreatureLightMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures, &TCreatures::handleClearTargetMessage);
+
+    using TEffects = zarno::effects::TEffectProtocolMessageHandler;
+    if (const auto* pEffects = m_pEffectProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, pEffects,
+            &TEffects::handleGraphicalEffectsMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, pEffects,
+            &TEffects::handleRemoveGraphicalEffectMessage);
+    }
 }
 
 } // namespace zarno::game

@@ -56,6 +56,7 @@
 #include "shared/TRsaHelper.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "input/TGenericGameActionHandler.h"
+#include "worldmap/TWorldMapGameActionHandler.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_progression_metatypes.h"
@@ -530,6 +531,12 @@ void TGameserverGameSession::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
     connectGenericGameActionHandler();
+    connectCreatureSends();
+    // Objects dropped onto the map move there.
+    if (m_pWorldMapGameActionHandler)
+        QObject::connect(m_pWorldMapGameActionHandler.get(),
+            &zarno::worldmap::TWorldMapGameActionHandler::sendMoveObject, m_pProtocolMessageQueue.get(),
+            &TProtocolMessageQueue::sendMoveObject);
 }
 
 void TGameserverGameSession::connectGenericGameActionHandler()

@@ -7,22 +7,29 @@
 
 namespace zarno::input {
 
-// Mark the thing a context names for the tutorial.
+// Mark the thing a context names for the tutorial: a place, and optionally the object or creature there (a creature
+// somewhere on the world view is marked on the field it stands on once that is known).
 class TGameActionAddGUITutorialMarker : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 211;
 
-    explicit TGameActionAddGUITutorialMarker(const std::shared_ptr<IGameActionContext>& Context)
+    explicit TGameActionAddGUITutorialMarker(const std::shared_ptr<IGameActionContext>& Context,
+        const std::shared_ptr<IGameActionContext>& ObjectContext = nullptr)
         : gameactions::TGameActionSimple(Type)
         , m_Context(Context)
+        , m_ObjectContext(ObjectContext)
     {
     }
 
+    // The location context.
     const std::shared_ptr<IGameActionContext>& context() const { return m_Context; }
+    // May be empty.
+    const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
 
 private:
     std::shared_ptr<IGameActionContext> m_Context;
+    std::shared_ptr<IGameActionContext> m_ObjectContext;
 };
 
 } // namespace zarno::input

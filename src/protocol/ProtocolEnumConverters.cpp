@@ -136,6 +136,18 @@ const TEnumConversionTable& clientTypeTable()
     return Table;
 }
 
+const TEnumConversionTable& missileSoundKindTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 2);
+    return Table;
+}
+
+const TEnumConversionTable& soundSourceTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 3);
+    return Table;
+}
+
 const TEnumConversionTable& characterInfoKindTable()
 {
     static const auto Table = TEnumConversionTable::identity(0, 12);

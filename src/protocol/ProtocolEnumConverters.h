@@ -73,6 +73,10 @@ const TEnumConversionTable& monsterRaceValuesATable();
 const TEnumConversionTable& monsterRaceValuesBTable();
 const TEnumConversionTable& playerValuesWithGapTable();
 const TEnumConversionTable& preyHuntingTaskStateTable();
+// The sound of a graphical effect: when it plays (at once 0, on the missile's hit 1, with a further missile effect 2)
+// and whose it is (unspecified 0, own 1, another player's 2, another creature's 3).
+const TEnumConversionTable& missileSoundKindTable();
+const TEnumConversionTable& soundSourceTable();
 
 // Throws std::runtime_error "EChatmessageMode %1 couldn't be converted" for 41, 45 to 47 and above 54.
 zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value);

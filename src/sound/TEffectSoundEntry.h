@@ -17,6 +17,7 @@ struct TEffectSoundEntry
     qint32 source = 0;
     // Client-clock milliseconds; 0 for sounds played at once.
     qint64 dueTime = 0;
+    bool played = false;
 };
 
 } // namespace zarno::sound

@@ -11,6 +11,19 @@ TSoundStorage::TSoundStorage(qint64 DelayMilliseconds)
 
 TSoundStorage::~TSoundStorage() = default;
 
+void TSoundStorage::setSoundsToPlay(std::vector<TEffectSoundEntry> Sounds, qint64 Timestamp)
+{
+    m_SoundsToPlay = std::move(Sounds);
+    m_Timestamp = Timestamp;
+    Q_EMIT soundsToPlayChanged();
+}
+
+void TSoundStorage::addDelayedSounds(const std::vector<TEffectSoundEntry>& Sounds, qint64 Timestamp)
+{
+    m_Timestamp = Timestamp;
+    m_DelayedSounds.insert(m_DelayedSounds.end(), Sounds.begin(), Sounds.end());
+}
+
 void TSoundStorage::update(const qint64& Now)
 {
     if (m_DelayedSounds.empty())

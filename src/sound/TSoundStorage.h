@@ -22,6 +22,12 @@ public:
     virtual void update(const qint64& Now);
 
     qint64 delay() const { return m_Delay; }
+    // When the effect handler last handed sounds over.
+    qint64 timestamp() const { return m_Timestamp; }
+    // Replaces the sounds to play and tells the listeners.
+    virtual void setSoundsToPlay(std::vector<TEffectSoundEntry> Sounds, qint64 Timestamp);
+    // Appends sounds that already carry their due times; nobody is told until they are due.
+    virtual void addDelayedSounds(const std::vector<TEffectSoundEntry>& Sounds, qint64 Timestamp);
     std::vector<TEffectSoundEntry>& soundsToPlay() { return m_SoundsToPlay; }
     std::vector<TEffectSoundEntry>& delayedSounds() { return m_DelayedSounds; }
 
@@ -32,6 +38,7 @@ private:
     std::vector<TEffectSoundEntry> m_SoundsToPlay;
     std::vector<TEffectSoundEntry> m_DelayedSounds;
     qint64 m_Delay;
+    qint64 m_Timestamp = 0;
 };
 
 } // namespace zarno::sound

@@ -96,9 +96,10 @@ protected:
     std::shared_ptr<zarno::chat::TChatChannelStorage> pChannels = std::make_shared<zarno::chat::TChatChannelStorage>();
     std::shared_ptr<TGenericChatGameActionProvider> pChatProvider = std::make_shared<TGenericChatGameActionProvider>(
         pChannels, std::make_shared<zarno::creatures::TVipStorage>());
+    // The party and inspection entries have tests of their own; without a creature storage they offer nothing.
     TGenericObjectGameActionProvider ObjectProvider { pCreatures, pChatProvider,
-        std::make_shared<zarno::creatures::TPartyGameActionProvider>(),
-        std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(), nullptr };
+        std::make_shared<zarno::creatures::TPartyGameActionProvider>(nullptr, nullptr),
+        std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(nullptr, nullptr), nullptr };
 };
 
 TEST_F(GenericGameActionProvidersTest, UsableCorpseContainerOnTheMap)
