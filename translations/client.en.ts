@@ -27,6 +27,14 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message id="you_see_nothing">
+        <source>You see nothing.</source>
+        <translation>You see nothing.</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>You are too far away.</source>
+        <translation>You are too far away.</translation>
+    </message>
     <message id="ok">
         <source>Ok</source>
         <translation>Ok</translation>
