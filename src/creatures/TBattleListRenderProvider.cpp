@@ -9,14 +9,11 @@
 #include "shared/ImageUrls.h"
 #include "worldmap/TWorldMapStorage.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace zarno::creatures {
 
 namespace {
-
-constexpr quint8 FiendishMonsterIcon = 5;
 
 // Shows square marks as the battle list wants them for the length of one list and restores the switch the map
 // drawing uses afterwards, also when building the list fails half-way.
@@ -141,10 +138,7 @@ TBattleListDrawCommand TBattleListRenderProvider::drawCommandFor(const TCreature
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-party"), Icons.party));
     Command.statusIconNames.append(
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-playerkiller"), Icons.playerKiller));
-    Command.isFiendish
-        = std::any_of(Icons.furtherIcons.begin(), Icons.furtherIcons.end(), [](const TCreatureFurtherIcon& Icon) {
-              return battleListIsCreatureIcon(Icon) && Icon.icon == FiendishMonsterIcon;
-          });
+    Command.isFiendish = zarno::worldmap::hasFiendishMonsterIcon(Icons);
 
     Command.outfitInstance = Creature.getOutfitInstance();
     const auto Marker = m_TutorialMarkers.find(Creature.getID());

@@ -2,14 +2,14 @@
 
 #include "creatures/TCreatureFurtherIcon.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
 
 namespace zarno::worldmap {
 
-// The icons shown beside a creature's name in the HUD and the battle list: five state flags (0 no icon, any other
-// value v picture v - 1 of its strip) and the further player and creature icons in the server's order.
+// The icons shown beside a creature. Each state flag selects picture flag - 1 of its strip; 0 shows none.
 struct TCreatureIcons
 {
     quint8 summon = 0;
@@ -20,7 +20,12 @@ struct TCreatureIcons
     std::vector<zarno::creatures::TCreatureFurtherIcon> furtherIcons;
 };
 
-// The five flags, then the further icons element by element (kind, identifier, value).
+// The five flags, then the further icons element by element (kind, icon, amount).
 bool creatureIconsEqual(const TCreatureIcons& First, const TCreatureIcons& Second);
+
+// A further icon's picture in the strip of player or creature icons; empty for icon 0.
+QString furtherIconImageUrl(const zarno::creatures::TCreatureFurtherIcon& Icon);
+bool isFiendishMonsterIcon(const zarno::creatures::TCreatureFurtherIcon& Icon);
+bool hasFiendishMonsterIcon(const TCreatureIcons& Icons);
 
 } // namespace zarno::worldmap
