@@ -585,6 +585,7 @@ bool TGameClient::startLauncherForPatch()
 void TGameClient::onOpenLauncherRequested()
 {
     if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+        saveAndWaitForDiskWork();
         Q_EMIT clientReadyToClose();
     } else {
         Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
@@ -595,6 +596,7 @@ void TGameClient::onTryToPatchClient()
 {
     try {
         if (startLauncherForPatch()) {
+            saveAndWaitForDiskWork();
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {
@@ -606,6 +608,7 @@ void TGameClient::onPatchClient()
 {
     try {
         if (startLauncherForPatch()) {
+            saveAndWaitForDiskWork();
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {

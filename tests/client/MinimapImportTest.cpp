@@ -40,6 +40,9 @@ public:
     {
         QMetaObject::invokeMethod(this, "convertStandaloneClientMinimap", Q_ARG(QString, Path));
     }
+
+protected:
+    bool startLauncherProcess(const QStringList&) override { return true; }
 };
 
 class MinimapImport : public ::testing::Test
@@ -102,15 +105,19 @@ TEST_F(MinimapImport, TheImportsWriteTilesAndMarkersThroughTheClientsStorages)
     EXPECT_EQ(pMarkers->getMarker(TWorldMapCoordinate(100, 200, 6))->text, QStringLiteral("Pinewatch"));
 }
 
-TEST_F(MinimapImport, LeavingTheClientWritesTheExploredTilesFirst)
+TEST_F(MinimapImport, LeavingTheClientOrHandingOverToTheLauncherWritesTheExploredTilesFirst)
 {
+    // The client's own ways out; this client lacks the rest of what closing touches, and the save comes first.
+    const std::vector<std::pair<const char*, int>> WaysOut = { { "onExitClientRequested", 32000 },
+        { "onOpenLauncherRequested", 32256 }, { "onPatchClient", 32512 }, { "onTryToPatchClient", 32768 } };
     const auto pTiles = m_Client.minimapTileStorage();
-    pTiles->setFieldData(TWorldMapCoordinate(32100, 31800, 7), QColor(255, 0, 0), 40, false, false);
-    // The disk answers that there is no file yet; the tile then belongs to the client alone.
-    QSignalSpy Answered(m_Client.minimapTileDiskIO().get(), &zarno::minimap::TMinimapDiskIO::loadingMinimapTileFailed);
-    ASSERT_TRUE(Answered.wait(5000));
-
-    // This client lacks the rest of what closing touches; the save comes before all of it.
-    m_Client.onExitClientRequested();
-    EXPECT_TRUE(tileWritten(TWorldMapCoordinate(32000, 31744, 7)));
+    for (const auto& [Slot, TileX] : WaysOut) {
+        pTiles->setFieldData(TWorldMapCoordinate(TileX + 100, 31800, 7), QColor(255, 0, 0), 40, false, false);
+        // The disk answers that there is no file yet; the tile then belongs to the client alone.
+        QSignalSpy Answered(
+            m_Client.minimapTileDiskIO().get(), &zarno::minimap::TMinimapDiskIO::loadingMinimapTileFailed);
+        ASSERT_TRUE(Answered.wait(5000)) << Slot;
+        QMetaObject::invokeMethod(&m_Client, Slot);
+        EXPECT_TRUE(tileWritten(TWorldMapCoordinate(TileX, 31744, 7))) << Slot;
+    }
 }
