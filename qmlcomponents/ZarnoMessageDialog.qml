@@ -16,11 +16,11 @@ ZarnoDialogFrameWithCaption {
     readonly property int maximumWidth: ZarnoStyle.clientMinWidth * 3 / 4
 
     function textFormat() {
-        var format = controller ? controller.messageDialogTextFormat : 0
+        var format = controller ? controller.messageDialogTextFormat : MessageDialogController.PLAIN_TEXT
         switch (format) {
-        case 1: return Text.StyledText
-        case 2: return Text.RichText
-        case 3: return Text.MarkdownText
+        case MessageDialogController.STYLED_TEXT: return Text.StyledText
+        case MessageDialogController.RICH_TEXT: return Text.RichText
+        case MessageDialogController.MARKDOWN_TEXT: return Text.MarkdownText
         default: return Text.PlainText
         }
     }

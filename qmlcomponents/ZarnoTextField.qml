@@ -7,6 +7,9 @@ TextField {
     id: field
 
     property bool allowSpaces: true
+    // The shared right-click menu (cut, copy, paste, delete, select all) once the game window published it.
+    property bool contextMenuEnabled: true
+    readonly property bool hasSelection: selectedText.length > 0
 
     implicitWidth: ZarnoStyle.textFieldWidth
     color: ZarnoStyle.textColor
@@ -17,5 +20,16 @@ TextField {
     background: Rectangle {
         color: ZarnoStyle.captionBackgroundColor
         border.color: field.activeFocus ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            if (field.contextMenuEnabled && typeof zarnoContextMenuController !== "undefined"
+                    && zarnoContextMenuController) {
+                zarnoContextMenuController.showContextMenuForTextInputQmlItem(field)
+            }
+        }
     }
 }

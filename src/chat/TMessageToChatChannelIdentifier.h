@@ -11,7 +11,8 @@ class TMessageToChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
     explicit TMessageToChatChannelIdentifier(const QString& PlayerName)
-        : m_PlayerName(PlayerName)
+        : TChatChannelIdentifierBase(PlayerName)
+        , m_PlayerName(PlayerName)
     {
     }
 

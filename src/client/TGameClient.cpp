@@ -125,10 +125,8 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
-    // The menu's entries belong to this client's game window.
-    if (m_pGameWindowController) {
-        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
-    }
+    // The menu belongs to this client's game window; it goes once no reader holds it.
+    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
 
 void TGameClient::start(int StartMode)
@@ -347,8 +345,12 @@ void TGameClient::assembleGameWindow()
     connect(pGameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
     connect(pGameWindow, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
-    // One right-click menu for the whole game window; the previous one goes.
-    zarno::gamewindow::TContextMenuController::setInstance(std::make_shared<zarno::gamewindow::TContextMenuController>());
+    // One right-click menu for the whole game window; the previous one goes once no reader holds it.
+    const auto pContextMenu = std::make_shared<zarno::gamewindow::TContextMenuController>(
+        m_pQmlEngine, pWindow != nullptr ? pWindow->contentItem() : nullptr);
+    zarno::gamewindow::TContextMenuController::setInstance(pContextMenu);
+    gameActionRouter()->registerGameActionPublisher(pContextMenu);
+    gameActionRouter()->registerGameActionHandler(pContextMenu);
 
     createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);

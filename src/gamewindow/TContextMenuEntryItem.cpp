@@ -2,7 +2,25 @@
 
 #include "gamewindow/GamewindowLogging.h"
 
+#include <exception>
+
 namespace zarno::gamewindow {
+
+namespace {
+
+// The view calls the picks: a receiver's failure ends here instead of in the QML engine.
+template <typename TPick> void pickGuardedOfContextMenuEntry(TPick&& Pick)
+{
+    try {
+        Pick();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "Context menu entry failed:" << Error.what();
+    } catch (...) {
+        qCCritical(lcGamewindow) << "Context menu entry failed";
+    }
+}
+
+} // namespace
 
 TContextMenuEntryItem::TContextMenuEntryItem(
     const QString& Text, const QString& ShortcutString, bool IsSeparator, QObject* pParent)
@@ -13,22 +31,17 @@ TContextMenuEntryItem::TContextMenuEntryItem(
 {
 }
 
-void TContextMenuEntryItem::setChecked(bool Checked)
-{
-    if (Checked != m_Checked) {
-        m_Checked = Checked;
-        Q_EMIT toggled(Checked);
-    }
-}
-
 void TContextMenuEntryItem::trigger()
 {
-    // Called from QML: a receiver's failure ends here.
-    try {
+    pickGuardedOfContextMenuEntry([this] { Q_EMIT triggered(); });
+}
+
+void TContextMenuEntryItem::toggleAndTrigger(bool Checked)
+{
+    pickGuardedOfContextMenuEntry([this, Checked] {
+        Q_EMIT toggled(Checked);
         Q_EMIT triggered();
-    } catch (const std::exception& Error) {
-        qCWarning(lcGamewindow) << "Context menu entry failed:" << Error.what();
-    }
+    });
 }
 
 } // namespace zarno::gamewindow

@@ -1,11 +1,11 @@
 #include "gamewindow/TDialogControllerBase.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "qmlcomponents/QuickItemSearch.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TDialogStackController.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/TSoundHelperService.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -15,9 +15,7 @@ namespace zarno::gamewindow {
 
 namespace {
 
-const QUrl MouseShieldUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoMouseShield.qml"));
-
-void releaseItem(QQuickItem*& pItem)
+void releaseItemOfDialogBase(QQuickItem*& pItem)
 {
     if (pItem == nullptr) {
         return;
@@ -40,11 +38,24 @@ TDialogControllerBase::TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem*
 TDialogControllerBase::~TDialogControllerBase()
 {
     destroyDialogItemOfBase();
+    // A dialog shown before its item existed has no frame for the teardown to hide; the stack must not keep a
+    // pointer to it.
+    if (const auto pStack = TDialogStackController::instance()) {
+        if (pStack->remove(this)) {
+            pStack->updateVisibility();
+        }
+    }
 }
 
 void TDialogControllerBase::showDialog()
 {
-    if (m_pDialogFrame != nullptr) {
+    if (const auto pContextMenu = TContextMenuController::instance()) {
+        pContextMenu->onRequestClose();
+    }
+    if (const auto pStack = TDialogStackController::instance()) {
+        pStack->moveToTop(this);
+        pStack->updateVisibility();
+    } else if (m_pDialogFrame != nullptr) {
         m_pDialogFrame->setVisible(true);
         if (m_pDialogItem != nullptr) {
             aboutToShowDialog();
@@ -52,6 +63,8 @@ void TDialogControllerBase::showDialog()
             m_pDialogItem->forceActiveFocus();
         }
     }
+    zarno::qmlcomponents::TSoundHelperService::instance()->playSound(
+        zarno::qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::showDialogWithView()
@@ -63,17 +76,16 @@ void TDialogControllerBase::showDialogWithView()
         createDialogItem();
         showDialog();
     } catch (const std::exception& Error) {
-        qCWarning(lcGamewindow) << metaObject()->className() << "cannot show its view:" << Error.what();
+        qCCritical(lcGamewindow) << metaObject()->className() << "cannot show its view:" << Error.what();
     }
 }
 
 void TDialogControllerBase::hideDialog()
 {
-    if (m_pDialogFrame != nullptr) {
-        m_pDialogFrame->setVisible(false);
-        if (m_pDialogItem != nullptr) {
-            m_pDialogItem->setVisible(false);
-        }
+    setItemsVisible(false);
+    if (const auto pStack = TDialogStackController::instance()) {
+        pStack->remove(this);
+        pStack->updateVisibility();
     }
 }
 
@@ -91,11 +103,15 @@ void TDialogControllerBase::setMouseShieldVisible(bool Visible)
     }
 }
 
+bool TDialogControllerBase::isDialogOnStack() const
+{
+    const auto pStack = TDialogStackController::instance();
+    return pStack && pStack->contains(this);
+}
+
 QQuickItem* TDialogControllerBase::dialogPlaceholder() const
 {
-    return m_pDialogFrame != nullptr
-        ? zarno::qmlcomponents::findDescendantItem(m_pDialogFrame, QStringLiteral("placeholder"))
-        : nullptr;
+    return m_pDialogFrame != nullptr ? zarno::qmlcomponents::findPlaceholderItem(m_pDialogFrame) : nullptr;
 }
 
 void TDialogControllerBase::destroyDialogItem()
@@ -110,9 +126,37 @@ void TDialogControllerBase::destroyDialogItemOfBase()
     if (m_pDialogFrame == nullptr) {
         return;
     }
-    hideDialog();
-    releaseItem(m_pDialogItem);
-    releaseItem(m_pDialogFrame);
+    // Not the virtual hideDialog: the destructor runs this too.
+    TDialogControllerBase::hideDialog();
+    releaseItemOfDialogBase(m_pDialogItem);
+    releaseItemOfDialogBase(m_pDialogFrame);
+}
+
+void TDialogControllerBase::applyStackVisibility(bool OnTop)
+{
+    if (m_pDialogFrame == nullptr) {
+        return;
+    }
+    m_pDialogFrame->setVisible(OnTop);
+    if (m_pDialogItem != nullptr) {
+        if (OnTop) {
+            aboutToShowDialog();
+        }
+        m_pDialogItem->setVisible(OnTop);
+        if (OnTop) {
+            m_pDialogItem->forceActiveFocus();
+        }
+    }
+}
+
+void TDialogControllerBase::setItemsVisible(bool Visible)
+{
+    if (m_pDialogFrame != nullptr) {
+        m_pDialogFrame->setVisible(Visible);
+        if (m_pDialogItem != nullptr) {
+            m_pDialogItem->setVisible(Visible);
+        }
+    }
 }
 
 void TDialogControllerBase::createDialogItemFromDocument(const QUrl& Url)
@@ -121,7 +165,7 @@ void TDialogControllerBase::createDialogItemFromDocument(const QUrl& Url)
         return;
     }
     if (m_pDialogFrame == nullptr) {
-        m_pDialogFrame = createQuickItem(MouseShieldUrl, m_pParentItem, this);
+        m_pDialogFrame = zarno::qmlcomponents::createMouseShield(m_pQmlEngine, m_pParentItem, this);
         m_pDialogFrame->setVisible(false);
         // A new frame starts with the shield state the controller last wrote.
         m_pDialogFrame->setProperty("mouseShieldVisible", m_MouseShieldVisible);
@@ -132,26 +176,7 @@ void TDialogControllerBase::createDialogItemFromDocument(const QUrl& Url)
 
 QQuickItem* TDialogControllerBase::createQuickItem(const QUrl& Url, QQuickItem* pParentItem, QObject* pOwner)
 {
-    QQmlComponent Component(m_pQmlEngine, Url);
-    if (Component.isError()) {
-        qCCritical(lcGamewindow).noquote() << "Component creation error for" << Url.toString() << "\n"
-                                           << Component.errorString();
-        throw std::runtime_error(Component.errorString().toStdString());
-    }
-    QObject* pObject = Component.beginCreate(m_pQmlEngine->rootContext());
-    auto* pItem = qobject_cast<QQuickItem*>(pObject);
-    if (pItem == nullptr) {
-        delete pObject;
-        const QString Error = Component.isError() ? Component.errorString()
-                                                  : QStringLiteral("%1 is not a Qt Quick item").arg(Url.toString());
-        qCCritical(lcGamewindow).noquote() << "Component creation error for" << Url.toString() << "\n" << Error;
-        throw std::runtime_error(Error.toStdString());
-    }
-    QQmlEngine::setObjectOwnership(pItem, QQmlEngine::CppOwnership);
-    pItem->setParent(pOwner);
-    pItem->setParentItem(pParentItem);
-    Component.completeCreate();
-    return pItem;
+    return zarno::qmlcomponents::createQuickItemFromUrl(Url, m_pQmlEngine, pParentItem, pOwner);
 }
 
 } // namespace zarno::gamewindow

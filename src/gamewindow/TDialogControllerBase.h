@@ -8,8 +8,8 @@ class QUrl;
 
 namespace zarno::gamewindow {
 
-// Base of every dialog controller: builds the dialog's QML item on demand inside a full-window
-// mouse shield, shows and hides it, and tears it down on close.
+// Base of every dialog controller: builds the dialog's QML item on demand inside a full-window mouse shield,
+// shows it on the one dialog stack (only the most recent dialog is visible), hides it and tears it down on close.
 class TDialogControllerBase : public QObject
 {
     Q_OBJECT
@@ -18,10 +18,14 @@ public:
     TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
     ~TDialogControllerBase() override;
 
+    // Closes an open context menu, puts the dialog on top of the stack and plays the open sound, every call.
+    // Dialogs build their item first: a dialog without one still goes on top and hides the others.
     virtual void showDialog();
+    // Hides the dialog and takes it off the stack; the stack is refreshed even when it was not on it.
     virtual void hideDialog();
     virtual void closeDialog();
     virtual void setMouseShieldVisible(bool Visible);
+    virtual bool isDialogOnStack() const;
 
     // The item named "placeholder" inside the mouse-shield frame; null while there is no frame.
     QQuickItem* dialogPlaceholder() const;
@@ -35,6 +39,7 @@ Q_SIGNALS:
 protected:
     virtual void createDialogItem() = 0;
     virtual void destroyDialogItem();
+    // Called each time the dialog becomes the visible one, before its content item is made visible.
     virtual void aboutToShowDialog();
 
     // Builds the view when needed and shows it. Without an engine, or when the document does not load, the
@@ -53,7 +58,12 @@ protected:
     bool m_MouseShieldVisible = false;
 
 private:
+    friend class TDialogStackController;
+
     void destroyDialogItemOfBase();
+    // The stack's refresh: the top dialog shows (after aboutToShowDialog), every other one hides.
+    void applyStackVisibility(bool OnTop);
+    void setItemsVisible(bool Visible);
 };
 
 } // namespace zarno::gamewindow

@@ -1,10 +1,14 @@
 #include "gamewindow/TDialogStackController.h"
 
+#include "gamewindow/TDialogControllerBase.h"
+
+#include <algorithm>
+
 namespace zarno::gamewindow {
 
 namespace {
 
-std::shared_ptr<TDialogStackController>& sharedInstance()
+std::shared_ptr<TDialogStackController>& dialogStackInstanceSlot()
 {
     static std::shared_ptr<TDialogStackController> Instance;
     return Instance;
@@ -21,12 +25,46 @@ TDialogStackController::~TDialogStackController() = default;
 
 std::shared_ptr<TDialogStackController> TDialogStackController::instance()
 {
-    return sharedInstance();
+    return dialogStackInstanceSlot();
 }
 
 void TDialogStackController::setInstance(std::shared_ptr<TDialogStackController> pInstance)
 {
-    sharedInstance() = std::move(pInstance);
+    dialogStackInstanceSlot() = std::move(pInstance);
+}
+
+bool TDialogStackController::contains(const TDialogControllerBase* pDialog) const
+{
+    return std::find(m_Dialogs.begin(), m_Dialogs.end(), pDialog) != m_Dialogs.end();
+}
+
+void TDialogStackController::moveToTop(TDialogControllerBase* pDialog)
+{
+    remove(pDialog);
+    m_Dialogs.push_back(pDialog);
+}
+
+bool TDialogStackController::remove(const TDialogControllerBase* pDialog)
+{
+    const auto Found = std::find(m_Dialogs.begin(), m_Dialogs.end(), pDialog);
+    if (Found == m_Dialogs.end()) {
+        return false;
+    }
+    m_Dialogs.erase(Found);
+    return true;
+}
+
+void TDialogStackController::updateVisibility()
+{
+    const bool AnyDialog = !m_Dialogs.empty();
+    // A dialog's aboutToShowDialog may show or hide others: walk a copy and skip those that left meanwhile.
+    const std::vector<TDialogControllerBase*> Dialogs = m_Dialogs;
+    for (std::size_t Index = 0; Index < Dialogs.size(); ++Index) {
+        if (contains(Dialogs[Index])) {
+            Dialogs[Index]->applyStackVisibility(Index + 1 == Dialogs.size());
+        }
+    }
+    Q_EMIT dialogVisible(AnyDialog);
 }
 
 } // namespace zarno::gamewindow

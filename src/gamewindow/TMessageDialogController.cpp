@@ -19,9 +19,9 @@ template <typename TAnswer> void answerGuarded(const char* pWhat, TAnswer&& Answ
     try {
         Answer();
     } catch (const std::exception& Exception) {
-        qCWarning(lcGamewindow) << "Answering the message dialog failed in" << pWhat << ":" << Exception.what();
+        qCCritical(lcGamewindow) << "Answering the message dialog failed in" << pWhat << ":" << Exception.what();
     } catch (...) {
-        qCWarning(lcGamewindow) << "Answering the message dialog failed in" << pWhat;
+        qCCritical(lcGamewindow) << "Answering the message dialog failed in" << pWhat;
     }
 }
 } // namespace

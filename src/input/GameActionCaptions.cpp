@@ -1,9 +1,16 @@
 #include "input/GameActionCaptions.h"
 
+#include "chat/TChatChannelIdentifierBase.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
+#include "input/TGameActionChatChannel.h"
+#include "input/TGameActionCreatureWithName.h"
+#include "input/TGameActionIgnoreName.h"
 #include "input/TGameActionQuickLoot.h"
 #include "input/TGameActionSetSharedExperience.h"
+#include "input/TGameActionUnignoreName.h"
+#include "input/TGameActionVip.h"
+#include "input/TGameActionVipGroup.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
 
 #include <QHash>
@@ -99,7 +106,6 @@ const QHash<int, const char*>& fixedCaptions()
         { GAMEACTION_HideJoinLeaveMessages, "context_hide_join_leave_messages" },
         { GAMEACTION_ReportMapBug, "context_report_coordinate" },
         { GAMEACTION_ReportTypo, "context_report_typo" },
-        { GAMEACTION_OpenStore, "context_store_dialog" },
         { GAMEACTION_BuyHirelingNameOrSexChange, "context_buy_hireling_name_or_sex_change" },
         { GAMEACTION_OpenCyclopedia, "context_open_in_cyclopedia" },
         { GAMEACTION_OpenManageLootContainer, "managecontainer_caption" },
@@ -115,6 +121,12 @@ const QHash<int, const char*>& fixedCaptions()
         { GAMEACTION_GatherAll, "context_gather_all_coop_loot" },
     };
     return Captions;
+}
+
+bool isCreatureNameCaptionOfGameActionCaptions(int Type)
+{
+    return (Type >= GAMEACTION_InviteToInspectPlayer && Type <= GAMEACTION_RevokeInspectPlayer)
+        || (Type >= GAMEACTION_JoinAggression && Type <= GAMEACTION_PassPartyLeadership);
 }
 
 } // namespace
@@ -139,6 +151,58 @@ QString contextMenuCaptionTextId(const IGameAction& Action)
     if (Found != fixedCaptions().constEnd())
         return QString::fromLatin1(Found.value());
     return QStringLiteral("Unknown Game Action (%1)").arg(Type);
+}
+
+QString contextMenuCaptionArgument(const IGameAction& Action)
+{
+    const int Type = Action.type();
+    if (isCreatureNameCaptionOfGameActionCaptions(Type)) {
+        if (const auto* pCreature = dynamic_cast<const TGameActionCreatureWithName*>(&Action))
+            return pCreature->creatureName();
+        return QString();
+    }
+    switch (Type) {
+    case GAMEACTION_OpenMessageToChatChannel:
+    case GAMEACTION_SelectAsSecondaryChat:
+        if (const auto* pChat = dynamic_cast<const TGameActionChatChannel*>(&Action))
+            return pChat->channel() ? pChat->channel()->displayName() : QString();
+        return QString();
+    case GAMEACTION_AddNewVip:
+    case GAMEACTION_RemoveVip:
+    case GAMEACTION_OpenEditVipDialog:
+    case GAMEACTION_AddVipToExivaWhitelist:
+    case GAMEACTION_RemoveVipFromExivaWhitelist:
+        if (const auto* pVip = dynamic_cast<const TGameActionVip*>(&Action))
+            return pVip->name();
+        return QString();
+    case GAMEACTION_RemoveVipGroup:
+    case GAMEACTION_OpenEditVipGroupDialog:
+        if (const auto* pGroup = dynamic_cast<const TGameActionVipGroup*>(&Action))
+            return pGroup->groupName();
+        return QString();
+    case GAMEACTION_IgnoreName:
+        if (const auto* pIgnore = dynamic_cast<const TGameActionIgnoreName*>(&Action))
+            return pIgnore->name();
+        return QString();
+    case GAMEACTION_UnignoreName:
+        if (const auto* pUnignore = dynamic_cast<const TGameActionUnignoreName*>(&Action))
+            return pUnignore->name();
+        return QString();
+    default:
+        return QString();
+    }
+}
+
+QString contextMenuCaption(const IGameAction& Action)
+{
+    const QString TextId = contextMenuCaptionTextId(Action);
+    if (TextId.startsWith(QLatin1String("Unknown Game Action"))) {
+        return TextId;
+    }
+    const QString Caption = qtTrId(TextId.toLatin1().constData());
+    const QString Argument = contextMenuCaptionArgument(Action);
+    // A name is filled in only where the caption has room for it, so a translation without "%1" stays quiet.
+    return !Argument.isNull() && Caption.contains(QLatin1String("%1")) ? Caption.arg(Argument) : Caption;
 }
 
 } // namespace zarno::input

@@ -171,7 +171,7 @@ TEST_F(HotkeysPage, KeylessTextHotkeyLivesUntilTheOptionsAreWritten)
 {
     m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
     m_Page.requestAddNewCustomHotkey();
-    ASSERT_TRUE(m_pMenu->isOpen());
+    ASSERT_TRUE(m_pMenu->hasEntries()) << "the page filled the shared menu";
     EXPECT_EQ(m_pMenu->entries().size(), 3) << "nothing to clear on a new hotkey";
     pickMenuEntry(QStringLiteral("actionbar_contextmenu_assign"));
     Q_EMIT m_Page.assignTextDialog().requestAssignText(

@@ -194,3 +194,29 @@ TEST_F(MessageDialogControllerTest, AListenerThatThrowsEndsInAWarningForEveryAns
 }
 
 } // namespace
+
+namespace {
+
+// The view names the text formats by the registered type's values, so the enumeration must reach QML.
+TEST_F(MessageDialogControllerTest, TheViewReadsTheTextFormatByItsRegisteredName)
+{
+    struct TCase
+    {
+        TMessageDialogController::EMessageDialogTextFormat format;
+        int textFormat;
+    };
+    const TCase Cases[] = {
+        { TMessageDialogController::PLAIN_TEXT, Qt::PlainText },
+        { TMessageDialogController::RICH_TEXT, Qt::RichText },
+        { TMessageDialogController::MARKDOWN_TEXT, Qt::MarkdownText },
+    };
+    m_pController->showMessage("caption", "<b>bold</b>", zarno::gamewindow::okMessageDialogButtons());
+    auto* pText = m_pController->dialogItem()->findChild<QQuickItem*>("messageText");
+    ASSERT_NE(pText, nullptr);
+    for (const TCase& Case : Cases) {
+        m_pController->setMessageDialogTextFormat(Case.format);
+        EXPECT_EQ(pText->property("textFormat").toInt(), Case.textFormat) << Case.format;
+    }
+}
+
+} // namespace
