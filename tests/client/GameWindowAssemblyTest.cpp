@@ -700,12 +700,13 @@ TEST_F(SessionSlotsTest, DisconnectionWithAQueuedSessionStartsItAndKeepsTitleAnd
 
 TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFollowsOnTheNextPass)
 {
+    m_Client.m_pConnectingDialog->showMessage(
+        "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
+    // Recorded after the box opened, whose open sound is an action of its own.
     TAssemblyActionRecorder Routed;
     QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
         &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
         &TAssemblyActionRecorder::handleGameAction);
-    m_Client.m_pConnectingDialog->showMessage(
-        "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
     const auto pPlayer = std::make_shared<zarno::creatures::TCreature>(7);
     pPlayer->setName("Aldric Venn");
 
