@@ -105,6 +105,11 @@ Item {
 
     Item {
         objectName: "dragApperanceInstanceIcon"
+        // What the drag-and-drop controller shows of the dragged object.
+        property int typeid: 0
+        property int cumulativeCount: 1
+        property int liquidType: 0
+        property int hookDirection: 0
         width: 32
         height: 32
         visible: false

@@ -35,4 +35,14 @@ QtObject {
     readonly property int buttonWidthWider: 108
     readonly property int textFieldWidth: 180
     readonly property int lableTextWidth: 144
+
+    // Drag keys: a drop area takes a drag only when one of its keys is among the drag's.
+    readonly property string dragKeyMoveZarnoObject: "application/x-move-zarno-object"
+    readonly property string dragKeyChatChannelTab: "application/x-chatchanneltab"
+    readonly property string dragKeySidebarPanel: "application/x-sidebarpanel"
+    // %1: the id of the sidebar that holds the widget.
+    readonly property string dragKeyWidgetInternal: "application/x-sidebarwidget-%1"
+    readonly property string dragKeyWidgetSidebar: "application/x-widget-to-sidebar"
+    readonly property string dragKeyActionButton: "application/x-action-button"
+    readonly property string dragKeySpell: "application/x-spell"
 }

@@ -3,6 +3,7 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 
@@ -38,6 +39,13 @@ TGameWindowController::~TGameWindowController()
 {
     // The dialog's items live under the view; they go first.
     m_pKeepRendererDialog.reset();
+    // The drag-and-drop controller goes with the view; its name must not outlive it.
+    const QString DragAndDropName = QStringLiteral("zarnoDragAndDropController");
+    if (m_pQmlEngine != nullptr && m_pDragAndDropController != nullptr
+        && m_pQmlEngine->rootContext()->contextProperty(DragAndDropName).value<QObject*>()
+            == m_pDragAndDropController.data()) {
+        m_pQmlEngine->rootContext()->setContextProperty(DragAndDropName, QVariant::fromValue<QObject*>(nullptr));
+    }
     delete m_pGameWindowItem;
 }
 
@@ -58,9 +66,17 @@ void TGameWindowController::initializeGameWindow()
     Component.completeCreate();
     m_pGameWindowItem = pItem;
     m_pRenderDriverItem = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("renderDriver"));
+    m_pDragAndDropController = new TDragAndDropController(pItem, m_pAppearanceInstanceFactory);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("zarnoDragAndDropController"), m_pDragAndDropController.data());
     if (m_pPlaceholderItem != nullptr) {
         m_pPlaceholderItem->setProperty("backgroundImageVisible", true);
     }
+}
+
+TDragAndDropController* TGameWindowController::dragAndDropController() const
+{
+    return m_pDragAndDropController.data();
 }
 
 void TGameWindowController::showGameView()

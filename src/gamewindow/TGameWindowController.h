@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -31,6 +32,7 @@ class TZarnoFileSystemHelper;
 
 namespace zarno::gamewindow {
 
+class TDragAndDropController;
 class TMessageDialogController;
 
 // The game screen's frame: loads the game window document into the client's placeholder item and switches
@@ -54,6 +56,8 @@ public:
     QQuickItem* gameWindowItem() const { return m_pGameWindowItem; }
     // The item the client polishes before every frame; null before the view exists.
     QQuickItem* renderDriverItem() const { return m_pRenderDriverItem; }
+    // Made with the view and published as "zarnoDragAndDropController"; null before the view exists.
+    TDragAndDropController* dragAndDropController() const;
     // "INGAME" while a world is shown, "STARTSCREEN" before.
     QString state() const { return m_State; }
     bool isAuthenticated() const { return m_Authenticated; }
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     QQuickItem* m_pGameWindowItem = nullptr;
     QQuickItem* m_pRenderDriverItem = nullptr;
+    QPointer<TDragAndDropController> m_pDragAndDropController;
     std::unique_ptr<TMessageDialogController> m_pKeepRendererDialog;
     QString m_State = QStringLiteral("STARTSCREEN");
     bool m_Authenticated = false;

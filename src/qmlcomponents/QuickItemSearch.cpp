@@ -1,8 +1,60 @@
 #include "qmlcomponents/QuickItemSearch.h"
 
+#include <QMetaObject>
 #include <QQuickItem>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstring>
 
 namespace zarno::qmlcomponents {
+
+namespace {
+
+bool quickItemSearchAcceptsKeys(const QQuickItem* pItem, const QStringList* pKeys)
+{
+    if (pKeys == nullptr || pKeys->isEmpty()) {
+        return true;
+    }
+    const QVariant ItemKeys = pItem->property("keys");
+    if (!ItemKeys.isValid()) {
+        return false;
+    }
+    const QStringList AcceptedKeys = ItemKeys.toStringList();
+    return std::any_of(pKeys->cbegin(), pKeys->cend(),
+        [&AcceptedKeys](const QString& Key) { return AcceptedKeys.contains(Key, Qt::CaseSensitive); });
+}
+
+QQuickItem* quickItemSearchTopmost(
+    const QPointF& ScenePoint, const QList<QQuickItem*>& Items, const char* ClassName, const QStringList* pKeys)
+{
+    QList<QQuickItem*> Sorted = Items;
+    std::stable_sort(Sorted.begin(), Sorted.end(),
+        [](const QQuickItem* pLeft, const QQuickItem* pRight) { return pLeft->z() < pRight->z(); });
+    for (auto It = Sorted.crbegin(); It != Sorted.crend(); ++It) {
+        QQuickItem* pItem = *It;
+        if (pItem == nullptr || !pItem->isVisible() || !pItem->isEnabled()) {
+            continue;
+        }
+        const QPointF LocalPoint = pItem->mapFromScene(ScenePoint);
+        if (pItem->clip() && !pItem->clipRect().contains(LocalPoint)) {
+            continue;
+        }
+        const QList<QQuickItem*> Children = pItem->childItems();
+        if (!Children.isEmpty()) {
+            if (QQuickItem* pFound = quickItemSearchTopmost(ScenePoint, Children, ClassName, pKeys)) {
+                return pFound;
+            }
+        }
+        if (pItem->contains(LocalPoint) && inheritsClassName(pItem, ClassName)
+            && quickItemSearchAcceptsKeys(pItem, pKeys)) {
+            return pItem;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName)
 {
@@ -15,6 +67,30 @@ QQuickItem* findDescendantItem(QQuickItem* pRoot, const QString& ObjectName)
         }
     }
     return nullptr;
+}
+
+bool inheritsClassName(const QQuickItem* pItem, const char* ClassName)
+{
+    if (pItem == nullptr || ClassName == nullptr) {
+        return false;
+    }
+    for (const QMetaObject* pMeta = pItem->metaObject(); pMeta != nullptr; pMeta = pMeta->superClass()) {
+        if (std::strcmp(pMeta->className(), ClassName) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QQuickItem* findTopmostItemOfClass(const QPointF& ScenePoint, const QList<QQuickItem*>& Items, const char* ClassName)
+{
+    return quickItemSearchTopmost(ScenePoint, Items, ClassName, nullptr);
+}
+
+QQuickItem* findTopmostItemOfClassAcceptingKeys(
+    const QPointF& ScenePoint, const QList<QQuickItem*>& Items, const char* ClassName, const QStringList& Keys)
+{
+    return quickItemSearchTopmost(ScenePoint, Items, ClassName, &Keys);
 }
 
 } // namespace zarno::qmlcomponents

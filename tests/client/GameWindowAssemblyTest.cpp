@@ -16,9 +16,11 @@
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TMouseCursorController.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
@@ -240,6 +242,38 @@ TEST_F(GameWindowAssemblyTest, TheGameWindowStandsInThePlaceholderWithEveryNamed
     // The right-click menu of the whole game window, and the frame-rate overlay's values.
     EXPECT_NE(zarno::gamewindow::TContextMenuController::instance(), nullptr);
     EXPECT_NE(item("zarnoFpsLatencyIndicator")->property("controller").value<QObject*>(), nullptr);
+}
+
+TEST_F(GameWindowAssemblyTest, BeforeTheGameWindowOnlyTheCursorControllerIsPublishedAndEachBuildRenewsTheRest)
+{
+    const auto Published
+        = [this](const char* Name) { return m_Engine.rootContext()->contextProperty(Name).value<QObject*>(); };
+    // Started, on the login screens.
+    ASSERT_NE(zarno::gamewindow::TMouseCursorController::instance(), nullptr);
+    EXPECT_EQ(Published("zarnoMouseCursorController"), zarno::gamewindow::TMouseCursorController::instance().get());
+    for (const char* Name :
+        { "zarnoDragAndDropController", "zarnoContextMenuController", "zarnoTargetSelectionController" }) {
+        EXPECT_EQ(Published(Name), nullptr) << Name;
+    }
+    EXPECT_EQ(zarno::gamewindow::TContextMenuController::instance(), nullptr);
+    EXPECT_EQ(zarno::gamewindow::TDragAndDropController::fromQmlContext(m_Engine.rootContext()), nullptr);
+
+    m_Client.showGameWindow();
+    ASSERT_NE(m_Client.m_pGameWindowController->dragAndDropController(), nullptr);
+    EXPECT_EQ(zarno::gamewindow::TDragAndDropController::fromQmlContext(m_Engine.rootContext()),
+        m_Client.m_pGameWindowController->dragAndDropController());
+    const std::shared_ptr<zarno::gamewindow::TContextMenuController> pFirstMenu
+        = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pFirstMenu, nullptr);
+
+    m_Client.showGameWindow();
+    ASSERT_NE(m_Client.m_pGameWindowController->dragAndDropController(), nullptr);
+    EXPECT_EQ(zarno::gamewindow::TDragAndDropController::fromQmlContext(m_Engine.rootContext()),
+        m_Client.m_pGameWindowController->dragAndDropController());
+    EXPECT_EQ(Published("zarnoMouseCursorController"), zarno::gamewindow::TMouseCursorController::instance().get());
+    // The reader's copy keeps the first menu alive; the pointer holds the new one.
+    EXPECT_NE(zarno::gamewindow::TContextMenuController::instance(), pFirstMenu);
+    EXPECT_EQ(pFirstMenu.use_count(), 1);
 }
 
 TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHandlesItsOwnActionsFirst)
