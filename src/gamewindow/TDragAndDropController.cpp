@@ -149,12 +149,13 @@ void TDragAndDropController::startDragOrThrow(
     m_pSourceItem = qobject_cast<QQuickItem*>(pSource);
     try {
         m_pPreviewInstance = createPreviewInstance();
+        showPreviewInstance();
     } catch (const std::exception& Error) {
-        // The drag goes on without a picture.
+        // The drag goes on without a picture; the empty instance always shows.
         qCCritical(lcGamewindow) << "The dragged object's preview could not be made:" << Error.what();
         m_pPreviewInstance.reset();
+        showPreviewInstance();
     }
-    showPreviewInstance();
     if (!m_pPreviewItem.isNull()) {
         m_pPreviewItem->setVisible(true);
     }

@@ -10,6 +10,7 @@
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/TUpgradeableObjectApperanceTypeGameActionContext.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,20 @@ TEST_F(DragAndDropControllerTest, AnAreaOrASourceDestroyedDuringTheDragIsForgott
     releaseAt(QPointF(250, 60));
     EXPECT_EQ(m_Receiver.log.join("; ").toStdString(),
         "first enter 50,50; second enter 50,60; second move 50,60; second drop 50,60");
+}
+
+TEST_F(DragAndDropControllerTest, APreviewThatCannotBeShownLeavesTheDragRunningWithoutPicture)
+{
+    testsupport::TLogCapture Log;
+    // No liquid has that number.
+    m_pController->startDrag(
+        nullptr, movePayload(std::make_shared<zarno::input::TLiquidObjectApperanceTypeGameActionContext>(103, 200)));
+    EXPECT_TRUE(m_pController->isDragging());
+    EXPECT_EQ(preview().value("typeid").toInt(), 0);
+    EXPECT_EQ(Log.messages().filter(QStringLiteral("preview could not be made")).size(), 1);
+    moveTo(QPointF(150, 50));
+    releaseAt(QPointF(150, 50));
+    EXPECT_NE(m_Receiver.pReceived, nullptr);
 }
 
 TEST(DragAndDropControllerLookup, OnlyThePublishedControllerIsFound)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using zarno::config::EClientOption;
 using zarno::gamewindow::TMouseCursorController;
@@ -361,6 +362,22 @@ TEST_F(MouseCursorControllerTest, WithoutAnyPictureTheCursorShownBeforeStays)
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(TEST_CURSORS_RCC)));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+}
+
+TEST_F(MouseCursorControllerTest, OptionsThatCannotBeReadLeaveTheCursorAloneAndAreLogged)
+{
+    class TUnreadableOptions : public zarno::config::TClientOptions
+    {
+    public:
+        bool getBoolOption(EClientOption) const override { throw std::out_of_range("invalid unordered_map<K, T> key"); }
+    };
+    testsupport::TLogCapture Log;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    TMouseCursorController Controller(nullptr, std::make_shared<TUnreadableOptions>(), m_pClock);
+    Controller.setPointingHand(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    EXPECT_EQ(Log.messages().filter(QStringLiteral("Building the mouse cursors failed")).size(), 1);
 }
 
 TEST_F(MouseCursorControllerTest, QmlReachesThePublishedControllerByName)
