@@ -1159,6 +1159,10 @@
         <source>Agony</source>
         <translation>Agony</translation>
     </message>
+    <message id="hotkey_preset_switched">
+        <source>Hotkey preset "%1" is now active.</source>
+        <translation>Hotkey preset "%1" is now active.</translation>
+    </message>
     <message id="sorry_not_possible">
         <source>Sorry, not possible.</source>
         <translation>Sorry, not possible.</translation>

@@ -7,6 +7,7 @@
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "chat/SpeechBubbleDebugging.h"
+#include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
 #include "client/TFramePacer.h"
@@ -45,13 +46,22 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "input/MouseControlSchemes.h"
+#include "input/TClipboardGameActionHandler.h"
+#include "input/TEventFilterManager.h"
 #include "input/TGameActionAddTextMessage.h"
+#include "input/TGameActionPlayerMovementIntent.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/TKeyEventHandler.h"
+#include "input/TKeyboardInputToGameActionConverter.h"
+#include "input/TKeyboardShortcutHandler.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "input/TOpenWebsiteGameActionHandler.h"
+#include "input/TPlayerMovementInputInterpreter.h"
+#include "input/TRecordKeyboardShortcutHandler.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TOlderMinimapImporter.h"
@@ -182,6 +192,10 @@ void TGameClient::initializeServices()
         onControlOrLootSchemeOptionsChanged();
         initializeOptionDrivenSettings();
     }
+    m_pChatModeManager = std::make_shared<zarno::chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+        &zarno::chat::TChatModeManager::onCurrentGamesessionDisconnected);
+    gameActionRouter()->registerGameActionHandler(m_pChatModeManager);
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(10, m_pClockService);
     m_pNextFrameTimestampPredictor = std::make_shared<zarno::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
@@ -193,17 +207,39 @@ void TGameClient::initializeServices()
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
             &zarno::input::TKeyboardStatusStorage::onApplicationStateChanged);
     }
+    m_pKeyEventHandler = std::make_shared<zarno::input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    initializeKeyboardServices();
     connect(m_pKeyboardStatusStorage.get(), &zarno::input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
         &TGameClient::checkKeyboardStatusStorageAfterDelay, Qt::UniqueConnection);
     m_pPremiumTimeStorage = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClockService);
     m_pItemPriceStorage
         = std::make_shared<zarno::cyclopedia::TItemPriceStorage>(m_pAppearancesManager, m_pPremiumTimeStorage);
+    m_pOpenWebsiteGameActionHandler = std::make_shared<zarno::input::TOpenWebsiteGameActionHandler>(config());
+    gameActionRouter()->registerGameActionHandler(m_pOpenWebsiteGameActionHandler);
+    m_pClipboardGameActionHandler = std::make_shared<zarno::input::TClipboardGameActionHandler>(
+        m_pZarnoClipboardHelper, m_pClientOptions, m_pZarnoUrlTools);
+    gameActionRouter()->registerGameActionPublisher(m_pClipboardGameActionHandler);
+    gameActionRouter()->registerGameActionHandler(m_pClipboardGameActionHandler);
     m_pNewsStorage = std::make_shared<zarno::news::TNewsStorage>(m_pClockService);
     applyProcessWideSettings();
-    // The key filters of the dialog stack come with the input area's event filters.
     zarno::gamewindow::TDialogStackController::setInstance(
-        std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr));
+        std::make_shared<zarno::gamewindow::TDialogStackController>(m_pEventFilterManager));
     ::shared::IClockService::setInstance(m_pClockService);
+}
+
+void TGameClient::initializeKeyboardServices()
+{
+    m_pKeyboardShortcutHandler = std::make_shared<zarno::input::TKeyboardShortcutHandler>(
+        m_pClientOptions, m_pChatModeManager, m_pClockService, m_pSpellInfoStorage.get());
+    gameActionRouter()->registerGameActionPublisher(m_pKeyboardShortcutHandler);
+    gameActionRouter()->registerGameActionHandler(m_pKeyboardShortcutHandler);
+    m_pRecordKeyboardShortcutHandler = std::make_shared<zarno::input::TRecordKeyboardShortcutHandler>();
+    m_pEventFilterManager = std::make_shared<zarno::input::TEventFilterManager>(
+        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
+    m_pPlayerMovementInputInterpreter = std::make_shared<zarno::input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
+    m_pKeyboardInputToGameActionConverter
+        = std::make_shared<zarno::input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
 }
 
 void TGameClient::applyProcessWideSettings()
@@ -319,7 +355,7 @@ void TGameClient::assembleGameWindow()
     const QUrl ClientWebServiceUrl = config()->getUrl(QStringLiteral("clientWebService"), QUrl());
     const QUrl HintsUrl = config()->getUrl(QStringLiteral("hintsUrl"), QUrl());
     m_pGameWindowController = std::make_shared<zarno::gamewindow::TGameWindowController>(gameActionRouter(),
-        appearanceInstanceFactory(), m_pQmlEngine, clientOptions(), m_pPlaceholderItem, nullptr, HintsUrl,
+        appearanceInstanceFactory(), m_pQmlEngine, clientOptions(), m_pPlaceholderItem, m_pEventFilterManager, HintsUrl,
         ClientWebServiceUrl, zarnoFileSystemHelper(), m_pClockService);
     m_pGameWindowController->initializeGameWindow();
     if (m_startMode != 0) {
@@ -553,7 +589,7 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
         }
         return std::make_shared<zarno::game::TGameserverGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
             m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
-            m_pItemPriceStorage, m_pSoundController, nullptr, m_pSpellInfoStorage.get(),
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get());
     }
     // The live and the replayed sessions come with the login and the recording areas.
@@ -1454,7 +1490,13 @@ void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds D
 
 void TGameClient::onKeyboardStatusStorageChanged()
 {
-    // The movement intent of the held keys comes from the keyboard converter, which the input area brings.
+    if (!m_pKeyboardInputToGameActionConverter) {
+        return;
+    }
+    // Auto-repeated presses leave the intent as it is and publish nothing.
+    if (auto pIntent = m_pKeyboardInputToGameActionConverter->takeChangedIntent()) {
+        Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+    }
 }
 
 void TGameClient::convertStandaloneClientConfig(QString ConfigFile)

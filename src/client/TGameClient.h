@@ -36,8 +36,9 @@ struct TCharacterLoginData;
 struct TLoginCredentials;
 } // namespace zarno::authentication
 namespace zarno::chat {
+class TChatModeManager;
 class TWhiteBlacklist;
-}
+} // namespace zarno::chat
 namespace zarno::creatures {
 class TCreature;
 }
@@ -71,7 +72,15 @@ class TClientOptionsUploader;
 } // namespace zarno::config
 namespace zarno::input {
 class IGameAction;
+class TClipboardGameActionHandler;
+class TEventFilterManager;
+class TKeyEventHandler;
+class TKeyboardInputToGameActionConverter;
+class TKeyboardShortcutHandler;
 class TKeyboardStatusStorage;
+class TOpenWebsiteGameActionHandler;
+class TPlayerMovementInputInterpreter;
+class TRecordKeyboardShortcutHandler;
 } // namespace zarno::input
 namespace zarno::news {
 class TNewsStorage;
@@ -172,7 +181,16 @@ protected:
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
     zarno::input::TMouseControlTable m_mouseControlTable;
+    std::shared_ptr<zarno::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<zarno::input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<zarno::input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<zarno::input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
+    std::shared_ptr<zarno::input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
+    std::shared_ptr<zarno::input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<zarno::input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     // The clipboard for texts of other players goes through the URL masking.
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<zarno::shared::TZarnoUrlTools> m_pZarnoUrlTools;
@@ -279,6 +297,7 @@ private:
     void initializeOptionDrivenSettings();
     // The effect, missile and mark durations of config.ini, read once and kept process-wide.
     void applyProcessWideSettings();
+    void initializeKeyboardServices();
     void startFpsTracking();
     // Effects, ambient light, chat backlog and a message-queue configuration with the simulated lags.
     void fillSessionMetaInfoFromConfiguration(zarno::game::TGameSessionMetaInfo& MetaInfo) const;

@@ -14,8 +14,13 @@
 #include "game/TPlayerGameActionHandler.h"
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "input/TActionButtonGameActionHandler.h"
+#include "input/TGatherAllGameActionHandler.h"
+#include "input/TGatherAllProtocolMessageHandler.h"
+#include "input/TGenericGameActionHandler.h"
 #include "input/TPlayerMovementGameActionHandler.h"
 #include "input/TPlayerMovementIntentHandler.h"
+#include "input/TUseWithGameActionHandler.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
@@ -27,15 +32,19 @@
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/gameclient_progression_metatypes.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protocol/TAppearanceTypeSets.h"
+#include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtobufClientMessageTranslator.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -525,7 +534,6 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
 void TGameserverGameSession::connectGameActionHandlers()
 {
     TGameSessionBase::connectGameActionHandlers();
-    // The action-button handler joins here with its area.
     m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementGameActionHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementIntentHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
@@ -537,6 +545,33 @@ void TGameserverGameSession::connectGameActionHandlers()
         QObject::connect(m_pWorldMapGameActionHandler.get(),
             &zarno::worldmap::TWorldMapGameActionHandler::sendMoveObject, m_pProtocolMessageQueue.get(),
             &TProtocolMessageQueue::sendMoveObject);
+    connectObjectUseGameActionHandlers();
+}
+
+void TGameserverGameSession::connectObjectUseGameActionHandlers()
+{
+    using namespace zarno::input;
+    const auto pContextHelper = std::make_shared<zarno::protocol::TGameActionContextHelper>();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    m_pUseWithGameActionHandler = std::make_shared<TUseWithGameActionHandler>(pContextHelper);
+    m_pGameActionRouter->registerGameActionHandler(m_pUseWithGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pUseWithGameActionHandler);
+    QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
+        &TProtocolMessageQueue::sendUseTwoObjects);
+    QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseOnCreature, pQueue,
+        &TProtocolMessageQueue::sendUseOnCreature);
+
+    m_pGatherAllProtocolMessageHandler = std::make_shared<TGatherAllProtocolMessageHandler>(pContextHelper);
+    QObject::connect(m_pGatherAllProtocolMessageHandler.get(), &TGatherAllProtocolMessageHandler::sendGatherAll, pQueue,
+        &TProtocolMessageQueue::sendGatherAll);
+    m_pGatherAllGameActionHandler = std::make_shared<TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pGatherAllGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pGatherAllGameActionHandler);
+
+    m_pActionButtonGameActionHandler = std::make_shared<TActionButtonGameActionHandler>(
+        m_pClientOptions, m_pKeyboardShortcutHandler, m_pSpellInfoStorage);
+    m_pGameActionRouter->registerGameActionHandler(m_pActionButtonGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pActionButtonGameActionHandler);
 }
 
 void TGameserverGameSession::connectGenericGameActionHandler()

@@ -14,6 +14,9 @@ class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 } // namespace zarno::authentication
 namespace zarno::input {
+class TActionButtonGameActionHandler;
+class TGatherAllGameActionHandler;
+class TGatherAllProtocolMessageHandler;
 class TPlayerMovementGameActionHandler;
 class TPlayerMovementIntentHandler;
 } // namespace zarno::input
@@ -112,6 +115,8 @@ protected:
     // The intent handler's step requests go to the player handler, which sends them.
     virtual void connectMovementIntentHandler();
     void connectGenericGameActionHandler();
+    // Use-with, gather-all and the action-bar buttons.
+    void connectObjectUseGameActionHandlers();
 
 private:
     void assembleProtocolStack(const QString& GameServerRsaModulusHex);
@@ -131,6 +136,9 @@ private:
     std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> m_pLoginProcessController;
     std::shared_ptr<zarno::input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
     std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
+    std::shared_ptr<zarno::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+    std::shared_ptr<zarno::input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
+    std::shared_ptr<zarno::input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     zarno::authentication::TGameserverLoginRequestData m_LoginInfo;
     std::shared_ptr<zarno::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<zarno::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlowProcessor;

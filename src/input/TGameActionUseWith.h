@@ -20,6 +20,18 @@ public:
     {
     }
 
+    // A use-with whose target is already chosen.
+    TGameActionUseWith(const std::shared_ptr<IGameActionContext>& LocationContext,
+        const std::shared_ptr<IGameActionContext>& ObjectContext,
+        const std::shared_ptr<IGameActionContext>& TargetLocationContext,
+        const std::shared_ptr<IGameActionContext>& TargetObjectContext)
+        : m_LocationContext(LocationContext)
+        , m_ObjectContext(ObjectContext)
+        , m_TargetLocationContext(TargetLocationContext)
+        , m_TargetObjectContext(TargetObjectContext)
+    {
+    }
+
     int type() const override { return Type; }
     const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
     const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }

@@ -75,7 +75,9 @@ public:
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pAssetHandler;
     using TGameClient::m_pCyclopediaMapStaticDataStorage;
+    using TGameClient::m_pEventFilterManager;
     using TGameClient::m_pGameActionRouter;
+    using TGameClient::m_pKeyboardShortcutHandler;
     using TGameClient::m_pKeyboardStatusStorage;
     using TGameClient::m_pMinimapTileManager;
     using TGameClient::m_pSoundController;
@@ -462,6 +464,28 @@ TEST_F(GameClientCoreTest, KeyboardChecksComeBackWithEachSession)
     ASSERT_NE(m_Client.primaryGameSession(), nullptr);
     EXPECT_TRUE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
     EXPECT_TRUE(QObject::disconnect(pKeyboard, &TKeyboardStatusStorage::changed, &m_Client, nullptr));
+}
+
+TEST_F(GameClientCoreTest, HeldKeysOfAConnectedSessionPublishMovementIntents)
+{
+    m_Client.start(0);
+    ASSERT_TRUE(m_Client.m_pEventFilterManager);
+    ASSERT_TRUE(m_Client.m_pKeyboardShortcutHandler);
+    std::vector<int> Published;
+    QObject::connect(&m_Client, &zarno::client::TGameClient::publishGameAction,
+        [&Published](const std::shared_ptr<zarno::input::IGameAction>& pGameAction) {
+            Published.push_back(pGameAction->type());
+        });
+    auto* pKeyboard = m_Client.m_pKeyboardStatusStorage.get();
+    pKeyboard->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
+    EXPECT_TRUE(Published.empty()) << "no session, no walking";
+
+    m_Client.m_gameSessionQueue = { std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>() };
+    m_Client.autoconnectNextGameSessionInQueue();
+    pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
+    pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
+    pKeyboard->onKeyReleased(Qt::Key_Left, false, Qt::NoModifier);
+    EXPECT_EQ(Published, std::vector<int>({ 41, 41 })) << "one walk, no repeat, one stop";
 }
 
 TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)

@@ -7,7 +7,12 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "game/TSessiondumpGameSessionMetaInfo.h"
+#include "input/TGameActionActionButtonTriggered.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionUseWith.h"
+#include "input/TKeyboardShortcutHandler.h"
+#include "input/TLocationInventoryGameActionContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
 #include "input/TPlayerMovementIntentHandler.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
@@ -430,4 +435,28 @@ TEST(LiveGameSession, AWalkPublishedInTheSessionReachesTheMovementHandlers)
     // connected after the session's handlers. Without a player creature nothing walks.
     EXPECT_EQ(Routed, (std::vector<int> { 146, 36, 41 }));
     EXPECT_FALSE(Live.pSession->playerMovementIntentHandler()->hasWalkTarget());
+}
+
+TEST(LiveGameSession, UseWithAndActionButtonsAreHandledInTheSession)
+{
+    const auto pClock = std::make_shared<testsupport::TManualClock>();
+    const auto pOptions = std::make_shared<zarno::config::TClientOptions>();
+    zarno::config::THotkeyOptions Options;
+    Options.currentHotkeySetName = QStringLiteral("Thornvale set");
+    Options.hotkeySets[Options.currentHotkeySetName].actionBarOptions.setChatText(2, 7, QStringLiteral("hail"), true);
+    pOptions->setHotkeyOptions(Options);
+    const auto pShortcuts
+        = std::make_shared<zarno::input::TKeyboardShortcutHandler>(pOptions, nullptr, pClock, nullptr);
+    const auto pSession = std::make_shared<TGameserverGameSession>(
+        nullptr, nullptr, nullptr, pOptions, nullptr, nullptr, pClock, nullptr, nullptr, pShortcuts, nullptr, nullptr);
+    pSession->initialize(liveDescription("tcp://127.0.0.1:7171", "tcp://127.0.0.1:7172"));
+    std::vector<int> Routed;
+    const auto& pInternalRouter = pSession->getGameActionRouter()->getInternalRouter();
+    QObject::connect(pInternalRouter.get(), &zarno::game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction->type()); });
+    pInternalRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionUseWith>(
+        std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5),
+        std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3160)));
+    pInternalRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionActionButtonTriggered>(2, 7));
+    EXPECT_EQ(Routed, (std::vector<int> { 4, 77, 230, 69 }));
 }

@@ -1,0 +1,78 @@
+#include "input/TClipboardGameActionHandler.h"
+
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/TGameActionRequestConformationForCopyingTextToClipboard.h"
+#include "shared/TZarnoClipboardHelper.h"
+#include "shared/TZarnoUrlTools.h"
+
+namespace zarno::input {
+
+namespace {
+
+constexpr int copyChatEntryActionType = 58;
+constexpr int copyCreatureNameActionType = 59;
+constexpr int copyTextActionType = 141;
+constexpr int copyTrustedTextActionType = 142;
+
+} // namespace
+
+TClipboardGameActionHandler::TClipboardGameActionHandler(
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools)
+    : m_pClipboardHelper(std::move(pClipboardHelper))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pUrlTools(std::move(pUrlTools))
+{
+}
+
+TClipboardGameActionHandler::~TClipboardGameActionHandler() = default;
+
+void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    switch (pGameAction->type()) {
+    case copyChatEntryActionType:
+    case copyTextActionType:
+        handleCopyTextToClipboardGameAction(std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction));
+        break;
+    case copyCreatureNameActionType:
+    case copyTrustedTextActionType:
+        handleCopyTrustedTextToClipboardGameAction(
+            std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction));
+        break;
+    default:
+        break;
+    }
+}
+
+void TClipboardGameActionHandler::handleCopyTextToClipboardGameAction(
+    std::shared_ptr<zarno::input::TGameActionCopyTextToClipboard> pGameAction)
+{
+    if (!pGameAction || !m_pClipboardHelper) {
+        return;
+    }
+    const bool WarningEnabled
+        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::EClientOption::linkCopyWarningEnabled);
+    if (WarningEnabled && m_pUrlTools && m_pUrlTools->mayContainUrl(pGameAction->text())) {
+        // The warning dialog copies it as a trusted text once the player agrees.
+        Q_EMIT publishGameAction(
+            std::make_shared<TGameActionRequestConformationForCopyingTextToClipboard>(pGameAction->text()));
+        return;
+    }
+    m_pClipboardHelper->copyText(pGameAction->text());
+}
+
+void TClipboardGameActionHandler::handleCopyTrustedTextToClipboardGameAction(
+    std::shared_ptr<zarno::input::TGameActionCopyTextToClipboard> pGameAction)
+{
+    if (pGameAction && m_pClipboardHelper) {
+        m_pClipboardHelper->copyText(pGameAction->text());
+    }
+}
+
+} // namespace zarno::input
