@@ -458,5 +458,6 @@ TEST(LiveGameSession, UseWithAndActionButtonsAreHandledInTheSession)
         std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5),
         std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3160)));
     pInternalRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionActionButtonTriggered>(2, 7));
-    EXPECT_EQ(Routed, (std::vector<int> { 4, 77, 230, 69 }));
+    // The handlers, connected before this listener, publish while the router still delivers what they answer.
+    EXPECT_EQ(Routed, (std::vector<int> { 77, 4, 69, 230 }));
 }
