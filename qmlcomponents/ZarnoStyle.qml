@@ -27,6 +27,10 @@ QtObject {
     readonly property int restrictedTooltipWidth: 450
     readonly property int guiHelpTooltipDelayInMs: 0
 
+    // The names and counts above creatures on the map.
+    readonly property string hudFontFamily: "Verdana"
+    readonly property int hudFontPixelSize: 11
+
     // Limits and sizes of the account-creation form.
     readonly property int eMailAdressLength: 49
     readonly property int passwordLength: 29

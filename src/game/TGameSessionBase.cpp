@@ -73,6 +73,7 @@
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/TCreatureHUDRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
@@ -898,6 +899,8 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
         m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->tracker() : nullptr);
+    m_pCreatureHUDRenderProvider = std::make_shared<zarno::worldmap::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
+        m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
     m_pNumericalEffectRenderProvider
         = std::make_shared<zarno::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
     m_pTextOverlayRenderProvider = std::make_shared<zarno::chat::TTextOverlayRenderProvider>(m_pTextStorage);

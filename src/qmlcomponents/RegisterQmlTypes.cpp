@@ -63,6 +63,8 @@
 #include "store/TQmlStoreVisualisation.h"
 #include "store/TQmlTransactionHistoryEntry.h"
 #include "worldmap/TLightmapPaintedItem.h"
+#include "worldmap/TNumericalEffectOverlayQuickItem.h"
+#include "worldmap/TSpeechBubbleOvelayQuickItem.h"
 #include "worldmap/TWorldMapQuickItem.h"
 
 #include <QClipboard>
@@ -197,6 +199,8 @@ void registerQmlTypes()
     registerCreatable<zarno::store::TQmlStoreVisualisation>("TOfferVisualisation");
     registerCreatable<zarno::store::TQmlTransactionHistoryEntry>("THistoryEntry");
     registerCreatable<zarno::worldmap::TLightmapPaintedItem>("LightMap");
+    registerCreatable<zarno::worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
+    registerCreatable<zarno::worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
     registerCreatable<zarno::worldmap::TWorldMapQuickItem>("WorldMap");
     registerUncreatable<TAppearanceInstanceInfoQmlType>(
         "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));

@@ -40,6 +40,12 @@ TRenderVolumeProvider::~TRenderVolumeProvider() = default;
 int TRenderVolumeProvider::firstVisibleFloor(
     const zarno::worldmap::TWorldMapStorage& Storage, const zarno::worldmap::TWorldMapCoordinate& Center) const
 {
+    return zarno::renderer::firstVisibleFloor(Storage, Center);
+}
+
+int firstVisibleFloor(
+    const zarno::worldmap::TWorldMapStorage& Storage, const zarno::worldmap::TWorldMapCoordinate& Center)
+{
     const qint32 Z = Center.z;
     int Result = Z <= RenderVolumeSurfaceFloor
         ? 0

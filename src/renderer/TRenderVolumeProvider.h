@@ -37,4 +37,9 @@ private:
     zarno::worldmap::TWorldMapCuboid m_Volume { 0, 0, 0, 1, 1, 1 };
 };
 
+// The highest floor drawn around Center: floors above a covering ground are hidden. Also asked by views that only
+// have the storage, such as the creature heads-up display.
+int firstVisibleFloor(
+    const zarno::worldmap::TWorldMapStorage& Storage, const zarno::worldmap::TWorldMapCoordinate& Center);
+
 } // namespace zarno::renderer

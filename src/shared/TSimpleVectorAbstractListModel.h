@@ -60,6 +60,10 @@ public:
     // What an index outside the vector answers.
     virtual QVariant paddingRowData(int /*Role*/) const { return QVariant(); }
 
+protected:
+    // For derived models that change single rows; they announce every change themselves.
+    std::vector<T>& mutableItems() { return m_Items; }
+
 private:
     std::vector<T> m_Items;
 };
