@@ -1,7 +1,9 @@
 // One world-map frame: the render provider's prepareNextFrame over 18 x 14 x 8 fields with four objects each and a
-// creature on every tenth field (about 8,300 sprites), then the draw-command tree the map item builds from the
-// published records. Beside it the baseline: a plain loop that fills as many compact records and heap-sorts their
-// keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline time.
+// creature on every tenth field (about 8,300 sprites), then the draw-command tree of the "WorldMap" item and the
+// scene-graph nodes that mirror it. Beside it the baseline: a plain loop that fills as many compact records and
+// heap-sorts their keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline
+// time, "nodes" the scene-graph nodes after a frame (one per sprite plus the root) and "allocatedBySecondFrame" the
+// nodes a second, identical frame allocates (0: the pools hand back what the first one made).
 
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAppearanceType.h"
@@ -10,18 +12,24 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
+#include "qmlcomponents/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
-#include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "renderer/TScenegraphDrawCommandWithChilds.h"
+#include "renderer/TSpriteTexture.h"
+#include "renderer/TSpriteTextureProvider.h"
+#include "renderer/TWorldMapCamera.h"
 #include "shared/IClockService.h"
 #include "worldmap/MapAreas.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapQuickItem.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+
+#include <QGuiApplication>
+#include <QSGTexture>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +82,35 @@ private:
     bool m_ActsAsCreature;
 };
 
+// A texture that only knows its size: nodes are made and filled without a window.
+class TBenchTexture : public QSGTexture
+{
+public:
+    int textureId() const override { return 0; }
+    QSize textureSize() const override { return QSize(32, 32); }
+    bool hasAlphaChannel() const override { return true; }
+    bool hasMipmaps() const override { return false; }
+    void bind() override { }
+};
+
+// Every sprite gets the same final texture, as a warm cache would hand out.
+class TBenchTextureProvider : public zarno::renderer::TSpriteTextureProvider
+{
+public:
+    TBenchTextureProvider()
+        : TSpriteTextureProvider(nullptr, nullptr)
+    {
+    }
+    std::shared_ptr<zarno::renderer::TSpriteTexture> texture(const zarno::sprites::ISpriteIdentifier&) override
+    {
+        return m_pTexture;
+    }
+
+private:
+    std::shared_ptr<zarno::renderer::TSpriteTexture> m_pTexture
+        = std::make_shared<zarno::renderer::TSpriteTexture>(std::make_shared<TBenchTexture>(), QPoint(0, 0), 1.0);
+};
+
 class TBenchClock : public ::shared::IClockService
 {
 public:
@@ -112,7 +149,14 @@ public:
         }
     }
 
-    zarno::worldmap::TWorldMapRenderProvider& provider() { return m_Provider; }
+    zarno::worldmap::TWorldMapRenderProvider& provider() { return *m_pProvider; }
+    // The map window's item, fed as the session feeds it.
+    std::unique_ptr<zarno::worldmap::TWorldMapQuickItem> makeItem() const
+    {
+        auto pItem = std::make_unique<zarno::worldmap::TWorldMapQuickItem>();
+        pItem->setSessionRenderSources(m_pViewport, std::make_shared<zarno::renderer::TWorldMapCamera>(), m_pProvider);
+        return pItem;
+    }
 
 private:
     const zarno::appearances::TAppearanceType& type(
@@ -134,25 +178,32 @@ private:
         = std::make_shared<zarno::worldmap::TWorldMapViewport>();
     std::shared_ptr<zarno::renderer::TRenderVolumeProvider> m_pVolumeProvider
         = std::make_shared<zarno::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);
-    zarno::worldmap::TWorldMapRenderProvider m_Provider { m_pVolumeProvider, m_pStorage,
-        std::make_shared<zarno::creatures::TCreatureStorage>(),
-        std::make_shared<zarno::worldmap::TAmbientLightStorage>(0), std::make_shared<zarno::effects::TEffectStorage>(0),
-        std::make_shared<zarno::config::TClientOptions>(), nullptr };
+    std::shared_ptr<zarno::worldmap::TWorldMapRenderProvider> m_pProvider
+        = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(m_pVolumeProvider, m_pStorage,
+            std::make_shared<zarno::creatures::TCreatureStorage>(),
+            std::make_shared<zarno::worldmap::TAmbientLightStorage>(0),
+            std::make_shared<zarno::effects::TEffectStorage>(0), std::make_shared<zarno::config::TClientOptions>(),
+            nullptr);
 };
 
-// The tree the map item builds: one appearance-instance sprite command per record under one root.
-std::unique_ptr<zarno::renderer::TScenegraphDrawCommandWithChilds> buildTree(
-    const zarno::worldmap::TWorldMapRenderProvider::TRecords& Records)
+// Quick items expect an application object; no window is ever shown.
+void ensureBenchApplication()
 {
-    auto pRoot = std::make_unique<zarno::renderer::TScenegraphDrawCommandWithChilds>();
-    pRoot->childs().reserve(Records.size());
-    for (const auto& Record : Records) {
-        auto pSprite = std::make_unique<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(Record);
-        pSprite->setHighlight(static_cast<zarno::renderer::ESpriteHighlight>(Record.highlight));
-        std::unique_ptr<zarno::renderer::IScenegraphDrawCommand> pChild = std::move(pSprite);
-        pRoot->addChild(std::move(pChild));
+    static int Argc = 1;
+    static char Name[] = "worldmap_bench";
+    static char* Argv[] = { Name, nullptr };
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication Application(Argc, Argv);
     }
-    return pRoot;
+}
+
+std::size_t nodesBelow(const QSGNode& Node)
+{
+    std::size_t Count = 0;
+    for (const QSGNode* pChild = Node.firstChild(); pChild; pChild = pChild->nextSibling())
+        Count += 1 + nodesBelow(*pChild);
+    return Count;
 }
 
 // The plain loop: as many compact records filled with keys, then the keys heap-sorted.
@@ -184,18 +235,30 @@ double baselineSeconds(size_t Count, int Repetitions)
 
 void BM_WorldMapFrame(benchmark::State& State)
 {
+    ensureBenchApplication();
     TBenchWorld World;
-    World.provider().prepareNextFrame();
+    const auto pItem = World.makeItem();
+    TBenchTextureProvider Textures;
+    zarno::qmlcomponents::TQSGScenegraphDrawCommandsNode Root(&Textures);
+    const auto frame = [&] {
+        World.provider().prepareNextFrame();
+        Root.syncWithDrawCommands(pItem->updateScenegraphDrawCommands());
+    };
+    frame();
     const size_t Records = World.provider().spriteDrawRecords()->size();
+    const std::size_t Nodes = nodesBelow(Root);
+    const std::size_t AllocatedByFirstFrame = Root.allocatedNodeCount();
+    frame();
+    const std::size_t AllocatedBySecondFrame = Root.allocatedNodeCount() - AllocatedByFirstFrame;
     double Seconds = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
-        World.provider().prepareNextFrame();
-        auto pTree = buildTree(*World.provider().spriteDrawRecords());
-        benchmark::DoNotOptimize(pTree.get());
+        frame();
         Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     }
     State.counters["records"] = double(Records);
+    State.counters["nodes"] = double(Nodes);
+    State.counters["allocatedBySecondFrame"] = double(AllocatedBySecondFrame);
     State.counters["ratio"] = (Seconds / double(State.iterations())) / baselineSeconds(Records, 50);
 }
 BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond);

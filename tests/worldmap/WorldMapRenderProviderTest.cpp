@@ -2,6 +2,10 @@
 #include "support/TManualClock.h"
 
 #include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/TFieldEffectInstance.h"
+#include "appearances/TMissileEffectInstance.h"
+#include "appearances/TOutfitAppearanceInstance.h"
 #include "appearances/TWorldMapAppearanceInstance.h"
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
@@ -81,6 +85,39 @@ private:
     bool m_ActsAsCreature;
 };
 
+// An outfit that stands and walks with one sprite of its own.
+class TOneSpriteOutfit : public zarno::appearances::TOutfitAppearanceInstance
+{
+public:
+    explicit TOneSpriteOutfit(const zarno::appearances::TAppearanceType& Type)
+        : TOutfitAppearanceInstance(Type, 2, zarno::appearances::TAnimationInfo {})
+        , m_pSprite(std::make_shared<TSizedSpriteInfo>(QSize(32, 32)))
+    {
+    }
+    void setLook(quint8, quint8, quint8, bool) override { }
+    void setMovementProgress(const qint64&, const qint64&) override { }
+    const TSpriteInfoPointer& idleSpriteInfo() const override { return m_pSprite; }
+    const TSpriteInfoPointer& movingSpriteInfo() const override { return m_pSprite; }
+
+private:
+    TSpriteInfoPointer m_pSprite;
+};
+
+// Effects and missiles move as they do in the game; only their picture is a plain sprite.
+template <typename TEffect> class TOneSpriteEffect : public TEffect
+{
+public:
+    using TEffect::TEffect;
+    const zarno::appearances::TAppearanceInstance::TSpriteInfoPointer& currentSpriteInfo() const override
+    {
+        return m_pSprite;
+    }
+
+private:
+    zarno::appearances::TAppearanceInstance::TSpriteInfoPointer m_pSprite
+        = std::make_shared<TSizedSpriteInfo>(QSize(32, 32));
+};
+
 class WorldMapRenderProvider : public ::testing::Test
 {
 protected:
@@ -120,6 +157,23 @@ protected:
     static QPoint pixelOf(const TWorldMapCoordinate& Field, int Size = 32)
     {
         return QPoint(32 * (Field.x + Field.z + 1) - Size, 32 * (Field.y + Field.z + 1) - Size);
+    }
+
+    // A creature in the storage, dressed in an outfit with a sprite, standing on a field.
+    std::shared_ptr<zarno::appearances::TAppearanceInstance> placeCreature(
+        zarno::creatures::TCreatureID ID, const TWorldMapCoordinate& At)
+    {
+        const auto pCreature = pCreatures->createCreature(ID);
+        pCreature->setPosition(At);
+        pCreature->setOutfitInstance(std::make_shared<TOneSpriteOutfit>(Types.type(NextType++, [](auto& Type) {
+            Type.kind = zarno::appearances::EAppearanceKind::OUTFIT;
+            Type.addFrameGroup(
+                zarno::appearances::EFrameGroup::OUTFIT_IDLE, zarno::appearances::TAppearanceTypeSpritesInfo());
+        })));
+        const auto pPlaceholder
+            = std::make_shared<zarno::appearances::TCreaturePlaceholderAppearanceInstance>(pCreature);
+        pStorage->getOrCreateField(At)->addAppearanceInstance(pPlaceholder);
+        return pPlaceholder;
     }
 
     const TWorldMapCoordinate Centre { 1000, 1000, 7 };
@@ -355,4 +409,93 @@ TEST(WorldMapRenderProviderCover, AGroundOnAHigherFloorOnTheDiagonalCoversAField
     Storage.getOrCreateField(TWorldMapCoordinate(1002, 1002, 5))->addAppearanceInstance(Types.ground(1));
     EXPECT_FALSE(zarno::worldmap::isNotCoveredByHigherFloors(Storage, Field, 0));
     EXPECT_TRUE(zarno::worldmap::isNotCoveredByHigherFloors(Storage, Field, 6));
+}
+
+TEST_F(WorldMapRenderProvider, AttackAndFollowTargetsAreMarkedWhileTargetHighlightingIsOn)
+{
+    struct Case
+    {
+        const char* what;
+        bool option;
+        zarno::creatures::TCreatureID attack;
+        zarno::creatures::TCreatureID follow;
+        bool underPointer;
+        int highlight;
+    };
+    const Case Cases[] = {
+        { "attacked", true, 40, 0, false, 2 },
+        { "followed", true, 0, 40, false, 3 },
+        { "attacked after following", true, 40, 40, false, 2 },
+        { "another creature is attacked", true, 41, 0, false, 0 },
+        { "option off", false, 40, 40, false, 0 },
+        { "under the pointer too", true, 40, 0, true, 1 },
+    };
+    const auto pPlaceholder = placeCreature(40, Centre);
+    pCreatures->createCreature(41);
+    for (const Case& Each : Cases) {
+        pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTargetHighlight, Each.option);
+        // The storage keeps at most one of the two targets: setting one drops the other.
+        pCreatures->setFollowTargetID(Each.follow);
+        if (Each.attack != 0)
+            pCreatures->setAttackTargetID(Each.attack);
+        Provider.setHighlightedObject(Each.underPointer ? pPlaceholder.get() : nullptr);
+        prepare(TWorldMapCuboid(Centre));
+        ASSERT_EQ(Provider.spriteDrawRecords()->size(), 1U) << Each.what;
+        EXPECT_EQ(Provider.spriteDrawRecords()->front().highlight, Each.highlight) << Each.what;
+        EXPECT_EQ(drawnPixels().front(), pixelOf(Centre)) << Each.what;
+    }
+}
+
+TEST_F(WorldMapRenderProvider, TargetMarksStayOnTheTargetAndOffObjects)
+{
+    pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTargetHighlight, true);
+    const TWorldMapCoordinate East(1001, 1000, 7);
+    place(Centre, Ground);
+    placeCreature(40, Centre);
+    place(East, Ground);
+    placeCreature(41, East);
+    pCreatures->setAttackTargetID(41);
+    prepare(TWorldMapCuboid(1000, 1000, 7, 2, 1, 1));
+    std::vector<std::pair<QPoint, int>> Drawn;
+    for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record : *Provider.spriteDrawRecords())
+        Drawn.emplace_back(QPoint(Record.pixelX, Record.pixelY), Record.highlight);
+    EXPECT_EQ(Drawn,
+        (std::vector<std::pair<QPoint, int>> {
+            { pixelOf(Centre), 0 }, { pixelOf(East), 0 }, { pixelOf(Centre), 0 }, { pixelOf(East), 2 } }));
+}
+
+TEST_F(WorldMapRenderProvider, EffectsAndMissilesAreDrawnWhereTheyAreAfterTheObjectsOfTheirFloor)
+{
+    const auto effectType
+        = [this](zarno::appearances::EAppearanceKind Kind) -> const zarno::appearances::TAppearanceType& {
+        return Types.type(NextType++, [Kind](auto& Type) { Type.kind = Kind; });
+    };
+    const TWorldMapCoordinate East(1001, 1000, 7);
+    place(Centre, Ground);
+    place(East, Ground);
+    place(East, Plain);
+    // Raised by 8 pixels: drawn that far up and to the left, still over the objects.
+    pEffects->addEffect(std::make_shared<TOneSpriteEffect<zarno::appearances::TFieldEffectInstance>>(
+        effectType(zarno::appearances::EAppearanceKind::EFFECT), Centre, quint8(8),
+        zarno::appearances::TAnimationInfo {}));
+    // Four fields east in 300 ms; half-way after 150 ms.
+    zarno::appearances::TMissileEffectInstance::missileFlyDelay = 150;
+    const auto pMissile = std::make_shared<TOneSpriteEffect<zarno::appearances::TMissileEffectInstance>>(
+        effectType(zarno::appearances::EAppearanceKind::MISSILE), Centre, quint8(0), TWorldMapCoordinate(1004, 1000, 7),
+        quint8(0), zarno::appearances::TAnimationInfo {});
+    pMissile->update(150);
+    pEffects->addEffect(pMissile);
+    // Outside the volume: not drawn.
+    pEffects->addEffect(std::make_shared<TOneSpriteEffect<zarno::appearances::TFieldEffectInstance>>(
+        effectType(zarno::appearances::EAppearanceKind::EFFECT), TWorldMapCoordinate(1000, 1003, 7), quint8(0),
+        zarno::appearances::TAnimationInfo {}));
+
+    prepare(TWorldMapCuboid(999, 999, 7, 5, 3, 1));
+    EXPECT_EQ(drawnPixels(),
+        (std::vector<QPoint> { pixelOf(Centre), pixelOf(East), pixelOf(East), pixelOf(Centre) - QPoint(8, 8),
+            pixelOf(TWorldMapCoordinate(1002, 1000, 7)) }));
+
+    pMissile->update(300);
+    prepare(TWorldMapCuboid(999, 999, 7, 6, 3, 1));
+    EXPECT_EQ(drawnPixels().back(), pixelOf(TWorldMapCoordinate(1004, 1000, 7))) << "arrived";
 }
