@@ -26,4 +26,9 @@ void TAppearanceInstanceGenericStorage::removeAppearanceInstance(const std::shar
     }
 }
 
+void TAppearanceInstanceGenericStorage::removeAllAppearanceInstances()
+{
+    m_Instances.clear();
+}
+
 } // namespace zarno::appearances

@@ -27,6 +27,7 @@ public:
     // Replaces an entry with the same identifier.
     void addAppearanceInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
     void removeAppearanceInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
+    void removeAllAppearanceInstances();
 
     const TInstances& appearanceInstances() const { return m_Instances; }
     const std::shared_ptr<TAppearanceInstanceFactory>& factory() const { return m_pFactory; }

@@ -24,6 +24,7 @@
 #include "gamewindow/TOptionsMenuDialogController.h"
 #include "gamewindow/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
 #include "gamewindow/TOutfitQmlModel.h"
+#include "gamewindow/TOutfitsMountsSummonSkinsModel.h"
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TPreyRenderInfo.h"
@@ -37,6 +38,7 @@
 #include "minimap/TMinimapQuickItem.h"
 #include "qmlcomponents/TAbstractItemModelHelper.h"
 #include "qmlcomponents/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
 #include "qmlcomponents/TColorHelperQmlService.h"
 #include "qmlcomponents/TManualTooltipAreaQuickItem.h"
@@ -47,6 +49,7 @@
 #include "qmlcomponents/TQmlDynamicAbstractListModel.h"
 #include "qmlcomponents/TQmlSortFilterProxyModel.h"
 #include "qmlcomponents/TRenderDriver.h"
+#include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TSoundHelperService.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
@@ -183,6 +186,8 @@ void registerQmlTypes()
         "CharacterInformationModelData", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
         "OutfitMountSummonSkinsListDataModelSortFilterProxy", EnumValuesOnly);
+    registerUncreatable<zarno::gamewindow::TOutfitsMountsSummonSkinsModel>(
+        "OutfitsMountsSummonSkinsModel", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TTitlesSortProxyModel>("TitlesModel", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TPreyDialogController>("PreyDialogController", EnumValuesOnly);
     registerUncreatable<zarno::gamewindow::TExaltationForgeDialogController>(
@@ -202,6 +207,8 @@ void registerQmlTypes()
     registerCreatable<zarno::worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
     registerCreatable<zarno::worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
     registerCreatable<zarno::worldmap::TWorldMapQuickItem>("WorldMap");
+    registerCreatable<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer");
+    registerCreatable<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer");
     registerUncreatable<TAppearanceInstanceInfoQmlType>(
         "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
     registerCreatable<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");

@@ -59,6 +59,7 @@ TEST_F(RegistrationTest, EnumerationTypesCannotBeCreatedButTheirValuesRead)
         { "ObjectAppearanceInstance.WATER", 1 },
         { "OutfitAppearanceInstance.SOUTH", 2 },
         { "SoundHelper.BUTTON_PRESS", 2774 },
+        { "OutfitsMountsSummonSkinsModel.Store", 2 },
     };
     for (const Case& Row : Cases) {
         EXPECT_EQ(valueOfDocument(Row.expression).toInt(), Row.value) << Row.expression;
@@ -67,6 +68,7 @@ TEST_F(RegistrationTest, EnumerationTypesCannotBeCreatedButTheirValuesRead)
     EXPECT_TRUE(errorOfDocument("ZarnoEnums {}").contains("can not instantiate ZarnoEnums in qml"));
     EXPECT_TRUE(errorOfDocument("AppearanceInstance {}").contains("can not instantiate AppearanceInstance in qml"));
     EXPECT_TRUE(errorOfDocument("MessageDialogController {}").contains("Only exported for enum values"));
+    EXPECT_TRUE(errorOfDocument("OutfitsMountsSummonSkinsModel {}").contains("Only exported for enum values"));
 }
 
 TEST_F(RegistrationTest, OnlyVersionOneIsRegistered)

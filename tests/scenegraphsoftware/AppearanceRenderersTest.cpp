@@ -1,0 +1,282 @@
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearanceInstanceGenericStorage.h"
+#include "appearances/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/TAppearancesManager.h"
+#include "config/QtRenderer.h"
+#include "cyclopedia/RaceTables.h"
+#include "qmlcomponents/TAppearanceInstanceRenderer.h"
+#include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
+#include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
+#include "renderer/TCameraScenegraphDrawCommand.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "renderer/TWorldMapCamera.h"
+#include "sprites/ISpriteIdentifier.h"
+#include "sprites/TSpritesheetManager.h"
+#include "support/TSpritesheetImageWriter.h"
+#include "support/scene/TSceneWindowHarness.h"
+#include "support/scene/TSolidSpriteFixture.h"
+
+#include "TAppearancesFileBuilder.h"
+
+#include <QQmlContext>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::TAppearancesFileBuilder;
+using testsupport::TSceneWindowHarness;
+using zarno::qmlcomponents::TAppearanceInstanceRenderer;
+using zarno::qmlcomponents::TSingleObjectAppearanceInstanceRenderer;
+
+// An object of one 64 x 64 sprite, besides the standard file's 32 x 32 ones.
+constexpr quint32 LargeObject = 300;
+
+// Counts what the polish step runs.
+class TCountingRenderer : public TAppearanceInstanceRenderer
+{
+public:
+    void refreshAppearanceInstances() override
+    {
+        ++refreshes;
+        TAppearanceInstanceRenderer::refreshAppearanceInstances();
+    }
+    int refreshes = 0;
+    int rebuilds = 0;
+
+protected:
+    void rebuildScenegraphDrawCommands() override
+    {
+        ++rebuilds;
+        TAppearanceInstanceRenderer::rebuildScenegraphDrawCommands();
+    }
+};
+
+// The drawn rectangle of each sprite, in item pixels: its target through the camera command's matrix.
+std::vector<QRect> drawnRects(const zarno::qmlcomponents::TAppearanceInstanceRendererBase& Renderer)
+{
+    std::vector<QRect> Rects;
+    const auto* pCamera
+        = dynamic_cast<const zarno::renderer::TCameraScenegraphDrawCommand*>(Renderer.rootDrawCommand().get());
+    if (!pCamera)
+        return Rects;
+    for (const auto& pChild : pCamera->childs()) {
+        const auto* pSprite = dynamic_cast<const zarno::renderer::TSpriteScenegraphDrawCommand*>(pChild.get());
+        if (pSprite)
+            Rects.push_back(pCamera->matrix().mapRect(pSprite->rect()));
+    }
+    return Rects;
+}
+
+class AppearanceRenderers : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const char* Uri = "ZarnoAppearanceRendererTest";
+        qmlRegisterType<TAppearanceInstanceRenderer>(Uri, 1, 0, "AppearanceInstanceRenderer");
+        qmlRegisterType<TCountingRenderer>(Uri, 1, 0, "CountingRenderer");
+        qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(Uri, 1, 0, "SingleObjecAppearanceInstanceRenderer");
+        qmlRegisterType<zarno::qmlcomponents::TObjectAppearanceInstanceInfoQmlType>(
+            Uri, 1, 0, "ObjectAppearanceInstance");
+        qmlRegisterUncreatableType<zarno::qmlcomponents::TAppearanceInstanceInfoQmlType>(
+            Uri, 1, 0, "AppearanceInstance", QStringLiteral("abstract"));
+    }
+
+    AppearanceRenderers()
+    {
+        // The resolver reads the standard file's sheets as solid cells of the image writer.
+        m_Sprites.sheets()->storeDecompressedSpritesheet(
+            QStringLiteral("sheet-small.png"), std::make_shared<QImage>(testsupport::TSpritesheetImageWriter::sheet()));
+        m_Sprites.sheets()->storeDecompressedSpritesheet(QStringLiteral("sheet-large-a.png"),
+            std::make_shared<QImage>(testsupport::TSpritesheetImageWriter::sheet(64, 64)));
+        TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
+        // Its visible pixels fill the whole sprite.
+        TAppearancesFileBuilder::addFrameGroup(Builder.addObject(LargeObject),
+            zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 145)
+            .set_bounding_square(64);
+        m_pStorages = std::make_unique<zarno::appearances::TAppearanceInstanceGenericStoragesManager>(
+            std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(Builder.load()));
+        m_Harness.engine().rootContext()->setContextProperty(
+            QStringLiteral("AppearanceInstanceGenericStorageManager"), m_pStorages.get());
+    }
+
+    template <typename T> T* load(const QByteArray& Body)
+    {
+        m_Harness.load("import QtQuick 2.15\nimport ZarnoAppearanceRendererTest 1.0\nItem {\n" + Body + "\n}\n");
+        return m_Harness.find<T>(QStringLiteral("renderer"));
+    }
+
+    testsupport::TSolidSpriteFixture m_Sprites;
+    std::unique_ptr<zarno::appearances::TAppearanceInstanceGenericStoragesManager> m_pStorages;
+    TSceneWindowHarness m_Harness { m_Sprites.resolver(), true, QSize(128, 128) };
+};
+
+TEST_F(AppearanceRenderers, ACentredListDrawsItsContentInTheMiddle)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(
+        AppearanceInstanceRenderer {
+            objectName: "renderer"; width: 96; height: 96; center: true
+            appearanceInstances: [ ObjectAppearanceInstance { typeid: 100 } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    const QImage Frame = m_Harness.grabFrame();
+    const std::vector<QRect> Drawn = drawnRects(*pRenderer);
+    ASSERT_EQ(Drawn.size(), 1U);
+    EXPECT_EQ(Drawn.front().center(), QRect(0, 0, 96, 96).center());
+    EXPECT_EQ(pRenderer->completeBoundingRect().size(), Drawn.front().size());
+
+    // The standard file's plain object is the first cell of the small sheet.
+    const QColor Sprite = testsupport::TSpritesheetImageWriter::cellColor(0);
+    EXPECT_EQ(Frame.pixelColor(Drawn.front().center()), Sprite);
+    EXPECT_NE(Frame.pixelColor(4, 4), Sprite) << "nothing at the corner";
+}
+
+TEST_F(AppearanceRenderers, ShrinkToFitNeverScalesBeyondTheScaleFactor)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(
+        AppearanceInstanceRenderer {
+            objectName: "renderer"; cameraPosition: Qt.point(5, 7)
+            appearanceInstances: [ ObjectAppearanceInstance { typeid: 300 } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    struct Case
+    {
+        const char* what;
+        QSizeF size;
+        float scaleFactor;
+        bool shrinkToFit;
+        bool center;
+        float scale;
+        QRect drawn;
+    };
+    // The 64 x 64 sprite covers the world pixels (-32, -32) to (31, 31).
+    const Case Cases[] = {
+        { "fits a square", { 32, 32 }, 1.0F, true, true, 0.5F, QRect(0, 0, 32, 32) },
+        { "fits the smaller side", { 32, 16 }, 1.0F, true, true, 0.25F, QRect(8, 0, 16, 16) },
+        { "room enough: the scale factor holds", { 256, 256 }, 2.0F, true, true, 2.0F, QRect(64, 64, 128, 128) },
+        { "without shrinking", { 32, 32 }, 1.0F, false, false, 1.0F, QRect(-37, -39, 64, 64) },
+        { "before layout: plain scale and position", { 0, 0 }, 1.0F, true, true, 1.0F, QRect(-37, -39, 64, 64) },
+        { "no height yet", { 32, 0 }, 2.0F, true, true, 2.0F, QRect(-74, -78, 128, 128) },
+    };
+    for (const Case& Each : Cases) {
+        pRenderer->setSize(Each.size);
+        pRenderer->setScaleFactor(Each.scaleFactor);
+        pRenderer->setShrinkToFit(Each.shrinkToFit);
+        pRenderer->setCenter(Each.center);
+        m_Harness.grabFrame();
+        ASSERT_NE(pRenderer->camera(), nullptr);
+        EXPECT_FLOAT_EQ(pRenderer->camera()->scaleFactor(), Each.scale) << Each.what;
+        const std::vector<QRect> Drawn = drawnRects(*pRenderer);
+        ASSERT_EQ(Drawn.size(), 1U) << Each.what;
+        EXPECT_EQ(Drawn.front(), Each.drawn) << Each.what;
+    }
+}
+
+TEST_F(AppearanceRenderers, ThreeWritesInOneTurnRefreshAndRebuildOnce)
+{
+    auto* pRenderer = load<TCountingRenderer>(R"(
+        CountingRenderer {
+            objectName: "renderer"; width: 64; height: 64
+            appearanceInstances: [ ObjectAppearanceInstance { typeid: 100 }, ObjectAppearanceInstance { typeid: 101 } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    m_Harness.grabFrame();
+    EXPECT_EQ(pRenderer->refreshes, 1) << "completion and both appends";
+    EXPECT_EQ(pRenderer->rebuilds, 1);
+
+    pRenderer->setAnimated(true);
+    pRenderer->setScaleFactor(2.0F);
+    pRenderer->setCenter(true);
+    EXPECT_EQ(pRenderer->refreshes, 1) << "setters only raise flags";
+    m_Harness.grabFrame();
+    EXPECT_EQ(pRenderer->refreshes, 2);
+    EXPECT_EQ(pRenderer->rebuilds, 2);
+    EXPECT_TRUE(pRenderer->storage()->animated) << "the storage follows the item";
+
+    pRenderer->clearAppearanceInstances();
+    m_Harness.grabFrame();
+    EXPECT_EQ(pRenderer->rootDrawCommand(), nullptr) << "an empty list draws nothing";
+    EXPECT_FALSE(pRenderer->completeBoundingRect().isNull()) << "and keeps the last rectangle";
+}
+
+TEST_F(AppearanceRenderers, ASingleObjectOfFieldSizeStaysAtItsFieldALargerOneIsScaledDownAndCentred)
+{
+    auto* pRenderer = load<TSingleObjectAppearanceInstanceRenderer>(R"(
+        SingleObjecAppearanceInstanceRenderer { objectName: "renderer"; width: 32; height: 32; typeid: 100 })");
+    ASSERT_NE(pRenderer, nullptr);
+    m_Harness.grabFrame();
+    EXPECT_EQ(pRenderer->info().spriteSize(), QSize(32, 32));
+    EXPECT_EQ(pRenderer->camera()->topLeft(), zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+    EXPECT_EQ(drawnRects(*pRenderer), std::vector<QRect> { QRect(0, 0, 32, 32) });
+
+    pRenderer->setTypeID(int(LargeObject));
+    const QImage Frame = m_Harness.grabFrame();
+    EXPECT_EQ(pRenderer->info().spriteSize(), QSize(64, 64));
+    EXPECT_FLOAT_EQ(pRenderer->camera()->scaleFactor(), 0.5F);
+    EXPECT_EQ(drawnRects(*pRenderer), std::vector<QRect> { QRect(0, 0, 32, 32) });
+    EXPECT_EQ(Frame.pixelColor(16, 16), testsupport::TSpritesheetImageWriter::cellColor(0))
+        << "the first cell of the large sheet";
+
+    // Not laid out yet: no division by the zero size.
+    pRenderer->setSize(QSizeF(0, 0));
+    m_Harness.grabFrame();
+    EXPECT_FLOAT_EQ(pRenderer->camera()->scaleFactor(), 1.0F);
+    EXPECT_EQ(pRenderer->camera()->topLeft(), zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+}
+
+TEST_F(AppearanceRenderers, GraphicEffectsNeedARendererWithShaders)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(AppearanceInstanceRenderer { objectName: "renderer" })");
+    ASSERT_NE(pRenderer, nullptr);
+    EXPECT_FALSE(pRenderer->rendererSupportsGraphicEffects()) << "this program runs the software scene graph";
+    const int32_t Active = zarno::config::activeRenderer;
+    for (const auto Renderer : { zarno::config::EQtRenderer::DesktopOpenGL, zarno::config::EQtRenderer::SoftwareOpenGL,
+             zarno::config::EQtRenderer::AngleV1 }) {
+        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        EXPECT_TRUE(pRenderer->rendererSupportsGraphicEffects()) << static_cast<int>(Renderer);
+    }
+    zarno::config::activeRenderer = Active;
+}
+
+TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(AppearanceInstanceRenderer { objectName: "renderer" })");
+    ASSERT_NE(pRenderer, nullptr);
+    zarno::cyclopedia::TRaceInfo Rat;
+    Rat.raceId = 21;
+    Rat.name = QStringLiteral("cave rat");
+    Rat.outfitId = TAppearancesFileBuilder::MaskedOutfit;
+    Rat.headColor = 19;
+    Rat.secondAddOn = true;
+    zarno::cyclopedia::TRaceInfo Statue;
+    Statue.raceId = 900;
+    Statue.name = QStringLiteral("living statue");
+    Statue.outfitId = TAppearancesFileBuilder::MaskedOutfit;
+    Statue.objectTypeId = TAppearancesFileBuilder::PlainObject;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+
+    EXPECT_EQ(pRenderer->getRaceName(21), QStringLiteral("Cave Rat"));
+    EXPECT_EQ(pRenderer->getRaceName(900), QStringLiteral("Living Statue")) << "a boss";
+    EXPECT_EQ(pRenderer->getRaceName(0), qtTrId("monsters_unknown_name"));
+    EXPECT_EQ(zarno::cyclopedia::getBossRaceInfo(900).name, QStringLiteral("living statue")) << "copies keep the case";
+    EXPECT_EQ(zarno::cyclopedia::getMonsterRaceInfo(900).raceId, 0) << "no fall-back to the bosses";
+    EXPECT_EQ(zarno::cyclopedia::getListedBossRaceIds(), std::vector<zarno::cyclopedia::TMonsterRaceID> { 900 });
+
+    auto* pOutfit = qobject_cast<zarno::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+        pRenderer->createAppearanceInstanceByRaceID(21));
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_EQ(pOutfit->typeID(), int(TAppearancesFileBuilder::MaskedOutfit));
+    EXPECT_EQ(pOutfit->headColorIndex(), 19);
+    EXPECT_TRUE(pOutfit->secondAddOn());
+    EXPECT_EQ(pOutfit->parent(), pRenderer);
+    auto* pObject = qobject_cast<zarno::qmlcomponents::TObjectAppearanceInstanceInfoQmlType*>(
+        pRenderer->createAppearanceInstanceByRaceID(900));
+    ASSERT_NE(pObject, nullptr) << "the object wins over the outfit";
+    EXPECT_EQ(pObject->typeID(), int(TAppearancesFileBuilder::PlainObject));
+    EXPECT_EQ(pRenderer->createAppearanceInstanceByRaceID(22), nullptr);
+    zarno::cyclopedia::setRaceTables({}, {});
+}
+
+} // namespace
