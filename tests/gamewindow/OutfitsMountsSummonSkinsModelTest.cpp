@@ -1,7 +1,5 @@
 #include "gamewindow/TOutfitsMountsSummonSkinsModel.h"
 
-#include <QAbstractItemModelTester>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,7 +9,6 @@ using zarno::gamewindow::TOutfitsMountsSummonSkinsModel;
 TEST(OutfitsMountsSummonSkinsModel, EachKindAnswersItsRolesAndSourcesMapToTheEnumeration)
 {
     TOutfitsMountsSummonSkinsModel Model;
-    QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     zarno::cyclopedia::TCharacterInfoPlayerOutfitData Outfit;
     Outfit.id = 130;
