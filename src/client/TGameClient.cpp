@@ -92,8 +92,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QMutexLocker>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -180,7 +180,8 @@ void TGameClient::initializeServices()
     TGameClientBase::initializeServices();
     m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
     m_pZarnoUrlTools = std::make_shared<zarno::shared::TZarnoUrlTools>();
-    m_pZarnoClipboardHelper = std::make_shared<zarno::shared::TZarnoClipboardHelper>(m_pClipboardHelper, m_pZarnoUrlTools);
+    m_pZarnoClipboardHelper
+        = std::make_shared<zarno::shared::TZarnoClipboardHelper>(m_pClipboardHelper, m_pZarnoUrlTools);
     m_pWhiteBlacklist = std::make_shared<zarno::chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadListsFromOptions();
     m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
@@ -383,7 +384,7 @@ void TGameClient::assembleGameWindow()
         &TGameClient::newLeftAndRightStatusActionBarWidth);
     // One right-click menu for the whole game window; the previous one goes once no reader holds it.
     const auto pContextMenu = std::make_shared<zarno::gamewindow::TContextMenuController>(
-        m_pQmlEngine, pWindow != nullptr ? pWindow->contentItem() : nullptr);
+        m_pQmlEngine, pWindow != nullptr ? pWindow->contentItem() : nullptr, m_pEventFilterManager);
     zarno::gamewindow::TContextMenuController::setInstance(pContextMenu);
     gameActionRouter()->registerGameActionPublisher(pContextMenu);
     gameActionRouter()->registerGameActionHandler(pContextMenu);
@@ -401,8 +402,9 @@ void TGameClient::assembleGameWindow()
         = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCrashReportDialogController
         = std::make_shared<zarno::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    connect(m_pCrashReportDialogController.get(), &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport,
-        this, &TGameClient::onSendCrashReportRequested);
+    connect(m_pCrashReportDialogController.get(),
+        &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+        &TGameClient::onSendCrashReportRequested);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     connectGameWindowToRouter();
     showStartNotices();
@@ -1160,7 +1162,8 @@ std::vector<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> TGameClient::cre
     if (m_pConfig) {
         // Only the live session walks by the configured movement values; a replay keeps its defaults.
         pLive->pPlayerMovementConfiguration->MaxMillisecondsToFinishCurrentMovementBeforeSendNext
-            = static_cast<::shared::TMilliseconds>(m_pConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext());
+            = static_cast<::shared::TMilliseconds>(
+                m_pConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext());
         pLive->pPlayerMovementConfiguration->MinPercentageOfCurrentMovementBeforeSendNext
             = m_pConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
     }
@@ -1444,8 +1447,8 @@ void TGameClient::offerPendingCrashReport()
         return;
     }
     const auto pReportData = std::make_shared<::shared::TCrashReportData>(pHelper->readCrashDumpJson(DumpPath));
-    const QString SessionPath = pHelper->getFilePath(
-        zarno::shared::EDirectory::CRASH_DUMP, pHelper->getCrashDumpSessionFileName(DumpPath));
+    const QString SessionPath
+        = pHelper->getFilePath(zarno::shared::EDirectory::CRASH_DUMP, pHelper->getCrashDumpSessionFileName(DumpPath));
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(DumpPath, SessionPath, pReportData);
     // The dialog edits the very data the sender uploads.
     if (m_pCrashReportDialogController) {

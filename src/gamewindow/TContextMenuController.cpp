@@ -5,6 +5,8 @@
 #include "input/EGameActionType.h"
 #include "input/GameActionCaptions.h"
 #include "input/IGameAction.h"
+#include "input/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
+#include "input/TEventFilterManager.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
 #include "input/TGameActionContextMenuSeparator.h"
 #include "input/TGameActionCopyTextToClipboard.h"
@@ -374,8 +376,27 @@ void TContextMenuController::handleGameAction(std::shared_ptr<zarno::input::IGam
     }
 }
 
-void TContextMenuController::captureKeyboard() { }
+void TContextMenuController::captureKeyboard()
+{
+    if (!m_pEventFilterManager) {
+        return;
+    }
+    // While the menu is open every key is swallowed; Escape closes it.
+    m_pEventFilterManager->setContextMenuShown(true);
+    QMetaObject::Connection& Escape = m_pEventFilterManager->escapePressedConnection();
+    disconnect(Escape);
+    Escape = connect(m_pEventFilterManager->discardAllKeyboardInputFilter(),
+        &zarno::input::TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter::escapePressed, this,
+        &TContextMenuController::onRequestClose);
+}
 
-void TContextMenuController::releaseKeyboard() { }
+void TContextMenuController::releaseKeyboard()
+{
+    if (!m_pEventFilterManager) {
+        return;
+    }
+    m_pEventFilterManager->setContextMenuShown(false);
+    disconnect(m_pEventFilterManager->escapePressedConnection());
+}
 
 } // namespace zarno::gamewindow

@@ -1,6 +1,7 @@
 #include "gamewindow/TDialogStackController.h"
 
 #include "gamewindow/TDialogControllerBase.h"
+#include "input/TEventFilterManager.h"
 
 #include <algorithm>
 
@@ -57,6 +58,10 @@ bool TDialogStackController::remove(const TDialogControllerBase* pDialog)
 void TDialogStackController::updateVisibility()
 {
     const bool AnyDialog = !m_Dialogs.empty();
+    // Takes the keyboard from the game (and the chat input) while a dialog is open, gives it back after the last.
+    if (m_pEventFilterManager) {
+        m_pEventFilterManager->setDialogFocus(AnyDialog);
+    }
     // A dialog's aboutToShowDialog may show or hide others: walk a copy and skip those that left meanwhile.
     const std::vector<TDialogControllerBase*> Dialogs = m_Dialogs;
     for (std::size_t Index = 0; Index < Dialogs.size(); ++Index) {

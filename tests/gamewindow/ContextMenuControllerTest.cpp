@@ -1,6 +1,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "input/MouseControlSchemes.h"
+#include "input/TEventFilterManager.h"
 #include "input/TGameActionAddNewVip.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
 #include "input/TGameActionContextMenuSeparator.h"
@@ -425,6 +426,29 @@ TEST_F(ContextMenuControllerTest, ASecondGameWindowReplacesTheNameAndTheProcessW
     pReader->clearEntries();
     pReader.reset();
     EXPECT_TRUE(pWeakFirst.expired());
+}
+
+TEST_F(ContextMenuControllerTest, KeysAreSwallowedWhileTheMenuIsOpenButEscapeClosesIt)
+{
+    QQuickItem* pTyping
+        = createItem("import QtQuick 2.5\nItem { focus: true; property int keys: 0; Keys.onPressed: keys++ }");
+    ASSERT_NE(pTyping, nullptr);
+    pTyping->forceActiveFocus();
+    ASSERT_TRUE(testsupport::waitUntil([pTyping] { return pTyping->hasActiveFocus(); }));
+    const auto pFilters = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    TContextMenuController Menu(&m_Engine, m_Window.contentItem(), pFilters);
+    placeCursor({ 20, 20 });
+    Menu.buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    ASSERT_TRUE(waitUntilShown(Menu));
+
+    QTest::keyClick(&m_Window, Qt::Key_A);
+    EXPECT_EQ(pTyping->property("keys").toInt(), 0);
+    EXPECT_TRUE(Menu.isOpen());
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+    EXPECT_FALSE(Menu.isOpen());
+    EXPECT_EQ(pTyping->property("keys").toInt(), 0) << "Escape is swallowed too";
+    QTest::keyClick(&m_Window, Qt::Key_A);
+    EXPECT_EQ(pTyping->property("keys").toInt(), 1) << "keys reach the view again once the menu closed";
 }
 
 } // namespace

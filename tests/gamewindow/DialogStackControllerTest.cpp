@@ -1,6 +1,7 @@
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "input/TEventFilterManager.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/TSoundHelperService.h"
@@ -180,6 +181,23 @@ TEST_F(DialogStackControllerTest, ClosingTheTopDialogUncoversTheOneBelowAndBuild
     EXPECT_EQ(pB->dialogItem(), nullptr);
     EXPECT_EQ(m_pStack->dialogs(), (std::vector<TDialogControllerBase*> { pA.get() }));
     EXPECT_TRUE(shows(*pA));
+}
+
+TEST_F(DialogStackControllerTest, TheInputLayerHearsOfTheKeyboardOnEveryRefresh)
+{
+    const auto pFilters = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    TDialogStackController::setInstance(std::make_shared<TDialogStackController>(pFilters));
+    QStringList Focus;
+    QObject::connect(
+        pFilters.get(), &zarno::input::TEventFilterManager::requestDialogFocus, [&Focus] { Focus << "take"; });
+    QObject::connect(
+        pFilters.get(), &zarno::input::TEventFilterManager::releaseDialogFocus, [&Focus] { Focus << "give back"; });
+    auto pA = makeDialog();
+    auto pNeverShown = makeDialog();
+    pA->showDialog();
+    pNeverShown->hideDialog();
+    pA->hideDialog();
+    EXPECT_EQ(Focus, (QStringList { "take", "take", "give back" }));
 }
 
 } // namespace
