@@ -1863,5 +1863,433 @@
         <source>I understand</source>
         <translation>I understand</translation>
     </message>
+    <message id="context_use">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="context_use_with">
+        <source>Use with ...</source>
+        <translation>Use with ...</translation>
+    </message>
+    <message id="context_look">
+        <source>Look</source>
+        <translation>Look</translation>
+    </message>
+    <message id="context_inspect_object">
+        <source>Inspect</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="context_invite_to_inspect_player">
+        <source>Invite %1 to inspect you</source>
+        <translation>Invite %1 to inspect you</translation>
+    </message>
+    <message id="context_ask_to_inspect">
+        <source>Ask %1 for inspection</source>
+        <translation>Ask %1 for inspection</translation>
+    </message>
+    <message id="context_allow_inspect_player">
+        <source>Allow %1 to inspect you</source>
+        <translation>Allow %1 to inspect you</translation>
+    </message>
+    <message id="context_inspect_player">
+        <source>Inspect %1</source>
+        <translation>Inspect %1</translation>
+    </message>
+    <message id="context_revoke_inspect_player">
+        <source>Revoke %1's inspection permission</source>
+        <translation>Revoke %1's inspection permission</translation>
+    </message>
+    <message id="context_wrap">
+        <source>Wrap</source>
+        <translation>Wrap</translation>
+    </message>
+    <message id="context_unwrap">
+        <source>Unwrap</source>
+        <translation>Unwrap</translation>
+    </message>
+    <message id="context_rotate">
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message id="context_configure_show_off_socket">
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="context_browsefield">
+        <source>Browse Field</source>
+        <translation>Browse Field</translation>
+    </message>
+    <message id="context_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="context_open_new_window">
+        <source>Open in new window</source>
+        <translation>Open in new window</translation>
+    </message>
+    <message id="context_open_parent_container">
+        <source>Open parent container</source>
+        <translation>Open parent container</translation>
+    </message>
+    <message id="context_move_up">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="context_attack">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="context_stop_attack">
+        <source>Stop Attack</source>
+        <translation>Stop Attack</translation>
+    </message>
+    <message id="context_follow">
+        <source>Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="context_stop_follow">
+        <source>Stop Follow</source>
+        <translation>Stop Follow</translation>
+    </message>
+    <message id="context_copy_name">
+        <source>Copy Name</source>
+        <translation>Copy Name</translation>
+    </message>
+    <message id="context_message_to">
+        <source>Message to %1</source>
+        <translation>Message to %1</translation>
+    </message>
+    <message id="context_close_chat">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="context_clear_chat">
+        <source>Clear Messages</source>
+        <translation>Clear Messages</translation>
+    </message>
+    <message id="context_show_server_messages">
+        <source>Show Server Messages</source>
+        <translation>Show Server Messages</translation>
+    </message>
+    <message id="context_hide_server_messages">
+        <source>Hide Server Messages</source>
+        <translation>Hide Server Messages</translation>
+    </message>
+    <message id="context_mute_chat_channel">
+        <source>Mute Channel</source>
+        <translation>Mute Channel</translation>
+    </message>
+    <message id="context_unmute_chat_channel">
+        <source>Unmute Channel</source>
+        <translation>Unmute Channel</translation>
+    </message>
+    <message id="context_show_as_secondary_chat">
+        <source>Show as Secondary Chat</source>
+        <translation>Show as Secondary Chat</translation>
+    </message>
+    <message id="context_select_as_secondary_chat">
+        <source>Show %1 as Secondary Chat</source>
+        <translation>Show %1 as Secondary Chat</translation>
+    </message>
+    <message id="context_hide_as_secondary_chat">
+        <source>Hide Secondary Chat</source>
+        <translation>Hide Secondary Chat</translation>
+    </message>
+    <message id="context_save_channel">
+        <source>Save Channel</source>
+        <translation>Save Channel</translation>
+    </message>
+    <message id="context_select_all">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="context_copy_message">
+        <source>Copy Message</source>
+        <translation>Copy Message</translation>
+    </message>
+    <message id="context_invite_to_channel">
+        <source>Invite to private chat</source>
+        <translation>Invite to private chat</translation>
+    </message>
+    <message id="context_mount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="context_dismount">
+        <source>Dismount</source>
+        <translation>Dismount</translation>
+    </message>
+    <message id="context_talk">
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message id="context_open_prey_dialog">
+        <source>Open Prey Dialog</source>
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="context_invite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="context_exclude">
+        <source>Exclude</source>
+        <translation>Exclude</translation>
+    </message>
+    <message id="context_create_mark">
+        <source>Create Mark</source>
+        <translation>Create Mark</translation>
+    </message>
+    <message id="context_edit_mark">
+        <source>Edit Mark</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="context_delete_mark">
+        <source>Delete Mark</source>
+        <translation>Delete Mark</translation>
+    </message>
+    <message id="context_select_outfit">
+        <source>Set Outfit</source>
+        <translation>Set Outfit</translation>
+    </message>
+    <message id="context_join_aggression">
+        <source>Join %1's Attack</source>
+        <translation>Join %1's Attack</translation>
+    </message>
+    <message id="context_invite_to_party">
+        <source>Invite %1 to Party</source>
+        <translation>Invite %1 to Party</translation>
+    </message>
+    <message id="context_join_party">
+        <source>Join %1's Party</source>
+        <translation>Join %1's Party</translation>
+    </message>
+    <message id="context_revoke_party_invitation">
+        <source>Revoke %1's Invitation</source>
+        <translation>Revoke %1's Invitation</translation>
+    </message>
+    <message id="context_pass_party_leadership">
+        <source>Pass Leadership to %1</source>
+        <translation>Pass Leadership to %1</translation>
+    </message>
+    <message id="context_leave_party">
+        <source>Leave Party</source>
+        <translation>Leave Party</translation>
+    </message>
+    <message id="context_shared_exp_on">
+        <source>Enable Shared Experience</source>
+        <translation>Enable Shared Experience</translation>
+    </message>
+    <message id="context_shared_exp_off">
+        <source>Disable Shared Experience</source>
+        <translation>Disable Shared Experience</translation>
+    </message>
+    <message id="context_add_vip">
+        <source>Add new VIP</source>
+        <translation>Add new VIP</translation>
+    </message>
+    <message id="context_add_player_to_vip">
+        <source>Add %1 to VIP list</source>
+        <translation>Add %1 to VIP list</translation>
+    </message>
+    <message id="context_remove_vip">
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="context_edit_vip">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="context_add_vip_group">
+        <source>Add new group</source>
+        <translation>Add new group</translation>
+    </message>
+    <message id="context_remove_vip_group">
+        <source>Remove group %1</source>
+        <translation>Remove group %1</translation>
+    </message>
+    <message id="context_edit_vip_group">
+        <source>Edit group %1</source>
+        <translation>Edit group %1</translation>
+    </message>
+    <message id="context_sort_vip_by_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="context_sort_vip_by_icon">
+        <source>Sort by Type</source>
+        <translation>Sort by Type</translation>
+    </message>
+    <message id="context_sort_vip_by_status">
+        <source>Sort by Status</source>
+        <translation>Sort by Status</translation>
+    </message>
+    <message id="context_hide_offline_vips">
+        <source>Hide Offline VIPs</source>
+        <translation>Hide Offline VIPs</translation>
+    </message>
+    <message id="context_show_offline_vips">
+        <source>Show Offline VIPs</source>
+        <translation>Show Offline VIPs</translation>
+    </message>
+    <message id="context_show_vip_groups">
+        <source>Show Groups</source>
+        <translation>Show Groups</translation>
+    </message>
+    <message id="context_hide_vip_groups">
+        <source>Hide Groups</source>
+        <translation>Hide Groups</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="context_trade">
+        <source>Trade with ...</source>
+        <translation>Trade with ...</translation>
+    </message>
+    <message id="context_report_statement">
+        <source>Report Statement</source>
+        <translation>Report Statement</translation>
+    </message>
+    <message id="context_report_name">
+        <source>Report Name</source>
+        <translation>Report Name</translation>
+    </message>
+    <message id="context_report_bot">
+        <source>Report Bot/Macro</source>
+        <translation>Report Bot/Macro</translation>
+    </message>
+    <message id="context_report_hireling_name">
+        <source>Report Hireling Name</source>
+        <translation>Report Hireling Name</translation>
+    </message>
+    <message id="context_report_text">
+        <source>Report Text</source>
+        <translation>Report Text</translation>
+    </message>
+    <message id="context_ignore">
+        <source>Ignore %1</source>
+        <translation>Ignore %1</translation>
+    </message>
+    <message id="context_unignore">
+        <source>Unignore %1</source>
+        <translation>Unignore %1</translation>
+    </message>
+    <message id="context_recently_traded">
+        <source>Recently Traded</source>
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="context_edit_guild_message">
+        <source>Edit Guild Message</source>
+        <translation>Edit Guild Message</translation>
+    </message>
+    <message id="context_show_join_leave_messages">
+        <source>Show Join/Leave Messages</source>
+        <translation>Show Join/Leave Messages</translation>
+    </message>
+    <message id="context_hide_join_leave_messages">
+        <source>Hide Join/Leave Messages</source>
+        <translation>Hide Join/Leave Messages</translation>
+    </message>
+    <message id="context_report_coordinate">
+        <source>Report Coordinate</source>
+        <translation>Report Coordinate</translation>
+    </message>
+    <message id="context_report_typo">
+        <source>Report Typo</source>
+        <translation>Report Typo</translation>
+    </message>
+    <message id="context_buy_hireling_name_or_sex_change">
+        <source>Buy Name or Sex Change</source>
+        <translation>Buy Name or Sex Change</translation>
+    </message>
+    <message id="context_open_in_cyclopedia">
+        <source>Open in Cyclopedia</source>
+        <translation>Open in Cyclopedia</translation>
+    </message>
+    <message id="managecontainer_caption">
+        <source>Manage Loot Containers</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <source>Add to Loot List</source>
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <source>Remove from Loot List</source>
+        <translation>Remove from Loot List</translation>
+    </message>
+    <message id="context_add_vip_to_exiva_whitelist">
+        <source>Add %1 to Exiva List</source>
+        <translation>Add %1 to Exiva List</translation>
+    </message>
+    <message id="context_remove_vip_from_exiva_whitelist">
+        <source>Remove %1 from Exiva List</source>
+        <translation>Remove %1 from Exiva List</translation>
+    </message>
+    <message id="context_stash_stow_type">
+        <source>Stow all items of this type</source>
+        <translation>Stow all items of this type</translation>
+    </message>
+    <message id="context_stash_stow_container_content">
+        <source>Stow container's content</source>
+        <translation>Stow container's content</translation>
+    </message>
+    <message id="context_stash_open_stow_stack_dialog">
+        <source>Stow ...</source>
+        <translation>Stow ...</translation>
+    </message>
+    <message id="context_stash_open_retrieve_dialog">
+        <source>Retrieve ...</source>
+        <translation>Retrieve ...</translation>
+    </message>
+    <message id="context_trade_via_market">
+        <source>Show in Market</source>
+        <translation>Show in Market</translation>
+    </message>
+    <message id="context_gather_all_coop_loot">
+        <source>Gather All</source>
+        <translation>Gather All</translation>
+    </message>
+    <message id="context_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="context_loot_all">
+        <source>Loot All</source>
+        <translation>Loot All</translation>
+    </message>
+    <message id="context_store_dialog">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="cut_text">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="paste_text">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="delete_text">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="select_all_text">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 </TS>
