@@ -86,3 +86,27 @@ TEST_F(RegistrationRowsTest, CreatableDataTypesStartEmpty)
 }
 
 } // namespace
+
+TEST(RegistrationRendererRowsTest, RenderersAreCreatableAndDrawNothingWithoutAStorage)
+{
+    qmlcomponentstest::registerModuleOnce();
+    qmlcomponentstest::TQmlDocumentFixture Documents;
+    const std::unique_ptr<QObject> pRoot(
+        Documents.createObject("import QtQuick 2.5\nimport com.halvorn.qmlcomponents 1.0\nItem {\n"
+                               " AppearanceInstanceRenderer { objectName: \"list\"; center: true;"
+                               " appearanceInstances: [ ObjectAppearanceInstance { typeid: 100 } ] }\n"
+                               " SingleObjecAppearanceInstanceRenderer { objectName: \"single\"; typeid: 100;"
+                               " liquidType: ObjectAppearanceInstance.WATER }\n}\n"));
+    ASSERT_NE(pRoot, nullptr) << Documents.m_LastError.toStdString();
+    auto* pList = pRoot->findChild<QQuickItem*>("list");
+    auto* pSingle = pRoot->findChild<QQuickItem*>("single");
+    ASSERT_TRUE(pList && pSingle);
+    EXPECT_EQ(pList->property("scaleFactor").toFloat(), 1.0F);
+    EXPECT_TRUE(pList->property("center").toBool());
+    EXPECT_EQ(pSingle->property("typeid").toInt(), 100);
+    EXPECT_EQ(pSingle->property("liquidType").toInt(), 1);
+    EXPECT_TRUE(pList->property("completeBoundingRect").toRect().isNull()) << "no storage, nothing drawn";
+    QString RaceName;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "getRaceName", Q_RETURN_ARG(QString, RaceName), Q_ARG(int, 0)));
+    EXPECT_EQ(RaceName, qtTrId("monsters_unknown_name"));
+}

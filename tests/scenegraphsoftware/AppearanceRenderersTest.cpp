@@ -1,7 +1,10 @@
+#include "appearances/TAppearanceInstance.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceInstanceGenericStorage.h"
 #include "appearances/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TEffectInstance.h"
 #include "config/QtRenderer.h"
 #include "cyclopedia/RaceTables.h"
 #include "qmlcomponents/TAppearanceInstanceRenderer.h"
@@ -11,6 +14,7 @@
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
+#include "shared/IClockService.h"
 #include "sprites/ISpriteIdentifier.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/TSpritesheetImageWriter.h"
@@ -32,6 +36,8 @@ using zarno::qmlcomponents::TSingleObjectAppearanceInstanceRenderer;
 
 // An object of one 64 x 64 sprite, besides the standard file's 32 x 32 ones.
 constexpr quint32 LargeObject = 300;
+// An effect that plays its three phases once; the standard file's effects loop.
+constexpr quint32 OneShotEffect = 200;
 
 // Counts what the polish step runs.
 class TCountingRenderer : public TAppearanceInstanceRenderer
@@ -96,6 +102,11 @@ protected:
         TAppearancesFileBuilder::addFrameGroup(Builder.addObject(LargeObject),
             zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 145)
             .set_bounding_square(64);
+        auto* pOneShot = TAppearancesFileBuilder::addFrameGroup(Builder.addEffect(OneShotEffect),
+            zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 44, 3)
+                             .mutable_animation();
+        pOneShot->set_loop_type(zarno::protobuf::shared::ANIMATION_LOOP_TYPE_COUNTED);
+        pOneShot->set_loop_count(1);
         m_pStorages = std::make_unique<zarno::appearances::TAppearanceInstanceGenericStoragesManager>(
             std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(Builder.load()));
         m_Harness.engine().rootContext()->setContextProperty(
@@ -280,3 +291,42 @@ TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
 }
 
 } // namespace
+
+TEST_F(AppearanceRenderers, AnEffectJoinsTheDrawingUntilItHasPlayed)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(
+        AppearanceInstanceRenderer {
+            objectName: "renderer"; width: 96; height: 96; animated: true
+            appearanceInstances: [ ObjectAppearanceInstance { typeid: 100 } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    m_Harness.grabFrame();
+    ASSERT_EQ(drawnRects(*pRenderer).size(), 1U);
+    const auto effectCount = [pRenderer] {
+        std::size_t Count = 0;
+        for (const auto& Entry : pRenderer->storage()->appearanceInstances())
+            Count += Entry.second->appearanceType().kind == zarno::appearances::EAppearanceKind::EFFECT ? 1 : 0;
+        return Count;
+    };
+
+    pRenderer->showGraphicalEffect(999, QPoint(32, 32));
+    EXPECT_EQ(effectCount(), 0U) << "an unknown effect shows nothing";
+
+    pRenderer->showGraphicalEffect(OneShotEffect, QPoint(32, 32));
+    EXPECT_EQ(effectCount(), 1U);
+    m_Harness.grabFrame();
+    EXPECT_EQ(drawnRects(*pRenderer).size(), 2U) << "the object and the effect";
+
+    // Once its phases have played, the next polish takes it out of the storage.
+    const auto pClock = ::shared::IClockService::instance();
+    const qint64 Shown = pClock ? pClock->currentMilliseconds() : 0;
+    for (qint64 Time = Shown; Time <= Shown + 2000; Time += 50)
+        m_pStorages->updateAppearanceInstances(Time);
+    pRenderer->polish();
+    m_Harness.grabFrame();
+    EXPECT_EQ(effectCount(), 0U);
+    // The tree follows with the next rebuild, which the storages' next change brings.
+    Q_EMIT pRenderer->storage()->appearancesUpdated();
+    m_Harness.grabFrame();
+    EXPECT_EQ(drawnRects(*pRenderer).size(), 1U);
+}
