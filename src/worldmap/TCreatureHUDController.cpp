@@ -1,5 +1,6 @@
 #include "worldmap/TCreatureHUDController.h"
 
+#include "worldmap/IncubatedItemRelease.h"
 #include "worldmap/TCreatureHUDQmlRenderInfo.h"
 
 #include <QQmlIncubator>
@@ -28,17 +29,7 @@ TCreatureHUDController::TCreatureHUDController(std::shared_ptr<QQmlIncubator> pI
 
 TCreatureHUDController::~TCreatureHUDController()
 {
-    if (m_pIncubator) {
-        // A finished object that was never taken is the controller's too.
-        if (m_pIncubator->isReady())
-            delete m_pIncubator->object();
-        m_pIncubator->clear();
-        m_pIncubator.reset();
-    }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    releaseIncubatedItem(m_pIncubator.get(), m_pItem);
 }
 
 void TCreatureHUDController::takeItem()

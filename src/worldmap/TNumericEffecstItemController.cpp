@@ -1,5 +1,6 @@
 #include "worldmap/TNumericEffecstItemController.h"
 
+#include "worldmap/IncubatedItemRelease.h"
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
@@ -16,16 +17,7 @@ TNumericEffecstItemController::TNumericEffecstItemController(
 
 TNumericEffecstItemController::~TNumericEffecstItemController()
 {
-    if (m_pIncubator) {
-        if (m_pIncubator->isReady())
-            delete m_pIncubator->object();
-        m_pIncubator->clear();
-        m_pIncubator.reset();
-    }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    releaseIncubatedItem(m_pIncubator.get(), m_pItem);
 }
 
 const zarno::effects::TNumericalEffectOverlayEntry* TNumericEffecstItemController::entry(int Index) const

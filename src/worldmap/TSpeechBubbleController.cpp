@@ -2,6 +2,7 @@
 
 #include "chat/SpeechBubbleDebugging.h"
 #include "chat/TTextOverlayEntry.h"
+#include "worldmap/IncubatedItemRelease.h"
 
 #include <QQmlEngine>
 #include <QQmlError>
@@ -28,16 +29,7 @@ TSpeechBubbleController::TSpeechBubbleController(std::unique_ptr<QQmlIncubator> 
 
 TSpeechBubbleController::~TSpeechBubbleController()
 {
-    if (m_pIncubator) {
-        if (m_pIncubator->isReady())
-            delete m_pIncubator->object();
-        m_pIncubator->clear();
-        m_pIncubator.reset();
-    }
-    if (m_pItem) {
-        m_pItem->setVisible(false);
-        m_pItem->deleteLater();
-    }
+    releaseIncubatedItem(m_pIncubator.get(), m_pItem);
 }
 
 bool TSpeechBubbleController::showBoundingRect() const
