@@ -25,6 +25,8 @@ public:
     std::vector<TTextOverlayEntry> changedScreenMessageEntries();
     // One entry per bubble with text: the heading line, then the lines, joined by line breaks.
     std::vector<TTextOverlayEntry> speechBubbleEntries() const;
+    // The overlay reads the anchored rich texts from the storage itself.
+    const std::shared_ptr<TTextStorage>& textStorage() const { return m_pTextStorage; }
 
 private:
     TTextOverlayEntry screenMessageEntry(int Kind) const;

@@ -135,4 +135,27 @@ void TTextStorage::clearSpeechBubbles()
     m_SpeechBubbles.clear();
 }
 
+bool TTextStorage::anchoredRichTextsEnabled() const
+{
+    return m_AnchoredRichTextsEnabled;
+}
+
+int TTextStorage::anchoredRichTextCount() const
+{
+    return static_cast<int>(m_AnchoredRichTexts.size());
+}
+
+TAnchoredRichText TTextStorage::anchoredRichText(int Index) const
+{
+    if (Index < 0 || Index >= anchoredRichTextCount())
+        return TAnchoredRichText {};
+    return m_AnchoredRichTexts[static_cast<std::size_t>(Index)];
+}
+
+void TTextStorage::setAnchoredRichTexts(bool Enabled, std::vector<TAnchoredRichText> Texts)
+{
+    m_AnchoredRichTextsEnabled = Enabled;
+    m_AnchoredRichTexts = std::move(Texts);
+}
+
 } // namespace zarno::chat

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chat/TAnchoredRichText.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -61,6 +63,13 @@ public:
     virtual void addSpeechBubble(const std::shared_ptr<TPersonalizedSpeechBubble>& pBubble);
     virtual void clearSpeechBubbles();
 
+    // Rich texts anchored at map fields; the overlay shows the active ones while they are enabled.
+    virtual bool anchoredRichTextsEnabled() const;
+    virtual int anchoredRichTextCount() const;
+    // An inactive, empty text for an index outside the list.
+    virtual TAnchoredRichText anchoredRichText(int Index) const;
+    virtual void setAnchoredRichTexts(bool Enabled, std::vector<TAnchoredRichText> Texts);
+
 public Q_SLOTS:
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
 
@@ -77,6 +86,8 @@ private:
 
     std::array<TScreenMessage, ScreenMessageSlotCount> m_ScreenMessages;
     std::vector<std::shared_ptr<TPersonalizedSpeechBubble>> m_SpeechBubbles;
+    bool m_AnchoredRichTextsEnabled = false;
+    std::vector<TAnchoredRichText> m_AnchoredRichTexts;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     int m_MaximumSpeechBubbleCount;
     int m_MaximumWaitingCount;

@@ -51,6 +51,7 @@ public:
 
     TSpeechBubbleController* screenTextBubble(int Kind) const;
     const std::vector<std::unique_ptr<TSpeechBubbleController>>& speechBubbles() const { return m_PlainTextPool; }
+    const std::vector<std::unique_ptr<TSpeechBubbleController>>& richTextBubbles() const { return m_RichTextPool; }
 
 public Q_SLOTS:
     void triggerUpdate();
@@ -63,6 +64,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TSpeechBubbleController> makeBubble();
+    std::vector<zarno::chat::TTextOverlayEntry> anchoredRichTextEntries() const;
     void fillPool(std::vector<std::unique_ptr<TSpeechBubbleController>>& Pool,
         const std::vector<zarno::chat::TTextOverlayEntry>& Entries);
     void placeScreenTexts();
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<zarno::renderer::TWorldMapCamera> m_pCamera;
     std::array<std::unique_ptr<TSpeechBubbleController>, ScreenTextCount> m_ScreenTextBubbles;
     QQmlComponent* m_pTemplate = nullptr;
+    std::vector<std::unique_ptr<TSpeechBubbleController>> m_RichTextPool;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_PlainTextPool;
     // Every bubble in creation order, the screen texts first.
     std::vector<TSpeechBubbleController*> m_AllBubbles;

@@ -397,3 +397,36 @@ TEST_F(SpeechBubbleOverlay, ABrokenTemplateIsLoggedAndTheOverlayStaysIdle)
     EXPECT_TRUE(pOverlay->speechBubbles().empty());
     EXPECT_EQ(pOverlay->screenTextBubble(0), nullptr);
 }
+
+TEST_F(SpeechBubbleOverlay, ActiveAnchoredRichTextsGetBubblesOfTheirOwnWhileEnabled)
+{
+    start();
+    const auto richText = [](bool Active, const char* Text, int X) {
+        return zarno::chat::TAnchoredRichText { Active, QString::fromLatin1(Text), Qt::green,
+            TWorldMapCoordinate(X, 4, 0) };
+    };
+    pTexts->setAnchoredRichTexts(
+        false, { richText(true, "<b>a</b>\nb", 6), richText(false, "hidden", 9), richText(true, "c", 12) });
+    speak(1);
+    pOverlay->triggerUpdate();
+    EXPECT_TRUE(pOverlay->richTextBubbles().empty()) << "switched off";
+
+    pTexts->setAnchoredRichTexts(
+        true, { richText(true, "<b>a</b>\nb", 6), richText(false, "hidden", 9), richText(true, "c", 12) });
+    pOverlay->triggerUpdate();
+    Qml.incubateAll();
+    pOverlay->triggerUpdate();
+    const auto& Pool = pOverlay->richTextBubbles();
+    ASSERT_EQ(Pool.size(), 2U) << "inactive texts are left out";
+    EXPECT_EQ(Pool[0]->text(), QStringLiteral("<b>a</b><br>\nb")) << "markup kept, line breaks made HTML";
+    EXPECT_EQ(Pool[1]->text(), QStringLiteral("c"));
+    EXPECT_EQ(pOverlay->speechBubbles().size(), 1U) << "the speech texts keep their own pool";
+    for (const auto& pBubble : Pool)
+        EXPECT_TRUE(pBubble->isVisible());
+
+    pTexts->setAnchoredRichTexts(true, { richText(true, "c", 12) });
+    pOverlay->triggerUpdate();
+    ASSERT_EQ(Pool.size(), 2U) << "pools never shrink";
+    EXPECT_TRUE(Pool[0]->isVisible());
+    EXPECT_FALSE(Pool[1]->isVisible());
+}
