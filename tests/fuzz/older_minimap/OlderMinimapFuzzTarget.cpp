@@ -1,0 +1,63 @@
+// A minimap file from disk: the first byte chooses what it is (remainder 0 by 3: a standalone automap file of area
+// (32256, 31744, 7), 1: a Flash client export, both as a player may pick any file; 2: the client's own marker file,
+// which may be damaged), the rest is the file. The import writes its tiles below a temporary folder. Nothing may
+// crash.
+
+#include "minimap/MinimapMarkerFileConversion.h"
+#include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "minimap/TOlderMinimapImporter.h"
+#include "protobuf/minimap.pb.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
+{
+    if (Size == 0) {
+        return 0;
+    }
+    if (pData[0] % 3 == 2) {
+        zarno::protobuf::minimap::MinimapMarkerFileContent Content;
+        if (Content.ParseFromArray(pData + 1, static_cast<int>(Size - 1))) {
+            zarno::minimap::TMinimapMarkerStorage Markers;
+            Markers.setMarkersFromMinimapMarkerFile(Content);
+            zarno::minimap::markerFileContentFromMarkers(*zarno::minimap::markersFromMarkerFileContent(Content));
+        }
+        return 0;
+    }
+    QTemporaryDir Base;
+    if (!Base.isValid() || !QDir(Base.path()).mkpath(QStringLiteral("bin"))) {
+        return 0;
+    }
+    const bool Standalone = pData[0] % 3 == 0;
+    const QString Path = Base.filePath(Standalone ? QStringLiteral("12612407.map") : QStringLiteral("export.txt"));
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly)) {
+        return 0;
+    }
+    File.write(reinterpret_cast<const char*>(pData + 1), static_cast<qint64>(Size - 1));
+    File.close();
+
+    const auto pFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        QDir(Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    const auto pDiskIO = std::make_shared<zarno::minimap::TMinimapDiskIOAsync>(pFiles);
+    zarno::minimap::TOlderMinimapImporter Importer(std::make_shared<zarno::minimap::TMinimapTileStorage>(),
+        std::make_shared<zarno::minimap::TMinimapMarkerStorage>(), pDiskIO);
+    if (Standalone) {
+        Importer.importStandaloneClientFile(QFileInfo(Path));
+    } else {
+        Importer.importFlashClientFile(Path);
+    }
+    pDiskIO->waitForAllDiskOperations();
+    return 0;
+}
