@@ -8,6 +8,14 @@ QtObject {
     readonly property int mapWindowMinWidth: 480
     readonly property int mapWindowMargins: 2
     readonly property int sidebarWidth: 176
+    // A sidebar widget: header line and frame around its content; minimized it shows only those.
+    readonly property int widgetHeaderLineHeight: 15
+    readonly property int widgetBorderWidth: 4
+    readonly property int widgetMinimizedHeight: widgetHeaderLineHeight + widgetBorderWidth
+    readonly property int defaultInitialContentHeight: 38
+    readonly property int sideBarPanelPaneBorderWidth: 2
+    readonly property int sideBarPanelVerticalDistance: 4
+    readonly property int sideBarPanelHorizontalBorderDistance: 6
     readonly property int marginUnrelated: 10
     readonly property int marginRelated: 5
 

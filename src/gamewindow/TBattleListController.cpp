@@ -2,8 +2,9 @@
 
 namespace zarno::gamewindow {
 
-TBattleListController::TBattleListController(QObject* pParent)
-    : TSidebarWidgetControllerBase(pParent)
+TBattleListController::TBattleListController(
+    const QUrl& QmlUrl, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
+    : TSidebarWidgetControllerBase(QmlUrl, pGameWindowQuickItem, pQmlEngine)
 {
 }
 

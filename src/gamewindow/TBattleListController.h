@@ -26,7 +26,7 @@ public:
     };
     Q_ENUM(EBattleListWidgetFilterKey)
 
-    explicit TBattleListController(QObject* pParent = nullptr);
+    TBattleListController(const QUrl& QmlUrl, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TBattleListController() override;
 };
 

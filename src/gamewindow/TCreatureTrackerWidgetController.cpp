@@ -2,8 +2,9 @@
 
 namespace zarno::gamewindow {
 
-TCreatureTrackerWidgetController::TCreatureTrackerWidgetController(QObject* pParent)
-    : TSidebarWidgetControllerBase(pParent)
+TCreatureTrackerWidgetController::TCreatureTrackerWidgetController(
+    const QUrl& QmlUrl, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
+    : TSidebarWidgetControllerBase(QmlUrl, pGameWindowQuickItem, pQmlEngine)
 {
 }
 

@@ -16,7 +16,7 @@ public:
     };
     Q_ENUM(EWidgetMode)
 
-    explicit TCreatureTrackerWidgetController(QObject* pParent = nullptr);
+    TCreatureTrackerWidgetController(const QUrl& QmlUrl, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TCreatureTrackerWidgetController() override;
 };
 

@@ -92,6 +92,17 @@ void TEventFilterManager::setDialogFocus(bool HasFocus)
     }
 }
 
+void TEventFilterManager::setWidgetFocus(bool HasFocus)
+{
+    m_WidgetFocus = HasFocus;
+    updateEventFilters();
+    if (HasFocus) {
+        Q_EMIT requestDialogFocus();
+    } else {
+        Q_EMIT releaseDialogFocus();
+    }
+}
+
 void TEventFilterManager::applyFilter(QObject* pFilter, bool Wanted, bool& Installed)
 {
     QCoreApplication* pApplication = QCoreApplication::instance();
@@ -111,14 +122,15 @@ void TEventFilterManager::updateEventFilters()
     // The order matters: Qt asks the filter installed last first, so the key event handler, installed after the
     // shortcut filter, sees every key before a hotkey can consume it.
     const bool KeyboardTaken = m_ContextMenuShown || m_TutorialOverlayShown;
+    const bool FocusTaken = m_DialogFocus || m_WidgetFocus;
     applyFilter(m_pKeyboardShortcutHandler ? m_pKeyboardShortcutHandler->keyboardEventFilter() : nullptr,
         m_KeyboardShortcutsEnabled && !KeyboardTaken && !m_RecordingKeyboardShortcut, m_ShortcutFilterInstalled);
     if (m_pKeyboardShortcutHandler) {
-        m_pKeyboardShortcutHandler->setSuspended(m_DialogFocus);
+        m_pKeyboardShortcutHandler->setSuspended(FocusTaken);
     }
     const bool KeyEventHandlerWasInstalled = m_KeyEventHandlerInstalled;
     applyFilter(m_pKeyEventHandler.get(),
-        m_KeyEventHandlingEnabled && !m_DialogFocus && !KeyboardTaken && !m_RecordingKeyboardShortcut,
+        m_KeyEventHandlingEnabled && !FocusTaken && !KeyboardTaken && !m_RecordingKeyboardShortcut,
         m_KeyEventHandlerInstalled);
     if (KeyEventHandlerWasInstalled && !m_KeyEventHandlerInstalled && m_pKeyEventHandler
         && m_pKeyEventHandler->keyboardStatusStorage()) {

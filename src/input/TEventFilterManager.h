@@ -36,6 +36,9 @@ public:
     void setGameWindowShown(bool Shown);
     // A dialog or a sidebar widget takes (true) or gives back (false) the keyboard; announced on every call.
     void setDialogFocus(bool HasFocus);
+    // A sidebar widget's text field takes (true) or gives back (false) the keyboard; kept apart from the dialogs'
+    // state so that a widget letting go never clears a dialog's hold. Announced like setDialogFocus.
+    void setWidgetFocus(bool HasFocus);
 
     void updateEventFilters();
 
@@ -74,6 +77,7 @@ private:
     bool m_KeyEventHandlingEnabled = false;
     bool m_RecordingKeyboardShortcut = false;
     bool m_DialogFocus = false;
+    bool m_WidgetFocus = false;
     bool m_ContextMenuShown = false;
     bool m_TutorialOverlayShown = false;
     bool m_GameWindowShown = false;

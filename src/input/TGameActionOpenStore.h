@@ -1,12 +1,13 @@
 #pragma once
 
 #include "input/TGameActionSimple.h"
+#include "store/TStoreOpenParameters.h"
 
 #include <QString>
 
 namespace zarno::input {
 
-// Open the store, optionally at a category.
+// Open the store, optionally at a category, or at the target the parameters describe.
 class TGameActionOpenStore : public gameactions::TGameActionSimple
 {
 public:
@@ -18,10 +19,18 @@ public:
     {
     }
 
+    explicit TGameActionOpenStore(const zarno::store::TStoreOpenParameters& Parameters)
+        : gameactions::TGameActionSimple(Type)
+        , m_Parameters(Parameters)
+    {
+    }
+
     const QString& category() const { return m_Category; }
+    const zarno::store::TStoreOpenParameters& parameters() const { return m_Parameters; }
 
 private:
     QString m_Category;
+    zarno::store::TStoreOpenParameters m_Parameters;
 };
 
 } // namespace zarno::input

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zarno::gamewindow {
+
+// A sidebar of the game window: right-hand ones 0, 1, 2 … from the window's edge inwards (0 holds the panels),
+// left-hand ones 100, 101 … from the left edge inwards.
+using TSidebarID = uint8_t;
+
+// A widget or panel that is in no sidebar.
+constexpr TSidebarID NoSidebarId = 255;
+
+} // namespace zarno::gamewindow
