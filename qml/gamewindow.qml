@@ -2,21 +2,62 @@ import QtQuick 2.5
 import QtQuick.Controls 2.13
 import QtQuick.Layouts 1.3
 import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
-// The game screen. The client finds its parts by object name and hands each to the controller that fills it;
+// The one view of the client window: the start screen (login, hints, events, live figures, links) and the game
+// screen. The client finds the game's parts by object name and hands each to the controller that fills it;
 // everything that draws a dialog draws into "dialogPlaceholder", which lies above all other content.
 Item {
     id: gameWindow
 
     property var controller: null
+    readonly property bool inGame: controller !== null && controller.gameWindowState === "INGAME"
 
     anchors.fill: parent
+    state: controller !== null ? controller.gameWindowState : ""
+
+    states: [
+        State { name: ""; PropertyChanges { target: startScreen; visible: true } },
+        State { name: "INGAME"; PropertyChanges { target: startScreen; visible: false } }
+    ]
+    onStateChanged: {
+        if (state === "INGAME")
+            bindFocusToChatInput()
+        else
+            focusLoginFields()
+    }
+
+    // On the start screen the keyboard belongs to the login fields; in the game to the chat input.
+    function bindFocusToChatInput() {
+        if (inGame)
+            chatInputFocus.forceActiveFocus()
+        else
+            focusLoginFields()
+    }
+    function releaseFocusFromChatInput() {
+        gameWindow.forceActiveFocus()
+    }
+    function focusLoginFields() {
+        if (emailField.text.length === 0)
+            emailField.forceActiveFocus()
+        else
+            passwordField.forceActiveFocus()
+    }
+    function sendLogin() {
+        if (controller === null || emailField.text.length === 0 || passwordField.text.length === 0)
+            return
+        controller.loginPressed(emailField.text, passwordField.text)
+        passwordField.text = ""
+        if (!controller.rememberEmail)
+            emailField.text = ""
+    }
 
     RowLayout {
         id: leftSidebarPlaceholder
         objectName: "leftSidebarPlaceholder"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         spacing: 0
+        visible: gameWindow.inGame
 
         Item {
             objectName: "leftSidebarManager"
@@ -28,12 +69,14 @@ Item {
         objectName: "leftActionBars"
         anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: bottomActionBars.top }
         width: 0
+        onWidthChanged: gameWindow.reportStatusActionBarWidth()
     }
 
     SplitView {
         id: mainFrame
         objectName: "mainFrame"
         orientation: Qt.Vertical
+        visible: gameWindow.inGame
         anchors {
             left: leftSidebarPlaceholder.right; right: rightSidebarPlaceholder.left
             top: parent.top; bottom: cooldownBar.top
@@ -44,16 +87,44 @@ Item {
             objectName: "mapWindowPane"
 
             // Read by the map window controller: the width the map leaves free, and the scale it is drawn at.
-            property int unusedWidth: 0
+            property int unusedWidth: Math.max(0, width - mapWindow.width)
             property real mapWindowScaleFactor: 1.0
+            property var mapWindowController: null
 
             SplitView.fillHeight: true
+            SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.upperPaneHeight > 0
+                                       ? gameWindow.controller.upperPaneHeight : 400
+            onHeightChanged: gameWindow.storeLayout()
+
+            MapWindow {
+                id: mapWindow
+                anchors.fill: parent
+            }
         }
 
         Item {
             objectName: "chat"
-            SplitView.preferredHeight: 150
+            SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.lowerPaneHeight > 0
+                                       ? gameWindow.controller.lowerPaneHeight : 150
+
+            // Takes the keyboard in the game until the chat brings its own input line.
+            Item {
+                id: chatInputFocus
+                objectName: "chatInputFocus"
+                anchors.fill: parent
+            }
         }
+    }
+
+    function storeLayout() {
+        if (controller === null || !inGame)
+            return
+        controller.upperPaneHeight = Math.round(mapWindowPane.height)
+        controller.lowerPaneHeight = Math.round(mainFrame.height - mapWindowPane.height)
+    }
+    function reportStatusActionBarWidth() {
+        if (controller !== null)
+            controller.leftAndRightStatusActionBarWidthChanged(0)
     }
 
     Item {
@@ -74,6 +145,7 @@ Item {
         objectName: "rightActionBars"
         anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: bottomActionBars.top }
         width: 0
+        onWidthChanged: gameWindow.reportStatusActionBarWidth()
     }
 
     RowLayout {
@@ -81,10 +153,261 @@ Item {
         objectName: "rightSidebarPlaceholder"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         spacing: 0
+        visible: gameWindow.inGame
 
         Item {
             objectName: "rightSidebarManager"
             Layout.fillHeight: true
+        }
+    }
+
+    Item {
+        id: startScreen
+        objectName: "startScreen"
+        anchors.fill: parent
+
+        Image {
+            objectName: "dragonLogo"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+            source: gameWindow.controller !== null ? gameWindow.controller.dragonLogoSource : ""
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (gameWindow.controller !== null) gameWindow.controller.zarnoLogoPressed()
+            }
+        }
+
+        ZarnoDialogFrameWithCaption {
+            id: loginBox
+            objectName: "loginBox"
+            width: 320
+            height: loginColumn.implicitHeight + ZarnoStyle.captionHeight + 4 * ZarnoStyle.marginRelated
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+            visible: gameWindow.controller === null || !gameWindow.controller.isAuthenticated
+            caption: qsTrId("login_caption")
+
+            ColumnLayout {
+                id: loginColumn
+                anchors { fill: parent; margins: ZarnoStyle.marginRelated }
+                spacing: ZarnoStyle.marginRelated
+
+                ZarnoTextField {
+                    id: emailField
+                    objectName: "emailField"
+                    Layout.fillWidth: true
+                    allowSpaces: false
+                    maximumLength: ZarnoStyle.eMailAdressLength
+                    placeholderText: qsTrId("login_email")
+                    echoMode: gameWindow.controller !== null && !gameWindow.controller.showEmailAsPlainText
+                              ? TextInput.Password : TextInput.Normal
+                    text: gameWindow.controller !== null ? gameWindow.controller.initialLoginEmail : ""
+                    Keys.onReturnPressed: gameWindow.sendLogin()
+                    Keys.onEnterPressed: gameWindow.sendLogin()
+                }
+                ZarnoTextField {
+                    id: passwordField
+                    objectName: "passwordField"
+                    Layout.fillWidth: true
+                    maximumLength: ZarnoStyle.passwordLength
+                    placeholderText: qsTrId("login_password")
+                    echoMode: TextInput.Password
+                    contextMenuEnabled: false
+                    Keys.onReturnPressed: gameWindow.sendLogin()
+                    Keys.onEnterPressed: gameWindow.sendLogin()
+                }
+                ZarnoText {
+                    objectName: "capsLockWarning"
+                    visible: gameWindow.controller !== null && gameWindow.controller.isCapsLockActive
+                    text: qsTrId("caps_lock_active")
+                }
+                ZarnoCheckBox {
+                    objectName: "rememberEmailCheckBox"
+                    text: qsTrId("login_remember_email")
+                    target: gameWindow.controller
+                    propertyName: "rememberEmail"
+                }
+                ZarnoCheckBox {
+                    objectName: "showEmailCheckBox"
+                    text: qsTrId("login_show_email")
+                    target: gameWindow.controller
+                    propertyName: "showEmailAsPlainText"
+                }
+                RowLayout {
+                    ZarnoButton {
+                        objectName: "loginButton"
+                        text: qsTrId("login_button")
+                        enabled: emailField.text.length > 0 && passwordField.text.length > 0
+                        onClicked: gameWindow.sendLogin()
+                    }
+                    ZarnoButton {
+                        objectName: "createAccountButton"
+                        text: qsTrId("create_account_button")
+                        visible: gameWindow.controller !== null && gameWindow.controller.createAccountEnabled
+                        onClicked: gameWindow.controller.handleCreateNewAccount()
+                    }
+                }
+                ZarnoText {
+                    objectName: "forgotLink"
+                    text: qsTrId("login_forgot_email_or_password")
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (gameWindow.controller !== null)
+                                       gameWindow.controller.forgotEMailAddressOrPasswordPressed()
+                    }
+                }
+            }
+        }
+
+        ZarnoDialogFrameWithCaption {
+            id: hintBox
+            objectName: "hintBox"
+            width: 300
+            height: 220
+            anchors { left: parent.left; top: parent.top; margins: 20 }
+            caption: gameWindow.controller !== null ? gameWindow.controller.hintAreaTitle : qsTrId("hint_area_title")
+
+            Text {
+                objectName: "hintText"
+                anchors { fill: parent; margins: ZarnoStyle.marginRelated }
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                color: ZarnoStyle.textColor
+                font.pixelSize: ZarnoStyle.fontPixelSize
+                text: gameWindow.controller !== null ? gameWindow.controller.hintAreaRichText : qsTrId("default_hint")
+                // Links open only through the controller, which hands them to the website handler.
+                onLinkActivated: if (gameWindow.controller !== null) gameWindow.controller.linkClicked(link)
+                onLinkHovered: if (gameWindow.controller !== null) gameWindow.controller.linkHoverChanged(link !== "")
+            }
+        }
+
+        ZarnoDialogFrameWithCaption {
+            id: eventBox
+            objectName: "eventSchedule"
+            width: 300
+            height: 200
+            anchors { right: parent.right; top: parent.top; margins: 20 }
+            caption: qsTrId("event_schedule_caption")
+
+            ColumnLayout {
+                anchors { fill: parent; margins: ZarnoStyle.marginRelated }
+
+                ZarnoText {
+                    text: qsTrId("event_schedule_current")
+                    ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
+                    ToolTip.text: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleCurrentTooltip : ""
+                    MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true }
+                }
+                Repeater {
+                    objectName: "currentEvents"
+                    model: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleCurrent : []
+                    delegate: Rectangle {
+                        Layout.fillWidth: true
+                        height: 16
+                        color: modelData.primaryColor
+                        border.color: modelData.secondaryColor
+                        ZarnoText { anchors.centerIn: parent; text: modelData.title }
+                    }
+                }
+                ZarnoText {
+                    text: qsTrId("event_schedule_upcoming")
+                    ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
+                    ToolTip.text: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleUpcomingTooltip : ""
+                    MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true }
+                }
+                Repeater {
+                    objectName: "upcomingEvents"
+                    model: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleUpcoming : []
+                    delegate: Rectangle {
+                        Layout.fillWidth: true
+                        height: 16
+                        color: modelData.primaryColor
+                        border.color: modelData.secondaryColor
+                        ZarnoText { anchors.centerIn: parent; text: modelData.title }
+                    }
+                }
+                ZarnoButton {
+                    objectName: "calendarButton"
+                    text: qsTrId("event_schedule_open_calendar")
+                    SequentialAnimation on opacity {
+                        running: gameWindow.controller !== null && gameWindow.controller.newEventToday
+                        loops: Animation.Infinite
+                        alwaysRunToEnd: true
+                        NumberAnimation { to: 0.4; duration: 600 }
+                        NumberAnimation { to: 1.0; duration: 600 }
+                    }
+                    onClicked: gameWindow.controller.requestOpenCalendar()
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "liveFigures"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+
+            ZarnoText {
+                text: gameWindow.controller !== null
+                      ? qsTrId("startscreen_players_online").arg(gameWindow.controller.onlinePlayerCount) : ""
+            }
+            ZarnoText {
+                text: gameWindow.controller !== null
+                      ? qsTrId("startscreen_boosted_creature").arg(gameWindow.controller.boostedCreatureName) : ""
+            }
+            ZarnoText {
+                text: gameWindow.controller !== null
+                      ? qsTrId("startscreen_boosted_boss").arg(gameWindow.controller.boostedBossName) : ""
+            }
+            RowLayout {
+                ZarnoButton {
+                    text: qsTrId("startscreen_twitch")
+                    onClicked: gameWindow.controller.twitchLogoPressed()
+                }
+                ZarnoButton {
+                    text: qsTrId("startscreen_youtube")
+                    onClicked: gameWindow.controller.youTubeLogoPressed()
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "startScreenButtons"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+
+            ZarnoButton {
+                objectName: "optionsButton"
+                text: qsTrId("options")
+                onClicked: gameWindow.controller.optionsPressed()
+            }
+            ZarnoButton {
+                objectName: "manageAccountButton"
+                text: qsTrId("startscreen_manage_account")
+                onClicked: gameWindow.controller.manageAccountPressed()
+            }
+            ZarnoButton {
+                objectName: "newAccountButton"
+                text: qsTrId("startscreen_create_account")
+                onClicked: gameWindow.controller.createNewAccountPressed()
+            }
+            ZarnoButton {
+                objectName: "muteAnthemButton"
+                text: gameWindow.controller !== null && gameWindow.controller.anthemMuted
+                      ? qsTrId("startscreen_unmute_anthem") : qsTrId("startscreen_mute_anthem")
+                enabled: gameWindow.controller !== null && !gameWindow.controller.musicMuted
+                onClicked: gameWindow.controller.muteAnthemPressed()
+            }
+            ZarnoButton {
+                objectName: "manageClientsButton"
+                text: qsTrId("startscreen_manage_clients")
+                onClicked: gameWindow.controller.manageClientsPressed()
+            }
+            ZarnoButton {
+                objectName: "halvornButton"
+                text: qsTrId("startscreen_halvorn")
+                onClicked: gameWindow.controller.halvornLogoPressed()
+            }
+            ZarnoButton {
+                objectName: "quitButton"
+                text: qsTrId("startscreen_quit")
+                onClicked: gameWindow.controller.quitPressed()
+            }
         }
     }
 

@@ -15,6 +15,118 @@
         <source>Loading</source>
         <translation>Loading</translation>
     </message>
+    <message id="login_caption">
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message id="login_email">
+        <source>E-mail address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message id="login_password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="caps_lock_active">
+        <source>Caps Lock is on.</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="login_remember_email">
+        <source>Remember e-mail address</source>
+        <translation>Remember e-mail address</translation>
+    </message>
+    <message id="login_show_email">
+        <source>Show e-mail address</source>
+        <translation>Show e-mail address</translation>
+    </message>
+    <message id="login_button">
+        <source>Log In</source>
+        <translation>Log In</translation>
+    </message>
+    <message id="create_account_button">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="login_forgot_email_or_password">
+        <source>Forgot e-mail address or password?</source>
+        <translation>Forgot e-mail address or password?</translation>
+    </message>
+    <message id="hint_area_title">
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="default_hint">
+        <source>Welcome to Zarno! Press the options button to set up the client to your liking.</source>
+        <translation>Welcome to Zarno! Press the options button to set up the client to your liking.</translation>
+    </message>
+    <message id="event_schedule_caption">
+        <source>Event Schedule</source>
+        <translation>Event Schedule</translation>
+    </message>
+    <message id="event_schedule_current">
+        <source>Running now</source>
+        <translation>Running now</translation>
+    </message>
+    <message id="event_schedule_upcoming">
+        <source>Coming up</source>
+        <translation>Coming up</translation>
+    </message>
+    <message id="event_schedule_open_calendar">
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="startscreen_players_online">
+        <source>%1 players online</source>
+        <translation>%1 players online</translation>
+    </message>
+    <message id="startscreen_boosted_creature">
+        <source>Boosted creature: %1</source>
+        <translation>Boosted creature: %1</translation>
+    </message>
+    <message id="startscreen_boosted_boss">
+        <source>Boosted boss: %1</source>
+        <translation>Boosted boss: %1</translation>
+    </message>
+    <message id="startscreen_twitch">
+        <source>Twitch</source>
+        <translation>Twitch</translation>
+    </message>
+    <message id="startscreen_youtube">
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="startscreen_manage_account">
+        <source>Manage Account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="startscreen_create_account">
+        <source>Create Account</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="startscreen_unmute_anthem">
+        <source>Play Anthem</source>
+        <translation>Play Anthem</translation>
+    </message>
+    <message id="startscreen_mute_anthem">
+        <source>Mute Anthem</source>
+        <translation>Mute Anthem</translation>
+    </message>
+    <message id="startscreen_manage_clients">
+        <source>Manage Clients</source>
+        <translation>Manage Clients</translation>
+    </message>
+    <message id="startscreen_halvorn">
+        <source>Halvorn</source>
+        <translation>Halvorn</translation>
+    </message>
+    <message id="startscreen_quit">
+        <source>Exit Client</source>
+        <translation>Exit Client</translation>
+    </message>
     <message id="error">
         <source>Error</source>
         <translation>Error</translation>

@@ -45,6 +45,7 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/TTargetSelectionController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -71,6 +72,8 @@
 #include "qmlcomponents/TSoundHelperService.h"
 #include "sessiondump/TSessiondumpCatalog.h"
 #include "shared/LauncherHelpers.h"
+#include "shared/QNetworkAccessManagerWrapper.h"
+#include "shared/TCapsLockProbe.h"
 #include "shared/TClipboardHelper.h"
 #include "shared/TClockService.h"
 #include "shared/TCrashHandler.h"
@@ -95,6 +98,9 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -355,10 +361,14 @@ void TGameClient::assembleGameWindow()
 {
     const QUrl ClientWebServiceUrl = config()->getUrl(QStringLiteral("clientWebService"), QUrl());
     const QUrl HintsUrl = config()->getUrl(QStringLiteral("hintsUrl"), QUrl());
+    // The hints come over a manager of their own: one transfer at a time, beside the client's pool.
+    auto pHintsNetworkAccess
+        = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
     m_pGameWindowController = std::make_shared<zarno::gamewindow::TGameWindowController>(gameActionRouter(),
         appearanceInstanceFactory(), m_pQmlEngine, clientOptions(), m_pPlaceholderItem, m_pEventFilterManager, HintsUrl,
-        ClientWebServiceUrl, zarnoFileSystemHelper(), m_pClockService);
-    m_pGameWindowController->initializeGameWindow();
+        ClientWebServiceUrl, std::move(pHintsNetworkAccess), zarnoFileSystemHelper(), m_pClockService,
+        createCapsLockProbe(), operatingSystemWarningText(operatingSystemFacts()));
+    m_pGameWindowController->createGameWindowItem();
     if (m_startMode != 0) {
         throw std::logic_error("can't happen");
     }
@@ -506,7 +516,7 @@ void TGameClient::showStartNotices()
         pOptions->setRendererChangeConfirmationRequired(false);
         pOptions->setRendererIndex(0);
         pOptions->saveToJsonFile();
-        m_pGameWindowController->askToKeepRenderer(Renderer);
+        m_pGameWindowController->askKeepRendererAfterRestart(Renderer);
     }
 }
 
@@ -772,6 +782,11 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
     } catch (const std::exception& Error) {
         reportFailure("A game action of the client failed:", Error);
     }
+}
+
+std::shared_ptr<zarno::shared::ICapsLockProbe> TGameClient::createCapsLockProbe()
+{
+    return std::make_shared<zarno::shared::TCapsLockProbe>();
 }
 
 std::shared_ptr<::shared::IClockService> TGameClient::createClockService()
@@ -1264,7 +1279,7 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::cr
                     m_pConnectingDialog->closeDialog();
                 }
                 if (m_pGameWindowController) {
-                    m_pGameWindowController->showGameView();
+                    m_pGameWindowController->showGameScreen();
                 }
             } catch (const std::exception& Error) {
                 reportFailure("Showing the game view failed:", Error);
@@ -1480,8 +1495,22 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
     }
 }
 
-// Target selection follows with the game window's target-selection controller.
-void TGameClient::onStartTargetSelection() { }
+void TGameClient::onStartTargetSelection()
+{
+    try {
+        // The game window publishes the controller when it builds its view; before that nothing can be picked.
+        QObject* pPublished = m_pQmlEngine != nullptr
+            ? m_pQmlEngine->rootContext()
+                  ->contextProperty(QStringLiteral("zarnoTargetSelectionController"))
+                  .value<QObject*>()
+            : nullptr;
+        if (auto* pController = qobject_cast<zarno::gamewindow::TTargetSelectionController*>(pPublished)) {
+            pController->startTargetSelection();
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Starting the target selection failed:", Error);
+    }
+}
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
 {

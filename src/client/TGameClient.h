@@ -86,6 +86,7 @@ namespace zarno::news {
 class TNewsStorage;
 }
 namespace zarno::shared {
+class ICapsLockProbe;
 class TZarnoClipboardHelper;
 class TZarnoUrlTools;
 } // namespace zarno::shared
@@ -157,6 +158,8 @@ public Q_SLOTS:
 protected:
     // Seams for tests: the clock of the client, and the short blocking wait of the frame pacing.
     virtual std::shared_ptr<::shared::IClockService> createClockService();
+    // Seam for tests: the Caps Lock state that the start screen's password warning follows.
+    virtual std::shared_ptr<zarno::shared::ICapsLockProbe> createCapsLockProbe();
     virtual void sleepGuiThread(qint64 Microseconds);
     // Seam for tests: starts loading the asset catalogue.
     virtual void startLoadingAssets();

@@ -32,6 +32,10 @@ public:
         return m_DestinationLocationContext;
     }
     bool confirmed() const { return m_Confirmed; }
+    // MoveWholeStack moves the whole stack without asking for an amount.
+    static constexpr quint8 MoveWholeStack = 1;
+    quint8 moveMode() const { return m_MoveMode; }
+    void setMoveMode(quint8 MoveMode) { m_MoveMode = MoveMode; }
     void setDestinationLocationContext(const std::shared_ptr<IGameActionContext>& DestinationLocationContext)
     {
         m_DestinationLocationContext = DestinationLocationContext;
@@ -44,6 +48,7 @@ private:
     quint8 m_Amount;
     std::shared_ptr<IGameActionContext> m_DestinationLocationContext;
     bool m_Confirmed;
+    quint8 m_MoveMode = 0;
 };
 
 } // namespace zarno::input

@@ -11,6 +11,9 @@ class TSoundTriggerData
 public:
     // The kind of the sounds that the interface and chat channels trigger.
     static constexpr int InterfaceSoundKind = 1;
+    // The game window tells which screen shows; source holds true while the start screen's background covers the
+    // world.
+    static constexpr int GameWindowStateKind = 2;
 
     int kind = InterfaceSoundKind;
     // The sound's identifier in the sound catalogue.

@@ -21,6 +21,7 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TTargetSelectionController.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
 #include "input/TGameActionSimple.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -262,6 +264,9 @@ TEST_F(GameWindowAssemblyTest, BeforeTheGameWindowOnlyTheCursorControllerIsPubli
     ASSERT_NE(m_Client.m_pGameWindowController->dragAndDropController(), nullptr);
     EXPECT_EQ(zarno::gamewindow::TDragAndDropController::fromQmlContext(m_Engine.rootContext()),
         m_Client.m_pGameWindowController->dragAndDropController());
+    ASSERT_NE(m_Client.m_pGameWindowController->targetSelectionController(), nullptr);
+    EXPECT_EQ(
+        Published("zarnoTargetSelectionController"), m_Client.m_pGameWindowController->targetSelectionController());
     const std::shared_ptr<zarno::gamewindow::TContextMenuController> pFirstMenu
         = zarno::gamewindow::TContextMenuController::instance();
     ASSERT_NE(pFirstMenu, nullptr);
@@ -386,7 +391,7 @@ TEST_F(GameWindowAssemblyTest, KeepingTheRendererRestoresItForGood)
 {
     m_Client.showGameWindow();
     m_pOptions->setRendererIndex(0);
-    m_Client.m_pGameWindowController->askToKeepRenderer(3);
+    m_Client.m_pGameWindowController->askKeepRendererAfterRestart(3);
 
     // The dialog's item names its controller, through which the view answers.
     QObject* pAnswering = nullptr;
@@ -752,9 +757,9 @@ TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFoll
     ASSERT_NE(pSwitch, nullptr);
     EXPECT_EQ(pSwitch->hotkeySetName(), "Aldric Venn");
     EXPECT_NE(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
-    EXPECT_EQ(m_Client.m_pGameWindowController->state(), "STARTSCREEN");
+    EXPECT_EQ(m_Client.m_pGameWindowController->gameWindowState(), "");
 
-    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->state() == "INGAME"; }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->gameWindowState() == "INGAME"; }));
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
 }
@@ -939,3 +944,23 @@ TEST_F(SessionSlotsTest, FromTheDeathBoxEscapeLogsOutAndTheStoreButtonAwaitsTheW
 }
 
 } // namespace
+
+TEST_F(GameWindowAssemblyTest, TheSessionsTargetSelectionRunsThroughTheGameWindowsController)
+{
+    // Before the game window nothing is published: the request is dropped quietly.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onStartTargetSelection"));
+    m_Client.showGameWindow();
+    TAssemblyActionRecorder Routed;
+    QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TAssemblyActionRecorder::handleGameAction);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onStartTargetSelection"));
+    auto* pSelection = m_Client.m_pGameWindowController->targetSelectionController();
+    ASSERT_TRUE(pSelection->isSelecting());
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Release);
+    ASSERT_TRUE(testsupport::waitUntil([pSelection] { return !pSelection->isSelecting(); }));
+    ASSERT_EQ(Routed.actions.size(), 1u);
+    EXPECT_EQ(Routed.actions.front()->type(), 79);
+}

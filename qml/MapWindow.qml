@@ -1,0 +1,120 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// The world map with its overlays. Mouse input goes to the map window controller through the four signals of
+// "mapWindow"; coordinates are in that item's system.
+Item {
+    id: mapWindowRoot
+
+    // The pane's controller, set by the map window controller.
+    readonly property var controller: parent !== null && parent.mapWindowController !== undefined
+                                      ? parent.mapWindowController : null
+
+    Item {
+        id: mapWindow
+        objectName: "mapWindow"
+
+        signal mapWindowClicked(int mouseX, int mouseY, int mouseButton, int keyboardModifiers)
+        signal mapWindowStartDrag(int mouseX, int mouseY, QtObject source)
+        signal mapWindowDragDropped(int mouseX, int mouseY)
+        signal mapWindowTargetSelected(int mouseX, int mouseY)
+
+        anchors.fill: parent
+        clip: true
+
+        WorldMap {
+            objectName: "worldmap"
+            anchors.fill: parent
+        }
+
+        LightMap {
+            objectName: "lightmap"
+            width: parent.width
+            height: parent.height
+        }
+
+        Item {
+            objectName: "worldmapCreatureHUDOverlay"
+            anchors.fill: parent
+        }
+
+        NumericalEffectOverlay {
+            objectName: "numericalEffectOverlay"
+            anchors.fill: parent
+        }
+
+        SpeechBubbleOvelay {
+            objectName: "speechBubbleOvelay"
+            anchors.fill: parent
+        }
+
+        Item {
+            objectName: "tutorialMarkerOverlay"
+            anchors.fill: parent
+        }
+
+        MouseArea {
+            id: mouseArea
+            objectName: "mapWindowMouseArea"
+
+            // A press must move this far before it becomes a drag.
+            readonly property int dragThreshold: 4
+            property point pressPoint: Qt.point(0, 0)
+            property bool dragStarted: false
+            property bool dualButtonClick: false
+
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: true
+
+            onEntered: if (mapWindowRoot.controller !== null) mapWindowRoot.controller.onMapWindowEntered()
+            onExited: if (mapWindowRoot.controller !== null) mapWindowRoot.controller.onMapWindowExited()
+            onPressed: {
+                if (pressedButtons === (Qt.LeftButton | Qt.RightButton)) {
+                    dualButtonClick = true
+                    return
+                }
+                pressPoint = Qt.point(mouse.x, mouse.y)
+                dragStarted = false
+                dualButtonClick = false
+            }
+            onPositionChanged: {
+                if (pressedButtons !== Qt.LeftButton || dragStarted || dualButtonClick)
+                    return
+                var dx = mouse.x - pressPoint.x
+                var dy = mouse.y - pressPoint.y
+                if (Math.sqrt(dx * dx + dy * dy) >= dragThreshold) {
+                    dragStarted = true
+                    mapWindow.mapWindowStartDrag(pressPoint.x, pressPoint.y, mouseArea)
+                }
+            }
+            onReleased: {
+                // The click counts when the last held button goes up.
+                if (pressedButtons !== Qt.NoButton)
+                    return
+                if (!dragStarted) {
+                    if (dualButtonClick)
+                        mapWindow.mapWindowClicked(mouse.x, mouse.y, Qt.MiddleButton, Qt.NoModifier)
+                    else
+                        mapWindow.mapWindowClicked(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                }
+                dragStarted = false
+                dualButtonClick = false
+            }
+            onCanceled: {
+                dragStarted = false
+                dualButtonClick = false
+            }
+        }
+
+        DropArea {
+            objectName: "mapWindowDropArea"
+            anchors.fill: parent
+            keys: [ ZarnoStyle.dragKeyMoveZarnoObject ]
+            onDropped: {
+                drop.accept()
+                mapWindow.mapWindowDragDropped(drop.x, drop.y)
+            }
+        }
+    }
+}

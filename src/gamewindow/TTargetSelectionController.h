@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace zarno::input {
+class IGameAction;
+}
+
+namespace zarno::gamewindow {
+
+class TTargetSelectionEventFilter;
+
+// Picking a target with the mouse for an action that needs one: starts on action 77 unless a dialog is open, and
+// publishes action 79 when it ends, whether or not a target was hit.
+class TTargetSelectionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The root item is the game window's; the controller is its QObject child.
+    explicit TTargetSelectionController(QQuickItem* pRootItem);
+    ~TTargetSelectionController() override;
+
+    TTargetSelectionEventFilter* eventFilter() const { return m_pEventFilter; }
+    bool isSelecting() const { return m_Selecting; }
+    // Turns the cursor into the crosshair, remembers the buttons held now and watches the application's input.
+    void startTargetSelection();
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void onTargetSelectionFinished();
+
+private:
+    void endTargetSelection();
+
+    TTargetSelectionEventFilter* m_pEventFilter;
+    bool m_Selecting = false;
+};
+
+} // namespace zarno::gamewindow

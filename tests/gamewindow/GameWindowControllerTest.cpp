@@ -1,0 +1,471 @@
+#include "config/TClientOptions.h"
+#include "game/TGameActionRouter.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "input/IGameAction.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionOpenOptionsMenuDialog.h"
+#include "input/TGameActionOpenUrl.h"
+#include "input/TGameActionSoundTrigger.h"
+#include "input/TKeyEventHandler.h"
+#include "news/TEventQMLEntry.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/ICapsLockProbe.h"
+#include "shared/QNetworkAccessManagerWrapper.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/EventLoop.h"
+#include "support/TFakeHttpServer.h"
+#include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTimeZone>
+
+#include <memory>
+#include <vector>
+
+using zarno::gamewindow::TGameWindowController;
+
+namespace {
+
+class TWindowTestOptions : public zarno::config::TClientOptions
+{
+public:
+    using TClientOptions::TClientOptions;
+    int saves = 0;
+    void saveToJsonFile() override { ++saves; }
+};
+
+class TWindowTestCapsLock : public zarno::shared::ICapsLockProbe
+{
+public:
+    bool isCapsLockOn() const override { return on; }
+    bool on = false;
+};
+
+class TWindowActionRecorder : public QObject
+{
+public:
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> actions;
+    void record(const std::shared_ptr<zarno::input::IGameAction>& pAction) { actions.push_back(pAction); }
+    std::vector<int> types() const
+    {
+        std::vector<int> Types;
+        for (const auto& pAction : actions) {
+            Types.push_back(pAction->type());
+        }
+        return Types;
+    }
+};
+
+// A time on the server's clock: Berlin's local time on 2026-12-14 (winter, UTC+1).
+QDateTime berlin(int Hour, int Minute, int Second = 0, int DayOffset = 0)
+{
+    return QDateTime(QDate(2026, 12, 14).addDays(DayOffset), QTime(Hour, Minute, Second),
+        QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+}
+
+zarno::news::TEventInformation event(
+    const char* Name, int StartOffset, int EndOffset, quint32 Priority = 0, bool Seasonal = false)
+{
+    zarno::news::TEventInformation Event;
+    Event.name = QString::fromLatin1(Name);
+    Event.description = QStringLiteral("About ") + Event.name;
+    Event.startDate = QDate(2026, 12, 14).addDays(StartOffset);
+    Event.endDate = QDate(2026, 12, 14).addDays(EndOffset);
+    Event.primaryColor = Qt::darkGreen;
+    Event.secondaryColor = Qt::green;
+    Event.displayPriority = Priority;
+    Event.seasonal = Seasonal;
+    return Event;
+}
+
+QStringList titles(const QList<QObject*>& Entries)
+{
+    QStringList Titles;
+    for (QObject* pEntry : Entries) {
+        Titles << static_cast<zarno::news::TEventQMLEntry*>(pEntry)->title();
+    }
+    return Titles;
+}
+
+const QByteArray HintsDocument = R"([{"title":"Ravens","richText":"Feed the ravens of Kelmor."}])";
+
+class GameWindowControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // Off-screen there is no OpenGL; the software scene graph draws the shown window.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Server.listen());
+        m_Server.setRoute("GET", QStringLiteral("/hints"), { 200, {}, HintsDocument });
+        m_Server.setRoute("POST", QStringLiteral("/service"), { 200, {}, QByteArray("{}") });
+        m_pClock->dateTime = berlin(12, 0);
+        m_Window.resize(1024, 768);
+        m_Window.show();
+    }
+
+    // The controller with its view; the start screen shows at once.
+    void build(bool WithView = true)
+    {
+        m_pController
+            = std::make_unique<TGameWindowController>(m_pRouter, nullptr, &m_Engine, m_pOptions, m_Window.contentItem(),
+                m_pFilterManager, m_Server.url(QStringLiteral("/hints")), m_Server.url(QStringLiteral("/service")),
+                std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()),
+                m_pHelper, m_pClock, m_pCapsLock);
+        QObject::connect(m_pController.get(), &TGameWindowController::publishGameAction, &m_Published,
+            &TWindowActionRecorder::record);
+        if (WithView) {
+            m_pController->createGameWindowItem();
+        }
+    }
+
+    QQuickItem* item(const char* Name) const { return m_pController->findItem(QString::fromLatin1(Name)); }
+
+    std::vector<std::shared_ptr<zarno::input::TGameActionSoundTrigger>> soundTriggers() const
+    {
+        std::vector<std::shared_ptr<zarno::input::TGameActionSoundTrigger>> Triggers;
+        for (const auto& pAction : m_Published.actions) {
+            if (auto pTrigger = std::dynamic_pointer_cast<zarno::input::TGameActionSoundTrigger>(pAction)) {
+                Triggers.push_back(pTrigger);
+            }
+        }
+        return Triggers;
+    }
+
+    testsupport::TFakeHttpServer m_Server;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<TWindowTestOptions> m_pOptions = std::make_shared<TWindowTestOptions>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<TWindowTestCapsLock> m_pCapsLock = std::make_shared<TWindowTestCapsLock>();
+    std::shared_ptr<zarno::game::TGameActionRouter> m_pRouter = std::make_shared<zarno::game::TGameActionRouter>();
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pFilterManager
+        = std::make_shared<zarno::input::TEventFilterManager>(
+            nullptr, std::make_shared<zarno::input::TKeyEventHandler>(nullptr), nullptr);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TWindowActionRecorder m_Published;
+    std::unique_ptr<TGameWindowController> m_pController;
+};
+
+TEST_F(GameWindowControllerTest, UncheckingRememberEmailForgetsTheAddressAndSameValuesStaySilent)
+{
+    using zarno::config::EClientOption;
+    m_pOptions->setBoolOption(EClientOption::rememberLoginEmail, true);
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("velmora@example.org"));
+    build(false);
+    QSignalSpy Remember(m_pController.get(), &TGameWindowController::rememberEmailChanged);
+    QSignalSpy Show(m_pController.get(), &TGameWindowController::showEmailChanged);
+
+    m_pController->setRememberEmail(true);
+    m_pController->setShowEmailAsPlainText(m_pController->showEmailAsPlainText());
+    EXPECT_EQ(Remember.count(), 0);
+    EXPECT_EQ(Show.count(), 0);
+    EXPECT_EQ(m_pController->initialLoginEmail(), "velmora@example.org");
+
+    m_pController->setRememberEmail(false);
+    EXPECT_EQ(Remember.count(), 1);
+    EXPECT_TRUE(m_pOptions->getStringOption(EClientOption::loginEmailAddress).isEmpty());
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rememberLoginEmail));
+
+    m_pController->setShowEmailAsPlainText(!m_pController->showEmailAsPlainText());
+    EXPECT_EQ(Show.count(), 1);
+}
+
+TEST_F(GameWindowControllerTest, AnthemButtonTogglesTheOptionAndZeroVolumesMuteTheMusic)
+{
+    using zarno::config::EClientOption;
+    build(false);
+    m_pOptions->setBoolOption(EClientOption::soundAnthemEnabled, true);
+    EXPECT_FALSE(m_pController->anthemMuted());
+    m_pController->muteAnthemPressed();
+    EXPECT_TRUE(m_pController->anthemMuted());
+    m_pController->muteAnthemPressed();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::soundAnthemEnabled));
+
+    struct Case
+    {
+        int master;
+        int music;
+        bool muted;
+    };
+    for (const Case& Row :
+        { Case { 50, 50, false }, Case { 0, 50, true }, Case { 50, 0, true }, Case { 0, 0, true } }) {
+        m_pOptions->setIntOption(EClientOption::soundMasterVolume, Row.master);
+        m_pOptions->setIntOption(EClientOption::soundMusicVolume, Row.music);
+        EXPECT_EQ(m_pController->musicMuted(), Row.muted) << Row.master << " " << Row.music;
+    }
+}
+
+TEST_F(GameWindowControllerTest, ASecondStartScreenChangesNoStateButRefreshesEverythingElse)
+{
+    build();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pController->hintAreaTitle() == "Ravens"; }));
+    EXPECT_EQ(m_pController->gameWindowState(), "");
+    QSignalSpy State(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy Shown(m_pController.get(), &TGameWindowController::startScreenNowDisplayed);
+    QSignalSpy Live(m_pController.get(), &TGameWindowController::liveInformationChanged);
+    QSignalSpy Caps(m_pController.get(), &TGameWindowController::isCapsLockActiveChanged);
+    m_Published.actions.clear();
+    m_pCapsLock->on = true;
+
+    m_pController->showStartScreen();
+
+    EXPECT_EQ(State.count(), 0);
+    EXPECT_EQ(Shown.count(), 1);
+    EXPECT_EQ(Caps.count(), 1);
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    EXPECT_TRUE(testsupport::waitUntil([&Live] { return Live.count() > 0; }));
+    const auto Triggers = soundTriggers();
+    ASSERT_EQ(Triggers.size(), 1u);
+    EXPECT_EQ(Triggers.front()->soundTriggerData().kind, zarno::sound::TSoundTriggerData::GameWindowStateKind);
+    EXPECT_TRUE(Triggers.front()->soundTriggerData().source.toBool());
+    // The hint was picked again from the cache, without a new download.
+    EXPECT_EQ(m_Server.requestCount(QStringLiteral("/hints")), 1);
+}
+
+TEST_F(GameWindowControllerTest, SwitchingScreensMovesStateBackgroundFiltersAndSound)
+{
+    build();
+    QSignalSpy State(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy GameShown(m_pController.get(), &TGameWindowController::gameScreenNowDisplayed);
+    m_Published.actions.clear();
+
+    m_pController->showGameScreen();
+    EXPECT_EQ(m_pController->gameWindowState(), "INGAME");
+    EXPECT_EQ(State.count(), 1);
+    EXPECT_EQ(GameShown.count(), 1);
+    EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
+    EXPECT_TRUE(m_pFilterManager->isKeyEventHandlerInstalled());
+    EXPECT_FALSE(item("startScreen")->isVisible());
+    EXPECT_TRUE(item("mainFrame")->isVisible());
+    ASSERT_EQ(soundTriggers().size(), 1u);
+    EXPECT_FALSE(soundTriggers().front()->soundTriggerData().source.toBool());
+
+    m_pController->showGameScreen();
+    EXPECT_EQ(State.count(), 1);
+
+    m_pController->showStartScreen();
+    EXPECT_EQ(m_pController->gameWindowState(), "");
+    EXPECT_EQ(State.count(), 2);
+    EXPECT_TRUE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
+    EXPECT_FALSE(m_pFilterManager->isKeyEventHandlerInstalled());
+    EXPECT_TRUE(item("startScreen")->isVisible());
+}
+
+TEST_F(GameWindowControllerTest, CapsLockIsReadAgainOnKeyReleaseOnlyWhileTheStartScreenShows)
+{
+    build();
+    QSignalSpy Caps(m_pController.get(), &TGameWindowController::isCapsLockActiveChanged);
+    m_pCapsLock->on = true;
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Press);
+    EXPECT_FALSE(m_pController->isCapsLockActive());
+
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Release);
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    EXPECT_EQ(Caps.count(), 1);
+
+    m_pController->showGameScreen();
+    m_pCapsLock->on = false;
+    QCoreApplication::sendEvent(&m_Window, &Release);
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+}
+
+TEST_F(GameWindowControllerTest, KeepingTheRendererStoresClearsAndSavesWhileDecliningOnlyRemovesTheQuestion)
+{
+    for (const bool Keep : { true, false }) {
+        m_pOptions = std::make_shared<TWindowTestOptions>();
+        m_pOptions->setRendererIndex(0);
+        m_pOptions->setRendererChangeConfirmationRequired(true);
+        build();
+        m_pController->askKeepRendererAfterRestart(2);
+        auto* pDialog = m_pController->findChild<zarno::gamewindow::TMessageDialogController*>();
+        ASSERT_NE(pDialog, nullptr);
+        ASSERT_NE(pDialog->dialogItem(), nullptr);
+
+        pDialog->onDialogButtonClicked(
+            Keep ? zarno::gamewindow::TMessageDialogButton::YES : zarno::gamewindow::TMessageDialogButton::NO, false);
+
+        EXPECT_EQ(m_pOptions->getRendererIndex(), Keep ? 2 : 0) << Keep;
+        EXPECT_EQ(m_pOptions->isRendererChangeConfirmationRequired(), !Keep) << Keep;
+        EXPECT_EQ(m_pOptions->saves, Keep ? 1 : 0) << Keep;
+        EXPECT_FALSE(m_pController->hasKeepRendererQuestion());
+        EXPECT_EQ(pDialog->dialogItem(), nullptr);
+        m_pController.reset();
+    }
+}
+
+TEST_F(GameWindowControllerTest, HintsComeFromTheCacheWithinAnHourAndFailuresShowTheDefaults)
+{
+    build(false);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pController->hintAreaTitle() == "Ravens"; }));
+    EXPECT_TRUE(m_pController->hintAreaRichText().contains("Feed the ravens of Kelmor."));
+
+    m_pClock->dateTime = m_pClock->dateTime.addSecs(3599);
+    m_pController->updateHint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Server.requestCount(QStringLiteral("/hints")), 1);
+
+    m_Server.setRoute("GET", QStringLiteral("/hints"), { 500, {}, QByteArray() });
+    m_pClock->dateTime = m_pClock->dateTime.addSecs(2);
+    m_pController->updateHint();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pController->hintAreaTitle() != "Ravens"; }));
+    EXPECT_EQ(m_Server.requestCount(QStringLiteral("/hints")), 2);
+    EXPECT_EQ(m_pController->hintAreaTitle(), qtTrId("hint_area_title"));
+    EXPECT_EQ(m_pController->hintAreaRichText(), qtTrId("default_hint"));
+
+    // A failure leaves the last success as it was: the next start screen asks again.
+    m_pController->updateHint();
+    EXPECT_TRUE(testsupport::waitUntil([this] { return m_Server.requestCount(QStringLiteral("/hints")) == 3; }));
+}
+
+TEST_F(GameWindowControllerTest, EventScheduleFollowsTheServerDayInBerlin)
+{
+    struct Case
+    {
+        const char* name;
+        QDateTime now;
+        std::vector<zarno::news::TEventInformation> events;
+        QStringList current;
+        QStringList upcoming;
+        bool newToday;
+    };
+    const std::vector<Case> Cases = {
+        { "only the nearest start date is upcoming", berlin(12, 0),
+            { event("Alpha", 1, 3), event("Beta", 1, 2), event("Gamma", 3, 4) }, {}, { "Alpha", "Beta" }, false },
+        { "starting today, before the save", berlin(9, 59, 59), { event("Delta", 0, 2) }, {}, { "Delta" }, false },
+        { "starting today, after the save", berlin(10, 0), { event("Delta", 0, 2) }, { "Delta" }, {}, true },
+        { "ending today, before the save", berlin(9, 0), { event("Epsilon", -2, 0) }, { "Epsilon" }, {}, false },
+        { "ending today, after the save", berlin(10, 30), { event("Epsilon", -2, 0) }, {}, {}, false },
+        // 09:30 in UTC is 10:30 in Berlin: the server's day has begun.
+        { "the zone decides, not the machine", QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::UTC),
+            { event("Delta", 0, 2) }, { "Delta" }, {}, true },
+        { "equal priorities by title, lower priority first", berlin(12, 0),
+            { event("Zeta", -1, 1, 5), event("Eta", -1, 1, 5), event("Theta", -1, 1, 2) }, { "Theta", "Eta", "Zeta" },
+            {}, false },
+        { "seasonal events are never listed", berlin(12, 0),
+            { event("Winter", -5, 5, 0, true), event("Iota", 1, 2, 0, true) }, {}, {}, false },
+    };
+    build(false);
+    for (const Case& Row : Cases) {
+        m_pClock->dateTime = Row.now;
+        m_pController->onEventScheduleUpdated(Row.events);
+        EXPECT_EQ(titles(m_pController->eventsScheduleCurrent()), Row.current) << Row.name;
+        EXPECT_EQ(titles(m_pController->eventsScheduleUpcoming()), Row.upcoming) << Row.name;
+        EXPECT_EQ(m_pController->newEventToday(), Row.newToday) << Row.name;
+    }
+
+    // The seasonal ones are named in their tooltips, blocks apart.
+    EXPECT_EQ(m_pController->eventsScheduleCurrentSeasonalTooltip(), "<u>Winter:</u><br>\nAbout Winter");
+    EXPECT_EQ(m_pController->eventsScheduleUpcomingSeasonalTooltip(), "<u>Iota:</u><br>\nAbout Iota");
+    m_pController->onEventScheduleUpdated({ event("Alpha", 1, 3), event("Beta", 1, 2) });
+    EXPECT_EQ(m_pController->eventsScheduleUpcomingTooltip(),
+        "<u>Alpha:</u><br>\nAbout Alpha<br><br>\n<u>Beta:</u><br>\nAbout Beta");
+    EXPECT_TRUE(m_pController->eventsScheduleCurrentSeasonalTooltip().isEmpty());
+}
+
+TEST_F(GameWindowControllerTest, TheFirstTickFromTenOClockRebuildsTheScheduleOnce)
+{
+    build(false);
+    m_pClock->dateTime = berlin(9, 59, 50);
+    m_pController->onEventScheduleUpdated({ event("Delta", 0, 2) });
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    QSignalSpy Changed(m_pController.get(), &TGameWindowController::eventScheduleChanged);
+
+    m_pClock->dateTime = berlin(9, 59, 58);
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(titles(m_pController->eventsScheduleUpcoming()), QStringList { "Delta" });
+
+    m_pClock->dateTime = berlin(10, 0, 4);
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    m_pClock->dateTime = berlin(10, 0, 10);
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    // One rebuild: emptied, then filled.
+    EXPECT_EQ(Changed.count(), 2);
+    EXPECT_EQ(titles(m_pController->eventsScheduleCurrent()), QStringList { "Delta" });
+    EXPECT_TRUE(m_pController->newEventToday());
+}
+
+TEST_F(GameWindowControllerTest, StartScreenButtonsPublishTheirActionsAndLinksOnlyAsOpenUrl)
+{
+    build();
+    m_Published.actions.clear();
+    m_pController->optionsPressed();
+    m_pController->manageAccountPressed();
+    m_pController->forgotEMailAddressOrPasswordPressed();
+    m_pController->createNewAccountPressed();
+    m_pController->halvornLogoPressed();
+    m_pController->zarnoLogoPressed();
+    m_pController->twitchLogoPressed();
+    m_pController->youTubeLogoPressed();
+    m_pController->requestOpenCalendar();
+    EXPECT_EQ(m_Published.types(), (std::vector<int> { 81, 175, 180, 174, 176, 173, 182, 183, 85 }));
+    const auto pOptions
+        = std::dynamic_pointer_cast<zarno::input::TGameActionOpenOptionsMenuDialog>(m_Published.actions.front());
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->page(), 0);
+
+    // A link in the hint text reaches the website handler as action 184, whatever its scheme.
+    m_Published.actions.clear();
+    QQuickItem* pHintText = item("hintText");
+    ASSERT_NE(pHintText, nullptr);
+    for (const QString& Link :
+        { QStringLiteral("https://www.example.org/news"), QStringLiteral("file:///etc/passwd") }) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pHintText, "linkActivated", Q_ARG(QString, Link)));
+    }
+    ASSERT_EQ(m_Published.actions.size(), 2u);
+    for (size_t Index = 0; Index < 2; ++Index) {
+        const auto pOpen = std::dynamic_pointer_cast<zarno::input::TGameActionOpenUrl>(m_Published.actions[Index]);
+        ASSERT_NE(pOpen, nullptr);
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionOpenUrl>(m_Published.actions[1])->url(),
+        "file:///etc/passwd");
+}
+
+TEST_F(GameWindowControllerTest, TheViewLogsInOnlyWithBothFieldsAndForgetsWhatIsNotToBeKept)
+{
+    using zarno::config::EClientOption;
+    m_pOptions->setBoolOption(EClientOption::rememberLoginEmail, false);
+    build();
+    QSignalSpy Login(m_pController.get(), &TGameWindowController::loginRequested);
+    QQuickItem* pEmail = item("emailField");
+    QQuickItem* pPassword = item("passwordField");
+    ASSERT_NE(pEmail, nullptr);
+    ASSERT_NE(pPassword, nullptr);
+
+    pEmail->setProperty("text", QStringLiteral("velmora@example.org"));
+    QMetaObject::invokeMethod(m_pController->gameWindowItem(), "sendLogin");
+    EXPECT_EQ(Login.count(), 0);
+
+    pPassword->setProperty("text", QStringLiteral("quill-and-ink"));
+    QMetaObject::invokeMethod(m_pController->gameWindowItem(), "sendLogin");
+    ASSERT_EQ(Login.count(), 1);
+    EXPECT_EQ(Login.front().at(0).toString(), "velmora@example.org");
+    EXPECT_EQ(Login.front().at(1).toString(), "quill-and-ink");
+    EXPECT_TRUE(pPassword->property("text").toString().isEmpty());
+    EXPECT_TRUE(pEmail->property("text").toString().isEmpty());
+}
+
+} // namespace

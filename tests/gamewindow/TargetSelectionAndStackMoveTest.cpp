@@ -1,0 +1,205 @@
+#include "gamewindow/ResolveStackMoveAction.h"
+#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTargetSelectionEventFilter.h"
+#include "input/TGameActionMoveObject.h"
+#include "input/TGameActionShowSplitStackDialog.h"
+#include "input/TGameActionSimple.h"
+#include "input/TLocationWorldMapCoordinateContext.h"
+#include "input/TObjectApperanceTypeGameActionContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using zarno::input::TGameActionMoveObject;
+
+std::shared_ptr<TGameActionMoveObject> moveFromTo(int FromX, int ToX)
+{
+    auto pMove
+        = std::make_shared<TGameActionMoveObject>(std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
+                                                      zarno::worldmap::TWorldMapCoordinate(FromX, 200, 7)),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), 25);
+    pMove->setDestinationLocationContext(std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
+        zarno::worldmap::TWorldMapCoordinate(ToX, 200, 7)));
+    return pMove;
+}
+
+TEST(StackMoveResolutionTest, ShiftMovesAllCtrlInvertsTheOptionAndSomeMovesNeverAsk)
+{
+    struct Case
+    {
+        const char* name;
+        bool wholeStackAlready;
+        bool sameTarget;
+        Qt::KeyboardModifiers modifiers;
+        bool moveAllByDefault;
+        bool asks;
+        bool wholeStackAfter;
+    };
+    const std::vector<Case> Cases = {
+        { "plain drop, option on", false, false, Qt::NoModifier, true, false, false },
+        { "Ctrl with the option on asks", false, false, Qt::ControlModifier, true, true, false },
+        { "plain drop with the option off asks", false, false, Qt::NoModifier, false, true, false },
+        { "Ctrl with the option off", false, false, Qt::ControlModifier, false, false, false },
+        { "Shift never asks", false, false, Qt::ShiftModifier | Qt::ControlModifier, true, false, true },
+        { "the same field never asks", false, true, Qt::ControlModifier, true, false, false },
+        { "a whole-stack move never asks", true, false, Qt::NoModifier, false, false, true },
+    };
+    for (const Case& Row : Cases) {
+        const auto pMove = moveFromTo(100, Row.sameTarget ? 100 : 101);
+        if (Row.wholeStackAlready) {
+            pMove->setMoveMode(TGameActionMoveObject::MoveWholeStack);
+        }
+        const auto pResult = zarno::gamewindow::resolveStackMoveAction(pMove, Row.modifiers, Row.moveAllByDefault);
+        ASSERT_NE(pResult, nullptr) << Row.name;
+        if (Row.asks) {
+            const auto pAsk = std::dynamic_pointer_cast<zarno::input::TGameActionShowSplitStackDialog>(pResult);
+            ASSERT_NE(pAsk, nullptr) << Row.name;
+            EXPECT_EQ(pAsk->type(), 80) << Row.name;
+            EXPECT_EQ(pAsk->moveObjectAction(), pMove) << Row.name;
+        } else {
+            EXPECT_EQ(pResult, pMove) << Row.name;
+        }
+        EXPECT_EQ(pMove->moveMode() == TGameActionMoveObject::MoveWholeStack, Row.wholeStackAfter) << Row.name;
+    }
+}
+
+// Publishes what the target selection publishes.
+class TSelectionRecorder : public QObject
+{
+public:
+    std::vector<int> types;
+    void record(const std::shared_ptr<zarno::input::IGameAction>& pAction) { types.push_back(pAction->type()); }
+};
+
+// A dialog that only needs to stand on the stack.
+class TStandingDialog : public zarno::gamewindow::TDialogControllerBase
+{
+public:
+    using TDialogControllerBase::TDialogControllerBase;
+
+protected:
+    void createDialogItem() override { }
+};
+
+class TargetSelectionTest : public ::testing::Test
+{
+public:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        m_Window.resize(200, 200);
+        m_Window.show();
+        m_pRoot = new QQuickItem(m_Window.contentItem());
+        m_pRoot->setSize(QSizeF(200, 200));
+        m_pController = new zarno::gamewindow::TTargetSelectionController(m_pRoot);
+        QObject::connect(m_pController, &zarno::gamewindow::TTargetSelectionController::publishGameAction, &m_Published,
+            &TSelectionRecorder::record);
+    }
+    void TearDown() override { delete m_pRoot; }
+
+    void start()
+    {
+        m_pController->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(77));
+    }
+    // Delivers an event to the window as the platform would, through the application's filters.
+    bool send(QEvent& Event) { return QCoreApplication::sendEvent(&m_Window, &Event); }
+    void mouse(QEvent::Type Type, Qt::MouseButton Button, const QPointF& Point = QPointF(50, 50))
+    {
+        QMouseEvent Event(Type, Point, Point, Point, Button,
+            Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button), Qt::NoModifier);
+        send(Event);
+    }
+
+    QQuickWindow m_Window;
+    QQuickItem* m_pRoot = nullptr;
+    zarno::gamewindow::TTargetSelectionController* m_pController = nullptr;
+    TSelectionRecorder m_Published;
+};
+
+TEST_F(TargetSelectionTest, AnyReleaseEndsTheSelectionOnceAndEscapeToo)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TargetSelectionTest&)> input;
+    };
+    const std::vector<Case> Cases = {
+        { "right click",
+            [](TargetSelectionTest& Test) {
+                Test.mouse(QEvent::MouseButtonPress, Qt::RightButton);
+                Test.mouse(QEvent::MouseButtonRelease, Qt::RightButton);
+            } },
+        { "left click on no target",
+            [](TargetSelectionTest& Test) {
+                Test.mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+                Test.mouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+            } },
+        { "Escape",
+            [](TargetSelectionTest& Test) {
+                QKeyEvent Press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                EXPECT_TRUE(Test.send(Press));
+                EXPECT_TRUE(Test.send(Release));
+            } },
+    };
+    for (const Case& Row : Cases) {
+        m_Published.types.clear();
+        start();
+        ASSERT_TRUE(m_pController->isSelecting()) << Row.name;
+        Row.input(*this);
+        // Two finishing events before the queued end still end it once.
+        mouse(QEvent::MouseButtonRelease, Qt::RightButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_pController->isSelecting()) << Row.name;
+        EXPECT_EQ(m_Published.types, std::vector<int> { 79 }) << Row.name;
+    }
+}
+
+TEST_F(TargetSelectionTest, ClicksAreSwallowedMovesPassAndHeldButtonsGoThroughOnce)
+{
+    start();
+    QMouseEvent Move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QMouseEvent Press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(m_pController->eventFilter()->eventFilter(&m_Window, &Move));
+    EXPECT_TRUE(m_pController->eventFilter()->eventFilter(&m_Window, &Press));
+    // A button held when the selection began is let through once it goes up.
+    m_pController->eventFilter()->setHeldMouseButtons(Qt::RightButton);
+    QMouseEvent HeldRelease(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10),
+        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_FALSE(m_pController->eventFilter()->eventFilter(&m_Window, &HeldRelease));
+    EXPECT_EQ(m_pController->eventFilter()->heldMouseButtons(), Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Published.types, std::vector<int> { 79 });
+}
+
+TEST_F(TargetSelectionTest, StartingWhileADialogIsOpenEndsAtOnce)
+{
+    auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    zarno::gamewindow::TDialogStackController::setInstance(pStack);
+    TStandingDialog Dialog(nullptr, nullptr, nullptr);
+    pStack->moveToTop(&Dialog);
+
+    start();
+
+    EXPECT_FALSE(m_pController->isSelecting());
+    EXPECT_EQ(m_Published.types, std::vector<int> { 79 });
+    pStack->remove(&Dialog);
+    zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+}
+
+} // namespace
