@@ -2195,6 +2195,10 @@
         <source>Disable Shared Experience</source>
         <translation>Disable Shared Experience</translation>
     </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>VIP %1 has logged in.</source>
+        <translation>VIP %1 has logged in.</translation>
+    </message>
     <message id="context_add_vip">
         <source>Add new VIP</source>
         <translation>Add new VIP</translation>

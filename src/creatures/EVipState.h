@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QMetaType>
 
 namespace zarno::creatures {
 
@@ -17,3 +17,5 @@ enum class EVipState : qint32 {
 };
 
 } // namespace zarno::creatures
+
+Q_DECLARE_METATYPE(zarno::creatures::EVipState)

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "creatures/TVipData.h"
+#include "creatures/TVipGroup.h"
 
 #include <QObject>
 
 #include <map>
+#include <memory>
+#include <vector>
+
+namespace zarno::input {
+class IGameAction;
+}
 
 namespace zarno::creatures {
 
-// The VIP list by name.
+// The VIP list of the session: the entries by character identifier and the groups, as the server last sent them
+// plus the player's own removals and edits. Tells the VIP widget about every change.
 class TVipStorage : public QObject
 {
     Q_OBJECT
@@ -17,13 +25,42 @@ public:
     TVipStorage();
     ~TVipStorage() override;
 
-    // The empty record when the name is not on the list.
-    virtual TVipData vipEntry(const QString& Name) const;
-    virtual void setVipEntry(const TVipData& Entry);
-    virtual void removeVipEntry(const QString& Name);
+    virtual int getVipCount() const;
+    // The first entry in identifier order with exactly this name; the empty record when there is none.
+    virtual TVipData getVipDataByName(const QString& Name) const;
+    // The empty record for an unknown identifier.
+    virtual TVipData getVipData(TCharacterID CharacterID) const;
+    virtual std::vector<TVipData> getAllVipData() const;
+    // An icon outside 0 to 10 becomes 0.
+    virtual void addOrUpdateVip(TCharacterID CharacterID, const QString& Name, const QString& Description,
+        quint8 IconID, bool NotifyLogin, EVipState State, const std::vector<uint8_t>& GroupIDs);
+    virtual void setVipData(const TVipData& VipData);
+    // Does nothing for an unknown identifier; announces a watched character's login.
+    virtual void setVipState(TCharacterID CharacterID, EVipState State);
+    virtual void removeVip(TCharacterID CharacterID);
+    // Replaces every group; of two groups with one identifier the later wins.
+    virtual void setGroups(const std::vector<TVipGroup>& Groups, qint32 NumberOfAddableGroups);
+    virtual std::vector<TVipGroup> getGroups() const;
+    virtual std::map<uint8_t, TVipGroup> getGroupMap() const;
+    // The first group in identifier order with exactly this name; the no-group value when there is none.
+    virtual TVipGroup getGroupByName(const QString& Name) const;
+    virtual int getNumberOfAddableGroups() const;
+
+Q_SIGNALS:
+    void vipDataChangedOrAdded(zarno::creatures::TVipData NewVipData);
+    void vipStateChanged(zarno::creatures::TCharacterID CharacterID, zarno::creatures::EVipState State);
+    void vipDataRemoved(zarno::creatures::TCharacterID CharacterID);
+    void vipGroupDataChanged();
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void loginOrLogoutStateUpdate(zarno::creatures::EVipState State);
 
 private:
-    std::map<QString, TVipData> m_Entries;
+    // Takes a copy of the name: a receiver may remove the entry.
+    void announceLogin(QString Name);
+
+    std::map<TCharacterID, TVipData> m_Entries;
+    std::map<uint8_t, TVipGroup> m_Groups;
+    qint32 m_NumberOfAddableGroups = 0;
 };
 
 } // namespace zarno::creatures

@@ -42,7 +42,13 @@
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "creatures/TVipGameActionHandler.h"
+#include "creatures/TVipProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
+#include "creatures/TVipWidgetGameActionProvider.h"
+#include "exivaoptions/TExivaOptionsStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
 #include "input/TGenericChatGameActionProvider.h"
@@ -50,6 +56,7 @@
 #include "store/TStoreStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -164,6 +171,9 @@ void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeS
     // The providers and the skill wheel join as receivers with their areas.
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    // The VIP group menu is for premium players only.
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -788,6 +798,8 @@ void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
 {
     m_WorldType = static_cast<int>(WorldType);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
     Q_EMIT worldTypeSet();
 }
 
@@ -809,6 +821,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>();
     m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
     m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
+    m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
+    m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
     m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
@@ -881,6 +895,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     // Until the session has a sound storage the effects' sounds are checked and dropped.
     m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
         m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pVipProtocolMessageHandler = std::make_shared<zarno::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    m_pUnjustifiedPointsProtocolMessageHandler
+        = std::make_shared<zarno::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -939,6 +956,10 @@ void TGameSessionBase::createGameActionHandlers()
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(
         std::make_shared<zarno::protocol::TGameActionContextHelper>());
+    m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pVipWidgetGameActionProvider
+        = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
+    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1042,6 +1063,28 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
 
     connectWorldMapMessages();
+    connectVipAndUnjustifiedPointsMessages();
+}
+
+void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TVip = zarno::creatures::TVipProtocolMessageHandler;
+    if (const auto* pVip = m_pVipProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedBuddyDataMessage, pVip, &TVip::handleBuddyData);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedBuddyStatusChangeMessage, pVip, &TVip::handleBuddyStatusChange);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedBuddyGroupDataMessage, pVip, &TVip::handleBuddyGroupData);
+    }
+    using TPoints = zarno::creatures::TUnjustifiedPointsProtocolMessageHandler;
+    if (const auto* pPoints = m_pUnjustifiedPointsProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedUnjustifiedPointsMessage, pPoints,
+            &TPoints::handleUnjustifiedPoints);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedPvpSituationsMessage, pPoints, &TPoints::handlePvpSituations);
+    }
 }
 
 void TGameSessionBase::connectGameActionHandlers()
@@ -1061,6 +1104,23 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionHandler(m_pWorldMapGameActionHandler);
     if (m_pBattleListRenderProvider)
         m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
+    m_pGameActionRouter->registerGameActionPublisher(m_pVipStorage);
+    if (m_pVipGameActionHandler)
+        m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
+}
+
+void TGameSessionBase::connectVipSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TVipActions = zarno::creatures::TVipGameActionHandler;
+    const auto* pActions = m_pVipGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (!pActions || !pQueue)
+        return;
+    QObject::connect(pActions, &TVipActions::sendAddBuddy, pQueue, &TProtocolMessageQueue::sendAddBuddy);
+    QObject::connect(pActions, &TVipActions::sendRemoveBuddy, pQueue, &TProtocolMessageQueue::sendRemoveBuddy);
+    QObject::connect(pActions, &TVipActions::sendEditBuddy, pQueue, &TProtocolMessageQueue::sendEditBuddy);
+    QObject::connect(pActions, &TVipActions::sendBuddyGroup, pQueue, &TProtocolMessageQueue::sendBuddyGroup);
 }
 
 void TGameSessionBase::connectCreatureSends()

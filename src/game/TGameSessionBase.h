@@ -189,6 +189,9 @@ protected:
     void connectWorldMapMessages();
     // The creature handler's client messages to the queue; only a live session sends them.
     void connectCreatureSends();
+    // The VIP list's client messages; live sessions only.
+    void connectVipSends();
+    void connectVipAndUnjustifiedPointsMessages();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

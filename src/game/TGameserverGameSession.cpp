@@ -540,6 +540,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
     connectGenericGameActionHandler();
     connectCreatureSends();
+    connectVipSends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)
         QObject::connect(m_pWorldMapGameActionHandler.get(),

@@ -46,7 +46,7 @@ void TGenericChatGameActionProvider::addNameActions(
             Actions.push_back(std::make_shared<TGameActionIgnoreName>(Name));
         }
     }
-    if (!m_pVipStorage || zarno::creatures::isEmptyVipEntry(m_pVipStorage->vipEntry(Name))) {
+    if (!m_pVipStorage || zarno::creatures::isEmptyVipEntry(m_pVipStorage->getVipDataByName(Name))) {
         Actions.push_back(std::make_shared<TGameActionAddNewVip>(Name));
     }
 }

@@ -210,7 +210,7 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     zarno::creatures::TVipData Entry;
     Entry.CharacterID = 12;
     Entry.Name = QStringLiteral("Orrin Pell");
-    pVips->setVipEntry(Entry);
+    pVips->setVipData(Entry);
     TGenericChatGameActionProvider Provider(pChannels, pVips);
     Actions.clear();
     Provider.addNameActions(Actions, QStringLiteral("Orrin Pell"));

@@ -1,0 +1,114 @@
+#include "creatures/TVipWidgetGameActionProvider.h"
+
+#include "creatures/TVipStorage.h"
+#include "exivaoptions/TExivaOptionsStorage.h"
+#include "game/TPremiumTimeStorage.h"
+#include "input/TGameActionContextMenu.h"
+#include "input/TGameActionCopyCreatureNameToClipboard.h"
+#include "input/TGameActionOpenAddVipDialog.h"
+#include "input/TGameActionOpenAddVipGroupDialog.h"
+#include "input/TGameActionOpenEditVipDialog.h"
+#include "input/TGameActionOpenEditVipGroupDialog.h"
+#include "input/TGameActionOpenMessageToChatChannel.h"
+#include "input/TGameActionRemoveVip.h"
+#include "input/TGameActionRemoveVipGroup.h"
+#include "input/TGameActionReportCharacter.h"
+#include "input/TGameActionSortFilterVipList.h"
+#include "input/TGameActionVip.h"
+#include "qmlcomponents/TZarnoEnumsQmlType.h"
+
+namespace zarno::creatures {
+
+namespace {
+
+constexpr int SortVipByName = 132;
+constexpr int SortVipByIcon = 133;
+constexpr int SortVipByStatus = 134;
+constexpr int HideOfflineVips = 135;
+constexpr int ShowOfflineVips = 136;
+constexpr int ShowVipGroups = 137;
+constexpr int HideVipGroups = 138;
+constexpr int ReportCharacterName = 149;
+constexpr int AddVipToExivaWhitelist = 260;
+constexpr int RemoveVipFromExivaWhitelist = 261;
+
+} // namespace
+
+TVipWidgetGameActionProvider::TVipWidgetGameActionProvider(std::shared_ptr<TVipStorage> pVipStorage,
+    std::shared_ptr<zarno::exivaoptions::TExivaOptionsStorage> pExivaOptionsStorage)
+    : m_pVipStorage(std::move(pVipStorage))
+    , m_pExivaOptionsStorage(std::move(pExivaOptionsStorage))
+{
+}
+
+TVipWidgetGameActionProvider::~TVipWidgetGameActionProvider() = default;
+
+TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::getWidgetGameActions(
+    bool OfflineHidden, bool GroupsHidden) const
+{
+    using zarno::input::TGameActionSortFilterVipList;
+    return TGameActions {
+        std::make_shared<zarno::input::TGameActionContextMenu>(),
+        std::make_shared<zarno::input::TGameActionOpenAddVipDialog>(),
+        std::make_shared<TGameActionSortFilterVipList>(SortVipByName),
+        std::make_shared<TGameActionSortFilterVipList>(SortVipByIcon),
+        std::make_shared<TGameActionSortFilterVipList>(SortVipByStatus),
+        std::make_shared<TGameActionSortFilterVipList>(OfflineHidden ? ShowOfflineVips : HideOfflineVips),
+        std::make_shared<TGameActionSortFilterVipList>(GroupsHidden ? ShowVipGroups : HideVipGroups),
+    };
+}
+
+TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::getVipGameActions(
+    const QString& VipName, const QString& GroupName, bool OfflineHidden, bool GroupsHidden) const
+{
+    TGameActions Actions = getWidgetGameActions(OfflineHidden, GroupsHidden);
+    const TGameActions GroupActions = getVipGroupGameActions(GroupName);
+    Actions.insert(Actions.end(), GroupActions.begin(), GroupActions.end());
+    if (!VipName.isEmpty())
+        appendEntryGameActions(Actions, VipName);
+    return Actions;
+}
+
+void TVipWidgetGameActionProvider::appendEntryGameActions(TGameActions& Actions, const QString& VipName) const
+{
+    Actions.push_back(std::make_shared<zarno::input::TGameActionCopyCreatureNameToClipboard>(VipName));
+    Actions.push_back(std::make_shared<zarno::input::TGameActionRemoveVip>(VipName));
+    Actions.push_back(std::make_shared<zarno::input::TGameActionOpenEditVipDialog>(VipName));
+    const EVipState State = m_pVipStorage ? m_pVipStorage->getVipDataByName(VipName).State : EVipState::Offline;
+    if (State == EVipState::Online || State == EVipState::InitialLogin)
+        Actions.push_back(std::make_shared<zarno::input::TGameActionOpenMessageToChatChannel>(VipName));
+    Actions.push_back(std::make_shared<zarno::input::TGameActionReportCharacter>(ReportCharacterName, VipName));
+    // The exiva whitelist only matters where players may choose to fight.
+    if (m_WorldType != zarno::qmlcomponents::TZarnoEnumsQmlType::WorldTypeOptionalPvp)
+        return;
+    const bool Whitelisted = m_pExivaOptionsStorage && m_pExivaOptionsStorage->characterWhitelist().count(VipName) > 0;
+    Actions.push_back(std::make_shared<zarno::input::TGameActionVip>(
+        VipName, Whitelisted ? RemoveVipFromExivaWhitelist : AddVipToExivaWhitelist));
+}
+
+TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::getVipGroupGameActions(
+    const QString& GroupName) const
+{
+    TGameActions Actions;
+    if (!m_pPremiumTimeStorage || !m_pPremiumTimeStorage->isPremium())
+        return Actions;
+    Actions.push_back(std::make_shared<zarno::input::TGameActionOpenAddVipGroupDialog>());
+    if (GroupName.isEmpty() || !m_pVipStorage || !m_pVipStorage->getGroupByName(GroupName).Editable)
+        return Actions;
+    Actions.push_back(std::make_shared<zarno::input::TGameActionRemoveVipGroup>(GroupName));
+    Actions.push_back(std::make_shared<zarno::input::TGameActionOpenEditVipGroupDialog>(GroupName));
+    return Actions;
+}
+
+void TVipWidgetGameActionProvider::setPremiumStatusProvider(
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+}
+
+void TVipWidgetGameActionProvider::setWorldType(qint32 WorldType)
+{
+    m_WorldType = WorldType;
+}
+
+} // namespace zarno::creatures
