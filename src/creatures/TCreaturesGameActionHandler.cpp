@@ -361,7 +361,7 @@ void TCreaturesGameActionHandler::resolveCreatureTutorialMarker(
     // The map shows the marker on the field the creature stands on now.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddGUITutorialMarker>(
         std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(pCreature->getPosition()),
-        Action.objectContext()));
+        Action.objectContext(), Action.markerID()));
 }
 
 } // namespace zarno::creatures

@@ -2,6 +2,7 @@
 
 #include "input/IGameActionContext.h"
 #include "input/TGameActionSimple.h"
+#include "tutorial/TTutorialMarkerID.h"
 
 #include <memory>
 
@@ -15,12 +16,16 @@ public:
     static constexpr int Type = 211;
 
     explicit TGameActionAddGUITutorialMarker(const std::shared_ptr<IGameActionContext>& Context,
-        const std::shared_ptr<IGameActionContext>& ObjectContext = nullptr)
+        const std::shared_ptr<IGameActionContext>& ObjectContext = nullptr,
+        zarno::tutorial::TTutorialMarkerID MarkerID = 0)
         : gameactions::TGameActionSimple(Type)
         , m_Context(Context)
         , m_ObjectContext(ObjectContext)
+        , m_MarkerID(MarkerID)
     {
     }
+    // The marker's number: a later marker with the same number replaces it.
+    zarno::tutorial::TTutorialMarkerID markerID() const { return m_MarkerID; }
 
     // The location context.
     const std::shared_ptr<IGameActionContext>& context() const { return m_Context; }
@@ -30,6 +35,7 @@ public:
 private:
     std::shared_ptr<IGameActionContext> m_Context;
     std::shared_ptr<IGameActionContext> m_ObjectContext;
+    zarno::tutorial::TTutorialMarkerID m_MarkerID;
 };
 
 } // namespace zarno::input

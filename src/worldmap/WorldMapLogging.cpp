@@ -1,0 +1,3 @@
+#include "worldmap/WorldMapLogging.h"
+
+Q_LOGGING_CATEGORY(lcWorldMap, "zarno.worldmap")
