@@ -2,7 +2,7 @@
 
 #include "input/TGameActionSimple.h"
 
-#include <QtGlobal>
+#include <QString>
 
 namespace zarno::input {
 
@@ -12,16 +12,16 @@ class TGameActionTutorialProgress : public gameactions::TGameActionSimple
 public:
     static constexpr int Type = 216;
 
-    explicit TGameActionTutorialProgress(qint32 Progress)
+    explicit TGameActionTutorialProgress(const QString& Progress)
         : gameactions::TGameActionSimple(Type)
         , m_Progress(Progress)
     {
     }
 
-    qint32 progress() const { return m_Progress; }
+    const QString& progress() const { return m_Progress; }
 
 private:
-    qint32 m_Progress;
+    QString m_Progress;
 };
 
 } // namespace zarno::input

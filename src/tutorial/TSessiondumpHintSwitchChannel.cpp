@@ -1,0 +1,35 @@
+#include "tutorial/TSessiondumpHintSwitchChannel.h"
+
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
+#include "input/TGameActionChatChannel.h"
+#include "tutorial/SessiondumpHintReading.h"
+
+#include <QJsonObject>
+
+namespace zarno::tutorial {
+
+namespace {
+
+constexpr qint32 SwitchChannelHintType = 3;
+constexpr int OpenChatChannelAction = 43;
+// The recording's number of the server log; every other number means the local channel.
+constexpr qint32 RecordedServerLogChannel = 131070;
+
+std::shared_ptr<zarno::chat::TChatChannelIdentifierBase> switchChannelHintChannel(const QJsonObject& HintObject)
+{
+    if (requiredSessiondumpHintInteger(HintObject, QStringLiteral("channelid")) == RecordedServerLogChannel)
+        return std::make_shared<zarno::chat::TServerLogChannelIdentifier>();
+    return std::make_shared<zarno::chat::TLocalChatChannelIdentifier>();
+}
+
+} // namespace
+
+TSessiondumpHintSwitchChannel::TSessiondumpHintSwitchChannel(const QJsonObject& HintObject)
+    : TSessiondumpHintPublishGameAction(SwitchChannelHintType,
+        std::make_shared<zarno::input::TGameActionChatChannel>(
+            OpenChatChannelAction, switchChannelHintChannel(HintObject)))
+{
+}
+
+} // namespace zarno::tutorial
