@@ -15,11 +15,15 @@ class TClientOptions;
 namespace zarno::creatures {
 class TCreatureMovementSpeedCalculator;
 }
+namespace zarno::protobuf::protocol {
+class MapFields;
+}
 namespace zarno::renderer {
 class TRenderVolumeProvider;
 class TWorldMapCameraViewport;
 } // namespace zarno::renderer
 namespace zarno::worldmap {
+class TWorldMapCuboid;
 class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
@@ -41,6 +45,13 @@ public:
 
     virtual std::shared_ptr<zarno::worldmap::TWorldMapRenderProvider> renderProvider() const;
     virtual std::shared_ptr<zarno::renderer::TWorldMapCameraViewport> cameraViewport() const;
+
+    // Replaces the model's fields with those of one map area, read from the highest floor down without shear;
+    // creatures are left out. An invalid area leaves the model empty. Throws std::runtime_error when the records do
+    // not cover the area exactly; the fields read before stay. Callers that Qt calls must catch.
+    void readMapArea(const zarno::worldmap::TWorldMapCuboid& Area, const zarno::protobuf::protocol::MapFields& Fields);
+    // Prepares one frame of what the camera viewport shows, from its centre floor down to its bottom layer.
+    void updateView();
 
     // The model the owner fills, as the session fills its own.
     std::shared_ptr<zarno::worldmap::TWorldMapStorage> worldMapStorage() const { return m_pWorldMapStorage; }
