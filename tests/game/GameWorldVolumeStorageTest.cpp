@@ -173,7 +173,9 @@ TEST_F(HouseView, AMismatchedCountThrowsAndAnUnknownHouseLeavesNothing)
             EXPECT_STREQ(Error.what(), Case.message);
         }
     }
-    EXPECT_EQ(storedFields().size(), 1U);
+    // What was read before the check stays: of the last case the first field and the one after 2³² − 1 empty ones.
+    using TStored = std::vector<std::pair<TWorldMapCoordinate, size_t>>;
+    EXPECT_EQ(storedFields(), (TStored { { { 100, 200, 7 }, 1 }, { { 102, 200, 7 }, 1 } }));
 
     Fields.Clear();
     EXPECT_NO_THROW(Storage.readMapArea(TWorldMapCuboid(), Fields));
