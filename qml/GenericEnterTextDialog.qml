@@ -13,6 +13,8 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
+    RegExpValidator { id: digitsOnly; regExp: /[0-9]*/ }
+
     function accept() { if (controller) controller.onOkClicked(input.text) }
     function cancel() { if (controller) controller.onCancelClicked() }
 
@@ -39,6 +41,7 @@ ZarnoDialogFrameWithCaption {
             focus: true
             text: controller ? controller.enteredText : ""
             maximumLength: controller && controller.maximumInputLength > 0 ? controller.maximumInputLength : 32767
+            validator: controller && controller.intOnly ? digitsOnly : null
             Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
             Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
             Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }

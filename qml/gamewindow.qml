@@ -127,11 +127,10 @@ Item {
             controller.leftAndRightStatusActionBarWidthChanged(0)
     }
 
-    Item {
+    CooldownBar {
         id: cooldownBar
         objectName: "cooldownBar"
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: bottomActionBars.top }
-        height: 0
     }
 
     Item {

@@ -1,6 +1,37 @@
 #include "cyclopedia/TProgressStorage.h"
 
+#include "cyclopedia/TExperienceChangeTracker.h"
+
+#include <QJsonValue>
+#include <QVector2D>
+
+#include <algorithm>
+#include <cmath>
+
 namespace zarno::cyclopedia {
+
+namespace {
+
+const QString ProgressGaugeVisibleKey = QStringLiteral("desiredExperienceGaugeVisible");
+const QString ProgressGaugeTargetKey = QStringLiteral("experienceGaugeTargetValue");
+const QString ProgressGraphVisibleKey = QStringLiteral("desiredXPGraphVisible");
+const QString ProgressShowBaseXpKey = QStringLiteral("showBaseXp");
+
+bool progressBoolOf(const QJsonObject& Object, const QString& Key, bool Default)
+{
+    const QJsonValue Value = Object.value(Key);
+    return Value.isBool() ? Value.toBool() : Default;
+}
+
+} // namespace
+
+TProgressStorage::TProgressStorage()
+    : m_pActualExperienceTracker(std::make_shared<TExperienceChangeTracker>())
+    , m_pBaseExperienceTracker(std::make_shared<TExperienceChangeTracker>())
+{
+}
+
+TProgressStorage::~TProgressStorage() = default;
 
 QString TProgressStorage::getConfigurationName() const
 {
@@ -9,23 +40,113 @@ QString TProgressStorage::getConfigurationName() const
 
 QJsonObject TProgressStorage::toJson() const
 {
-    return m_Configuration;
+    QJsonObject Object = m_Configuration;
+    Object.insert(ProgressGaugeVisibleKey, m_DesiredExperienceGaugeVisible);
+    Object.insert(ProgressGaugeTargetKey, m_ExperienceGaugeTargetValue);
+    Object.insert(ProgressGraphVisibleKey, m_DesiredXpGraphVisible);
+    Object.insert(ProgressShowBaseXpKey, m_ShowBaseXp);
+    return Object;
 }
 
 void TProgressStorage::fromJson(const QJsonObject& Object)
 {
     m_Configuration = Object;
+    m_DesiredExperienceGaugeVisible = progressBoolOf(Object, ProgressGaugeVisibleKey, true);
+    const QJsonValue Target = Object.value(ProgressGaugeTargetKey);
+    m_ExperienceGaugeTargetValue = Target.isDouble() ? std::clamp(Target.toDouble(), 0.1, 999999999.9) : 100.0;
+    m_DesiredXpGraphVisible = progressBoolOf(Object, ProgressGraphVisibleKey, true);
+    m_ShowBaseXp = progressBoolOf(Object, ProgressShowBaseXpKey, false);
+}
+
+void TProgressStorage::resetProgress()
+{
+    m_pActualExperienceTracker->resetTracker();
+    m_pBaseExperienceTracker->resetTracker();
+    Q_EMIT experienceDataChanged();
+    Q_EMIT experienceDataReset();
+}
+
+void TProgressStorage::setDesiredExperienceGaugeVisible(bool Visible)
+{
+    if (Visible != m_DesiredExperienceGaugeVisible) {
+        m_DesiredExperienceGaugeVisible = Visible;
+        Q_EMIT configurationChangedFromUserInput();
+    }
+}
+
+void TProgressStorage::setExperienceGaugeTargetValue(double Value)
+{
+    if (Value != m_ExperienceGaugeTargetValue) {
+        m_ExperienceGaugeTargetValue = Value;
+        Q_EMIT configurationChangedFromUserInput();
+    }
+}
+
+void TProgressStorage::setDesiredXpGraphVisible(bool Visible)
+{
+    if (Visible != m_DesiredXpGraphVisible) {
+        m_DesiredXpGraphVisible = Visible;
+        Q_EMIT configurationChangedFromUserInput();
+    }
+}
+
+void TProgressStorage::setShowBaseXp(bool Show)
+{
+    if (Show != m_ShowBaseXp) {
+        m_ShowBaseXp = Show;
+        Q_EMIT configurationChangedFromUserInput();
+    }
+}
+
+void TProgressStorage::computeExperienceGraph(QVariantList& Points, double& MaxY) const
+{
+    if (Points.isEmpty()) {
+        return;
+    }
+    const QVariant First = Points.first();
+    const float FirstX = First.canConvert<QVector2D>() ? First.value<QVector2D>().x() : 0.0F;
+    const int Count = Points.size();
+    double Largest = 0.0;
+    for (int Index = 0; Index < Count; ++Index) {
+        const int MinutesAgo = Count - 1 - Index;
+        const double Rate = std::max(0.0, m_pActualExperienceTracker->experiencePerHourSecondsAgo(60 * MinutesAgo));
+        Largest = std::max(Largest, Rate);
+        Points[Index] = QVariant::fromValue(QVector2D(FirstX + static_cast<float>(Index), static_cast<float>(Rate)));
+    }
+    MaxY = graphMaxY(MaxY, Largest);
+}
+
+double TProgressStorage::graphMaxY(double MaxY, double Largest)
+{
+    // Grows at once above the curve, shrinks only when the curve fell well below (under 1 / 1.4 of the bound).
+    if (Largest > MaxY || MaxY > 1.4 * Largest) {
+        return std::ceil(std::max(1.0, 1.2 * Largest));
+    }
+    return MaxY;
+}
+
+std::shared_ptr<IExperiencePerHourProvider> TProgressStorage::experiencePerHourProvider() const
+{
+    return m_pActualExperienceTracker;
+}
+
+void TProgressStorage::onExperienceGained(
+    qint64 BaseExperiencePoints, qint64 ActualExperiencePoints, const qint64& CurrentTimestamp)
+{
+    update(CurrentTimestamp);
+    m_pBaseExperienceTracker->addExperience(BaseExperiencePoints);
+    m_pActualExperienceTracker->addExperience(ActualExperiencePoints);
+    Q_EMIT experienceDataChanged();
 }
 
 void TProgressStorage::update(const qint64& Now)
 {
     m_LastFrameTime = Now;
-}
-
-void TProgressStorage::resetProgress()
-{
-    Q_EMIT experienceDataChanged();
-    Q_EMIT experienceDataReset();
+    const bool ActualChanged = m_pActualExperienceTracker->advance(Now);
+    const bool BaseChanged = m_pBaseExperienceTracker->advance(Now);
+    if (ActualChanged || BaseChanged) {
+        Q_EMIT experienceDataChanged();
+    }
 }
 
 } // namespace zarno::cyclopedia

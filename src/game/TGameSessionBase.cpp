@@ -10,12 +10,14 @@
 #include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemPriceStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
@@ -79,6 +81,8 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
 #include "worldmap/TCreatureHUDRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -848,6 +852,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, this,
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
+    m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
 
@@ -884,6 +890,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
+    m_pPlayerTradeProtocolMessageHandler
+        = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(m_pPlayerTradeStorage);
+    m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
 

@@ -6,6 +6,7 @@
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/GameLogging.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -64,6 +65,7 @@
 #include "shared/TIODeviceWriter.h"
 #include "shared/TRsaHelper.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "input/TGenericGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
 #include "protobuf/gameclient_features_metatypes.h"
@@ -504,6 +506,17 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     QObject::connect(m_pCharacterTradeProtocolMessageHandler.get(),
         &zarno::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
         &TProtocolMessageQueue::sendCharacterTradeConfiguration);
+    using zarno::trade::TPlayerTradeProtocolMessageHandler;
+    const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendAcceptTrade, pQueue,
+        &TProtocolMessageQueue::sendAcceptTrade);
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendRejectTrade, pQueue,
+        &TProtocolMessageQueue::sendRejectTrade);
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendLookTrade, pQueue,
+        &TProtocolMessageQueue::sendLookTrade);
+    QObject::connect(m_pCyclopediaProtocolMessageHandler.get(),
+        &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser, pQueue,
+        &TProtocolMessageQueue::sendPartyHuntAnalyser);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
     QObject::connect(

@@ -39,6 +39,14 @@ void TGenericEnterTextDialogController::setMaximumInputLength(int Length)
     Q_EMIT fieldsChanged();
 }
 
+void TGenericEnterTextDialogController::setIntOnly(bool IntOnly)
+{
+    if (IntOnly != m_IntOnly) {
+        m_IntOnly = IntOnly;
+        Q_EMIT fieldsChanged();
+    }
+}
+
 void TGenericEnterTextDialogController::showWithText(const QString& InitialText)
 {
     m_EnteredText = InitialText;

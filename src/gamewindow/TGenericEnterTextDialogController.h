@@ -14,6 +14,8 @@ class TGenericEnterTextDialogController : public TDialogControllerBase
     Q_PROPERTY(QString description READ description NOTIFY fieldsChanged)
     Q_PROPERTY(int maximumInputLength READ maximumInputLength NOTIFY fieldsChanged)
     Q_PROPERTY(QString enteredText READ enteredText NOTIFY fieldsChanged)
+    // Only digits may be typed.
+    Q_PROPERTY(bool intOnly READ intOnly NOTIFY fieldsChanged)
 
 public:
     TGenericEnterTextDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
@@ -23,12 +25,14 @@ public:
     void setCaption(const QString& Caption);
     void setDescription(const QString& Description);
     void setMaximumInputLength(int Length);
+    void setIntOnly(bool IntOnly);
     // Shows the dialog with the given text in its input field.
     void showWithText(const QString& InitialText);
 
     QString caption() const { return m_Caption; }
     QString description() const { return m_Description; }
     int maximumInputLength() const { return m_MaximumInputLength; }
+    bool intOnly() const { return m_IntOnly; }
     QString enteredText() const { return m_EnteredText; }
 
     // The view's OK closes the dialog; an empty text counts as cancelling (abort), any other is passed on.
@@ -47,6 +51,7 @@ private:
     QString m_Caption;
     QString m_Description;
     int m_MaximumInputLength = 0;
+    bool m_IntOnly = false;
     QString m_EnteredText;
 };
 

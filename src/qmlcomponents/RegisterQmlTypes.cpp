@@ -148,6 +148,11 @@ void registerDocumentTypes()
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }
+    // The game screen's documents that use the module's own components by type name.
+    for (const char* Name : { "CooldownBar", "SpellListView" }) {
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
+            ModuleMajorVersion, ModuleMinorVersion, Name);
+    }
 }
 
 } // namespace

@@ -95,6 +95,11 @@ void registerImageProviders(QQmlEngine& Engine)
     }
 }
 
+void setSpellIconCount(int Count)
+{
+    g_spellIconCount = Count;
+}
+
 int spellIconCount()
 {
     return g_spellIconCount;

@@ -26,5 +26,7 @@ void registerImageProviders(QQmlEngine& Engine);
 
 // Number of cells of the "spell-icons-20x20" strip; the cooldown bar shows an icon only below it.
 int spellIconCount();
+// Sets that number for a strip loaded by other means than registerImageProviders.
+void setSpellIconCount(int Count);
 
 } // namespace zarno::shared

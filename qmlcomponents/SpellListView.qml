@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A list of spells with icons; the spell list widget and the dialog that puts spells on action buttons both use
+// it. A filter change or a new model selects the first row again. A row can be dragged onto an action button.
+ListView {
+    id: spellList
+
+    // The item a dragged icon is moved into while it is dragged (the game window).
+    property Item dragParent: null
+
+    clip: true
+    focus: true
+    currentIndex: count > 0 ? 0 : -1
+    highlightFollowsCurrentItem: true
+    keyNavigationEnabled: true
+
+    onCountChanged: currentIndex = count > 0 ? 0 : -1
+    onModelChanged: currentIndex = count > 0 ? 0 : -1
+    onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+
+    Keys.onUpPressed: if (currentIndex > 0) currentIndex = currentIndex - 1
+    Keys.onDownPressed: if (currentIndex < count - 1) currentIndex = currentIndex + 1
+
+    highlight: Rectangle { color: "#505050" }
+
+    delegate: Item {
+        id: row
+        width: ListView.view ? ListView.view.width : 0
+        height: 34
+
+        Image {
+            id: icon
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 1 }
+            width: 32; height: 32
+            source: model.iconUrl
+
+            Drag.active: dragArea.drag.active
+            Drag.dragType: Drag.Automatic
+            Drag.keys: [ ZarnoStyle.dragKeySpell ]
+            Drag.mimeData: { "application/x-spell": "" + model.enumId }
+            Drag.hotSpot.x: width / 2
+            Drag.hotSpot.y: height / 2
+        }
+        Rectangle {
+            objectName: "notCastableOverlay"
+            anchors.fill: icon
+            visible: !model.castPossible
+            color: "#80000000"
+        }
+        ZarnoText {
+            anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+            text: model.name
+            elide: Text.ElideRight
+        }
+        MouseArea {
+            id: dragArea
+            anchors.fill: parent
+            drag.target: icon
+            onPressed: row.ListView.view.currentIndex = index
+            onReleased: { icon.x = 1; icon.y = 1 }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "cyclopedia/TExperienceChangeTracker.h"
+
+#include <algorithm>
+
+namespace zarno::cyclopedia {
+
+TExperienceChangeTracker::TExperienceChangeTracker()
+    : m_Buckets(BucketCount, 0.0)
+{
+}
+
+TExperienceChangeTracker::~TExperienceChangeTracker() = default;
+
+double TExperienceChangeTracker::experiencePerHour() const
+{
+    return experiencePerHourSecondsAgo(0);
+}
+
+double TExperienceChangeTracker::experiencePerMinute() const
+{
+    return experiencePerHour() / 60.0;
+}
+
+double TExperienceChangeTracker::experiencePerHourSecondsAgo(int SecondsAgo) const
+{
+    // The window ends just before the running second (the last bucket), shifted back by SecondsAgo.
+    const int End = BucketCount - 1 - std::clamp(SecondsAgo, 0, BucketCount - 1 - RateSeconds);
+    const int First = End - RateSeconds;
+    double Sum = 0.0;
+    for (int K = 1; K <= RateSeconds; ++K) {
+        const double Weight = 2.0 * K / (RateSeconds * (RateSeconds + 1.0));
+        Sum += Weight * m_Buckets[static_cast<size_t>(First + K - 1)];
+    }
+    return 3600.0 * Sum;
+}
+
+bool TExperienceChangeTracker::advance(qint64 Timestamp)
+{
+    const bool Changed = Timestamp != m_LastUpdate;
+    const qint64 Delta = std::max<qint64>(Timestamp / 1000 - m_LastUpdate / 1000, 0);
+    m_LastUpdate = Timestamp;
+    if (Delta >= BucketCount) {
+        std::fill(m_Buckets.begin(), m_Buckets.end(), 0.0);
+    } else if (Delta > 0) {
+        std::move(m_Buckets.begin() + Delta, m_Buckets.end(), m_Buckets.begin());
+        std::fill(m_Buckets.end() - Delta, m_Buckets.end(), 0.0);
+    }
+    return Changed;
+}
+
+void TExperienceChangeTracker::addExperience(qint64 ExperiencePoints)
+{
+    m_Total += ExperiencePoints;
+    m_Buckets.back() += static_cast<double>(ExperiencePoints);
+}
+
+void TExperienceChangeTracker::resetTracker()
+{
+    m_Total = 0;
+    std::fill(m_Buckets.begin(), m_Buckets.end(), 0.0);
+}
+
+} // namespace zarno::cyclopedia

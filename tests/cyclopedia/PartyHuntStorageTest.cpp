@@ -1,0 +1,89 @@
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "protobuf/gameclient_features_metatypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+using zarno::cyclopedia::TPartyHuntMember;
+using zarno::cyclopedia::TPartyHuntStorage;
+
+namespace {
+
+TPartyHuntMember reportedPartyMember(quint32 Id, quint64 Gain, quint64 Waste)
+{
+    TPartyHuntMember Member;
+    Member.characterId = Id;
+    Member.isInParty = true;
+    Member.gain = Gain;
+    Member.waste = Waste;
+    return Member;
+}
+
+} // namespace
+
+TEST(PartyHuntStorageTest, BalancesAndTotalsFollowTheMembersAndNamesComeFromTheNameTable)
+{
+    TPartyHuntStorage Storage;
+    QSignalSpy DataChanged(&Storage, &TPartyHuntStorage::partyHuntDataChanged);
+    Storage.setPartyHuntData({ reportedPartyMember(7, 1000, 1500), reportedPartyMember(9, 300, 100) },
+        { { 7, QStringLiteral("Carol") } });
+    ASSERT_EQ(DataChanged.count(), 1);
+    const auto Members = Storage.members();
+    ASSERT_EQ(Members.size(), 2u);
+    EXPECT_EQ(Members[0].name, "Carol");
+    EXPECT_EQ(Members[0].balance, -500);
+    EXPECT_EQ(Members[1].name, "dummy_unknown");
+    EXPECT_EQ(Storage.totalGain(), 1300u);
+    EXPECT_EQ(Storage.totalWaste(), 1600u);
+    EXPECT_EQ(Storage.totalBalance(), -300);
+
+    // A report without names keeps the known ones.
+    Storage.setPartyHuntData({ reportedPartyMember(7, 2000, 0) }, {});
+    EXPECT_EQ(Storage.members()[0].name, "Carol");
+    EXPECT_EQ(Storage.totalBalance(), 2000);
+
+    // No members: members and names go, and that is a change.
+    Storage.setPartyHuntData({}, {});
+    EXPECT_TRUE(Storage.members().empty());
+    EXPECT_EQ(DataChanged.count(), 3);
+    Storage.setPartyHuntData({ reportedPartyMember(7, 1, 0) }, {});
+    EXPECT_EQ(Storage.members()[0].name, "dummy_unknown");
+}
+
+TEST(PartyHuntStorageTest, ALocalResetAnnouncesOnlyWhatWasSet)
+{
+    TPartyHuntStorage Storage;
+    Storage.setPartyHuntData({ reportedPartyMember(7, 10, 0) }, { { 7, QStringLiteral("Carol") } });
+    Storage.setSessionStart(1700000000);
+    Storage.setPartyLeaderId(7);
+    std::vector<std::string> Signals;
+    QObject::connect(&Storage, &TPartyHuntStorage::partyHuntDataChanged, [&Signals] { Signals.push_back("data"); });
+    QObject::connect(&Storage, &TPartyHuntStorage::lootTypeChanged, [&Signals] { Signals.push_back("loot"); });
+    QObject::connect(&Storage, &TPartyHuntStorage::sessionStartChanged, [&Signals] { Signals.push_back("start"); });
+    QObject::connect(&Storage, &TPartyHuntStorage::partyLeaderIDChanged, [&Signals] { Signals.push_back("leader"); });
+    Storage.resetPartyHuntData();
+    EXPECT_EQ(Signals, (std::vector<std::string> { "data", "start", "leader" }));
+    EXPECT_EQ(Storage.totalGain(), 0u);
+    EXPECT_EQ(Storage.sessionStart(), 0u);
+    EXPECT_EQ(Storage.partyLeaderId(), 0u);
+}
+
+TEST(PartyHuntStorageTest, TheHandlerAsksForTheGroupResetAndTheLootType)
+{
+    using zarno::protobuf::protocol::GameclientMessagePartyHuntAnalyser;
+    zarno::cyclopedia::TCyclopediaProtocolMessageHandler Handler;
+    std::vector<GameclientMessagePartyHuntAnalyser> Sent;
+    QObject::connect(&Handler, &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
+        [&Sent](const GameclientMessagePartyHuntAnalyser& Message) { Sent.push_back(Message); });
+    Handler.requestPartyHuntReset();
+    Handler.requestPartyHuntLootTypeChange(1);
+    Handler.requestPartyHuntLootTypeChange(0);
+    ASSERT_EQ(Sent.size(), 3u);
+    EXPECT_EQ(Sent[0].action(), zarno::protobuf::protocol::PARTY_HUNT_ACTION_RESET);
+    EXPECT_FALSE(Sent[0].has_price_mode());
+    EXPECT_EQ(Sent[1].action(), zarno::protobuf::protocol::PARTY_HUNT_ACTION_SET_PRICE_MODE);
+    EXPECT_EQ(Sent[1].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
+    EXPECT_EQ(Sent[2].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/TGameSessionBase.h"
+
+#include <memory>
+
+namespace zarno::game {
+class TPlayerData;
+}
+
+namespace gamewindowtest {
+
+// A game session for the widget tests: the real session class, with the parts a widget reads put in by the test.
+class TWidgetTestSession : public zarno::game::TGameSessionBase
+{
+public:
+    explicit TWidgetTestSession(std::shared_ptr<::shared::IClockService> pClockService = nullptr,
+        zarno::game::TSpellInfoStorage* pSpellInfoStorage = nullptr);
+    ~TWidgetTestSession() override;
+
+    void start() override { }
+    void stop() override { }
+    void update() override { }
+    void updateMovementIntent() override { }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
+
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+    std::shared_ptr<zarno::game::TCooldownStorage> getCooldownStorage() const override { return pCooldownStorage; }
+    std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pPlayerCreature; }
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pCharacterConfigurationManager;
+    }
+
+    std::shared_ptr<zarno::game::TPlayerData> pPlayerData;
+    std::shared_ptr<zarno::game::TCooldownStorage> pCooldownStorage;
+    std::shared_ptr<zarno::creatures::TCreature> pPlayerCreature;
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager;
+};
+
+} // namespace gamewindowtest
