@@ -139,6 +139,134 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message id="lenshelp_creatures_title">
+        <source>Creatures</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <source>Creatures roam the world. Some are peaceful, many will attack you. Use &lt;b&gt;Look&lt;/b&gt; to learn more about them.</source>
+        <translation>Creatures roam the world. Some are peaceful, many will attack you. Use &lt;b&gt;Look&lt;/b&gt; to learn more about them.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <source>Other players share the world with you. You can talk to them, trade with them or form a party.</source>
+        <translation>Other players share the world with you. You can talk to them, trade with them or form a party.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <source>Containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <source>Containers hold objects. Open one to see what is inside and move objects in and out.</source>
+        <translation>Containers hold objects. Open one to see what is inside and move objects in and out.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <source>Ladders</source>
+        <translation>Ladders</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <source>Use a ladder to climb up to the floor above.</source>
+        <translation>Use a ladder to climb up to the floor above.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <source>Sewer Grates</source>
+        <translation>Sewer Grates</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <source>Use a sewer grate to climb down into the sewers below.</source>
+        <translation>Use a sewer grate to climb down into the sewers below.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <source>Holes</source>
+        <translation>Holes</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <source>Step onto a hole to drop to the floor below. Mind what waits down there.</source>
+        <translation>Step onto a hole to drop to the floor below. Mind what waits down there.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <source>Levers</source>
+        <translation>Levers</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <source>Use a lever to switch it. Levers often open passages or start mechanisms.</source>
+        <translation>Use a lever to switch it. Levers often open passages or start mechanisms.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <source>Doors</source>
+        <translation>Doors</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <source>Use a door to open or close it. Some doors are locked and need a key.</source>
+        <translation>Use a door to open or close it. Some doors are locked and need a key.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <source>House Doors</source>
+        <translation>House Doors</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <source>This door belongs to a house. Only invited characters may pass.</source>
+        <translation>This door belongs to a house. Only invited characters may pass.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <source>Stairs</source>
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <source>Walk onto stairs to go up or down one floor.</source>
+        <translation>Walk onto stairs to go up or down one floor.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <source>Mailboxes</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <source>Put letters and parcels into a mailbox to send them to other characters.</source>
+        <translation>Put letters and parcels into a mailbox to send them to other characters.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <source>Depots</source>
+        <translation>Depots</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <source>Your depot keeps your belongings safe. Use it to store objects you do not carry.</source>
+        <translation>Your depot keeps your belongings safe. Use it to store objects you do not carry.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <source>Dustbins</source>
+        <translation>Dustbins</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <source>Objects put into a dustbin are destroyed for good.</source>
+        <translation>Objects put into a dustbin are destroyed for good.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <source>Stone Piles</source>
+        <translation>Stone Piles</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <source>Some stone piles hide a passage. Use a shovel or a pick on them.</source>
+        <translation>Some stone piles hide a passage. Use a shovel or a pick on them.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <source>Signs</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <source>Look at a sign to read what is written on it.</source>
+        <translation>Look at a sign to read what is written on it.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <source>Books</source>
+        <translation>Books</translation>
+    </message>
+    <message id="lenshelp_book_text">
+        <source>Use a book to read it. Some books can be written in.</source>
+        <translation>Use a book to read it. Some books can be written in.</translation>
+    </message>
     <message id="you_see_nothing">
         <source>You see nothing.</source>
         <translation>You see nothing.</translation>

@@ -69,6 +69,7 @@
 #include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/TLenshelpManager.h"
 #include "qmlcomponents/TSoundHelperService.h"
 #include "sessiondump/TSessiondumpCatalog.h"
 #include "shared/LauncherHelpers.h"
@@ -398,6 +399,9 @@ void TGameClient::assembleGameWindow()
     zarno::gamewindow::TContextMenuController::setInstance(pContextMenu);
     gameActionRouter()->registerGameActionPublisher(pContextMenu);
     gameActionRouter()->registerGameActionHandler(pContextMenu);
+    m_pLenshelpManager = std::make_shared<zarno::qmlcomponents::TLenshelpManager>(
+        m_pQmlEngine, zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("mainFrame")));
+    gameActionRouter()->registerGameActionHandler(m_pLenshelpManager);
 
     createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);

@@ -85,6 +85,9 @@ class TRecordKeyboardShortcutHandler;
 namespace zarno::news {
 class TNewsStorage;
 }
+namespace zarno::qmlcomponents {
+class TLenshelpManager;
+}
 namespace zarno::shared {
 class ICapsLockProbe;
 class TZarnoClipboardHelper;
@@ -273,6 +276,8 @@ protected:
     std::shared_ptr<zarno::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
     std::shared_ptr<zarno::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<zarno::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
+    // Lens help, its box inside the game window's "mainFrame".
+    std::shared_ptr<zarno::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
 
     // Frame-rate and options tracking, each present only while the login service asks for it.
     std::shared_ptr<::systemsurvey::TFPSHistory> m_pFpsHistory;

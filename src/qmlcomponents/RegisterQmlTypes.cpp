@@ -41,7 +41,10 @@
 #include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
 #include "qmlcomponents/TColorHelperQmlService.h"
+#include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
+#include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TManualTooltipAreaQuickItem.h"
+#include "qmlcomponents/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
 #include "qmlcomponents/TOutfitColorQmlType.h"
@@ -51,6 +54,7 @@
 #include "qmlcomponents/TRenderDriver.h"
 #include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TSoundHelperService.h"
+#include "qmlcomponents/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/TTextHelperQmlService.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/TTooltipQuickItem.h"
@@ -202,6 +206,9 @@ void registerQmlTypes()
     registerUncreatable<zarno::gamewindow::TSkillWheelPresetManagmentDialogController>(
         "SkillWheelPresetManagmentDialogController", EnumValuesOnly);
     registerCreatable<zarno::minimap::TMinimapQuickItem>("Minimap");
+    registerCreatable<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage");
+    registerCreatable<TLenshelpQuickItem>("Lenshelp");
+    registerCreatable<TTargetSelectionQuickItem>("ZarnoTargetSelection");
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
@@ -221,6 +228,7 @@ void registerQmlTypes()
     registerCreatable<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
     registerCreatable<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
     registerCreatable<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
+    registerCreatable<TMinimapRendererQuickItem>("MinimapRenderer");
     registerUncreatable<TWorldMapCameraQmlType>(
         "WorldMapCamera", QStringLiteral("can not instantiate WorldMapCamera in qml"));
     registerUncreatable<TZarnoEnumsQmlType>("ZarnoEnums", QStringLiteral("can not instantiate ZarnoEnums in qml"));

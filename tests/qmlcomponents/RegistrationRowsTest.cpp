@@ -63,6 +63,7 @@ TEST_F(RegistrationRowsTest, EnumerationsReadThroughTheQmlNames)
         { "CyclopediaDialogController.BossSlots", 8 },
         { "ActionButton.COUNTER_COOLDOWN", 2 },
         { "HotkeyOptions.CustomHotkeys", 2 },
+        { "MinimapRenderer.LocalMinimap", 2 },
     };
     for (const Case& Row : Cases) {
         const auto pRoot = documentOfRows(QString("property int value: ") + Row.expression);
@@ -83,6 +84,26 @@ TEST_F(RegistrationRowsTest, CreatableDataTypesStartEmpty)
     ASSERT_NE(pMinimap, nullptr);
     EXPECT_TRUE(pMinimap->acceptHoverEvents());
     EXPECT_EQ(pMinimap->transformOrigin(), QQuickItem::TopLeft);
+}
+
+TEST_F(RegistrationRowsTest, ImageLensHelpTargetSelectionAndMapRendererItemsAreCreatable)
+{
+    const auto pRoot = documentOfRows(" DynamicallyLoadedImage { objectName: \"image\"; width: 40 }\n"
+                                      " Lenshelp { objectName: \"spot\"; caption: \"Spot\" }\n"
+                                      " ZarnoTargetSelection { objectName: \"target\" }\n"
+                                      " MinimapRenderer { objectName: \"map\" }\n");
+    ASSERT_NE(pRoot, nullptr) << m_Documents.m_LastError.toStdString();
+    auto* pImage = pRoot->findChild<QQuickItem*>("image");
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(pImage->property("sourceImageSize").toInt(), 40);
+    EXPECT_EQ(pImage->property("bigSize64").toInt(), 64);
+    EXPECT_EQ(pRoot->findChild<QQuickItem*>("spot")->property("caption").toString(), QStringLiteral("Spot"));
+    EXPECT_NE(pRoot->findChild<QQuickItem*>("target"), nullptr);
+    auto* pMap = pRoot->findChild<QQuickItem*>("map");
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_EQ(pMap->property("levelSeparator").toInt(), 0);
+    EXPECT_TRUE(pMap->property("showAreaCaptions").toBool());
+    EXPECT_NE(pMap->property("camera").value<QObject*>(), nullptr);
 }
 
 } // namespace

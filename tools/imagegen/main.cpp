@@ -126,6 +126,47 @@ QImage paintHighlightBaseplate()
     return Image;
 }
 
+// The store's placeholders while a downloaded picture loads or when it failed: a grey ring with a light arc, and a
+// red cross; each in full size and 13 x 13.
+QImage paintDynamicImageIcon(int Size, bool Error)
+{
+    QImage Image(Size, Size, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Margin = Size / 8.0;
+    const QRectF Area(Margin, Margin, Size - 2 * Margin, Size - 2 * Margin);
+    if (Error) {
+        Painter.setPen(QPen(QColor("#c02020"), qMax(1.5, Size / 10.0), Qt::SolidLine, Qt::RoundCap));
+        Painter.drawLine(Area.topLeft(), Area.bottomRight());
+        Painter.drawLine(Area.topRight(), Area.bottomLeft());
+    } else {
+        Painter.setPen(QPen(QColor("#606060"), qMax(1.5, Size / 12.0)));
+        Painter.drawEllipse(Area);
+        Painter.setPen(QPen(QColor("#e0e0e0"), qMax(1.5, Size / 12.0)));
+        Painter.drawArc(Area, 90 * 16, -120 * 16);
+    }
+    return Image;
+}
+
+// Small map marks beside the cyclopedia's area captions: a red exclamation mark and a green arrow up.
+QImage paintAreaCaptionIcon(bool ImminentRaid)
+{
+    QImage Image(12, 12, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    if (ImminentRaid) {
+        Painter.fillRect(5, 1, 2, 7, QColor("#e03030"));
+        Painter.fillRect(5, 9, 2, 2, QColor("#e03030"));
+    } else {
+        const QPointF Arrow[] = { { 6, 1 }, { 11, 6 }, { 8, 6 }, { 8, 11 }, { 4, 11 }, { 4, 6 }, { 1, 6 } };
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(QColor("#40c040"));
+        Painter.drawPolygon(Arrow, 7);
+    }
+    return Image;
+}
+
 bool writeQrc(const QString& Path, const QStringList& Files)
 {
     QFile File(Path);
@@ -175,6 +216,26 @@ int main(int argc, char** argv)
         return 1;
     }
     Files << QString::fromLatin1(HIGHLIGHT_BASEPLATE_PATH);
+    const struct
+    {
+        const char* path;
+        QImage image;
+    } Icons[] = {
+        { "images/dynamic/dynamic-image-loading.png", paintDynamicImageIcon(64, false) },
+        { "images/dynamic/dynamic-image-loading_13x13.png", paintDynamicImageIcon(13, false) },
+        { "images/dynamic/dynamic-image-error.png", paintDynamicImageIcon(64, true) },
+        { "images/dynamic/dynamic-image-error_13x13.png", paintDynamicImageIcon(13, true) },
+        { "images/icon-imminentraid.png", paintAreaCaptionIcon(true) },
+        { "images/icon-map-improvedrespawn.png", paintAreaCaptionIcon(false) },
+    };
+    for (const auto& Icon : Icons) {
+        const QString Path = QString::fromLatin1(Icon.path);
+        if (!Output.mkpath(QFileInfo(Path).path()) || !Icon.image.save(Output.filePath(Path), "PNG")) {
+            std::fprintf(stderr, "imagegen: cannot write %s\n", Icon.path);
+            return 1;
+        }
+        Files << Path;
+    }
     // Files written by hand (the shaders) are copied in under their relative names.
     if (argc > 2) {
         const QDir SourceRoot(QString::fromLocal8Bit(argv[2]));

@@ -1,0 +1,269 @@
+#include "QmlDocumentFixture.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "game/TGameSessionBase.h"
+#include "minimap/TMinimapRenderInfoStorage.h"
+#include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/TAreaCaptionController.h"
+#include "qmlcomponents/TMinimapRendererQuickItem.h"
+#include "renderer/TWorldMapCamera.h"
+#include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+using zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage;
+using zarno::minimap::TMinimapRendererScenegraphDrawCommandProvider;
+using zarno::minimap::TMinimapRenderInfoStorage;
+using zarno::qmlcomponents::TMinimapRendererQuickItem;
+
+namespace {
+
+// A session that carries only the character's map options.
+class TMinimapTestSession : public zarno::game::TGameSessionBase
+{
+public:
+    TMinimapTestSession()
+        : TGameSessionBase(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+
+    void start() override { }
+    void stop() override { }
+    void update() override { }
+    void updateMovementIntent() override { }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pManager;
+    }
+
+    std::shared_ptr<TCyclopediaMapCharacterConfigurationStorage> pOptions
+        = std::make_shared<TCyclopediaMapCharacterConfigurationStorage>();
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pManager
+        = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pOptions, nullptr, nullptr);
+};
+
+// Counts what the map asks of it and remembers the extent it was given.
+class TRecordingMinimapProvider : public TMinimapRendererScenegraphDrawCommandProvider
+{
+public:
+    using TMinimapRendererScenegraphDrawCommandProvider::TMinimapRendererScenegraphDrawCommandProvider;
+
+    void rebuildScenegraphDrawCommands() override
+    {
+        ++m_Rebuilds;
+        TMinimapRendererScenegraphDrawCommandProvider::rebuildScenegraphDrawCommands();
+    }
+
+    int m_Rebuilds = 0;
+};
+
+TMinimapRenderInfoStorage::TMapAreaRecord captionedArea(int Kind, quint16 AreaId, const QString& Name)
+{
+    TMinimapRenderInfoStorage::TMapAreaRecord Record;
+    Record.m_Cuboid = zarno::worldmap::TWorldMapCuboid(100, 100, 7, 10, 10, 1);
+    zarno::worldmap::TWorldMapAreaCaptionData Caption;
+    Caption.m_AreaId = AreaId;
+    Caption.m_Name = Name;
+    Caption.m_CaptionColor = QColor(255, 0, 0);
+    if (Kind == 1) {
+        Record.m_AreaData.emplace<1>(Caption);
+    } else {
+        Record.m_AreaData.emplace<5>(Caption);
+    }
+    return Record;
+}
+
+QList<bool> markerFilterWith(std::initializer_list<int> Shown)
+{
+    QList<bool> Filter;
+    for (int Icon = 0; Icon < 20; ++Icon) {
+        Filter.append(std::find(Shown.begin(), Shown.end(), Icon) != Shown.end());
+    }
+    return Filter;
+}
+
+const char* const MinimapDocument = R"(
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+Item {
+    width: 320; height: 240
+    MinimapRenderer { objectName: "map"; anchors.fill: parent }
+})";
+
+class TBrokenCaptionInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    explicit TBrokenCaptionInterceptor(QUrl Broken)
+        : m_Broken(std::move(Broken))
+    {
+    }
+    QUrl intercept(const QUrl& Url, DataType) override
+    {
+        return Url.toString().endsWith("AreaCaptionTemplate.qml") ? m_Broken : Url;
+    }
+
+private:
+    QUrl m_Broken;
+};
+
+class MinimapRendererTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qmlcomponentstest::registerModuleOnce();
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+
+    void showMap()
+    {
+        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
+        m_pView->setSource(m_Documents.writeDocument("Minimap.qml", MinimapDocument));
+        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
+        m_pView->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+        m_pMap = qobject_cast<TMinimapRendererQuickItem*>(
+            zarno::qmlcomponents::findDescendantItem(m_pView->rootObject(), QStringLiteral("map")));
+        ASSERT_NE(m_pMap, nullptr);
+        m_pProvider = std::make_shared<TRecordingMinimapProvider>(m_pMap->renderInfoStorage());
+        m_pMap->setDrawCommandProvider(m_pProvider);
+    }
+
+    // The next polish of the map has run.
+    bool rebuilt()
+    {
+        return testsupport::waitUntil([this] { return !m_pMap->isRebuildRequested(); }, 5000);
+    }
+
+    qmlcomponentstest::TQmlDocumentFixture m_Documents;
+    std::unique_ptr<QQuickView> m_pView;
+    TMinimapRendererQuickItem* m_pMap = nullptr;
+    std::shared_ptr<TRecordingMinimapProvider> m_pProvider;
+};
+
+TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
+{
+    showMap();
+    m_pMap->renderInfoStorage()->setMapAreas(
+        { captionedArea(1, 3, QStringLiteral("Oakmere")), captionedArea(5, 4, QStringLiteral("Old Quarry")) });
+    m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.05F);
+    ASSERT_TRUE(rebuilt());
+    const auto& Captions = m_pMap->areaCaptions();
+    ASSERT_EQ(Captions.size(), 2U);
+    EXPECT_NEAR(Captions.at(3)->m_Opacity, 0.6F, 1e-5F);
+    EXPECT_NEAR(Captions.at(4)->m_Opacity, 0.4F, 1e-5F);
+    EXPECT_EQ(Captions.at(3)->caption(), QStringLiteral("Oakmere"));
+    EXPECT_FALSE(Captions.at(3)->m_AreaData.m_KindFlag);
+    EXPECT_TRUE(Captions.at(4)->m_AreaData.m_KindFlag);
+    // 320 / 0.05 / 32 fields across, 240 / 0.05 / 32 down, seven floors deep.
+    EXPECT_EQ(m_pProvider->m_ViewExtent, (TMinimapRendererScenegraphDrawCommandProvider::TViewExtent { 200, 150, 7 }));
+    const auto* pKept = Captions.at(4).get();
+
+    m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.03F);
+    ASSERT_TRUE(rebuilt());
+    ASSERT_EQ(m_pMap->areaCaptions().size(), 1U);
+    EXPECT_EQ(m_pMap->areaCaptions().at(4).get(), pKept);
+    EXPECT_FLOAT_EQ(m_pMap->areaCaptions().at(4)->m_Opacity, 1.0F);
+
+    // Switched off, the captions go at the next rebuild.
+    m_pMap->setShowAreaCaptions(false);
+    EXPECT_EQ(m_pMap->areaCaptions().size(), 1U);
+    m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.04F);
+    ASSERT_TRUE(rebuilt());
+    EXPECT_TRUE(m_pMap->areaCaptions().empty());
+}
+
+TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)
+{
+    showMap();
+    QSignalSpy Clicked(m_pMap, &TMinimapRendererQuickItem::areaClicked);
+    // At scale 1 only the unflagged kind shows.
+    m_pMap->renderInfoStorage()->setMapAreas({ captionedArea(1, 9, QStringLiteral("Oakmere")) });
+    ASSERT_TRUE(rebuilt());
+    ASSERT_EQ(m_pMap->areaCaptions().size(), 1U);
+    m_pMap->areaCaptions().at(9)->onClicked();
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked[0][0].value<zarno::cyclopedia::TAreaData>(), (zarno::cyclopedia::TAreaData { false, 9 }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pMap->areaCaptions().at(9)->labelItem() != nullptr; }));
+}
+
+TEST_F(MinimapRendererTest, ABrokenCaptionDocumentLeavesTheCaptionsOff)
+{
+    const QUrl Broken = m_Documents.writeDocument("BrokenCaption.qml", "import QtQuick 2.5\nItem { nonsense: 1 }\n");
+    TBrokenCaptionInterceptor Interceptor(Broken);
+    m_Documents.m_Engine.setUrlInterceptor(&Interceptor);
+    testsupport::TLogCapture Log;
+    showMap();
+    m_Documents.m_Engine.setUrlInterceptor(nullptr);
+    EXPECT_TRUE(Log.contains(QStringLiteral("area captions stay off")));
+    m_pMap->renderInfoStorage()->setMapAreas({ captionedArea(1, 3, QStringLiteral("Oakmere")) });
+    ASSERT_TRUE(rebuilt());
+    EXPECT_TRUE(m_pMap->areaCaptions().empty());
+    EXPECT_GE(m_pProvider->m_Rebuilds, 1);
+}
+
+TEST(MinimapRendererOptionsTest, WithoutASessionTheOptionsReadTheirDefaultsAndIgnoreWrites)
+{
+    TMinimapRendererQuickItem Map;
+    Map.setLevelSeparator(40);
+    Map.setShowHouses(true);
+    Map.setMinimapMarkersFilter(QList<bool> { true, true });
+    EXPECT_EQ(Map.levelSeparator(), 0);
+    EXPECT_EQ(Map.userSelectedTileType(), TMinimapRendererQuickItem::Satellite);
+    EXPECT_FALSE(Map.showHouses());
+    EXPECT_EQ(Map.minimapMarkersFilter(), markerFilterWith({}));
+}
+
+TEST(MinimapRendererOptionsTest, WritesGoToTheCharactersMapOptions)
+{
+    auto pSession = std::make_shared<TMinimapTestSession>();
+    TCyclopediaMapCharacterConfigurationStorage& Options = *pSession->pOptions;
+    Options.m_SelectedMarkers = { 1, 3, 7, 19 };
+    TMinimapRendererQuickItem Map;
+    Map.setGameSession(pSession);
+    QSignalSpy OptionsChanged(
+        &Options, &TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput);
+
+    Map.setLevelSeparator(40);
+    Map.setLevelSeparator(40);
+    EXPECT_EQ(OptionsChanged.count(), 1);
+    EXPECT_FLOAT_EQ(Options.m_ShadingValue, 0.4F);
+    EXPECT_EQ(Map.levelSeparator(), 40);
+    EXPECT_FLOAT_EQ(Map.drawCommandProvider()->m_LevelSeparator, 0.4F);
+
+    const QList<bool> OnlyThree = markerFilterWith({ 3 });
+    Map.setMinimapMarkersFilter(OnlyThree);
+    EXPECT_EQ(Options.m_SelectedMarkers, QSet<int> { 3 });
+    EXPECT_EQ(Map.minimapMarkersFilter(), OnlyThree);
+    EXPECT_TRUE(Map.renderInfoStorage()->m_MarkerFilter[3]);
+    EXPECT_FALSE(Map.renderInfoStorage()->m_MarkerFilter[1]);
+
+    Map.setShowHouses(true);
+    EXPECT_TRUE(Options.m_ShowHouseMarker);
+    EXPECT_TRUE(Map.renderInfoStorage()->m_ShowHouses);
+
+    // The tile the view shows decides whether the user's choice changes anything.
+    EXPECT_EQ(Map.tileType(), TMinimapRendererQuickItem::Satellite);
+    OptionsChanged.clear();
+    Map.setUserSelectedTileType(TMinimapRendererQuickItem::Satellite);
+    EXPECT_EQ(OptionsChanged.count(), 0);
+    Map.setUserSelectedTileType(TMinimapRendererQuickItem::LocalMinimap);
+    EXPECT_FALSE(Options.m_SurfaceView);
+    EXPECT_EQ(Map.userSelectedTileType(), TMinimapRendererQuickItem::Minimap);
+}
+
+} // namespace
