@@ -1,8 +1,13 @@
 #include "container/TContainerStorage.h"
 
+#include "container/TInventoryContainer.h"
+
 namespace zarno::container {
 
-TContainerStorage::TContainerStorage() = default;
+TContainerStorage::TContainerStorage()
+    : m_pInventoryContainer(std::make_shared<TInventoryContainer>())
+{
+}
 
 TContainerStorage::~TContainerStorage() = default;
 

@@ -2,9 +2,13 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include <set>
 
 namespace zarno::container {
+
+class TInventoryContainer;
 
 // Which container windows the server has opened, by container id.
 class TContainerStorage : public QObject
@@ -24,12 +28,14 @@ public:
     virtual void removeAllContainers();
     // The lowest id no open container uses; the highest id when all lower ones are in use.
     virtual quint8 freeContainerId() const;
+    std::shared_ptr<TInventoryContainer> getInventoryContainer() const { return m_pInventoryContainer; }
 
 Q_SIGNALS:
     void containersChanged();
 
 private:
     std::set<quint8> m_OpenContainerIds;
+    std::shared_ptr<TInventoryContainer> m_pInventoryContainer;
 };
 
 } // namespace zarno::container

@@ -19,6 +19,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
@@ -38,6 +39,8 @@
 #include "chat/TChatChannelStorage.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TBattleListRenderProvider.h"
@@ -824,6 +827,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
     m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>();
     m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
+    m_pContainerRenderProvider = std::make_shared<zarno::container::TContainerRenderProvider>();
+    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>();
     m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
@@ -894,6 +899,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(m_pPlayerTradeStorage);
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+    m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(

@@ -449,6 +449,11 @@ bool TPlayerData::hasGuildBankGoldBalance() const
     return m_HasGuildBankGoldBalance;
 }
 
+bool TPlayerData::getCapacityWarningFlag() const
+{
+    return m_RewardWallAccessFlag;
+}
+
 bool TPlayerData::getRewardWallAccessFlag() const
 {
     return m_RewardWallAccessFlag;

@@ -126,6 +126,9 @@ public:
     virtual qint64 getGuildBankGoldBalance() const;
     virtual bool hasGuildBankGoldBalance() const;
     virtual bool getRewardWallAccessFlag() const;
+    // The same flag of the basic player data read for the inventory: its capacity warning shows only while the
+    // flag is off.
+    virtual bool getCapacityWarningFlag() const;
     virtual void setRewardWallAccessFlag(bool Flag);
     virtual const std::unordered_set<quint16>& getKnownSpells() const;
     // Both always announce: the spell list rebuilds after each list the server sends.

@@ -1,0 +1,228 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The inventory and status panel: equipment slots, soul points and capacity, state icons, blessings, the store
+// inbox and the tactics buttons. Everything it shows comes from its panelController.
+ZarnoSidebarPanel {
+    id: inventory
+
+    property var inventoryContainerSlotsModel: []
+    readonly property bool minimized: panelController ? panelController.inventoryMinimized : false
+    property double lastCapacityWarning: 0
+    property int capacityWarningStep: 0
+
+    signal slotClicked(int slotId, int mouseButton, int keyboardModifiers)
+    signal slotEntered(int slotId)
+    signal slotExited(int slotId)
+    signal slotStartDrag(int slotId, QtObject source)
+    signal slotDragDropped(int slotId)
+    signal slotTargetSelected(int slotId)
+    signal stopClicked()
+
+    function slotInformation(slotId) {
+        return slotId < inventoryContainerSlotsModel.length ? inventoryContainerSlotsModel[slotId] : null
+    }
+
+    Connections {
+        target: inventory.panelController
+        ignoreUnknownSignals: true
+        // At most one warning every 120 seconds; a new session may warn again at once.
+        function onShowCapacityWarning() {
+            var now = Date.now()
+            if (now - inventory.lastCapacityWarning >= 120000) {
+                inventory.lastCapacityWarning = now
+                inventory.capacityWarningStep = 1
+            }
+        }
+        function onGamesessionDisconnected() { inventory.lastCapacityWarning = 0 }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 2
+
+        Row {
+            spacing: 2
+            ZarnoButton {
+                objectName: "minimizeInventoryButton"
+                width: 15; height: 15
+                text: inventory.minimized ? "+" : "-"
+                onClicked: if (inventory.panelController)
+                               inventory.panelController.inventoryMinimized = !inventory.minimized
+            }
+            ZarnoText { text: qsTrId("inventory_soul") + " " + (inventory.panelController ? inventory.panelController.soulpoints : 0) }
+            ZarnoText {
+                objectName: "capacityText"
+                text: qsTrId("inventory_capacity") + " " + (inventory.panelController ? inventory.panelController.capacity : 0)
+                color: inventory.panelController && inventory.panelController.hasZeroCapacity ? "#ff4040"
+                     : inventory.panelController && inventory.panelController.hasCapacityBoost ? "#40ff40"
+                     : ZarnoStyle.textColor
+            }
+        }
+
+        Grid {
+            objectName: "slotGrid"
+            visible: !inventory.minimized
+            columns: 3
+            spacing: 2
+            flow: Grid.TopToBottom
+            rows: 4
+            // Left column 2, 6, 9; middle 1, 4, 7, 8; right 3, 5, 10.
+            Repeater {
+                model: [2, 6, 9, -1, 1, 4, 7, 8, 3, 5, 10, -1]
+                delegate: Rectangle {
+                    id: slotSquare
+                    readonly property int slotId: modelData
+                    readonly property QtObject slotInfo: slotId >= 0 ? inventory.slotInformation(slotId) : null
+                    width: 34; height: 34
+                    color: "transparent"
+                    border.color: inventory.panelController && inventory.panelController.adventurersBlessing
+                                  ? "#d4af37" : ZarnoStyle.dialogBorderColor
+                    border.width: slotId >= 0 ? 1 : 0
+                    Image {
+                        anchors.fill: parent
+                        source: slotSquare.slotInfo && slotSquare.slotInfo.backgroundImage !== ""
+                                ? "qrc:" + slotSquare.slotInfo.backgroundImage : ""
+                    }
+                    ZarnoText {
+                        anchors { right: parent.right; bottom: parent.bottom }
+                        text: slotSquare.slotInfo ? slotSquare.slotInfo.text : ""
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: slotSquare.slotId >= 0
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                        onEntered: inventory.slotEntered(slotSquare.slotId)
+                        onExited: inventory.slotExited(slotSquare.slotId)
+                        onClicked: inventory.slotClicked(slotSquare.slotId, mouse.button, mouse.modifiers)
+                        onPressAndHold: inventory.slotStartDrag(slotSquare.slotId, slotSquare)
+                    }
+                    DropArea {
+                        anchors.fill: parent
+                        enabled: slotSquare.slotId >= 0
+                        keys: [ZarnoStyle.dragKeyMoveZarnoObject]
+                        onDropped: inventory.slotDragDropped(slotSquare.slotId)
+                    }
+                }
+            }
+        }
+
+        // Minimized, the whole panel takes drops for any free slot.
+        DropArea {
+            objectName: "minimizedDropArea"
+            visible: inventory.minimized
+            width: parent.width; height: inventory.minimized ? 20 : 0
+            keys: [ZarnoStyle.dragKeyMoveZarnoObject]
+            onDropped: inventory.slotDragDropped(0)
+        }
+
+        Row {
+            spacing: 1
+            Repeater {
+                model: inventory.panelController ? inventory.panelController.playerStates : []
+                delegate: Image {
+                    width: 11; height: 11
+                    source: modelData.imageSource
+                    ToolTip.text: modelData.tooltip
+                    ToolTip.visible: stateArea.containsMouse && modelData.tooltip !== ""
+                    MouseArea { id: stateArea; anchors.fill: parent; hoverEnabled: true }
+                }
+            }
+        }
+
+        Row {
+            spacing: 2
+            ZarnoButton {
+                objectName: "blessingsButton"
+                width: 34; height: 20
+                text: "B"
+                tooltip: inventory.panelController ? inventory.panelController.blessings : ""
+                onClicked: if (inventory.panelController) inventory.panelController.onBlessingsButtonClicked()
+            }
+            ZarnoButton {
+                objectName: "storeInboxButton"
+                width: 34; height: 20
+                text: "I"
+                onClicked: if (inventory.panelController) inventory.panelController.onStoreInboxButtonClicked()
+            }
+            ZarnoButton {
+                objectName: "stopButton"
+                width: 34; height: 20
+                text: qsTrId("inventory_stop")
+                onClicked: inventory.stopClicked()
+            }
+        }
+
+        Row {
+            spacing: 2
+            Repeater {
+                model: [
+                    { name: "offensive", checked: "combatOffensive", call: "onCombatModeOffensiveRequested" },
+                    { name: "balanced", checked: "combatBalanced", call: "onCombatModeBalancedRequested" },
+                    { name: "defensive", checked: "combatDefensive", call: "onCombatModeDefensiveRequested" }
+                ]
+                delegate: ZarnoButton {
+                    objectName: "combat_" + modelData.name
+                    width: 20; height: 20
+                    text: modelData.name.charAt(0).toUpperCase()
+                    checkable: true
+                    checked: inventory.panelController ? inventory.panelController[modelData.checked] : false
+                    onClicked: if (inventory.panelController) inventory.panelController[modelData.call]()
+                }
+            }
+            ZarnoButton {
+                objectName: "chaseButton"
+                width: 20; height: 20
+                text: "C"
+                checkable: true
+                checked: inventory.panelController ? inventory.panelController.chaseEnabled : false
+                onClicked: if (inventory.panelController) inventory.panelController.onToggleChaseMode()
+            }
+            ZarnoButton {
+                objectName: "secureModeButton"
+                width: 20; height: 20
+                text: "S"
+                checkable: true
+                checked: inventory.panelController ? inventory.panelController.secureModeEnabled : true
+                onClicked: if (inventory.panelController)
+                               inventory.panelController.onSecureModeEnabledRequested(!inventory.panelController.secureModeEnabled)
+            }
+        }
+
+        Row {
+            spacing: 2
+            enabled: inventory.panelController ? inventory.panelController.exportModeButtonEnable : false
+            Repeater {
+                model: [
+                    { name: "dove", checked: "pvpModeDove", call: "onPvPModeDoveRequested" },
+                    { name: "whitehand", checked: "pvpModeWhiteHand", call: "onPvPModeWhiteHandRequested" },
+                    { name: "yellowhand", checked: "pvpModeYellowHand", call: "onPvPModeYellowHandRequested" },
+                    { name: "redfist", checked: "pvpModeRedFist", call: "onPvPModeRedFistRequested" }
+                ]
+                delegate: ZarnoButton {
+                    objectName: "pvp_" + modelData.name
+                    width: 20; height: 20
+                    text: modelData.name.charAt(0).toUpperCase()
+                    checkable: true
+                    checked: inventory.panelController ? inventory.panelController[modelData.checked] : false
+                    onClicked: if (inventory.panelController) inventory.panelController[modelData.call]()
+                }
+            }
+        }
+
+        ZarnoText {
+            objectName: "capacityWarning"
+            visible: inventory.capacityWarningStep > 0
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: inventory.capacityWarningStep === 1 ? qsTrId("inventory_capacity_warning1")
+                                                      : qsTrId("inventory_capacity_warning2")
+            MouseArea {
+                anchors.fill: parent
+                onClicked: inventory.capacityWarningStep = inventory.capacityWarningStep === 1 ? 2 : 0
+            }
+        }
+    }
+}

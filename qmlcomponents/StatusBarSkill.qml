@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// One skill line of the status bar: icon, value and progress bar.
+Item {
+    id: skill
+
+    property QtObject entry: null
+
+    height: 14
+
+    Image {
+        id: icon
+        width: 12; height: 12
+        anchors.verticalCenter: parent.verticalCenter
+        source: skill.entry ? skill.entry.iconSource : ""
+        ToolTip.text: skill.entry ? skill.entry.iconTooltip : ""
+        ToolTip.visible: iconArea.containsMouse
+        MouseArea { id: iconArea; anchors.fill: parent; hoverEnabled: true }
+    }
+    ZarnoText {
+        id: value
+        anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
+        width: 28
+        text: skill.entry ? skill.entry.valueString : ""
+        color: !skill.entry ? ZarnoStyle.textColor
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff4040"
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_ZERO ? "#808080"
+             : ZarnoStyle.textColor
+    }
+    Rectangle {
+        anchors { left: value.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+        height: 4
+        color: "#202020"
+        Rectangle {
+            width: parent.width * (skill.entry ? skill.entry.progressBarValue : 0)
+            height: parent.height
+            color: skill.entry ? skill.entry.progressBarColor : "transparent"
+        }
+        ToolTip.text: skill.entry ? skill.entry.tooltip : ""
+        ToolTip.visible: barArea.containsMouse && ToolTip.text !== ""
+        MouseArea { id: barArea; anchors.fill: parent; hoverEnabled: true }
+    }
+}

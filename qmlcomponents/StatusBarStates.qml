@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The row of player state icons of the status bar.
+Row {
+    id: states
+
+    property QtObject statusController: null
+
+    spacing: 1
+
+    Repeater {
+        model: states.statusController ? states.statusController.playerStates : []
+        delegate: Image {
+            width: 11; height: 11
+            source: modelData.imageSource
+            ToolTip.text: modelData.tooltip
+            ToolTip.visible: stateArea.containsMouse && modelData.tooltip !== ""
+            MouseArea { id: stateArea; anchors.fill: parent; hoverEnabled: true }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TSidebarOptions.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TContainerStorage.h"
+#include "creatures/TCreatureStorage.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/TGameSessionBase.h"
+#include "game/TPlayerData.h"
+#include "game/TStatusbarStorage.h"
+
+#include <memory>
+#include <vector>
+
+namespace gamewindowtest {
+
+// The actions a test chooses for every inventory slot.
+class TChosenSlotActions : public zarno::container::TContainerGameActionProvider
+{
+public:
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> getInventorySlotGameActions(int SlotId) const override
+    {
+        AskedSlots.push_back(SlotId);
+        return Actions;
+    }
+
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Actions;
+    mutable std::vector<int> AskedSlots;
+};
+
+// A creature storage whose attack target a test chooses.
+class TChosenTargetCreatures : public zarno::creatures::TCreatureStorage
+{
+public:
+    zarno::creatures::TCreatureID getAttackTargetID() const override { return AttackTarget; }
+
+    zarno::creatures::TCreatureID AttackTarget = 0;
+};
+
+// A session with only what the status bar and the inventory panel read.
+class TStatusTestSession : public zarno::game::TGameSessionBase
+{
+public:
+    TStatusTestSession()
+        : TGameSessionBase(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+
+    void start() override { }
+    void stop() override { }
+    void update() override { }
+    void updateMovementIntent() override { }
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
+
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pManager;
+    }
+    std::shared_ptr<zarno::container::TContainerStorage> getContainerStorage() const override
+    {
+        return pContainerStorage;
+    }
+    std::shared_ptr<zarno::container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return pSlotActions;
+    }
+    std::shared_ptr<zarno::dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override
+    {
+        return pDailyReward;
+    }
+    std::shared_ptr<zarno::creatures::TCreatureStorage> getCreatureStorage() const override { return pCreatures; }
+    std::shared_ptr<zarno::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return pBlessings;
+    }
+
+    std::shared_ptr<zarno::game::TPlayerData> pPlayerData = std::make_shared<zarno::game::TPlayerData>();
+    std::shared_ptr<zarno::config::TSidebarOptions> pSidebarOptions
+        = std::make_shared<zarno::config::TSidebarOptions>();
+    std::shared_ptr<zarno::game::TStatusbarStorage> pStatusbarStorage
+        = std::make_shared<zarno::game::TStatusbarStorage>();
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pManager
+        = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions, nullptr, pStatusbarStorage, nullptr, nullptr,
+            nullptr);
+    std::shared_ptr<zarno::container::TContainerStorage> pContainerStorage
+        = std::make_shared<zarno::container::TContainerStorage>();
+    std::shared_ptr<TChosenSlotActions> pSlotActions = std::make_shared<TChosenSlotActions>();
+    std::shared_ptr<zarno::dailyreward::TDailyRewardProtocolMessageHandler> pDailyReward
+        = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
+    std::shared_ptr<TChosenTargetCreatures> pCreatures = std::make_shared<TChosenTargetCreatures>();
+    std::shared_ptr<zarno::game::TBlessingsProtocolMessageHandler> pBlessings
+        = std::make_shared<zarno::game::TBlessingsProtocolMessageHandler>();
+};
+
+} // namespace gamewindowtest
