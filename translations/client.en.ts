@@ -2535,5 +2535,461 @@
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
+    <message id="cleave_percent_tooltip">
+        <source>Your cleave attacks hit additional targets with %1% of their damage.</source>
+        <translation>Your cleave attacks hit additional targets with %1% of their damage.</translation>
+    </message>
+    <message id="crit_damage_tooltip">
+        <source>You have a %1% chance to deal %2% additional damage with a critical hit.</source>
+        <translation>You have a %1% chance to deal %2% additional damage with a critical hit.</translation>
+    </message>
+    <message id="damage_reflection_tooltip">
+        <source>You reflect %1 damage back to the attacker.</source>
+        <translation>You reflect %1 damage back to the attacker.</translation>
+    </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>You need %1 more experience points to gain a level.
+At %2 experience points per hour this takes %3.</source>
+        <translation>You need %1 more experience points to gain a level.
+At %2 experience points per hour this takes %3.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>You need %1 more experience points to gain a level.</source>
+        <translation>You need %1 more experience points to gain a level.</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>You are hungry.</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>You are full for another %1.</source>
+        <translation>You are full for another %1.</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <source>You are blessed by:
+%1</source>
+        <translation>You are blessed by:
+%1</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <source>You have no blessings.</source>
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>Cap:</source>
+        <translation>Cap:</translation>
+    </message>
+    <message id="inventory_capacity_warning1">
+        <source>You are carrying too much to pick up more.</source>
+        <translation>You are carrying too much to pick up more.</translation>
+    </message>
+    <message id="inventory_capacity_warning2">
+        <source>Drop or store some of your items to free capacity.</source>
+        <translation>Drop or store some of your items to free capacity.</translation>
+    </message>
+    <message id="inventory_soul">
+        <source>Soul:</source>
+        <translation>Soul:</translation>
+    </message>
+    <message id="inventory_stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="loyalty_bonus">
+        <source> (%1%2%3 loyalty bonus)</source>
+        <translation> (%1%2%3 loyalty bonus)</translation>
+    </message>
+    <message id="magic_shield_capacity_tooltip">
+        <source>Your magic shield absorbs %1 additional damage and %2% more of your mana.</source>
+        <translation>Your magic shield absorbs %1 additional damage and %2% more of your mana.</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <source>You have no stamina left.</source>
+        <translation>You have no stamina left.</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>You can train offline for another %1.</source>
+        <translation>You can train offline for another %1.</translation>
+    </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <source>Show Status Bar</source>
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <source>Show Status Panel</source>
+        <translation>Show Status Panel</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_tooltip">
+        <source>Your perfect shot deals %1 extra damage at a range of %2.</source>
+        <translation>Your perfect shot deals %1 extra damage at a range of %2.</translation>
+    </message>
+    <message id="playerstatus_agony">
+        <source>You are in agony.</source>
+        <translation>You are in agony.</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <source>You are bleeding.</source>
+        <translation>You are bleeding.</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>You are burning.</source>
+        <translation>You are burning.</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>You are cursed.</source>
+        <translation>You are cursed.</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>You are dazzled.</source>
+        <translation>You are dazzled.</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>You are drowning.</source>
+        <translation>You are drowning.</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>You are drunk.</source>
+        <translation>You are drunk.</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>You are electrified.</source>
+        <translation>You are electrified.</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <source>You are feared.</source>
+        <translation>You are feared.</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>You may not log out during a fight.</source>
+        <translation>You may not log out during a fight.</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>You are freezing.</source>
+        <translation>You are freezing.</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>Your guild is at war.</source>
+        <translation>Your guild is at war.</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>You are hasted.</source>
+        <translation>You are hasted.</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <source>You are under a greater hex:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3</source>
+        <translation>You are under a greater hex:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3</translation>
+    </message>
+    <message id="playerstatus_hex_greater_effect">
+        <source>Your maximum hit points are reduced.</source>
+        <translation>Your maximum hit points are reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <source>You are under an intense hex:&lt;br&gt;
+%1&lt;br&gt;
+%2</source>
+        <translation>You are under an intense hex:&lt;br&gt;
+%1&lt;br&gt;
+%2</translation>
+    </message>
+    <message id="playerstatus_hex_intense_effect">
+        <source>Your damage is reduced.</source>
+        <translation>Your damage is reduced.</translation>
+    </message>
+    <message id="playerstatus_hex_lesser">
+        <source>You are under a lesser hex:&lt;br&gt;
+%1</source>
+        <translation>You are under a lesser hex:&lt;br&gt;
+%1</translation>
+    </message>
+    <message id="playerstatus_hex_lesser_effect">
+        <source>Healing is less effective on you.</source>
+        <translation>Healing is less effective on you.</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <source>Hazard level 3:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3</source>
+        <translation>Hazard level 3:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease_effect">
+        <source>Monsters deal %1% more damage.</source>
+        <translation>Monsters deal %1% more damage.</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <source>Hazard level 5:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3&lt;br&gt;
+%4&lt;br&gt;
+%5</source>
+        <translation>Hazard level 5:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3&lt;br&gt;
+%4&lt;br&gt;
+%5</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss_effect">
+        <source>You lose %1% hit points and %2% mana now and then.</source>
+        <translation>You lose %1% hit points and %2% mana now and then.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <source>Hazard level 4:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3&lt;br&gt;
+%4</source>
+        <translation>Hazard level 4:&lt;br&gt;
+%1&lt;br&gt;
+%2&lt;br&gt;
+%3&lt;br&gt;
+%4</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection_effect">
+        <source>Slain monsters rise again with a chance of %1%.</source>
+        <translation>Slain monsters rise again with a chance of %1%.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <source>Hazard level 1:&lt;br&gt;
+%1</source>
+        <translation>Hazard level 1:&lt;br&gt;
+%1</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport_effect">
+        <source>Monsters teleport to you with a chance of %1%.</source>
+        <translation>Monsters teleport to you with a chance of %1%.</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <source>Hazard level 2:&lt;br&gt;
+%1&lt;br&gt;
+%2</source>
+        <translation>Hazard level 2:&lt;br&gt;
+%1&lt;br&gt;
+%2</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters_effect">
+        <source>Further monsters appear with a chance of %1%.</source>
+        <translation>Further monsters appear with a chance of %1%.</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>You are hungry.</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>You are protected by a magic shield.</source>
+        <translation>You are protected by a magic shield.</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>You are paralysed.</source>
+        <translation>You are paralysed.</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>You are an aggressor.</source>
+        <translation>You are an aggressor.</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>You have attacked an unmarked player.</source>
+        <translation>You have attacked an unmarked player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>You have killed too many unmarked players.</source>
+        <translation>You have killed too many unmarked players.</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>You are a member of a party.</source>
+        <translation>You are a member of a party.</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>You have killed an unmarked player.</source>
+        <translation>You have killed an unmarked player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>You may take revenge on a player who killed you.</source>
+        <translation>You may take revenge on a player who killed you.</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>You are poisoned.</source>
+        <translation>You are poisoned.</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>You are within a protection zone.</source>
+        <translation>You are within a protection zone.</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>You may not enter a protection zone.</source>
+        <translation>You may not enter a protection zone.</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <source>You are rooted.</source>
+        <translation>You are rooted.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_extra_monster">
+        <source>Further monsters appear with a chance of %1%.</source>
+        <translation>Further monsters appear with a chance of %1%.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_extra_spells">
+        <source>Monsters cast additional spells.</source>
+        <translation>Monsters cast additional spells.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_intro">
+        <source>Rotten blood taints you.</source>
+        <translation>Rotten blood taints you.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_intro_final_taint">
+        <source>This is the final taint.</source>
+        <translation>This is the final taint.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_monster_swap">
+        <source>Monsters swap with stronger ones with a chance of %1%.</source>
+        <translation>Monsters swap with stronger ones with a chance of %1%.</translation>
+    </message>
+    <message id="playerstatus_rotten_blood_more_damage">
+        <source>Monsters deal %1% more damage.</source>
+        <translation>Monsters deal %1% more damage.</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>You are strengthened.</source>
+        <translation>You are strengthened.</translation>
+    </message>
+    <message id="skill_progress_tooltip">
+        <source>You have %1% to go.</source>
+        <translation>You have %1% to go.</translation>
+    </message>
+    <message id="skill_progress_tooltip_almost_there">
+        <source>You have almost reached the next level.</source>
+        <translation>You have almost reached the next level.</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <source>Magic level bonuses:</source>
+        <translation>Magic level bonuses:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>You have %1 of stamina left. You gain less experience.</source>
+        <translation>You have %1 of stamina left. You gain less experience.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>You have %1 of stamina left. You gain more experience.</source>
+        <translation>You have %1 of stamina left. You gain more experience.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>You have %1 of stamina left.</source>
+        <translation>You have %1 of stamina left.</translation>
+    </message>
+    <message id="statusbar_position_bottom">
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="statusbar_position_left">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="statusbar_position_right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="statusbar_position_top">
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message id="statusbar_show_axe_fighting">
+        <source>Show Axe Fighting</source>
+        <translation>Show Axe Fighting</translation>
+    </message>
+    <message id="statusbar_show_club_fighting">
+        <source>Show Club Fighting</source>
+        <translation>Show Club Fighting</translation>
+    </message>
+    <message id="statusbar_show_distance_fighting">
+        <source>Show Distance Fighting</source>
+        <translation>Show Distance Fighting</translation>
+    </message>
+    <message id="statusbar_show_fishing">
+        <source>Show Fishing</source>
+        <translation>Show Fishing</translation>
+    </message>
+    <message id="statusbar_show_fist_fighting">
+        <source>Show Fist Fighting</source>
+        <translation>Show Fist Fighting</translation>
+    </message>
+    <message id="statusbar_show_level">
+        <source>Show Level</source>
+        <translation>Show Level</translation>
+    </message>
+    <message id="statusbar_show_magic_level">
+        <source>Show Magic Level</source>
+        <translation>Show Magic Level</translation>
+    </message>
+    <message id="statusbar_show_shielding">
+        <source>Show Shielding</source>
+        <translation>Show Shielding</translation>
+    </message>
+    <message id="statusbar_show_sword_fighting">
+        <source>Show Sword Fighting</source>
+        <translation>Show Sword Fighting</translation>
+    </message>
+    <message id="statusbar_style_compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="statusbar_style_default">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="statusbar_style_large">
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message id="statusbar_style_parallel">
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message id="time_minutes_and_seconds">
+        <source>%1 minutes and %2 seconds</source>
+        <translation>%1 minutes and %2 seconds</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>You have %1 of %2 %3 left.</source>
+        <translation>You have %1 of %2 %3 left.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>Your current experience gain is %1%.
+Base: %2%</source>
+        <translation>Your current experience gain is %1%.
+Base: %2%</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>Stamina bonus: x%1 (%2 left)</source>
+        <translation>Stamina bonus: x%1 (%2 left)</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>Stamina malus: x%1</source>
+        <translation>Stamina malus: x%1</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>Low level bonus: +%1%</source>
+        <translation>Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>Store boost: +%1% (paused)</source>
+        <translation>Store boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>Store boost: +%1% (%2 left)</source>
+        <translation>Store boost: +%1% (%2 left)</translation>
+    </message>
 </context>
 </TS>

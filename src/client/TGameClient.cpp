@@ -44,6 +44,7 @@
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TStatusBarController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "input/MouseControlSchemes.h"
@@ -993,6 +994,9 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
 void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession)
 {
     // The game window's controllers take their turn here, in their fixed order, once they exist.
+    if (m_pGameWindowController && m_pGameWindowController->statusBarControllerObject()) {
+        m_pGameWindowController->statusBarControllerObject()->setGameSession(pNewSession);
+    }
     if (m_pClientOptionsModeSwitcher) {
         m_pClientOptionsModeSwitcher->connectToGameSession(pNewSession);
     }

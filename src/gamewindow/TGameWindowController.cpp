@@ -117,7 +117,9 @@ TGameWindowController::TGameWindowController(std::shared_ptr<zarno::game::TGameA
         ClientWebServiceUrl, pFileSystemHelper, m_pClock);
     m_pBoostedCreature = std::make_shared<zarno::game::TBoostedCreatureRequestUploader>(
         ClientWebServiceUrl, pFileSystemHelper, m_pClock);
-    m_pStatusBarController = std::make_unique<TStatusBarController>();
+    m_pStatusBarController = std::make_unique<TStatusBarController>(m_pClientOptions);
+    connect(m_pStatusBarController.get(), &TStatusBarController::publishGameAction, this,
+        &TGameWindowController::publishGameAction);
 
     connect(
         &m_HintDownloadPool, &::shared::TDownloadPool::success, this, &TGameWindowController::onHintDownloadSuccess);
