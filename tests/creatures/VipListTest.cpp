@@ -263,3 +263,18 @@ TEST(VipProtocolMessageHandler, AnUnknownBuddyStateIsRefused)
         EXPECT_STREQ(Error.what(), "EBuddyStatus 7 couldn't be converted");
     }
 }
+
+TEST(VipStorage, AReceiverOfTheAnnouncementMayRemoveTheEntry)
+{
+    TVipStorage Storage;
+    Storage.setVipData(vipEntry(7, QStringLiteral("Orrin Pell"), EVipState::Offline, true));
+    TVipStorageRecorder Recorder(Storage);
+    // Whoever shows the status line drops the entry at once (the player removed it meanwhile).
+    QObject::connect(&Storage, &TVipStorage::publishGameAction,
+        [&Storage](const std::shared_ptr<zarno::input::IGameAction>&) { Storage.removeVip(7); });
+    Storage.setVipState(7, EVipState::Online);
+
+    EXPECT_EQ(Recorder.events.size(), 3);
+    EXPECT_TRUE(Recorder.events.front().startsWith(QStringLiteral("action 99")));
+    EXPECT_EQ(Storage.getVipCount(), 0);
+}
