@@ -4,6 +4,14 @@
 
 #include <memory>
 
+namespace zarno::config {
+class TSidebarOptions;
+}
+
+namespace zarno::cyclopedia {
+class TProgressStorage;
+}
+
 namespace zarno::game {
 class TPlayerData;
 }
@@ -32,10 +40,43 @@ public:
         return pCharacterConfigurationManager;
     }
 
+    std::shared_ptr<zarno::cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override
+    {
+        return pPartyHuntStorage;
+    }
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>
+    getCyclopediaProtocolMessageHandler() const override
+    {
+        return pCyclopediaHandler;
+    }
+    std::shared_ptr<zarno::trade::TPlayerTradeStorage> getPlayerTradeStorage() const override
+    {
+        return pPlayerTradeStorage;
+    }
+    std::shared_ptr<zarno::trade::TPlayerTradeProtocolMessageHandler>
+    getPlayerTradeProtocolMessageHandler() const override
+    {
+        return pPlayerTradeHandler;
+    }
+    std::shared_ptr<zarno::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
+    {
+        return pUnjustifiedPointsStorage;
+    }
+
+    // The character's stores the widgets read: sidebar options and the experience analyser's.
+    void giveCharacterConfiguration();
+
     std::shared_ptr<zarno::game::TPlayerData> pPlayerData;
     std::shared_ptr<zarno::game::TCooldownStorage> pCooldownStorage;
     std::shared_ptr<zarno::creatures::TCreature> pPlayerCreature;
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager;
+    std::shared_ptr<zarno::config::TSidebarOptions> pSidebarOptions;
+    std::shared_ptr<zarno::cyclopedia::TProgressStorage> pProgressStorage;
+    std::shared_ptr<zarno::cyclopedia::TPartyHuntStorage> pPartyHuntStorage;
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler> pCyclopediaHandler;
+    std::shared_ptr<zarno::trade::TPlayerTradeStorage> pPlayerTradeStorage;
+    std::shared_ptr<zarno::trade::TPlayerTradeProtocolMessageHandler> pPlayerTradeHandler;
+    std::shared_ptr<zarno::creatures::TUnjustifiedPointsStorage> pUnjustifiedPointsStorage;
 };
 
 } // namespace gamewindowtest

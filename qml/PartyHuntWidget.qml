@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The party hunt analyser: session length, loot type, the party's totals and one line per member.
+ZarnoSidebarWidget {
+    id: partyHuntWidget
+
+    readonly property var controller: widgetController
+
+    caption: qsTrId("partyhunt_caption")
+    minContentHeight: 60
+    initialContentHeight: 160
+
+    ZarnoButton {
+        objectName: "optionsButton"
+        anchors { right: parent.right; top: parent.top; margins: 2 }
+        width: 16; height: 16
+        text: "..."
+        onClicked: if (controller) controller.requestConfigurationContextMenu()
+    }
+
+    Column {
+        id: totals
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
+        spacing: 1
+        ZarnoText { text: qsTrId("huntinganalyser_sessionlength") + ": " + (controller ? controller.sessionLengthString : "") }
+        ZarnoText { text: qsTrId("partyhunt_loot_type_label") + ": " + (controller ? controller.lootTypeString : "") }
+        ZarnoText { text: qsTrId("huntinganalyser_gain") + ": " + (controller ? controller.totalGain : 0) }
+        ZarnoText { text: qsTrId("huntinganalyser_waste") + ": " + (controller ? controller.totalWaste : 0) }
+        ZarnoText {
+            text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + (controller ? controller.totalBalance : 0)
+            color: !controller || controller.totalBalance >= 0 ? "#44ad25" : "#ff4040"
+        }
+    }
+
+    ListView {
+        objectName: "memberList"
+        anchors { left: parent.left; right: parent.right; top: totals.bottom; bottom: parent.bottom; margins: 3 }
+        clip: true
+        model: controller ? controller.partyMemberModel : null
+        delegate: Column {
+            width: ListView.view.width
+            opacity: model.isInParty ? 1.0 : 0.5
+            ZarnoText {
+                text: model.name
+                font.bold: model.isLeader
+                ToolTip.visible: model.characterID === 0 && overLimitArea.containsMouse
+                ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
+                MouseArea { id: overLimitArea; anchors.fill: parent; hoverEnabled: true }
+            }
+            ZarnoText { text: "  " + qsTrId("huntinganalyser_gain") + ": " + model.gain }
+            ZarnoText { text: "  " + qsTrId("huntinganalyser_waste") + ": " + model.waste }
+            ZarnoText {
+                text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + model.balance
+                color: model.balance >= 0 ? "#44ad25" : "#ff4040"
+            }
+            ZarnoText { text: "  " + qsTrId("damage") + ": " + model.damage }
+            ZarnoText { text: "  " + qsTrId("healing") + ": " + model.healing }
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The experience analyser: gained experience and rates, the next level, and for premium players the gauge against
+// the target rate and the graph of the last hour.
+ZarnoSidebarWidget {
+    id: progressWidget
+
+    readonly property var controller: widgetController
+
+    // The number texts carry shorter variants after U+009C; this view shows the full form only.
+    function fullForm(text) {
+        var separator = text.indexOf("\u009c")
+        return separator < 0 ? text : text.substring(0, separator)
+    }
+
+    caption: qsTrId("progress_caption")
+    minContentHeight: 63
+    initialContentHeight: 199
+    maxContentHeight: controller && controller.showBaseXp ? 235 : 199
+
+    ZarnoButton {
+        objectName: "optionsButton"
+        anchors { right: parent.right; top: parent.top; margins: 2 }
+        width: 16; height: 16
+        text: "..."
+        onClicked: if (controller) controller.onShowContextMenu()
+    }
+
+    Column {
+        id: texts
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
+        spacing: 1
+        ZarnoText { text: qsTrId("progress_xp_gain") + ": " + (controller ? fullForm(controller.accumulatedXpString) : "0") }
+        ZarnoText { text: qsTrId("progress_xp_per_hour") + ": " + (controller ? fullForm(controller.xpPerHourString) : "0") }
+        ZarnoText {
+            visible: controller && controller.showBaseXp
+            text: qsTrId("progress_base_xp_gain") + ": " + (controller ? fullForm(controller.baseAccumulatedXpString) : "0")
+        }
+        ZarnoText {
+            visible: controller && controller.showBaseXp
+            text: qsTrId("progress_base_xp_per_hour") + ": " + (controller ? fullForm(controller.baseXpPerHourString) : "0")
+        }
+        ZarnoText { text: qsTrId("progress_xp_to_level") + ": " + (controller ? controller.experiencePointsNeededForNextLevel : "0") }
+        ZarnoText { text: qsTrId("progress_time_to_level") + ": " + (controller ? controller.timeToNextLevel : "-") }
+        Rectangle {
+            width: parent.width; height: 4
+            color: "#202020"
+            Rectangle {
+                height: parent.height
+                width: parent.width * (controller ? controller.playerLevelProgress : 0)
+                color: "#c0c040"
+            }
+        }
+    }
+
+    Rectangle {
+        id: gauge
+        objectName: "gauge"
+        anchors { left: parent.left; right: parent.right; top: texts.bottom; margins: 3 }
+        height: visible ? 10 : 0
+        visible: controller && controller.isGaugeVisible
+        color: "#202020"
+        border.color: ZarnoStyle.dialogBorderColor
+        Rectangle {
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
+            width: !controller || controller.xpGaugeTargetValue <= 0 ? 0
+                   : (parent.width - 2) * Math.min(Math.floor(controller.xpGaugeValue) / controller.xpGaugeTargetValue, 1)
+            color: "#40a0c0"
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: if (controller) controller.onShowXPGaugeContextMenu()
+        }
+    }
+
+    Canvas {
+        id: graph
+        objectName: "graph"
+        anchors { left: parent.left; right: parent.right; top: gauge.bottom; bottom: parent.bottom; margins: 3 }
+        visible: controller && controller.isGraphVisible
+        property var points: controller ? controller.xpHistory : []
+        property real maxY: controller ? controller.xpGraphMaxY : 1.0
+        onPointsChanged: requestPaint()
+        onMaxYChanged: requestPaint()
+        onPaint: {
+            var context = getContext("2d")
+            context.clearRect(0, 0, width, height)
+            context.strokeStyle = "#c0c0c0"
+            context.beginPath()
+            for (var i = 0; i < points.length; ++i) {
+                var x = (points[i].x + 60) / 60 * width
+                var y = height - points[i].y / Math.max(maxY, 1) * height
+                if (i === 0)
+                    context.moveTo(x, y)
+                else
+                    context.lineTo(x, y)
+            }
+            context.stroke()
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: if (controller) controller.onShowXPGraphContextMenu()
+        }
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A trade with another player: the two offers side by side, accept and reject below. The trade counts as active
+// while the partner offers anything; only then may it be accepted.
+ZarnoSidebarWidget {
+    id: tradeWidget
+
+    readonly property bool tradeActive: widgetController !== null && widgetController.counterOffer.length > 0
+    property bool accepted: false
+
+    caption: qsTrId("player_trade_caption")
+    minContentHeight: 120
+    initialContentHeight: 160
+
+    onTradeActiveChanged: if (!tradeActive) accepted = false
+
+    component OfferColumn: Column {
+        id: column
+        property string name: ""
+        property var offer: []
+        property bool counterSide: false
+        property var controller: null
+        spacing: 2
+
+        ZarnoText {
+            width: parent.width
+            text: column.name
+            elide: Text.ElideRight
+        }
+        Grid {
+            columns: 2
+            spacing: 2
+            Repeater {
+                model: column.offer
+                delegate: Rectangle {
+                    objectName: "tradeSlot"
+                    width: 34
+                    height: 34
+                    color: "#202020"
+                    border.color: ZarnoStyle.dialogBorderColor
+                    SingleObjecAppearanceInstanceRenderer {
+                        anchors.centerIn: parent
+                        width: 32
+                        height: 32
+                        typeid: modelData.appearanceID
+                        cumulativeCount: modelData.objectCount
+                    }
+                    ZarnoText {
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
+                        visible: modelData.objectCount > 1
+                        text: modelData.objectCount
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            var controller = column.controller
+                            if (!controller)
+                                return
+                            if (mouse.button === Qt.RightButton) {
+                                if (column.counterSide)
+                                    controller.showContextMenuCounterOfferTradeSide(modelData.slotID)
+                                else
+                                    controller.showContextMenuOwnTradeSide(modelData.slotID)
+                            } else if (column.counterSide) {
+                                controller.lookCounterOfferTradeSide(modelData.slotID)
+                            } else {
+                                controller.lookOwnTradeSide(modelData.slotID)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Row {
+            id: offers
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 4 }
+            spacing: 4
+            OfferColumn {
+                width: (offers.width - offers.spacing) / 2
+                controller: tradeWidget.widgetController
+                name: tradeWidget.widgetController ? tradeWidget.widgetController.ownName : ""
+                offer: tradeWidget.widgetController ? tradeWidget.widgetController.ownOffer : []
+            }
+            OfferColumn {
+                width: (offers.width - offers.spacing) / 2
+                counterSide: true
+                controller: tradeWidget.widgetController
+                name: tradeWidget.widgetController ? tradeWidget.widgetController.tradePartnerName : ""
+                offer: tradeWidget.widgetController ? tradeWidget.widgetController.counterOffer : []
+            }
+        }
+
+        Row {
+            id: buttons
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+            spacing: 4
+            ZarnoText {
+                objectName: "waitForPartnerText"
+                visible: tradeWidget.accepted
+                text: qsTrId("player_trade_wait_for_partner")
+            }
+            ZarnoButton {
+                objectName: "acceptButton"
+                visible: tradeWidget.tradeActive && !tradeWidget.accepted
+                text: qsTrId("player_trade_accept")
+                onClicked: {
+                    tradeWidget.accepted = true
+                    tradeWidget.widgetController.acceptTrade()
+                }
+            }
+            ZarnoButton {
+                objectName: "rejectButton"
+                text: tradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
+                onClicked: if (tradeWidget.widgetController) tradeWidget.widgetController.rejectTrade()
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The player's skills and combat values, one row each; the configure button and a right click open the menu that
+// hides single progress bars.
+ZarnoSidebarWidget {
+    id: skillsWidget
+
+    signal requestContextMenu()
+    signal beforeTooltipShow()
+    signal openStoreWithXpBoost()
+
+    caption: qsTrId("skills_caption")
+    initialContentHeight: 200
+    maxContentHeight: rows.implicitHeight
+
+    ZarnoButton {
+        objectName: "configureButton"
+        anchors { right: parent.right; top: parent.top; margins: 2 }
+        width: 16; height: 16
+        text: "..."
+        tooltip: qsTrId("skills_configure_tooltip")
+        onClicked: skillsWidget.requestContextMenu()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: skillsWidget.requestContextMenu()
+    }
+
+    Column {
+        id: rows
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 3 }
+        Repeater {
+            model: skillsWidget.widgetController ? skillsWidget.widgetController.skillsModel : []
+            delegate: Item {
+                width: rows.width
+                height: modelData.separatorType === 2 ? 5
+                      : modelData.separatorType === 1 ? 8
+                      : modelData.separatorType === 4 ? (modelData.showButton ? 18 : 0)
+                      : (modelData.progressBarVisible ? 20 : 14)
+                visible: height > 0
+
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    height: 1
+                    visible: modelData.separatorType === 2
+                    color: ZarnoStyle.dialogBorderColor
+                }
+                ZarnoButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: modelData.separatorType === 4 && modelData.showButton
+                    height: 16
+                    text: qsTrId("skills_xp_boost_button")
+                    onClicked: skillsWidget.openStoreWithXpBoost()
+                }
+                ZarnoText {
+                    anchors { left: parent.left; top: parent.top }
+                    visible: modelData.separatorType === 0 || modelData.separatorType === 3
+                    text: modelData.caption
+                }
+                ZarnoText {
+                    anchors { right: parent.right; top: parent.top }
+                    visible: modelData.separatorType === 0
+                    text: modelData.valueString
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 1 }
+                    height: 4
+                    visible: modelData.separatorType === 0 && modelData.progressBarVisible
+                    color: "#202020"
+                    Rectangle {
+                        height: parent.height
+                        width: parent.width * Math.min(Math.max(modelData.progressBarValue / 100, 0), 1)
+                        color: modelData.progressBarColor
+                    }
+                }
+                MouseArea {
+                    id: tooltipArea
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    onContainsMouseChanged: if (containsMouse) skillsWidget.beforeTooltipShow()
+                }
+                ToolTip.visible: tooltipArea.containsMouse && modelData.tooltip !== ""
+                ToolTip.text: modelData.tooltip
+            }
+        }
+    }
+}

@@ -1,0 +1,461 @@
+#include "TSpellListTestStorage.h"
+#include "TWidgetTestSession.h"
+
+#include "../support/TManualClock.h"
+#include "config/TSidebarOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "cyclopedia/TExperienceChangeTracker.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/TPlayerData.h"
+#include "game/TPremiumTimeStorage.h"
+#include "game/TSkillsWidgetEntryData.h"
+#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/TPartyHuntWidgetController.h"
+#include "gamewindow/TPlayerTradeController.h"
+#include "gamewindow/TProgressWidgetController.h"
+#include "gamewindow/TSkillsWidgetController.h"
+#include "gamewindow/TSpellListWidgetController.h"
+#include "gamewindow/TUnjustifiedPointsWidgetController.h"
+#include "input/TGameActionCopyTextToClipboard.h"
+#include "input/TGameActionInspectObject.h"
+#include "input/TGameActionOpenStore.h"
+#include "input/TLocationPlayerTradeGameActionContext.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include <map>
+
+using namespace zarno::gamewindow;
+
+namespace {
+
+// Gives the texts whose numbers a test reads their placeholders.
+class TStatusWidgetsTestTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        static const std::map<QByteArray, QString> Texts = {
+            { "crit_damage_tooltip", QStringLiteral("%1% / %2%") },
+            { "time_minutes_short", QStringLiteral("%1 min") },
+            { "time_hours_and_minutes_short", QStringLiteral("%1 h %2 min") },
+        };
+        const auto Found = Texts.find(QByteArray(SourceText));
+        return Found != Texts.end() ? Found->second : QString();
+    }
+};
+
+// The base of the widget tests: the real documents in an engine, a session of the test's making and the one
+// context menu (without a view: its entries are read and picked directly).
+class StatusWidgetsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override
+    {
+        m_pSession->giveCharacterConfiguration();
+        TContextMenuController::setInstance(m_pMenu);
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_Translator);
+        TContextMenuController::setInstance(nullptr);
+    }
+
+    TContextMenuEntryItem* menuEntry(const QString& Text) const
+    {
+        for (auto* pEntry : m_pMenu->entries()) {
+            if (pEntry->text() == Text) {
+                return pEntry;
+            }
+        }
+        return nullptr;
+    }
+    QStringList menuTexts() const
+    {
+        QStringList Texts;
+        for (auto* pEntry : m_pMenu->entries()) {
+            Texts.append(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+        }
+        return Texts;
+    }
+    void givePlayerCreature(quint32 Id)
+    {
+        m_pSession->pPlayerCreature = std::make_shared<zarno::creatures::TCreature>(Id);
+    }
+
+    TStatusWidgetsTestTranslator m_Translator;
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<gamewindowtest::TWidgetTestSession> m_pSession
+        = std::make_shared<gamewindowtest::TWidgetTestSession>(m_pClock);
+    std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>();
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+};
+
+} // namespace
+
+// --- Player trade ---
+
+TEST_F(StatusWidgetsTest, TradeAnEmptyCounterOfferIsNotActiveAndRejectWithoutASessionStillCloses)
+{
+    TPlayerTradeController Trade(m_Window.contentItem(), &m_Engine);
+    EXPECT_EQ(Trade.tradePartnerName(), "dummy_unknown");
+    auto* pAccept = Trade.widgetQuickItem()->findChild<QQuickItem*>("acceptButton");
+    auto* pReject = Trade.widgetQuickItem()->findChild<QQuickItem*>("rejectButton");
+    ASSERT_NE(pAccept, nullptr);
+    EXPECT_FALSE(pAccept->isVisible());
+    EXPECT_EQ(pReject->property("text").toString(), "cancel");
+
+    QSignalSpy Closed(&Trade, &TSidebarWidgetControllerBase::widgetClosed);
+    Trade.rejectTrade();
+    EXPECT_EQ(Closed.count(), 1);
+}
+
+TEST_F(StatusWidgetsTest, TradeLooksAndInspectsOnlyIndicesWithinTheOffer)
+{
+    TPlayerTradeController Trade(m_Window.contentItem(), &m_Engine);
+    Trade.connectToGameSession(m_pSession);
+    m_pSession->pPlayerTradeStorage->setCounterOffer(QStringLiteral("Orrin Tal"), { nullptr, nullptr });
+    ASSERT_EQ(Trade.counterOffer().size(), 2);
+    EXPECT_EQ(Trade.tradePartnerName(), "Orrin Tal");
+    EXPECT_EQ(Trade.counterOffer()[1]->property("slotID").toInt(), 1);
+    EXPECT_EQ(Trade.widgetQuickItem()->findChild<QQuickItem*>("rejectButton")->property("text").toString(),
+        "player_trade_reject");
+
+    int Looks = 0;
+    QObject::connect(m_pSession->pPlayerTradeHandler.get(),
+        &zarno::trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, [&Looks] { ++Looks; });
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&Trade, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+    for (int Index : { 3, 2, -1 }) {
+        Trade.lookCounterOfferTradeSide(Index);
+        Trade.showContextMenuCounterOfferTradeSide(Index);
+        Q_EMIT menuEntry("context_inspect_object")->triggered();
+    }
+    EXPECT_EQ(Looks, 0);
+    EXPECT_TRUE(Published.empty());
+
+    Trade.lookCounterOfferTradeSide(1);
+    EXPECT_EQ(Looks, 1);
+    Trade.showContextMenuCounterOfferTradeSide(1);
+    Q_EMIT menuEntry("context_inspect_object")->triggered();
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_EQ(Published[0]->type(), 11);
+    auto pInspect = std::dynamic_pointer_cast<zarno::input::TGameActionInspectObject>(Published[0]);
+    ASSERT_TRUE(pInspect);
+    auto pContext
+        = std::dynamic_pointer_cast<zarno::input::TLocationPlayerTradeGameActionContext>(pInspect->locationContext());
+    ASSERT_TRUE(pContext);
+    EXPECT_EQ(pContext->index(), 1);
+    EXPECT_EQ(pContext->side(), 1);
+}
+
+// --- Unjustified points ---
+
+TEST_F(StatusWidgetsTest, UnjustifiedPointsShowTheCurrentAndTheNextSkullByMark)
+{
+    TUnjustifiedPointsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    EXPECT_EQ(Widget.currentSkullSource(), "");
+    EXPECT_EQ(Widget.nextSkullSource(), "");
+    givePlayerCreature(42);
+    Widget.connectToGameSession(m_pSession);
+    QSignalSpy DisplayChanged(&Widget, &TUnjustifiedPointsWidgetController::displayDataChanged);
+    const QString Red = QStringLiteral("image://creaturestateflags-playerkiller/3");
+    const QString Black = QStringLiteral("image://creaturestateflags-playerkiller/4");
+    const std::vector<std::tuple<quint8, QString, QString>> Cases
+        = { { 0, "", Red }, { 1, "", Red }, { 3, "", Red }, { 4, Red, Black }, { 5, Black, Black }, { 6, "", Red } };
+    for (const auto& [Mark, Current, Next] : Cases) {
+        m_pSession->pPlayerCreature->setPlayerKillerFlag(Mark);
+        EXPECT_EQ(Widget.currentSkullSource(), Current) << int(Mark);
+        EXPECT_EQ(Widget.nextSkullSource(), Next) << int(Mark);
+    }
+    // Only the mark changed, and every change refreshed the view.
+    EXPECT_EQ(DisplayChanged.count(), 5);
+
+    m_pSession->pUnjustifiedPointsStorage->setUnjustifiedPoints(100, 2, 0, 3, 50, 4, 7);
+    EXPECT_FLOAT_EQ(Widget.progressDay(), 1.0F);
+    EXPECT_FLOAT_EQ(Widget.progressWeek(), 0.0F);
+    EXPECT_EQ(Widget.skullDuration(), 7u);
+}
+
+TEST_F(StatusWidgetsTest, UnjustifiedPointsSaveTheMaximizedStateWithHeightZero)
+{
+    TUnjustifiedPointsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.widgetQuickItem()->setProperty("maximized", false);
+    Widget.saveWidgetOptions();
+    const auto Options = m_pSession->pSidebarOptions->getUnjustifiedPointsWidgetOptions();
+    EXPECT_EQ(Options.contentHeight, 0);
+    EXPECT_FALSE(Options.contentMaximized);
+}
+
+// --- Party hunt ---
+
+TEST_F(StatusWidgetsTest, PartyHuntSessionLengthReadsHoursAndMinutes)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    givePlayerCreature(42);
+    m_pSession->pPlayerCreature->setPartyFlag(3);
+    Widget.connectToGameSession(m_pSession);
+    const qint64 Now = m_pClock->dateTime.toSecsSinceEpoch();
+    for (const auto& [Seconds, Expected] :
+        std::vector<std::pair<qint64, QString>> { { 3725, "01:02h" }, { 0, "00:00h" }, { 100 * 3600, "100:00h" } }) {
+        m_pSession->pPartyHuntStorage->setSessionStart(static_cast<quint32>(Now - Seconds));
+        EXPECT_EQ(Widget.sessionLengthString(), Expected) << Seconds;
+    }
+}
+
+TEST_F(StatusWidgetsTest, PartyHuntClockRunsOnlyInAPartyAndAStartAfterTheFrozenTimeReadsZero)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    givePlayerCreature(42);
+    Widget.connectToGameSession(m_pSession);
+    for (quint8 Flag = 0; Flag <= 11; ++Flag) {
+        m_pSession->pPlayerCreature->setPartyFlag(Flag);
+        EXPECT_EQ(Widget.isSessionClockRunning(), Flag >= 3 && Flag <= 10) << int(Flag);
+    }
+    // Left the party at Now: the length stays at what it was then.
+    const qint64 Now = m_pClock->dateTime.toSecsSinceEpoch();
+    m_pSession->pPlayerCreature->setPartyFlag(3);
+    m_pSession->pPartyHuntStorage->setSessionStart(static_cast<quint32>(Now - 600));
+    m_pSession->pPlayerCreature->setPartyFlag(0);
+    m_pClock->dateTime = m_pClock->dateTime.addSecs(3600);
+    EXPECT_EQ(Widget.sessionLengthString(), "00:10h");
+    // A start reported after the clock froze would underflow; it reads as no time at all.
+    m_pSession->pPartyHuntStorage->setSessionStart(static_cast<quint32>(Now + 60));
+    EXPECT_EQ(Widget.sessionLengthString(), "00:00h");
+}
+
+TEST_F(StatusWidgetsTest, PartyHuntMenuOffersWhatTheRoleAllows)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    givePlayerCreature(42);
+    m_pSession->pPlayerCreature->setPartyFlag(4);
+    m_pSession->pPartyHuntStorage->setPartyLeaderId(42);
+    Widget.connectToGameSession(m_pSession);
+    Widget.setPremiumTimeStorage(std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClock));
+
+    Widget.requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), (QStringList { "partyhunt_rest_for_group", "-", "copy_to_clipboard" }));
+    m_pSession->pPartyHuntStorage->setPartyLeaderId(7);
+    Widget.requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), (QStringList { "copy_to_clipboard" }));
+    m_pSession->pPlayerCreature->setPartyFlag(0);
+    Widget.requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), (QStringList { "partyhunt_rest_local", "-", "copy_to_clipboard" }));
+}
+
+TEST_F(StatusWidgetsTest, PartyHuntSummaryListsMembersByNameIgnoringCase)
+{
+    TPartyHuntWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    zarno::cyclopedia::TPartyHuntMember Carol;
+    Carol.characterId = 7;
+    Carol.gain = 1500;
+    zarno::cyclopedia::TPartyHuntMember Bob;
+    Bob.characterId = 8;
+    m_pSession->pPartyHuntStorage->setPartyLeaderId(7);
+    m_pSession->pPartyHuntStorage->setPartyHuntData({ Carol, Bob }, { { 7, "Carol" }, { 8, "bob" } });
+    const QString Summary = Widget.summaryText();
+    EXPECT_LT(Summary.indexOf("\nbob\n"), Summary.indexOf("\nCarol (Leader)\n"));
+    EXPECT_NE(Summary.indexOf("\thuntinganalyser_gain: 1,500"), -1);
+    auto* pProxy = qobject_cast<QAbstractItemModel*>(Widget.partyMemberModel().value<QObject*>());
+    ASSERT_EQ(pProxy->rowCount(), 2);
+    EXPECT_EQ(pProxy->index(0, 0).data(Qt::UserRole + 2).toString(), "bob");
+}
+
+// --- Experience progress ---
+
+TEST_F(StatusWidgetsTest, ProgressTextsFollowAtMostOnceASecondAndAResetRedrawsTheGraphAtOnce)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    m_pClock->setMilliseconds(10000);
+    Widget.connectToGameSession(m_pSession);
+    QSignalSpy Texts(&Widget, &TProgressWidgetController::experienceDataChangedForTexts);
+    QSignalSpy Graph(&Widget, &TProgressWidgetController::experienceDataChangedForGraph);
+    for (qint64 Offset : { 500, 1001 }) {
+        m_pClock->setMilliseconds(10000 + Offset);
+        m_pSession->pProgressStorage->onExperienceGained(1, 1, 10000 + Offset);
+    }
+    EXPECT_EQ(Texts.count(), 1);
+    Graph.clear();
+    m_pSession->pProgressStorage->resetProgress();
+    EXPECT_EQ(Graph.count(), 1);
+}
+
+TEST_F(StatusWidgetsTest, ProgressWithoutPremiumHidesGaugeAndGraphAndOffersTheStore)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.setPremiumTimeStorage(std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClock));
+    EXPECT_TRUE(m_pSession->pProgressStorage->isDesiredExperienceGaugeVisible());
+    EXPECT_FALSE(Widget.isGaugeVisible());
+    EXPECT_FALSE(Widget.isGraphVisible());
+
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&Widget, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+    Widget.onShowXPGaugeContextMenu();
+    EXPECT_EQ(menuTexts(), QStringList { "progress_show_gauge" });
+    EXPECT_EQ(m_pMenu->entries()[0]->shortcutString(), "context_premium_feature");
+    Q_EMIT m_pMenu->entries()[0]->toggled(false);
+    ASSERT_EQ(Published.size(), 1u);
+    auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(Published[0]);
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->parameters().kind, 1);
+    EXPECT_EQ(pStore->parameters().categoryKind, 0);
+    EXPECT_TRUE(m_pSession->pProgressStorage->isDesiredExperienceGaugeVisible());
+}
+
+TEST_F(StatusWidgetsTest, ProgressGaugeTargetAndTimeToNextLevel)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.onXPGaugeTargetValueSelected(QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(m_pSession->pProgressStorage->getExperienceGaugeTargetValue(), 1.0 / 3600.0);
+    EXPECT_EQ(Widget.xpGaugeTargetValueString(), "1");
+    Widget.onXPGaugeTargetValueSelected(QStringLiteral("many"));
+    EXPECT_DOUBLE_EQ(m_pSession->pProgressStorage->getExperienceGaugeTargetValue(), 1.0 / 3600.0);
+
+    EXPECT_EQ(Widget.timeToNextLevel(), "-");
+    // 900 complete seconds of one point each: 60 points per minute.
+    auto pTracker = m_pSession->pProgressStorage->actualExperienceTracker();
+    for (qint64 Second = 1; Second <= 900; ++Second) {
+        pTracker->advance(Second * 1000);
+        pTracker->addExperience(1);
+    }
+    pTracker->advance(901000);
+    ASSERT_NEAR(pTracker->experiencePerMinute(), 60.0, 1e-6);
+    // Level 100 needs 15,694,800 points.
+    m_pSession->pPlayerData->setLevel(99);
+    const std::vector<std::pair<qint64, QString>> Cases = {
+        { 59 * 60 + 30, QStringLiteral("59 min") },
+        { 60 * 60 + 30, QStringLiteral("1 h 0 min") },
+        { 100 * 3600, QStringLiteral("-") },
+    };
+    for (const auto& [Needed, Expected] : Cases) {
+        m_pSession->pPlayerData->setExperience(15694800 - Needed);
+        EXPECT_EQ(Widget.timeToNextLevel(), Expected) << Needed;
+    }
+}
+
+// --- Spell list widget ---
+
+TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOptionsAllApply)
+{
+    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Light Healing"), 2 } });
+    TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    auto& Proxy = Widget.spellListProxy();
+    for (auto Setter : { &TSpellListDataModelSortFilterProxy::setShowDruidSpells,
+             &TSpellListDataModelSortFilterProxy::setShowKnightSpells,
+             &TSpellListDataModelSortFilterProxy::setShowPaladinSpells,
+             &TSpellListDataModelSortFilterProxy::setShowSorcererSpells }) {
+        (Proxy.*Setter)(false);
+    }
+    QSignalSpy ConfigChanged(&Proxy, &TSpellListDataModelSortFilterProxy::configChanged);
+    QSignalSpy Saved(m_pSession->pSidebarOptions.get(), &zarno::config::TSidebarOptions::spellListWidgetOptionsChanged);
+    Widget.onShowContextMenu();
+    auto* pAll = menuEntry("spelllist_all_vocations");
+    ASSERT_NE(pAll, nullptr);
+    EXPECT_FALSE(pAll->checked());
+    Q_EMIT pAll->toggled(true);
+    EXPECT_EQ(ConfigChanged.count(), 4);
+    EXPECT_EQ(Saved.count(), 4);
+    EXPECT_TRUE(m_pSession->pSidebarOptions->getSpellListWidgetOptions().showSorcererSpells);
+
+    // Options written from outside, several flags apart from the current ones: every one applies.
+    zarno::config::TSpellListWidgetOptions Stored = m_pSession->pSidebarOptions->getSpellListWidgetOptions();
+    Stored.showUnkownSpells = true;
+    Stored.showKnightSpells = false;
+    Stored.showFreeSpells = false;
+    Stored.showOnlyCurrentLevel = true;
+    m_pSession->pSidebarOptions->setSpellListWidgetOptions(Stored);
+    EXPECT_TRUE(Proxy.showUnknownSpells());
+    EXPECT_FALSE(Proxy.showKnightSpells());
+    EXPECT_FALSE(Proxy.showFreeSpells());
+    EXPECT_TRUE(Proxy.showOnlyCurrentLevel());
+}
+
+// --- Skills widget ---
+
+TEST_F(StatusWidgetsTest, SkillsHiddenBarsFollowTheOptionsAndShowAllSavesOncePerChangedRow)
+{
+    zarno::config::TSkillsWidgetOptions Stored;
+    Stored.invisibleProgressBars = { 4 };
+    m_pSession->pSidebarOptions->setSkillsWidgetOptions(Stored);
+    TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    QSignalSpy Saved(m_pSession->pSidebarOptions.get(), &zarno::config::TSidebarOptions::skillsWidgetOptionsChanged);
+    Widget.connectToGameSession(m_pSession);
+    EXPECT_EQ(Saved.count(), 0);
+    ASSERT_EQ(Widget.skillsModel().size(), 32);
+    auto* pMagicLevel = qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[13]);
+    ASSERT_EQ(pMagicLevel->skillType(), 4);
+    EXPECT_FALSE(pMagicLevel->progressBarVisible());
+
+    QMetaObject::invokeMethod(Widget.widgetQuickItem(), "requestContextMenu");
+    auto* pAll = menuEntry("show_all_skill_bars");
+    ASSERT_NE(pAll, nullptr);
+    EXPECT_FALSE(pAll->checked());
+    Q_EMIT pAll->toggled(true);
+    EXPECT_TRUE(pMagicLevel->progressBarVisible());
+    EXPECT_TRUE(m_pSession->pSidebarOptions->getSkillsWidgetOptions().invisibleProgressBars.empty());
+    EXPECT_EQ(Saved.count(), 1);
+
+    // Written from outside: applied, not saved again.
+    Stored.invisibleProgressBars = { 2, 19 };
+    m_pSession->pSidebarOptions->setSkillsWidgetOptions(Stored);
+    EXPECT_EQ(Saved.count(), 2);
+    EXPECT_FALSE(qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[0])->progressBarVisible());
+    EXPECT_TRUE(pMagicLevel->progressBarVisible());
+}
+
+TEST_F(StatusWidgetsTest, SkillsCriticalCaptionAndTheBoostButtonRow)
+{
+    TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    auto row = [&Widget](int Index) {
+        return qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[Index]);
+    };
+    for (const auto& [Chance, Expected] : std::vector<std::pair<double, QString>> { { 0.0, "0" }, { 12.5, "12.50" } }) {
+        m_pSession->pPlayerData->setSkill(21, Chance, Chance, Chance, 0);
+        m_pSession->pPlayerData->setSkill(22, 0, 0, 0, 0);
+        QMetaObject::invokeMethod(Widget.widgetQuickItem(), "beforeTooltipShow");
+        EXPECT_EQ(row(22)->tooltip(), Expected + "% / 0%") << Chance;
+    }
+    m_pSession->pPlayerData->setXpBoostButtonFlag(true);
+    QMetaObject::invokeMethod(Widget.widgetQuickItem(), "beforeTooltipShow");
+    EXPECT_TRUE(row(3)->showButton());
+    EXPECT_FALSE(row(2)->showButton());
+    ASSERT_EQ(row(2)->skillType(), 3);
+
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&Widget, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+    QMetaObject::invokeMethod(Widget.widgetQuickItem(), "openStoreWithXpBoost");
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(Published[0])->parameters().categoryKind, 1);
+}
