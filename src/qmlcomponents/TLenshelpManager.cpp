@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <exception>
@@ -193,8 +194,14 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<zarno::input::IGameActio
 void TLenshelpManager::createPanel()
 {
     auto& Controller = m_LenshelpController;
+    // The box floats over the window: inside the main frame, a split view, it would become one more pane. It still
+    // stays within the frame's bounds.
+    QQuickItem* pBoxParent = Controller.m_pAreaItem;
+    if (pBoxParent != nullptr && pBoxParent->window() != nullptr) {
+        pBoxParent = pBoxParent->window()->contentItem();
+    }
     QQuickItem* pPanel = createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qmlcomponents/LenshelpTemplate.qml")),
-        Controller.m_pQmlEngine, Controller.m_pAreaItem, &Controller);
+        Controller.m_pQmlEngine, pBoxParent, &Controller);
     pPanel->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&Controller)));
     connect(pPanel, &QQuickItem::heightChanged, &Controller, &zarno::gamewindow::TLenshelpController::reposition);
     connect(pPanel, &QQuickItem::widthChanged, &Controller, &zarno::gamewindow::TLenshelpController::reposition);

@@ -32,6 +32,7 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "qmlcomponents/TLenshelpManager.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
@@ -309,6 +310,25 @@ TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHa
         &TAssemblyActionRecorder::handleGameAction);
     Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
     EXPECT_EQ(Order, (std::vector<std::string> { "client", "later handler" }));
+}
+
+TEST_F(GameWindowAssemblyTest, LensHelpStartsFromTheRouterWithItsBoxOverTheMainFrame)
+{
+    using zarno::qmlcomponents::TLenshelpManager;
+    m_Client.showGameWindow();
+    ASSERT_NE(TLenshelpManager::current(), nullptr);
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(190));
+    EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
+    QQuickItem* pBox = TLenshelpManager::current()->controller().m_pPopupItem;
+    ASSERT_NE(pBox, nullptr);
+    // Over the window, not as a third pane of the main frame's split view; placed inside the frame.
+    EXPECT_EQ(pBox->parentItem(), m_Window.contentItem());
+    EXPECT_EQ(item("mainFrame")->property("count").toInt(), 2);
+    EXPECT_EQ(zarno::gamewindow::TMouseCursorController::instance()->currentCursorType(),
+        zarno::gamewindow::TMouseCursorController::LensHelp);
+    TLenshelpManager::current()->disableLenshelp();
+    EXPECT_NE(zarno::gamewindow::TMouseCursorController::instance()->currentCursorType(),
+        zarno::gamewindow::TMouseCursorController::LensHelp);
 }
 
 TEST_F(GameWindowAssemblyTest, AFailingAssemblyIsReportedNotThrown)

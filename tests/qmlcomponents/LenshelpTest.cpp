@@ -108,10 +108,10 @@ protected:
     {
         return zarno::qmlcomponents::findDescendantItem(m_pView->rootObject(), QString::fromLatin1(Name));
     }
-    int boxesInFrame() const
+    int boxesInWindow() const
     {
         int Count = 0;
-        for (QQuickItem* pChild : m_pFrame->childItems()) {
+        for (QQuickItem* pChild : m_pView->contentItem()->childItems()) {
             Count += pChild->property("controller").isValid() ? 1 : 0;
         }
         return Count;
@@ -133,7 +133,8 @@ TEST_F(LenshelpTest, SwitchingOnTwiceMakesOneBoxAndOneFilter)
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
     ASSERT_NE(pBox, nullptr);
     EXPECT_EQ(controller().m_pPopupItem, pBox);
-    EXPECT_EQ(boxesInFrame(), 1);
+    EXPECT_EQ(boxesInWindow(), 1);
+    EXPECT_TRUE(m_pFrame->childItems().isEmpty());
 
     QTest::keyPress(m_pView.get(), Qt::Key_A);
     EXPECT_EQ(Ended.count(), 1);
