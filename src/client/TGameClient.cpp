@@ -43,6 +43,7 @@
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TStatusBarController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
@@ -403,6 +404,7 @@ void TGameClient::assembleGameWindow()
     m_pLenshelpManager = std::make_shared<zarno::qmlcomponents::TLenshelpManager>(
         m_pQmlEngine, zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("mainFrame")));
     gameActionRouter()->registerGameActionHandler(m_pLenshelpManager);
+    createMapWindow();
 
     createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);
@@ -853,6 +855,9 @@ void TGameClient::prepareFrame()
     }
     pSession->onPrepareNextFrameToRender(Predicted);
     pSession->updateMovementIntent();
+    if (m_pMapWindowController) {
+        m_pMapWindowController->updateBeforeRenderFrame();
+    }
     updateIndicator(*pSession);
     // A death box asked for a few frames ago opens now.
     if (m_pDeathDialogController) {
@@ -1025,6 +1030,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pSoundController) {
         m_pSoundController->setGameSession(pNewSession);
     }
+    if (m_pMapWindowController) {
+        m_pMapWindowController->setGameSession(pNewSession);
+    }
 }
 
 void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
@@ -1035,7 +1043,27 @@ void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
 
 void TGameClient::onFullscreenModeEntered()
 {
-    // The map window re-reads its scale factor here once it exists.
+    try {
+        if (m_pMapWindowController) {
+            m_pMapWindowController->refreshScale();
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Scaling the map for the full screen failed:", Error);
+    }
+}
+
+void TGameClient::createMapWindow()
+{
+    QQuickItem* pPane = m_pGameWindowController->findItem(QStringLiteral("mapWindowPane"));
+    // The client outlives the map window: the table is lent, not shared.
+    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
+        std::shared_ptr<void>(), &m_mouseControlTable);
+    m_pMapWindowController = std::make_shared<zarno::gamewindow::TMapWindowController>(
+        m_pQmlEngine, pPane, clientOptions(), pMouseControlTable, m_pLenshelpManager);
+    gameActionRouter()->registerGameActionPublisher(m_pMapWindowController);
+    gameActionRouter()->registerGameActionHandler(m_pMapWindowController);
+    m_pMapWindowController->setGameSession(m_pPrimaryGameSession);
+    m_pMapWindowController->onUnusedWidthChanged();
 }
 
 void TGameClient::onExitClientRequested()

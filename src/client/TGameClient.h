@@ -64,6 +64,7 @@ class TCreateAccountDialogController;
 class TDeathDialogController;
 class TFPSLatencyIndicatorController;
 class TGameWindowController;
+class TMapWindowController;
 class TMessageDialogController;
 } // namespace zarno::gamewindow
 namespace zarno::config {
@@ -262,6 +263,7 @@ private Q_SLOTS:
 protected:
     // Filled by the game window assembly and kept until the client goes.
     std::shared_ptr<zarno::gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<zarno::gamewindow::TMapWindowController> m_pMapWindowController;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pCharacterSelectionMessageDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pExitDialog;
@@ -313,6 +315,8 @@ private:
         const zarno::authentication::TLoginCredentials& Account,
         const zarno::authentication::TCharacterLoginData& Character) const;
     void assembleGameWindow();
+    // The map window pane's controller, wired to the router and handed the primary session.
+    void createMapWindow();
     void createAccountCreationDialog(QQuickItem* pDialogPlaceholder);
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);

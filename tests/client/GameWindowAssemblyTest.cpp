@@ -245,6 +245,8 @@ TEST_F(GameWindowAssemblyTest, TheGameWindowStandsInThePlaceholderWithEveryNamed
     // The right-click menu of the whole game window, and the frame-rate overlay's values.
     EXPECT_NE(zarno::gamewindow::TContextMenuController::instance(), nullptr);
     EXPECT_NE(item("zarnoFpsLatencyIndicator")->property("controller").value<QObject*>(), nullptr);
+    // The map window's controller took its pane.
+    EXPECT_NE(item("mapWindowPane")->property("mapWindowController").value<QObject*>(), nullptr);
 }
 
 TEST_F(GameWindowAssemblyTest, BeforeTheGameWindowOnlyTheCursorControllerIsPublishedAndEachBuildRenewsTheRest)
