@@ -98,7 +98,38 @@ Item {
 
             MapWindow {
                 id: mapWindow
-                anchors.fill: parent
+                anchors {
+                    fill: parent
+                    topMargin: statusBarLoader.anchorValue === StatusBarController.Top ? statusBarLoader.height : 0
+                    bottomMargin: statusBarLoader.anchorValue === StatusBarController.Bottom ? statusBarLoader.height : 0
+                    leftMargin: statusBarLoader.anchorValue === StatusBarController.Left ? statusBarLoader.width : 0
+                    rightMargin: statusBarLoader.anchorValue === StatusBarController.Right ? statusBarLoader.width : 0
+                }
+            }
+
+            // The status bar along the edge of the map its controller names, while the options show it.
+            Loader {
+                id: statusBarLoader
+                objectName: "statusBarLoader"
+
+                readonly property var statusController: gameWindow.controller !== null
+                                                        ? gameWindow.controller.statusBarController : null
+                readonly property int anchorValue: statusController !== null && active
+                                                   ? statusController.dialogAnchor : StatusBarController.Invalid
+                readonly property bool vertical: anchorValue === StatusBarController.Left
+                                                 || anchorValue === StatusBarController.Right
+
+                active: gameWindow.controller !== null && gameWindow.controller.statusBarVisible
+                        && statusController !== null && statusController.dialogAnchor !== StatusBarController.Invalid
+                source: !active ? ""
+                        : statusController.dialogAnchor === StatusBarController.Left ? "qrc:/qmlcomponents/StatusBarLeft.qml"
+                        : statusController.dialogAnchor === StatusBarController.Right ? "qrc:/qmlcomponents/StatusBarRight.qml"
+                        : "qrc:/qmlcomponents/StatusBar.qml"
+                x: anchorValue === StatusBarController.Right ? parent.width - width : 0
+                y: anchorValue === StatusBarController.Bottom ? parent.height - height : 0
+                width: vertical ? (item !== null ? item.implicitWidth : 0) : parent.width
+                height: vertical ? parent.height : (item !== null ? item.implicitHeight : 0)
+                onLoaded: item.statusController = Qt.binding(function() { return statusBarLoader.statusController })
             }
         }
 
