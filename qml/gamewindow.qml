@@ -441,14 +441,10 @@ Item {
         }
     }
 
-    Item {
+    FpsLatencyIndicator {
         objectName: "zarnoFpsLatencyIndicator"
 
-        property var controller: null
-
         anchors { right: rightSidebarPlaceholder.left; top: parent.top; margins: 4 }
-        width: 80
-        height: 16
     }
 
     Item {

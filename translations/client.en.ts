@@ -2991,5 +2991,469 @@ Base: %2%</translation>
         <source>Store boost: +%1% (%2 left)</source>
         <translation>Store boost: +%1% (%2 left)</translation>
     </message>
+    <message id="aboutdialog_allrightsreserved">
+        <source>All rights reserved.</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_caption">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_clientversion">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <source>Zarno Client</source>
+        <translation>Zarno Client</translation>
+    </message>
+    <message id="aboutdialog_copyright">
+        <source>Copyright %1</source>
+        <translation>Copyright %1</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>macOS</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_qt_attribution">
+        <source>This program uses Qt, the cross-platform toolkit.</source>
+        <translation>This program uses Qt, the cross-platform toolkit.</translation>
+    </message>
+    <message id="aboutdialog_qt_license">
+        <source>Qt is used under the GNU Lesser General Public License version 3.</source>
+        <translation>Qt is used under the GNU Lesser General Public License version 3.</translation>
+    </message>
+    <message id="aboutdialog_qt_source">
+        <source>The source code of Qt is available from the Qt Project.</source>
+        <translation>The source code of Qt is available from the Qt Project.</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="bugreport_caption">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_description">
+        <source>Choose what kind of problem you found and describe it.</source>
+        <translation>Choose what kind of problem you found and describe it.</translation>
+    </message>
+    <message id="bugreport_not_allowed">
+        <source>You cannot send bug reports right now:</source>
+        <translation>You cannot send bug reports right now:</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_blacklisted">
+        <source>Your account may not send bug reports.</source>
+        <translation>Your account may not send bug reports.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_not_enough_loyalty">
+        <source>Your account is not old enough to send bug reports.</source>
+        <translation>Your account is not old enough to send bug reports.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_not_yet_set">
+        <source>The game world has not yet told whether you may send bug reports.</source>
+        <translation>The game world has not yet told whether you may send bug reports.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_too_many_reports">
+        <source>You have sent too many bug reports recently.</source>
+        <translation>You have sent too many bug reports recently.</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>Technical</source>
+        <translation>Technical</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>Typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="client_too_old">
+        <source>This client is too old for the game world. Restart it to update?</source>
+        <translation>This client is too old for the game world. Restart it to update?</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <source>Connection Failed</source>
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <source>The connection to the game world could not be established: %1</source>
+        <translation>The connection to the game world could not be established: %1</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <source>Connection Lost</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <source>The connection to the game world was lost: %1</source>
+        <translation>The connection to the game world was lost: %1</translation>
+    </message>
+    <message id="fps_text">
+        <source>FPS: %1</source>
+        <translation>FPS: %1</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <source>The game world does not answer.</source>
+        <translation>The game world does not answer.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <source>Waiting %1 more seconds.</source>
+        <translation>Waiting %1 more seconds.</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <source>Connecting again, attempt %1.</source>
+        <translation>Connecting again, attempt %1.</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <source>Restart Required</source>
+        <translation>Restart Required</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <source>The new graphics settings take effect after a restart of the client.</source>
+        <translation>The new graphics settings take effect after a restart of the client.</translation>
+    </message>
+    <message id="howtoruleviolationreport_caption">
+        <source>Reporting Rule Violations</source>
+        <translation>Reporting Rule Violations</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <source>Open the context menu on a player or a statement and choose &quot;Report Rule Violation&quot;.</source>
+        <translation>Open the context menu on a player or a statement and choose &quot;Report Rule Violation&quot;.</translation>
+    </message>
+    <message id="latency_high">
+        <source>High latency</source>
+        <translation>High latency</translation>
+    </message>
+    <message id="latency_low">
+        <source>Low latency</source>
+        <translation>Low latency</translation>
+    </message>
+    <message id="latency_measuring">
+        <source>Measuring latency</source>
+        <translation>Measuring latency</translation>
+    </message>
+    <message id="latency_medium">
+        <source>Medium latency</source>
+        <translation>Medium latency</translation>
+    </message>
+    <message id="latency_text">
+        <source>%1 (%2 ms)</source>
+        <translation>%1 (%2 ms)</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>You are about to copy a link. Links may lead to harmful pages. Copy it anyway?</source>
+        <translation>You are about to copy a link. Links may lead to harmful pages. Copy it anyway?</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="login_wait_delay">
+        <source>Please wait %1 seconds.</source>
+        <translation>Please wait %1 seconds.</translation>
+    </message>
+    <message id="openchannel_caption">
+        <source>Open Channel</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message id="openchannel_description">
+        <source>Choose a channel, or enter the name of a player to talk to in private.</source>
+        <translation>Choose a channel, or enter the name of a player to talk to in private.</translation>
+    </message>
+    <message id="openchannel_open_button">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="openchannel_private_channel_name">
+        <source>Private conversation with:</source>
+        <translation>Private conversation with:</translation>
+    </message>
+    <message id="optionsmenu_about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="optionsmenu_action_bars">
+        <source>Action Bars</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="optionsmenu_action_buttons_hotkeys">
+        <source>Action Button Hotkeys</source>
+        <translation>Action Button Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_backup">
+        <source>Backups</source>
+        <translation>Backups</translation>
+    </message>
+    <message id="optionsmenu_basic_options">
+        <source>Basic Options</source>
+        <translation>Basic Options</translation>
+    </message>
+    <message id="optionsmenu_battle_sounds">
+        <source>Battle Sounds</source>
+        <translation>Battle Sounds</translation>
+    </message>
+    <message id="optionsmenu_button_bar">
+        <source>Button Bar</source>
+        <translation>Button Bar</translation>
+    </message>
+    <message id="optionsmenu_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_caption">
+        <source>Import Options</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_text">
+        <source>Importing replaces your current options and character settings. Continue?</source>
+        <translation>Importing replaces your current options and character settings. Continue?</translation>
+    </message>
+    <message id="optionsmenu_console">
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message id="optionsmenu_controls">
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys">
+        <source>Default Hotkeys</source>
+        <translation>Default Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys_basic_name">
+        <source>Hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_effects">
+        <source>Effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message id="optionsmenu_export_minimap">
+        <source>Export Minimap</source>
+        <translation>Export Minimap</translation>
+    </message>
+    <message id="optionsmenu_export_options">
+        <source>Export Options</source>
+        <translation>Export Options</translation>
+    </message>
+    <message id="optionsmenu_faq">
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message id="optionsmenu_file_export_error_caption">
+        <source>Export Failed</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_caption">
+        <source>Export Complete</source>
+        <translation>Export Complete</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_text">
+        <source>The file was written.</source>
+        <translation>The file was written.</translation>
+    </message>
+    <message id="optionsmenu_file_import_error_caption">
+        <source>Import Failed</source>
+        <translation>Import Failed</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_caption">
+        <source>Import Complete</source>
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_text">
+        <source>The options were imported. Some of them take effect after a restart of the client.</source>
+        <translation>The options were imported. Some of them take effect after a restart of the client.</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_caption">
+        <source>Import Complete</source>
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_text">
+        <source>The options were imported.</source>
+        <translation>The options were imported.</translation>
+    </message>
+    <message id="optionsmenu_file_selection_all">
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message id="optionsmenu_file_selection_zip">
+        <source>ZIP archives (*.zip)</source>
+        <translation>ZIP archives (*.zip)</translation>
+    </message>
+    <message id="optionsmenu_game_window">
+        <source>Game Window</source>
+        <translation>Game Window</translation>
+    </message>
+    <message id="optionsmenu_gameplay">
+        <source>Gameplay</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message id="optionsmenu_graphics">
+        <source>Graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="optionsmenu_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_help_channel">
+        <source>Help Channel</source>
+        <translation>Help Channel</translation>
+    </message>
+    <message id="optionsmenu_hud">
+        <source>HUD</source>
+        <translation>HUD</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap">
+        <source>Import Minimap Export File</source>
+        <translation>Import Minimap Export File</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_caption">
+        <source>Choose a Minimap Export File</source>
+        <translation>Choose a Minimap Export File</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_filter">
+        <source>Minimap export files (*.exp)</source>
+        <translation>Minimap export files (*.exp)</translation>
+    </message>
+    <message id="optionsmenu_import_older_clients">
+        <source>Older Clients</source>
+        <translation>Older Clients</translation>
+    </message>
+    <message id="optionsmenu_import_options">
+        <source>Import Options</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config">
+        <source>Import Configuration File</source>
+        <translation>Import Configuration File</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_caption">
+        <source>Choose a Configuration File</source>
+        <translation>Choose a Configuration File</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_filter">
+        <source>Configuration files (*.cfg)</source>
+        <translation>Configuration files (*.cfg)</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap">
+        <source>Import Minimap Folder</source>
+        <translation>Import Minimap Folder</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap_caption">
+        <source>Choose a Minimap Folder</source>
+        <translation>Choose a Minimap Folder</translation>
+    </message>
+    <message id="optionsmenu_individual_hotkeys">
+        <source>Custom Hotkeys</source>
+        <translation>Custom Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_interface">
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_no_key_warning">
+        <source>No key is left for turning your character on the spot.</source>
+        <translation>No key is left for turning your character on the spot.</translation>
+    </message>
+    <message id="optionsmenu_lenshelp">
+        <source>Lens Help</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_manual">
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="optionsmenu_misc">
+        <source>Misc.</source>
+        <translation>Misc.</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options">
+        <source>Reset All Options</source>
+        <translation>Reset All Options</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_warning">
+        <source>All options except the hotkeys and the sound settings return to their defaults.</source>
+        <translation>All options except the hotkeys and the sound settings return to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_confirmation">
+        <source>Nothing is stored before you apply. Continue?</source>
+        <translation>Nothing is stored before you apply. Continue?</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_caption">
+        <source>Reset Page</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_warning">
+        <source>The options of this page return to their defaults.</source>
+        <translation>The options of this page return to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_hotkeys_page_warning">
+        <source>The hotkeys of the current set return to their defaults: %1, %2 and %3 alike.</source>
+        <translation>The hotkeys of the current set return to their defaults: %1, %2 and %3 alike.</translation>
+    </message>
+    <message id="optionsmenu_rule_violations">
+        <source>Rule Violations</source>
+        <translation>Rule Violations</translation>
+    </message>
+    <message id="optionsmenu_screenshots">
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message id="optionsmenu_show_advanced_options">
+        <source>Show advanced options</source>
+        <translation>Show advanced options</translation>
+    </message>
+    <message id="optionsmenu_sound">
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="optionsmenu_ui_sounds">
+        <source>Interface Sounds</source>
+        <translation>Interface Sounds</translation>
+    </message>
+    <message id="request_hireling_name_change_caption">
+        <source>Name Your Hireling</source>
+        <translation>Name Your Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>Enter the new name of your hireling.</source>
+        <translation>Enter the new name of your hireling.</translation>
+    </message>
+    <message id="restart">
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="show">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
 </context>
 </TS>

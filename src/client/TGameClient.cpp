@@ -35,6 +35,7 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCrashReportDialogController.h"
@@ -42,9 +43,13 @@
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/THirelingNameChangeController.h"
+#include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TOptionsMenuDialogController.h"
 #include "gamewindow/TStatusBarController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/TTargetSelectionController.h"
@@ -423,12 +428,58 @@ void TGameClient::assembleGameWindow()
         &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
         &TGameClient::onSendCrashReportRequested);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
+    createSmallGameWindowControllers(pDialogPlaceholder);
     connectGameWindowToRouter();
     showStartNotices();
     offerPendingCrashReport();
     // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
     offerAccountOrWarnAboutSystem();
+}
+
+void TGameClient::createSmallGameWindowControllers(QQuickItem* pDialogPlaceholder)
+{
+    using zarno::gamewindow::TGameSessionDisconnectReactionController;
+    m_pGameSessionDisconnectReactionController
+        = std::make_shared<TGameSessionDisconnectReactionController>(m_pAuthenticationProcessController,
+            m_pGameWindowController, m_pQmlEngine, pDialogPlaceholder, waitDialogTickSourceFactory());
+    // Queued: the next attempt starts once the countdown that asked for it has finished closing.
+    connect(m_pGameSessionDisconnectReactionController.get(),
+        &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pGameSessionDisconnectReactionController.get(),
+        &TGameSessionDisconnectReactionController::quitAndPatchClient, this, &TGameClient::onTryToPatchClient);
+    m_pLinkCopyWarningDialogController
+        = std::make_shared<zarno::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pHirelingNameChangeController
+        = std::make_shared<zarno::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pBugReportDialogController
+        = std::make_shared<zarno::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    createOptionsMenuDialog(pDialogPlaceholder);
+}
+
+void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
+{
+    using zarno::gamewindow::TOptionsMenuDialogController;
+    // The spell table belongs to the client, which outlives the dialog: lent without ownership.
+    const std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage(
+        std::shared_ptr<void>(), m_pSpellInfoStorage.get());
+    m_pOptionsMenuDialogController = std::make_shared<TOptionsMenuDialogController>(clientOptions(), m_pFpsCounter,
+        zarnoFileSystemHelper(), pSpellInfoStorage, appearanceInstanceFactory(), minimapTileDiskIO(),
+        m_pMinimapTileStorage, m_pQmlEngine, pDialogPlaceholder);
+    auto* pDialog = m_pOptionsMenuDialogController.get();
+    connect(pDialog, &TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
+        &TGameClient::convertStandaloneClientConfig);
+    connect(pDialog, &TOptionsMenuDialogController::standAloneClientMinimapImportRequest, this,
+        &TGameClient::convertStandaloneClientMinimap);
+    connect(pDialog, &TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
+        &TGameClient::convertFlashClientMinimap);
+}
+
+std::function<std::shared_ptr<zarno::gamewindow::TWaitDialogTickSource>()>
+TGameClient::waitDialogTickSourceFactory() const
+{
+    return {};
 }
 
 void TGameClient::createAccountCreationDialog(QQuickItem* pDialogPlaceholder)
@@ -490,6 +541,11 @@ void TGameClient::connectGameWindowToRouter()
     pRouter->registerGameActionPublisher(m_pDeathDialogController);
     pRouter->registerGameActionPublisher(m_pAuthenticationProcessController);
     pRouter->registerGameActionPublisher(m_pCharacterTradeDialogController);
+    pRouter->registerGameActionPublisher(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionPublisher(m_pLinkCopyWarningDialogController);
+    pRouter->registerGameActionPublisher(m_pHirelingNameChangeController);
+    pRouter->registerGameActionPublisher(m_pBugReportDialogController);
+    pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
@@ -500,6 +556,10 @@ void TGameClient::connectGameWindowToRouter()
     pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
     pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
     pRouter->registerGameActionHandler(m_pCharacterTradeDialogController);
+    pRouter->registerGameActionHandler(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionHandler(m_pLinkCopyWarningDialogController);
+    pRouter->registerGameActionHandler(m_pBugReportDialogController);
+    pRouter->registerGameActionHandler(m_pOptionsMenuDialogController);
 }
 
 void TGameClient::showStartNotices()
@@ -730,6 +790,9 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         } else if (Kind != zarno::game::TGameSessionMetaInfo::SessiondumpKind
             && Kind != zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
             return;
+        } else if (m_pGameSessionDisconnectReactionController) {
+            // Beyond the retry limit: a replay that ends is never reconnected.
+            m_pGameSessionDisconnectReactionController->setReconnectAttempts(10);
         }
         const std::shared_ptr<zarno::game::IGameSession> pSession = createGameSession(pMetaInfo);
         if (!pSession) {
@@ -848,6 +911,9 @@ void TGameClient::prepareFrame()
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(AverageFrameDuration);
     const ::shared::TMilliseconds Predicted = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
     onUpdateWithTimestamp(Predicted);
+    if (m_pOptionsMenuDialogController) {
+        m_pOptionsMenuDialogController->refreshFrameRate();
+    }
     // The session may be dropped by what the update triggers; keep it for this frame.
     const std::shared_ptr<zarno::game::IGameSession> pSession = m_pPrimaryGameSession;
     if (!pSession) {
@@ -1033,6 +1099,19 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pMapWindowController) {
         m_pMapWindowController->setGameSession(pNewSession);
     }
+    if (m_pGameSessionDisconnectReactionController) {
+        m_pGameSessionDisconnectReactionController->connectToGameSession(pNewSession);
+    }
+    if (m_pHirelingNameChangeController) {
+        m_pHirelingNameChangeController->connectToGameSession(pNewSession);
+    }
+    if (m_pBugReportDialogController) {
+        m_pBugReportDialogController->closeDialog();
+        m_pBugReportDialogController->setGameSession(pNewSession);
+    }
+    if (m_pOptionsMenuDialogController) {
+        m_pOptionsMenuDialogController->setGameSession(pNewSession);
+    }
 }
 
 void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
@@ -1099,9 +1178,12 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
     try {
         if (m_pPrimaryGameSession) {
-            // Another character while one is in play: the running session logs out first, and the disconnect
-            // reaction, which records the wish to reconnect, comes back here once it has gone. Until that
-            // reaction exists nothing else happens.
+            // Another character while one is in play: the running session quits first, and the disconnect
+            // reaction, which records the wish to reconnect, brings the client back here once it has gone.
+            if (m_pGameSessionDisconnectReactionController
+                && !m_pGameSessionDisconnectReactionController->isQuitRequested()) {
+                Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionQuitGame>(0));
+            }
             return;
         }
         if (m_pConnectingDialog) {
@@ -1162,6 +1244,10 @@ void TGameClient::onConnectClientToGameserver()
 void TGameClient::onAbortConnectClientToGameserver()
 {
     try {
+        // No character switch follows a cancelled connection.
+        if (m_pGameSessionDisconnectReactionController) {
+            m_pGameSessionDisconnectReactionController->setQuitRequested(false);
+        }
         // Tears down what was started as a disconnection would, then offers the characters again.
         onGameSessionDisconnected();
         onShowCharacterSelectionDialogRequested();
@@ -1210,6 +1296,10 @@ std::vector<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> TGameClient::cre
 {
     auto pLive = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
     fillSessionMetaInfoFromConfiguration(*pLive);
+    // A new login: whatever end the last session expected is over.
+    if (m_pGameSessionDisconnectReactionController) {
+        m_pGameSessionDisconnectReactionController->clearSessionEndExpected();
+    }
     if (m_pConfig) {
         // Only the live session walks by the configured movement values; a replay keeps its defaults.
         pLive->pPlayerMovementConfiguration->MaxMillisecondsToFinishCurrentMovementBeforeSendNext
@@ -1382,6 +1472,11 @@ void TGameClient::onGameSessionDisconnected()
         }
         changePrimaryGameSession(nullptr);
         forgetCharacterInTitleAndCrashReport();
+        // A character switch under way: the next character logs in now that the old one has gone.
+        if (m_pGameSessionDisconnectReactionController
+            && m_pGameSessionDisconnectReactionController->isQuitRequested()) {
+            connectClientToGameserverWithExistingCredentials();
+        }
     } catch (const std::exception& Error) {
         reportFailure("Reacting to the disconnection failed:", Error);
     }

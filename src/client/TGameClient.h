@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,12 @@ class TCrashReportDialogController;
 class TCreateAccountDialogController;
 class TDeathDialogController;
 class TFPSLatencyIndicatorController;
+class TBugReportDialogController;
+class TGameSessionDisconnectReactionController;
+class THirelingNameChangeController;
+class TLinkCopyWarningDialogController;
+class TOptionsMenuDialogController;
+class TWaitDialogTickSource;
 class TGameWindowController;
 class TMapWindowController;
 class TMessageDialogController;
@@ -165,6 +172,9 @@ protected:
     // Seam for tests: the Caps Lock state that the start screen's password warning follows.
     virtual std::shared_ptr<zarno::shared::ICapsLockProbe> createCapsLockProbe();
     virtual void sleepGuiThread(qint64 Microseconds);
+    // Seam for tests: the tick sources of the lost-connection countdowns; empty means real timers.
+    virtual std::function<std::shared_ptr<zarno::gamewindow::TWaitDialogTickSource>()>
+    waitDialogTickSourceFactory() const;
     // Seam for tests: starts loading the asset catalogue.
     virtual void startLoadingAssets();
     // Assembles the game window inside the placeholder item, one pass of the event loop after the appearances came.
@@ -273,6 +283,13 @@ protected:
     std::shared_ptr<zarno::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
     std::shared_ptr<zarno::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
     std::shared_ptr<zarno::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    // Lost connections, login waits and errors, and the way back to the start screen.
+    std::shared_ptr<zarno::gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<zarno::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<zarno::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
+    std::shared_ptr<zarno::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
+    std::shared_ptr<zarno::gamewindow::TOptionsMenuDialogController> m_pOptionsMenuDialogController;
     // The login state machine: from the start screen's credentials to the chosen character.
     std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<zarno::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
@@ -319,6 +336,8 @@ private:
     void createMapWindow();
     void createAccountCreationDialog(QQuickItem* pDialogPlaceholder);
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
+    void createSmallGameWindowControllers(QQuickItem* pDialogPlaceholder);
+    void createOptionsMenuDialog(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
     // The title names the character in play and the crash report its world; without one both forget it.
     void nameCharacterInTitleAndCrashReport();

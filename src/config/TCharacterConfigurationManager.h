@@ -73,6 +73,8 @@ public:
     virtual void saveConfiguration();
     virtual void loadConfigurationForCharacter(uint32_t CharacterId);
     virtual bool isConfigurationLoaded() const;
+    // The character whose configuration was loaded last; 0 before the first.
+    uint32_t currentCharacterId() const { return m_CurrentCharacterId; }
 
     virtual std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> getItemPriceStorage() const;
     virtual std::shared_ptr<zarno::cyclopedia::TItemTrackingStorage> getItemTrackingStorage() const;

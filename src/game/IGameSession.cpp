@@ -6,4 +6,6 @@ IGameSession::~IGameSession() = default;
 
 void IGameSession::connectToGameserver() { }
 
+void IGameSession::disconnectFromGameserver() { }
+
 } // namespace zarno::game

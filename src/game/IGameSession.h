@@ -291,6 +291,9 @@ public:
     virtual void stop() = 0;
     // Opens the connection to the game server of the description; a replay has none and does nothing.
     virtual void connectToGameserver();
+    // Stops the processing and closes the game-server connection; the session then reports disconnected().
+    // A replay has no connection and does nothing.
+    virtual void disconnectFromGameserver();
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool canChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

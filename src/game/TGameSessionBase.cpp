@@ -34,6 +34,8 @@
 #include "game/TPlayerProtocolMessageHandler.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "game/TPremiumProtocolMessageHandler.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TReportingStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
@@ -901,6 +903,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
+    m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1024,6 +1028,8 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &TPlayer::handlePassiveAbilityDataMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPremiumTriggerMessage,
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
+        &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
     // Movement is the only thing every session sends, replays included.

@@ -72,6 +72,7 @@
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -411,6 +412,16 @@ void TGameserverGameSession::connectToGameserver()
     m_pLoginProcessController->connectToGameserver(m_LoginInfo);
 }
 
+void TGameserverGameSession::disconnectFromGameserver()
+{
+    if (m_pProtocolServerPacketProcessor) {
+        m_pProtocolServerPacketProcessor->setStopped(true);
+    }
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnectFromGameserver();
+    }
+}
+
 void TGameserverGameSession::onGameReadyForSecondaryConnection()
 {
     m_pDualConnection->allowSecondaryConnection();
@@ -538,6 +549,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendAnswerModalDialog);
     QObject::connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    QObject::connect(m_pBugReportProtocolMessageHandler.get(),
+        &zarno::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &TProtocolMessageQueue::sendBugReport);
     connectMovementIntentHandler();
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),

@@ -80,6 +80,7 @@ public:
     virtual std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> loginProcessController() const;
     virtual std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> loginProtocolMessageHandler() const;
     void connectToGameserver() override;
+    void disconnectFromGameserver() override;
 
     // For tests of the stack.
     std::shared_ptr<zarno::network::TGameserverDualConnection> dualConnection() const { return m_pDualConnection; }

@@ -1,14 +1,83 @@
 #pragma once
 
+#include "config/TActionBarsQMLOptionsPage.h"
+#include "config/TBattleSoundsQMLOptionsPage.h"
+#include "config/TButtonBarQMLOptionsPage.h"
+#include "config/TConsoleQMLOptionsPage.h"
+#include "config/TControlsQMLOptionsPage.h"
+#include "config/TEffectsQMLOptionsPage.h"
+#include "config/TGameWindowQMLOptionsPage.h"
+#include "config/TGameplayQMLOptionsPage.h"
+#include "config/TGraphicsQMLOptionsPage.h"
+#include "config/THotkeysQMLOptionsPage.h"
+#include "config/THudQMLOptionsPage.h"
+#include "config/TInterfaceQMLOptionsPage.h"
+#include "config/TMiscQMLOptionsPage.h"
+#include "config/TScreenshotsQMLOptionsPage.h"
+#include "config/TSoundQMLOptionsPage.h"
+#include "config/TUISoundsQMLOptionsPage.h"
+#include "gamewindow/TAboutDialogController.h"
 #include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/TMessageDialogController.h"
+#include "shared/TQtConnectionManager.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace systemsurvey {
+class TSlidingFPSCounter;
+}
+namespace zarno::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace zarno::config {
+class TClientOptions;
+}
+namespace zarno::game {
+class IGameSession;
+class TSpellInfoStorage;
+} // namespace zarno::game
+namespace zarno::input {
+class IGameAction;
+}
+namespace zarno::minimap {
+class TMinimapDiskIO;
+class TMinimapTileStorage;
+} // namespace zarno::minimap
+namespace zarno::shared {
+class TZarnoFileSystemHelper;
+}
 
 namespace zarno::gamewindow {
 
-// The options dialog with its categories. Its view and behaviour come with the dialog itself; QML names the type and
-// reads its enumerations.
+// The options dialog: categories on the left, the chosen page on the right, OK, Apply and Cancel. The pages hold
+// the edited values; the dialog loads them on opening, writes them on Apply and saves the options on closing. It
+// also resets pages, exports and imports configuration backups, exports the minimap and opens the help pages.
 class TOptionsMenuDialogController : public TDialogControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(bool showAdvancedOptions READ showAdvancedOptions NOTIFY showAdvancedOptionsChanged)
+    Q_PROPERTY(bool isInGame READ isInGame NOTIFY gameSessionChanged)
+    Q_PROPERTY(EDialogCategories dialogCategory READ dialogCategory NOTIFY dialogCategoryChanged)
+    Q_PROPERTY(QString currentFrameRate READ currentFrameRate NOTIFY frameRateChanged)
+    Q_PROPERTY(QObject* actionBarsOptions READ actionBarsOptions CONSTANT)
+    Q_PROPERTY(QObject* buttonBarOptions READ buttonBarOptions CONSTANT)
+    Q_PROPERTY(QObject* consoleOptions READ consoleOptions CONSTANT)
+    Q_PROPERTY(QObject* interfaceOptions READ interfaceOptions CONSTANT)
+    Q_PROPERTY(QObject* gameWindowOptions READ gameWindowOptions CONSTANT)
+    Q_PROPERTY(QObject* hudOptions READ hudOptions CONSTANT)
+    Q_PROPERTY(QObject* miscOptions READ miscOptions CONSTANT)
+    Q_PROPERTY(QObject* gameplayOptions READ gameplayOptions CONSTANT)
+    Q_PROPERTY(QObject* graphicsOptions READ graphicsOptions CONSTANT)
+    Q_PROPERTY(QObject* effectsOptions READ effectsOptions CONSTANT)
+    Q_PROPERTY(QObject* hotkeyOptions READ hotkeyOptions CONSTANT)
+    Q_PROPERTY(QObject* controlsOptions READ controlsOptions CONSTANT)
+    Q_PROPERTY(QObject* screenshotsOptions READ screenshotsOptions CONSTANT)
+    Q_PROPERTY(QObject* soundOptions READ soundOptions CONSTANT)
+    Q_PROPERTY(QObject* battleSoundsOptions READ battleSoundsOptions CONSTANT)
+    Q_PROPERTY(QObject* uiSoundsOptions READ uiSoundsOptions CONSTANT)
 
 public:
     enum EDialogCategories {
@@ -36,8 +105,148 @@ public:
     };
     Q_ENUM(EDialogCategories)
 
-    TOptionsMenuDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
+    using EMessageDialogButtonIdentifier = TMessageDialogButton::EMessageDialogButtonIdentifier;
+
+    TOptionsMenuDialogController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+        std::shared_ptr<::systemsurvey::TSlidingFPSCounter> pFpsCounter,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
+        std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage, QQmlEngine* pQmlEngine,
+        QQuickItem* pParentItem);
     ~TOptionsMenuDialogController() override;
+
+    bool showAdvancedOptions() const;
+    bool isInGame() const { return m_pGameSession != nullptr; }
+    EDialogCategories dialogCategory() const { return m_DialogCategory; }
+    QString currentFrameRate() const;
+
+    QObject* actionBarsOptions() { return &m_ActionBarsPage; }
+    QObject* buttonBarOptions() { return &m_ButtonBarPage; }
+    QObject* consoleOptions() { return &m_ConsolePage; }
+    QObject* interfaceOptions() { return &m_InterfacePage; }
+    QObject* gameWindowOptions() { return &m_GameWindowPage; }
+    QObject* hudOptions() { return &m_HudPage; }
+    QObject* miscOptions() { return &m_MiscPage; }
+    QObject* gameplayOptions() { return &m_GameplayPage; }
+    QObject* graphicsOptions() { return &m_GraphicsPage; }
+    QObject* effectsOptions() { return &m_EffectsPage; }
+    QObject* hotkeyOptions() { return &m_HotkeysPage; }
+    QObject* controlsOptions() { return &m_ControlsPage; }
+    QObject* screenshotsOptions() { return &m_ScreenshotsPage; }
+    QObject* soundOptions() { return &m_SoundPage; }
+    QObject* battleSoundsOptions() { return &m_BattleSoundsPage; }
+    QObject* uiSoundsOptions() { return &m_UISoundsPage; }
+
+    // The client core hands over the primary session (also none) whenever it changes; the dialog closes first.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    // Once per rendered frame.
+    void refreshFrameRate();
+    void closeDialog() override;
+
+    TMessageDialogController& restartDialog() { return m_RestartDialog; }
+    TMessageDialogController& rotationKeyWarningDialog() { return m_RotationKeyWarningDialog; }
+    TMessageDialogController& resetPageDialog() { return m_ResetPageDialog; }
+    TMessageDialogController& resetAllDialog() { return m_ResetAllDialog; }
+    TMessageDialogController& fileResultDialog() { return m_FileResultDialog; }
+    TMessageDialogController& importConfirmationDialog() { return m_ImportConfirmationDialog; }
+    TMessageDialogController& ruleViolationDialog() { return m_RuleViolationDialog; }
+    TAboutDialogController& aboutDialog() { return m_AboutDialog; }
+
+Q_SIGNALS:
+    void showAdvancedOptionsChanged();
+    void gameSessionChanged();
+    void dialogCategoryChanged();
+    void frameRateChanged();
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void standAloneClientConfigImportRequest(QString ConfigFile);
+    void standAloneClientMinimapImportRequest(QString AutomapDirectory);
+    void flashClientMinimapImportRequest(QString MinimapExportFile);
+
+public Q_SLOTS:
+    void setDialogCategory(zarno::gamewindow::TOptionsMenuDialogController::EDialogCategories Category);
+    void setShowAdvancedOptions(bool Show);
+    void requestResetCurrentPageToDefault();
+    void requestResetAllOptionsToDefault();
+    void cancelButtonClicked();
+    void applyButtonClicked();
+    void okButtonClicked();
+    void activateLensehelp();
+    void openHelpChannel();
+    void showRuleViolationsText();
+    void showAboutDialog();
+    void openManuelUrl();
+    void openFaqUrl();
+    void showCompendium();
+    void showImportStandaloneConfigDialog();
+    void showImportStandaloneMinimapDialog();
+    void showImportFlashMinimapDialog();
+    void requestExportAllOptions(QString OutputFilename);
+    void requestImportAllOptions(QString InputFilename);
+    void requestExportMinimap(QString OutputFilename);
+    void openScreenshotDirectory();
+    void resetCurrentPageToDefault();
+    void resetAllOptionsToDefault();
+    void onResartMessageControllerClicked(
+        zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+private Q_SLOTS:
+    void processAndPublishGameActions(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void onControlOptionsChanged();
+
+protected:
+    void createDialogItem() override;
+    // Seams for tests: the file choosers for the older clients' data; an empty text when cancelled.
+    virtual QString chooseOpenFileName(const QString& Caption, const QString& NameFilter);
+    virtual QString chooseDirectory(const QString& Caption);
+
+private:
+    void applyAllPages();
+    void loadAllPages();
+    void resetBasicPage();
+    void showRestartQuestion(const QString& Caption, const QString& Text);
+    void importConfirmed();
+    void publishSimpleAction(int Type);
+    // Slots reached from QML and from dialogs: a failure is logged and shown nowhere else.
+    template <typename TStep> void guardedOptionsStep(const char* pWhat, TStep&& Step);
+
+    ::shared::TQtConnectionManager m_Connections;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<::systemsurvey::TSlidingFPSCounter> m_pFpsCounter;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<zarno::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
+    std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    TMessageDialogController m_RuleViolationDialog;
+    TMessageDialogController m_RestartDialog;
+    TMessageDialogController m_RotationKeyWarningDialog;
+    TMessageDialogController m_ResetPageDialog;
+    TMessageDialogController m_ResetAllDialog;
+    TMessageDialogController m_FileResultDialog;
+    TMessageDialogController m_ImportConfirmationDialog;
+    TAboutDialogController m_AboutDialog;
+    zarno::config::TActionBarsQMLOptionsPage m_ActionBarsPage;
+    zarno::config::TConsoleQMLOptionsPage m_ConsolePage;
+    zarno::config::TInterfaceQMLOptionsPage m_InterfacePage;
+    zarno::config::TGameWindowQMLOptionsPage m_GameWindowPage;
+    zarno::config::THudQMLOptionsPage m_HudPage;
+    zarno::config::TButtonBarQMLOptionsPage m_ButtonBarPage;
+    zarno::config::TMiscQMLOptionsPage m_MiscPage;
+    zarno::config::TGameplayQMLOptionsPage m_GameplayPage;
+    zarno::config::TGraphicsQMLOptionsPage m_GraphicsPage;
+    zarno::config::TEffectsQMLOptionsPage m_EffectsPage;
+    zarno::config::THotkeysQMLOptionsPage m_HotkeysPage;
+    zarno::config::TControlsQMLOptionsPage m_ControlsPage;
+    zarno::config::TScreenshotsQMLOptionsPage m_ScreenshotsPage;
+    zarno::config::TSoundQMLOptionsPage m_SoundPage;
+    zarno::config::TBattleSoundsQMLOptionsPage m_BattleSoundsPage;
+    zarno::config::TUISoundsQMLOptionsPage m_UISoundsPage;
+    EDialogCategories m_DialogCategory = NoCategoryInitialState;
+    double m_CurrentFrameRate = 0;
+    bool m_HiddenForTargetSelection = false;
+    QString m_PendingImportFileName;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };
 
 } // namespace zarno::gamewindow

@@ -6,21 +6,24 @@
 
 namespace zarno::input {
 
-// Report a typing error in a text.
+// Report a typing error in a text, with who said it.
 class TGameActionReportTypo : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 170;
 
-    explicit TGameActionReportTypo(const QString& Text)
+    TGameActionReportTypo(const QString& SpeakerName, const QString& Text)
         : gameactions::TGameActionSimple(Type)
+        , m_SpeakerName(SpeakerName)
         , m_Text(Text)
     {
     }
 
+    const QString& speakerName() const { return m_SpeakerName; }
     const QString& text() const { return m_Text; }
 
 private:
+    QString m_SpeakerName;
     QString m_Text;
 };
 

@@ -148,7 +148,8 @@ void registerDocumentTypes()
     for (const char* Name :
         { "ZarnoText", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield", "ZarnoMessageDialog", "ZarnoOptionsPage",
             "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
-            "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel" }) {
+            "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
+            "FpsLatencyIndicator" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -18,12 +18,16 @@
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDragAndDropController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
+#include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TOptionsMenuDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
+#include "input/TGameActionSessiondumpStart.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionSwitchClientOptions.h"
@@ -105,9 +109,11 @@ public:
     using TGameClient::m_pDeathDialogController;
     using TGameClient::m_pendingErrorMessage;
     using TGameClient::m_pExitDialog;
+    using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pLoginAdviceDialog;
     using TGameClient::m_pOperatingSystemWarningDialog;
+    using TGameClient::m_pOptionsMenuDialogController;
     using TGameClient::showGameWindow;
 
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> keyboardStatusStorage() const
@@ -985,4 +991,70 @@ TEST_F(GameWindowAssemblyTest, TheSessionsTargetSelectionRunsThroughTheGameWindo
     ASSERT_TRUE(testsupport::waitUntil([pSelection] { return !pSelection->isSelecting(); }));
     ASSERT_EQ(Routed.actions.size(), 1u);
     EXPECT_EQ(Routed.actions.front()->type(), 79);
+}
+
+TEST_F(SessionSlotsTest, AnotherCharacterQuitsTheRunningSessionOnceAndConnectsWhenItHasGone)
+{
+    auto& Reaction = *m_Client.m_pGameSessionDisconnectReactionController;
+    m_Client.connectClientToGameserverWithExistingCredentials();
+    m_Client.connectClientToGameserverWithExistingCredentials();
+    EXPECT_EQ(publishedQuits(), std::vector<quint8> { 0 }) << "one quit, whatever the number of requests";
+    EXPECT_TRUE(Reaction.isQuitRequested());
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
+
+    Q_EMIT m_pSession->disconnected();
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.primaryGameSession() == nullptr; }));
+    EXPECT_NE(m_Client.m_pConnectingDialog->dialogItem(), nullptr) << "the next character connects";
+}
+
+TEST_F(SessionSlotsTest, TheReactionsAskToLogInAgainOnTheNextPassAndToQuitForAnUpdate)
+{
+    m_Client.changePrimaryGameSession(nullptr);
+    auto& Reaction = *m_Client.m_pGameSessionDisconnectReactionController;
+    Q_EMIT Reaction.loginAgainAfterLoginWaitElapsed();
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr) << "queued, not at once";
+    EXPECT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pConnectingDialog->dialogItem() != nullptr; }));
+
+    QSignalSpy Closing(&m_Client, &zarno::client::TGameClient::clientReadyToClose);
+    int LauncherStarts = 0;
+    m_Client.onLauncherStart = [&LauncherStarts] { ++LauncherStarts; };
+    Q_EMIT Reaction.quitAndPatchClient();
+    EXPECT_EQ(LauncherStarts, 1);
+    EXPECT_EQ(Closing.count(), 1);
+}
+
+TEST_F(SessionSlotsTest, ARecordingIsNeverReconnected)
+{
+    auto& Reaction = *m_Client.m_pGameSessionDisconnectReactionController;
+    zarno::sessiondump::TSessiondumpDescription Recording;
+    Recording.Url = QUrl(QStringLiteral("https://recordings.zarno.example/tour.dump"));
+    m_Client.handleGameAction(std::make_shared<zarno::input::TGameActionSessiondumpStart>(Recording));
+    EXPECT_EQ(Reaction.reconnectAttempts(), 10);
+}
+
+TEST_F(SessionSlotsTest, ASessionChangeClosesTheOptionsDialogAndTellsItWhetherThereIsAGame)
+{
+    auto& Options = *m_Client.m_pOptionsMenuDialogController;
+    EXPECT_TRUE(Options.isInGame());
+    m_Client.gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionOpenOptionsMenuDialog>(2));
+    ASSERT_NE(Options.dialogItem(), nullptr);
+    EXPECT_EQ(Options.dialogCategory(), zarno::gamewindow::TOptionsMenuDialogController::ButtonBar);
+
+    QSignalSpy SessionChanged(&Options, &zarno::gamewindow::TOptionsMenuDialogController::gameSessionChanged);
+    m_Client.changePrimaryGameSession(nullptr);
+    EXPECT_EQ(Options.dialogItem(), nullptr);
+    EXPECT_FALSE(Options.isInGame());
+    EXPECT_EQ(SessionChanged.count(), 1);
+}
+
+TEST_F(SessionSlotsTest, CancellingTheConnectingDialogClearsTheReconnectFlag)
+{
+    auto& Reaction = *m_Client.m_pGameSessionDisconnectReactionController;
+    m_Client.connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(Reaction.isQuitRequested());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onAbortConnectClientToGameserver"));
+    EXPECT_FALSE(Reaction.isQuitRequested());
+    EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
+    EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr) << "no reconnection follows";
 }

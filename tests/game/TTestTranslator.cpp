@@ -23,6 +23,11 @@ QString TTestTranslator::translate(const char*, const char* SourceText, const ch
         { "blessings_dialog_backpack_loss_pvp_pve", QStringLiteral("backpack %1/%2") },
         { "blessings_dialog_items_loss", QStringLiteral("items %1") },
         { "blessings_dialog_items_loss_pvp_pve", QStringLiteral("items %1/%2") },
+        { "gameserver_reconnection_attempt", QStringLiteral("attempt %1") },
+        { "connection_failed_with_reason", QStringLiteral("failed: %1") },
+        { "connection_lost_with_reason", QStringLiteral("lost: %1") },
+        { "login_wait_delay", QStringLiteral("%1 s") },
+        { "game_server_not_responding_delay", QStringLiteral("%1 s") },
     };
     const QByteArray Id(SourceText);
     return WithPlaceholders.value(Id, QLatin1Char('<') + QString::fromUtf8(Id) + QLatin1Char('>'));

@@ -1,0 +1,67 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// Who made the client, which version it is, and the notes of the toolkit it is built with.
+ZarnoDialogFrameWithCaption {
+    id: dialog
+
+    property var controller: null
+
+    caption: qsTrId("aboutdialog_caption")
+    width: 250
+    height: column.implicitHeight + okButton.height + ZarnoStyle.captionHeight + 4 * ZarnoStyle.marginUnrelated
+    anchors.centerIn: parent
+    focus: true
+
+    Keys.onReturnPressed: { if (controller) controller.requestClose(); event.accepted = true }
+    Keys.onEscapePressed: { if (controller) controller.requestClose(); event.accepted = true }
+
+    Column {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: ZarnoStyle.marginRelated
+
+        ZarnoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: dialog.controller ? dialog.controller.clientType : qsTrId("dummy_unknown")
+        }
+        ZarnoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("aboutdialog_clientversion").arg(dialog.controller ? dialog.controller.zarnoVersion : "")
+        }
+        ZarnoText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("aboutdialog_copyright").arg(dialog.controller ? dialog.controller.copyrightPeriod : "")
+        }
+        ZarnoText { anchors.horizontalCenter: parent.horizontalCenter; text: "Halvorn Games" }
+        ZarnoText { anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("aboutdialog_allrightsreserved") }
+        Rectangle { width: parent.width; height: 1; color: ZarnoStyle.dialogBorderColor }
+        ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("aboutdialog_qt_attribution") }
+        ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("aboutdialog_qt_license") }
+        ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("aboutdialog_qt_source") }
+        Rectangle { width: parent.width; height: 1; color: ZarnoStyle.dialogBorderColor }
+        Grid {
+            columns: 2
+            spacing: ZarnoStyle.marginRelated
+            ZarnoText { text: qsTrId("aboutdialog_website") }
+            DialogTextButton {
+                objectName: "websiteButton"
+                text: "www.zarno.example"
+                onClicked: if (dialog.controller) dialog.controller.requestOpenWebsite()
+            }
+            ZarnoText { text: qsTrId("aboutdialog_licenses") }
+            DialogTextButton {
+                objectName: "licensesButton"
+                text: qsTrId("show")
+                onClicked: if (dialog.controller) dialog.controller.requestShowLicensesDialog()
+            }
+        }
+    }
+    DialogTextButton {
+        id: okButton
+        objectName: "okButton"
+        anchors { right: parent.right; bottom: parent.bottom }
+        text: qsTrId("ok")
+        onClicked: if (dialog.controller) dialog.controller.requestClose()
+    }
+}

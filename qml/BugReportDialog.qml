@@ -1,0 +1,106 @@
+import QtQuick 2.5
+import com.halvorn.qmlcomponents 1.0
+
+// A bug report: its kind and a comment. The controller's values are read once, when the view is made.
+ZarnoDialogFrameWithCaption {
+    id: dialog
+
+    property var controller: null
+    property int selectedRow: -1
+    readonly property string notAllowedReason: controller ? controller.notAllowedReason : ""
+    readonly property bool canSend: notAllowedReason === "" && comment.text !== "" && selectedRow >= 0
+
+    caption: qsTrId("bugreport_caption")
+    width: 300
+    height: 280
+    anchors.centerIn: parent
+    focus: true
+
+    // The controller is set once the view exists: then the preselected kind is chosen.
+    onControllerChanged: {
+        if (controller && controller.preselectedClassificationIndex >= 0
+                && controller.preselectedClassificationIndex < controller.classifications.length) {
+            selectedRow = controller.preselectedClassificationIndex
+            categoryList.positionViewAtIndex(selectedRow, ListView.Contain)
+        }
+    }
+
+    function send() {
+        if (controller && canSend) controller.requestSendBugReport(selectedRow, comment.text)
+    }
+    function cancel() { if (controller) controller.requestClose() }
+
+    Keys.onReturnPressed: { send(); event.accepted = true }
+    Keys.onEnterPressed: { send(); event.accepted = true }
+    Keys.onEscapePressed: { cancel(); event.accepted = true }
+
+    ZarnoText {
+        id: description
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        text: qsTrId("bugreport_description")
+        wrapMode: Text.Wrap
+    }
+    Rectangle {
+        id: table
+        anchors { left: parent.left; right: parent.right; top: description.bottom; topMargin: ZarnoStyle.marginRelated }
+        height: 50
+        color: ZarnoStyle.captionBackgroundColor
+        border.color: ZarnoStyle.dialogBorderColor
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            anchors { fill: parent; margins: 1 }
+            clip: true
+            model: dialog.controller ? dialog.controller.classifications : []
+            delegate: Rectangle {
+                width: categoryList.width
+                height: 16
+                color: index === dialog.selectedRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                ZarnoText {
+                    anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
+                    text: modelData
+                }
+                MouseArea { anchors.fill: parent; onClicked: dialog.selectedRow = index }
+            }
+        }
+    }
+    ZarnoText {
+        id: notAllowed
+        objectName: "notAllowedText"
+        visible: dialog.notAllowedReason !== ""
+        anchors { left: parent.left; right: parent.right; top: table.bottom; topMargin: ZarnoStyle.marginRelated }
+        height: visible ? implicitHeight : 0
+        textFormat: Text.PlainText
+        text: qsTrId("bugreport_not_allowed") + " " + dialog.notAllowedReason
+        wrapMode: Text.Wrap
+    }
+    Rectangle {
+        anchors {
+            left: parent.left; right: parent.right; top: notAllowed.bottom; bottom: buttons.top
+            topMargin: ZarnoStyle.marginRelated; bottomMargin: ZarnoStyle.marginRelated
+        }
+        color: ZarnoStyle.captionBackgroundColor
+        border.color: ZarnoStyle.dialogBorderColor
+        TextEdit {
+            id: comment
+            objectName: "commentField"
+            anchors { fill: parent; margins: 3 }
+            color: ZarnoStyle.textColor
+            wrapMode: TextEdit.Wrap
+            focus: true
+            onTextChanged: if (length > 1024) remove(1024, length)
+            Keys.onReturnPressed: { dialog.send(); event.accepted = true }
+            Keys.onEnterPressed: { dialog.send(); event.accepted = true }
+            Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
+        }
+    }
+    Row {
+        id: buttons
+        anchors { right: parent.right; bottom: parent.bottom }
+        spacing: ZarnoStyle.marginRelated
+        DialogTextButton {
+            objectName: "sendButton"; text: qsTrId("send"); enabled: dialog.canSend; onClicked: dialog.send()
+        }
+        DialogTextButton { objectName: "cancelButton"; text: qsTrId("cancel"); onClicked: dialog.cancel() }
+    }
+}

@@ -1,0 +1,396 @@
+#include "TOptionsMenuUrlCatcher.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/TOptionsMenuDialogController.h"
+#include "input/TGameActionOpenOptionsMenuDialog.h"
+#include "input/TGameActionSimple.h"
+#include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+using zarno::config::EClientOption;
+using zarno::gamewindow::TMessageDialogButton;
+using zarno::gamewindow::TOptionsMenuDialogController;
+
+namespace {
+
+// Counts the marker reloads the import asks for; the file work itself is not what these tests look at.
+class TOptionsMenuMinimapDiskIO : public zarno::minimap::TMinimapDiskIO
+{
+public:
+    using TMinimapDiskIO::TMinimapDiskIO;
+    void loadTileFromFileSystemIfItExists(const zarno::worldmap::TWorldMapCoordinate&) override { }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<zarno::minimap::TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { ++markerReloads; }
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+    }
+    bool waitForAllDiskOperations() override { return true; }
+
+    int markerReloads = 0;
+};
+
+// The older clients' file choosers answer what the test put here; empty stands for a cancelled chooser.
+class TTestOptionsMenuDialog : public TOptionsMenuDialogController
+{
+public:
+    using TOptionsMenuDialogController::TOptionsMenuDialogController;
+
+    QString chosenPath;
+
+protected:
+    QString chooseOpenFileName(const QString&, const QString&) override { return chosenPath; }
+    QString chooseDirectory(const QString&) override { return chosenPath; }
+};
+
+// Builds a small archive with libzip: name and bytes per entry.
+QByteArray makeOptionsZip(const std::vector<std::pair<const char*, QByteArray>>& Entries)
+{
+    zip_error_t Error;
+    zip_error_init(&Error);
+    zip_source_t* pBuffer = zip_source_buffer_create(nullptr, 0, 0, &Error);
+    zip_t* pArchive = zip_open_from_source(pBuffer, ZIP_TRUNCATE, &Error);
+    zip_source_keep(pBuffer);
+    for (const auto& [pName, Data] : Entries) {
+        zip_source_t* pData = zip_source_buffer(pArchive, Data.constData(), static_cast<zip_uint64_t>(Data.size()), 0);
+        zip_file_add(pArchive, pName, pData, ZIP_FL_OVERWRITE);
+    }
+    zip_close(pArchive);
+    zip_source_open(pBuffer);
+    QByteArray Bytes;
+    char Chunk[65536];
+    zip_int64_t Read = 0;
+    while ((Read = zip_source_read(pBuffer, Chunk, sizeof(Chunk))) > 0) {
+        Bytes.append(Chunk, static_cast<int>(Read));
+    }
+    zip_source_close(pBuffer);
+    zip_source_free(pBuffer);
+    return Bytes;
+}
+
+// Every entry name of an archive and whether any entry's bytes hold Needle.
+std::pair<QStringList, bool> readOptionsZip(const QString& Path, const QByteArray& Needle)
+{
+    int ErrorCode = 0;
+    zip_t* pArchive = zip_open(Path.toLocal8Bit().constData(), ZIP_RDONLY, &ErrorCode);
+    if (pArchive == nullptr) {
+        return { {}, false };
+    }
+    QStringList Names;
+    bool Found = false;
+    for (zip_int64_t Index = 0; Index < zip_get_num_entries(pArchive, 0); ++Index) {
+        Names.append(QString::fromUtf8(zip_get_name(pArchive, static_cast<zip_uint64_t>(Index), 0)));
+        zip_file_t* pFile = zip_fopen_index(pArchive, static_cast<zip_uint64_t>(Index), 0);
+        QByteArray Data;
+        char Chunk[4096];
+        zip_int64_t Read = 0;
+        while ((Read = zip_fread(pFile, Chunk, sizeof(Chunk))) > 0) {
+            Data.append(Chunk, static_cast<int>(Read));
+        }
+        zip_fclose(pFile);
+        Found = Found || Data.contains(Needle);
+    }
+    zip_discard(pArchive);
+    return { Names, Found };
+}
+
+QStringList filesBelowBase(const QString& Directory)
+{
+    QStringList Files;
+    QDirIterator Walk(Directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (Walk.hasNext()) {
+        Files.append(QDir(Directory).relativeFilePath(Walk.next()));
+    }
+    Files.sort();
+    return Files;
+}
+
+class OptionsMenuDialogControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>();
+    }
+
+    OptionsMenuDialogControllerTest()
+    {
+        m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("velmora@example.org"));
+        m_pOptions->saveToJsonFile();
+    }
+
+    void open(int Page)
+    {
+        m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenOptionsMenuDialog>(Page));
+    }
+
+    QJsonObject storedOptions() const
+    {
+        return QJsonDocument::fromJson(m_Base.readFile(QStringLiteral("conf/clientoptions.json"))).object();
+    }
+
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> Types;
+        for (const auto& Arguments : m_Published) {
+            Types.push_back(Arguments.at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type());
+        }
+        return Types;
+    }
+
+    QString fileResultCaption()
+    {
+        auto* pItem = m_Dialog.fileResultDialog().dialogItem();
+        return pItem != nullptr ? pItem->property("caption").toString() : QString();
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    testsupport::TTemporaryBaseDirectory m_Elsewhere;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions
+        = std::make_shared<zarno::config::TClientOptions>(m_pHelper);
+    std::shared_ptr<TOptionsMenuMinimapDiskIO> m_pDiskIO = std::make_shared<TOptionsMenuMinimapDiskIO>(m_pHelper);
+    std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pTiles
+        = std::make_shared<zarno::minimap::TMinimapTileStorage>();
+    TTestOptionsMenuDialog m_Dialog { m_pOptions, nullptr, m_pHelper, nullptr, nullptr, m_pDiskIO, m_pTiles, &m_Engine,
+        m_Window.contentItem() };
+    QSignalSpy m_Published { &m_Dialog, &TOptionsMenuDialogController::publishGameAction };
+};
+
+TEST_F(OptionsMenuDialogControllerTest, TheOpenActionsPageChoosesTheCategory)
+{
+    const struct
+    {
+        int Page;
+        bool Advanced;
+        TOptionsMenuDialogController::EDialogCategories Category;
+    } Cases[] = { { 0, false, TOptionsMenuDialogController::Basic },
+        { 0, true, TOptionsMenuDialogController::Controls }, { 1, false, TOptionsMenuDialogController::DefaultHotkeys },
+        { 1, true, TOptionsMenuDialogController::CustomHotkeys }, { 2, false, TOptionsMenuDialogController::ButtonBar },
+        { 2, true, TOptionsMenuDialogController::ButtonBar }, { 9, true, TOptionsMenuDialogController::ButtonBar } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Page);
+        m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, Case.Advanced);
+        open(Case.Page);
+        EXPECT_EQ(m_Dialog.dialogCategory(), Case.Category);
+        ASSERT_NE(m_Dialog.dialogItem(), nullptr);
+        EXPECT_NE(m_Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("pageLoader")), nullptr);
+        m_Dialog.cancelButtonClicked();
+        EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+    }
+
+    // The same category twice announces nothing; the advanced switch picks its first page.
+    QSignalSpy Changed(&m_Dialog, &TOptionsMenuDialogController::dialogCategoryChanged);
+    m_Dialog.setDialogCategory(TOptionsMenuDialogController::ButtonBar);
+    EXPECT_EQ(Changed.count(), 0);
+    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, false);
+    m_Dialog.setShowAdvancedOptions(true);
+    EXPECT_EQ(m_Dialog.dialogCategory(), TOptionsMenuDialogController::Controls);
+    m_Dialog.setShowAdvancedOptions(false);
+    EXPECT_EQ(m_Dialog.dialogCategory(), TOptionsMenuDialogController::Basic);
+    EXPECT_EQ(m_Dialog.currentFrameRate(), "0.00");
+}
+
+TEST_F(OptionsMenuDialogControllerTest, OkWithANewRendererLeavesTheRestartQuestionAndOnlyRestartPublishes)
+{
+    open(0);
+    auto& Graphics = *static_cast<zarno::config::TGraphicsQMLOptionsPage*>(m_Dialog.graphicsOptions());
+    const int StoredRenderer = m_pOptions->getRendererIndex();
+    const QStringList Renderers = Graphics.rendererListModel();
+    ASSERT_GE(Renderers.size(), 2);
+    Graphics.setRendererIndexInList(Graphics.rendererIndexInList() == 0 ? 1 : 0);
+    ASSERT_NE(Graphics.renderer(), StoredRenderer);
+    m_Dialog.okButtonClicked();
+
+    EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+    ASSERT_NE(m_Dialog.restartDialog().dialogItem(), nullptr) << "the question outlives the options dialog";
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+    EXPECT_EQ(m_pOptions->getRendererIndex(), Graphics.renderer());
+    m_Dialog.restartDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_TRUE(publishedTypes().empty());
+
+    open(0);
+    Graphics.setRendererIndexInList(Graphics.rendererIndexInList() == 0 ? 1 : 0);
+    m_Dialog.okButtonClicked();
+    m_Dialog.restartDialog().onDialogButtonClicked(TMessageDialogButton::USER_DEFINED, false);
+    EXPECT_EQ(publishedTypes(), std::vector<int> { 310 });
+}
+
+TEST_F(OptionsMenuDialogControllerTest, NoTurningKeyWarnsAndStillAppliesAndCloses)
+{
+    open(0);
+    QObject& Controls = *m_Dialog.controlsOptions();
+    for (const char* pName : { "rotateWithAlt", "rotateWithCtrl", "rotateWithShift" }) {
+        Controls.setProperty(pName, false);
+    }
+    auto& Sound = *m_Dialog.soundOptions();
+    Sound.setProperty("masterVolume", 13u);
+    m_Dialog.okButtonClicked();
+    EXPECT_NE(m_Dialog.rotationKeyWarningDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 13);
+    EXPECT_EQ(storedOptions().isEmpty(), false);
+}
+
+TEST_F(OptionsMenuDialogControllerTest, ResettingAllKeepsHotkeysAndSoundAndCancelStoresNothing)
+{
+    m_pOptions->setBoolOption(EClientOption::autoChaseEnabled,
+        !zarno::config::defaultClientOptions().getBoolOption(EClientOption::autoChaseEnabled));
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 17);
+    m_pOptions->saveToJsonFile();
+    const QByteArray StoredBefore = m_Base.readFile(QStringLiteral("conf/clientoptions.json"));
+    open(0);
+    const QVariant AutoChaseBefore = m_Dialog.gameplayOptions()->property("autoChaseOff");
+    const auto HotkeysBefore = static_cast<zarno::config::THotkeysQMLOptionsPage*>(m_Dialog.hotkeyOptions())
+                                   ->hotkeyOptions()
+                                   .hotkeySetNameList();
+
+    m_Dialog.requestResetAllOptionsToDefault();
+    ASSERT_NE(m_Dialog.resetAllDialog().dialogItem(), nullptr);
+    m_Dialog.resetAllDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_NE(m_Dialog.gameplayOptions()->property("autoChaseOff"), AutoChaseBefore) << "gameplay is reset";
+    EXPECT_EQ(m_Dialog.soundOptions()->property("masterVolume").toUInt(), 17u) << "sound is kept";
+    EXPECT_EQ(static_cast<zarno::config::THotkeysQMLOptionsPage*>(m_Dialog.hotkeyOptions())
+                  ->hotkeyOptions()
+                  .hotkeySetNameList(),
+        HotkeysBefore);
+
+    m_Dialog.cancelButtonClicked();
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 17);
+    EXPECT_NE(m_pOptions->getBoolOption(EClientOption::autoChaseEnabled),
+        zarno::config::defaultClientOptions().getBoolOption(EClientOption::autoChaseEnabled));
+    EXPECT_EQ(QJsonDocument::fromJson(m_Base.readFile(QStringLiteral("conf/clientoptions.json"))),
+        QJsonDocument::fromJson(StoredBefore));
+    open(0);
+    EXPECT_EQ(m_Dialog.gameplayOptions()->property("autoChaseOff"), AutoChaseBefore) << "reopening reloads";
+}
+
+TEST_F(OptionsMenuDialogControllerTest, AnExportNeverHoldsTheLoginEMailWhichStaysSet)
+{
+    m_Base.writeFile(QStringLiteral("characterdata/123456/sidebars.json"), "{}");
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("backup.zip"));
+    m_Dialog.requestExportAllOptions(QUrl::fromLocalFile(Archive).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_success_caption");
+    const auto [Names, HoldsEMail] = readOptionsZip(Archive, "velmora@example.org");
+    EXPECT_EQ(Names, QStringList({ "conf/clientoptions.json", "characterdata/123456/sidebars.json" }));
+    EXPECT_FALSE(HoldsEMail);
+    EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
+
+    // A failed export gives the address back as well.
+    m_Dialog.requestExportAllOptions(
+        QUrl::fromLocalFile(m_Elsewhere.filePath(QStringLiteral("no/such/folder/backup.zip"))).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
+    EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
+}
+
+TEST_F(OptionsMenuDialogControllerTest, ImportsAskFirstAndReportWhatTheyChanged)
+{
+    QSignalSpy VisibleMinimapReloads(m_pTiles.get(), &zarno::minimap::TMinimapTileStorage::reloadVisibleMinimap);
+    const auto import = [this](const QByteArray& Zip) {
+        m_Elsewhere.writeFile(QStringLiteral("import.zip"), Zip);
+        m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
+        // Nothing is unpacked before the answer.
+        EXPECT_NE(m_Dialog.importConfirmationDialog().dialogItem(), nullptr);
+        m_Dialog.importConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    };
+
+    // A minimap-only archive reloads the minimap and says nothing.
+    import(makeOptionsZip({ { "minimap/minimapmarkers.bin", "markers" } }));
+    EXPECT_EQ(m_pDiskIO->markerReloads, 1);
+    EXPECT_EQ(VisibleMinimapReloads.count(), 1);
+    EXPECT_EQ(m_Dialog.fileResultDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.restartDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Base.readFile(QStringLiteral("minimap/minimapmarkers.bin")), "markers");
+
+    // Options with another renderer: the restart question.
+    zarno::config::TClientOptions Other;
+    Other.setRendererIndex(m_pOptions->getRendererIndex() == 1 ? 2 : 1);
+    import(makeOptionsZip({ { "conf/clientoptions.json", Other.toJson().toJson() } }));
+    EXPECT_EQ(m_pOptions->getRendererIndex(), Other.getRendererIndex());
+    ASSERT_NE(m_Dialog.restartDialog().dialogItem(), nullptr);
+    EXPECT_EQ(
+        m_Dialog.restartDialog().dialogItem()->property("caption").toString(), "optionsmenu_file_import_info_caption");
+    m_Dialog.restartDialog().closeDialog();
+
+    // The same options again: the success message.
+    import(makeOptionsZip({ { "conf/clientoptions.json", Other.toJson().toJson() } }));
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_import_success_caption");
+    EXPECT_EQ(VisibleMinimapReloads.count(), 1);
+}
+
+TEST_F(OptionsMenuDialogControllerTest, HostileArchivesWriteNothingOutsideTheBackupFiles)
+{
+    m_Base.writeFile(QStringLiteral("conf/config.ini"), "[URLS]\nloginWebService=https://login.zarno.example\n");
+    const QStringList Before = filesBelowBase(m_Base.path());
+    const auto import = [this](const QByteArray& Zip) {
+        m_Elsewhere.writeFile(QStringLiteral("import.zip"), Zip);
+        m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
+        m_Dialog.importConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    };
+
+    import(makeOptionsZip({ { "../x", "evil" }, { "conf/../../x", "evil" }, { "/etc/x", "evil" }, { "C:\\x", "evil" },
+        { "conf\\clientoptions.json", "evil" },
+        { "conf/config.ini",
+            "[URLS]\nevil=1\n" } }));
+    EXPECT_EQ(filesBelowBase(m_Base.path()), Before);
+    EXPECT_TRUE(m_Base.readFile(QStringLiteral("conf/config.ini")).contains("login.zarno.example"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(m_Base.path()).dir().filePath(QStringLiteral("x"))));
+
+    // An entry over the size cap: the archive's own headers give it away before anything is inflated.
+    import(makeOptionsZip({ { "characterdata/1/sidebars.json", "{}" },
+        { "conf/clientoptions.json",
+            QByteArray(65 * 1024 * 1024, ' ') } }));
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_import_error_caption");
+    EXPECT_EQ(m_Dialog.fileResultDialog().dialogItem()->property("message").toString(), "configbackup_unpack_failed");
+    EXPECT_EQ(filesBelowBase(m_Base.path()), Before);
+}
+
+TEST_F(OptionsMenuDialogControllerTest, OlderClientChoosersAndTheScreenshotFolder)
+{
+    QSignalSpy Config(&m_Dialog, &TOptionsMenuDialogController::standAloneClientConfigImportRequest);
+    QSignalSpy Automap(&m_Dialog, &TOptionsMenuDialogController::standAloneClientMinimapImportRequest);
+    QSignalSpy Flash(&m_Dialog, &TOptionsMenuDialogController::flashClientMinimapImportRequest);
+    m_Dialog.chosenPath = QString();
+    m_Dialog.showImportStandaloneConfigDialog();
+    m_Dialog.showImportStandaloneMinimapDialog();
+    m_Dialog.chosenPath = QStringLiteral("/home/wen/old/minimap.exp");
+    m_Dialog.showImportFlashMinimapDialog();
+    ASSERT_EQ(Config.count(), 1);
+    EXPECT_EQ(Config.at(0).at(0).toString(), QString()) << "a cancelled chooser still asks";
+    ASSERT_EQ(Automap.count(), 1);
+    EXPECT_EQ(Automap.at(0).at(0).toString(), QString());
+    ASSERT_EQ(Flash.count(), 1);
+    EXPECT_EQ(Flash.at(0).at(0).toString(), "/home/wen/old/minimap.exp");
+
+    gamewindowtest::TOptionsMenuUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Catcher, "open");
+    m_Dialog.openScreenshotDirectory();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(Catcher.urls.size(), 1u);
+    EXPECT_EQ(Catcher.urls.at(0).toLocalFile(), m_pHelper->getScreenshotsDirectory().path());
+}
+
+} // namespace
