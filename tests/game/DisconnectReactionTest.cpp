@@ -80,7 +80,7 @@ protected:
             m_Window.contentItem(), nullptr, m_pOptions, std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClock),
             nullptr, m_pSelection, nullptr, nullptr);
         m_pGameWindow = std::make_shared<zarno::gamewindow::TGameWindowController>(
-            nullptr, nullptr, &m_Engine, m_pOptions, nullptr, nullptr, QUrl(), QUrl(), nullptr, m_pClock);
+            nullptr, nullptr, &m_Engine, m_pOptions, nullptr, nullptr, QUrl(), QUrl(), nullptr, nullptr, m_pClock);
         m_pReaction = std::make_unique<TGameSessionDisconnectReactionController>(
             m_pAuthentication, m_pGameWindow, &m_Engine, m_Window.contentItem(), [this] {
                 m_Ticks.push_back(std::make_shared<testsupport::TManualTickSource>());
