@@ -3455,5 +3455,1381 @@ Base: %2%</translation>
         <source>Show</source>
         <translation>Show</translation>
     </message>
+    <message id="action_column_header">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar">
+        <source>Action Bar</source>
+        <translation>Action Bar</translation>
+    </message>
+    <message id="actionbar_button_identifier">
+        <source>Bar %1, Button %2</source>
+        <translation>Bar %1, Button %2</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <source>Clear Action</source>
+        <translation>Clear Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="all_trader">
+        <source>All Traders</source>
+        <translation>All Traders</translation>
+    </message>
+    <message id="antialiasingmode_antialiasing">
+        <source>Antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="antialiasingmode_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="antialiasingmode_retro">
+        <source>Retro (Sharp Pixels)</source>
+        <translation>Retro (Sharp Pixels)</translation>
+    </message>
+    <message id="asset_file_corrupted_please_restart">
+        <source>Some asset files are damaged. Please restart the client so that the launcher can repair them.</source>
+        <translation>Some asset files are damaged. Please restart the client so that the launcher can repair them.</translation>
+    </message>
+    <message id="bottom">
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="characterselection_accountstatus_caption">
+        <source>Account Status:</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>Select Character</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>experimental</source>
+        <translation>experimental</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>Free Account</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>Free Premium Account</source>
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>Frozen</source>
+        <translation>Frozen</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>Premium Account</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>%1 day left</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>%1 days left</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>Local Chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="clear_search_tooltip">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="colorizelootstyle_compact">
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="configbackup_create_directory_failed">
+        <source>A folder could not be created while importing the backup: %1</source>
+        <translation>A folder could not be created while importing the backup: %1</translation>
+    </message>
+    <message id="configbackup_read_backup_failed">
+        <source>The backup file could not be read: %1</source>
+        <translation>The backup file could not be read: %1</translation>
+    </message>
+    <message id="configbackup_unpack_failed">
+        <source>The backup file could not be unpacked. It may be damaged.</source>
+        <translation>The backup file could not be unpacked. It may be damaged.</translation>
+    </message>
+    <message id="configbackup_unsupported_format">
+        <source>The backup file has a format this client does not support.</source>
+        <translation>The backup file has a format this client does not support.</translation>
+    </message>
+    <message id="configbackup_write_file_failed">
+        <source>The file %1 could not be written while importing the backup: %2</source>
+        <translation>The file %1 could not be written while importing the backup: %2</translation>
+    </message>
+    <message id="context_premium_feature">
+        <source>(Premium feature)</source>
+        <translation>(Premium feature)</translation>
+    </message>
+    <message id="copy_to_clipboard">
+        <source>Copy to Clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="damage">
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>Delete Hotkey Preset</source>
+        <translation>Delete Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>Do you really want to delete the hotkey preset "%1"?</source>
+        <translation>Do you really want to delete the hotkey preset "%1"?</translation>
+    </message>
+    <message id="healing">
+        <source>Healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="hotkey_empty">
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="hotkeyoptions_add_preset">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="hotkeyoptions_add_preset_tooltip">
+        <source>Add a new hotkey preset</source>
+        <translation>Add a new hotkey preset</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_help">
+        <source>In chat mode on, typed keys go into the chat input line, and hotkeys need a modifier key. In chat mode off, letter keys can be used as hotkeys; press Enter to start typing a chat message.</source>
+        <translation>In chat mode on, typed keys go into the chat input line, and hotkeys need a modifier key. In chat mode off, letter keys can be used as hotkeys; press Enter to start typing a chat message.</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_off">
+        <source>Chat Mode Off</source>
+        <translation>Chat Mode Off</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_on">
+        <source>Chat Mode On</source>
+        <translation>Chat Mode On</translation>
+    </message>
+    <message id="hotkeyoptions_copy_preset_tooltip">
+        <source>Copy the current hotkey preset</source>
+        <translation>Copy the current hotkey preset</translation>
+    </message>
+    <message id="hotkeyoptions_new_action">
+        <source>New Action</source>
+        <translation>New Action</translation>
+    </message>
+    <message id="hotkeyoptions_new_action_tooltip">
+        <source>Add a new custom hotkey action</source>
+        <translation>Add a new custom hotkey action</translation>
+    </message>
+    <message id="hotkeyoptions_remove_preset">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="hotkeyoptions_remove_preset_tooltip">
+        <source>Remove the current hotkey preset</source>
+        <translation>Remove the current hotkey preset</translation>
+    </message>
+    <message id="hotkeyoptions_rename_preset_tooltip">
+        <source>Rename the current hotkey preset</source>
+        <translation>Rename the current hotkey preset</translation>
+    </message>
+    <message id="hotkeyoptions_search_hotkey_label">
+        <source>Search:</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_firstkey">
+        <source>First Key</source>
+        <translation>First Key</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_secondkey">
+        <source>Second Key</source>
+        <translation>Second Key</translation>
+    </message>
+    <message id="hotkeysoptions_autoswitch_preset">
+        <source>Switch Preset Automatically</source>
+        <translation>Switch Preset Automatically</translation>
+    </message>
+    <message id="hotkeysoptions_autoswitch_preset_tooltip">
+        <source>If checked, the hotkey preset whose name matches the logged-in character is selected automatically.</source>
+        <translation>If checked, the hotkey preset whose name matches the logged-in character is selected automatically.</translation>
+    </message>
+    <message id="huntinganalyser_gain">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="huntinganalyser_gain_waste_sum">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="huntinganalyser_session_time">
+        <source>Session data: from %1 to %2</source>
+        <translation>Session data: from %1 to %2</translation>
+    </message>
+    <message id="huntinganalyser_sessionlength">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="huntinganalyser_waste">
+        <source>Supplies</source>
+        <translation>Supplies</translation>
+    </message>
+    <message id="imminent_raids_tooltip_plural">
+        <source>%2 raids are about to start in %1.</source>
+        <translation>%2 raids are about to start in %1.</translation>
+    </message>
+    <message id="imminent_raids_tooltip_singular">
+        <source>%2 raid is about to start in %1.</source>
+        <translation>%2 raid is about to start in %1.</translation>
+    </message>
+    <message id="improved_respawn_tooltip">
+        <source>Improved respawn is active in this area.</source>
+        <translation>Improved respawn is active in this area.</translation>
+    </message>
+    <message id="launcher_start_failed">
+        <source>The launcher could not be started.</source>
+        <translation>The launcher could not be started.</translation>
+    </message>
+    <message id="launcher_start_pointless_due_to_files_uptodate">
+        <source>All client files are already up to date, so the launcher was not started.</source>
+        <translation>All client files are already up to date, so the launcher was not started.</translation>
+    </message>
+    <message id="left">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="optionsmenu_allow_all_to_inspect_player">
+        <source>Allow All to Inspect Character</source>
+        <translation>Allow All to Inspect Character</translation>
+    </message>
+    <message id="optionsmenu_allow_all_to_inspect_player_help">
+        <source>If checked, every player can inspect your character's equipment. Otherwise only party members and VIPs can.</source>
+        <translation>If checked, every player can inspect your character's equipment. Otherwise only party members and VIPs can.</translation>
+    </message>
+    <message id="optionsmenu_allow_tooltip">
+        <source>Show Action Bar Tooltips</source>
+        <translation>Show Action Bar Tooltips</translation>
+    </message>
+    <message id="optionsmenu_allow_tooltip_help">
+        <source>If checked, a tooltip with details about the action appears when the mouse rests on an action button.</source>
+        <translation>If checked, a tooltip with details about the action appears when the mouse rests on an action button.</translation>
+    </message>
+    <message id="optionsmenu_ambient_light">
+        <source>Ambient Light</source>
+        <translation>Ambient Light</translation>
+    </message>
+    <message id="optionsmenu_animated_mouse_cursor">
+        <source>Animated Mouse Cursor</source>
+        <translation>Animated Mouse Cursor</translation>
+    </message>
+    <message id="optionsmenu_animated_mouse_cursor_help">
+        <source>If checked, the mouse cursor is animated.</source>
+        <translation>If checked, the mouse cursor is animated.</translation>
+    </message>
+    <message id="optionsmenu_antialiasing_mode">
+        <source>Antialiasing Mode</source>
+        <translation>Antialiasing Mode</translation>
+    </message>
+    <message id="optionsmenu_antialiasing_mode_help">
+        <source>Sets how the game window is smoothed when it is scaled. Retro keeps the pixels sharp.</source>
+        <translation>Sets how the game window is smoothed when it is scaled. Retro keeps the pixels sharp.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_buying">
+        <source>Ask Before Buying Store Products</source>
+        <translation>Ask Before Buying Store Products</translation>
+    </message>
+    <message id="optionsmenu_ask_before_buying_help">
+        <source>If checked, you have to confirm each purchase in the store.</source>
+        <translation>If checked, you have to confirm each purchase in the store.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_stow_container_content">
+        <source>Ask Before Stowing Container Content</source>
+        <translation>Ask Before Stowing Container Content</translation>
+    </message>
+    <message id="optionsmenu_ask_before_stow_container_content_help">
+        <source>If checked, you have to confirm before the content of a container is moved to your stash.</source>
+        <translation>If checked, you have to confirm before the content of a container is moved to your stash.</translation>
+    </message>
+    <message id="optionsmenu_auto_chase_off">
+        <source>Auto Chase Off</source>
+        <translation>Auto Chase Off</translation>
+    </message>
+    <message id="optionsmenu_auto_chase_off_help">
+        <source>If checked, your character no longer follows the attacked creature automatically whenever you start an attack.</source>
+        <translation>If checked, your character no longer follows the attacked creature automatically whenever you start an attack.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_achievement">
+        <source>Achievement</source>
+        <translation>Achievement</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_bestiary_full">
+        <source>Bestiary Entry Completed</source>
+        <translation>Bestiary Entry Completed</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_bestiary_partly">
+        <source>Bestiary Entry Unlocked</source>
+        <translation>Bestiary Entry Unlocked</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_boss_kill">
+        <source>Boss Defeated</source>
+        <translation>Boss Defeated</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_death_pve">
+        <source>Death (PvE)</source>
+        <translation>Death (PvE)</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_death_pvp">
+        <source>Death (PvP)</source>
+        <translation>Death (PvP)</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_enabled">
+        <source>Enable Automatic Screenshots</source>
+        <translation>Enable Automatic Screenshots</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_gift_of_life">
+        <source>Gift of Life Triggered</source>
+        <translation>Gift of Life Triggered</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_help">
+        <source>If enabled, the client takes a screenshot whenever one of the selected events happens.</source>
+        <translation>If enabled, the client takes a screenshot whenever one of the selected events happens.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_level_up">
+        <source>Level Up</source>
+        <translation>Level Up</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_low_hit_points">
+        <source>Low Hit Points</source>
+        <translation>Low Hit Points</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_new_max_damage">
+        <source>New Highest Damage</source>
+        <translation>New Highest Damage</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_new_max_healing">
+        <source>New Highest Healing</source>
+        <translation>New Highest Healing</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_player_kill_assist">
+        <source>Player Kill (Assist)</source>
+        <translation>Player Kill (Assist)</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_player_kill_full">
+        <source>Player Kill</source>
+        <translation>Player Kill</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_pvp_attack">
+        <source>Attacked by a Player</source>
+        <translation>Attacked by a Player</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_reward_chest">
+        <source>Reward Chest Opened</source>
+        <translation>Reward Chest Opened</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_select_events_caption">
+        <source>Take a screenshot on these events:</source>
+        <translation>Take a screenshot on these events:</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_skill_up">
+        <source>Skill Up</source>
+        <translation>Skill Up</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_tracked_loot">
+        <source>Tracked Loot Dropped</source>
+        <translation>Tracked Loot Dropped</translation>
+    </message>
+    <message id="optionsmenu_bar">
+        <source>Bar %1</source>
+        <translation>Bar %1</translation>
+    </message>
+    <message id="optionsmenu_big_mouse_cursor">
+        <source>Big Mouse Cursor</source>
+        <translation>Big Mouse Cursor</translation>
+    </message>
+    <message id="optionsmenu_big_mouse_cursor_help">
+        <source>If checked, the mouse cursor is shown at a larger size.</source>
+        <translation>If checked, the mouse cursor is shown at a larger size.</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_disable_button_tooltip">
+        <source>Remove this button from the button bar</source>
+        <translation>Remove this button from the button bar</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_disabled_buttons">
+        <source>Hidden Buttons</source>
+        <translation>Hidden Buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_enable_button_tooltip">
+        <source>Add this button to the button bar</source>
+        <translation>Add this button to the button bar</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_enabled_buttons">
+        <source>Shown Buttons</source>
+        <translation>Shown Buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_button_down_tooltip">
+        <source>Move the button down</source>
+        <translation>Move the button down</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_button_up_tooltip">
+        <source>Move the button up</source>
+        <translation>Move the button up</translation>
+    </message>
+    <message id="optionsmenu_clear_action_bar">
+        <source>Clear %1 Action Bars</source>
+        <translation>Clear %1 Action Bars</translation>
+    </message>
+    <message id="optionsmenu_clear_actionbar_help">
+        <source>Removes all actions from the action bars of the chosen side.</source>
+        <translation>Removes all actions from the action bars of the chosen side.</translation>
+    </message>
+    <message id="optionsmenu_colorize_loot">
+        <source>Colourise Loot Value</source>
+        <translation>Colourise Loot Value</translation>
+    </message>
+    <message id="optionsmenu_colorize_loot_help">
+        <source>Marks objects with a coloured frame according to their value. Compact uses a smaller mark.</source>
+        <translation>Marks objects with a coloured frame according to their value. Compact uses a smaller mark.</translation>
+    </message>
+    <message id="optionsmenu_creatures_hud_enabled">
+        <source>Show Creature HUD</source>
+        <translation>Show Creature HUD</translation>
+    </message>
+    <message id="optionsmenu_creatures_hud_help">
+        <source>Sets which information is shown above creatures and other characters in the game window.</source>
+        <translation>Sets which information is shown above creatures and other characters in the game window.</translation>
+    </message>
+    <message id="optionsmenu_disable_fps_limit">
+        <source>Disable Frame Rate Limit</source>
+        <translation>Disable Frame Rate Limit</translation>
+    </message>
+    <message id="optionsmenu_disable_fps_limit_help">
+        <source>If checked, the client draws as many frames as it can. This can raise the load on your computer.</source>
+        <translation>If checked, the client draws as many frames as it can. This can raise the load on your computer.</translation>
+    </message>
+    <message id="optionsmenu_drag_and_drop_default_action_is_ask_for_amount">
+        <source>Ask for Amount When Moving Stacks</source>
+        <translation>Ask for Amount When Moving Stacks</translation>
+    </message>
+    <message id="optionsmenu_drag_and_drop_default_action_is_ask_for_amount_help">
+        <source>If checked, dragging a stack of objects asks how many to move. Otherwise the whole stack is moved.</source>
+        <translation>If checked, dragging a stack of objects asks how many to move. Otherwise the whole stack is moved.</translation>
+    </message>
+    <message id="optionsmenu_engine">
+        <source>Graphics Engine</source>
+        <translation>Graphics Engine</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <source>The selected engine is not available, so %1 is used instead.</source>
+        <translation>The selected engine is not available, so %1 is used instead.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <source>These engines are not available on this computer:</source>
+        <translation>These engines are not available on this computer:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <source>Selects the graphics engine used to draw the client. A change takes effect after a restart.</source>
+        <translation>Selects the graphics engine used to draw the client. A change takes effect after a restart.</translation>
+    </message>
+    <message id="optionsmenu_expireincontainers_enabled">
+        <source>Show Expiry in Containers</source>
+        <translation>Show Expiry in Containers</translation>
+    </message>
+    <message id="optionsmenu_expireincontainers_help">
+        <source>If checked, the remaining time of expiring objects is shown in containers.</source>
+        <translation>If checked, the remaining time of expiring objects is shown in containers.</translation>
+    </message>
+    <message id="optionsmenu_expireininventory_enabled">
+        <source>Show Expiry in Inventory</source>
+        <translation>Show Expiry in Inventory</translation>
+    </message>
+    <message id="optionsmenu_expireininventory_help">
+        <source>If checked, the remaining time of expiring objects is shown in the inventory.</source>
+        <translation>If checked, the remaining time of expiring objects is shown in the inventory.</translation>
+    </message>
+    <message id="optionsmenu_expirewhenunused_enabled">
+        <source>Also Show Expiry When Unused</source>
+        <translation>Also Show Expiry When Unused</translation>
+    </message>
+    <message id="optionsmenu_expirewhenunused_help">
+        <source>If checked, the remaining time is also shown for objects that are not in use and therefore do not expire at the moment.</source>
+        <translation>If checked, the remaining time is also shown for objects that are not in use and therefore do not expire at the moment.</translation>
+    </message>
+    <message id="optionsmenu_fps_display">
+        <source>Current frame rate:</source>
+        <translation>Current frame rate:</translation>
+    </message>
+    <message id="optionsmenu_fps_display_help">
+        <source>The number of frames the client currently draws per second.</source>
+        <translation>The number of frames the client currently draws per second.</translation>
+    </message>
+    <message id="optionsmenu_framerate_limit">
+        <source>Frame Rate Limit</source>
+        <translation>Frame Rate Limit</translation>
+    </message>
+    <message id="optionsmenu_framerate_limit_help">
+        <source>Sets the highest number of frames the client draws per second.</source>
+        <translation>Sets the highest number of frames the client draws per second.</translation>
+    </message>
+    <message id="optionsmenu_fullscreen">
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message id="optionsmenu_fullscreen_help">
+        <source>If checked, the client fills the whole screen.</source>
+        <translation>If checked, the client fills the whole screen.</translation>
+    </message>
+    <message id="optionsmenu_game_window_scale_only_by_even_multiples">
+        <source>Scale Game Window Only by Whole Multiples</source>
+        <translation>Scale Game Window Only by Whole Multiples</translation>
+    </message>
+    <message id="optionsmenu_game_window_scale_only_by_even_multiples_help">
+        <source>If checked, the game window is only enlarged by whole multiples of its original size, which keeps all pixels the same size.</source>
+        <translation>If checked, the game window is only enlarged by whole multiples of its original size, which keeps all pixels the same size.</translation>
+    </message>
+    <message id="optionsmenu_highlight_object_mouse_target">
+        <source>Highlight Mouse Target</source>
+        <translation>Highlight Mouse Target</translation>
+    </message>
+    <message id="optionsmenu_highlight_object_mouse_target_help">
+        <source>If checked, the object or creature under the mouse cursor is highlighted in the game window.</source>
+        <translation>If checked, the object or creature under the mouse cursor is highlighted in the game window.</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_distance">
+        <source>Arc Distance</source>
+        <translation>Arc Distance</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_opacity">
+        <source>Arc Opacity</source>
+        <translation>Arc Opacity</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_caption">
+        <source>Arc Size</source>
+        <translation>Arc Size</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_default">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_large">
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_small">
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message id="optionsmenu_hud_style">
+        <source>HUD Style</source>
+        <translation>HUD Style</translation>
+    </message>
+    <message id="optionsmenu_keyboarddelay">
+        <source>Keyboard Delay</source>
+        <translation>Keyboard Delay</translation>
+    </message>
+    <message id="optionsmenu_keyboarddelay_tooltip">
+        <source>Sets how long a movement key must be held before your character keeps walking in that direction.</source>
+        <translation>Sets how long a movement key must be held before your character keeps walking in that direction.</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_caption">
+        <source>Turn with Arrow Keys While Holding:</source>
+        <translation>Turn with Arrow Keys While Holding:</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_tooltip">
+        <source>Choose the modifier keys that, held together with an arrow key, turn your character instead of moving it.</source>
+        <translation>Choose the modifier keys that, held together with an arrow key, turn your character instead of moving it.</translation>
+    </message>
+    <message id="optionsmenu_level_separator">
+        <source>Level Separator</source>
+        <translation>Level Separator</translation>
+    </message>
+    <message id="optionsmenu_light_attenuation_clouds">
+        <source>Cloud Shading Indoors</source>
+        <translation>Cloud Shading Indoors</translation>
+    </message>
+    <message id="optionsmenu_light_effects_help">
+        <source>If checked, light and darkness are drawn in the game window. The sliders set the ambient light, the shading between floors and the shading of clouds.</source>
+        <translation>If checked, light and darkness are drawn in the game window. The sliders set the ambient light, the shading between floors and the shading of clouds.</translation>
+    </message>
+    <message id="optionsmenu_mouse_preset">
+        <source>Mouse Controls</source>
+        <translation>Mouse Controls</translation>
+    </message>
+    <message id="optionsmenu_mouse_preset_help">
+        <source>Selects which mouse buttons and modifier keys trigger which actions.</source>
+        <translation>Selects which mouse buttons and modifier keys trigger which actions.</translation>
+    </message>
+    <message id="optionsmenu_npc_show_icon">
+        <source>Show NPC Icon</source>
+        <translation>Show NPC Icon</translation>
+    </message>
+    <message id="optionsmenu_only_game_window">
+        <source>Only Capture Game Window</source>
+        <translation>Only Capture Game Window</translation>
+    </message>
+    <message id="optionsmenu_only_game_window_help">
+        <source>If checked, screenshots only show the game window instead of the whole client.</source>
+        <translation>If checked, screenshots only show the game window instead of the whole client.</translation>
+    </message>
+    <message id="optionsmenu_open_new_private_messages_in_new_tab">
+        <source>Open New Private Messages in New Tab</source>
+        <translation>Open New Private Messages in New Tab</translation>
+    </message>
+    <message id="optionsmenu_open_new_private_messages_in_new_tab_help">
+        <source>If checked, a new tab opens in the chat when someone sends you a private message.</source>
+        <translation>If checked, a new tab opens in the chat when someone sends you a private message.</translation>
+    </message>
+    <message id="optionsmenu_open_screenshot_directory">
+        <source>Open Screenshot Folder</source>
+        <translation>Open Screenshot Folder</translation>
+    </message>
+    <message id="optionsmenu_optimize_connection_stability">
+        <source>Optimise Connection Stability</source>
+        <translation>Optimise Connection Stability</translation>
+    </message>
+    <message id="optionsmenu_optimize_connection_stability_help">
+        <source>If checked, the client opens a second connection to the game world, so that the game goes on more smoothly when one connection is disturbed.</source>
+        <translation>If checked, the client opens a second connection to the game world, so that the game goes on more smoothly when one connection is disturbed.</translation>
+    </message>
+    <message id="optionsmenu_option_not_available_for_active_renderer">
+        <source>This option is not available with the active graphics engine.</source>
+        <translation>This option is not available with the active graphics engine.</translation>
+    </message>
+    <message id="optionsmenu_player_hud_enabled">
+        <source>Show Player HUD</source>
+        <translation>Show Player HUD</translation>
+    </message>
+    <message id="optionsmenu_player_hud_help">
+        <source>Sets which information is shown around your own character in the game window.</source>
+        <translation>Sets which information is shown around your own character in the game window.</translation>
+    </message>
+    <message id="optionsmenu_quick_loot_all_corpses_on_coordinate">
+        <source>Quick Loot All Corpses on a Field</source>
+        <translation>Quick Loot All Corpses on a Field</translation>
+    </message>
+    <message id="optionsmenu_quick_loot_all_corpses_on_coordinate_help">
+        <source>If checked, quick loot takes the loot of all corpses on the chosen field, not only of the top one.</source>
+        <translation>If checked, quick loot takes the loot of all corpses on the chosen field, not only of the top one.</translation>
+    </message>
+    <message id="optionsmenu_quicklogin">
+        <source>Quick Login</source>
+        <translation>Quick Login</translation>
+    </message>
+    <message id="optionsmenu_quicklogin_help">
+        <source>If checked, you can enter the game world while the client is still loading some of its graphics.</source>
+        <translation>If checked, you can enter the game world while the client is still loading some of its graphics.</translation>
+    </message>
+    <message id="optionsmenu_reset_tooltip">
+        <source>Reset the options of this page to their defaults</source>
+        <translation>Reset the options of this page to their defaults</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_alt">
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_ctrl">
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_shift">
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="optionsmenu_show_action_bar">
+        <source>Show %1 Action Bars</source>
+        <translation>Show %1 Action Bars</translation>
+    </message>
+    <message id="optionsmenu_show_action_bar_help">
+        <source>Selects which action bars are shown at each side of the game window.</source>
+        <translation>Selects which action bars are shown at each side of the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_amount">
+        <source>Show Amount</source>
+        <translation>Show Amount</translation>
+    </message>
+    <message id="optionsmenu_show_amount_help">
+        <source>If checked, action buttons show how many of the assigned object you carry.</source>
+        <translation>If checked, action buttons show how many of the assigned object you carry.</translation>
+    </message>
+    <message id="optionsmenu_show_arcs">
+        <source>Show Arcs</source>
+        <translation>Show Arcs</translation>
+    </message>
+    <message id="optionsmenu_show_bars">
+        <source>Show Bars</source>
+        <translation>Show Bars</translation>
+    </message>
+    <message id="optionsmenu_show_boosted_creature_messages">
+        <source>Show Boosted Creature Messages</source>
+        <translation>Show Boosted Creature Messages</translation>
+    </message>
+    <message id="optionsmenu_show_boosted_creature_messages_help">
+        <source>If checked, messages about the boosted creature are shown in the game window.</source>
+        <translation>If checked, messages about the boosted creature are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_coldown">
+        <source>Show Cooldown</source>
+        <translation>Show Cooldown</translation>
+    </message>
+    <message id="optionsmenu_show_coldown_help">
+        <source>If checked, action buttons show the remaining cooldown as a shaded overlay.</source>
+        <translation>If checked, action buttons show the remaining cooldown as a shaded overlay.</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_bar">
+        <source>Show Cooldown Bar</source>
+        <translation>Show Cooldown Bar</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_bar_help">
+        <source>If checked, a bar below the game window shows the cooldowns of your spells.</source>
+        <translation>If checked, a bar below the game window shows the cooldowns of your spells.</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_number">
+        <source>Show Cooldown in Seconds</source>
+        <translation>Show Cooldown in Seconds</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_number_help">
+        <source>If checked, action buttons show the remaining cooldown in seconds.</source>
+        <translation>If checked, action buttons show the remaining cooldown in seconds.</translation>
+    </message>
+    <message id="optionsmenu_show_event_messages">
+        <source>Show Event Messages</source>
+        <translation>Show Event Messages</translation>
+    </message>
+    <message id="optionsmenu_show_event_messages_help">
+        <source>If checked, messages about events are shown in the chat.</source>
+        <translation>If checked, messages about events are shown in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_frames">
+        <source>Show Combat Frames</source>
+        <translation>Show Combat Frames</translation>
+    </message>
+    <message id="optionsmenu_show_frames_help">
+        <source>If checked, coloured frames mark creatures you attack or follow.</source>
+        <translation>If checked, coloured frames mark creatures you attack or follow.</translation>
+    </message>
+    <message id="optionsmenu_show_frames_pvp">
+        <source>Show PvP Frames</source>
+        <translation>Show PvP Frames</translation>
+    </message>
+    <message id="optionsmenu_show_frames_pvp_help">
+        <source>If checked, coloured frames mark players who attack you or whom you attack.</source>
+        <translation>If checked, coloured frames mark players who attack you or whom you attack.</translation>
+    </message>
+    <message id="optionsmenu_show_health">
+        <source>Show Health</source>
+        <translation>Show Health</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey">
+        <source>Show Hotkey</source>
+        <translation>Show Hotkey</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_help">
+        <source>If checked, action buttons show the hotkey assigned to them.</source>
+        <translation>If checked, action buttons show the hotkey assigned to them.</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_usage">
+        <source>Show Hotkey Usage Messages</source>
+        <translation>Show Hotkey Usage Messages</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_usage_help">
+        <source>If checked, a message is shown in the game window when you use an object with a hotkey.</source>
+        <translation>If checked, a message is shown in the game window when you use an object with a hotkey.</translation>
+    </message>
+    <message id="optionsmenu_show_info_messages_help">
+        <source>If checked, informational messages are shown in the chat.</source>
+        <translation>If checked, informational messages are shown in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_info_messagese">
+        <source>Show Info Messages</source>
+        <translation>Show Info Messages</translation>
+    </message>
+    <message id="optionsmenu_show_levels">
+        <source>Show Levels</source>
+        <translation>Show Levels</translation>
+    </message>
+    <message id="optionsmenu_show_levels_help">
+        <source>If checked, the level of a character is shown next to the name in chat messages.</source>
+        <translation>If checked, the level of a character is shown next to the name in chat messages.</translation>
+    </message>
+    <message id="optionsmenu_show_light_effects">
+        <source>Show Light Effects</source>
+        <translation>Show Light Effects</translation>
+    </message>
+    <message id="optionsmenu_show_link_copy_warning">
+        <source>Warn Before Opening Links</source>
+        <translation>Warn Before Opening Links</translation>
+    </message>
+    <message id="optionsmenu_show_link_copy_warning_help">
+        <source>If checked, a warning is shown before a link from the chat is copied or opened.</source>
+        <translation>If checked, a warning is shown before a link from the chat is copied or opened.</translation>
+    </message>
+    <message id="optionsmenu_show_loot_highlighting">
+        <source>Show Loot Highlighting</source>
+        <translation>Show Loot Highlighting</translation>
+    </message>
+    <message id="optionsmenu_show_loot_highlighting_help">
+        <source>If checked, corpses that still hold loot are highlighted in the game window.</source>
+        <translation>If checked, corpses that still hold loot are highlighted in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_loot_messages">
+        <source>Show Loot Messages</source>
+        <translation>Show Loot Messages</translation>
+    </message>
+    <message id="optionsmenu_show_loot_messages_help">
+        <source>If checked, messages about looted objects are shown in the game window.</source>
+        <translation>If checked, messages about looted objects are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_mana">
+        <source>Show Mana</source>
+        <translation>Show Mana</translation>
+    </message>
+    <message id="optionsmenu_show_marks">
+        <source>Show Marks</source>
+        <translation>Show Marks</translation>
+    </message>
+    <message id="optionsmenu_show_messages">
+        <source>Show Messages</source>
+        <translation>Show Messages</translation>
+    </message>
+    <message id="optionsmenu_show_messages_help">
+        <source>If checked, messages are shown in the game window. The options below choose which ones.</source>
+        <translation>If checked, messages are shown in the game window. The options below choose which ones.</translation>
+    </message>
+    <message id="optionsmenu_show_name">
+        <source>Show Name</source>
+        <translation>Show Name</translation>
+    </message>
+    <message id="optionsmenu_show_offline_training_messages">
+        <source>Show Offline Training Messages</source>
+        <translation>Show Offline Training Messages</translation>
+    </message>
+    <message id="optionsmenu_show_offline_training_messages_help">
+        <source>If checked, messages about offline training are shown in the game window.</source>
+        <translation>If checked, messages about offline training are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_other_status_messages">
+        <source>Show Status Messages of Others</source>
+        <translation>Show Status Messages of Others</translation>
+    </message>
+    <message id="optionsmenu_show_other_status_messages_help">
+        <source>If checked, status messages about other characters are shown in the chat.</source>
+        <translation>If checked, status messages about other characters are shown in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_others_spells">
+        <source>Show Spells of Others</source>
+        <translation>Show Spells of Others</translation>
+    </message>
+    <message id="optionsmenu_show_others_spells_help">
+        <source>If checked, the spell words of other characters are shown in the game window.</source>
+        <translation>If checked, the spell words of other characters are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_own_spells">
+        <source>Show Own Spells</source>
+        <translation>Show Own Spells</translation>
+    </message>
+    <message id="optionsmenu_show_own_spells_help">
+        <source>If checked, the spell words of your own character are shown in the game window.</source>
+        <translation>If checked, the spell words of your own character are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_potion_messages">
+        <source>Show Potion Messages</source>
+        <translation>Show Potion Messages</translation>
+    </message>
+    <message id="optionsmenu_show_potion_messages_help">
+        <source>If checked, messages about potions used are shown in the game window.</source>
+        <translation>If checked, messages about potions used are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_private_messages">
+        <source>Show Private Messages</source>
+        <translation>Show Private Messages</translation>
+    </message>
+    <message id="optionsmenu_show_private_messages_help">
+        <source>If checked, private messages are also shown in the game window.</source>
+        <translation>If checked, private messages are also shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_spell_parameters">
+        <source>Show Spell Parameters</source>
+        <translation>Show Spell Parameters</translation>
+    </message>
+    <message id="optionsmenu_show_spell_parameters_help">
+        <source>If checked, action buttons with a spell also show the spell's parameter.</source>
+        <translation>If checked, action buttons with a spell also show the spell's parameter.</translation>
+    </message>
+    <message id="optionsmenu_show_status_messages">
+        <source>Show Own Status Messages</source>
+        <translation>Show Own Status Messages</translation>
+    </message>
+    <message id="optionsmenu_show_status_messages_help">
+        <source>If checked, status messages about your own character are shown in the chat.</source>
+        <translation>If checked, status messages about your own character are shown in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_store_messages">
+        <source>Show Store Messages</source>
+        <translation>Show Store Messages</translation>
+    </message>
+    <message id="optionsmenu_show_store_messages_help">
+        <source>If checked, messages about store purchases are shown in the game window.</source>
+        <translation>If checked, messages about store purchases are shown in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame">
+        <source>Target Marking</source>
+        <translation>Target Marking</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_and_highlight">
+        <source>Frame and Highlight</source>
+        <translation>Frame and Highlight</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_help">
+        <source>Sets how the creature you attack is marked in the game window.</source>
+        <translation>Sets how the creature you attack is marked in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_only">
+        <source>Frame Only</source>
+        <translation>Frame Only</translation>
+    </message>
+    <message id="optionsmenu_show_target_highlight_only">
+        <source>Highlight Only</source>
+        <translation>Highlight Only</translation>
+    </message>
+    <message id="optionsmenu_show_target_nothing">
+        <source>Nothing</source>
+        <translation>Nothing</translation>
+    </message>
+    <message id="optionsmenu_show_text_effects">
+        <source>Show Textual Effects</source>
+        <translation>Show Textual Effects</translation>
+    </message>
+    <message id="optionsmenu_show_text_effects_help">
+        <source>If checked, damage, healing and experience numbers rise above creatures in the game window.</source>
+        <translation>If checked, damage, healing and experience numbers rise above creatures in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps">
+        <source>Show Timestamps</source>
+        <translation>Show Timestamps</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_help">
+        <source>If checked, each chat message starts with the time it arrived.</source>
+        <translation>If checked, each chat message starts with the time it arrived.</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_seconds">
+        <source>Show Seconds in Timestamps</source>
+        <translation>Show Seconds in Timestamps</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_seconds_help">
+        <source>If checked, the timestamps in the chat also show the seconds.</source>
+        <translation>If checked, the timestamps in the chat also show the seconds.</translation>
+    </message>
+    <message id="optionsmenu_sound_ambience_volume">
+        <source>Ambience Volume</source>
+        <translation>Ambience Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_anthem_enabled">
+        <source>Play Anthem</source>
+        <translation>Play Anthem</translation>
+    </message>
+    <message id="optionsmenu_sound_chat_enabled">
+        <source>Chat Sounds</source>
+        <translation>Chat Sounds</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_attacks_enabled">
+        <source>Creature Attacks</source>
+        <translation>Creature Attacks</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_death_enabled">
+        <source>Creature Deaths</source>
+        <translation>Creature Deaths</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_noises_enabled">
+        <source>Creature Noises</source>
+        <translation>Creature Noises</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_volume">
+        <source>Creature Volume</source>
+        <translation>Creature Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_disabled_warning">
+        <source>Sound is turned off. Raise the master volume on the %1 page to change these options.</source>
+        <translation>Sound is turned off. Raise the master volume on the %1 page to change these options.</translation>
+    </message>
+    <message id="optionsmenu_sound_eating_enabled">
+        <source>Eating</source>
+        <translation>Eating</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume">
+        <source>Events Volume</source>
+        <translation>Events Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume_info">
+        <source>Sets the volume of sounds for special events, such as a level up.</source>
+        <translation>Sets the volume of sounds for special events, such as a level up.</translation>
+    </message>
+    <message id="optionsmenu_sound_global_message_info">
+        <source>Plays a sound for messages that are sent to all players of the world.</source>
+        <translation>Plays a sound for messages that are sent to all players of the world.</translation>
+    </message>
+    <message id="optionsmenu_sound_global_messages_enabled">
+        <source>Global Messages</source>
+        <translation>Global Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_guild_messages_enabled">
+        <source>Guild Messages</source>
+        <translation>Guild Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_items_volume">
+        <source>Object Volume</source>
+        <translation>Object Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_master_volume">
+        <source>Master Volume</source>
+        <translation>Master Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_move_item_enabled">
+        <source>Moving Objects</source>
+        <translation>Moving Objects</translation>
+    </message>
+    <message id="optionsmenu_sound_music_volume">
+        <source>Music Volume</source>
+        <translation>Music Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_others_volume">
+        <source>Volume of Others</source>
+        <translation>Volume of Others</translation>
+    </message>
+    <message id="optionsmenu_sound_own_volume">
+        <source>Own Volume</source>
+        <translation>Own Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_party_enabled">
+        <source>Party Invitations</source>
+        <translation>Party Invitations</translation>
+    </message>
+    <message id="optionsmenu_sound_party_messages_enabled">
+        <source>Party Messages</source>
+        <translation>Party Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_enabled">
+        <source>Private Messages</source>
+        <translation>Private Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_info">
+        <source>Plays a sound when a private message arrives in its own tab.</source>
+        <translation>Plays a sound when a private message arrives in its own tab.</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_without_tab_enabled">
+        <source>Private Messages in %1</source>
+        <translation>Private Messages in %1</translation>
+    </message>
+    <message id="optionsmenu_sound_raid_messages_enabled">
+        <source>Raid Messages</source>
+        <translation>Raid Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_spells_enabled">
+        <source>Spells</source>
+        <translation>Spells</translation>
+    </message>
+    <message id="optionsmenu_sound_system_messages_enabled">
+        <source>System Messages</source>
+        <translation>System Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_system_messages_info">
+        <source>Plays a sound for messages of the game server, such as a server save warning.</source>
+        <translation>Plays a sound for messages of the game server, such as a server save warning.</translation>
+    </message>
+    <message id="optionsmenu_sound_team_finder_messages_enabled">
+        <source>Team Finder Messages</source>
+        <translation>Team Finder Messages</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_interactions_enabled">
+        <source>Interface Interactions</source>
+        <translation>Interface Interactions</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_interactions_enabled_help">
+        <source>If checked, clicking buttons and other controls of the interface plays a sound.</source>
+        <translation>If checked, clicking buttons and other controls of the interface plays a sound.</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_volume">
+        <source>Interface Volume</source>
+        <translation>Interface Volume</translation>
+    </message>
+    <message id="optionsmenu_sound_vip_enabled">
+        <source>VIP Logins</source>
+        <translation>VIP Logins</translation>
+    </message>
+    <message id="optionsmenu_sound_weapons_enabled">
+        <source>Weapons</source>
+        <translation>Weapons</translation>
+    </message>
+    <message id="optionsmenu_statusbar_help">
+        <source>If checked, a bar with your hit points and mana is shown at the edge of the game window.</source>
+        <translation>If checked, a bar with your hit points and mana is shown at the edge of the game window.</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_help">
+        <source>If checked, a panel with your hit points, mana and conditions is shown beside the game window.</source>
+        <translation>If checked, a panel with your hit points, mana and conditions is shown beside the game window.</translation>
+    </message>
+    <message id="optionsmenu_stay_logged_in">
+        <source>Stay Logged In</source>
+        <translation>Stay Logged In</translation>
+    </message>
+    <message id="optionsmenu_stay_logged_in_help">
+        <source>If checked, your login is kept after you leave the game, so that you can pick a character again without entering your password.</source>
+        <translation>If checked, your login is kept after you leave the game, so that you can pick a character again without entering your password.</translation>
+    </message>
+    <message id="optionsmenu_system_cursor">
+        <source>Use System Cursor</source>
+        <translation>Use System Cursor</translation>
+    </message>
+    <message id="optionsmenu_system_cursor_help">
+        <source>If checked, the mouse cursor of your operating system is used instead of the game's own cursor.</source>
+        <translation>If checked, the mouse cursor of your operating system is used instead of the game's own cursor.</translation>
+    </message>
+    <message id="optionsmenu_use_backlog">
+        <source>Use Backlog</source>
+        <translation>Use Backlog</translation>
+    </message>
+    <message id="optionsmenu_use_backlog_help">
+        <source>If checked, the client keeps the most recent frames so that an automatic screenshot can show the moment the event happened.</source>
+        <translation>If checked, the client keeps the most recent frames so that an automatic screenshot can show the moment the event happened.</translation>
+    </message>
+    <message id="optionsmenu_use_default_keyboarddelay">
+        <source>Use Default Keyboard Delay (%1 ms)</source>
+        <translation>Use Default Keyboard Delay (%1 ms)</translation>
+    </message>
+    <message id="optionsmenu_use_keyboarddelay_critical">
+        <source>With a delay this short, a brief key press can make your character take more than one step.</source>
+        <translation>With a delay this short, a brief key press can make your character take more than one step.</translation>
+    </message>
+    <message id="optionsmenu_use_keyboarddelay_warning">
+        <source>A shorter delay makes walking start sooner while a key is held, but a brief key press may then take more than one step.</source>
+        <translation>A shorter delay makes walking start sooner while a key is held, but a brief key press may then take more than one step.</translation>
+    </message>
+    <message id="optionsmenu_vsync">
+        <source>Vertical Synchronisation</source>
+        <translation>Vertical Synchronisation</translation>
+    </message>
+    <message id="optionsmenu_vsync_help">
+        <source>If checked, frames are drawn in step with the refresh rate of your screen, which prevents tearing.</source>
+        <translation>If checked, frames are drawn in step with the refresh rate of your screen, which prevents tearing.</translation>
+    </message>
+    <message id="partyhunt_caption">
+        <source>Party Hunt Analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_loot_type_label">
+        <source>Loot Type</source>
+        <translation>Loot Type</translation>
+    </message>
+    <message id="partyhunt_over_limit_tooltip">
+        <source>This entry sums up the party members beyond the number that can be listed one by one.</source>
+        <translation>This entry sums up the party members beyond the number that can be listed one by one.</translation>
+    </message>
+    <message id="partyhunt_rest_for_group">
+        <source>Reset Data for Party</source>
+        <translation>Reset Data for Party</translation>
+    </message>
+    <message id="partyhunt_rest_local">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>Trade</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>Waiting for your trade partner</source>
+        <translation>Waiting for your trade partner</translation>
+    </message>
+    <message id="progress_base_xp_gain">
+        <source>Base XP Gain</source>
+        <translation>Base XP Gain</translation>
+    </message>
+    <message id="progress_base_xp_per_hour">
+        <source>Base XP/h</source>
+        <translation>Base XP/h</translation>
+    </message>
+    <message id="progress_caption">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="progress_gaugetarget_caption">
+        <source>Set XP Gauge Target</source>
+        <translation>Set XP Gauge Target</translation>
+    </message>
+    <message id="progress_gaugetarget_description">
+        <source>Enter the experience points per hour you want to reach:</source>
+        <translation>Enter the experience points per hour you want to reach:</translation>
+    </message>
+    <message id="progress_reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="progress_set_gauge_target">
+        <source>Set Gauge Target</source>
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="progress_show_base_xp">
+        <source>Show Base XP</source>
+        <translation>Show Base XP</translation>
+    </message>
+    <message id="progress_show_gauge">
+        <source>Show Gauge</source>
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="progress_show_graph">
+        <source>Show Graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="progress_time_to_level">
+        <source>Time to Level</source>
+        <translation>Time to Level</translation>
+    </message>
+    <message id="progress_xp_gain">
+        <source>XP Gain</source>
+        <translation>XP Gain</translation>
+    </message>
+    <message id="progress_xp_per_hour">
+        <source>XP/h</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="progress_xp_to_level">
+        <source>XP to Level</source>
+        <translation>XP to Level</translation>
+    </message>
+    <message id="recovery_setup_not_complete_message">
+        <source>Your account is not fully protected yet. Please set up a recovery key in your account management.</source>
+        <translation>Your account is not fully protected yet. Please set up a recovery key in your account management.</translation>
+    </message>
+    <message id="rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="rest_exp_counter">
+        <source>Reset Experience Counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>Show All Skill Bars</source>
+        <translation>Show All Skill Bars</translation>
+    </message>
+    <message id="skills_caption">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="skills_configure_tooltip">
+        <source>Configure the skills view</source>
+        <translation>Configure the skills view</translation>
+    </message>
+    <message id="skills_xp_boost_button">
+        <source>Buy XP Boost</source>
+        <translation>Buy XP Boost</translation>
+    </message>
+    <message id="spellcooldown_individual_spell">
+        <source>%1 (cooldown: %2 seconds)</source>
+        <translation>%1 (cooldown: %2 seconds)</translation>
+    </message>
+    <message id="spelllist_caption">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllist_configure_tooltip">
+        <source>Configure the spell list</source>
+        <translation>Configure the spell list</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="spelllist_label_spell_mana_soulpoints">
+        <source>Mana / Soul Points</source>
+        <translation>Mana / Soul Points</translation>
+    </message>
+    <message id="spelllist_label_spell_price">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <source>Instant</source>
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <source>Rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message id="unjustifiedpoints_caption">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustifiedpoints_kill_left">
+        <source>1 kill left</source>
+        <translation>1 kill left</translation>
+    </message>
+    <message id="unjustifiedpoints_kills_left">
+        <source>%1 kills left</source>
+        <translation>%1 kills left</translation>
+    </message>
+    <message id="unjustifiedpoints_no_skull">
+        <source>No skull</source>
+        <translation>No skull</translation>
+    </message>
+    <message id="unjustifiedpoints_open_pvp">
+        <source>Open PvP situations: %1</source>
+        <translation>Open PvP situations: %1</translation>
+    </message>
+    <message id="unjustifiedpoints_skull_day">
+        <source>Skull time left: 1 day</source>
+        <translation>Skull time left: 1 day</translation>
+    </message>
+    <message id="unjustifiedpoints_skull_days">
+        <source>Skull time left: %1 days</source>
+        <translation>Skull time left: %1 days</translation>
+    </message>
+    <message id="Don't show again">
+        <source>Don't show again</source>
+        <translation>Don't show again</translation>
+    </message>
 </context>
 </TS>
