@@ -38,6 +38,7 @@
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TCreateAccountDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
@@ -410,6 +411,9 @@ void TGameClient::assembleGameWindow()
         m_pQmlEngine, zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("mainFrame")));
     gameActionRouter()->registerGameActionHandler(m_pLenshelpManager);
     createMapWindow();
+    m_pCooldownBarController = std::make_shared<zarno::gamewindow::TCooldownBarController>(
+        m_pSpellInfoStorage.get(), m_pGameWindowController->findItem(QStringLiteral("cooldownBar")));
+    m_pCooldownBarController->setGameSession(m_pPrimaryGameSession);
 
     createAccountCreationDialog(pDialogPlaceholder);
     createMessageDialogs(pDialogPlaceholder);
@@ -924,6 +928,9 @@ void TGameClient::prepareFrame()
     if (m_pMapWindowController) {
         m_pMapWindowController->updateBeforeRenderFrame();
     }
+    if (m_pCooldownBarController) {
+        m_pCooldownBarController->updateWithTimestamp(Predicted);
+    }
     updateIndicator(*pSession);
     // A death box asked for a few frames ago opens now.
     if (m_pDeathDialogController) {
@@ -1098,6 +1105,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     }
     if (m_pMapWindowController) {
         m_pMapWindowController->setGameSession(pNewSession);
+    }
+    if (m_pCooldownBarController) {
+        m_pCooldownBarController->setGameSession(pNewSession);
     }
     if (m_pGameSessionDisconnectReactionController) {
         m_pGameSessionDisconnectReactionController->connectToGameSession(pNewSession);

@@ -72,6 +72,7 @@ class TOptionsMenuDialogController;
 class TWaitDialogTickSource;
 class TGameWindowController;
 class TMapWindowController;
+class TCooldownBarController;
 class TMessageDialogController;
 } // namespace zarno::gamewindow
 namespace zarno::config {
@@ -274,6 +275,7 @@ protected:
     // Filled by the game window assembly and kept until the client goes.
     std::shared_ptr<zarno::gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<zarno::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<zarno::gamewindow::TCooldownBarController> m_pCooldownBarController;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pCharacterSelectionMessageDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pExitDialog;

@@ -8,6 +8,7 @@
 #include "config/TSidebarOptions.h"
 #include "config/TZarnoConfig.h"
 #include "creatures/TCreature.h"
+#include "game/TCooldownStorage.h"
 #include "game/TGameActionRouter.h"
 #include "game/TGameProtocolMessageHandler.h"
 #include "game/TGameserverGameSession.h"
@@ -48,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -1057,4 +1059,48 @@ TEST_F(SessionSlotsTest, CancellingTheConnectingDialogClearsTheReconnectFlag)
     EXPECT_FALSE(Reaction.isQuitRequested());
     EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr) << "no reconnection follows";
+}
+
+namespace {
+
+// The group entries a "var" list property of the cooldown bar holds, as the view reads them.
+QList<QObject*> cooldownBarEntries(const QQuickItem& Bar, const char* pName)
+{
+    QVariant Value = Bar.property(pName);
+    if (Value.userType() == qMetaTypeId<QJSValue>()) {
+        Value = Value.value<QJSValue>().toVariant();
+    }
+    QList<QObject*> Entries;
+    for (const QVariant& Entry : Value.toList()) {
+        Entries.append(Entry.value<QObject*>());
+    }
+    return Entries;
+}
+
+} // namespace
+
+TEST_F(SessionSlotsTest, TheCooldownBarShowsThePrimarySessionsGroupCooldownsFromTheNextFrame)
+{
+    QQuickItem* pBar = item("cooldownBar");
+    ASSERT_NE(pBar, nullptr);
+    const auto remainingOfGroup = [&](int Index) {
+        const QList<QObject*> Entries = cooldownBarEntries(*pBar, "spellGroupCooldowns");
+        return Index < Entries.size() && Entries[Index] != nullptr
+            ? Entries[Index]->property("remainingDurationMilliseconds").toInt()
+            : -1;
+    };
+    ASSERT_EQ(cooldownBarEntries(*pBar, "spellGroupCooldowns").size(), 9) << "every group shows, unblocked";
+    EXPECT_EQ(remainingOfGroup(1), 0);
+
+    // Group 2 (healing) is the second entry; the storage's change is drawn on the next frame only.
+    const auto pLive = makeLiveSessionPrimary();
+    ASSERT_NE(pLive->getCooldownStorage(), nullptr);
+    pLive->getCooldownStorage()->setGroupCooldown(2, 0, 1000000000);
+    EXPECT_EQ(remainingOfGroup(1), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    EXPECT_GT(remainingOfGroup(1), 0);
+
+    // A new primary session starts unblocked at once.
+    makeSessionPrimary();
+    EXPECT_EQ(remainingOfGroup(1), 0);
 }
