@@ -1,6 +1,7 @@
 #include "qmlcomponents/TTutorialHelperQmlService.h"
 
 #include "game/StaticSpellTables.h"
+#include "input/TutorialMarkerIDCounter.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -10,7 +11,6 @@ namespace zarno::qmlcomponents {
 
 namespace {
 
-qint32 NextTutorialMarkerID = 1;
 bool DebugOverlayVisible = false;
 
 } // namespace
@@ -29,7 +29,8 @@ bool TTutorialHelperQmlService::debugOverlayVisible()
 
 int TTutorialHelperQmlService::nextUniqueTutorialMarkerID()
 {
-    return NextTutorialMarkerID++;
+    // Shared with the markers the tutorial's hints make, so the scenes' numbers never collide with theirs.
+    return zarno::input::nextUniqueTutorialMarkerID();
 }
 
 void TTutorialHelperQmlService::setDebugOverlayVisible(bool Visible)

@@ -1,6 +1,7 @@
 #include "tutorial/SessiondumpHintFactory.h"
 
 #include "tutorial/SessiondumpHintReading.h"
+#include "tutorial/TSessiondumpHintCondition.h"
 #include "tutorial/TSessiondumpHintSkipTo.h"
 #include "tutorial/TSessiondumpHintSwitchChannel.h"
 #include "tutorial/TSessiondumpHintTutorialProgress.h"
@@ -21,7 +22,8 @@ std::shared_ptr<TSessiondumpHintBase> createSessiondumpHint(const QJsonObject& H
         pHint = std::make_shared<TSessiondumpHintSwitchChannel>(HintObject);
     else if (Type == QLatin1String("TUTORIAL_PROGRESS"))
         pHint = std::make_shared<TSessiondumpHintTutorialProgress>(HintObject);
-    // Condition hints, which wait for the player's own action, are not read yet: the replay runs past them.
+    else if (Type == QLatin1String("CONDITION"))
+        pHint = TSessiondumpHintCondition::createFromJsonObject(HintObject);
     if (pHint)
         pHint->setTimestamp(Timestamp);
     return pHint;
