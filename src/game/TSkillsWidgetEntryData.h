@@ -82,12 +82,14 @@ public:
     void setIconTooltip(const QString& Value);
     void setEntryVisible(bool Value);
 
+    // Whether rows of this skill type carry a progress bar.
+    static bool canShowProgressBar(int SkillType);
+
 Q_SIGNALS:
     void changed();
 
 private:
     static QString getGroupHeaderCaption(int SkillType);
-    static bool canShowProgressBar(int SkillType);
     template <typename T> void assign(T& Field, const T& Value);
 
     int m_Type = 1;

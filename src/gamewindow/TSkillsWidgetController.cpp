@@ -117,22 +117,7 @@ TSkillsWidgetController::~TSkillsWidgetController()
 
 bool TSkillsWidgetController::isProgressBarRowType(int RowType)
 {
-    switch (RowType) {
-    case 2:
-    case 4:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 19:
-    case 20:
-        return true;
-    default:
-        return false;
-    }
+    return zarno::game::TSkillsWidgetEntryData::canShowProgressBar(RowType);
 }
 
 void TSkillsWidgetController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)

@@ -1,5 +1,4 @@
 #include "appearances/TAppearancesManager.h"
-#include "game/TGameSessionBase.h"
 #include "gamewindow/TCharacterAuctionConfiguration.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
@@ -8,6 +7,7 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
+#include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -53,20 +53,15 @@ private:
 };
 
 // A session that only carries what the trade dialog reads.
-class TTradeTestSession : public zarno::game::TGameSessionBase
+class TTradeTestSession : public testsupport::TIdleGameSession
 {
 public:
     explicit TTradeTestSession(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager)
-        : TGameSessionBase(nullptr, std::move(pAppearancesManager), nullptr, nullptr, nullptr, nullptr, nullptr,
+        : TIdleGameSession(nullptr, std::move(pAppearancesManager), nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr)
     {
     }
 
-    void start() override { }
-    void stop() override { }
-    void update() override { }
-    void updateMovementIntent() override { }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
     std::shared_ptr<TCharacterTradeStorage> getCharacterTradeStorage() const override { return pStorage; }
     std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler>
     getCharacterTradeProtocolMessageHandler() const override

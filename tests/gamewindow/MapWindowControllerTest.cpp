@@ -1,6 +1,6 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "game/TGameSessionBase.h"
+#include "support/TIdleGameSession.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TDialogControllerBase.h"
@@ -82,19 +82,9 @@ public:
     }
 };
 
-class TMapTestSession : public zarno::game::TGameSessionBase
+class TMapTestSession : public testsupport::TIdleGameSession
 {
 public:
-    TMapTestSession()
-        : TGameSessionBase(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
-    {
-    }
-    void start() override { }
-    void stop() override { }
-    void update() override { }
-    void updateMovementIntent() override { }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
     std::shared_ptr<zarno::renderer::TWorldMapCamera> getWorldMapCamera() const override { return pCamera; }
     std::shared_ptr<zarno::worldmap::TWorldMapPicker> getWorldMapPicker() const override { return pPicker; }
     std::shared_ptr<zarno::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override

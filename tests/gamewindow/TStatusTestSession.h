@@ -7,7 +7,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
-#include "game/TGameSessionBase.h"
+#include "support/TIdleGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TStatusbarStorage.h"
 
@@ -40,21 +40,9 @@ public:
 };
 
 // A session with only what the status bar and the inventory panel read.
-class TStatusTestSession : public zarno::game::TGameSessionBase
+class TStatusTestSession : public testsupport::TIdleGameSession
 {
 public:
-    TStatusTestSession()
-        : TGameSessionBase(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
-    {
-    }
-
-    void start() override { }
-    void stop() override { }
-    void update() override { }
-    void updateMovementIntent() override { }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
-
     std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/TGameSessionBase.h"
+#include "support/TIdleGameSession.h"
 
 #include <memory>
 
@@ -19,18 +19,12 @@ class TPlayerData;
 namespace gamewindowtest {
 
 // A game session for the widget tests: the real session class, with the parts a widget reads put in by the test.
-class TWidgetTestSession : public zarno::game::TGameSessionBase
+class TWidgetTestSession : public testsupport::TIdleGameSession
 {
 public:
     explicit TWidgetTestSession(std::shared_ptr<::shared::IClockService> pClockService = nullptr,
         zarno::game::TSpellInfoStorage* pSpellInfoStorage = nullptr);
     ~TWidgetTestSession() override;
-
-    void start() override { }
-    void stop() override { }
-    void update() override { }
-    void updateMovementIntent() override { }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
 
     std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
     std::shared_ptr<zarno::game::TCooldownStorage> getCooldownStorage() const override { return pCooldownStorage; }

@@ -1,7 +1,7 @@
 #include "QmlDocumentFixture.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "game/TGameSessionBase.h"
+#include "support/TIdleGameSession.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -30,20 +30,9 @@ using zarno::qmlcomponents::TMinimapRendererQuickItem;
 namespace {
 
 // A session that carries only the character's map options.
-class TMinimapTestSession : public zarno::game::TGameSessionBase
+class TMinimapTestSession : public testsupport::TIdleGameSession
 {
 public:
-    TMinimapTestSession()
-        : TGameSessionBase(
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
-    {
-    }
-
-    void start() override { }
-    void stop() override { }
-    void update() override { }
-    void updateMovementIntent() override { }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds&) override { }
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
     {
         return pManager;
