@@ -77,6 +77,9 @@ Item {
         objectName: "mainFrame"
         orientation: Qt.Vertical
         visible: gameWindow.inGame
+        // The layout is stored when the player has moved the split. The heights the panes pass through while the
+        // game screen is first laid out would otherwise become the preferred ones and could leave the map no room.
+        onResizingChanged: if (!resizing) gameWindow.storeLayout()
         anchors {
             left: leftSidebarPlaceholder.right; right: rightSidebarPlaceholder.left
             top: parent.top; bottom: cooldownBar.top
@@ -94,7 +97,6 @@ Item {
             SplitView.fillHeight: true
             SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.upperPaneHeight > 0
                                        ? gameWindow.controller.upperPaneHeight : 400
-            onHeightChanged: gameWindow.storeLayout()
 
             MapWindow {
                 id: mapWindow

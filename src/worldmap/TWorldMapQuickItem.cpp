@@ -72,7 +72,11 @@ std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::up
         Matrix = m_pCameraViewport->matrix();
         Scale = m_pCameraViewport->scaleFactor();
     } else if (m_pViewport && m_pSharedCamera) {
-        const TWorldMapSubfieldCoordinate TopLeft = m_pViewport->visibleTopLeftSubfieldCoordinate();
+        // The corner lies on the player's floor, as the session sets it every frame: with the volume's top floor
+        // the map would be drawn floors away from where the session's camera picks, and the two writers would
+        // move the shared camera back and forth.
+        const TWorldMapSubfieldCoordinate Visible = m_pViewport->visibleTopLeftSubfieldCoordinate();
+        const TWorldMapSubfieldCoordinate TopLeft(Visible.x, Visible.y, m_pViewport->centerFloor());
         m_pSharedCamera->setTopLeft(TopLeft);
         m_pOwnCamera->setTopLeft(TopLeft);
         Matrix = m_pOwnCamera->matrix();

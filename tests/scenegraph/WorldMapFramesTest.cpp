@@ -52,8 +52,9 @@ protected:
         const zarno::worldmap::TWorldMapSubfieldCoordinate TopLeft = m_pViewport->visibleTopLeftSubfieldCoordinate();
         zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact Record;
         Record.spriteInfo = m_Sprites.sprite(Role);
-        Record.pixelX = At.x() + TopLeft.x + 32 * TopLeft.z;
-        Record.pixelY = At.y() + TopLeft.y + 32 * TopLeft.z;
+        const int Floor = m_pViewport->centerFloor();
+        Record.pixelX = At.x() + TopLeft.x + 32 * Floor;
+        Record.pixelY = At.y() + TopLeft.y + 32 * Floor;
         Record.z = 7;
         Record.sortKey = quint64(m_Composed.size());
         Record.hidden = Hidden;

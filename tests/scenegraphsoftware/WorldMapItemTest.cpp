@@ -106,8 +106,8 @@ TEST_F(WorldMapItem, AtScaleOneSpritesLieAtTheirRecordPlusTheCameraOffset)
     const zarno::worldmap::TWorldMapSubfieldCoordinate TopLeft = m_pViewport->visibleTopLeftSubfieldCoordinate();
     EXPECT_EQ(m_pCamera->topLeft().x, TopLeft.x) << "the session's camera follows the viewport";
     EXPECT_EQ(m_pCamera->topLeft().y, TopLeft.y);
-    EXPECT_EQ(m_pCamera->topLeft().z, TopLeft.z);
-    const QPoint Offset(-(TopLeft.x + 32 * TopLeft.z), -(TopLeft.y + 32 * TopLeft.z));
+    EXPECT_EQ(m_pCamera->topLeft().z, 7) << "on the player's floor, where the session puts it";
+    const QPoint Offset(-(TopLeft.x + 32 * 7), -(TopLeft.y + 32 * 7));
 
     ASSERT_EQ(Tree.childs().size(), 2U);
     const auto& Records = *m_pFrame->records;
@@ -142,7 +142,7 @@ TEST_F(WorldMapItem, AScaledViewIsACameraCommandThatOnlyScales)
     const zarno::worldmap::TWorldMapSubfieldCoordinate TopLeft = m_pViewport->visibleTopLeftSubfieldCoordinate();
     const auto& Record = m_pFrame->records->front();
     EXPECT_EQ(spriteOf(Tree, 0).rect().topLeft(),
-        QPoint(Record.pixelX - TopLeft.x - 32 * TopLeft.z, Record.pixelY - TopLeft.y - 32 * TopLeft.z));
+        QPoint(Record.pixelX - TopLeft.x - 32 * 7, Record.pixelY - TopLeft.y - 32 * 7));
 }
 
 TEST_F(WorldMapItem, SmoothFilteringReachesTheNextTree)

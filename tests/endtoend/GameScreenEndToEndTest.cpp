@@ -1,0 +1,362 @@
+#include "TAppearancesFileBuilder.h"
+#include "assets/TAsset.h"
+#include "assets/TAssetManager.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "client/TGameClient.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "config/TZarnoConfig.h"
+#include "game/IGameSession.h"
+#include "game/TGameActionRouter.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "input/IGameAction.h"
+#include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TMovementIntentTargetCoordinate.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "sprites/TSpritesheetManager.h"
+#include "sprites/TSpritesheetsMetadataManager.h"
+#include "support/EventLoop.h"
+#include "support/TFakeGameServer.h"
+#include "support/TFakeHttpServer.h"
+#include "support/TFakeLoginDecoder.h"
+#include "support/TFakeServerMessage.h"
+#include "support/TSpritesheetImageWriter.h"
+#include "support/TTemporaryBaseDirectory.h"
+#include "worldmap/TWorldMapCoordinate.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString EndToEndWorld = QStringLiteral("Brackenmoor");
+const QString EndToEndCharacter = QStringLiteral("Orrin Talvesk");
+const QString EndToEndSessionKey = QStringLiteral("key-of-brackenmoor");
+constexpr quint32 EndToEndPlayerId = 0x10000001; // the creature of the fake server's login success
+
+// The world: one ground everywhere, another two fields east and one south of the player, the player in the middle.
+constexpr quint16 PlainGround = 300;
+constexpr quint16 MarkedGround = 301;
+constexpr quint32 PlainGroundSprite = 100;
+constexpr quint32 MarkedGroundSprite = 101;
+constexpr int CentreX = 100;
+constexpr int CentreY = 200;
+constexpr int CentreZ = 7;
+constexpr int MarkedX = CentreX + 2;
+constexpr int MarkedY = CentreY + 1;
+
+// The colour of a sprite of the small sheet: sprite N sits in cell N - 1.
+QColor endToEndSpriteColor(quint32 SpriteId)
+{
+    return testsupport::TSpritesheetImageWriter::cellColor(static_cast<int>(SpriteId) - 1);
+}
+
+QByteArray endToEndAppearances()
+{
+    using Builder = testsupport::TAppearancesFileBuilder;
+    Builder File = Builder::standard();
+    for (const auto& [Id, Sprite] :
+        { std::pair { PlainGround, PlainGroundSprite }, { MarkedGround, MarkedGroundSprite } }) {
+        auto& Ground = File.addObject(Id);
+        Builder::addFrameGroup(
+            Ground, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
+        Ground.mutable_flags()->mutable_bank()->set_waypoints(100);
+    }
+    return File.bytes();
+}
+
+// The full map around (100, 200, 7), written field by field: the surface floor comes first, column by column
+// from (92, 194), each column from north to south; the seven floors above are empty.
+QByteArray endToEndFullMap()
+{
+    testsupport::TFakeServerMessage Map(100);
+    Map.u16(CentreX).u16(CentreY).u8(CentreZ);
+    for (int Column = 0; Column < 18; ++Column) {
+        for (int Row = 0; Row < 14; ++Row) {
+            const int X = CentreX - 8 + Column;
+            const int Y = CentreY - 6 + Row;
+            Map.u16(X == MarkedX && Y == MarkedY ? MarkedGround : PlainGround);
+            if (X == CentreX && Y == CentreY) {
+                // The player as a full creature: marker 97, no replaced creature, its identifier, type player,
+                // name, health, facing south, the plain outfit without colours or add-ons, no mount, no light,
+                // speed 220, no icons, no skull, party or guild, type player again with vocation 0, no speech
+                // flag, mark or inspection, passable.
+                Map.u16(97).u32(0).u32(EndToEndPlayerId).u8(0).string(EndToEndCharacter.toLatin1()).u8(100).u8(2);
+                Map.u16(testsupport::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+            }
+            Map.u16(0xFF00);
+        }
+    }
+    // Seven empty floors of 18 x 14 fields: an end marker is one field, its low byte the empty fields after it.
+    for (int Left = 7 * 18 * 14; Left > 0; Left -= 256) {
+        Map.u16(static_cast<quint16>(0xFF00 + qMin(Left, 256) - 1));
+    }
+    return Map.bytes();
+}
+
+// The player's current data: 150 of 150 hit points, capacity 400, experience 1000, level 8 at 50 %, gains of
+// 100 %, 35 of 35 mana, 100 soul points, 42 hours of stamina, speed 220, food, training and store boost empty,
+// no boost button, no mana shield.
+QByteArray endToEndPlayerData()
+{
+    return testsupport::TFakeServerMessage(160)
+        .u32(150)
+        .u32(150)
+        .u32(40000)
+        .u32(1000)
+        .u32(0)
+        .u16(8)
+        .u8(50)
+        .u16(100)
+        .u16(0)
+        .u16(0)
+        .u16(100)
+        .u32(35)
+        .u32(35)
+        .u8(100)
+        .u16(2520)
+        .u16(220)
+        .u16(0)
+        .u16(0)
+        .u16(0)
+        .u8(0)
+        .u32(0)
+        .u32(0)
+        .bytes();
+}
+
+class TEndToEndAssetManager : public zarno::assets::TAssetManager
+{
+public:
+    TEndToEndAssetManager()
+        : zarno::assets::TAssetManager(QStringLiteral("c0ffee0000assets"), nullptr, nullptr)
+    {
+    }
+    int state() const override { return COMPLETE; }
+};
+
+// The targets of the walks routed through the client.
+class TEndToEndRecorder : public QObject
+{
+public:
+    std::vector<zarno::worldmap::TWorldMapCoordinate> walks;
+    void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
+    {
+        if (pGameAction->type() != zarno::input::TGameActionPlayerMovementIntent::Type) {
+            return;
+        }
+        const auto& pIntent = static_cast<const zarno::input::TGameActionPlayerMovementIntent&>(*pGameAction).intent();
+        if (const auto* pTarget = dynamic_cast<const zarno::input::TMovementIntentTargetCoordinate*>(pIntent.get())) {
+            walks.push_back(pTarget->target());
+        }
+    }
+};
+
+// The scene position of the middle of a field of the player's floor. The map draws unscaled, 32 pixels a field, the
+// visible 15 x 11 fields from its top-left corner, the player's field 7 east and 5 south of it.
+QPointF fieldCentre(const QQuickItem& Map, int X, int Y)
+{
+    const int Column = X - (CentreX - 7);
+    const int Row = Y - (CentreY - 5);
+    return Map.mapToScene(QPointF(Column * 32 + 16, Row * 32 + 16));
+}
+
+// The real client core; its assets are the generated appearances and sprite sheets, handed to the asset handler the
+// way the asset manager hands over loaded files.
+class TEndToEndClient : public zarno::client::TGameClient
+{
+public:
+    TEndToEndClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
+        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
+    {
+    }
+    ~TEndToEndClient() override
+    {
+        changePrimaryGameSession(nullptr);
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pGameWindowController;
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    bool isFirstStart() const override { return true; }
+    bool startLauncherProcess(const QStringList&) override { return true; }
+    void startLoadingAssets() override
+    {
+        for (const char* pSheet : { "sheet-small.png", "sheet-large-a.png", "sheet-large-b.png" }) {
+            const bool Small = QByteArray(pSheet) == "sheet-small.png";
+            m_pSpritesheetManager->addCompressedSpritesheet(QString::fromLatin1(pSheet),
+                std::make_shared<::shared::TReadOnlyMemoryBlob>(
+                    testsupport::TSpritesheetImageWriter::png(Small ? 32 : 64, Small ? 32 : 64)));
+        }
+        Q_EMIT m_pAssetManager->spritesheetMetadataComplete(testsupport::TAppearancesFileBuilder::spritesheets());
+        Q_EMIT m_pAssetManager->assetDataAccessible(
+            zarno::assets::TAsset(zarno::assets::APPEARANCES, QStringLiteral("appearances.dat")),
+            std::make_shared<::shared::TReadOnlyMemoryBlob>(endToEndAppearances()));
+        // Everything the world needs is there, as after a complete load; the login asks for that state.
+        m_pAssetManager = std::make_shared<TEndToEndAssetManager>();
+    }
+};
+
+class GameScreenEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+        ASSERT_TRUE(m_World.listen());
+        ASSERT_TRUE(m_World.listenUnprotected());
+        m_World.setPlaysSession(true);
+        m_World.setExpectedFirstLine(EndToEndWorld.toLatin1());
+        m_World.setSessionKey(EndToEndSessionKey);
+        m_World.setSecondaryLoginToken("token-of-brackenmoor");
+
+        ASSERT_TRUE(m_LoginService.listen());
+        testsupport::TFakeHttpResponse Reply;
+        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        Reply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": true},
+            "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
+              "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
+              "previewstate": 0, "location": "EUR", "pvptype": 0}],
+            "characters": [{"name": "%5", "worldid": 1, "level": 8}]}})")
+                         .arg(EndToEndSessionKey, EndToEndWorld)
+                         .arg(m_World.port())
+                         .arg(QUrl(m_World.unprotectedUrl()).port())
+                         .arg(EndToEndCharacter)
+                         .toUtf8();
+        m_LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
+
+        m_Base.writeFile(QStringLiteral("conf/config.ini"),
+            QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+                .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
+                    testsupport::TFakeLoginDecoder::instance().modulusHex())
+                .toUtf8());
+        const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+        pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+        m_Window.resize(1280, 960);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pClient = std::make_unique<TEndToEndClient>(&m_Engine, m_Window.contentItem(), pHelper, pOptions,
+            std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        m_pClient->start(0);
+        ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }))
+            << "the generated appearances did not continue the start-up";
+    }
+
+    void logIn()
+    {
+        Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
+            QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
+        const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
+        QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
+    }
+
+    QQuickItem* worldMapItem() const
+    {
+        return m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    }
+
+    testsupport::TFakeGameServer m_World;
+    testsupport::TFakeHttpServer m_LoginService;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<TEndToEndClient> m_pClient;
+};
+
+} // namespace
+
+// The start screen's login over the fake services, the world's first messages through the live session's message
+// queue, the game screen with the world drawn from the generated sprites, and a click that walks.
+TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClickWalks)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    })) << "no session logged in on both connections: session "
+        << (pSession != nullptr) << ", connections " << m_World.connectionCount() << ", logins "
+        << m_World.logins().size();
+
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    })) << "the game screen did not follow the player's creature";
+
+    QQuickItem* pMap = worldMapItem();
+    ASSERT_NE(pMap, nullptr);
+    // Frames come from the client's own loop; the sheets are decoded on their first use, so a few frames pass.
+    const struct
+    {
+        const char* pWhat;
+        int X;
+        int Y;
+        quint32 Sprite;
+    } Fields[] = {
+        { "the player's field shows the player", CentreX, CentreY, 42 },
+        { "the marked ground", MarkedX, MarkedY, MarkedGroundSprite },
+        { "the field west of the marked ground", MarkedX - 1, MarkedY, PlainGroundSprite },
+        { "the field north of the marked ground", MarkedX, MarkedY - 1, PlainGroundSprite },
+        { "the visible area's top-left field", CentreX - 7, CentreY - 5, PlainGroundSprite },
+        { "the visible area's bottom-right field", CentreX + 7, CentreY + 5, PlainGroundSprite },
+    };
+    QImage Frame;
+    const auto matches = [&](const auto& Field) {
+        const QPoint Pixel = fieldCentre(*pMap, Field.X, Field.Y).toPoint();
+        return Frame.rect().contains(Pixel) && QColor(Frame.pixel(Pixel)) == endToEndSpriteColor(Field.Sprite);
+    };
+    testsupport::waitUntil(
+        [&] {
+            Frame = m_Window.grabWindow();
+            return std::all_of(std::begin(Fields), std::end(Fields), matches);
+        },
+        10000);
+    for (const auto& Field : Fields) {
+        const QPoint Pixel = fieldCentre(*pMap, Field.X, Field.Y).toPoint();
+        EXPECT_TRUE(matches(Field)) << Field.pWhat << ": " << qPrintable(QColor(Frame.pixel(Pixel)).name()) << " at "
+                                    << Pixel.x() << ", " << Pixel.y() << " instead of "
+                                    << qPrintable(endToEndSpriteColor(Field.Sprite).name());
+    }
+
+    // A left click on a free field three west and two north of the player walks there.
+    TEndToEndRecorder Routed;
+    QObject::connect(m_pClient->gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TEndToEndRecorder::handleGameAction);
+    // Frames go on meanwhile: the click must find the field it shows, whichever frame came last.
+    testsupport::processEventsFor(500);
+    const QPoint Free = fieldCentre(*pMap, CentreX - 3, CentreY - 2).toPoint();
+    QTest::mouseMove(&m_Window, Free);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Free);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
+    ASSERT_EQ(Routed.walks.size(), 1u);
+    EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
+}
