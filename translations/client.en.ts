@@ -4831,5 +4831,25 @@ Base: %2%</translation>
         <source>Don't show again</source>
         <translation>Don't show again</translation>
     </message>
+    <message id="premium_features_caption">
+        <source>Premium Features</source>
+        <translation>Premium Features</translation>
+    </message>
+    <message id="hide_premium_features_tooltip">
+        <source>Hide premium features</source>
+        <translation>Hide premium features</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>Show premium features</source>
+        <translation>Show premium features</translation>
+    </message>
+    <message id="premium_time_expires">
+        <source>Your premium time expires in %1 day. Renew it to keep your premium features.</source>
+        <translation>Your premium time expires in %1 day. Renew it to keep your premium features.</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>Your premium time expires in %1 days. Renew it to keep your premium features.</source>
+        <translation>Your premium time expires in %1 days. Renew it to keep your premium features.</translation>
+    </message>
 </context>
 </TS>
