@@ -16,6 +16,8 @@ QtObject {
     readonly property int sideBarPanelPaneBorderWidth: 2
     readonly property int sideBarPanelVerticalDistance: 4
     readonly property int sideBarPanelHorizontalBorderDistance: 6
+    // The column right of a panel's bars that holds their numbers.
+    readonly property int sideBarPanelRightSideWith: 42
     readonly property int marginUnrelated: 10
     readonly property int marginRelated: 5
 

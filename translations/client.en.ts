@@ -4595,6 +4595,14 @@ Base: %2%</translation>
         <source>If checked, a panel with your hit points, mana and conditions is shown beside the game window.</source>
         <translation>If checked, a panel with your hit points, mana and conditions is shown beside the game window.</translation>
     </message>
+    <message id="hp_mana_lenshelp_caption">
+        <source>Hit Points and Mana</source>
+        <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="hp_mana_lenshelp">
+        <source>The upper bar shows your hit points, the lower bar your mana; the number beside each bar is the current value. Right-click to switch the status bar or this panel on or off.</source>
+        <translation>The upper bar shows your hit points, the lower bar your mana; the number beside each bar is the current value. Right-click to switch the status bar or this panel on or off.</translation>
+    </message>
     <message id="optionsmenu_stay_logged_in">
         <source>Stay Logged In</source>
         <translation>Stay Logged In</translation>
