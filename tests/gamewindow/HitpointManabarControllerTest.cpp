@@ -52,6 +52,19 @@ protected:
         ASSERT_TRUE(QSignalSpy(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged).wait(1000));
     }
 
+    // The options announce a switched group one turn later.
+    void setOption(EClientOption Option, bool Value)
+    {
+        if (m_pOptions->getBoolOption(Option) == Value) {
+            return;
+        }
+        QSignalSpy Announced(m_pOptions.get(),
+            Option == EClientOption::statusPanelEnabled ? &zarno::config::TClientOptions::statusPanelEnabledChanged
+                                                        : &zarno::config::TClientOptions::statusBarEnabledChanged);
+        m_pOptions->setBoolOption(Option, Value);
+        ASSERT_TRUE(Announced.wait(1000));
+    }
+
     QQuickItem* attachPanelItem()
     {
         QQuickItem* pItem = zarno::qmlcomponents::createQuickItemFromUrl(
@@ -99,12 +112,12 @@ TEST_F(HitpointManabarControllerTest, OnlyTheValuesThatChangedAreAnnouncedAndThe
 
 TEST_F(HitpointManabarControllerTest, TheStatusPanelOptionShowsAndHidesThePanel)
 {
-    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    setOption(EClientOption::statusPanelEnabled, true);
     THitpointManabarController Controller { m_pOptions };
     EXPECT_TRUE(Controller.visible());
     QSignalSpy Visibility(&Controller, &THitpointManabarController::visibilityChanged);
 
-    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, false);
+    setOption(EClientOption::statusPanelEnabled, false);
     EXPECT_FALSE(Controller.visible());
     EXPECT_EQ(Visibility.count(), 1);
 
@@ -117,8 +130,8 @@ TEST_F(HitpointManabarControllerTest, TheStatusPanelOptionShowsAndHidesThePanel)
 TEST_F(HitpointManabarControllerTest, TheMenuSwitchesTheStatusBarAndThisPanelAndNeedsASession)
 {
     zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
-    m_pOptions->setBoolOption(EClientOption::statusBarEnabled, false);
-    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    setOption(EClientOption::statusBarEnabled, false);
+    setOption(EClientOption::statusPanelEnabled, true);
     m_pMenu->addEntry(QStringLiteral("earlier entry"));
 
     m_Controller.requestContextMenu();
@@ -135,7 +148,9 @@ TEST_F(HitpointManabarControllerTest, TheMenuSwitchesTheStatusBarAndThisPanelAnd
     EXPECT_FALSE(Entries.at(0)->checked());
     EXPECT_TRUE(Entries.at(1)->checked());
 
+    QSignalSpy PanelSwitched(m_pOptions.get(), &zarno::config::TClientOptions::statusPanelEnabledChanged);
     Q_EMIT Entries.at(1)->triggered();
+    ASSERT_TRUE(PanelSwitched.wait(1000));
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::statusPanelEnabled));
     EXPECT_FALSE(m_Controller.visible());
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::statusBarEnabled));
@@ -154,7 +169,7 @@ TEST_F(HitpointManabarControllerTest, TheBarsFillByTheLimitedFractionAndShowTheC
     const TCase Cases[] = { { 150, 100, 1.0 }, { 50, 100, 0.5 }, { 1, 3, 1.0 / 3.0 }, { 20, 0, 0.0 }, { -5, 100, 0.0 },
         { 7, -1, 0.0 } };
 
-    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    setOption(EClientOption::statusPanelEnabled, true);
     m_Controller.connectToGameSession(m_pSession);
     QQuickItem* pPanel = attachPanelItem();
     ASSERT_NE(pPanel, nullptr);
@@ -177,7 +192,7 @@ TEST_F(HitpointManabarControllerTest, TheBarsFillByTheLimitedFractionAndShowTheC
     EXPECT_EQ(pHitpointsBar->findChild<QQuickItem*>(QStringLiteral("energyBarValue"))->width(), 42.0);
 
     EXPECT_TRUE(pPanel->isVisible());
-    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, false);
+    setOption(EClientOption::statusPanelEnabled, false);
     EXPECT_FALSE(pPanel->isVisible());
 }
 
