@@ -6,6 +6,7 @@
 #include "game/IPlayerDataProvider.h"
 #include "gamewindow/NumberSearchTexts.h"
 #include "shared/DurationFormatting.h"
+#include "shared/ImageUrls.h"
 
 #include <QLocale>
 
@@ -170,7 +171,7 @@ QString skillEntryIconSource(int EntryType)
     default:
         return qtTrId("");
     }
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("skills-icons")).arg(Index);
+    return zarno::shared::skillIconUrl(Index);
 }
 
 QString buildSkillBonusBreakdown(const zarno::game::TSkillValue& Skill, const QString& Suffix)

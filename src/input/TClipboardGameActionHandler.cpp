@@ -2,7 +2,10 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "input/TGameActionCopyChatEntryToClipboard.h"
+#include "input/TGameActionCopyCreatureNameToClipboard.h"
 #include "input/TGameActionCopyTextToClipboard.h"
+#include "input/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "shared/TZarnoClipboardHelper.h"
 #include "shared/TZarnoUrlTools.h"
@@ -11,10 +14,10 @@ namespace zarno::input {
 
 namespace {
 
-constexpr int copyChatEntryActionType = 58;
-constexpr int copyCreatureNameActionType = 59;
+constexpr int copyChatEntryActionType = TGameActionCopyChatEntryToClipboard::Type;
+constexpr int copyCreatureNameActionType = TGameActionCopyCreatureNameToClipboard::Type;
 constexpr int copyTextActionType = 141;
-constexpr int copyTrustedTextActionType = 142;
+constexpr int copyTrustedTextActionType = TGameActionCopyTrustedTextToClipboard::Type;
 
 } // namespace
 

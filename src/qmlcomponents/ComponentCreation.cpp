@@ -1,6 +1,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 
 #include "qmlcomponents/QmlComponentsLogging.h"
+#include "qmlcomponents/QuickItemSearch.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -53,19 +54,6 @@ QQuickItem* createItemOfComponentCreation(const QUrl& Url, QQmlEngine* pEngine, 
     return pItem;
 }
 
-QQuickItem* findPlaceholderOfComponentCreation(QQuickItem* pItem)
-{
-    for (QQuickItem* pChild : pItem->childItems()) {
-        if (pChild->objectName() == QLatin1String("placeholder")) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = findPlaceholderOfComponentCreation(pChild)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QQuickItem* createQuickItemFromUrl(const QUrl& Url, QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pOwner)
@@ -87,7 +75,7 @@ QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObj
 QQuickItem* findPlaceholderItem(QObject* pRoot)
 {
     auto* pRootItem = qobject_cast<QQuickItem*>(pRoot);
-    return pRootItem != nullptr ? findPlaceholderOfComponentCreation(pRootItem) : nullptr;
+    return pRootItem != nullptr ? findDescendantItem(pRootItem, QStringLiteral("placeholder")) : nullptr;
 }
 
 } // namespace zarno::qmlcomponents

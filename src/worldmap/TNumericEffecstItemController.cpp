@@ -54,8 +54,8 @@ void TNumericEffecstItemController::setPosition(const QPoint& Position)
 {
     m_Position = Position;
     if (m_pItem) {
+        // The overlay sets the items right after the position, and that announces them with the new position.
         m_pItem->setPosition(Position);
-        Q_EMIT itemsChanged();
     }
 }
 

@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE double getEffectPercentForIndex(int Index) const;
     int itemCount() const;
 
-    // Stores the anchor point; a taken item moves there and the item is told to refresh.
+    // Stores the anchor point and moves a taken item there; the items set next tell it to refresh.
     void setPosition(const QPoint& Position);
     QPoint position() const { return m_Position; }
     void setItems(const std::vector<zarno::effects::TNumericalEffectOverlayEntry>& Items);
