@@ -1,6 +1,7 @@
 #include "cyclopedia/TProgressStorage.h"
 
 #include "cyclopedia/TExperienceChangeTracker.h"
+#include "shared/JsonValueReaders.h"
 
 #include <QJsonValue>
 #include <QVector2D>
@@ -16,12 +17,6 @@ const QString ProgressGaugeVisibleKey = QStringLiteral("desiredExperienceGaugeVi
 const QString ProgressGaugeTargetKey = QStringLiteral("experienceGaugeTargetValue");
 const QString ProgressGraphVisibleKey = QStringLiteral("desiredXPGraphVisible");
 const QString ProgressShowBaseXpKey = QStringLiteral("showBaseXp");
-
-bool progressBoolOf(const QJsonObject& Object, const QString& Key, bool Default)
-{
-    const QJsonValue Value = Object.value(Key);
-    return Value.isBool() ? Value.toBool() : Default;
-}
 
 } // namespace
 
@@ -51,11 +46,11 @@ QJsonObject TProgressStorage::toJson() const
 void TProgressStorage::fromJson(const QJsonObject& Object)
 {
     m_Configuration = Object;
-    m_DesiredExperienceGaugeVisible = progressBoolOf(Object, ProgressGaugeVisibleKey, true);
-    const QJsonValue Target = Object.value(ProgressGaugeTargetKey);
-    m_ExperienceGaugeTargetValue = Target.isDouble() ? std::clamp(Target.toDouble(), 0.1, 999999999.9) : 100.0;
-    m_DesiredXpGraphVisible = progressBoolOf(Object, ProgressGraphVisibleKey, true);
-    m_ShowBaseXp = progressBoolOf(Object, ProgressShowBaseXpKey, false);
+    m_DesiredExperienceGaugeVisible = ::shared::jsonGetBool(Object, ProgressGaugeVisibleKey, true);
+    m_ExperienceGaugeTargetValue
+        = ::shared::jsonGetDoubleClamped(Object, ProgressGaugeTargetKey, 0.1, 999999999.9, 100.0);
+    m_DesiredXpGraphVisible = ::shared::jsonGetBool(Object, ProgressGraphVisibleKey, true);
+    m_ShowBaseXp = ::shared::jsonGetBool(Object, ProgressShowBaseXpKey, false);
 }
 
 void TProgressStorage::resetProgress()

@@ -13,6 +13,7 @@
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "input/TGameActionCopyTextToClipboard.h"
 #include "shared/DateTimeFormatting.h"
+#include "shared/DurationFormatting.h"
 #include "shared/IClockService.h"
 
 #include <QDateTime>
@@ -117,10 +118,7 @@ void TPartyHuntWidgetController::setPremiumTimeStorage(
 
 QString TPartyHuntWidgetController::sessionLengthString() const
 {
-    const quint32 Minutes = sessionLengthSeconds() / 60;
-    return QStringLiteral("%1:%2h")
-        .arg(Minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(Minutes % 60, 2, 10, QLatin1Char('0'));
+    return zarno::shared::formatHoursMinutes(sessionLengthSeconds()) + QLatin1Char('h');
 }
 
 QString TPartyHuntWidgetController::lootTypeString() const
