@@ -2,6 +2,7 @@
 
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/EWidgetType.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "qmlcomponents/ComponentCreation.h"
 
@@ -26,6 +27,7 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
     // The move request may cross a queued connection.
     qRegisterMetaType<TSidebarWidgetControllerBase*>();
     qRegisterMetaType<TSidebarID>("zarno::gamewindow::TSidebarID");
+    registerWidgetTypeMetaType();
 
     m_pWidgetQuickItem = zarno::qmlcomponents::createQuickItemFromUrl(QmlUrl, pQmlEngine, nullptr, this);
 
