@@ -44,6 +44,7 @@
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
+#include "container/TContainerProtocolMessageHandler.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreaturesGameActionHandler.h"
@@ -58,6 +59,7 @@
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "input/TGenericChatGameActionProvider.h"
 #include "input/TGenericObjectGameActionProvider.h"
 #include "store/TStoreStorage.h"
@@ -86,6 +88,7 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 #include "worldmap/TAmbientLightStorage.h"
@@ -899,6 +902,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pPlayerTradeProtocolMessageHandler
         = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(m_pPlayerTradeStorage);
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+    m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>();
+    m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
@@ -1085,6 +1091,35 @@ void TGameSessionBase::connectProtocolMessageHandlers()
 
     connectWorldMapMessages();
     connectVipAndUnjustifiedPointsMessages();
+    connectSidebarWidgetRequests();
+}
+
+void TGameSessionBase::connectSidebarWidgetRequests()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TNPCTrade = zarno::trade::TNPCTradeProtocolMessageHandler;
+    if (const auto* pNPCTrade = m_pNPCTradeProtocolMessageHandler.get()) {
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedNPCOfferMessage, pNPCTrade, &TNPCTrade::handleNPCOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade,
+            &TNPCTrade::handleCloseNPCTradeMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
+    }
+    using TContainer = zarno::container::TContainerProtocolMessageHandler;
+    if (const auto* pContainer = m_pContainerProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchResultMessage, pContainer,
+            &TContainer::handleDepotSearchResultMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchDetailListMessage, pContainer,
+            &TContainer::handleDepotSearchDetailListMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseDepotSearchMessage, pContainer,
+            &TContainer::handleCloseDepotSearchMessage);
+    }
+    using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
+    if (const auto* pImbuing = m_pImbuingProtocolMessageHandler.get()) {
+        QObject::connect(pImbuing, &TImbuing::sendTrackImbuementsMessage, pQueue,
+            &TProtocolMessageQueue::sendTrackImbuementsMessage);
+    }
 }
 
 void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()

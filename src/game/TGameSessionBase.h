@@ -192,6 +192,8 @@ protected:
     // The VIP list's client messages; live sessions only.
     void connectVipSends();
     void connectVipAndUnjustifiedPointsMessages();
+    // The server's requests for the NPC trade and depot search widgets; the imbuement tracker's reports.
+    void connectSidebarWidgetRequests();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

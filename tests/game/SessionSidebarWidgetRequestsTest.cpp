@@ -1,0 +1,106 @@
+#include "config/TClientOptions.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "game/TGameserverGameSession.h"
+#include "game/TGameserverGameSessionMetaInfo.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_progression.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "support/TFakeLoginDecoder.h"
+#include "support/TManualClock.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <vector>
+
+using zarno::protobuf::protocol::GameclientMessage;
+using zarno::protocol::TProtocolMessageQueue;
+
+namespace {
+
+std::shared_ptr<zarno::game::TGameserverGameSession> makeSidebarRequestSession()
+{
+    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
+        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
+        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
+    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
+    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
+    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
+    pSession->initialize(pDescription);
+    return pSession;
+}
+
+} // namespace
+
+// The server's messages reach the handlers and become the open and close requests of the sidebar's widgets.
+TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
+{
+    const auto pSession = makeSidebarRequestSession();
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    const auto pNPCTrade = pSession->getNPCTradeProtocolMessageHandler();
+    const auto pContainer = pSession->getContainerProtocolMessageHandler();
+    ASSERT_NE(pNPCTrade, nullptr);
+    ASSERT_NE(pContainer, nullptr);
+    QSignalSpy OpenNPCTrade(pNPCTrade.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget);
+    QSignalSpy CloseNPCTrade(
+        pNPCTrade.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget);
+    QSignalSpy OpenDepotSearch(
+        pContainer.get(), &zarno::container::TContainerProtocolMessageHandler::requestOpenDepotSearchWidget);
+    QSignalSpy CloseDepotSearch(
+        pContainer.get(), &zarno::container::TContainerProtocolMessageHandler::requestCloseDepotSearchWidget);
+    const auto counts = [&] {
+        return std::vector<int> { static_cast<int>(OpenNPCTrade.count()), static_cast<int>(CloseNPCTrade.count()),
+            static_cast<int>(OpenDepotSearch.count()), static_cast<int>(CloseDepotSearch.count()) };
+    };
+
+    struct TRequestCase
+    {
+        const char* pMessage;
+        std::function<void()> Receive;
+        std::vector<int> ExpectedCounts;
+    };
+    const std::vector<TRequestCase> Cases = {
+        { "NPC offer", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 1, 0, 0, 0 } },
+        { "a second NPC offer asks again", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 2, 0, 0, 0 } },
+        { "close NPC trade", [&] { Q_EMIT pQueue->receivedCloseNPCTradeMessage({}); }, { 2, 1, 0, 0 } },
+        { "death", [&] { Q_EMIT pQueue->receivedDeadMessage({}); }, { 2, 2, 0, 0 } },
+        { "depot search result", [&] { Q_EMIT pQueue->receivedDepotSearchResultMessage({}); }, { 2, 2, 1, 0 } },
+        { "depot search detail list", [&] { Q_EMIT pQueue->receivedDepotSearchDetailListMessage({}); },
+            { 2, 2, 2, 0 } },
+        { "close depot search", [&] { Q_EMIT pQueue->receivedCloseDepotSearchMessage({}); }, { 2, 2, 2, 1 } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pMessage);
+        Case.Receive();
+        EXPECT_EQ(counts(), Case.ExpectedCounts);
+    }
+}
+
+TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
+{
+    const auto pSession = makeSidebarRequestSession();
+    std::vector<std::shared_ptr<GameclientMessage>> Sent;
+    QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
+    const auto pImbuing = pSession->getImbuingProtocolMessageHandler();
+    ASSERT_NE(pImbuing, nullptr);
+
+    pImbuing->trackImbuements(true);
+    pImbuing->trackImbuements(false);
+    ASSERT_EQ(Sent.size(), 2U);
+    const auto& Payload = zarno::protobuf::protocol::GameclientMessageTrackImbuements::payload;
+    ASSERT_TRUE(Sent[0]->HasExtension(Payload));
+    ASSERT_TRUE(Sent[1]->HasExtension(Payload));
+    EXPECT_TRUE(Sent[0]->GetExtension(Payload).has_enabled());
+    EXPECT_TRUE(Sent[0]->GetExtension(Payload).enabled());
+    EXPECT_TRUE(Sent[1]->GetExtension(Payload).has_enabled());
+    EXPECT_FALSE(Sent[1]->GetExtension(Payload).enabled());
+}

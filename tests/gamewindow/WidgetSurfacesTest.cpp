@@ -1,0 +1,390 @@
+#include "TWidgetTestSession.h"
+
+#include "../support/TManualClock.h"
+
+#include "config/TSidebarOptions.h"
+#include "game/TPremiumTimeStorage.h"
+#include "gamewindow/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/TBossTrackerWidgetController.h"
+#include "gamewindow/TCreatureTrackerSortProxyModel.h"
+#include "gamewindow/TCreatureTrackerWidgetController.h"
+#include "gamewindow/TDamageInputWidgetController.h"
+#include "gamewindow/TDepotSearchWidgetController.h"
+#include "gamewindow/THuntingSessionWidgetController.h"
+#include "gamewindow/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/TImbuementTrackerWidgetController.h"
+#include "gamewindow/TImpactWidgetController.h"
+#include "gamewindow/TLootAndWasteWidgetController.h"
+#include "gamewindow/TLootTrackingWidgetController.h"
+#include "gamewindow/TNPCTradeController.h"
+#include "gamewindow/TPreyWidgetController.h"
+#include "gamewindow/TQuestTrackerWidgetController.h"
+#include "gamewindow/TVipWidgetController.h"
+#include "input/TEventFilterManager.h"
+#include "input/TGameActionOpenStore.h"
+#include "input/TGameActionToggleWidget.h"
+#include "input/TMouseControlTable.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace zarno::gamewindow;
+using zarno::config::TSidebarOptions;
+
+namespace {
+
+// What a case needs from the test: the engine, the window's item and the shared inputs of the widgets manager.
+struct TWidgetSurfaceInputs
+{
+    QQmlEngine* pEngine = nullptr;
+    QQuickItem* pWindowItem = nullptr;
+    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable;
+    std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager;
+};
+
+// Writes one widget's stored size into a character's sidebar options; reading is the same pair of fields.
+using TStoreSize = std::function<void(TSidebarOptions&, int ContentHeight, bool Maximized)>;
+
+template <typename TOptions>
+TStoreSize storeSizeWith(const TOptions& (TSidebarOptions::*Get)() const, void (TSidebarOptions::*Set)(const TOptions&))
+{
+    return [Get, Set](TSidebarOptions& Options, int ContentHeight, bool Maximized) {
+        TOptions Record = (Options.*Get)();
+        Record.contentHeight = ContentHeight;
+        Record.contentMaximized = Maximized;
+        (Options.*Set)(Record);
+    };
+}
+
+struct TWidgetSurfaceCase
+{
+    const char* pName;
+    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetSurfaceInputs&)> Create;
+    TStoreSize StoreSize;
+};
+
+std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
+{
+    using TInputs = TWidgetSurfaceInputs;
+    return {
+        { "vip",
+            [](const TInputs& In) {
+                return std::make_unique<TVipWidgetController>(In.pMouseControlTable, In.pEngine, In.pWindowItem);
+            },
+            storeSizeWith(&TSidebarOptions::getVipWidgetOptions, &TSidebarOptions::setVipWidgetOptions) },
+        { "prey", [](const TInputs& In) { return std::make_unique<TPreyWidgetController>(In.pWindowItem, In.pEngine); },
+            storeSizeWith(&TSidebarOptions::getPreyWidgetOptions, &TSidebarOptions::setPreyWidgetOptions) },
+        { "quest tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TQuestTrackerWidgetController>(In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getQuestTrackerWidgetOptions, &TSidebarOptions::setQuestTrackerWidgetOptions) },
+        { "bestiary tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TCreatureTrackerWidgetController>(In.pWindowItem, In.pEngine,
+                    TCreatureTrackerWidgetController::Bestiary, new TCreatureTrackerSortProxyModel());
+            },
+            storeSizeWith(
+                &TSidebarOptions::getBestiaryTrackerWidgetOptions, &TSidebarOptions::setBestiaryTrackerWidgetOptions) },
+        { "bosstiary tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TCreatureTrackerWidgetController>(In.pWindowItem, In.pEngine,
+                    TCreatureTrackerWidgetController::Bosstiary, new TCreatureTrackerSortProxyModel());
+            },
+            storeSizeWith(&TSidebarOptions::getBosstiaryTrackerWidgetOptions,
+                &TSidebarOptions::setBosstiaryTrackerWidgetOptions) },
+        { "boss cooldowns",
+            [](const TInputs& In) {
+                return std::make_unique<TBossTrackerWidgetController>(
+                    In.pWindowItem, In.pEngine, In.pEventFilterManager);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getBossTrackerWidgetOptions, &TSidebarOptions::setBossTrackerWidgetOptions) },
+        { "loot tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TLootTrackingWidgetController>(In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getLootTrackerWidgetOptions, &TSidebarOptions::setLootTrackerWidgetOptions) },
+        { "loot analyser",
+            [](const TInputs& In) {
+                return std::make_unique<TLootAndWasteWidgetController>(
+                    TLootAndWasteWidgetController::Loot, In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getLootAnalyserWidgetOptions, &TSidebarOptions::setLootAnalyserWidgetOptions) },
+        { "waste analyser",
+            [](const TInputs& In) {
+                return std::make_unique<TLootAndWasteWidgetController>(
+                    TLootAndWasteWidgetController::Waste, In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getWasteAnalyserWidgetOptions, &TSidebarOptions::setWasteAnalyserWidgetOptions) },
+        { "impact analyser",
+            [](const TInputs& In) { return std::make_unique<TImpactWidgetController>(In.pWindowItem, In.pEngine); },
+            storeSizeWith(
+                &TSidebarOptions::getImpactAnalyserWidgetOptions, &TSidebarOptions::setImpactAnalyserWidgetOptions) },
+        { "damage input analyser",
+            [](const TInputs& In) {
+                return std::make_unique<TDamageInputWidgetController>(In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(&TSidebarOptions::getDamageInputAnalyserWidgetOptions,
+                &TSidebarOptions::setDamageInputAnalyserWidgetOptions) },
+        { "hunting session analyser",
+            [](const TInputs& In) {
+                return std::make_unique<THuntingSessionWidgetController>(In.pWindowItem, In.pEngine, nullptr);
+            },
+            storeSizeWith(&TSidebarOptions::getHuntingSessionAnalyserWidgetOptions,
+                &TSidebarOptions::setHuntingSessionAnalyserWidgetOptions) },
+        { "analytics selector",
+            [](const TInputs& In) {
+                return std::make_unique<TAnalyticsSelectorWidgetController>(In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(&TSidebarOptions::getAnalyticsSelectorWidgetOptions,
+                &TSidebarOptions::setAnalyticsSelectorWidgetOptions) },
+        { "imbuement tracker",
+            [](const TInputs& In) {
+                return std::make_unique<TImbuementTrackerWidgetController>(
+                    In.pWindowItem, In.pEngine, new TImbuedObjectsSortFilterProxyModel());
+            },
+            storeSizeWith(&TSidebarOptions::getImbuementTrackerWidgetOptions,
+                &TSidebarOptions::setImbuementTrackerWidgetOptions) },
+        { "NPC trade",
+            [](const TInputs& In) {
+                return std::make_unique<TNPCTradeController>(
+                    In.pWindowItem, In.pEngine, In.pEventFilterManager, nullptr);
+            },
+            storeSizeWith(&TSidebarOptions::getNpcTradeOptions, &TSidebarOptions::setNpcTradeOptions) },
+        { "depot search",
+            [](const TInputs& In) {
+                return std::make_unique<TDepotSearchWidgetController>(
+                    In.pMouseControlTable, In.pEventFilterManager, nullptr, In.pWindowItem, In.pEngine);
+            },
+            storeSizeWith(
+                &TSidebarOptions::getDepotSearchWidgetOptions, &TSidebarOptions::setDepotSearchWidgetOptions) },
+    };
+}
+
+class WidgetSurfacesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override { m_pSession->giveCharacterConfiguration(); }
+
+    TWidgetSurfaceInputs inputs()
+    {
+        return { &m_Engine, m_Window.contentItem(), std::make_shared<zarno::input::TMouseControlTable>(),
+            m_pEventFilterManager };
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager
+        = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    std::shared_ptr<gamewindowtest::TWidgetTestSession> m_pSession
+        = std::make_shared<gamewindowtest::TWidgetTestSession>();
+};
+
+// Repeater delegates hang in the item tree, not among the QObject children.
+QQuickItem* findItemNamed(QQuickItem* pRoot, const QString& Name)
+{
+    if (pRoot->objectName() == Name) {
+        return pRoot;
+    }
+    for (auto* pChild : pRoot->childItems()) {
+        if (auto* pFound = findItemNamed(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+std::string optionsJson(const TSidebarOptions& Options)
+{
+    return QJsonDocument(Options.toJson()).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+// Every widget: its document loads and knows its controller, the stored size comes back minimized, maximizing
+// restores it, and a save writes exactly the widget's own record, nobody else's.
+TEST_F(WidgetSurfacesTest, EachWidgetLoadsAppliesAndSavesOnlyItsOwnStoredSize)
+{
+    for (const auto& Case : widgetSurfaceCases()) {
+        SCOPED_TRACE(Case.pName);
+        const auto pWidget = Case.Create(inputs());
+        auto* pItem = pWidget->widgetQuickItem();
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->property("widgetController").value<QObject*>(), pWidget.get());
+        EXPECT_FALSE(pItem->property("caption").toString().isEmpty());
+
+        auto& Options = *m_pSession->pSidebarOptions;
+        Options.fromJson(TSidebarOptions().toJson());
+        Case.StoreSize(Options, 120, false);
+        pWidget->connectToGameSession(m_pSession);
+        const int MinimizedHeight = pItem->property("height").toInt();
+        EXPECT_FALSE(pWidget->isMaximized());
+        EXPECT_EQ(pWidget->maximizedContentHeight(), 120);
+        EXPECT_EQ(pItem->property("maximizedHeight").toInt(), 120 + MinimizedHeight);
+
+        pWidget->setMaximized(true);
+        EXPECT_EQ(pItem->property("height").toInt(), 120 + MinimizedHeight);
+        pWidget->saveWidgetOptions();
+        TSidebarOptions Expected;
+        Expected.fromJson(TSidebarOptions().toJson());
+        Case.StoreSize(Expected, 120, true);
+        EXPECT_EQ(optionsJson(Options), optionsJson(Expected));
+
+        // Without a session the widget keeps nothing and saving writes nowhere.
+        pWidget->connectToGameSession(nullptr);
+        pWidget->saveWidgetOptions();
+        EXPECT_EQ(optionsJson(Options), optionsJson(Expected));
+    }
+}
+
+TEST_F(WidgetSurfacesTest, TheSelectorsButtonsToggleTheirAnalysersAndTheHuntingSessionNeedsPremium)
+{
+    TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&Selector, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+    const auto toggledType = [&Published]() -> int {
+        const auto pToggle = std::dynamic_pointer_cast<zarno::input::TGameActionToggleWidget>(Published.back());
+        return pToggle ? pToggle->widgetId() : -1;
+    };
+
+    const std::vector<std::pair<void (TAnalyticsSelectorWidgetController::*)(), int>> Buttons = {
+        { &TAnalyticsSelectorWidgetController::lootTrackerButtonClicked, 14 },
+        { &TAnalyticsSelectorWidgetController::lootAnalyserButtonClicked, 16 },
+        { &TAnalyticsSelectorWidgetController::wasteAnalyserButtonClicked, 17 },
+        { &TAnalyticsSelectorWidgetController::impactAnalyserButtonClicked, 18 },
+        { &TAnalyticsSelectorWidgetController::damageInputAnalyserButtonClicked, 19 },
+        { &TAnalyticsSelectorWidgetController::progressAnalyserButtonClicked, 15 },
+        { &TAnalyticsSelectorWidgetController::partyHuntAnalyserButtonClicked, 22 },
+        { &TAnalyticsSelectorWidgetController::bossTrackerButtonClicked, 13 },
+    };
+    for (const auto& [Click, Type] : Buttons) {
+        (Selector.*Click)();
+        ASSERT_FALSE(Published.empty());
+        EXPECT_EQ(toggledType(), Type);
+        EXPECT_EQ(Published.back()->type(), 72);
+    }
+
+    // No premium storage, then a free player: the store's premium time category, never the widget.
+    zarno::store::TStoreOpenParameters StoreTarget;
+    StoreTarget.kind = 1;
+    StoreTarget.categoryKind = 0;
+    const auto pPremium
+        = std::make_shared<zarno::game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
+    for (int Attempt = 0; Attempt < 2; ++Attempt) {
+        Published.clear();
+        Selector.huntingSessionAnalyserButtonClicked();
+        ASSERT_EQ(Published.size(), 1U);
+        const auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(Published[0]);
+        ASSERT_NE(pStore, nullptr);
+        EXPECT_EQ(pStore->parameters(), StoreTarget);
+        EXPECT_FALSE(Selector.isPremium());
+        Selector.setPremiumTimeStorage(pPremium);
+    }
+
+    QSignalSpy PremiumChanged(&Selector, &TAnalyticsSelectorWidgetController::premiumTimeChanged);
+    pPremium->setPremiumTime(true, 0);
+    EXPECT_EQ(PremiumChanged.count(), 1);
+    ASSERT_TRUE(Selector.isPremium());
+    Published.clear();
+    Selector.huntingSessionAnalyserButtonClicked();
+    ASSERT_EQ(Published.size(), 1U);
+    EXPECT_EQ(toggledType(), 20);
+}
+
+TEST_F(WidgetSurfacesTest, TheSelectorLightsExactlyTheButtonOfAVisibleAnalyser)
+{
+    TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
+    const std::vector<std::pair<EWidgetType, const char*>> Flags = {
+        { BOSS_COOLDOWNS, "bossTrackerVisible" },
+        { LOOT_TRACKER, "lootTrackerVisible" },
+        { XP_ANALYSER, "progressAnalyserVisible" },
+        { LOOT_ANALYSER, "lootAnalyserVisible" },
+        { WASTE_ANALYSER, "wasteAnalyserVisible" },
+        { IMPACT_ANALYSER, "impactAnalyserVisible" },
+        { DAMAGE_INPUT_ANALYSER, "damageInputAnalyserVisible" },
+        { HUNTING_SESSION_ANALYSER, "huntingSessionAnalyserVisible" },
+        { PARTY_HUNT_ANALYSER, "partyHuntAnalyserVisible" },
+    };
+    const auto litFlags = [&Selector, &Flags]() {
+        QStringList Lit;
+        for (const auto& Flag : Flags) {
+            if (Selector.property(Flag.second).toBool()) {
+                Lit.append(QString::fromLatin1(Flag.second));
+            }
+        }
+        return Lit;
+    };
+    QSignalSpy Changed(&Selector, &TAnalyticsSelectorWidgetController::widgetVisibilityChanged);
+    for (const auto& Flag : Flags) {
+        SCOPED_TRACE(Flag.second);
+        Selector.onWidgetVisible(Flag.first);
+        EXPECT_EQ(litFlags(), QStringList { QString::fromLatin1(Flag.second) });
+        Selector.onWidgetHidden(Flag.first);
+        EXPECT_TRUE(litFlags().isEmpty());
+    }
+    EXPECT_EQ(Changed.count(), 2 * static_cast<int>(Flags.size()));
+
+    // Widgets without a button of the selector change nothing and announce nothing.
+    Changed.clear();
+    for (const auto Other : { SKILLS, VIP, ANALYTICS_SELECTOR, IMBUEMENT_TRACKER }) {
+        Selector.onWidgetVisible(Other);
+    }
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_TRUE(litFlags().isEmpty());
+}
+
+TEST_F(WidgetSurfacesTest, TheSelectorsButtonsInItsDocumentReachTheController)
+{
+    TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&Selector, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+    auto* pButton = findItemNamed(Selector.widgetQuickItem(), QStringLiteral("bossTrackerButton"));
+    ASSERT_NE(pButton, nullptr);
+    QMetaObject::invokeMethod(pButton, "clicked");
+    ASSERT_EQ(Published.size(), 1U);
+    const auto pToggle = std::dynamic_pointer_cast<zarno::input::TGameActionToggleWidget>(Published[0]);
+    ASSERT_NE(pToggle, nullptr);
+    EXPECT_EQ(pToggle->widgetId(), BOSS_COOLDOWNS);
+}
+
+TEST_F(WidgetSurfacesTest, TheImbuedObjectsStaySortedOnTheFirstColumnAscendingAndFollowTheirModel)
+{
+    TImbuedObjectsSortFilterProxyModel Proxy;
+    EXPECT_TRUE(Proxy.dynamicSortFilter());
+    EXPECT_EQ(Proxy.sortColumn(), 0);
+    EXPECT_EQ(Proxy.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(Proxy.sourceModel(), &Proxy.imbuedObjectsModel());
+
+    Proxy.imbuedObjectsModel().updateWithTimestamp(5000);
+    EXPECT_EQ(Proxy.imbuedObjectsModel().lastUpdateTime(), 5000);
+
+    TCreatureTrackerSortProxyModel CreatureProxy;
+    EXPECT_EQ(CreatureProxy.sortColumn(), 0);
+    EXPECT_EQ(CreatureProxy.sourceModel(), &CreatureProxy.creatureTrackerModel());
+    CreatureProxy.creatureTrackerModel().updateWithTimestamp(7000);
+    EXPECT_EQ(CreatureProxy.creatureTrackerModel().currentTime(), 7000);
+}
