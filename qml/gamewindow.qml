@@ -67,6 +67,8 @@ Item {
 
     Item {
         objectName: "leftActionBars"
+        // The action-bar manager of this place.
+        property var controller: null
         anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: bottomActionBars.top }
         width: 0
         onWidthChanged: gameWindow.reportStatusActionBarWidth()
@@ -169,12 +171,16 @@ Item {
     Item {
         id: bottomActionBars
         objectName: "bottomActionBars"
+        // The action-bar manager of this place.
+        property var controller: null
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: parent.bottom }
         height: 0
     }
 
     Item {
         objectName: "rightActionBars"
+        // The action-bar manager of this place.
+        property var controller: null
         anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: bottomActionBars.top }
         width: 0
         onWidthChanged: gameWindow.reportStatusActionBarWidth()

@@ -35,8 +35,10 @@
 #include "game/TSessiondumpGameSessionMetaInfo.h"
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TBugReportDialogController.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
+#include "gamewindow/TChatController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
@@ -54,6 +56,8 @@
 #include "gamewindow/TStatusBarController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTextCopyController.h"
+#include "gamewindow/TTutorialOverlayController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -72,13 +76,17 @@
 #include "input/TPlayerMovementInputInterpreter.h"
 #include "input/TRecordKeyboardShortcutHandler.h"
 #include "minimap/TMinimapDiskIOAsync.h"
+#include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TOlderMinimapImporter.h"
+#include "news/TEventsStorage.h"
+#include "news/TEventsUploader.h"
 #include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/TLenshelpManager.h"
 #include "qmlcomponents/TSoundHelperService.h"
+#include "screenshot/TScreenshotManager.h"
 #include "sessiondump/TSessiondumpCatalog.h"
 #include "shared/LauncherHelpers.h"
 #include "shared/QNetworkAccessManagerWrapper.h"
@@ -88,6 +96,7 @@
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "shared/TCrashReportSender.h"
+#include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "shared/TZarnoClipboardHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
@@ -173,6 +182,8 @@ void TGameClient::start(int StartMode)
 void TGameClient::initialize()
 {
     TGameClientBase::initialize();
+    m_pMinimapMarkerGameActionHandler
+        = std::make_shared<zarno::minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
     m_pMinimapTileDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
     m_framePacingTimer.setTimerType(Qt::PreciseTimer);
     m_framePacingTimer.setSingleShot(true);
@@ -211,7 +222,6 @@ void TGameClient::initializeServices()
     m_pChatModeManager = std::make_shared<zarno::chat::TChatModeManager>();
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
         &zarno::chat::TChatModeManager::onCurrentGamesessionDisconnected);
-    gameActionRouter()->registerGameActionHandler(m_pChatModeManager);
     m_pClockService = createClockService();
     m_pFrameStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(10, m_pClockService);
     m_pNextFrameTimestampPredictor = std::make_shared<zarno::worldmap::TNextFrameTimestampPredictor>(m_pClockService);
@@ -231,11 +241,8 @@ void TGameClient::initializeServices()
     m_pItemPriceStorage
         = std::make_shared<zarno::cyclopedia::TItemPriceStorage>(m_pAppearancesManager, m_pPremiumTimeStorage);
     m_pOpenWebsiteGameActionHandler = std::make_shared<zarno::input::TOpenWebsiteGameActionHandler>(config());
-    gameActionRouter()->registerGameActionHandler(m_pOpenWebsiteGameActionHandler);
     m_pClipboardGameActionHandler = std::make_shared<zarno::input::TClipboardGameActionHandler>(
         m_pZarnoClipboardHelper, m_pClientOptions, m_pZarnoUrlTools);
-    gameActionRouter()->registerGameActionPublisher(m_pClipboardGameActionHandler);
-    gameActionRouter()->registerGameActionHandler(m_pClipboardGameActionHandler);
     m_pNewsStorage = std::make_shared<zarno::news::TNewsStorage>(m_pClockService);
     applyProcessWideSettings();
     zarno::gamewindow::TDialogStackController::setInstance(
@@ -247,8 +254,6 @@ void TGameClient::initializeKeyboardServices()
 {
     m_pKeyboardShortcutHandler = std::make_shared<zarno::input::TKeyboardShortcutHandler>(
         m_pClientOptions, m_pChatModeManager, m_pClockService, m_pSpellInfoStorage.get());
-    gameActionRouter()->registerGameActionPublisher(m_pKeyboardShortcutHandler);
-    gameActionRouter()->registerGameActionHandler(m_pKeyboardShortcutHandler);
     m_pRecordKeyboardShortcutHandler = std::make_shared<zarno::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<zarno::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
@@ -387,6 +392,11 @@ void TGameClient::assembleGameWindow()
 
     QQuickItem* pDialogPlaceholder
         = zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("dialogPlaceholder"));
+    // A dialog that takes the keyboard takes it from the chat input, and gives it back when it is done.
+    connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::requestDialogFocus,
+        m_pGameWindowController.get(), &zarno::gamewindow::TGameWindowController::releaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::releaseDialogFocus,
+        m_pGameWindowController.get(), &zarno::gamewindow::TGameWindowController::bindFocusToChatInput);
     if (pWindow != nullptr) {
         connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
             Qt::DirectConnection);
@@ -405,43 +415,121 @@ void TGameClient::assembleGameWindow()
     const auto pContextMenu = std::make_shared<zarno::gamewindow::TContextMenuController>(
         m_pQmlEngine, pWindow != nullptr ? pWindow->contentItem() : nullptr, m_pEventFilterManager);
     zarno::gamewindow::TContextMenuController::setInstance(pContextMenu);
-    gameActionRouter()->registerGameActionPublisher(pContextMenu);
-    gameActionRouter()->registerGameActionHandler(pContextMenu);
     m_pLenshelpManager = std::make_shared<zarno::qmlcomponents::TLenshelpManager>(
         m_pQmlEngine, zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("mainFrame")));
-    gameActionRouter()->registerGameActionHandler(m_pLenshelpManager);
     createMapWindow();
+    createChatAndActionBars(pDialogPlaceholder);
     m_pCooldownBarController = std::make_shared<zarno::gamewindow::TCooldownBarController>(
         m_pSpellInfoStorage.get(), m_pGameWindowController->findItem(QStringLiteral("cooldownBar")));
     m_pCooldownBarController->setGameSession(m_pPrimaryGameSession);
 
-    createAccountCreationDialog(pDialogPlaceholder);
-    createMessageDialogs(pDialogPlaceholder);
     createLoginStateMachine(pDialogPlaceholder);
-    m_pCharacterTradeDialogController
-        = std::make_shared<zarno::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    createDialogRows1To14(pDialogPlaceholder);
+    createEventSchedule();
+    createDialogRows15To17(pDialogPlaceholder);
+    connectEventSchedule();
+    createMessageDialogs(pDialogPlaceholder);
+    createDialogRows18To20(pDialogPlaceholder);
+    createDialogRows21To23(pDialogPlaceholder);
     m_pFpsLatencyIndicatorController
         = std::make_shared<zarno::gamewindow::TFPSLatencyIndicatorController>(clientOptions());
     m_pFpsLatencyIndicatorController->setIndicatorItem(
         zarno::qmlcomponents::findDescendantItem(pGameWindowItem, QStringLiteral("zarnoFpsLatencyIndicator")));
-    m_pDeathDialogController
-        = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pCrashReportDialogController
-        = std::make_shared<zarno::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    connect(m_pCrashReportDialogController.get(),
-        &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
-        &TGameClient::onSendCrashReportRequested);
+    createDialogRows24To28(pDialogPlaceholder);
+    createDialogRows29To32(pDialogPlaceholder);
+    m_pTutorialOverlayController = std::make_shared<zarno::gamewindow::TTutorialOverlayController>(m_pQmlEngine,
+        m_pGameWindowController->findItem(QStringLiteral("tutorialOverlay")),
+        qobject_cast<QQuickItem*>(m_pPlaceholderItem), m_pEventFilterManager);
+    createDialogRows33To39(pDialogPlaceholder);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
-    createSmallGameWindowControllers(pDialogPlaceholder);
+    createScreenshotManager(pWindow);
     connectGameWindowToRouter();
+    restoreActionBarConfigurations();
     showStartNotices();
     offerPendingCrashReport();
+    m_pEventsUploader->requestUpdate();
     // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
     offerAccountOrWarnAboutSystem();
 }
 
-void TGameClient::createSmallGameWindowControllers(QQuickItem* pDialogPlaceholder)
+void TGameClient::createChatAndActionBars(QQuickItem* pDialogPlaceholder)
+{
+    // The client outlives the console: the mouse table is lent, not shared.
+    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
+        std::shared_ptr<void>(), &m_mouseControlTable);
+    const quint32 MaxChatInputHistoryLength = config()
+        ? config()->getUnsignedWithMinimum(QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1)
+        : 1000;
+    m_pChatController = std::make_shared<zarno::gamewindow::TChatController>(MaxChatInputHistoryLength,
+        pDialogPlaceholder, m_pGameWindowController->findItem(QStringLiteral("chat")), m_pQmlEngine, clientOptions(),
+        pMouseControlTable, zarnoFileSystemHelper(), m_pClockService, m_pZarnoUrlTools, m_pChatModeManager);
+    connect(m_pWhiteBlacklist.get(), &zarno::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
+        &zarno::gamewindow::TChatController::onMessageFiltered);
+    m_pChatController->setGameSession(m_pPrimaryGameSession);
+
+    using zarno::gamewindow::TActionBarManager;
+    const auto makeManager = [this, pDialogPlaceholder](const QString& ItemName, int Position) {
+        auto pManager = std::make_shared<TActionBarManager>(m_pGameWindowController->findItem(ItemName), m_pQmlEngine,
+            pDialogPlaceholder, clientOptions(), m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get(), Position);
+        pManager->setGameSession(m_pPrimaryGameSession);
+        return pManager;
+    };
+    m_pBottomActionBarManager = makeManager(QStringLiteral("bottomActionBars"), TActionBarManager::Bottom);
+    m_pLeftActionBarManager = makeManager(QStringLiteral("leftActionBars"), TActionBarManager::Left);
+    m_pRightActionBarManager = makeManager(QStringLiteral("rightActionBars"), TActionBarManager::Right);
+}
+
+void TGameClient::createEventSchedule()
+{
+    const QUrl ClientWebServiceUrl = config()->getUrl(QStringLiteral("clientWebService"), QUrl());
+    m_pEventsUploader = std::make_shared<zarno::news::TEventsUploader>(ClientWebServiceUrl,
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), zarnoFileSystemHelper(), m_pClockService);
+    m_pEventsStorage = std::make_shared<zarno::news::TEventsStorage>();
+}
+
+void TGameClient::connectEventSchedule()
+{
+    using zarno::news::TEventsUploader;
+    connect(m_pGameWindowController.get(), &zarno::gamewindow::TGameWindowController::startScreenNowDisplayed,
+        m_pEventsUploader.get(), &TEventsUploader::requestUpdate);
+    connect(m_pEventsUploader.get(), &TEventsUploader::updated, m_pEventsStorage.get(),
+        &zarno::news::TEventsStorage::onEventsUpdated);
+    connect(m_pEventsUploader.get(), &TEventsUploader::updated, m_pGameWindowController.get(),
+        &zarno::gamewindow::TGameWindowController::onEventScheduleUpdated);
+}
+
+void TGameClient::createScreenshotManager(QQuickWindow* pWindow)
+{
+    m_pScreenshotManager = std::make_shared<zarno::screenshot::TScreenshotManager>(clientOptions(),
+        zarnoFileSystemHelper(), m_pClockService, pWindow != nullptr ? pWindow->contentItem() : nullptr,
+        m_pGameWindowController->findItem(QStringLiteral("mapWindowPane")));
+    m_pScreenshotManager->setGameSession(m_pPrimaryGameSession);
+}
+
+void TGameClient::restoreActionBarConfigurations()
+{
+    m_pBottomActionBarManager->restoreLastAktionBarConfiguration();
+    m_pLeftActionBarManager->restoreLastAktionBarConfiguration();
+    m_pRightActionBarManager->restoreLastAktionBarConfiguration();
+}
+
+void TGameClient::createDialogRows1To14(QQuickItem* pDialogPlaceholder)
+{
+    createOptionsMenuDialog(pDialogPlaceholder);
+    m_pHirelingNameChangeController
+        = std::make_shared<zarno::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pCharacterTradeDialogController
+        = std::make_shared<zarno::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, pDialogPlaceholder);
+}
+
+void TGameClient::createDialogRows15To17(QQuickItem* pDialogPlaceholder)
+{
+    createAccountCreationDialog(pDialogPlaceholder);
+}
+
+void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
 {
     using zarno::gamewindow::TGameSessionDisconnectReactionController;
     m_pGameSessionDisconnectReactionController
@@ -453,13 +541,35 @@ void TGameClient::createSmallGameWindowControllers(QQuickItem* pDialogPlaceholde
         &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::quitAndPatchClient, this, &TGameClient::onTryToPatchClient);
+}
+
+void TGameClient::createDialogRows21To23(QQuickItem* pDialogPlaceholder)
+{
+    Q_UNUSED(pDialogPlaceholder)
+}
+
+void TGameClient::createDialogRows24To28(QQuickItem* pDialogPlaceholder)
+{
+    m_pDeathDialogController
+        = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pLinkCopyWarningDialogController
         = std::make_shared<zarno::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pHirelingNameChangeController
-        = std::make_shared<zarno::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+}
+
+void TGameClient::createDialogRows29To32(QQuickItem* pDialogPlaceholder)
+{
     m_pBugReportDialogController
         = std::make_shared<zarno::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    createOptionsMenuDialog(pDialogPlaceholder);
+    m_pCrashReportDialogController
+        = std::make_shared<zarno::gamewindow::TCrashReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pCrashReportDialogController.get(),
+        &zarno::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+        &TGameClient::onSendCrashReportRequested);
+}
+
+void TGameClient::createDialogRows33To39(QQuickItem* pDialogPlaceholder)
+{
+    Q_UNUSED(pDialogPlaceholder)
 }
 
 void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
@@ -540,30 +650,75 @@ void TGameClient::createLoginStateMachine(QQuickItem* pDialogPlaceholder)
 
 void TGameClient::connectGameWindowToRouter()
 {
+    registerGameWindowPublishers();
+    registerGameWindowHandlers();
+}
+
+void TGameClient::registerGameWindowPublishers()
+{
     const auto pRouter = gameActionRouter();
+    pRouter->registerGameActionPublisher(m_pKeyboardShortcutHandler);
+    pRouter->registerGameActionPublisher(m_pMapWindowController);
+    pRouter->registerGameActionPublisher(m_pChatController);
+    // (the container storage controller)
     pRouter->registerGameActionPublisher(m_pGameWindowController);
+    // (the sidebar panels manager, the sidebar widgets manager)
+    pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
+    pRouter->registerGameActionPublisher(m_pBugReportDialogController);
     pRouter->registerGameActionPublisher(m_pDeathDialogController);
     pRouter->registerGameActionPublisher(m_pAuthenticationProcessController);
-    pRouter->registerGameActionPublisher(m_pCharacterTradeDialogController);
-    pRouter->registerGameActionPublisher(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionPublisher(m_pClipboardGameActionHandler);
     pRouter->registerGameActionPublisher(m_pLinkCopyWarningDialogController);
+    if (const auto pContextMenu = zarno::gamewindow::TContextMenuController::instance()) {
+        pRouter->registerGameActionPublisher(pContextMenu);
+    }
+    if (const auto pTextCopy = zarno::gamewindow::TTextCopyController::instance()) {
+        pRouter->registerGameActionPublisher(pTextCopy);
+    }
+    pRouter->registerGameActionPublisher(m_pTutorialOverlayController);
+    pRouter->registerGameActionPublisher(m_pBottomActionBarManager);
+    pRouter->registerGameActionPublisher(m_pLeftActionBarManager);
+    pRouter->registerGameActionPublisher(m_pRightActionBarManager);
+    pRouter->registerGameActionPublisher(m_pScreenshotManager);
     pRouter->registerGameActionPublisher(m_pHirelingNameChangeController);
-    pRouter->registerGameActionPublisher(m_pBugReportDialogController);
-    pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
+    pRouter->registerGameActionPublisher(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionPublisher(m_pCharacterTradeDialogController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
     pRouter->registerGameActionPublisher(this);
+}
 
+void TGameClient::registerGameWindowHandlers()
+{
+    const auto pRouter = gameActionRouter();
     // The client's own handler comes first, so its reactions happen before any controller sees the action.
     pRouter->registerGameActionHandler(this);
-    pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
-    pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
-    pRouter->registerGameActionHandler(m_pCharacterTradeDialogController);
-    pRouter->registerGameActionHandler(m_pGameSessionDisconnectReactionController);
-    pRouter->registerGameActionHandler(m_pLinkCopyWarningDialogController);
-    pRouter->registerGameActionHandler(m_pBugReportDialogController);
+    pRouter->registerGameActionHandler(m_pKeyboardShortcutHandler);
+    pRouter->registerGameActionHandler(m_pMapWindowController);
+    // (the sidebar widgets manager, the sidebar panels manager)
+    pRouter->registerGameActionHandler(m_pChatController);
     pRouter->registerGameActionHandler(m_pOptionsMenuDialogController);
+    pRouter->registerGameActionHandler(m_pMinimapMarkerGameActionHandler);
+    pRouter->registerGameActionHandler(m_pBugReportDialogController);
+    pRouter->registerGameActionHandler(m_pOpenWebsiteGameActionHandler);
+    pRouter->registerGameActionHandler(m_pClipboardGameActionHandler);
+    pRouter->registerGameActionHandler(m_pLenshelpManager);
+    pRouter->registerGameActionHandler(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
+    pRouter->registerGameActionHandler(m_pLinkCopyWarningDialogController);
+    pRouter->registerGameActionHandler(m_pTutorialOverlayController);
+    if (const auto pContextMenu = zarno::gamewindow::TContextMenuController::instance()) {
+        pRouter->registerGameActionHandler(pContextMenu);
+    }
+    pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
+    pRouter->registerGameActionHandler(m_pChatModeManager);
+    pRouter->registerGameActionHandler(m_pBottomActionBarManager);
+    pRouter->registerGameActionHandler(m_pLeftActionBarManager);
+    pRouter->registerGameActionHandler(m_pRightActionBarManager);
+    // (the container storage controller)
+    pRouter->registerGameActionHandler(m_pScreenshotManager);
+    pRouter->registerGameActionHandler(m_pCharacterTradeDialogController);
 }
 
 void TGameClient::showStartNotices()
@@ -931,7 +1086,16 @@ void TGameClient::prepareFrame()
     if (m_pCooldownBarController) {
         m_pCooldownBarController->updateWithTimestamp(Predicted);
     }
+    for (const auto& pActionBarManager :
+        { m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager }) {
+        if (pActionBarManager) {
+            pActionBarManager->updateWithTimestamp(Predicted);
+        }
+    }
     updateIndicator(*pSession);
+    if (m_pTutorialOverlayController) {
+        m_pTutorialOverlayController->updateOverlay();
+    }
     // A death box asked for a few frames ago opens now.
     if (m_pDeathDialogController) {
         m_pDeathDialogController->advanceFrameCountdown();
@@ -988,6 +1152,23 @@ void TGameClient::onRenderThreadFrameSwapped()
 void TGameClient::afterFrameSwapped()
 {
     wakeUpPlayerMovementIntentHandler();
+    takeScreenshotOfWaitingEvent();
+}
+
+void TGameClient::takeScreenshotOfWaitingEvent()
+{
+    try {
+        if (!m_pScreenshotManager || !m_pGameWindowController
+            || m_pGameWindowController->gameWindowState() != QLatin1String("INGAME")) {
+            return;
+        }
+        // The grab makes this frame slow; it must not count as a drop.
+        if (m_pScreenshotManager->takeScreenshotIfEventIsWainting() && m_pFpsDropsLogger) {
+            m_pFpsDropsLogger->clearFrameDurations();
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Taking a screenshot failed:", Error);
+    }
 }
 
 void TGameClient::wakeUpPlayerMovementIntentHandler()
@@ -1075,8 +1256,22 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pGameWindowController && m_pGameWindowController->statusBarControllerObject()) {
         m_pGameWindowController->statusBarControllerObject()->setGameSession(pNewSession);
     }
+    if (m_pMapWindowController) {
+        m_pMapWindowController->setGameSession(pNewSession);
+    }
     if (m_pClientOptionsModeSwitcher) {
         m_pClientOptionsModeSwitcher->connectToGameSession(pNewSession);
+    }
+    // (the container storage controller)
+    if (m_pChatController) {
+        m_pChatController->setGameSession(pNewSession);
+    }
+    // (the sidebar widgets manager, then the sidebar panels manager)
+    if (m_pCooldownBarController) {
+        m_pCooldownBarController->setGameSession(pNewSession);
+    }
+    if (m_pGameSessionDisconnectReactionController) {
+        m_pGameSessionDisconnectReactionController->connectToGameSession(pNewSession);
     }
     if (m_pWhiteBlacklist) {
         m_pWhiteBlacklist->setGameSession(pNewSession);
@@ -1084,8 +1279,27 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pDeathDialogController) {
         m_pDeathDialogController->setGameSession(pNewSession);
     }
+    if (m_pOptionsMenuDialogController) {
+        m_pOptionsMenuDialogController->setGameSession(pNewSession);
+    }
+    if (m_pBugReportDialogController) {
+        m_pBugReportDialogController->closeDialog();
+        m_pBugReportDialogController->setGameSession(pNewSession);
+    }
+    for (const auto& pActionBarManager :
+        { m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager }) {
+        if (pActionBarManager) {
+            pActionBarManager->setGameSession(pNewSession);
+        }
+    }
+    if (m_pScreenshotManager) {
+        m_pScreenshotManager->setGameSession(pNewSession);
+    }
     if (m_pNextFrameTimestampPredictor) {
         m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);
+    }
+    if (m_pHirelingNameChangeController) {
+        m_pHirelingNameChangeController->connectToGameSession(pNewSession);
     }
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setPrimaryGameSession(pNewSession);
@@ -1102,25 +1316,6 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     m_pStoreAndResourceBalanceHelperController->setGameSession(pNewSession);
     if (m_pSoundController) {
         m_pSoundController->setGameSession(pNewSession);
-    }
-    if (m_pMapWindowController) {
-        m_pMapWindowController->setGameSession(pNewSession);
-    }
-    if (m_pCooldownBarController) {
-        m_pCooldownBarController->setGameSession(pNewSession);
-    }
-    if (m_pGameSessionDisconnectReactionController) {
-        m_pGameSessionDisconnectReactionController->connectToGameSession(pNewSession);
-    }
-    if (m_pHirelingNameChangeController) {
-        m_pHirelingNameChangeController->connectToGameSession(pNewSession);
-    }
-    if (m_pBugReportDialogController) {
-        m_pBugReportDialogController->closeDialog();
-        m_pBugReportDialogController->setGameSession(pNewSession);
-    }
-    if (m_pOptionsMenuDialogController) {
-        m_pOptionsMenuDialogController->setGameSession(pNewSession);
     }
 }
 
@@ -1149,8 +1344,6 @@ void TGameClient::createMapWindow()
         std::shared_ptr<void>(), &m_mouseControlTable);
     m_pMapWindowController = std::make_shared<zarno::gamewindow::TMapWindowController>(
         m_pQmlEngine, pPane, clientOptions(), pMouseControlTable, m_pLenshelpManager);
-    gameActionRouter()->registerGameActionPublisher(m_pMapWindowController);
-    gameActionRouter()->registerGameActionHandler(m_pMapWindowController);
     m_pMapWindowController->setGameSession(m_pPrimaryGameSession);
     m_pMapWindowController->onUnusedWidthChanged();
 }

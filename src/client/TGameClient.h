@@ -22,6 +22,7 @@
 
 class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
 
 namespace shared {
 class IClockService;
@@ -59,6 +60,8 @@ class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
+class TActionBarManager;
+class TChatController;
 class TCharacterTradeDialogController;
 class TCrashReportDialogController;
 class TCreateAccountDialogController;
@@ -74,6 +77,7 @@ class TGameWindowController;
 class TMapWindowController;
 class TCooldownBarController;
 class TMessageDialogController;
+class TTutorialOverlayController;
 } // namespace zarno::gamewindow
 namespace zarno::config {
 class TClientOptionsModeSwitcher;
@@ -91,8 +95,16 @@ class TOpenWebsiteGameActionHandler;
 class TPlayerMovementInputInterpreter;
 class TRecordKeyboardShortcutHandler;
 } // namespace zarno::input
+namespace zarno::minimap {
+class TMinimapMarkerGameActionHandler;
+}
 namespace zarno::news {
+class TEventsStorage;
+class TEventsUploader;
 class TNewsStorage;
+} // namespace zarno::news
+namespace zarno::screenshot {
+class TScreenshotManager;
 }
 namespace zarno::qmlcomponents {
 class TLenshelpManager;
@@ -219,6 +231,8 @@ protected:
     // One for the whole run; each live session gets it with its world's name.
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<zarno::news::TNewsStorage> m_pNewsStorage;
+    // Deletes the minimap markers that any part of the client asks to delete.
+    std::shared_ptr<zarno::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameStopWatch;
@@ -275,7 +289,16 @@ protected:
     // Filled by the game window assembly and kept until the client goes.
     std::shared_ptr<zarno::gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<zarno::gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<zarno::gamewindow::TChatController> m_pChatController;
+    std::shared_ptr<zarno::gamewindow::TActionBarManager> m_pBottomActionBarManager;
+    std::shared_ptr<zarno::gamewindow::TActionBarManager> m_pLeftActionBarManager;
+    std::shared_ptr<zarno::gamewindow::TActionBarManager> m_pRightActionBarManager;
     std::shared_ptr<zarno::gamewindow::TCooldownBarController> m_pCooldownBarController;
+    // The event schedule: fetched once per server day, kept for the calendar and shown on the start screen.
+    std::shared_ptr<zarno::news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<zarno::news::TEventsStorage> m_pEventsStorage;
+    std::shared_ptr<zarno::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
+    std::shared_ptr<zarno::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pCharacterSelectionMessageDialog;
     std::unique_ptr<zarno::gamewindow::TMessageDialogController> m_pExitDialog;
@@ -338,7 +361,25 @@ private:
     void createMapWindow();
     void createAccountCreationDialog(QQuickItem* pDialogPlaceholder);
     void createMessageDialogs(QQuickItem* pDialogPlaceholder);
-    void createSmallGameWindowControllers(QQuickItem* pDialogPlaceholder);
+    // The chat console and the three places of action bars.
+    void createChatAndActionBars(QQuickItem* pDialogPlaceholder);
+    // The events uploader and the storage the calendar reads.
+    void createEventSchedule();
+    // The start screen asks for the schedule whenever it shows, and the schedule reaches the storage and the window.
+    void connectEventSchedule();
+    void createScreenshotManager(QQuickWindow* pWindow);
+    void restoreActionBarConfigurations();
+    // Every controller that publishes or handles game actions joins the client's router, in delivery order.
+    void registerGameWindowPublishers();
+    void registerGameWindowHandlers();
+    // The dialog controllers of the game window, in groups of rows made between the other steps of the assembly.
+    void createDialogRows1To14(QQuickItem* pDialogPlaceholder);
+    void createDialogRows15To17(QQuickItem* pDialogPlaceholder);
+    void createDialogRows18To20(QQuickItem* pDialogPlaceholder);
+    void createDialogRows21To23(QQuickItem* pDialogPlaceholder);
+    void createDialogRows24To28(QQuickItem* pDialogPlaceholder);
+    void createDialogRows29To32(QQuickItem* pDialogPlaceholder);
+    void createDialogRows33To39(QQuickItem* pDialogPlaceholder);
     void createOptionsMenuDialog(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
     // The title names the character in play and the crash report its world; without one both forget it.
@@ -361,6 +402,8 @@ private:
     // The indicator learns this frame's rate and the session's frame count and latency.
     void updateIndicator(const zarno::game::IGameSession& Session);
     void afterFrameSwapped();
+    // A game event asked for a screenshot of the frame just swapped.
+    void takeScreenshotOfWaitingEvent();
     // Hands the session (possibly empty) to the long-lived helpers that work on the primary session.
     void handOverPrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
     void linkGameActionRouters(const std::shared_ptr<zarno::game::IGameSession>& pSession);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/IGameAction.h"
+
 #include <QObject>
 
 #include <memory>
@@ -18,6 +20,9 @@ public:
 
     static std::shared_ptr<TTextCopyController> instance();
     static void setInstance(std::shared_ptr<TTextCopyController> pInstance);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 };
 
 } // namespace zarno::gamewindow

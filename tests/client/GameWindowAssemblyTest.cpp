@@ -1,4 +1,5 @@
 #include "TFakeGameSession.h"
+#include "chat/TWhiteBlacklist.h"
 #include "client/OperatingSystemWarning.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
@@ -14,7 +15,9 @@
 #include "game/TGameserverGameSession.h"
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
+#include "gamewindow/TActionBarManager.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
+#include "gamewindow/TChatController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDragAndDropController.h"
@@ -25,6 +28,7 @@
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/TOptionsMenuDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTutorialOverlayController.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
@@ -32,16 +36,22 @@
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionSoundTrigger.h"
 #include "input/TGameActionSwitchClientOptions.h"
+#include "input/TGameActionToggleActionBar.h"
+#include "input/TGameActionToggleActionBars.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "news/TEventsStorage.h"
+#include "news/TEventsUploader.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/TLenshelpManager.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TZarnoFileSystemHelper.h"
 #include "support/EventLoop.h"
+#include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
@@ -57,6 +67,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -105,17 +116,26 @@ public:
     std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
 
     using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pBottomActionBarManager;
     using TGameClient::m_pCharacterTradeDialogController;
+    using TGameClient::m_pChatController;
     using TGameClient::m_pConfigurationNoticeDialog;
     using TGameClient::m_pConnectingDialog;
     using TGameClient::m_pDeathDialogController;
     using TGameClient::m_pendingErrorMessage;
+    using TGameClient::m_pEventsStorage;
+    using TGameClient::m_pEventsUploader;
     using TGameClient::m_pExitDialog;
     using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pLeftActionBarManager;
     using TGameClient::m_pLoginAdviceDialog;
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::m_pOptionsMenuDialogController;
+    using TGameClient::m_pRightActionBarManager;
+    using TGameClient::m_pScreenshotManager;
+    using TGameClient::m_pTutorialOverlayController;
+    using TGameClient::m_pWhiteBlacklist;
     using TGameClient::showGameWindow;
 
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> keyboardStatusStorage() const
@@ -542,9 +562,9 @@ TEST_F(GameWindowAssemblyTest, TheTutorialOptionsHideTheControlButtonsOfThePrima
     m_Client.showGameWindow();
     const auto pSidebarOptions = std::make_shared<zarno::config::TSidebarOptions>();
     auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
-    pSession->pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(
-        m_pHelper, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions,
-        nullptr, nullptr, nullptr, nullptr, nullptr);
+    pSession->pCharacterConfigurationManager
+        = std::make_shared<zarno::config::TCharacterConfigurationManager>(m_pHelper, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, pSidebarOptions, nullptr, nullptr, nullptr, nullptr, nullptr);
     m_Client.changePrimaryGameSession(pSession);
     ASSERT_TRUE(pSidebarOptions->getSidebarPanelsOptions().controlButtonsVisible);
 
@@ -730,10 +750,10 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_EQ(m_pSession->stops, 1);
     // Held keys no longer reach the client until the next session starts.
     using zarno::input::TKeyboardStatusStorage;
-    EXPECT_FALSE(QObject::disconnect(m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed,
-        &m_Client, nullptr));
-    EXPECT_FALSE(QObject::disconnect(m_Client.keyboardStatusStorage().get(),
-        &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
+    EXPECT_FALSE(QObject::disconnect(
+        m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed, &m_Client, nullptr));
+    EXPECT_FALSE(QObject::disconnect(
+        m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
 
     // Without a primary session a late disconnection changes nothing.
     m_Window.contentItem()->setProperty("windowTitleExtension", "Aldric Venn");
@@ -761,10 +781,10 @@ TEST_F(SessionSlotsTest, DisconnectionWithAQueuedSessionStartsItAndKeepsTitleAnd
     EXPECT_EQ(::shared::TCrashHandler::instance().fields().value("ProtectedWorldAddress"), "x");
     // The new live session brings the held keys back to the client.
     using zarno::input::TKeyboardStatusStorage;
-    EXPECT_TRUE(QObject::disconnect(m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed,
-        &m_Client, nullptr));
-    EXPECT_TRUE(QObject::disconnect(m_Client.keyboardStatusStorage().get(),
-        &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
+    EXPECT_TRUE(QObject::disconnect(
+        m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::changed, &m_Client, nullptr));
+    EXPECT_TRUE(QObject::disconnect(
+        m_Client.keyboardStatusStorage().get(), &TKeyboardStatusStorage::checkForChangeAfterDelay, &m_Client, nullptr));
 }
 
 TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFollowsOnTheNextPass)
@@ -789,7 +809,8 @@ TEST_F(SessionSlotsTest, ThePlayersCreatureChoosesItsHotkeySetAndTheGameViewFoll
     EXPECT_NE(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pGameWindowController->gameWindowState(), "");
 
-    ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->gameWindowState() == "INGAME"; }));
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return m_Client.m_pGameWindowController->gameWindowState() == "INGAME"; }));
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_FALSE(m_Window.contentItem()->property("backgroundImageVisible").toBool());
 }
@@ -928,8 +949,7 @@ TEST_F(SessionSlotsTest, TheDeathBoxNamesTheDeathAndItsStoreOffer)
         SCOPED_TRACE(std::string(Row.textId) + (Row.subsequentBlessing ? " with blessing" : ""));
         Death.showDeadMessage(Row.deathType, 0, Row.subsequentBlessing);
         ASSERT_NE(Death.dialogItem(), nullptr);
-        EXPECT_EQ(Death.dialogItem()->property("message").toString(),
-            qtTrId(Row.textId).arg(qtTrId(Row.storeLabelId)));
+        EXPECT_EQ(Death.dialogItem()->property("message").toString(), qtTrId(Row.textId).arg(qtTrId(Row.storeLabelId)));
         EXPECT_EQ(Death.messageDialogTextFormat(), zarno::gamewindow::TMessageDialogController::STYLED_TEXT);
         Death.closeDialog();
     }
@@ -1103,4 +1123,121 @@ TEST_F(SessionSlotsTest, TheCooldownBarShowsThePrimarySessionsGroupCooldownsFrom
     // A new primary session starts unblocked at once.
     makeSessionPrimary();
     EXPECT_EQ(remainingOfGroup(1), 0);
+}
+
+TEST_F(GameWindowAssemblyTest, TheEventScheduleIsAskedForAtTheEndAndOnEveryStartScreen)
+{
+    testsupport::TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    const QDate Today = QDate::currentDate();
+    const qint64 Start = QDateTime(Today.addDays(-5), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    const qint64 End = QDateTime(Today.addDays(5), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    testsupport::TFakeHttpResponse Reply;
+    Reply.body = QStringLiteral(R"({"eventlist": [{"startdate": %1, "enddate": %2, "name": "Lantern Night",
+        "description": "", "colorlight": "#64c8ff", "colordark": "#203040", "displaypriority": 1,
+        "isseasonal": false}]})")
+                     .arg(Start)
+                     .arg(End)
+                     .toUtf8();
+    Server.setRoute("POST", "/clientservice", Reply);
+    // The start screen asks the same service for its live figures; only the schedule requests count here.
+    const auto scheduleRequests = [&Server] {
+        return std::count_if(Server.requests().begin(), Server.requests().end(),
+            [](const testsupport::TFakeHttpRequest& Request) { return Request.body.contains("eventschedule"); });
+    };
+    m_Base.writeFile(QStringLiteral("conf/config.ini"),
+        QStringLiteral("[URLS]\nclientWebService=%1\n").arg(Server.url("/clientservice").toString()).toUtf8());
+    const auto pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pHelper);
+    TAssemblyTestClient Client(&m_Engine, m_Window.contentItem(), m_pHelper, m_pOptions, pConfig);
+    Client.start(0);
+
+    Client.showGameWindow();
+    ASSERT_NE(Client.m_pEventsUploader, nullptr);
+    QSignalSpy Updated(Client.m_pEventsUploader.get(), &zarno::news::TEventsUploader::updated);
+    ASSERT_TRUE(testsupport::waitUntil([&Updated] { return Updated.count() == 1; }));
+    EXPECT_EQ(scheduleRequests(), 1);
+    ASSERT_EQ(Client.m_pEventsStorage->events().size(), 1u);
+    EXPECT_EQ(Client.m_pEventsStorage->events().front().name, QStringLiteral("Lantern Night"));
+    const QList<QObject*> Current = Client.m_pGameWindowController->eventsScheduleCurrent();
+    ASSERT_EQ(Current.size(), 1);
+    EXPECT_EQ(Current.front()->property("title").toString(), QStringLiteral("Lantern Night"));
+
+    // Each time the start screen shows, the schedule is asked for again; the day's copy on disk answers.
+    Q_EMIT Client.m_pGameWindowController->startScreenNowDisplayed();
+    Q_EMIT Client.m_pGameWindowController->startScreenNowDisplayed();
+    EXPECT_EQ(Updated.count(), 3);
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(scheduleRequests(), 1);
+    EXPECT_EQ(Client.m_pEventsStorage->events().size(), 1u);
+}
+
+TEST_F(GameWindowAssemblyTest, TheThreeActionBarPlacesPublishAndEachHearsTheOthers)
+{
+    m_Client.showGameWindow();
+    ASSERT_NE(m_Client.m_pBottomActionBarManager, nullptr);
+    EXPECT_EQ(m_Client.m_pBottomActionBarManager->position(), zarno::gamewindow::TActionBarManager::Bottom);
+    EXPECT_EQ(m_Client.m_pLeftActionBarManager->position(), zarno::gamewindow::TActionBarManager::Left);
+    EXPECT_EQ(m_Client.m_pRightActionBarManager->position(), zarno::gamewindow::TActionBarManager::Right);
+    EXPECT_EQ(item("leftActionBars")->property("controller").value<QObject*>(), m_Client.m_pLeftActionBarManager.get());
+
+    struct TCase
+    {
+        const char* name;
+        zarno::gamewindow::TActionBarManager* pPublisher;
+        std::shared_ptr<zarno::input::IGameAction> pAction;
+        EClientOption toggled;
+    };
+    const TCase Cases[] = {
+        { "bottom toggles a left bar", m_Client.m_pBottomActionBarManager.get(),
+            std::make_shared<zarno::input::TGameActionToggleActionBar>(5), EClientOption::actionBarShowLeft2 },
+        { "left toggles a right bar", m_Client.m_pLeftActionBarManager.get(),
+            std::make_shared<zarno::input::TGameActionToggleActionBar>(9), EClientOption::actionBarShowRight3 },
+        { "right toggles the bottom place", m_Client.m_pRightActionBarManager.get(),
+            std::make_shared<zarno::input::TGameActionToggleActionBars>(0), EClientOption::actionBarsShowBottom },
+        { "bottom toggles its own bar", m_Client.m_pBottomActionBarManager.get(),
+            std::make_shared<zarno::input::TGameActionToggleActionBar>(1), EClientOption::actionBarShowBottom1 },
+    };
+    for (const TCase& Case : Cases) {
+        const bool Before = m_pOptions->getBoolOption(Case.toggled);
+        Q_EMIT Case.pPublisher->publishGameAction(Case.pAction);
+        EXPECT_EQ(m_pOptions->getBoolOption(Case.toggled), !Before) << Case.name;
+    }
+}
+
+TEST_F(GameWindowAssemblyTest, TheChatFlashesForAFilteredMessageAndTheFixedAreasFollowThePrimarySession)
+{
+    m_Client.showGameWindow();
+    ASSERT_NE(m_Client.m_pChatController, nullptr);
+    EXPECT_EQ(m_Client.m_pChatController->chatItem(), item("chat"));
+    EXPECT_EQ(m_Client.m_pChatController->dialogPlaceholder(), item("dialogPlaceholder"));
+    EXPECT_EQ(m_Client.m_pChatController->maxChatInputHistoryLength(), 1000u);
+    ASSERT_NE(m_Client.m_pTutorialOverlayController, nullptr);
+    EXPECT_EQ(m_Client.m_pTutorialOverlayController->overlayParentItem(), item("tutorialOverlay"));
+    EXPECT_EQ(m_Client.m_pTutorialOverlayController->clientRootItem(), m_Window.contentItem());
+    ASSERT_NE(m_Client.m_pScreenshotManager, nullptr);
+    EXPECT_EQ(m_Client.m_pScreenshotManager->windowContentItem(), m_Window.contentItem());
+
+    Q_EMIT m_Client.m_pWhiteBlacklist->messageFiltered();
+    EXPECT_TRUE(m_Client.m_pChatController->messageIgnoredFlash());
+
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<zarno::game::IGameSession>()>>> Holders = {
+        { "chat", [this] { return m_Client.m_pChatController->gameSession(); } },
+        { "bottom bars", [this] { return m_Client.m_pBottomActionBarManager->gameSession(); } },
+        { "left bars", [this] { return m_Client.m_pLeftActionBarManager->gameSession(); } },
+        { "right bars", [this] { return m_Client.m_pRightActionBarManager->gameSession(); } },
+        { "screenshots", [this] { return m_Client.m_pScreenshotManager->gameSession(); } },
+    };
+    for (const auto& [Name, Session] : Holders) {
+        EXPECT_EQ(Session(), pSession) << Name;
+    }
+    // A frame with the session runs the bars' and the overlay's steps.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onRenderThreadFrameSwapped"));
+
+    m_Client.changePrimaryGameSession(nullptr);
+    for (const auto& [Name, Session] : Holders) {
+        EXPECT_EQ(Session(), nullptr) << Name;
+    }
 }

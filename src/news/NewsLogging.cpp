@@ -1,0 +1,3 @@
+#include "news/NewsLogging.h"
+
+Q_LOGGING_CATEGORY(lcNews, "news")
