@@ -92,9 +92,28 @@ Item {
             objectName: "mapWindowPane"
 
             // Read by the map window controller: the width the map leaves free, and the scale it is drawn at.
-            property int unusedWidth: Math.max(0, width - mapWindow.width)
-            property real mapWindowScaleFactor: 1.0
+            property int unusedWidth: Math.max(0, Math.floor(availableWidth - mapWindow.width))
+            property real mapWindowScaleFactor: mapScaleFor(availableWidth, availableHeight)
             property var mapWindowController: null
+
+            // The map shows the classic view of 15 by 11 fields of 32 pixels, scaled to the room the status bar
+            // leaves, keeping its proportions; what it leaves free at the sides is room for sidebars.
+            readonly property int classicViewWidth: 15 * 32
+            readonly property int classicViewHeight: 11 * 32
+            readonly property real availableWidth: Math.max(0, width - (statusBarLoader.vertical ? statusBarLoader.width : 0))
+            readonly property real availableHeight: Math.max(0, height - (statusBarLoader.vertical ? 0 : statusBarLoader.height))
+            readonly property bool scaleOnlyByEvenMultiples: mapWindowController !== null
+                                                             && mapWindowController.mapWindowScaleOnlyByEvenMultiples
+
+            function mapScaleFor(roomWidth, roomHeight) {
+                var scale = Math.min(roomWidth / classicViewWidth, roomHeight / classicViewHeight)
+                if (!(scale > 0))
+                    return 1.0
+                // Whole multiples only when the map has room for one at least; a smaller window still sees it all.
+                if (scaleOnlyByEvenMultiples && scale >= 1.0)
+                    scale = Math.floor(scale)
+                return scale
+            }
 
             SplitView.fillHeight: true
             SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.upperPaneHeight > 0
@@ -102,13 +121,14 @@ Item {
 
             MapWindow {
                 id: mapWindow
-                anchors {
-                    fill: parent
-                    topMargin: statusBarLoader.anchorValue === StatusBarController.Top ? statusBarLoader.height : 0
-                    bottomMargin: statusBarLoader.anchorValue === StatusBarController.Bottom ? statusBarLoader.height : 0
-                    leftMargin: statusBarLoader.anchorValue === StatusBarController.Left ? statusBarLoader.width : 0
-                    rightMargin: statusBarLoader.anchorValue === StatusBarController.Right ? statusBarLoader.width : 0
-                }
+
+                readonly property real roomX: statusBarLoader.anchorValue === StatusBarController.Left ? statusBarLoader.width : 0
+                readonly property real roomY: statusBarLoader.anchorValue === StatusBarController.Top ? statusBarLoader.height : 0
+
+                width: Math.round(mapWindowPane.classicViewWidth * mapWindowPane.mapWindowScaleFactor)
+                height: Math.round(mapWindowPane.classicViewHeight * mapWindowPane.mapWindowScaleFactor)
+                x: Math.round(roomX + (mapWindowPane.availableWidth - width) / 2)
+                y: Math.round(roomY + (mapWindowPane.availableHeight - height) / 2)
             }
 
             // The status bar along the edge of the map its controller names, while the options show it.

@@ -25,12 +25,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -466,6 +468,52 @@ TEST_F(GameWindowControllerTest, TheViewLogsInOnlyWithBothFieldsAndForgetsWhatIs
     EXPECT_EQ(Login.front().at(1).toString(), "quill-and-ink");
     EXPECT_TRUE(pPassword->property("text").toString().isEmpty());
     EXPECT_TRUE(pEmail->property("text").toString().isEmpty());
+}
+
+TEST_F(GameWindowControllerTest, TheMapKeepsTheClassicViewsProportionsAndLeavesTheRestOfThePaneToTheSidebars)
+{
+    build();
+    m_pController->showGameScreen();
+    QQuickItem* pPane = item("mapWindowPane");
+    QQuickItem* pMap = item("mapWindow");
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pMap, nullptr);
+    QQuickItem* pMapRoot = pMap->parentItem();
+    // The split view lays the pane out on the window's next polish.
+    ASSERT_TRUE(testsupport::waitUntil([pPane] { return pPane->width() > 0.0 && pPane->height() > 0.0; }));
+
+    // The map fills the room's height or width, whichever is tighter, and the width it leaves over is reported.
+    const double RoomWidth = pPane->property("availableWidth").toDouble();
+    const double RoomHeight = pPane->property("availableHeight").toDouble();
+    EXPECT_LE(RoomWidth, pPane->width());
+    const double Scale = pPane->property("mapWindowScaleFactor").toDouble();
+    EXPECT_DOUBLE_EQ(Scale, std::min(RoomWidth / 480.0, RoomHeight / 352.0));
+    EXPECT_EQ(pMapRoot->width(), qRound(480 * Scale));
+    EXPECT_EQ(pMapRoot->height(), qRound(352 * Scale));
+    EXPECT_EQ(pPane->property("unusedWidth").toInt(), static_cast<int>(RoomWidth - pMapRoot->width()));
+
+    // Room of the pane → scale; whole multiples only while the room holds one map at least.
+    QQmlComponent Controller(&m_Engine);
+    Controller.setData("import QtQuick 2.5; QtObject { property bool mapWindowScaleOnlyByEvenMultiples: false }", {});
+    std::unique_ptr<QObject> pController(Controller.create());
+    ASSERT_NE(pController, nullptr);
+    pPane->setProperty("mapWindowController", QVariant::fromValue(pController.get()));
+    struct TCase {
+        double width;
+        double height;
+        bool evenMultiplesOnly;
+        double scale;
+    };
+    for (const TCase& Case : { TCase { 960, 704, false, 2.0 }, TCase { 1000, 600, false, 600 / 352.0 },
+             TCase { 1000, 600, true, 1.0 }, TCase { 1500, 1100, true, 3.0 }, TCase { 240, 176, true, 0.5 },
+             TCase { 0, 0, false, 1.0 } }) {
+        pController->setProperty("mapWindowScaleOnlyByEvenMultiples", Case.evenMultiplesOnly);
+        QVariant Result;
+        ASSERT_TRUE(QMetaObject::invokeMethod(pPane, "mapScaleFor", Q_RETURN_ARG(QVariant, Result),
+            Q_ARG(QVariant, Case.width), Q_ARG(QVariant, Case.height)));
+        EXPECT_DOUBLE_EQ(Result.toDouble(), Case.scale) << Case.width << "x" << Case.height;
+    }
+    pPane->setProperty("mapWindowController", QVariant::fromValue<QObject*>(nullptr));
 }
 
 } // namespace
