@@ -9,6 +9,9 @@ Item {
     // The pane's controller, set by the map window controller.
     readonly property var controller: parent !== null && parent.mapWindowController !== undefined
                                       ? parent.mapWindowController : null
+    // The pane's scale of the map; the camera the controller feeds uses the same one for the mouse.
+    readonly property real scaleFactor: parent !== null && parent.mapWindowScaleFactor !== undefined
+                                        && parent.mapWindowScaleFactor > 0 ? parent.mapWindowScaleFactor : 1.0
 
     Item {
         id: mapWindow
@@ -22,15 +25,25 @@ Item {
         anchors.fill: parent
         clip: true
 
-        WorldMap {
-            objectName: "worldmap"
-            anchors.fill: parent
-        }
+        // The world is drawn at its own size, the classic view of 15 by 11 fields, and scaled as a whole to the
+        // map window; the light map is placed in the same unscaled units.
+        Item {
+            objectName: "unscaledWorld"
+            width: 15 * 32
+            height: 11 * 32
+            transformOrigin: Item.TopLeft
+            scale: mapWindowRoot.scaleFactor
 
-        LightMap {
-            objectName: "lightmap"
-            width: parent.width
-            height: parent.height
+            WorldMap {
+                objectName: "worldmap"
+                anchors.fill: parent
+            }
+
+            LightMap {
+                objectName: "lightmap"
+                width: parent.width
+                height: parent.height
+            }
         }
 
         Item {

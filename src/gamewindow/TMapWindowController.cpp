@@ -443,7 +443,8 @@ void TMapWindowController::placeLightMap()
     }
     const zarno::worldmap::TWorldMapCoordinate First = pLightMap->topLeftCoordinate();
     const QPointF Pixel((First.x + First.z) * FieldPixels, (First.y + First.z) * FieldPixels);
-    m_pLightmapItem->setPosition(m_pCamera->matrix().map(Pixel));
+    // The light map lies beside the world item, in its unscaled units; QML scales both together.
+    m_pLightmapItem->setPosition(m_pCamera->translationMatrix().map(Pixel));
     m_pLightmapItem->update();
 }
 

@@ -313,6 +313,8 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
 
     QQuickItem* pMap = worldMapItem();
     ASSERT_NE(pMap, nullptr);
+    // The pane is wider than the classic view's proportions: the world is scaled, and clicks must follow the scale.
+    EXPECT_NE(pMap->parentItem()->scale(), 1.0);
     // Frames come from the client's own loop; the sheets are decoded on their first use, so a few frames pass.
     const struct
     {
