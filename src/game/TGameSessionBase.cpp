@@ -900,8 +900,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
     m_pCharacterTradeProtocolMessageHandler
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
-    m_pPlayerTradeProtocolMessageHandler
-        = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(m_pPlayerTradeStorage);
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
     m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>();
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
@@ -1105,6 +1105,15 @@ void TGameSessionBase::connectSidebarWidgetRequests()
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade,
             &TNPCTrade::handleCloseNPCTradeMessage);
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
+    }
+    using TPlayerTrade = zarno::trade::TPlayerTradeProtocolMessageHandler;
+    if (const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get()) {
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedOwnOfferMessage, pPlayerTrade, &TPlayerTrade::handleOwnOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCounterOfferMessage, pPlayerTrade,
+            &TPlayerTrade::handleCounterOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseTradeMessage, pPlayerTrade,
+            &TPlayerTrade::handleCloseTradeMessage);
     }
     using TContainer = zarno::container::TContainerProtocolMessageHandler;
     if (const auto* pContainer = m_pContainerProtocolMessageHandler.get()) {

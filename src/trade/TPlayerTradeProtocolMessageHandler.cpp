@@ -1,13 +1,23 @@
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 
+#include "appearances/TAnimationInfo.h"
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TObjectAppearanceInstance.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "shared/IClockService.h"
 #include "trade/TPlayerTradeStorage.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 namespace zarno::trade {
 
 TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(
-    std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage)
+    std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<::shared::IClockService> pClockService)
     : m_pPlayerTradeStorage(std::move(pPlayerTradeStorage))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClockService(std::move(pClockService))
 {
 }
 
@@ -33,6 +43,51 @@ void TPlayerTradeProtocolMessageHandler::lookAtTradeObject(int Index, bool Count
                                         : zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER);
     Message.set_index(static_cast<quint32>(Index));
     Q_EMIT sendLookTrade(Message);
+}
+
+void TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage(
+    zarno::protobuf::protocol::GameserverMessageOwnOffer OwnOfferMessage)
+{
+    if (m_pPlayerTradeStorage) {
+        m_pPlayerTradeStorage->setOwnOffer(
+            QString::fromStdString(OwnOfferMessage.character_name()), offeredObjects(OwnOfferMessage));
+    }
+    Q_EMIT requestOpenPlayerTradeWidget();
+}
+
+void TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage(
+    zarno::protobuf::protocol::GameserverMessageCounterOffer CounterOfferMessage)
+{
+    if (m_pPlayerTradeStorage) {
+        m_pPlayerTradeStorage->setCounterOffer(
+            QString::fromStdString(CounterOfferMessage.character_name()), offeredObjects(CounterOfferMessage));
+    }
+}
+
+void TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage(
+    zarno::protobuf::protocol::GameserverMessageCloseTrade /*CloseTradeMessage*/)
+{
+    Q_EMIT requestClosePlayerTradeWidget();
+    if (m_pPlayerTradeStorage) {
+        m_pPlayerTradeStorage->clearTrade();
+    }
+}
+
+template <typename TOfferMessage>
+std::vector<std::shared_ptr<zarno::appearances::TAppearanceInstance>>
+TPlayerTradeProtocolMessageHandler::offeredObjects(const TOfferMessage& Message) const
+{
+    // Each object keeps its place, which is the slot index that looks and inspections name.
+    std::vector<std::shared_ptr<zarno::appearances::TAppearanceInstance>> Objects;
+    Objects.reserve(static_cast<size_t>(Message.objects_size()));
+    zarno::appearances::TAnimationInfo AnimationInfo;
+    AnimationInfo.startTimestamp = m_pClockService ? m_pClockService->currentMilliseconds() : 0;
+    for (const auto& Record : Message.objects()) {
+        Objects.push_back(m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->createFromRecord(
+                              Record, zarno::worldmap::TWorldMapCoordinate(0, 0, 0), AnimationInfo)
+                                                       : nullptr);
+    }
+    return Objects;
 }
 
 } // namespace zarno::trade

@@ -8,9 +8,13 @@ TPlayerTradeStorage::~TPlayerTradeStorage() = default;
 
 void TPlayerTradeStorage::setOwnOffer(const QString& OwnName, TOffer Offer)
 {
+    // A changed own offer starts the trade over: the partner's side is empty until the partner offers again.
     m_OwnName = OwnName;
     m_OwnOffer = std::move(Offer);
+    m_TradePartnerName.clear();
+    m_CounterOffer.clear();
     Q_EMIT ownOfferChanged();
+    Q_EMIT counterOfferChanged();
 }
 
 void TPlayerTradeStorage::setCounterOffer(const QString& TradePartnerName, TOffer Offer)

@@ -28,7 +28,8 @@ public:
     const TOffer& ownOffer() const { return m_OwnOffer; }
     const TOffer& counterOffer() const { return m_CounterOffer; }
 
-    // Each announces its side, also when the server repeats an offer unchanged.
+    // Each announces its side, also when the server repeats an offer unchanged. A new own offer also empties the
+    // partner's side and announces that.
     void setOwnOffer(const QString& OwnName, TOffer Offer);
     void setCounterOffer(const QString& TradePartnerName, TOffer Offer);
     // The trade ended: both sides empty.

@@ -12,6 +12,8 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +49,10 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     const auto pNPCTrade = pSession->getNPCTradeProtocolMessageHandler();
     const auto pContainer = pSession->getContainerProtocolMessageHandler();
+    const auto pPlayerTrade = pSession->getPlayerTradeProtocolMessageHandler();
     ASSERT_NE(pNPCTrade, nullptr);
     ASSERT_NE(pContainer, nullptr);
+    ASSERT_NE(pPlayerTrade, nullptr);
     QSignalSpy OpenNPCTrade(pNPCTrade.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget);
     QSignalSpy CloseNPCTrade(
         pNPCTrade.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget);
@@ -56,10 +60,19 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
         pContainer.get(), &zarno::container::TContainerProtocolMessageHandler::requestOpenDepotSearchWidget);
     QSignalSpy CloseDepotSearch(
         pContainer.get(), &zarno::container::TContainerProtocolMessageHandler::requestCloseDepotSearchWidget);
+    QSignalSpy OpenPlayerTrade(
+        pPlayerTrade.get(), &zarno::trade::TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget);
+    QSignalSpy ClosePlayerTrade(
+        pPlayerTrade.get(), &zarno::trade::TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget);
     const auto counts = [&] {
         return std::vector<int> { static_cast<int>(OpenNPCTrade.count()), static_cast<int>(CloseNPCTrade.count()),
-            static_cast<int>(OpenDepotSearch.count()), static_cast<int>(CloseDepotSearch.count()) };
+            static_cast<int>(OpenDepotSearch.count()), static_cast<int>(CloseDepotSearch.count()),
+            static_cast<int>(OpenPlayerTrade.count()), static_cast<int>(ClosePlayerTrade.count()) };
     };
+    zarno::protobuf::protocol::GameserverMessageOwnOffer OwnOffer;
+    OwnOffer.set_character_name("Hesper Vale");
+    OwnOffer.add_objects()->set_id(3031);
+    size_t OwnOfferSize = 0;
 
     struct TRequestCase
     {
@@ -68,20 +81,31 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
         std::vector<int> ExpectedCounts;
     };
     const std::vector<TRequestCase> Cases = {
-        { "NPC offer", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 1, 0, 0, 0 } },
-        { "a second NPC offer asks again", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 2, 0, 0, 0 } },
-        { "close NPC trade", [&] { Q_EMIT pQueue->receivedCloseNPCTradeMessage({}); }, { 2, 1, 0, 0 } },
-        { "death", [&] { Q_EMIT pQueue->receivedDeadMessage({}); }, { 2, 2, 0, 0 } },
-        { "depot search result", [&] { Q_EMIT pQueue->receivedDepotSearchResultMessage({}); }, { 2, 2, 1, 0 } },
+        { "NPC offer", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 1, 0, 0, 0, 0, 0 } },
+        { "a second NPC offer asks again", [&] { Q_EMIT pQueue->receivedNPCOfferMessage({}); }, { 2, 0, 0, 0, 0, 0 } },
+        { "close NPC trade", [&] { Q_EMIT pQueue->receivedCloseNPCTradeMessage({}); }, { 2, 1, 0, 0, 0, 0 } },
+        { "death", [&] { Q_EMIT pQueue->receivedDeadMessage({}); }, { 2, 2, 0, 0, 0, 0 } },
+        { "depot search result", [&] { Q_EMIT pQueue->receivedDepotSearchResultMessage({}); }, { 2, 2, 1, 0, 0, 0 } },
         { "depot search detail list", [&] { Q_EMIT pQueue->receivedDepotSearchDetailListMessage({}); },
-            { 2, 2, 2, 0 } },
-        { "close depot search", [&] { Q_EMIT pQueue->receivedCloseDepotSearchMessage({}); }, { 2, 2, 2, 1 } },
+            { 2, 2, 2, 0, 0, 0 } },
+        { "close depot search", [&] { Q_EMIT pQueue->receivedCloseDepotSearchMessage({}); }, { 2, 2, 2, 1, 0, 0 } },
+        { "own offer",
+            [&] {
+                Q_EMIT pQueue->receivedOwnOfferMessage(OwnOffer);
+                OwnOfferSize = pSession->getPlayerTradeStorage()->ownOffer().size();
+            },
+            { 2, 2, 2, 1, 1, 0 } },
+        { "counter offer", [&] { Q_EMIT pQueue->receivedCounterOfferMessage({}); }, { 2, 2, 2, 1, 1, 0 } },
+        { "close trade", [&] { Q_EMIT pQueue->receivedCloseTradeMessage({}); }, { 2, 2, 2, 1, 1, 1 } },
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pMessage);
         Case.Receive();
         EXPECT_EQ(counts(), Case.ExpectedCounts);
     }
+    // The own offer was kept until the trade ended.
+    EXPECT_EQ(OwnOfferSize, 1u);
+    EXPECT_TRUE(pSession->getPlayerTradeStorage()->ownOffer().empty());
 }
 
 TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)

@@ -1,10 +1,17 @@
+#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/TAppearancesManager.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/map_base.pb.h"
+#include "support/TManualClock.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+
+#include <vector>
 
 using zarno::protobuf::protocol::GameclientMessageLookTrade;
 using zarno::trade::TPlayerTradeProtocolMessageHandler;
@@ -44,4 +51,61 @@ TEST(PlayerTradeProtocolMessageHandlerTest, ClosingTheTradeEmptiesBothSides)
     EXPECT_TRUE(Storage.tradePartnerName().isEmpty());
     EXPECT_EQ(OwnChanged.count(), 1);
     EXPECT_EQ(CounterChanged.count(), 1);
+}
+
+// The trade as the server reports it: the own offer opens the widget and starts the trade over, the partner's offer
+// only fills its side, the end of the trade closes the widget before the storage empties.
+TEST(PlayerTradeProtocolMessageHandlerTest, OffersFillTheStorageAndTheOwnOfferAndTheEndDriveTheWidget)
+{
+    const auto pStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    const auto pFactory = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+        std::make_shared<zarno::appearances::TAppearancesManager>());
+    TPlayerTradeProtocolMessageHandler Handler(pStorage, pFactory, std::make_shared<testsupport::TManualClock>());
+    std::vector<QString> Events;
+    QObject::connect(&Handler, &TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget,
+        [&Events] { Events.push_back(QStringLiteral("open")); });
+    QObject::connect(&Handler, &TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget,
+        [&Events, &pStorage] { Events.push_back(QStringLiteral("close, own %1").arg(pStorage->ownOffer().size())); });
+    QObject::connect(pStorage.get(), &zarno::trade::TPlayerTradeStorage::counterOfferChanged,
+        [&Events] { Events.push_back(QStringLiteral("counter changed")); });
+
+    zarno::protobuf::protocol::GameserverMessageOwnOffer Own;
+    Own.set_character_name("Hesper Vale");
+    Own.add_objects()->set_id(3031);
+    Own.add_objects()->set_id(3035);
+    Handler.handleOwnOfferMessage(Own);
+    EXPECT_EQ(pStorage->ownName(), QStringLiteral("Hesper Vale"));
+    ASSERT_EQ(pStorage->ownOffer().size(), 2u);
+    EXPECT_NE(pStorage->ownOffer()[0], nullptr);
+    EXPECT_NE(pStorage->ownOffer()[1], nullptr);
+
+    zarno::protobuf::protocol::GameserverMessageCounterOffer Counter;
+    Counter.set_character_name("Orrin Tal");
+    Counter.add_objects()->set_id(3031);
+    Handler.handleCounterOfferMessage(Counter);
+    EXPECT_EQ(pStorage->tradePartnerName(), QStringLiteral("Orrin Tal"));
+    EXPECT_EQ(pStorage->counterOffer().size(), 1u);
+
+    Handler.handleOwnOfferMessage(Own);
+    EXPECT_TRUE(pStorage->counterOffer().empty());
+    EXPECT_TRUE(pStorage->tradePartnerName().isEmpty());
+
+    Handler.handleCloseTradeMessage({});
+    EXPECT_TRUE(pStorage->ownOffer().empty());
+    const std::vector<QString> Expected = { QStringLiteral("counter changed"), QStringLiteral("open"),
+        QStringLiteral("counter changed"), QStringLiteral("counter changed"), QStringLiteral("open"),
+        QStringLiteral("close, own 2"), QStringLiteral("counter changed") };
+    EXPECT_EQ(Events, Expected);
+}
+
+TEST(PlayerTradeProtocolMessageHandlerTest, WithoutAFactoryTheOfferedObjectsKeepTheirPlaces)
+{
+    const auto pStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    TPlayerTradeProtocolMessageHandler Handler(pStorage);
+    zarno::protobuf::protocol::GameserverMessageCounterOffer Counter;
+    Counter.set_character_name("Orrin Tal");
+    Counter.add_objects()->set_id(3031);
+    Counter.add_objects()->set_id(3035);
+    Handler.handleCounterOfferMessage(Counter);
+    EXPECT_EQ(pStorage->counterOffer().size(), 2u);
 }
