@@ -1,5 +1,6 @@
 #include "game/TGameSessionBase.h"
 
+#include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/TTextStorage.h"
 #include "config/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
@@ -21,6 +22,7 @@
 #include "cyclopedia/TProgressStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
+#include "exaltation/TExaltationStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TCooldownStorage.h"
 #include "game/TEditTextProtocolMessageHandler.h"
@@ -838,6 +840,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
     m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
+    m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
     auto pProgressStorage = std::make_shared<zarno::cyclopedia::TProgressStorage>();
@@ -909,6 +912,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pBossBestiaryProtocolMessageHandler
+        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
     m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
     m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
 
@@ -1088,6 +1093,9 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBosstiaryHighlightMessage,
+        m_pBossBestiaryProtocolMessageHandler.get(),
+        &zarno::bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage);
 
     connectWorldMapMessages();
     connectVipAndUnjustifiedPointsMessages();

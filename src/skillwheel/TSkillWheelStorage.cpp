@@ -17,4 +17,13 @@ void TSkillWheelStorage::fromJson(const QJsonObject& Object)
     m_Configuration = Object;
 }
 
+void TSkillWheelStorage::setUnspentSkillPoints(int UnspentSkillPoints)
+{
+    if (UnspentSkillPoints == m_UnspentSkillPoints) {
+        return;
+    }
+    m_UnspentSkillPoints = UnspentSkillPoints;
+    Q_EMIT unspentSkillPointsChanged();
+}
+
 } // namespace zarno::skillwheel

@@ -1,0 +1,25 @@
+#include "gamewindow/TButtonBarModel.h"
+
+namespace zarno::gamewindow {
+
+TButtonBarModel::TButtonBarModel(QObject* pParent)
+    : ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>(pParent)
+{
+}
+
+TButtonBarModel::~TButtonBarModel() = default;
+
+QHash<int, QByteArray> TButtonBarModel::roleNames() const
+{
+    return { { ButtonIdRole, QByteArrayLiteral("buttonId") } };
+}
+
+QVariant TButtonBarModel::itemData(const EButtonBarAction& Item, int Role) const
+{
+    if (Role != ButtonIdRole) {
+        return QVariant();
+    }
+    return static_cast<int>(Item);
+}
+
+} // namespace zarno::gamewindow

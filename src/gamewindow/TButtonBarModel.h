@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gamewindow/EButtonBarAction.h"
+#include "shared/TSimpleVectorAbstractListModel.h"
+
+namespace zarno::gamewindow {
+
+// The buttons the bar's grid shows, in order; role 257 "buttonId" gives each row's button identifier.
+class TButtonBarModel : public ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonIdRole = Qt::UserRole + 1;
+
+    explicit TButtonBarModel(QObject* pParent = nullptr);
+    ~TButtonBarModel() override;
+
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant itemData(const EButtonBarAction& Item, int Role) const override;
+};
+
+} // namespace zarno::gamewindow
