@@ -101,7 +101,7 @@ ZarnoSidebarPanel {
 
         property string imageUp: ""
         property bool shownDown: false
-        property bool highlighted: false
+        property bool glowing: false
         property string tooltipText: ""
         property string lenshelpText: ""
         property color tint: "transparent"
@@ -121,7 +121,7 @@ ZarnoSidebarPanel {
         }
         Rectangle {
             anchors.fill: parent
-            visible: barButton.highlighted
+            visible: barButton.glowing
             color: "transparent"
             border.color: "#f0c040"
             border.width: 2
@@ -148,7 +148,7 @@ ZarnoSidebarPanel {
                 objectName: "buttonBarDropdownButton"
                 imageUp: "/images/icon-menu.png"
                 implicitHeight: 20
-                highlighted: buttonBarPanel.dropdownHighlighted
+                glowing: buttonBarPanel.dropdownHighlighted
                 tooltipText: buttonBarPanel.gridShown ? qsTrId("buttonbar_control_buttons_hide_tooltip")
                                                       : qsTrId("buttonbar_control_buttons_show_tooltip")
                 lenshelpText: qsTrId("buttonbar_lenshelp_drop_down_button")
@@ -193,7 +193,7 @@ ZarnoSidebarPanel {
                         sourceComponent: BarButton {
                             imageUp: cell.entry.image
                             shownDown: cell.entry.down !== undefined && cell.bar ? cell.bar[cell.entry.down] : false
-                            highlighted: cell.entry.highlight !== undefined && cell.target
+                            glowing: cell.entry.highlight !== undefined && cell.target
                                          ? cell.target[cell.entry.highlight] : false
                             tint: cell.entry.party === true && cell.bar
                                   ? (cell.bar.hasPremiumStatus ? "grey" : "blue") : "transparent"

@@ -7,7 +7,7 @@ AbstractButton {
     id: newsButton
 
     property QtObject newsButtonController: null
-    readonly property bool highlighted: newsButtonController ? newsButtonController.highlighted : false
+    readonly property bool glowing: newsButtonController ? newsButtonController.highlighted : false
 
     implicitWidth: 32
     implicitHeight: 32
@@ -18,7 +18,7 @@ AbstractButton {
     }
     Rectangle {
         anchors.fill: parent
-        visible: newsButton.highlighted
+        visible: newsButton.glowing
         color: "transparent"
         border.color: "#f0c040"
         border.width: 2

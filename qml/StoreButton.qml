@@ -7,7 +7,7 @@ ZarnoButton {
     id: storeButton
 
     property QtObject storeButtonController: null
-    readonly property bool highlighted: storeButtonController ? storeButtonController.highlighted : false
+    readonly property bool glowing: storeButtonController ? storeButtonController.highlighted : false
     readonly property string lenshelpCaption: qsTrId("store_button_lenshelp_caption")
     readonly property string lenshelpText: qsTrId("store_button_lenshelp")
 
@@ -20,7 +20,7 @@ ZarnoButton {
     Rectangle {
         objectName: "storeButtonHighlight"
         anchors.fill: parent
-        visible: storeButton.highlighted
+        visible: storeButton.glowing
         color: "transparent"
         border.color: "#f0c040"
         border.width: 2

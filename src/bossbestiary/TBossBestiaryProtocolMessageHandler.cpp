@@ -7,6 +7,8 @@ namespace zarno::bossbestiary {
 TBossBestiaryProtocolMessageHandler::TBossBestiaryProtocolMessageHandler()
     : QObject(nullptr)
 {
+    // The race travels under its own name, also through queued connections.
+    qRegisterMetaType<zarno::cyclopedia::TMonsterRaceID>("zarno::cyclopedia::TMonsterRaceID");
 }
 
 TBossBestiaryProtocolMessageHandler::~TBossBestiaryProtocolMessageHandler() = default;

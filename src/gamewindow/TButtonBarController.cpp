@@ -119,8 +119,8 @@ bool TButtonBarController::highlightExaltationForgeDialogButton() const
 
 bool TButtonBarController::isWidgetVisible(EWidgetType WidgetType) const
 {
-    bool* pFlag = const_cast<TButtonBarController*>(this)->widgetFlag(WidgetType);
-    return pFlag != nullptr && *pFlag;
+    const auto Flag = widgetFlag(WidgetType);
+    return Flag != nullptr && this->*Flag;
 }
 
 void TButtonBarController::onDropdownButtonClicked()
@@ -383,40 +383,40 @@ void TButtonBarController::publishSimpleAction(int Type)
 
 void TButtonBarController::setWidgetFlag(EWidgetType WidgetType, bool Visible)
 {
-    if (bool* pFlag = widgetFlag(WidgetType)) {
-        *pFlag = Visible;
+    if (const auto Flag = widgetFlag(WidgetType)) {
+        this->*Flag = Visible;
     }
     // Also for widgets without a button: the view re-reads the flags on every report.
     Q_EMIT buttonDownChanged();
 }
 
-bool* TButtonBarController::widgetFlag(EWidgetType WidgetType)
+bool TButtonBarController::*TButtonBarController::widgetFlag(EWidgetType WidgetType)
 {
     switch (WidgetType) {
     case EWidgetType::SKILLS:
-        return &m_SkillWidgetVisible;
+        return &TButtonBarController::m_SkillWidgetVisible;
     case EWidgetType::BATTLE_LIST:
-        return &m_BattleListVisible;
+        return &TButtonBarController::m_BattleListVisible;
     case EWidgetType::PARTY_BATTLE_LIST:
-        return &m_PartyListVisible;
+        return &TButtonBarController::m_PartyListVisible;
     case EWidgetType::VIP:
-        return &m_VipWidgetVisible;
+        return &TButtonBarController::m_VipWidgetVisible;
     case EWidgetType::UNJUSTIFIED_POINTS:
-        return &m_UnjustifiedWidgetVisible;
+        return &TButtonBarController::m_UnjustifiedWidgetVisible;
     case EWidgetType::PREY:
-        return &m_PreyWidgetVisible;
+        return &TButtonBarController::m_PreyWidgetVisible;
     case EWidgetType::SPELL_LIST:
-        return &m_SpellListWidgetVisible;
+        return &TButtonBarController::m_SpellListWidgetVisible;
     case EWidgetType::QUEST_TRACKER:
-        return &m_QuestTrackerVisible;
+        return &TButtonBarController::m_QuestTrackerVisible;
     case EWidgetType::BESTIARY_TRACKER:
-        return &m_BestiaryTrackerVisible;
+        return &TButtonBarController::m_BestiaryTrackerVisible;
     case EWidgetType::BOSSTIARY_TRACKER:
-        return &m_BosstiaryTrackerVisible;
+        return &TButtonBarController::m_BosstiaryTrackerVisible;
     case EWidgetType::ANALYTICS_SELECTOR:
-        return &m_AnalyticsSelectorWidgetVisible;
+        return &TButtonBarController::m_AnalyticsSelectorWidgetVisible;
     case EWidgetType::IMBUEMENT_TRACKER:
-        return &m_ImbuementTrackerVisible;
+        return &TButtonBarController::m_ImbuementTrackerVisible;
     default:
         return nullptr;
     }

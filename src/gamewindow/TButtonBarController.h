@@ -202,7 +202,8 @@ private:
     void toggleWidget(EWidgetType WidgetType);
     void publishSimpleAction(int Type);
     void setWidgetFlag(EWidgetType WidgetType, bool Visible);
-    bool* widgetFlag(EWidgetType WidgetType);
+    // The flag of the widget type's button; null for types without a button.
+    static bool TButtonBarController::*widgetFlag(EWidgetType WidgetType);
     void onSidebarPanelsOptionsChanged();
     void setRewardWallHighlight(bool Highlight);
 

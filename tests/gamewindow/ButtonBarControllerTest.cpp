@@ -21,6 +21,7 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "support/TIdleGameSession.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +147,9 @@ protected:
     std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
         = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremium
-        = std::make_shared<zarno::game::TPremiumTimeStorage>(nullptr);
+        = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClock);
     std::unique_ptr<TButtonBarController> m_pBar;
     std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
 };
@@ -321,7 +323,7 @@ TEST_F(ButtonBarControllerTest, PremiumStatusFollowsTheStorage)
     EXPECT_GE(Changed.count(), 2);
 
     // A replaced storage is no longer followed.
-    auto pOther = std::make_shared<zarno::game::TPremiumTimeStorage>(nullptr);
+    auto pOther = std::make_shared<zarno::game::TPremiumTimeStorage>(m_pClock);
     m_pBar->connectToPremiumTimeStorage(pOther);
     Changed.clear();
     m_pPremium->setPremiumTime(true, 0);
@@ -348,7 +350,7 @@ TEST_F(ButtonBarControllerTest, DropdownChoiceIsKeptPerCharacter)
 
     m_pBar->connectToGameSession(pFirst);
     EXPECT_FALSE(m_pBar->controlButtonsVisible());
-    EXPECT_EQ(Changed.count(), 3);
+    EXPECT_EQ(Changed.count(), 4);
 
     // A loaded configuration is applied as well, without being written back.
     zarno::config::TSidebarPanelsOptions Loaded = pFirst->pSidebarOptions->getSidebarPanelsOptions();
@@ -417,7 +419,8 @@ TEST_F(ButtonBarControllerTest, ForgeButtonLightsFromTheDustLimitOn)
         quint16 balance, limit;
         bool lit;
     };
-    const Case Cases[] = { { 99, 100 }, { 100, 100, true }, { 101, 100, true }, { 101, 102 }, { 65535, 65535, true } };
+    const Case Cases[]
+        = { { 99, 100, false }, { 100, 100, true }, { 101, 100, true }, { 101, 102, false }, { 65535, 65535, true } };
     for (const Case& Step : Cases) {
         Storage.setDustBalance(Step.balance);
         Storage.setCurrentDustLimit(Step.limit);

@@ -235,6 +235,16 @@ TEST(StoreButtonTest, DeeplinkAndMarksDecideGlowAndTarget)
     EXPECT_TRUE(Button.newFlag());
 }
 
+// The social dialog without a view of its own: the button only asks whether it is open.
+class TViewlessSocialDialog : public zarno::gamewindow::TSocialDialogController
+{
+public:
+    using TSocialDialogController::TSocialDialogController;
+
+protected:
+    void createDialogItem() override { }
+};
+
 class SocialButtonTest : public ::testing::Test
 {
 protected:
@@ -251,8 +261,8 @@ protected:
     QQuickWindow m_Window;
     std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
         = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
-    std::shared_ptr<zarno::gamewindow::TSocialDialogController> m_pDialog
-        = std::make_shared<zarno::gamewindow::TSocialDialogController>(&m_Engine, m_Window.contentItem(), nullptr);
+    std::shared_ptr<TViewlessSocialDialog> m_pDialog
+        = std::make_shared<TViewlessSocialDialog>(&m_Engine, m_Window.contentItem(), nullptr);
 };
 
 TEST_F(SocialButtonTest, ClickOpensThePageOfTheReason)
