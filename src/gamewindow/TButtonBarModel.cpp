@@ -9,6 +9,11 @@ TButtonBarModel::TButtonBarModel(QObject* pParent)
 
 TButtonBarModel::~TButtonBarModel() = default;
 
+int TButtonBarModel::rowCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : ::shared::TSimpleVectorAbstractListModel<EButtonBarAction>::rowCount(Parent);
+}
+
 QHash<int, QByteArray> TButtonBarModel::roleNames() const
 {
     return { { ButtonIdRole, QByteArrayLiteral("buttonId") } };

@@ -16,6 +16,8 @@ public:
     explicit TButtonBarModel(QObject* pParent = nullptr);
     ~TButtonBarModel() override;
 
+    // A flat list: rows have no children, which views and model checkers rely on.
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     QHash<int, QByteArray> roleNames() const override;
     QVariant itemData(const EButtonBarAction& Item, int Role) const override;
 };

@@ -18,10 +18,9 @@ public:
     {
     }
 
-    // A list: rows have no children of their own.
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override
+    int rowCount(const QModelIndex& /*Parent*/ = QModelIndex()) const override
     {
-        return Parent.isValid() ? 0 : static_cast<int>(m_Items.size());
+        return static_cast<int>(m_Items.size());
     }
 
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override

@@ -214,6 +214,7 @@ TEST_F(ButtonBarControllerTest, ModelAnswersOnlyTheButtonIdRole)
     EXPECT_EQ(Model.data(Model.index(0), 257), QVariant(13));
     EXPECT_FALSE(Model.data(Model.index(0), Qt::DisplayRole).isValid());
     EXPECT_FALSE(Model.data(Model.index(0), 258).isValid());
+    EXPECT_EQ(Model.rowCount(Model.index(0)), 0) << "a row has no children";
 }
 
 TEST_F(ButtonBarControllerTest, GridShowsTheEnabledButtonsOfTheOptionsAndFollowsTheirChanges)
