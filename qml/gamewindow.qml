@@ -52,15 +52,21 @@ Item {
             emailField.text = ""
     }
 
+    // The left sidebars, 100 at the window's edge and each further one nearer to the game view, behind the column
+    // of buttons that adds and removes them. The sidebar manager puts the sidebars in.
     RowLayout {
         id: leftSidebarPlaceholder
         objectName: "leftSidebarPlaceholder"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         spacing: 0
-        visible: gameWindow.inGame
+        // Faded out rather than hidden on the start screen: the sidebars tell the widgets that their controllers hid
+        // by their visibility.
+        opacity: gameWindow.inGame ? 1 : 0
+        enabled: gameWindow.inGame
 
-        Item {
+        SidebarManager {
             objectName: "leftSidebarManager"
+            position: "left"
             Layout.fillHeight: true
         }
     }
@@ -206,15 +212,21 @@ Item {
         onWidthChanged: gameWindow.reportStatusActionBarWidth()
     }
 
+    // The right sidebars, laid out from the window's edge inwards: 0 (with the panels) outermost, then 1, 2 …
     RowLayout {
         id: rightSidebarPlaceholder
         objectName: "rightSidebarPlaceholder"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         spacing: 0
-        visible: gameWindow.inGame
+        layoutDirection: Qt.RightToLeft
+        // Faded out rather than hidden on the start screen: the sidebars tell the widgets that their controllers hid
+        // by their visibility.
+        opacity: gameWindow.inGame ? 1 : 0
+        enabled: gameWindow.inGame
 
-        Item {
+        SidebarManager {
             objectName: "rightSidebarManager"
+            position: "right"
             Layout.fillHeight: true
         }
     }

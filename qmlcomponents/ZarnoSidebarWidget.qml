@@ -1,15 +1,17 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// Root of every movable sidebar widget: header with caption, minimize and close buttons, the content below, and a
-// resize strip along the bottom edge. The sidebar decides how the widgets share its height; this item only keeps
-// its own sizes and tells its controller what the user does.
+// Root of every movable sidebar widget: header with icon, caption and buttons, the content below, and a resize
+// strip along the bottom edge. The item keeps its own sizes; inside a sidebar it asks the sidebar's widget pane for
+// room when it grows, and the pane asks it back through tryShrink, tryClose and tryExpandUpwards.
 Item {
     id: widget
 
     property QtObject widgetController: null
     property int identifier: 0
     property string caption: ""
+    property url iconSource: ""
 
     property int minContentHeight: ZarnoStyle.defaultInitialContentHeight
     property int maxContentHeight: 1000000
@@ -19,13 +21,25 @@ Item {
     readonly property int initialHeight: Math.max(minContentHeight, initialContentHeight) + ZarnoStyle.widgetMinimizedHeight
     property bool maximized: true
     property int maximizedHeight: initialHeight
-    property int widgetHeight: minHeight
+    property int widgetHeight: 0
     readonly property int maximizedContentHeight: (maximized ? widgetHeight : maximizedHeight)
                                                   - ZarnoStyle.widgetMinimizedHeight
     property bool maxHeightIsLazilyEnforced: false
-    property bool levelUpButtonVisible: false
     readonly property bool maxHeightCounts: minHeight <= maxHeight
     readonly property bool resizable: maximized && minHeight < maxHeight
+
+    property bool levelUpButtonVisible: false
+    property bool showHighlightFlash: true
+    property bool highlightFocus: false
+    property bool allowUICaching: true
+
+    // Where the sidebar's pane puts the item; the item leaves it only while the user drags it.
+    property int layoutY: 0
+    readonly property var sidebarPane: parent !== null && parent.isSidebarWidgetPane === true ? parent : null
+    readonly property bool inSidebar: sidebarPane !== null
+    readonly property bool freeDrag: headerArea.dragging && headerArea.freeDrag
+    property bool completed: false
+    property bool changingHeight: false
 
     default property alias content: contentArea.data
 
@@ -34,46 +48,175 @@ Item {
 
     width: ZarnoStyle.sidebarWidth
     height: widgetHeight
+    y: layoutY
+    z: headerArea.dragging ? 1 : 0
+
+    layer.enabled: allowUICaching && !changingHeight && !resizeStrip.pressed && !resizeGrip.pressed
+                   && typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+
+    // Runs a height change with the cached layer off, so that the change is drawn at once.
+    function changeHeight(newHeight) {
+        changingHeight = true
+        widgetHeight = newHeight
+        changingHeight = false
+    }
+
+    function maxHightFromShrinking() {
+        return widgetHeight - minHeight
+    }
+
+    // Each of these takes an amount of pixels and returns what is still missing or left over.
+    function tryShrink(amount) {
+        if (!maximized || widgetHeight <= minHeight)
+            return amount
+        var room = widgetHeight - minHeight
+        if (room >= amount) {
+            changeHeight(widgetHeight - amount)
+            return 0
+        }
+        changeHeight(minHeight)
+        return amount - room
+    }
+    function tryClose(amount) {
+        if (widgetController === null)
+            return amount
+        var closedHeight = widgetHeight
+        changingHeight = true
+        widgetController.onRequestClose()
+        changingHeight = false
+        return amount - closedHeight
+    }
+    function tryExpandUpwards(amount) {
+        if (!maximized)
+            return amount
+        var possible = maxHeightCounts ? maxHeight - widgetHeight : amount
+        if (possible <= 0)
+            return amount
+        if (possible >= amount) {
+            changeHeight(widgetHeight + amount)
+            return 0
+        }
+        changeHeight(maxHeight)
+        return amount - possible
+    }
 
     // Maximized it never gets lower than its initial height; minimized it remembers that height for later.
     function applyInitialContentHeight() {
         if (maximized) {
-            if (initialHeight > widgetHeight) {
-                widgetHeight = initialHeight
-            }
+            if (initialHeight > widgetHeight)
+                changeHeight(initialHeight)
         } else {
             maximizedHeight = initialHeight
-            widgetHeight = ZarnoStyle.widgetMinimizedHeight
+            changeHeight(ZarnoStyle.widgetMinimizedHeight)
         }
     }
 
     function requestMoveToSidebar(sidebarId) {
-        if (widgetController) {
+        if (widgetController !== null)
             widgetController.onRequestMoveToSidebar(sidebarId)
-        }
+    }
+
+    function highlightFlash() {
+        flashAnimation.restart()
     }
 
     function toggleMaximized() {
+        maximized = !maximized
+    }
+
+    // The maximized height comes back as far as the sidebar has room: its free height first, then what the widget
+    // itself can give up, then the other widgets, shrunk before any of them closes.
+    function applyMaximized() {
+        if (!inSidebar) {
+            changeHeight(maximizedHeight)
+            return
+        }
+        var missing = maximizedHeight - widgetHeight - sidebarPane.remainingHeight
+        changeHeight(maximizedHeight)
+        if (missing <= 0)
+            return
+        missing = tryShrink(missing)
+        if (missing > 0)
+            missing = sidebarPane.tryShrinkTaktikShrinkAllBeforeClose(missing, identifier)
+        if (widgetHeight < maximizedHeight && missing < 0)
+            changeHeight(widgetHeight + Math.min(-missing, maximizedHeight - widgetHeight))
+    }
+
+    onMaximizedChanged: {
+        if (!completed)
+            return
         if (maximized) {
-            maximizedHeight = widgetHeight
-            widgetHeight = ZarnoStyle.widgetMinimizedHeight
-            maximized = false
+            applyMaximized()
         } else {
-            widgetHeight = maximizedHeight
-            maximized = true
+            maximizedHeight = widgetHeight
+            changeHeight(ZarnoStyle.widgetMinimizedHeight)
         }
     }
+    onMinHeightChanged: {
+        if (!completed || !maximized || minHeight <= widgetHeight)
+            return
+        var difference = minHeight - widgetHeight
+        if (inSidebar && difference > sidebarPane.remainingHeight)
+            sidebarPane.tryShrinkTaktikShrinkAllBeforeClose(difference, identifier)
+        changeHeight(minHeight)
+    }
+    onMaxHeightChanged: {
+        if (completed && maxHeightCounts && !maxHeightIsLazilyEnforced && maxHeight < widgetHeight)
+            changeHeight(maxHeight)
+    }
 
-    function resizeTo(requestedHeight) {
+    // The pane lays its rows out anew whenever one of them changes.
+    function notifyPane() {
+        if (parent !== null && parent.isSidebarPane === true)
+            parent.relayout()
+    }
+    onHeightChanged: notifyPane()
+    onIdentifierChanged: notifyPane()
+    onVisibleChanged: notifyPane()
+
+    Component.onCompleted: {
+        widgetHeight = maximized ? minHeight : ZarnoStyle.widgetMinimizedHeight
+        completed = true
+        if (showHighlightFlash)
+            highlightFlash()
+    }
+
+    // Manual resize: the height follows the pointer; growing takes the sidebar's free height first, then what the
+    // widgets below can give up (lowest first); shrinking offers the freed height to the widgets below.
+    property int resizeStartHeight: 0
+    property int resizeFreeHeight: 0
+
+    function beginManualResize() {
+        resizeStartHeight = widgetHeight
+        resizeFreeHeight = inSidebar ? sidebarPane.remainingHeight : 0
+    }
+    function manualResizeTo(requestedHeight) {
+        var change = requestedHeight - widgetHeight
         var height = Math.max(requestedHeight, minHeight)
-        if (maxHeightCounts) {
+        if (maxHeightCounts)
             height = Math.min(height, maxHeightIsLazilyEnforced ? Math.max(widgetHeight, maxHeight) : maxHeight)
+        if (height === widgetHeight)
+            return
+        if (maxHeightIsLazilyEnforced && widgetHeight > maxHeight && change > 0)
+            return
+        change = height - widgetHeight
+        if (change > 0) {
+            if (inSidebar) {
+                if (resizeFreeHeight < change) {
+                    var notObtained = sidebarPane.tryShrinkLowerWidgets(identifier, change - resizeFreeHeight)
+                    resizeFreeHeight = 0
+                    change = Math.max(0, change - notObtained)
+                } else {
+                    resizeFreeHeight -= change
+                }
+            }
+            changeHeight(widgetHeight + change)
+        } else {
+            changeHeight(widgetHeight + change)
+            if (inSidebar)
+                resizeFreeHeight += sidebarPane.tryExpantLowerWidgets(identifier, -change)
         }
-        widgetHeight = height
     }
-
-    onMinHeightChanged: if (maximized && minHeight > widgetHeight) widgetHeight = minHeight
-    onMaxHeightChanged: if (maxHeightCounts && !maxHeightIsLazilyEnforced && maxHeight < widgetHeight) widgetHeight = maxHeight
 
     Rectangle {
         anchors.fill: parent
@@ -87,17 +230,76 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.widgetBorderWidth / 2 }
         height: ZarnoStyle.widgetHeaderLineHeight
 
+        // Press and drag on the header reorders the widget: vertically first, freely once the pointer has left the
+        // column by more than the stick threshold; a double click minimizes or maximizes.
         MouseArea {
+            id: headerArea
+
+            readonly property int dragStickTreshold: 25
+            property point pressScenePosition
+            property real pressY: 0
+            property real pressX: 0
+            property bool dragging: false
+            property bool freeDrag: false
+
             anchors.fill: parent
             onDoubleClicked: widget.toggleMaximized()
+            onPressed: {
+                pressScenePosition = mapToItem(null, mouse.x, mouse.y)
+                pressX = widget.x
+                pressY = widget.y
+            }
+            onPositionChanged: {
+                if (!pressed)
+                    return
+                var scenePosition = mapToItem(null, mouse.x, mouse.y)
+                var dx = scenePosition.x - pressScenePosition.x
+                var dy = scenePosition.y - pressScenePosition.y
+                if (!dragging) {
+                    if (Math.abs(dx) < 3 && Math.abs(dy) < 3)
+                        return
+                    widget.Drag.hotSpot.x = mouse.x + header.x
+                    widget.Drag.hotSpot.y = mouse.y + header.y
+                    dragging = true
+                    if (widget.widgetController !== null)
+                        widget.widgetController.onSetDragActive(true)
+                }
+                if (!freeDrag && Math.abs(dx) > dragStickTreshold)
+                    freeDrag = true
+                widget.x = freeDrag ? pressX + dx : pressX
+                widget.y = pressY + dy
+            }
+            onReleased: finishDrag(true)
+            onCanceled: finishDrag(false)
+
+            function finishDrag(drop) {
+                if (!dragging)
+                    return
+                if (drop)
+                    widget.Drag.drop()
+                dragging = false
+                freeDrag = false
+                if (widget.widgetController !== null)
+                    widget.widgetController.onSetDragActive(false)
+                glideBackTimer.restart()
+            }
+        }
+
+        Image {
+            id: icon
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+            source: widget.iconSource
+            visible: widget.iconSource.toString() !== ""
+            width: visible ? implicitWidth : 0
         }
         ZarnoText {
-            anchors { left: parent.left; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
+            anchors { left: icon.right; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
             text: widget.caption
             elide: Text.ElideRight
         }
         Row {
             id: buttons
+            objectName: "widgetHeaderButtons"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 1
             ZarnoButton {
@@ -105,19 +307,22 @@ Item {
                 visible: widget.levelUpButtonVisible
                 width: ZarnoStyle.widgetHeaderLineHeight; height: width
                 text: "^"
-                onClicked: if (widget.widgetController) widget.widgetController.onLevelUpClicked()
+                tooltip: qsTrId("container_up_tooltip")
+                onClicked: if (widget.widgetController !== null) widget.widgetController.onLevelUpClicked()
             }
             ZarnoButton {
                 objectName: "minimizeButton"
                 width: ZarnoStyle.widgetHeaderLineHeight; height: width
                 text: widget.maximized ? "-" : "+"
+                tooltip: qsTrId("widget_max_min_tooltip")
                 onClicked: widget.toggleMaximized()
             }
             ZarnoButton {
                 objectName: "closeButton"
                 width: ZarnoStyle.widgetHeaderLineHeight; height: width
                 text: "x"
-                onClicked: if (widget.widgetController) widget.widgetController.onCloseClicked()
+                tooltip: qsTrId("close_widget_tooltip")
+                onClicked: if (widget.widgetController !== null) widget.widgetController.onCloseClicked()
             }
         }
     }
@@ -130,27 +335,121 @@ Item {
         clip: true
     }
 
+    // The widget carries its own sidebar's key (reordering) and the key every sidebar's drop area takes.
+    Drag.active: headerArea.dragging
+    Drag.source: widget
+    Drag.keys: [ZarnoStyle.dragKeyWidgetInternal.arg(widgetController !== null ? widgetController.parentSidebarId : 255),
+                ZarnoStyle.dragKeyWidgetSidebar]
+
+    // Another widget of the same sidebar dragged over one half of this one may swap rows with it.
+    DropArea {
+        id: reorderArea
+        property bool lastHalfWasUpper: false
+        property bool hasHalf: false
+        anchors.fill: parent
+        keys: [ZarnoStyle.dragKeyWidgetInternal.arg(widget.widgetController !== null
+                                                    ? widget.widgetController.parentSidebarId : 255)]
+        onEntered: { hasHalf = false; reactToHalf(drag) }
+        onPositionChanged: reactToHalf(drag)
+        onExited: hasHalf = false
+
+        function reactToHalf(drag) {
+            var upperHalf = drag.y < widget.height / 2
+            if (hasHalf && upperHalf === lastHalfWasUpper)
+                return
+            hasHalf = true
+            lastHalfWasUpper = upperHalf
+            if (widget.sidebarPane !== null && drag.source !== null && drag.source !== widget)
+                widget.sidebarPane.swapOnDragOverHalf(drag.source, widget, upperHalf, drag.source.freeDrag === true)
+        }
+    }
+
+    // After a drop the widget glides back to its row.
+    Timer {
+        id: glideBackTimer
+        interval: 2
+        onTriggered: {
+            glideBack.from = widget.y
+            glideBack.to = widget.layoutY
+            widget.x = 0
+            glideBack.restart()
+        }
+    }
+    NumberAnimation {
+        id: glideBack
+        target: widget
+        property: "y"
+        duration: 100
+        onStopped: widget.y = Qt.binding(function() { return widget.layoutY })
+    }
+
     MouseArea {
         id: resizeStrip
-        property real pressedWindowY: 0
-        property int pressedHeight: 0
+        objectName: "resizeStrip"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 4
         enabled: widget.resizable
         hoverEnabled: true
-        onEntered: if (widget.widgetController) widget.widgetController.setCursorToResizeVertical(true)
-        onExited: if (!pressed && widget.widgetController) widget.widgetController.setCursorToResizeVertical(false)
-        onPressed: {
-            pressedWindowY = mapToItem(null, mouse.x, mouse.y).y
-            pressedHeight = widget.widgetHeight
-            if (widget.widgetController) widget.widgetController.setCursorToResizeVertical(true)
+        onEntered: if (widget.widgetController !== null) widget.widgetController.setCursorToResizeVertical(true)
+        onExited: if (!pressed && widget.widgetController !== null) widget.widgetController.setCursorToResizeVertical(false)
+        onPressed: resizeHandle.press(mouse, resizeStrip)
+        onPositionChanged: resizeHandle.move(mouse, resizeStrip)
+        onReleased: resizeHandle.release()
+    }
+
+    MouseArea {
+        id: resizeGrip
+        objectName: "resizeGrip"
+        anchors { left: parent.left; bottom: parent.bottom }
+        width: 8
+        height: 8
+        enabled: widget.resizable
+        hoverEnabled: true
+        onEntered: if (widget.widgetController !== null) widget.widgetController.setCursorToResizeVertical(true)
+        onExited: if (!pressed && widget.widgetController !== null) widget.widgetController.setCursorToResizeVertical(false)
+        onPressed: resizeHandle.press(mouse, resizeGrip)
+        onPositionChanged: resizeHandle.move(mouse, resizeGrip)
+        onReleased: resizeHandle.release()
+    }
+
+    QtObject {
+        id: resizeHandle
+        property real pressWindowY: 0
+
+        function press(mouse, area) {
+            pressWindowY = area.mapToItem(null, mouse.x, mouse.y).y
+            widget.beginManualResize()
+            if (widget.widgetController !== null)
+                widget.widgetController.setCursorToResizeVertical(true)
             widget.manuallyResizing()
         }
-        onPositionChanged: {
-            if (!pressed) return
-            widget.resizeTo(pressedHeight + mapToItem(null, mouse.x, mouse.y).y - pressedWindowY)
+        function move(mouse, area) {
+            if (!area.pressed)
+                return
+            var movement = area.mapToItem(null, mouse.x, mouse.y).y - pressWindowY
+            widget.manualResizeTo(Math.round(widget.resizeStartHeight + movement))
             widget.manuallyResizing()
         }
-        onReleased: if (widget.widgetController) widget.widgetController.setCursorToResizeVertical(false)
+        function release() {
+            if (widget.widgetController !== null)
+                widget.widgetController.setCursorToResizeVertical(false)
+        }
+    }
+
+    // The white frame: flashes once when the widget appears, stays while the widget holds the keyboard focus.
+    Rectangle {
+        id: highlightFrame
+        objectName: "highlightFrame"
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "white"
+        border.width: 2
+        opacity: widget.highlightFocus ? 1 : 0
+        SequentialAnimation {
+            id: flashAnimation
+            PropertyAction { target: highlightFrame; property: "opacity"; value: 1 }
+            PauseAnimation { duration: 250 }
+            PropertyAction { target: highlightFrame; property: "opacity"; value: widget.highlightFocus ? 1 : 0 }
+        }
     }
 }

@@ -4859,5 +4859,41 @@ Base: %2%</translation>
         <source>Your premium time expires in %1 days. Renew it to keep your premium features.</source>
         <translation>Your premium time expires in %1 days. Renew it to keep your premium features.</translation>
     </message>
+    <message id="sidebar_manager_add_tooltip">
+        <source>Add a sidebar</source>
+        <translation>Add a sidebar</translation>
+    </message>
+    <message id="sidebar_manager_remove_tooltip">
+        <source>Remove the sidebar nearest to the game window</source>
+        <translation>Remove the sidebar nearest to the game window</translation>
+    </message>
+    <message id="sidebar_manager_add_not_possible_tooltip">
+        <source>There is not enough room beside the game window for another sidebar. Make the window wider or the game window smaller.</source>
+        <translation>There is not enough room beside the game window for another sidebar. Make the window wider or the game window smaller.</translation>
+    </message>
+    <message id="sidebar_manager_remove_not_possible_tooltip">
+        <source>There is no sidebar on this side that can be removed.</source>
+        <translation>There is no sidebar on this side that can be removed.</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp_caption">
+        <source>Sidebars</source>
+        <translation>Sidebars</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp">
+        <source>Click %1 to open another sidebar on this side, as long as there is room beside the game window. Click %2 to close the sidebar nearest to the game window; the widgets in it are closed. The first sidebar on the right holds the panels and always stays open.</source>
+        <translation>Click %1 to open another sidebar on this side, as long as there is room beside the game window. Click %2 to close the sidebar nearest to the game window; the widgets in it are closed. The first sidebar on the right holds the panels and always stays open.</translation>
+    </message>
+    <message id="widget_max_min_tooltip">
+        <source>Minimise or maximise this widget</source>
+        <translation>Minimise or maximise this widget</translation>
+    </message>
+    <message id="close_widget_tooltip">
+        <source>Close this widget</source>
+        <translation>Close this widget</translation>
+    </message>
+    <message id="container_up_tooltip">
+        <source>Show the container one level up</source>
+        <translation>Show the container one level up</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,9 @@ namespace zarno::gamewindow {
 // left-hand ones 100, 101 … from the left edge inwards.
 using TSidebarID = uint8_t;
 
+// The outermost left sidebar; the left ones count on from here.
+constexpr TSidebarID FirstLeftSidebarId = 100;
+
 // A widget or panel that is in no sidebar.
 constexpr TSidebarID NoSidebarId = 255;
 

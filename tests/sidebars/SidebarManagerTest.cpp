@@ -1,0 +1,295 @@
+#include "TSidebarTestBench.h"
+
+#include "gamewindow/TSidebarPanelControllerBase.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/QuickItemSearch.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using zarno::gamewindow::ESidebarPosition;
+using zarno::gamewindow::TSidebarController;
+using zarno::gamewindow::TSidebarID;
+using zarno::gamewindow::TSidebarManager;
+using zarno::gamewindow::TSidebarPanelControllerBase;
+using zarno::gamewindow::TSidebarWidgetControllerBase;
+
+namespace {
+
+std::vector<int> sidebarIds(const TSidebarManager& Manager)
+{
+    std::vector<int> Ids;
+    for (const auto& Entry : Manager.sidebars()) {
+        Ids.push_back(Entry.first);
+    }
+    return Ids;
+}
+
+class SidebarManagerTest : public SidebarBench
+{
+protected:
+    void SetUp() override { createManager(); }
+};
+
+TEST_F(SidebarManagerTest, StartsWithOneRightSidebarAndOpensAnotherFromAFullSidebarWidthOn)
+{
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+    EXPECT_FALSE(m_pManager->canCloseRightSidebar());
+    EXPECT_FALSE(m_pManager->canCloseLeftSidebar());
+    EXPECT_EQ(m_RightManagerItem.property("controller").value<QObject*>(), m_pManager.get());
+    EXPECT_EQ(m_LeftManagerItem.property("controller").value<QObject*>(), m_pManager.get());
+
+    QSignalSpy OptionsChanged(m_pManager.get(), &TSidebarManager::sidebarMangerOptionsChanged);
+    const struct
+    {
+        int UnusedWidth;
+        bool CanOpen;
+        int Notifications;
+    } Steps[] = { { 0, false, 0 }, { 175, false, 1 }, { 175, false, 1 }, { 176, true, 2 }, { 900, true, 3 } };
+    for (const auto& Step : Steps) {
+        m_pManager->onUnusedWidthChanged(Step.UnusedWidth);
+        EXPECT_EQ(m_pManager->canOpenSidebar(), Step.CanOpen) << Step.UnusedWidth;
+        EXPECT_EQ(OptionsChanged.count(), Step.Notifications) << Step.UnusedWidth;
+    }
+
+    m_pManager.reset();
+    EXPECT_EQ(m_RightManagerItem.property("controller").value<QObject*>(), nullptr);
+}
+
+TEST_F(SidebarManagerTest, LeftSidebarsCloseFromTheGameViewOutwardsAndTheFirstRightOneStays)
+{
+    QSignalSpy NumberChanged(m_pManager.get(), &TSidebarManager::numberOfSidebarsChanged);
+    m_pManager->openAdditionalSidebar(QStringLiteral("LEFT"));
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    EXPECT_EQ(sidebarIds(*m_pManager), (std::vector<int> { 0, 100, 101 }));
+    EXPECT_TRUE(m_pManager->canCloseLeftSidebar());
+
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    EXPECT_EQ(sidebarIds(*m_pManager), (std::vector<int> { 0, 100 }));
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("Left"));
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+    EXPECT_FALSE(m_pManager->canCloseLeftSidebar());
+
+    // Every text but "left" means the right side.
+    m_pManager->openAdditionalSidebar(QStringLiteral("links"));
+    EXPECT_EQ(sidebarIds(*m_pManager), (std::vector<int> { 0, 1 }));
+    EXPECT_TRUE(m_pManager->canCloseRightSidebar());
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+
+    std::vector<size_t> Numbers;
+    for (const QList<QVariant>& Emission : NumberChanged) {
+        Numbers.push_back(Emission.at(0).value<size_t>());
+    }
+    EXPECT_EQ(Numbers, (std::vector<size_t> { 2, 3, 2, 1, 2, 1 }));
+}
+
+TEST_F(SidebarManagerTest, ValidIdsAreThoseOfOpenSidebars)
+{
+    m_pManager->setNumberOfSidebars(ESidebarPosition::RIGHT, 2);
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 1);
+    const struct
+    {
+        TSidebarID SidebarId;
+        bool Valid;
+    } Cases[]
+        = { { 0, true }, { 1, true }, { 100, true }, { 2, false }, { 99, false }, { 101, false }, { 255, false } };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(m_pManager->isValidSidebarId(Case.SidebarId), Case.Valid) << int(Case.SidebarId);
+    }
+}
+
+TEST_F(SidebarManagerTest, SettingTheNumberOfSidebarsAnnouncesOnlyARealChangeOnce)
+{
+    QSignalSpy NumberChanged(m_pManager.get(), &TSidebarManager::numberOfSidebarsChanged);
+    QSignalSpy OptionsChanged(m_pManager.get(), &TSidebarManager::sidebarMangerOptionsChanged);
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 2);
+    EXPECT_EQ(sidebarIds(*m_pManager), (std::vector<int> { 0, 100, 101 }));
+    ASSERT_EQ(NumberChanged.count(), 1);
+    EXPECT_EQ(NumberChanged.at(0).at(0).value<size_t>(), 3U);
+    EXPECT_EQ(OptionsChanged.count(), 1);
+
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 2);
+    EXPECT_EQ(NumberChanged.count(), 1);
+    EXPECT_EQ(OptionsChanged.count(), 1);
+
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 0);
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+    EXPECT_EQ(NumberChanged.count(), 2);
+}
+
+TEST_F(SidebarManagerTest, AWidgetWithoutAPlaceGoesToTheFirstSidebarWithRoomElseNextToTheGameView)
+{
+    // Right sidebars are 200 pixels high and left ones 400: a widget of 300 fits only on the left.
+    m_pManager.reset();
+    createManager(200, 400);
+    m_pManager->setNumberOfSidebars(ESidebarPosition::RIGHT, 2);
+    const struct
+    {
+        const char* pName;
+        uint8_t LeftCount;
+        int NeededHeight;
+        TSidebarID Expected;
+    } Cases[] = {
+        { "room on the left", 2, 300, 100 },
+        { "room on the right", 2, 150, 0 },
+        { "no room, left sidebars open", 2, 500, 101 },
+        { "no room, no left sidebar", 0, 500, 1 },
+    };
+    for (const auto& Case : Cases) {
+        m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, Case.LeftCount);
+        TTestSidebarWidget& Widget = createWidget();
+        Widget.setInitialHeight(Case.NeededHeight);
+        m_pManager->addWidgetToFreeSidebar(&Widget);
+        EXPECT_EQ(int(Widget.sidebarId()), int(Case.Expected)) << Case.pName;
+        EXPECT_TRUE(Widget.isShownIn(sidebar(Case.Expected))) << Case.pName;
+        // Out again, so that every case finds the sidebars empty.
+        sidebar(Case.Expected).removeWidget(&Widget);
+    }
+
+    // A missing or closed sidebar also means the first one with room.
+    TTestSidebarWidget& Widget = createWidget();
+    m_pManager->addWidgetToSidebar(7, &Widget);
+    EXPECT_EQ(int(Widget.sidebarId()), 0);
+}
+
+TEST_F(SidebarManagerTest, WhileAWidgetIsDraggedOnlyTheOtherSidebarsAcceptIt)
+{
+    m_pManager->setNumberOfSidebars(ESidebarPosition::RIGHT, 2);
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 1);
+    TTestSidebarWidget& Widget = addWidget(0, 57);
+    QSignalSpy SidebarZeroChanged(&sidebar(0), &TSidebarController::acceptsWidgetDropsChanged);
+    QSignalSpy SidebarOneChanged(&sidebar(1), &TSidebarController::acceptsWidgetDropsChanged);
+
+    Widget.onSetDragActive(true);
+    EXPECT_FALSE(sidebar(0).acceptsWidgetDrops());
+    EXPECT_TRUE(sidebar(1).acceptsWidgetDrops());
+    EXPECT_TRUE(sidebar(100).acceptsWidgetDrops());
+    EXPECT_TRUE(sidebar(100).sidebarQuickItem()->property("acceptsWidgetDrops").toBool());
+
+    Widget.onSetDragActive(false);
+    for (TSidebarID SidebarId : { 0, 1, 100 }) {
+        EXPECT_FALSE(sidebar(SidebarId).acceptsWidgetDrops()) << int(SidebarId);
+    }
+    EXPECT_EQ(SidebarZeroChanged.count(), 0);
+    EXPECT_EQ(SidebarOneChanged.count(), 2);
+}
+
+TEST_F(SidebarManagerTest, AMovedWidgetGoesToTheEndOfItsTargetWithItsHeightAndState)
+{
+    m_pManager->setNumberOfSidebars(ESidebarPosition::LEFT, 1);
+    TTestSidebarWidget& First = addWidget(0, 150);
+    TTestSidebarWidget& Second = addWidget(0, 80);
+    ASSERT_EQ(First.identifier(), 1);
+
+    // Onto its own sidebar: behind the other one, as high as before.
+    First.onRequestMoveToSidebar(0);
+    EXPECT_EQ(int(First.sidebarId()), 0);
+    EXPECT_EQ(First.identifier(), 3);
+    EXPECT_EQ(First.height(), 150);
+    EXPECT_EQ(heightsIn(0), (std::vector<int> { 80, 150 }));
+
+    // Nowhere: it stays.
+    First.onRequestMoveToSidebar(5);
+    EXPECT_EQ(int(First.sidebarId()), 0);
+    EXPECT_EQ(First.identifier(), 3);
+
+    // Minimized into another sidebar: still minimized there, and it comes back as high as it was.
+    Second.minimize();
+    Second.onRequestMoveToSidebar(100);
+    EXPECT_TRUE(Second.isShownIn(sidebar(100)));
+    EXPECT_FALSE(Second.isMaximized());
+    EXPECT_EQ(Second.height(), 19);
+    Second.maximize();
+    EXPECT_EQ(Second.height(), 80);
+}
+
+TEST_F(SidebarManagerTest, ClosingASidebarClosesItsWidgetsAndLetsTheRestSaveOnceLater)
+{
+    m_pManager->setNumberOfSidebars(ESidebarPosition::RIGHT, 2);
+    TTestSidebarWidget& Widget = addWidget(1, 100);
+    TTestSidebarWidget& Staying = addWidget(0, 100);
+    QSignalSpy WidgetClosed(&Widget, &TSidebarWidgetControllerBase::widgetClosed);
+    QSignalSpy ConfigurationChanged(m_pManager.get(), &TSidebarManager::widgetConfigurationChanged);
+
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    EXPECT_GE(WidgetClosed.count(), 1);
+    EXPECT_EQ(Widget.widgetQuickItem()->parentItem(), nullptr);
+    EXPECT_TRUE(Staying.isShownIn(sidebar(0)));
+
+    Staying.onRequestMoveToSidebar(0);
+    EXPECT_EQ(ConfigurationChanged.count(), 0);
+    ASSERT_TRUE(ConfigurationChanged.wait(1000));
+    QTest::qWait(150);
+    EXPECT_EQ(ConfigurationChanged.count(), 1);
+}
+
+class TTestPanel : public TSidebarPanelControllerBase
+{
+public:
+    TTestPanel(QQmlEngine* pEngine, int Height)
+    {
+        QQuickItem* pItem = zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoSidebarPanel.qml")), pEngine, nullptr, nullptr);
+        pItem->setHeight(Height);
+        setPanelQuickItem(pItem);
+    }
+};
+
+TEST_F(SidebarManagerTest, PanelsGoIntoTheFirstSidebarInTheOrderAsked)
+{
+    TTestPanel Minimap(&m_Engine, 100);
+    TTestPanel Inventory(&m_Engine, 150);
+    QSignalSpy PanelConfigurationChanged(m_pManager.get(), &TSidebarManager::panelConfigurationChanged);
+    m_pManager->addPanel(&Minimap);
+    m_pManager->addPanel(&Inventory);
+    EXPECT_EQ(Minimap.panelQuickItem()->parentItem(), sidebar(0).upperPane());
+    EXPECT_EQ(Minimap.identifier(), 1);
+    EXPECT_EQ(Inventory.identifier(), 2);
+    EXPECT_EQ(Inventory.panelQuickItem()->y(), 100);
+    // The panels take their height from the widgets' room.
+    EXPECT_EQ(sidebar(0).remainingHeight(), 600 - 250 - 4);
+
+    m_pManager->movePanelToEnd(&Minimap);
+    EXPECT_EQ(Minimap.identifier(), 3);
+    EXPECT_EQ(Inventory.panelQuickItem()->y(), 0);
+    EXPECT_EQ(Minimap.panelQuickItem()->y(), 150);
+    ASSERT_TRUE(PanelConfigurationChanged.wait(1000));
+    EXPECT_EQ(PanelConfigurationChanged.count(), 1);
+}
+
+TEST_F(SidebarManagerTest, TheButtonColumnOpensAndClosesSidebarsOfItsSide)
+{
+    QQuickItem* pColumn = zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/SidebarManager.qml")), &m_Engine, m_Window.contentItem(), &m_Window);
+    pColumn->setProperty("position", QStringLiteral("left"));
+    pColumn->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(m_pManager.get())));
+    QQuickItem* pAdd = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("addSidebarButton"));
+    QQuickItem* pRemove = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("removeSidebarButton"));
+    ASSERT_NE(pAdd, nullptr);
+    ASSERT_NE(pRemove, nullptr);
+
+    // Without a translation the tooltips read as their ids.
+    EXPECT_FALSE(pAdd->property("active").toBool());
+    EXPECT_EQ(pAdd->property("tooltip").toString(), QStringLiteral("sidebar_manager_add_not_possible_tooltip"));
+    EXPECT_EQ(pRemove->property("tooltip").toString(), QStringLiteral("sidebar_manager_remove_not_possible_tooltip"));
+    m_pManager->onUnusedWidthChanged(176);
+    EXPECT_TRUE(pAdd->property("active").toBool());
+    EXPECT_EQ(pAdd->property("tooltip").toString(), QStringLiteral("sidebar_manager_add_tooltip"));
+
+    QMetaObject::invokeMethod(pAdd, "clicked");
+    EXPECT_EQ(sidebarIds(*m_pManager), (std::vector<int> { 0, 100 }));
+    EXPECT_TRUE(pRemove->property("active").toBool());
+    EXPECT_EQ(pRemove->property("tooltip").toString(), QStringLiteral("sidebar_manager_remove_tooltip"));
+    QMetaObject::invokeMethod(pRemove, "clicked");
+    EXPECT_EQ(sidebarIds(*m_pManager), std::vector<int> { 0 });
+    QQuickItem* pLenshelp = zarno::qmlcomponents::findDescendantItem(pColumn, QStringLiteral("sidebarManagerLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("sidebar_manager_lenshelp_caption"));
+    delete pColumn;
+}
+
+} // namespace
