@@ -59,6 +59,14 @@ QString pvpTypeHelpOfAccountCreation(const QString& PvPType)
 } // namespace
 
 TCreateAccountDialogController::TCreateAccountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+    QUrl ServiceUrl, QUrl RecaptchaV2ContentUrl, QUrl RecaptchaV3ContentUrl, QObject* pParent)
+    : TCreateAccountDialogController(pQmlEngine, pParentItem, std::move(ServiceUrl), std::move(RecaptchaV2ContentUrl),
+        std::move(RecaptchaV3ContentUrl), std::shared_ptr<zarno::shared::ICapsLockProbe>())
+{
+    setParent(pParent);
+}
+
+TCreateAccountDialogController::TCreateAccountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QUrl ServiceUrl, QUrl RecaptchaV2ContentUrl, QUrl RecaptchaV3ContentUrl,
     std::shared_ptr<zarno::shared::ICapsLockProbe> pCapsLockProbe)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)

@@ -75,6 +75,9 @@ public:
     TCreateAccountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QUrl ServiceUrl,
         QUrl RecaptchaV2ContentUrl, QUrl RecaptchaV3ContentUrl,
         std::shared_ptr<zarno::shared::ICapsLockProbe> pCapsLockProbe = nullptr);
+    // The game window's form: the platform's Caps Lock state and a QObject parent.
+    TCreateAccountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QUrl ServiceUrl,
+        QUrl RecaptchaV2ContentUrl, QUrl RecaptchaV3ContentUrl, QObject* pParent);
     ~TCreateAccountDialogController() override;
 
     bool showRecaptchaV2() const { return m_ShowRecaptchaV2; }

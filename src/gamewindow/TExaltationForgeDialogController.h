@@ -2,10 +2,23 @@
 
 #include "gamewindow/TDialogControllerBase.h"
 
+#include <memory>
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::game {
+class IGameSession;
+}
+
+namespace zarno::input {
+class IGameAction;
+}
+
 namespace zarno::gamewindow {
 
-// The exaltation forge dialog. Its view and behaviour come with the dialog itself; QML names the type and reads its
-// enumerations.
+// The exaltation forge dialog. Its view and behaviour come with the dialog itself; QML reads its enumerations.
 class TExaltationForgeDialogController : public TDialogControllerBase
 {
     Q_OBJECT
@@ -20,8 +33,26 @@ public:
     };
     Q_ENUM(EDialogTab)
 
-    TExaltationForgeDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
+    TExaltationForgeDialogController(
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TExaltationForgeDialogController() override;
+
+    // The primary session, or null when there is none.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };
 
 } // namespace zarno::gamewindow

@@ -78,6 +78,22 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
     std::shared_ptr<::systemsurvey::TSlidingFPSCounter> pFpsCounter,
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+    std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    : TOptionsMenuDialogController(std::move(pClientOptions), std::move(pFpsCounter), std::move(pFileSystemHelper),
+        std::move(pSpellInfoStorage), std::move(pAppearanceInstanceFactory), std::move(pMinimapDiskIO),
+        std::move(pMinimapTileStorage), pQmlEngine, pParentItem)
+{
+    m_pEventFilterManager = std::move(pEventFilterManager);
+}
+
+TOptionsMenuDialogController::TOptionsMenuDialogController(
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<::systemsurvey::TSlidingFPSCounter> pFpsCounter,
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage,
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,

@@ -41,7 +41,8 @@ class TSpellInfoStorage;
 } // namespace zarno::game
 namespace zarno::input {
 class IGameAction;
-}
+class TEventFilterManager;
+} // namespace zarno::input
 namespace zarno::minimap {
 class TMinimapDiskIO;
 class TMinimapTileStorage;
@@ -114,6 +115,16 @@ public:
         std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
         std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage, QQmlEngine* pQmlEngine,
+        QQuickItem* pParentItem);
+    // The game window's form, which also hands over the event-filter manager.
+    TOptionsMenuDialogController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+        std::shared_ptr<::systemsurvey::TSlidingFPSCounter> pFpsCounter,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager,
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
+        std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+        std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage, QQmlEngine* pQmlEngine,
         QQuickItem* pParentItem);
     ~TOptionsMenuDialogController() override;
 
@@ -218,6 +229,7 @@ private:
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<zarno::minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     TMessageDialogController m_RuleViolationDialog;
     TMessageDialogController m_RestartDialog;
     TMessageDialogController m_RotationKeyWarningDialog;

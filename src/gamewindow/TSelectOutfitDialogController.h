@@ -2,9 +2,27 @@
 
 #include "gamewindow/TDialogControllerBase.h"
 
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearanceInstanceFactory;
+}
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::game {
+class IGameSession;
+}
+
+namespace zarno::input {
+class IGameAction;
+}
+
 namespace zarno::gamewindow {
 
-// The outfit dialog. Its view and behaviour come with the dialog itself; QML names the type and reads its enumerations.
+// The outfit dialog. Its view and behaviour come with the dialog itself; QML reads its enumerations.
 class TSelectOutfitDialogController : public TDialogControllerBase
 {
     Q_OBJECT
@@ -28,8 +46,26 @@ public:
     };
     Q_ENUM(EOutfitGender)
 
-    TSelectOutfitDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
+    TSelectOutfitDialogController(
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TSelectOutfitDialogController() override;
+
+    // The primary session, or null when there is none.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };
 
 } // namespace zarno::gamewindow

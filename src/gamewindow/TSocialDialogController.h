@@ -1,11 +1,26 @@
 #pragma once
 
 #include "gamewindow/TDialogControllerBase.h"
+#include "shared/TQtConnectionManager.h"
+
+#include <memory>
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::game {
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace zarno::game
+
+namespace zarno::input {
+class IGameAction;
+}
 
 namespace zarno::gamewindow {
 
-// The friends and teams dialog. Its view and behaviour come with the dialog itself; QML names the type and reads its
-// enumerations.
+// The friends and teams dialog. Its view and behaviour come with the dialog itself; QML reads its enumerations.
 class TSocialDialogController : public TDialogControllerBase
 {
     Q_OBJECT
@@ -31,8 +46,31 @@ public:
     };
     Q_ENUM(EFriendGroup)
 
-    TSocialDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
+    TSocialDialogController(
+        QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TSocialDialogController() override;
+
+    // The primary session, or null when there is none.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    // Follows this storage's premium changes instead of the previous one's.
+    void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void onPremiumStatusChanged();
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    ::shared::TQtConnectionManager m_PremiumConnections;
 };
 
 } // namespace zarno::gamewindow

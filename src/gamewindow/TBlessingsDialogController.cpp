@@ -1,0 +1,46 @@
+#include "gamewindow/TBlessingsDialogController.h"
+
+#include "game/TPremiumTimeStorage.h"
+#include "input/IGameAction.h"
+
+#include <QUrl>
+
+#include <utility>
+
+namespace zarno::gamewindow {
+
+TBlessingsDialogController::TBlessingsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
+{
+}
+
+TBlessingsDialogController::~TBlessingsDialogController() = default;
+
+void TBlessingsDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TBlessingsDialogController::setPremiumTimeStorage(
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_PremiumConnections.disconnectAll();
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumConnections.add(
+            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TBlessingsDialogController::onPremiumStatusChanged));
+    }
+}
+
+void TBlessingsDialogController::onPremiumStatusChanged()
+{
+    // Nothing shown depends on the premium status before the dialog's view exists.
+}
+
+void TBlessingsDialogController::createDialogItem()
+{
+    createDialogItemFromDocument(QUrl(QStringLiteral("qrc:/qml/BlessingsDialog.qml")));
+}
+
+} // namespace zarno::gamewindow

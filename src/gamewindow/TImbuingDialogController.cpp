@@ -1,0 +1,50 @@
+#include "gamewindow/TImbuingDialogController.h"
+
+#include "game/TPremiumTimeStorage.h"
+#include "input/IGameAction.h"
+
+#include <QUrl>
+
+#include <utility>
+
+namespace zarno::gamewindow {
+
+TImbuingDialogController::TImbuingDialogController(
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClientOptions(std::move(pClientOptions))
+{
+}
+
+TImbuingDialogController::~TImbuingDialogController() = default;
+
+void TImbuingDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TImbuingDialogController::setPremiumTimeStorage(
+    std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_PremiumConnections.disconnectAll();
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumConnections.add(
+            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TImbuingDialogController::premiumStatusChanged));
+    }
+}
+
+void TImbuingDialogController::premiumStatusChanged()
+{
+    // Nothing shown depends on the premium status before the dialog's view exists.
+}
+
+void TImbuingDialogController::createDialogItem()
+{
+    createDialogItemFromDocument(QUrl(QStringLiteral("qrc:/qml/ImbuingDialog.qml")));
+}
+
+} // namespace zarno::gamewindow
