@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -235,8 +236,8 @@ std::vector<TSurfaceCase> surfaceCases()
     };
 }
 
-// Nothing shows when a dialog is made; its view goes into the placeholder and comes from its own document (which
-// the dialog's own work adds: until then opening logs the missing document and shows nothing).
+// Nothing shows when a dialog is made; its view goes into the placeholder and comes from its own document (while
+// that document is still missing, opening logs its address and shows nothing).
 TEST_F(DialogSurfacesTest, EachDialogStartsHiddenAndBuildsItsDocumentInThePlaceholder)
 {
     for (const TSurfaceCase& Case : surfaceCases()) {
@@ -251,8 +252,11 @@ TEST_F(DialogSurfacesTest, EachDialogStartsHiddenAndBuildsItsDocumentInThePlaceh
         const auto pDialog = Case.Create(&m_Engine, placeholder(), CheckUnshown);
         ASSERT_NE(pDialog->dialogFrame(), nullptr);
         EXPECT_EQ(pDialog->dialogFrame()->parentItem(), placeholder());
-        EXPECT_TRUE(Log.contains(Case.Document)) << Log.messages().join('\n').toStdString();
-        EXPECT_FALSE(pDialog->isDialogOnStack());
+        if (pDialog->dialogItem() != nullptr) {
+            EXPECT_EQ(qmlContext(pDialog->dialogItem())->baseUrl().toString(), Case.Document);
+        } else {
+            EXPECT_TRUE(Log.contains(Case.Document)) << Log.messages().join('\n').toStdString();
+        }
     }
 }
 
