@@ -115,7 +115,7 @@ protected:
         ASSERT_TRUE(m_Directory.isValid());
         QFile File(m_Directory.filePath("TestDialog.qml"));
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write("import QtQuick 2.15\nItem { property QObject controller }\n");
+        File.write("import QtQuick 2.15\nItem { property var controller }\n");
         m_TestView = QUrl::fromLocalFile(File.fileName());
     }
 
