@@ -36,28 +36,57 @@
 #include "game/TSpellInfoStorage.h"
 #include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TActionBarManager.h"
+#include "gamewindow/TBlessingsDialogController.h"
 #include "gamewindow/TBugReportDialogController.h"
+#include "gamewindow/TCalendarDialogController.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TChatController.h"
+#include "gamewindow/TConfigureCreaturePodiumDialogController.h"
+#include "gamewindow/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
 #include "gamewindow/TCreateAccountDialogController.h"
+#include "gamewindow/TCyclopediaDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
 #include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
+#include "gamewindow/TEditTextController.h"
+#include "gamewindow/TExaltationForgeDialogController.h"
+#include "gamewindow/TExivaOptionsDialogController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/THighscoresDialogController.h"
 #include "gamewindow/THirelingNameChangeController.h"
+#include "gamewindow/TImbuingDialogController.h"
+#include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
 #include "gamewindow/TLinkCopyWarningDialogController.h"
+#include "gamewindow/TManageLootContainerDialogController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/TNewsDialogController.h"
 #include "gamewindow/TOptionsMenuDialogController.h"
+#include "gamewindow/TOutfitMemorialDialogController.h"
+#include "gamewindow/TPreyDialogController.h"
+#include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TRewardWallDialogController.h"
+#include "gamewindow/TSelectObjectAmountDialogController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
+#include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSkillWheelDialogController.h"
+#include "gamewindow/TSocialDialogController.h"
+#include "gamewindow/TStashDialogController.h"
 #include "gamewindow/TStatusBarController.h"
 #include "gamewindow/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
 #include "gamewindow/TTextCopyController.h"
+#include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "input/MouseControlSchemes.h"
 #include "input/TClipboardGameActionHandler.h"
 #include "input/TEventFilterManager.h"
@@ -75,6 +104,7 @@
 #include "input/TOpenWebsiteGameActionHandler.h"
 #include "input/TPlayerMovementInputInterpreter.h"
 #include "input/TRecordKeyboardShortcutHandler.h"
+#include "market/TMarketController.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapTileStorage.h"
@@ -96,6 +126,7 @@
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "shared/TCrashReportSender.h"
+#include "shared/TDownloadPool.h"
 #include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "shared/TZarnoClipboardHelper.h"
@@ -104,6 +135,8 @@
 #include "shared/ZarnoFileNames.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
+#include "sprites/TSpritesheetDecompressorSynchronous.h"
+#include "store/TDynamicallyLoadedImageManager.h"
 #include "systemsurvey/TFPSCounter.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFPSHistoryController.h"
@@ -517,20 +550,49 @@ void TGameClient::restoreActionBarConfigurations()
 
 void TGameClient::createDialogRows1To14(QQuickItem* pDialogPlaceholder)
 {
+    using namespace zarno::gamewindow;
     createOptionsMenuDialog(pDialogPlaceholder);
-    m_pHirelingNameChangeController
-        = std::make_shared<zarno::gamewindow::THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pOutfitMemorialDialogController
+        = std::make_shared<TOutfitMemorialDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pMarketController
+        = std::make_shared<zarno::market::TMarketController>(clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pEditMinimapMarkerDialogController = std::make_shared<TEditMinimapMarkerDialogController>(
+        m_pMinimapMarkerStorage, m_pQmlEngine, pDialogPlaceholder);
+    m_pSelectOutfitDialogController = std::make_shared<TSelectOutfitDialogController>(
+        appearanceInstanceFactory(), m_pQmlEngine, pDialogPlaceholder, nullptr, clientOptions());
+    m_pConfigureCreaturePodiumDialogController = std::make_shared<TConfigureCreaturePodiumDialogController>(
+        appearanceInstanceFactory(), clientOptions(), m_pQmlEngine, pDialogPlaceholder, nullptr);
+    m_pHirelingNameChangeController = std::make_shared<THirelingNameChangeController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pPreyDialogController
+        = std::make_shared<TPreyDialogController>(clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pRewardWallDialogController
+        = std::make_shared<TRewardWallDialogController>(m_pClockService, m_pQmlEngine, pDialogPlaceholder);
+    m_pManageLootContainerDialogController
+        = std::make_shared<TManageLootContainerDialogController>(m_pQmlEngine, pDialogPlaceholder, clientOptions());
+    m_pExivaOptionsDialogController = std::make_shared<TExivaOptionsDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCharacterTradeDialogController
-        = std::make_shared<zarno::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, pDialogPlaceholder);
+        = std::make_shared<TCharacterTradeDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pExaltationForgeDialogController
+        = std::make_shared<TExaltationForgeDialogController>(clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pSkillWheelDialogController = std::make_shared<TSkillWheelDialogController>(
+        config()->getWheelOfDestinyPlannerUrl().toString(), m_pQmlEngine, pDialogPlaceholder);
 }
 
 void TGameClient::createDialogRows15To17(QQuickItem* pDialogPlaceholder)
 {
+    m_pCalendarDialogController = std::make_shared<zarno::gamewindow::TCalendarDialogController>(
+        m_pClockService, m_pEventsStorage, m_pQmlEngine, pDialogPlaceholder);
+    m_pHighscoresDialogController = std::make_shared<zarno::gamewindow::THighscoresDialogController>(
+        clientOptions(), m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     createAccountCreationDialog(pDialogPlaceholder);
 }
 
 void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
 {
+    m_pQuestLogController
+        = std::make_shared<zarno::gamewindow::TQuestLogController>(m_pQmlEngine, pDialogPlaceholder, nullptr);
+    m_pServerModalDialogController
+        = std::make_shared<zarno::gamewindow::TServerModalDialogController>(m_pQmlEngine, pDialogPlaceholder, nullptr);
     using zarno::gamewindow::TGameSessionDisconnectReactionController;
     m_pGameSessionDisconnectReactionController
         = std::make_shared<TGameSessionDisconnectReactionController>(m_pAuthenticationProcessController,
@@ -545,19 +607,34 @@ void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
 
 void TGameClient::createDialogRows21To23(QQuickItem* pDialogPlaceholder)
 {
-    Q_UNUSED(pDialogPlaceholder)
+    m_pReportViolationController = std::make_shared<zarno::gamewindow::TReportViolationController>(
+        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
+    m_pWhiteBlacklistDialogController = std::make_shared<zarno::gamewindow::TWhiteBlacklistDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pWhiteBlacklist, nullptr);
+    m_pTutorialHintDialogController = std::make_shared<zarno::gamewindow::TTutorialHintDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, m_pGameWindowController->findItem(QStringLiteral("mapWindowPane")), nullptr);
 }
 
 void TGameClient::createDialogRows24To28(QQuickItem* pDialogPlaceholder)
 {
-    m_pDeathDialogController
-        = std::make_shared<zarno::gamewindow::TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    using namespace zarno::gamewindow;
+    m_pEditTextController = std::make_shared<TEditTextController>(m_pQmlEngine, pDialogPlaceholder, nullptr);
+    m_pDeathDialogController = std::make_shared<TDeathDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pInspectObjectDialogController
+        = std::make_shared<TInspectObjectDialogController>(clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pInspectPlayerDialogController
+        = std::make_shared<TInspectPlayerDialogController>(clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pLinkCopyWarningDialogController
-        = std::make_shared<zarno::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
+        = std::make_shared<TLinkCopyWarningDialogController>(m_pQmlEngine, pDialogPlaceholder);
 }
 
 void TGameClient::createDialogRows29To32(QQuickItem* pDialogPlaceholder)
 {
+    m_pNewsDialogController = std::make_shared<zarno::gamewindow::TNewsDialogController>(
+        config()->getUrl(QStringLiteral("clientWebService"), QUrl()), m_pNewsStorage, clientOptions(), m_pQmlEngine,
+        pDialogPlaceholder, nullptr, zarnoFileSystemHelper(), m_pClockService);
+    m_pStoreDialogController = std::make_shared<zarno::gamewindow::TStoreDialogController>(
+        createStoreImageManager(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pBugReportDialogController
         = std::make_shared<zarno::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCrashReportDialogController
@@ -567,9 +644,34 @@ void TGameClient::createDialogRows29To32(QQuickItem* pDialogPlaceholder)
         &TGameClient::onSendCrashReportRequested);
 }
 
+std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> TGameClient::createStoreImageManager() const
+{
+    // The store's pictures come over a pool of their own and are kept in a small disk cache.
+    auto pNetworkAccess
+        = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    auto pDownloadPool = std::make_shared<::shared::TDownloadPool>(6, std::move(pNetworkAccess));
+    auto pImageManager = std::make_shared<zarno::store::TDynamicallyLoadedImageManager>(
+        std::move(pDownloadPool), nullptr, std::make_shared<zarno::sprites::TSpritesheetDecompressorSynchronous>());
+    pImageManager->setCacheDirectory(zarnoFileSystemHelper()->getStoreImagesDirectory());
+    return pImageManager;
+}
+
 void TGameClient::createDialogRows33To39(QQuickItem* pDialogPlaceholder)
 {
-    Q_UNUSED(pDialogPlaceholder)
+    using namespace zarno::gamewindow;
+    m_pImbuingDialogController = std::make_shared<TImbuingDialogController>(
+        appearanceInstanceFactory(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pBlessingsDialogController = std::make_shared<TBlessingsDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pCyclopediaDialogController = std::make_shared<TCyclopediaDialogController>(
+        m_pQmlEngine, pDialogPlaceholder, appearancesManager(), clientOptions(), nullptr);
+    m_pSocialDialogController
+        = std::make_shared<TSocialDialogController>(m_pQmlEngine, pDialogPlaceholder, clientOptions());
+    m_pStashDialogController = std::make_shared<TStashDialogController>(
+        nullptr, appearancesManager(), traderStorage(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pSelectObjectAmountDialogController
+        = std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pConfirmMoveObjectToStashDialogController = std::make_shared<TConfirmMoveObjectToStashDialogController>(
+        clientOptions(), m_pQmlEngine, pDialogPlaceholder);
 }
 
 void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
@@ -579,8 +681,8 @@ void TGameClient::createOptionsMenuDialog(QQuickItem* pDialogPlaceholder)
     const std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage(
         std::shared_ptr<void>(), m_pSpellInfoStorage.get());
     m_pOptionsMenuDialogController = std::make_shared<TOptionsMenuDialogController>(clientOptions(), m_pFpsCounter,
-        zarnoFileSystemHelper(), pSpellInfoStorage, appearanceInstanceFactory(), minimapTileDiskIO(),
-        m_pMinimapTileStorage, m_pQmlEngine, pDialogPlaceholder);
+        zarnoFileSystemHelper(), m_pEventFilterManager, appearanceInstanceFactory(), minimapTileDiskIO(),
+        m_pMinimapTileStorage, pSpellInfoStorage, m_pQmlEngine, pDialogPlaceholder);
     auto* pDialog = m_pOptionsMenuDialogController.get();
     connect(pDialog, &TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
         &TGameClient::convertStandaloneClientConfig);
@@ -599,9 +701,10 @@ TGameClient::waitDialogTickSourceFactory() const
 void TGameClient::createAccountCreationDialog(QQuickItem* pDialogPlaceholder)
 {
     const auto pConfig = config();
-    m_pCreateAccountDialogController = std::make_shared<zarno::gamewindow::TCreateAccountDialogController>(m_pQmlEngine,
-        pDialogPlaceholder, pConfig->getAccountCreationClientServicesUrl(),
-        pConfig->getAccountCreationRecaptchaV2ContentUrl(), pConfig->getAccountCreationRecaptchaV3ContentUrl());
+    m_pCreateAccountDialogController
+        = std::make_shared<zarno::gamewindow::TCreateAccountDialogController>(m_pQmlEngine, pDialogPlaceholder,
+            pConfig->getAccountCreationClientServicesUrl(), pConfig->getAccountCreationRecaptchaV2ContentUrl(),
+            pConfig->getAccountCreationRecaptchaV3ContentUrl(), nullptr);
     // A new account logs in at once.
     connect(m_pCreateAccountDialogController.get(), &zarno::gamewindow::TCreateAccountDialogController::accountCreated,
         this, &TGameClient::onRequestLoginWithCredentials);
@@ -664,8 +767,15 @@ void TGameClient::registerGameWindowPublishers()
     pRouter->registerGameActionPublisher(m_pGameWindowController);
     // (the sidebar panels manager, the sidebar widgets manager)
     pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
+    pRouter->registerGameActionPublisher(m_pEditMinimapMarkerDialogController);
+    pRouter->registerGameActionPublisher(m_pSelectOutfitDialogController);
+    pRouter->registerGameActionPublisher(m_pConfigureCreaturePodiumDialogController);
+    pRouter->registerGameActionPublisher(m_pReportViolationController);
     pRouter->registerGameActionPublisher(m_pBugReportDialogController);
     pRouter->registerGameActionPublisher(m_pDeathDialogController);
+    pRouter->registerGameActionPublisher(m_pNewsDialogController);
+    pRouter->registerGameActionPublisher(m_pStoreDialogController);
+    pRouter->registerGameActionPublisher(m_pMarketController);
     pRouter->registerGameActionPublisher(m_pAuthenticationProcessController);
     pRouter->registerGameActionPublisher(m_pClipboardGameActionHandler);
     pRouter->registerGameActionPublisher(m_pLinkCopyWarningDialogController);
@@ -676,16 +786,33 @@ void TGameClient::registerGameWindowPublishers()
         pRouter->registerGameActionPublisher(pTextCopy);
     }
     pRouter->registerGameActionPublisher(m_pTutorialOverlayController);
+    pRouter->registerGameActionPublisher(m_pPreyDialogController);
+    pRouter->registerGameActionPublisher(m_pImbuingDialogController);
+    pRouter->registerGameActionPublisher(m_pInspectObjectDialogController);
+    pRouter->registerGameActionPublisher(m_pInspectPlayerDialogController);
     pRouter->registerGameActionPublisher(m_pBottomActionBarManager);
     pRouter->registerGameActionPublisher(m_pLeftActionBarManager);
     pRouter->registerGameActionPublisher(m_pRightActionBarManager);
+    pRouter->registerGameActionPublisher(m_pBlessingsDialogController);
+    pRouter->registerGameActionPublisher(m_pRewardWallDialogController);
+    pRouter->registerGameActionPublisher(m_pCyclopediaDialogController);
+    pRouter->registerGameActionPublisher(m_pQuestLogController);
+    pRouter->registerGameActionPublisher(m_pManageLootContainerDialogController);
+    pRouter->registerGameActionPublisher(m_pExivaOptionsDialogController);
     pRouter->registerGameActionPublisher(m_pScreenshotManager);
+    pRouter->registerGameActionPublisher(m_pSelectObjectAmountDialogController);
+    pRouter->registerGameActionPublisher(m_pStashDialogController);
+    pRouter->registerGameActionPublisher(m_pConfirmMoveObjectToStashDialogController);
     pRouter->registerGameActionPublisher(m_pHirelingNameChangeController);
+    pRouter->registerGameActionPublisher(m_pSocialDialogController);
     pRouter->registerGameActionPublisher(m_pGameSessionDisconnectReactionController);
     pRouter->registerGameActionPublisher(m_pCharacterTradeDialogController);
+    pRouter->registerGameActionPublisher(m_pExaltationForgeDialogController);
+    pRouter->registerGameActionPublisher(m_pEditTextController);
     if (const auto pSoundHelper = zarno::qmlcomponents::TSoundHelperService::instance()) {
         pRouter->registerGameActionPublisher(pSoundHelper);
     }
+    pRouter->registerGameActionPublisher(m_pSkillWheelDialogController);
     pRouter->registerGameActionPublisher(this);
 }
 
@@ -699,12 +826,18 @@ void TGameClient::registerGameWindowHandlers()
     // (the sidebar widgets manager, the sidebar panels manager)
     pRouter->registerGameActionHandler(m_pChatController);
     pRouter->registerGameActionHandler(m_pOptionsMenuDialogController);
+    pRouter->registerGameActionHandler(m_pEditMinimapMarkerDialogController);
     pRouter->registerGameActionHandler(m_pMinimapMarkerGameActionHandler);
+    pRouter->registerGameActionHandler(m_pQuestLogController);
+    pRouter->registerGameActionHandler(m_pReportViolationController);
+    pRouter->registerGameActionHandler(m_pWhiteBlacklistDialogController);
     pRouter->registerGameActionHandler(m_pBugReportDialogController);
     pRouter->registerGameActionHandler(m_pOpenWebsiteGameActionHandler);
+    pRouter->registerGameActionHandler(m_pNewsDialogController);
     pRouter->registerGameActionHandler(m_pClipboardGameActionHandler);
     pRouter->registerGameActionHandler(m_pLenshelpManager);
     pRouter->registerGameActionHandler(m_pGameSessionDisconnectReactionController);
+    pRouter->registerGameActionHandler(m_pTutorialHintDialogController);
     pRouter->registerGameActionHandler(m_pAuthenticationProcessController);
     pRouter->registerGameActionHandler(m_pLinkCopyWarningDialogController);
     pRouter->registerGameActionHandler(m_pTutorialOverlayController);
@@ -712,13 +845,28 @@ void TGameClient::registerGameWindowHandlers()
         pRouter->registerGameActionHandler(pContextMenu);
     }
     pRouter->registerGameActionHandler(m_pClientOptionsModeSwitcher);
+    pRouter->registerGameActionHandler(m_pPreyDialogController);
     pRouter->registerGameActionHandler(m_pChatModeManager);
     pRouter->registerGameActionHandler(m_pBottomActionBarManager);
     pRouter->registerGameActionHandler(m_pLeftActionBarManager);
     pRouter->registerGameActionHandler(m_pRightActionBarManager);
+    pRouter->registerGameActionHandler(m_pRewardWallDialogController);
+    pRouter->registerGameActionHandler(m_pInspectObjectDialogController);
+    pRouter->registerGameActionHandler(m_pCyclopediaDialogController);
+    pRouter->registerGameActionHandler(m_pSocialDialogController);
+    pRouter->registerGameActionHandler(m_pManageLootContainerDialogController);
     // (the container storage controller)
+    pRouter->registerGameActionHandler(m_pExivaOptionsDialogController);
     pRouter->registerGameActionHandler(m_pScreenshotManager);
+    pRouter->registerGameActionHandler(m_pSelectObjectAmountDialogController);
+    pRouter->registerGameActionHandler(m_pStashDialogController);
+    pRouter->registerGameActionHandler(m_pConfirmMoveObjectToStashDialogController);
+    pRouter->registerGameActionHandler(m_pCalendarDialogController);
+    pRouter->registerGameActionHandler(m_pStoreDialogController);
+    pRouter->registerGameActionHandler(m_pHighscoresDialogController);
     pRouter->registerGameActionHandler(m_pCharacterTradeDialogController);
+    pRouter->registerGameActionHandler(m_pExaltationForgeDialogController);
+    pRouter->registerGameActionHandler(m_pSkillWheelDialogController);
 }
 
 void TGameClient::showStartNotices()
@@ -1263,12 +1411,33 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pClientOptionsModeSwitcher->connectToGameSession(pNewSession);
     }
     // (the container storage controller)
+    if (m_pSelectObjectAmountDialogController) {
+        m_pSelectObjectAmountDialogController->connectToGameSession(pNewSession);
+    }
     if (m_pChatController) {
         m_pChatController->setGameSession(pNewSession);
+    }
+    if (m_pMarketController) {
+        m_pMarketController->setGameSession(pNewSession);
+    }
+    if (m_pOutfitMemorialDialogController) {
+        m_pOutfitMemorialDialogController->connectToGameSession(pNewSession);
+    }
+    if (m_pSelectOutfitDialogController) {
+        m_pSelectOutfitDialogController->setGameSession(pNewSession);
+    }
+    if (m_pConfigureCreaturePodiumDialogController) {
+        m_pConfigureCreaturePodiumDialogController->setGameSession(pNewSession);
     }
     // (the sidebar widgets manager, then the sidebar panels manager)
     if (m_pCooldownBarController) {
         m_pCooldownBarController->setGameSession(pNewSession);
+    }
+    if (m_pQuestLogController) {
+        m_pQuestLogController->setGameSession(pNewSession);
+    }
+    if (m_pServerModalDialogController) {
+        m_pServerModalDialogController->connectToGameSession(pNewSession);
     }
     if (m_pGameSessionDisconnectReactionController) {
         m_pGameSessionDisconnectReactionController->connectToGameSession(pNewSession);
@@ -1276,15 +1445,40 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pWhiteBlacklist) {
         m_pWhiteBlacklist->setGameSession(pNewSession);
     }
+    if (m_pReportViolationController) {
+        m_pReportViolationController->connectToGameSession(pNewSession);
+    }
+    if (m_pEditTextController) {
+        m_pEditTextController->setGameSession(pNewSession);
+    }
     if (m_pDeathDialogController) {
         m_pDeathDialogController->setGameSession(pNewSession);
     }
     if (m_pOptionsMenuDialogController) {
         m_pOptionsMenuDialogController->setGameSession(pNewSession);
     }
+    if (m_pNewsDialogController) {
+        m_pNewsDialogController->setGameSession(pNewSession);
+    }
+    if (m_pStoreDialogController) {
+        m_pStoreDialogController->setGameSession(pNewSession);
+    }
     if (m_pBugReportDialogController) {
         m_pBugReportDialogController->closeDialog();
         m_pBugReportDialogController->setGameSession(pNewSession);
+    }
+    if (m_pPreyDialogController) {
+        m_pPreyDialogController->setGameSession(pNewSession);
+    }
+    if (m_pImbuingDialogController) {
+        m_pImbuingDialogController->setGameSession(pNewSession);
+        m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pInspectObjectDialogController) {
+        m_pInspectObjectDialogController->setGameSession(pNewSession);
+    }
+    if (m_pInspectPlayerDialogController) {
+        m_pInspectPlayerDialogController->connectToGameSession(pNewSession);
     }
     for (const auto& pActionBarManager :
         { m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager }) {
@@ -1292,11 +1486,40 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
             pActionBarManager->setGameSession(pNewSession);
         }
     }
+    if (m_pBlessingsDialogController) {
+        m_pBlessingsDialogController->setGameSession(pNewSession);
+        m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pRewardWallDialogController) {
+        m_pRewardWallDialogController->setGameSession(pNewSession);
+        m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pManageLootContainerDialogController) {
+        m_pManageLootContainerDialogController->setGameSession(pNewSession);
+        m_pManageLootContainerDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pCyclopediaDialogController) {
+        m_pCyclopediaDialogController->setGameSession(pNewSession);
+        m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pSocialDialogController) {
+        m_pSocialDialogController->setGameSession(pNewSession);
+        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pStashDialogController) {
+        m_pStashDialogController->setGameSession(pNewSession);
+    }
+    if (m_pExivaOptionsDialogController) {
+        m_pExivaOptionsDialogController->setGameSession(pNewSession);
+    }
     if (m_pScreenshotManager) {
         m_pScreenshotManager->setGameSession(pNewSession);
     }
     if (m_pNextFrameTimestampPredictor) {
         m_pNextFrameTimestampPredictor->setSessionClock(pNewSession ? pNewSession->getClockService() : nullptr);
+    }
+    if (m_pCalendarDialogController) {
+        m_pCalendarDialogController->closeDialog();
     }
     if (m_pHirelingNameChangeController) {
         m_pHirelingNameChangeController->connectToGameSession(pNewSession);
@@ -1304,11 +1527,21 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setPrimaryGameSession(pNewSession);
     }
+    if (m_pHighscoresDialogController) {
+        m_pHighscoresDialogController->setGameSession(pNewSession);
+    }
     if (m_pCharacterTradeDialogController) {
         m_pCharacterTradeDialogController->setGameSession(pNewSession);
     }
+    if (m_pExaltationForgeDialogController) {
+        m_pExaltationForgeDialogController->setGameSession(pNewSession);
+    }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pNewSession);
+    }
+    if (m_pSkillWheelDialogController) {
+        m_pSkillWheelDialogController->setGameSession(pNewSession);
+        m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pStoreAndResourceBalanceHelperController == nullptr) {
         throw std::logic_error("m_pStoreAndResourceBalanceHelperController was not initialized yet");

@@ -61,6 +61,35 @@ class TPremiumTimeStorage;
 } // namespace zarno::game
 namespace zarno::gamewindow {
 class TActionBarManager;
+class TBlessingsDialogController;
+class TCalendarDialogController;
+class TConfigureCreaturePodiumDialogController;
+class TConfirmMoveObjectToStashDialogController;
+class TCyclopediaDialogController;
+class TEditMinimapMarkerDialogController;
+class TEditTextController;
+class TExaltationForgeDialogController;
+class TExivaOptionsDialogController;
+class THighscoresDialogController;
+class TImbuingDialogController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
+class TManageLootContainerDialogController;
+class TNewsDialogController;
+class TOutfitMemorialDialogController;
+class TPreyDialogController;
+class TQuestLogController;
+class TReportViolationController;
+class TRewardWallDialogController;
+class TSelectObjectAmountDialogController;
+class TSelectOutfitDialogController;
+class TServerModalDialogController;
+class TSkillWheelDialogController;
+class TSocialDialogController;
+class TStashDialogController;
+class TStoreDialogController;
+class TTutorialHintDialogController;
+class TWhiteBlacklistDialogController;
 class TChatController;
 class TCharacterTradeDialogController;
 class TCrashReportDialogController;
@@ -95,6 +124,9 @@ class TOpenWebsiteGameActionHandler;
 class TPlayerMovementInputInterpreter;
 class TRecordKeyboardShortcutHandler;
 } // namespace zarno::input
+namespace zarno::market {
+class TMarketController;
+}
 namespace zarno::minimap {
 class TMinimapMarkerGameActionHandler;
 }
@@ -105,6 +137,9 @@ class TNewsStorage;
 } // namespace zarno::news
 namespace zarno::screenshot {
 class TScreenshotManager;
+}
+namespace zarno::store {
+class TDynamicallyLoadedImageManager;
 }
 namespace zarno::qmlcomponents {
 class TLenshelpManager;
@@ -320,6 +355,39 @@ protected:
     std::shared_ptr<zarno::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
     std::shared_ptr<zarno::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<zarno::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
+    // The other dialog controllers of the game window, in the order they are made.
+    std::shared_ptr<zarno::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
+    std::shared_ptr<zarno::market::TMarketController> m_pMarketController;
+    std::shared_ptr<zarno::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
+    std::shared_ptr<zarno::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
+    std::shared_ptr<zarno::gamewindow::TConfigureCreaturePodiumDialogController>
+        m_pConfigureCreaturePodiumDialogController;
+    std::shared_ptr<zarno::gamewindow::TPreyDialogController> m_pPreyDialogController;
+    std::shared_ptr<zarno::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
+    std::shared_ptr<zarno::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
+    std::shared_ptr<zarno::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<zarno::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<zarno::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
+    std::shared_ptr<zarno::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
+    std::shared_ptr<zarno::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
+    std::shared_ptr<zarno::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<zarno::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
+    std::shared_ptr<zarno::gamewindow::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<zarno::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
+    std::shared_ptr<zarno::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
+    std::shared_ptr<zarno::gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<zarno::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<zarno::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
+    std::shared_ptr<zarno::gamewindow::TNewsDialogController> m_pNewsDialogController;
+    std::shared_ptr<zarno::gamewindow::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<zarno::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<zarno::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
+    std::shared_ptr<zarno::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<zarno::gamewindow::TSocialDialogController> m_pSocialDialogController;
+    std::shared_ptr<zarno::gamewindow::TStashDialogController> m_pStashDialogController;
+    std::shared_ptr<zarno::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
+    std::shared_ptr<zarno::gamewindow::TConfirmMoveObjectToStashDialogController>
+        m_pConfirmMoveObjectToStashDialogController;
     // Lens help, its box inside the game window's "mainFrame".
     std::shared_ptr<zarno::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
 
@@ -380,6 +448,8 @@ private:
     void createDialogRows24To28(QQuickItem* pDialogPlaceholder);
     void createDialogRows29To32(QQuickItem* pDialogPlaceholder);
     void createDialogRows33To39(QQuickItem* pDialogPlaceholder);
+    // The store's picture loader with its disk cache; only the store dialog keeps it.
+    std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> createStoreImageManager() const;
     void createOptionsMenuDialog(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
     // The title names the character in play and the crash report its world; without one both forget it.

@@ -30,6 +30,8 @@ public:
     // The item named "placeholder" inside the mouse-shield frame; null while there is no frame.
     QQuickItem* dialogPlaceholder() const;
     QQuickItem* dialogItem() const { return m_pDialogItem; }
+    // The item the dialog draws into.
+    QQuickItem* parentItem() const { return m_pParentItem; }
     QQuickItem* dialogFrame() const { return m_pDialogFrame; }
 
 Q_SIGNALS:

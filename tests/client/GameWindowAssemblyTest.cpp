@@ -16,19 +16,52 @@
 #include "game/TGameserverGameSessionMetaInfo.h"
 #include "game/TInternalGameActionRouter.h"
 #include "gamewindow/TActionBarManager.h"
+#include "gamewindow/TBlessingsDialogController.h"
+#include "gamewindow/TBugReportDialogController.h"
+#include "gamewindow/TCalendarDialogController.h"
 #include "gamewindow/TCharacterTradeDialogController.h"
 #include "gamewindow/TChatController.h"
+#include "gamewindow/TConfigureCreaturePodiumDialogController.h"
+#include "gamewindow/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/TContextMenuController.h"
+#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/TCreateAccountDialogController.h"
+#include "gamewindow/TCyclopediaDialogController.h"
 #include "gamewindow/TDeathDialogController.h"
+#include "gamewindow/TDialogControllerBase.h"
 #include "gamewindow/TDragAndDropController.h"
+#include "gamewindow/TEditMinimapMarkerDialogController.h"
+#include "gamewindow/TEditTextController.h"
+#include "gamewindow/TExaltationForgeDialogController.h"
+#include "gamewindow/TExivaOptionsDialogController.h"
 #include "gamewindow/TFPSLatencyIndicatorController.h"
 #include "gamewindow/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/THighscoresDialogController.h"
+#include "gamewindow/TImbuingDialogController.h"
+#include "gamewindow/TInspectObjectDialogController.h"
+#include "gamewindow/TInspectPlayerDialogController.h"
+#include "gamewindow/TManageLootContainerDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/TNewsDialogController.h"
 #include "gamewindow/TOptionsMenuDialogController.h"
+#include "gamewindow/TOutfitMemorialDialogController.h"
+#include "gamewindow/TPreyDialogController.h"
+#include "gamewindow/TQuestLogController.h"
+#include "gamewindow/TReportViolationController.h"
+#include "gamewindow/TRewardWallDialogController.h"
+#include "gamewindow/TSelectObjectAmountDialogController.h"
+#include "gamewindow/TSelectOutfitDialogController.h"
+#include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSkillWheelDialogController.h"
+#include "gamewindow/TSocialDialogController.h"
+#include "gamewindow/TStashDialogController.h"
+#include "gamewindow/TStoreDialogController.h"
 #include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/TTutorialHintDialogController.h"
 #include "gamewindow/TTutorialOverlayController.h"
+#include "gamewindow/TWhiteBlacklistDialogController.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionOpenTradeCharacterDialog.h"
 #include "input/TGameActionQuitGame.h"
@@ -40,6 +73,7 @@
 #include "input/TGameActionToggleActionBars.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
 #include "input/TKeyboardStatusStorage.h"
+#include "market/TMarketController.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
 #include "protobuf/gameserver_session.pb.h"
@@ -116,26 +150,59 @@ public:
     std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
 
     using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pBlessingsDialogController;
     using TGameClient::m_pBottomActionBarManager;
+    using TGameClient::m_pBugReportDialogController;
+    using TGameClient::m_pCalendarDialogController;
     using TGameClient::m_pCharacterTradeDialogController;
     using TGameClient::m_pChatController;
     using TGameClient::m_pConfigurationNoticeDialog;
+    using TGameClient::m_pConfigureCreaturePodiumDialogController;
+    using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pConnectingDialog;
+    using TGameClient::m_pCrashReportDialogController;
+    using TGameClient::m_pCreateAccountDialogController;
+    using TGameClient::m_pCyclopediaDialogController;
     using TGameClient::m_pDeathDialogController;
+    using TGameClient::m_pEditMinimapMarkerDialogController;
+    using TGameClient::m_pEditTextController;
     using TGameClient::m_pendingErrorMessage;
     using TGameClient::m_pEventsStorage;
     using TGameClient::m_pEventsUploader;
+    using TGameClient::m_pExaltationForgeDialogController;
     using TGameClient::m_pExitDialog;
+    using TGameClient::m_pExivaOptionsDialogController;
     using TGameClient::m_pGameSessionDisconnectReactionController;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pHighscoresDialogController;
+    using TGameClient::m_pImbuingDialogController;
+    using TGameClient::m_pInspectObjectDialogController;
+    using TGameClient::m_pInspectPlayerDialogController;
     using TGameClient::m_pLeftActionBarManager;
     using TGameClient::m_pLoginAdviceDialog;
+    using TGameClient::m_pManageLootContainerDialogController;
+    using TGameClient::m_pMarketController;
+    using TGameClient::m_pNewsDialogController;
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::m_pOptionsMenuDialogController;
+    using TGameClient::m_pOutfitMemorialDialogController;
+    using TGameClient::m_pPreyDialogController;
+    using TGameClient::m_pQuestLogController;
+    using TGameClient::m_pReportViolationController;
+    using TGameClient::m_pRewardWallDialogController;
     using TGameClient::m_pRightActionBarManager;
     using TGameClient::m_pScreenshotManager;
+    using TGameClient::m_pSelectObjectAmountDialogController;
+    using TGameClient::m_pSelectOutfitDialogController;
+    using TGameClient::m_pServerModalDialogController;
+    using TGameClient::m_pSkillWheelDialogController;
+    using TGameClient::m_pSocialDialogController;
+    using TGameClient::m_pStashDialogController;
+    using TGameClient::m_pStoreDialogController;
+    using TGameClient::m_pTutorialHintDialogController;
     using TGameClient::m_pTutorialOverlayController;
     using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pWhiteBlacklistDialogController;
     using TGameClient::showGameWindow;
 
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> keyboardStatusStorage() const
@@ -1236,6 +1303,75 @@ TEST_F(GameWindowAssemblyTest, TheChatFlashesForAFilteredMessageAndTheFixedAreas
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onBeforeRenderFrameMainThread"));
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Client, "onRenderThreadFrameSwapped"));
 
+    m_Client.changePrimaryGameSession(nullptr);
+    for (const auto& [Name, Session] : Holders) {
+        EXPECT_EQ(Session(), nullptr) << Name;
+    }
+}
+
+TEST_F(GameWindowAssemblyTest, EveryDialogRowDrawsIntoTheSharedPlaceholderAndHoldsNoSessionAfterASwitchToNone)
+{
+    m_Client.showGameWindow();
+    QQuickItem* pPlaceholder = item("dialogPlaceholder");
+    ASSERT_NE(pPlaceholder, nullptr);
+    const std::vector<std::pair<const char*, QObject*>> Rows = {
+        { "OutfitMemorialDialogController", m_Client.m_pOutfitMemorialDialogController.get() },
+        { "MarketController", m_Client.m_pMarketController.get() },
+        { "EditMinimapMarkerDialogController", m_Client.m_pEditMinimapMarkerDialogController.get() },
+        { "SelectOutfitDialogController", m_Client.m_pSelectOutfitDialogController.get() },
+        { "ConfigureCreaturePodiumDialogController", m_Client.m_pConfigureCreaturePodiumDialogController.get() },
+        { "PreyDialogController", m_Client.m_pPreyDialogController.get() },
+        { "RewardWallDialogController", m_Client.m_pRewardWallDialogController.get() },
+        { "ManageLootContainerDialogController", m_Client.m_pManageLootContainerDialogController.get() },
+        { "ExivaOptionsDialogController", m_Client.m_pExivaOptionsDialogController.get() },
+        { "ExaltationForgeDialogController", m_Client.m_pExaltationForgeDialogController.get() },
+        { "SkillWheelDialogController", m_Client.m_pSkillWheelDialogController.get() },
+        { "CalendarDialogController", m_Client.m_pCalendarDialogController.get() },
+        { "HighscoresDialogController", m_Client.m_pHighscoresDialogController.get() },
+        { "QuestLogController", m_Client.m_pQuestLogController.get() },
+        { "ServerModalDialogController", m_Client.m_pServerModalDialogController.get() },
+        { "ReportViolationController", m_Client.m_pReportViolationController.get() },
+        { "WhiteBlacklistDialogController", m_Client.m_pWhiteBlacklistDialogController.get() },
+        { "TutorialHintDialogController", m_Client.m_pTutorialHintDialogController.get() },
+        { "EditTextController", m_Client.m_pEditTextController.get() },
+        { "InspectObjectDialogController", m_Client.m_pInspectObjectDialogController.get() },
+        { "InspectPlayerDialogController", m_Client.m_pInspectPlayerDialogController.get() },
+        { "NewsDialogController", m_Client.m_pNewsDialogController.get() },
+        { "StoreDialogController", m_Client.m_pStoreDialogController.get() },
+        { "ImbuingDialogController", m_Client.m_pImbuingDialogController.get() },
+        { "BlessingsDialogController", m_Client.m_pBlessingsDialogController.get() },
+        { "CyclopediaDialogController", m_Client.m_pCyclopediaDialogController.get() },
+        { "SocialDialogController", m_Client.m_pSocialDialogController.get() },
+        { "StashDialogController", m_Client.m_pStashDialogController.get() },
+        { "SelectObjectAmountDialogController", m_Client.m_pSelectObjectAmountDialogController.get() },
+        { "ConfirmMoveObjectToStashDialogController", m_Client.m_pConfirmMoveObjectToStashDialogController.get() },
+        { "CreateAccountDialogController", m_Client.m_pCreateAccountDialogController.get() },
+        { "CrashReportDialogController", m_Client.m_pCrashReportDialogController.get() },
+        { "BugReportDialogController", m_Client.m_pBugReportDialogController.get() },
+    };
+    for (const auto& [Name, pRow] : Rows) {
+        ASSERT_NE(pRow, nullptr) << Name;
+        if (const auto* pDialog = qobject_cast<const zarno::gamewindow::TDialogControllerBase*>(pRow)) {
+            EXPECT_EQ(pDialog->parentItem(), pPlaceholder) << Name;
+        }
+    }
+
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<zarno::game::IGameSession>()>>> Holders = {
+        { "select amount", [this] { return m_Client.m_pSelectObjectAmountDialogController->gameSession(); } },
+        { "outfit memorial", [this] { return m_Client.m_pOutfitMemorialDialogController->gameSession(); } },
+        { "quest log", [this] { return m_Client.m_pQuestLogController->gameSession(); } },
+        { "server modal", [this] { return m_Client.m_pServerModalDialogController->gameSession(); } },
+        { "report", [this] { return m_Client.m_pReportViolationController->gameSession(); } },
+        { "inspect object", [this] { return m_Client.m_pInspectObjectDialogController->gameSession(); } },
+        { "inspect player", [this] { return m_Client.m_pInspectPlayerDialogController->gameSession(); } },
+        { "cyclopedia", [this] { return m_Client.m_pCyclopediaDialogController->gameSession(); } },
+        { "skill wheel", [this] { return m_Client.m_pSkillWheelDialogController->gameSession(); } },
+    };
+    for (const auto& [Name, Session] : Holders) {
+        EXPECT_EQ(Session(), pSession) << Name;
+    }
     m_Client.changePrimaryGameSession(nullptr);
     for (const auto& [Name, Session] : Holders) {
         EXPECT_EQ(Session(), nullptr) << Name;
