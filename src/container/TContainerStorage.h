@@ -1,9 +1,10 @@
 #pragma once
 
+#include "container/TContainerID.h"
+
 #include <QObject>
 
 #include <memory>
-
 #include <set>
 
 namespace zarno::container {
@@ -32,6 +33,9 @@ public:
 
 Q_SIGNALS:
     void containersChanged();
+    // The server opened a container into this id (also one that was open there before, which then shows anew).
+    void containerUpdated(zarno::container::TContainerID ContainerID, bool IsNewContainer);
+    void containerRemoved(zarno::container::TContainerID ContainerID);
 
 private:
     std::set<quint8> m_OpenContainerIds;

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "input/IGameActionContext.h"
 #include "input/TGameActionSimple.h"
 
 #include <QtGlobal>
-#include <memory>
 
 namespace zarno::input {
 
-// Open a container in a given sidebar.
+// Put the widget of an open container into a given sidebar; 255 leaves the place to the sidebars.
 class TGameActionOpenContainerInSpecificSidebar : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 73;
 
-    TGameActionOpenContainerInSpecificSidebar(const std::shared_ptr<IGameActionContext>& LocationContext,
-        const std::shared_ptr<IGameActionContext>& ObjectContext, qint32 SidebarId)
+    TGameActionOpenContainerInSpecificSidebar(quint8 SidebarId, quint8 ContainerId)
         : gameactions::TGameActionSimple(Type)
-        , m_LocationContext(LocationContext)
-        , m_ObjectContext(ObjectContext)
         , m_SidebarId(SidebarId)
+        , m_ContainerId(ContainerId)
     {
     }
 
-    const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
-    const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
-    qint32 sidebarId() const { return m_SidebarId; }
+    quint8 sidebarId() const { return m_SidebarId; }
+    quint8 containerId() const { return m_ContainerId; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_LocationContext;
-    std::shared_ptr<IGameActionContext> m_ObjectContext;
-    qint32 m_SidebarId;
+    quint8 m_SidebarId;
+    quint8 m_ContainerId;
 };
 
 } // namespace zarno::input

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMetaType>
+
+#include <cstdint>
+
+namespace zarno::container {
+
+// The number the server gives an open container.
+using TContainerID = uint8_t;
+
+} // namespace zarno::container
