@@ -133,9 +133,10 @@ void TBattleListDataModel::updateRow(int Row, const TBattleListDrawCommand& Draw
     }
 }
 
-int TBattleListDataModel::rowCount(const QModelIndex&) const
+int TBattleListDataModel::rowCount(const QModelIndex& Parent) const
 {
-    return int(m_Rows.size());
+    // A flat list: rows have no children, or views would descend into every row.
+    return Parent.isValid() ? 0 : int(m_Rows.size());
 }
 
 QVariant TBattleListDataModel::data(const QModelIndex& Index, int Role) const

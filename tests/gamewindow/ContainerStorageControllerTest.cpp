@@ -175,3 +175,13 @@ TEST_F(ContainerStorageControllerTest, ASavedSizeComesBackForAContainerReopenedU
     m_pController->setGameSession(nullptr);
     EXPECT_TRUE(m_pController->containerControllers().empty());
 }
+
+TEST_F(ContainerStorageControllerTest, ClosingEveryContainerAtOnceRemovesEachWidget)
+{
+    openContainer(0);
+    openContainer(4);
+    QSignalSpy Removed(m_pController.get(), &TContainerStorageController::containerRemovedFromStorage);
+    m_pSession->pContainerStorage->removeAllContainers();
+    EXPECT_TRUE(m_pController->containerControllers().empty());
+    EXPECT_EQ(Removed.count(), 2);
+}
