@@ -63,6 +63,8 @@ public:
     size_t totalNumberOfSidebars() const;
     // The open sidebars in ascending id order: right ones from the window's edge inwards, then the left ones.
     const TSidebars& sidebars() const { return m_Sidebars; }
+    // The engine the sidebars and their widgets are built in.
+    QQmlEngine* qmlEngine() const { return m_pQmlEngine; }
 
     Q_INVOKABLE void openAdditionalSidebar(const QString& Position);
     Q_INVOKABLE void closeSidebarClosestToGamewindow(const QString& Position);
