@@ -307,4 +307,26 @@ TEST_F(SocialButtonTest, NewsOfTheSameKindNotifiesOnceAndLogoutClears)
     EXPECT_EQ(Changed.count(), 2);
 }
 
+TEST_F(SocialButtonTest, NothingGlowsWhileTheDialogIsOpen)
+{
+    TSocialButtonController Button(m_pDialog);
+    TPublished Published(Button);
+    Button.onOwnTeamUpdateAvailable();
+    m_pDialog->showDialog();
+    ASSERT_TRUE(m_pDialog->isDialogOnStack());
+
+    // The open dialog already shows the news: none are added, and an old reason is kept for the page choice.
+    Button.onFriendsInviteReceived();
+    EXPECT_EQ(Button.highlightReason(), TSocialButtonController::OwnTeamUpdate);
+    Button.setGameSession(nullptr);
+    EXPECT_TRUE(Button.isHighlighted());
+    Button.onSocialButtonClicked();
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenSocialDialog>()->page(), 6);
+    EXPECT_TRUE(Button.isHighlighted());
+
+    m_pDialog->hideDialog();
+    Button.onSocialButtonClicked();
+    EXPECT_FALSE(Button.isHighlighted());
+}
+
 } // namespace
