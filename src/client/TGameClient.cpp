@@ -65,6 +65,10 @@
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TManageLootContainerDialogController.h"
 #include "gamewindow/TMapWindowController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TSidebarController.h"
+#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TNewsDialogController.h"
 #include "gamewindow/TOptionsMenuDialogController.h"
@@ -455,6 +459,7 @@ void TGameClient::assembleGameWindow()
     m_pCooldownBarController = std::make_shared<zarno::gamewindow::TCooldownBarController>(
         m_pSpellInfoStorage.get(), m_pGameWindowController->findItem(QStringLiteral("cooldownBar")));
     m_pCooldownBarController->setGameSession(m_pPrimaryGameSession);
+    createSidebars();
 
     createLoginStateMachine(pDialogPlaceholder);
     createDialogRows1To14(pDialogPlaceholder);
@@ -476,6 +481,7 @@ void TGameClient::assembleGameWindow()
     createDialogRows33To39(pDialogPlaceholder);
     m_pClientOptionsModeSwitcher = std::make_shared<zarno::config::TClientOptionsModeSwitcher>(clientOptions());
     createScreenshotManager(pWindow);
+    createSidebarManagers(pDialogPlaceholder);
     connectGameWindowToRouter();
     restoreActionBarConfigurations();
     showStartNotices();
@@ -765,7 +771,8 @@ void TGameClient::registerGameWindowPublishers()
     pRouter->registerGameActionPublisher(m_pChatController);
     // (the container storage controller)
     pRouter->registerGameActionPublisher(m_pGameWindowController);
-    // (the sidebar panels manager, the sidebar widgets manager)
+    pRouter->registerGameActionPublisher(m_pSidebarPanelsManager);
+    // (the sidebar widgets manager)
     pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
     pRouter->registerGameActionPublisher(m_pEditMinimapMarkerDialogController);
     pRouter->registerGameActionPublisher(m_pSelectOutfitDialogController);
@@ -823,7 +830,8 @@ void TGameClient::registerGameWindowHandlers()
     pRouter->registerGameActionHandler(this);
     pRouter->registerGameActionHandler(m_pKeyboardShortcutHandler);
     pRouter->registerGameActionHandler(m_pMapWindowController);
-    // (the sidebar widgets manager, the sidebar panels manager)
+    // (the sidebar widgets manager)
+    pRouter->registerGameActionHandler(m_pSidebarPanelsManager);
     pRouter->registerGameActionHandler(m_pChatController);
     pRouter->registerGameActionHandler(m_pOptionsMenuDialogController);
     pRouter->registerGameActionHandler(m_pEditMinimapMarkerDialogController);
@@ -1228,8 +1236,14 @@ void TGameClient::prepareFrame()
     }
     pSession->onPrepareNextFrameToRender(Predicted);
     pSession->updateMovementIntent();
+    if (m_pSidebarPanelsManager) {
+        m_pSidebarPanelsManager->inventoryAndStatusController()->updateMouseCursorForCurrentSlot();
+    }
     if (m_pMapWindowController) {
         m_pMapWindowController->updateBeforeRenderFrame();
+    }
+    if (m_pSidebarPanelsManager) {
+        m_pSidebarPanelsManager->updateWithTimestamp(Predicted);
     }
     if (m_pCooldownBarController) {
         m_pCooldownBarController->updateWithTimestamp(Predicted);
@@ -1429,7 +1443,10 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pConfigureCreaturePodiumDialogController) {
         m_pConfigureCreaturePodiumDialogController->setGameSession(pNewSession);
     }
-    // (the sidebar widgets manager, then the sidebar panels manager)
+    // (the sidebar widgets manager)
+    if (m_pSidebarPanelsManager) {
+        m_pSidebarPanelsManager->connectToGameSession(pNewSession);
+    }
     if (m_pCooldownBarController) {
         m_pCooldownBarController->setGameSession(pNewSession);
     }
@@ -1554,8 +1571,47 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
 
 void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
 {
-    // Without sidebars there is nothing to switch.
-    Q_UNUSED(Enabled)
+    if (!m_pSidebarManager) {
+        return;
+    }
+    for (const auto& Entry : m_pSidebarManager->sidebars()) {
+        if (QQuickItem* pItem = Entry.second->sidebarQuickItem()) {
+            pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
+        }
+    }
+}
+
+void TGameClient::createSidebars()
+{
+    using zarno::gamewindow::TSidebarManager;
+    m_pSidebarManager = std::make_shared<TSidebarManager>(m_pQmlEngine,
+        m_pGameWindowController->findItem(QStringLiteral("rightSidebarPlaceholder")),
+        m_pGameWindowController->findItem(QStringLiteral("rightSidebarManager")),
+        m_pGameWindowController->findItem(QStringLiteral("leftSidebarPlaceholder")),
+        m_pGameWindowController->findItem(QStringLiteral("leftSidebarManager")));
+    connect(m_pMapWindowController.get(), &zarno::gamewindow::TMapWindowController::unusedWidthChanged,
+        m_pSidebarManager.get(), &TSidebarManager::onUnusedWidthChanged);
+    connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this,
+        &TGameClient::numberOfSidebarsChanged);
+    // The sidebars start from the width the map leaves now.
+    m_pMapWindowController->onUnusedWidthChanged();
+}
+
+void TGameClient::createSidebarManagers(QQuickItem* pDialogPlaceholder)
+{
+    using zarno::gamewindow::TSidebarPanelsManager;
+    // The client outlives the sidebars: the table is lent, not shared.
+    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
+        std::shared_ptr<void>(), &m_mouseControlTable);
+    m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(m_pSidebarManager, clientOptions(),
+        pMouseControlTable, pDialogPlaceholder, m_pQmlEngine, m_pSocialDialogController);
+    m_pSidebarPanelsManager->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->setMinimapStorages(
+        minimapTileStorage(), minimapMarkerStorage(), cyclopediaMapStaticDataStorage());
+    m_pSidebarPanelsManager->connectToGameSession(m_pPrimaryGameSession);
+    connect(m_pClientOptionsModeSwitcher.get(),
+        &zarno::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions, m_pSidebarPanelsManager.get(),
+        &TSidebarPanelsManager::reorderPanelsFromOptions);
 }
 
 void TGameClient::onFullscreenModeEntered()
@@ -1821,6 +1877,12 @@ void TGameClient::nameCharacterInTitleAndCrashReport()
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
 {
     try {
+        // The player stands in the world: the sidebars fit their widgets into the height they have now.
+        if (m_pSidebarManager) {
+            for (const auto& Entry : m_pSidebarManager->sidebars()) {
+                Q_EMIT Entry.second->checkBounds();
+            }
+        }
         if (const auto pCreature = pPlayer.lock()) {
             // The character's own hotkey set, when the options switch sets automatically.
             gameActionRouter()->getInternalRouter()->handleGameActionInternal(

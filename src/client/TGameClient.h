@@ -104,6 +104,8 @@ class TOptionsMenuDialogController;
 class TWaitDialogTickSource;
 class TGameWindowController;
 class TMapWindowController;
+class TSidebarManager;
+class TSidebarPanelsManager;
 class TCooldownBarController;
 class TMessageDialogController;
 class TTutorialOverlayController;
@@ -329,6 +331,9 @@ protected:
     std::shared_ptr<zarno::gamewindow::TActionBarManager> m_pLeftActionBarManager;
     std::shared_ptr<zarno::gamewindow::TActionBarManager> m_pRightActionBarManager;
     std::shared_ptr<zarno::gamewindow::TCooldownBarController> m_pCooldownBarController;
+    // The sidebars beside the map and their fixed panels.
+    std::shared_ptr<zarno::gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<zarno::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
     // The event schedule: fetched once per server day, kept for the calendar and shown on the start screen.
     std::shared_ptr<zarno::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<zarno::news::TEventsStorage> m_pEventsStorage;
@@ -451,6 +456,10 @@ private:
     // The store's picture loader with its disk cache; only the store dialog keeps it.
     std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> createStoreImageManager() const;
     void createOptionsMenuDialog(QQuickItem* pDialogPlaceholder);
+    // The sidebar manager on the game window's sidebar columns, following the width the map leaves.
+    void createSidebars();
+    // The panels of the first sidebar with what they show; after the mode switcher, before the router wiring.
+    void createSidebarManagers(QQuickItem* pDialogPlaceholder);
     void createLoginStateMachine(QQuickItem* pDialogPlaceholder);
     // The title names the character in play and the crash report its world; without one both forget it.
     void nameCharacterInTitleAndCrashReport();

@@ -77,7 +77,8 @@ private:
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
-    // The view belongs to the panel item; a guarded pointer so that the item's own destruction cannot leave it dangling.
+    // The view belongs to the panel item; a guarded pointer so that the item's own destruction cannot leave it
+    // dangling.
     QPointer<QQuickItem> m_pMinimapViewItem;
 };
 

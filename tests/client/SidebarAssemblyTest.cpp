@@ -1,0 +1,161 @@
+#include "TFakeGameSession.h"
+#include "client/TGameClient.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "config/TSidebarOptions.h"
+#include "config/TZarnoConfig.h"
+#include "gamewindow/TButtonBarController.h"
+#include "gamewindow/TGameWindowController.h"
+#include "gamewindow/THitpointManabarController.h"
+#include "gamewindow/TMinimapController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/TPremiumPanelController.h"
+#include "gamewindow/TSidebarController.h"
+#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "qmlcomponents/QuickItemSearch.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/TFileSystemHelper.h"
+#include "shared/TZarnoFileSystemHelper.h"
+#include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+namespace {
+
+// The client with the audio probe and the asset loading left out.
+class TSidebarAssemblyClient : public zarno::client::TGameClient
+{
+public:
+    TSidebarAssemblyClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
+        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
+    {
+    }
+    ~TSidebarAssemblyClient() override
+    {
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pSidebarManager;
+    using TGameClient::m_pSidebarPanelsManager;
+    using TGameClient::showGameWindow;
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    void startLoadingAssets() override { }
+    bool isFirstStart() const override { return false; }
+};
+
+class SidebarAssemblyTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { zarno::qmlcomponents::registerQmlTypes(); }
+
+    void SetUp() override
+    {
+        m_Window.resize(1024, 768);
+        m_Window.show();
+        m_Client.start(0);
+        m_Client.showGameWindow();
+        ASSERT_NE(m_Client.m_pSidebarManager, nullptr);
+        ASSERT_NE(m_Client.m_pSidebarPanelsManager, nullptr);
+    }
+
+    QQuickItem* item(const char* Name) const
+    {
+        return zarno::qmlcomponents::findDescendantItem(
+            m_Client.m_pGameWindowController->gameWindowItem(), QString::fromLatin1(Name));
+    }
+
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions
+        = std::make_shared<zarno::config::TClientOptions>(m_pHelper);
+    std::shared_ptr<zarno::config::TZarnoConfig> m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pHelper);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TSidebarAssemblyClient m_Client { &m_Engine, m_Window.contentItem(), m_pHelper, m_pOptions, m_pConfig };
+};
+
+TEST_F(SidebarAssemblyTest, TheFirstSidebarStandsInTheRightColumnWithTheFivePanels)
+{
+    const auto& Sidebars = m_Client.m_pSidebarManager->sidebars();
+    ASSERT_EQ(Sidebars.size(), 1U);
+    const auto& pFirst = Sidebars.at(0);
+    EXPECT_EQ(pFirst->sidebarQuickItem()->parentItem(), item("rightSidebarPlaceholder"));
+    const auto* pPanels = m_Client.m_pSidebarPanelsManager.get();
+    for (const zarno::gamewindow::TSidebarPanelControllerBase* pPanel :
+        { static_cast<const zarno::gamewindow::TSidebarPanelControllerBase*>(pPanels->minimapController()),
+            static_cast<const zarno::gamewindow::TSidebarPanelControllerBase*>(pPanels->inventoryAndStatusController()),
+            static_cast<const zarno::gamewindow::TSidebarPanelControllerBase*>(pPanels->hitpointManabarController()),
+            static_cast<const zarno::gamewindow::TSidebarPanelControllerBase*>(pPanels->buttonBarController()),
+            static_cast<const zarno::gamewindow::TSidebarPanelControllerBase*>(pPanels->premiumPanelController()) }) {
+        ASSERT_NE(pPanel->panelQuickItem(), nullptr);
+        EXPECT_EQ(pPanel->panelQuickItem()->parentItem(), pFirst->upperPane());
+    }
+    EXPECT_NE(pPanels->minimapController()->minimapViewItem(), nullptr);
+}
+
+TEST_F(SidebarAssemblyTest, SidebarsFollowTheWidthTheMapLeavesAndTheWindowLearnsTheirNumber)
+{
+    QSignalSpy Number(&m_Client, &zarno::client::TGameClient::numberOfSidebarsChanged);
+    for (const auto& [UnusedWidth, CanOpen] :
+        { std::make_pair(175, false), std::make_pair(176, true), std::make_pair(0, false) }) {
+        item("mapWindowPane")->setProperty("unusedWidth", UnusedWidth);
+        EXPECT_EQ(m_Client.m_pSidebarManager->canOpenSidebar(), CanOpen) << UnusedWidth;
+    }
+
+    m_Client.m_pSidebarManager->openAdditionalSidebar(QStringLiteral("left"));
+
+    ASSERT_EQ(Number.count(), 1);
+    EXPECT_EQ(Number.at(0).at(0).value<size_t>(), 2U);
+}
+
+TEST_F(SidebarAssemblyTest, ThePlayersCreatureMakesEverySidebarCheckItsBounds)
+{
+    m_Client.m_pSidebarManager->openAdditionalSidebar(QStringLiteral("left"));
+    std::vector<std::unique_ptr<QSignalSpy>> Checks;
+    for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
+        Checks.push_back(
+            std::make_unique<QSignalSpy>(Entry.second.get(), &zarno::gamewindow::TSidebarController::checkBounds));
+    }
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
+
+    Q_EMIT pSession->playerCreatureAddedToCreatureStorage({});
+
+    ASSERT_EQ(Checks.size(), 2U);
+    for (const auto& pCheck : Checks) {
+        EXPECT_EQ(pCheck->count(), 1);
+    }
+    m_Client.changePrimaryGameSession(nullptr);
+}
+
+TEST_F(SidebarAssemblyTest, WindowPlacementSwitchesTheBoundsCheckOfEverySidebar)
+{
+    m_Client.m_pSidebarManager->openAdditionalSidebar(QStringLiteral("right"));
+
+    m_Client.setSidebarsTriggerCheckBoundsEnabled(false);
+
+    for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
+        EXPECT_FALSE(Entry.second->sidebarQuickItem()->property("triggerCheckBoundsEnabled").toBool());
+    }
+}
+
+} // namespace
