@@ -43,6 +43,7 @@
 #include "gamewindow/TChatController.h"
 #include "gamewindow/TConfigureCreaturePodiumDialogController.h"
 #include "gamewindow/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/TContainerStorageController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TCooldownBarController.h"
 #include "gamewindow/TCrashReportDialogController.h"
@@ -65,14 +66,11 @@
 #include "gamewindow/TLinkCopyWarningDialogController.h"
 #include "gamewindow/TManageLootContainerDialogController.h"
 #include "gamewindow/TMapWindowController.h"
-#include "gamewindow/TPlayerInventoryAndStatusController.h"
-#include "gamewindow/TSidebarController.h"
-#include "gamewindow/TSidebarManager.h"
-#include "gamewindow/TSidebarPanelsManager.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TNewsDialogController.h"
 #include "gamewindow/TOptionsMenuDialogController.h"
 #include "gamewindow/TOutfitMemorialDialogController.h"
+#include "gamewindow/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TPreyDialogController.h"
 #include "gamewindow/TQuestLogController.h"
 #include "gamewindow/TReportViolationController.h"
@@ -80,6 +78,10 @@
 #include "gamewindow/TSelectObjectAmountDialogController.h"
 #include "gamewindow/TSelectOutfitDialogController.h"
 #include "gamewindow/TServerModalDialogController.h"
+#include "gamewindow/TSidebarController.h"
+#include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TSkillWheelDialogController.h"
 #include "gamewindow/TSocialDialogController.h"
 #include "gamewindow/TStashDialogController.h"
@@ -769,10 +771,10 @@ void TGameClient::registerGameWindowPublishers()
     pRouter->registerGameActionPublisher(m_pKeyboardShortcutHandler);
     pRouter->registerGameActionPublisher(m_pMapWindowController);
     pRouter->registerGameActionPublisher(m_pChatController);
-    // (the container storage controller)
+    pRouter->registerGameActionPublisher(m_pContainerStorageController);
     pRouter->registerGameActionPublisher(m_pGameWindowController);
     pRouter->registerGameActionPublisher(m_pSidebarPanelsManager);
-    // (the sidebar widgets manager)
+    pRouter->registerGameActionPublisher(m_pSidebarWidgetsManager);
     pRouter->registerGameActionPublisher(m_pOptionsMenuDialogController);
     pRouter->registerGameActionPublisher(m_pEditMinimapMarkerDialogController);
     pRouter->registerGameActionPublisher(m_pSelectOutfitDialogController);
@@ -830,7 +832,7 @@ void TGameClient::registerGameWindowHandlers()
     pRouter->registerGameActionHandler(this);
     pRouter->registerGameActionHandler(m_pKeyboardShortcutHandler);
     pRouter->registerGameActionHandler(m_pMapWindowController);
-    // (the sidebar widgets manager)
+    pRouter->registerGameActionHandler(m_pSidebarWidgetsManager);
     pRouter->registerGameActionHandler(m_pSidebarPanelsManager);
     pRouter->registerGameActionHandler(m_pChatController);
     pRouter->registerGameActionHandler(m_pOptionsMenuDialogController);
@@ -863,7 +865,7 @@ void TGameClient::registerGameWindowHandlers()
     pRouter->registerGameActionHandler(m_pCyclopediaDialogController);
     pRouter->registerGameActionHandler(m_pSocialDialogController);
     pRouter->registerGameActionHandler(m_pManageLootContainerDialogController);
-    // (the container storage controller)
+    pRouter->registerGameActionHandler(m_pContainerStorageController);
     pRouter->registerGameActionHandler(m_pExivaOptionsDialogController);
     pRouter->registerGameActionHandler(m_pScreenshotManager);
     pRouter->registerGameActionHandler(m_pSelectObjectAmountDialogController);
@@ -1242,6 +1244,9 @@ void TGameClient::prepareFrame()
     if (m_pMapWindowController) {
         m_pMapWindowController->updateBeforeRenderFrame();
     }
+    if (m_pSidebarWidgetsManager) {
+        m_pSidebarWidgetsManager->updateWithTimestamp(Predicted);
+    }
     if (m_pSidebarPanelsManager) {
         m_pSidebarPanelsManager->updateWithTimestamp(Predicted);
     }
@@ -1424,7 +1429,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pClientOptionsModeSwitcher) {
         m_pClientOptionsModeSwitcher->connectToGameSession(pNewSession);
     }
-    // (the container storage controller)
+    if (m_pContainerStorageController) {
+        m_pContainerStorageController->setGameSession(pNewSession);
+    }
     if (m_pSelectObjectAmountDialogController) {
         m_pSelectObjectAmountDialogController->connectToGameSession(pNewSession);
     }
@@ -1443,7 +1450,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pConfigureCreaturePodiumDialogController) {
         m_pConfigureCreaturePodiumDialogController->setGameSession(pNewSession);
     }
-    // (the sidebar widgets manager)
+    if (m_pSidebarWidgetsManager) {
+        m_pSidebarWidgetsManager->setGameSession(pNewSession);
+    }
     if (m_pSidebarPanelsManager) {
         m_pSidebarPanelsManager->connectToGameSession(pNewSession);
     }
@@ -1603,15 +1612,29 @@ void TGameClient::createSidebarManagers(QQuickItem* pDialogPlaceholder)
     // The client outlives the sidebars: the table is lent, not shared.
     const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
         std::shared_ptr<void>(), &m_mouseControlTable);
+    using zarno::gamewindow::TContainerStorageController;
+    using zarno::gamewindow::TSidebarWidgetsManager;
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>(
+        m_pSidebarManager, pMouseControlTable, clientOptions(), pDialogPlaceholder);
     m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(m_pSidebarManager, clientOptions(),
         pMouseControlTable, pDialogPlaceholder, m_pQmlEngine, m_pSocialDialogController);
+    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
+        m_pContainerStorageController, pMouseControlTable, m_pEventFilterManager, clientOptions(),
+        zarnoFileSystemHelper(), m_pSpellInfoStorage.get(), pDialogPlaceholder);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->connectToSidebarWidgetsManager(m_pSidebarWidgetsManager);
     m_pSidebarPanelsManager->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->setMinimapStorages(
         minimapTileStorage(), minimapMarkerStorage(), cyclopediaMapStaticDataStorage());
+    m_pContainerStorageController->setGameSession(m_pPrimaryGameSession);
+    m_pSidebarWidgetsManager->setGameSession(m_pPrimaryGameSession);
     m_pSidebarPanelsManager->connectToGameSession(m_pPrimaryGameSession);
-    connect(m_pClientOptionsModeSwitcher.get(),
-        &zarno::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions, m_pSidebarPanelsManager.get(),
-        &TSidebarPanelsManager::reorderPanelsFromOptions);
+    // The widget layout first, then the panel order, whenever the options change their mode.
+    using zarno::config::TClientOptionsModeSwitcher;
+    connect(m_pClientOptionsModeSwitcher.get(), &TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+        m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
+    connect(m_pClientOptionsModeSwitcher.get(), &TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+        m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::reorderPanelsFromOptions);
 }
 
 void TGameClient::onFullscreenModeEntered()

@@ -106,6 +106,8 @@ class TGameWindowController;
 class TMapWindowController;
 class TSidebarManager;
 class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
+class TContainerStorageController;
 class TCooldownBarController;
 class TMessageDialogController;
 class TTutorialOverlayController;
@@ -333,7 +335,9 @@ protected:
     std::shared_ptr<zarno::gamewindow::TCooldownBarController> m_pCooldownBarController;
     // The sidebars beside the map and their fixed panels.
     std::shared_ptr<zarno::gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<zarno::gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<zarno::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<zarno::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     // The event schedule: fetched once per server day, kept for the calendar and shown on the start screen.
     std::shared_ptr<zarno::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<zarno::news::TEventsStorage> m_pEventsStorage;

@@ -10,6 +10,7 @@
 #include "gamewindow/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/TPremiumPanelController.h"
 #include "gamewindow/TSidebarManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
 #include "gamewindow/TSocialDialogController.h"
 #include "qmlcomponents/ComponentCreation.h"
 
@@ -46,6 +47,7 @@ TSidebarPanelsManager::TSidebarPanelsManager(const std::shared_ptr<TSidebarManag
 TSidebarPanelsManager::~TSidebarPanelsManager()
 {
     m_Connections.disconnectAll();
+    m_WidgetsManagerConnections.disconnectAll();
     // Each controller takes its panel item with it.
     m_pPremiumPanelController.reset();
     m_pButtonBarController.reset();
@@ -130,6 +132,19 @@ void TSidebarPanelsManager::connectToGameSession(std::shared_ptr<zarno::game::IG
     m_pHitpointManabarController->connectToGameSession(m_pGameSession);
     m_pPremiumPanelController->connectToGameSession(m_pGameSession);
     m_pButtonBarController->connectToGameSession(m_pGameSession);
+}
+
+void TSidebarPanelsManager::connectToSidebarWidgetsManager(
+    const std::shared_ptr<TSidebarWidgetsManager>& pSidebarWidgetsManager)
+{
+    m_WidgetsManagerConnections.disconnectAll();
+    if (!pSidebarWidgetsManager) {
+        return;
+    }
+    m_WidgetsManagerConnections.add(connect(pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible,
+        m_pButtonBarController.get(), &TButtonBarController::onWidgetVisible));
+    m_WidgetsManagerConnections.add(connect(pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetHidden,
+        m_pButtonBarController.get(), &TButtonBarController::onWidgetHidden));
 }
 
 void TSidebarPanelsManager::connectToPremiumTimeStorage(

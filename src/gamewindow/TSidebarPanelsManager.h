@@ -41,6 +41,7 @@ class TMinimapController;
 class TPlayerInventoryAndStatusController;
 class TPremiumPanelController;
 class TSidebarManager;
+class TSidebarWidgetsManager;
 class TSocialDialogController;
 
 // Owns the fixed panels of the first right sidebar (minimap, inventory and status, hit points and mana, button bar
@@ -64,6 +65,8 @@ public:
     void setMinimapStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
         std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
         std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
+    // The button bar lights the buttons of the widgets that manager shows.
+    void connectToSidebarWidgetsManager(const std::shared_ptr<TSidebarWidgetsManager>& pSidebarWidgetsManager);
     // Once per frame. The state icons of the inventory panel have nothing that changes with time yet.
     void updateWithTimestamp(qint64 Timestamp);
 
@@ -95,6 +98,7 @@ private:
     void placePanelsIntoFirstSidebar();
 
     ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_WidgetsManagerConnections;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

@@ -13,6 +13,8 @@
 #include "gamewindow/TSidebarController.h"
 #include "gamewindow/TSidebarManager.h"
 #include "gamewindow/TSidebarPanelsManager.h"
+#include "gamewindow/TSidebarWidgetsManager.h"
+#include "input/TGameActionToggleWidget.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/TFileSystemHelper.h"
@@ -51,7 +53,9 @@ public:
 
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pSidebarManager;
+    using TGameClient::m_pContainerStorageController;
     using TGameClient::m_pSidebarPanelsManager;
+    using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::showGameWindow;
 
 protected:
@@ -73,6 +77,8 @@ protected:
         m_Client.showGameWindow();
         ASSERT_NE(m_Client.m_pSidebarManager, nullptr);
         ASSERT_NE(m_Client.m_pSidebarPanelsManager, nullptr);
+        ASSERT_NE(m_Client.m_pSidebarWidgetsManager, nullptr);
+        ASSERT_NE(m_Client.m_pContainerStorageController, nullptr);
     }
 
     QQuickItem* item(const char* Name) const
@@ -129,14 +135,15 @@ TEST_F(SidebarAssemblyTest, SidebarsFollowTheWidthTheMapLeavesAndTheWindowLearns
 
 TEST_F(SidebarAssemblyTest, ThePlayersCreatureMakesEverySidebarCheckItsBounds)
 {
+    // A new session falls back to one right sidebar; the player opens another before entering the world.
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    m_Client.changePrimaryGameSession(pSession);
     m_Client.m_pSidebarManager->openAdditionalSidebar(QStringLiteral("left"));
     std::vector<std::unique_ptr<QSignalSpy>> Checks;
     for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
         Checks.push_back(
             std::make_unique<QSignalSpy>(Entry.second.get(), &zarno::gamewindow::TSidebarController::checkBounds));
     }
-    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
-    m_Client.changePrimaryGameSession(pSession);
 
     Q_EMIT pSession->playerCreatureAddedToCreatureStorage({});
 
@@ -156,6 +163,34 @@ TEST_F(SidebarAssemblyTest, WindowPlacementSwitchesTheBoundsCheckOfEverySidebar)
     for (const auto& Entry : m_Client.m_pSidebarManager->sidebars()) {
         EXPECT_FALSE(Entry.second->sidebarQuickItem()->property("triggerCheckBoundsEnabled").toBool());
     }
+}
+
+TEST_F(SidebarAssemblyTest, AToggleThroughTheRouterOpensTheWidgetBesideThePanelsAndLightsItsButton)
+{
+    using zarno::gamewindow::EWidgetType;
+    const auto* pButtonBar = m_Client.m_pSidebarPanelsManager->buttonBarController();
+    QSignalSpy Visible(m_Client.m_pSidebarWidgetsManager.get(), &zarno::gamewindow::TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy Hidden(m_Client.m_pSidebarWidgetsManager.get(), &zarno::gamewindow::TSidebarWidgetsManager::widgetHidden);
+    QQuickItem* pLowerPane = m_Client.m_pSidebarManager->sidebars().at(0)->lowerPane();
+    const auto widgetItems = [pLowerPane] {
+        const QList<QQuickItem*> Children = pLowerPane->childItems();
+        return std::count_if(Children.begin(), Children.end(),
+            [](const QQuickItem* pChild) { return pChild->property("widgetController").value<QObject*>() != nullptr; });
+    };
+    ASSERT_EQ(widgetItems(), 0);
+
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::TGameActionToggleWidget>(EWidgetType::SKILLS));
+
+    ASSERT_EQ(Visible.count(), 1);
+    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), EWidgetType::SKILLS);
+    EXPECT_EQ(widgetItems(), 1);
+    EXPECT_TRUE(pButtonBar->skillWidgetVisible());
+
+    // A new session closes the movable widgets; the button follows.
+    m_Client.changePrimaryGameSession(nullptr);
+    EXPECT_GE(Hidden.count(), 1);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), EWidgetType::SKILLS);
+    EXPECT_FALSE(pButtonBar->skillWidgetVisible());
 }
 
 } // namespace
