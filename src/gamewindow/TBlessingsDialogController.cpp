@@ -1,6 +1,6 @@
 #include "gamewindow/TBlessingsDialogController.h"
 
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "input/IGameAction.h"
 
 #include <QUrl>
@@ -24,13 +24,8 @@ void TBlessingsDialogController::setGameSession(std::shared_ptr<zarno::game::IGa
 void TBlessingsDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TBlessingsDialogController::onPremiumStatusChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TBlessingsDialogController::onPremiumStatusChanged);
 }
 
 void TBlessingsDialogController::onPremiumStatusChanged()

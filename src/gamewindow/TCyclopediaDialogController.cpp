@@ -1,6 +1,6 @@
 #include "gamewindow/TCyclopediaDialogController.h"
 
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "input/IGameAction.h"
 
 #include <QUrl>
@@ -30,13 +30,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<zarno::game::IG
 void TCyclopediaDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TCyclopediaDialogController::onPremiumStatusChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TCyclopediaDialogController::onPremiumStatusChanged);
 }
 
 void TCyclopediaDialogController::onPremiumStatusChanged()

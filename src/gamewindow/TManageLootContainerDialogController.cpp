@@ -1,6 +1,6 @@
 #include "gamewindow/TManageLootContainerDialogController.h"
 
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "input/IGameAction.h"
 
 #include <QUrl>
@@ -26,13 +26,8 @@ void TManageLootContainerDialogController::setGameSession(std::shared_ptr<zarno:
 void TManageLootContainerDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TManageLootContainerDialogController::onPremiumStatusChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TManageLootContainerDialogController::onPremiumStatusChanged);
 }
 
 void TManageLootContainerDialogController::onPremiumStatusChanged()

@@ -1,6 +1,6 @@
 #include "gamewindow/TSkillWheelDialogController.h"
 
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "input/IGameAction.h"
 
 #include <QUrl>
@@ -27,13 +27,8 @@ void TSkillWheelDialogController::setGameSession(std::shared_ptr<zarno::game::IG
 void TSkillWheelDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TSkillWheelDialogController::premiumStatusChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TSkillWheelDialogController::premiumStatusChanged);
 }
 
 void TSkillWheelDialogController::premiumStatusChanged()

@@ -1,6 +1,6 @@
 #include "gamewindow/TSocialDialogController.h"
 
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "input/IGameAction.h"
 
 #include <QUrl>
@@ -26,13 +26,8 @@ void TSocialDialogController::setGameSession(std::shared_ptr<zarno::game::IGameS
 void TSocialDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TSocialDialogController::onPremiumStatusChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TSocialDialogController::onPremiumStatusChanged);
 }
 
 void TSocialDialogController::onPremiumStatusChanged()
