@@ -4895,5 +4895,185 @@ Base: %2%</translation>
         <source>Show the container one level up</source>
         <translation>Show the container one level up</translation>
     </message>
+    <message id="analyticsselector_boss_tracker">
+        <source>Boss Cooldowns</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="analyticsselector_damage_input_analyser">
+        <source>Input Analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="analyticsselector_hunting_session_analyser">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="analyticsselector_impact_analyser">
+        <source>Impact Analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="analyticsselector_loot_analyser">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="analyticsselector_loot_tracker">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="analyticsselector_party_hunt_analyser">
+        <source>Party Hunt Analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="analyticsselector_progress_analyser">
+        <source>XP Analyser</source>
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="analyticsselector_waste_analyser">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="analyticsselector_widget_caption">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>Battle List</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_party_caption">
+        <source>Party List</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="battlelist_need_premium">
+        <source>You need a Premium account to use this feature.</source>
+        <translation>You need a Premium account to use this feature.</translation>
+    </message>
+    <message id="battlelist_can_not_open_more">
+        <source>You cannot open any more battle lists.</source>
+        <translation>You cannot open any more battle lists.</translation>
+    </message>
+    <message id="battlelist_party_can_not_open_more">
+        <source>You cannot open the party list while this many battle lists are open.</source>
+        <translation>You cannot open the party list while this many battle lists are open.</translation>
+    </message>
+    <message id="bestiarytracker_widget_caption">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bosstiarytracker_widget_caption">
+        <source>Bosstiary Tracker</source>
+        <translation>Bosstiary Tracker</translation>
+    </message>
+    <message id="bosstracker_widget_caption">
+        <source>Boss Cooldowns</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <source>Hide the control buttons</source>
+        <translation>Hide the control buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <source>Show the control buttons</source>
+        <translation>Show the control buttons</translation>
+    </message>
+    <message id="buttonbar_leave_game_tooltip">
+        <source>Leave the game</source>
+        <translation>Leave the game</translation>
+    </message>
+    <message id="buttonbar_lenshelp_caption">
+        <source>Control Buttons</source>
+        <translation>Control Buttons</translation>
+    </message>
+    <message id="buttonbar_lenshelp_drop_down_button">
+        <source>Shows or hides the control buttons. Right-click the buttons to choose which of them are shown.</source>
+        <translation>Shows or hides the control buttons. Right-click the buttons to choose which of them are shown.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_logout">
+        <source>Logs your character out of the game.</source>
+        <translation>Logs your character out of the game.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_options">
+        <source>Opens the options.</source>
+        <translation>Opens the options.</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <source>Do you really want to leave the game?</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_news_open_tooltip">
+        <source>Open the news</source>
+        <translation>Open the news</translation>
+    </message>
+    <message id="buttonbar_options_open_tooltip">
+        <source>Open the options</source>
+        <translation>Open the options</translation>
+    </message>
+    <message id="buttonbarcontroller_contextmenu_manage_buttons">
+        <source>Manage Buttons</source>
+        <translation>Manage Buttons</translation>
+    </message>
+    <message id="container_caption">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="damageinputanalyser_widget_caption">
+        <source>Input Analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="depotsearch_widget_caption">
+        <source>Depot Search</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="huntinganalyser_widget_caption">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="imbuementtracker_widget_caption">
+        <source>Imbuement Tracker</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="impactanalyser_widget_caption">
+        <source>Impact Analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="lootanalyser_widget_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loottracker_widget_caption">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="npctrade_widget_caption">
+        <source>NPC Trade</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="prey_widget_caption">
+        <source>Prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="questtracker_widget_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="store_button_lenshelp">
+        <source>Opens the store, where you can buy premium time, coins and other offers.</source>
+        <translation>Opens the store, where you can buy premium time, coins and other offers.</translation>
+    </message>
+    <message id="store_button_lenshelp_caption">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_button_tooltip">
+        <source>Open the store</source>
+        <translation>Open the store</translation>
+    </message>
+    <message id="vip_widget_caption">
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="wasteanalyser_widget_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
 </context>
 </TS>
