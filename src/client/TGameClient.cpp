@@ -1253,9 +1253,10 @@ void TGameClient::prepareFrame()
     if (m_pCooldownBarController) {
         m_pCooldownBarController->updateWithTimestamp(Predicted);
     }
-    for (const auto& pActionBarManager :
-        { m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager }) {
-        if (pActionBarManager) {
+    // Plain pointers: no reference counting on the frame's path.
+    for (zarno::gamewindow::TActionBarManager* pActionBarManager :
+        { m_pBottomActionBarManager.get(), m_pLeftActionBarManager.get(), m_pRightActionBarManager.get() }) {
+        if (pActionBarManager != nullptr) {
             pActionBarManager->updateWithTimestamp(Predicted);
         }
     }

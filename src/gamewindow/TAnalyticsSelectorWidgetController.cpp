@@ -1,7 +1,7 @@
 #include "gamewindow/TAnalyticsSelectorWidgetController.h"
 
 #include "config/TSidebarOptions.h"
-#include "game/TPremiumTimeStorage.h"
+#include "game/FollowPremiumTimeStorage.h"
 #include "gamewindow/SidebarWidgetOptionsAccess.h"
 #include "input/TGameActionOpenStore.h"
 #include "input/TGameActionToggleWidget.h"
@@ -59,13 +59,8 @@ void TAnalyticsSelectorWidgetController::connectToGameSession(std::shared_ptr<za
 void TAnalyticsSelectorWidgetController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_PremiumConnections.disconnectAll();
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage) {
-        m_PremiumConnections.add(
-            connect(m_pPremiumTimeStorage.get(), &zarno::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                &TAnalyticsSelectorWidgetController::premiumTimeChanged));
-    }
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TAnalyticsSelectorWidgetController::premiumTimeChanged);
     Q_EMIT premiumTimeChanged();
 }
 

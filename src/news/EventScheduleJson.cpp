@@ -1,5 +1,7 @@
 #include "news/EventScheduleJson.h"
 
+#include "shared/JsonValueReaders.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,11 +53,8 @@ QDate serverDate(const QJsonValue& Seconds)
 
 std::vector<TEventInformation> eventListFromJson(const QJsonDocument& Document)
 {
-    const QJsonValue List = Document.object().value(QStringLiteral("eventlist"));
-    if (!List.isArray()) {
-        return {};
-    }
-    const QJsonArray Array = List.toArray();
+    // A missing list, or one of the wrong kind, is an empty schedule.
+    const QJsonArray Array = ::shared::jsonGetArray(Document.object(), QStringLiteral("eventlist"));
     std::vector<TEventInformation> Events;
     Events.reserve(static_cast<std::size_t>(Array.size()));
     for (const QJsonValue& Element : Array) {
