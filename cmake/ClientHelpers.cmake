@@ -1,7 +1,7 @@
 # One vocabulary for every area, test and benchmark of the tree.
 #
 #   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ... [SEPARATE_UNITS a.cpp ...])
-#       a static library zarno_<NAME>; without SOURCES it takes every .cpp/.h of its folder,
+#       a static library zarno_<NAME>; without SOURCES it takes every .cpp/.h of its folder and its sub-folders,
 #       so that parallel work on one area never fights over a file list.
 #   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
@@ -61,6 +61,20 @@ function(_client_default_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# An area keeps its files in feature sub-folders; they all belong to the one library of the area, except a
+# sub-folder with a CMakeLists.txt of its own, which builds a target of its own. Sorted, so that the files of one
+# sub-folder share their unity batches.
+function(_client_area_sources out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(folder ${list_file} DIRECTORY)
+    list(FILTER found EXCLUDE REGEX "^${folder}/")
+  endforeach()
+  list(SORT found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # PCH picks the shared precompiled header: client_pch (default), client_gui_pch or client_test_pch.
 function(_client_common target)
   cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
@@ -93,7 +107,7 @@ endfunction()
 function(add_client_area)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
-    _client_default_sources(ARG_SOURCES)
+    _client_area_sources(ARG_SOURCES)
   endif()
   set(target zarno_${ARG_NAME})
   add_library(${target} STATIC ${ARG_SOURCES})

@@ -1,6 +1,6 @@
 // Goal: the blob unpacks a sheet within 1.1x of liblzma's own stand-alone decoder on the same bytes.
 
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetDecompressor.h"
 #include "support/TPackedFileWriter.h"
 #include "support/TSpritesheetImageWriter.h"

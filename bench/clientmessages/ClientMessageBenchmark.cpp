@@ -15,10 +15,10 @@
 #include "protocol/TProtocolClientMessageProcessor.h"
 #include "protocol/TProtocolWriter.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/TCompressionHelper.h"
-#include "shared/TIODeviceWriter.h"
-#include "shared/TRsaHelper.h"
-#include "shared/TXteaHelper.h"
+#include "shared/io/TCompressionHelper.h"
+#include "shared/io/TIODeviceWriter.h"
+#include "shared/crypto/TRsaHelper.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "config/HotkeyOptionsJson.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
 #include "config/TClientOptions.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "config/TClientOptions.h"
-#include "config/THotkeysQMLOptionsPage.h"
+#include "config/pages/THotkeysQMLOptionsPage.h"
 
 #include <benchmark/benchmark.h>
 

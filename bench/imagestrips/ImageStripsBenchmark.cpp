@@ -1,5 +1,5 @@
-#include "shared/TImagestripImageProvider.h"
-#include "shared/TOptimized1PixelBorderImageProvider.h"
+#include "shared/images/TImagestripImageProvider.h"
+#include "shared/images/TOptimized1PixelBorderImageProvider.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // findPath beside a plain std::priority_queue Dijkstra over the same 223 x 223 costs. Goal: within 1.5x of the
 // baseline, and the flooded case under 5 ms on one core.
 
-#include "input/PathFinder.h"
+#include "input/movement/PathFinder.h"
 #include "minimap/TMinimapTileStorage.h"
 
 #include <benchmark/benchmark.h>

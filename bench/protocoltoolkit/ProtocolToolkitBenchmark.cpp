@@ -1,9 +1,9 @@
 // Each helper beside the raw library call it wraps, on the same data; the helper should stay within 1.3x of the
 // raw call for inputs of 1 KiB and more.
-#include "shared/TCompressionHelper.h"
-#include "shared/TIODeviceReader.h"
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
-#include "shared/TXteaHelper.h"
+#include "shared/io/TCompressionHelper.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include "ProtocolTestData.h"
 

@@ -11,7 +11,7 @@
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <benchmark/benchmark.h>
 

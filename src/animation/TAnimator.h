@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/TSpriteAnimation.h"
+#include "appearances/sprites/TSpriteAnimation.h"
 
 #include <QtGlobal>
 

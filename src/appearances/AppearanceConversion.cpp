@@ -1,9 +1,9 @@
 #include "appearances/AppearanceConversion.h"
 
-#include "appearances/SpriteInfoConversion.h"
+#include "appearances/sprites/SpriteInfoConversion.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "protobuf/appearances.pb.h"
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "appearances/TAppearanceType.h"
 
-#include "appearances/SpriteInfoConversion.h"
+#include "appearances/sprites/SpriteInfoConversion.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "appearances/EAppearanceKind.h"
-#include "appearances/EFrameGroup.h"
+#include "appearances/sprites/EFrameGroup.h"
 #include "appearances/EObjectCategory.h"
 #include "appearances/TAppearanceMarketProperties.h"
-#include "appearances/TAppearanceTypeSpritesInfo.h"
+#include "appearances/sprites/TAppearanceTypeSpritesInfo.h"
 #include "appearances/TNpcTradeData.h"
 
 #include <QColor>

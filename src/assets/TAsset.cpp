@@ -1,7 +1,7 @@
 #include "assets/TAsset.h"
 
-#include "shared/TJsonObjectValidator.h"
-#include "shared/TJsonValueValidator.h"
+#include "shared/json/TJsonObjectValidator.h"
+#include "shared/json/TJsonValueValidator.h"
 
 #include <QJsonObject>
 

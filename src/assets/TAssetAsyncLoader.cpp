@@ -3,7 +3,7 @@
 #include "assets/AssetsLogging.h"
 #include "assets/TAssetAsyncLoaderWorkQueue.h"
 #include "assets/TAssetAsyncLoaderWorker.h"
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include <QThread>
 

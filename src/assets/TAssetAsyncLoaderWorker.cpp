@@ -2,7 +2,7 @@
 
 #include "assets/TAssetAsyncLoaderWorkQueue.h"
 #include "assets/TAssetFileSystemHelper.h"
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include <QThread>
 

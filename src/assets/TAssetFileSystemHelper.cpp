@@ -1,9 +1,9 @@
 #include "assets/TAssetFileSystemHelper.h"
 
-#include "shared/TFileSystemHelper.h"
-#include "shared/TLocalFileInfo.h"
-#include "shared/TReadOnlyMemoryBlob.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TLocalFileInfo.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QByteArray>
 #include <QFileInfo>

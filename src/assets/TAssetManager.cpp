@@ -4,7 +4,7 @@
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TContentCatalog.h"
 #include "assets/TSoundCatalog.h"
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

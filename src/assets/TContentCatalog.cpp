@@ -1,8 +1,8 @@
 #include "assets/TContentCatalog.h"
 
 #include "assets/AssetsLogging.h"
-#include "shared/TJsonObjectValidator.h"
-#include "shared/TJsonValueValidator.h"
+#include "shared/json/TJsonObjectValidator.h"
+#include "shared/json/TJsonValueValidator.h"
 #include "sprites/SpriteGeometry.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 

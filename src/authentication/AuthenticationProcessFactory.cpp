@@ -3,9 +3,9 @@
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
-#include "game/PremiumMessages.h"
-#include "gamewindow/TCharacterSelectionController.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
+#include "game/premium/PremiumMessages.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
 
 namespace zarno::authentication {
 

@@ -1,6 +1,6 @@
 #include "authentication/TAuthenticationAndEncryptionInfo.h"
 
-#include "shared/TXteaHelper.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include <cryptopp/osrng.h>
 #include <cryptopp/secblock.h>

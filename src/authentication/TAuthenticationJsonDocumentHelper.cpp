@@ -1,8 +1,8 @@
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 
 #include "authentication/TLoginCredentials.h"
-#include "shared/ColorCodes.h"
-#include "shared/JsonValueReaders.h"
+#include "shared/text/ColorCodes.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <QJsonArray>
 

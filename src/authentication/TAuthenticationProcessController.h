@@ -2,11 +2,11 @@
 
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
-#include "gamewindow/TCharacterTradeDuePaymentDialogController.h"
-#include "gamewindow/TEmergencyDialogController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TReturnerRewardDialogController.h"
-#include "gamewindow/TSurveyInvitationDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/shell/TEmergencyDialogController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/rewards/TReturnerRewardDialogController.h"
+#include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 
 #include <QStateMachine>
 

@@ -5,9 +5,9 @@
 #include "authentication/TGameserverLoginRequestData.h"
 #include "network/TDualConnectionUrlInfo.h"
 #include "network/TGameserverDualConnection.h"
-#include "shared/TCrashHandler.h"
-#include "shared/TCrashReportData.h"
-#include "shared/THashHelper.h"
+#include "shared/crash/TCrashHandler.h"
+#include "shared/crash/TCrashReportData.h"
+#include "shared/crypto/THashHelper.h"
 
 namespace zarno::authentication {
 

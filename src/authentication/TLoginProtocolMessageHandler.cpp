@@ -7,7 +7,7 @@
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
-#include "shared/ClientIdentity.h"
+#include "shared/crash/ClientIdentity.h"
 
 #include <QRegularExpression>
 

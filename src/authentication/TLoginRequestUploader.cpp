@@ -1,19 +1,19 @@
 #include "authentication/TLoginRequestUploader.h"
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/TCustomizableOutfitAppearanceInstance.h"
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "authentication/AuthenticationLogging.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TLoginCredentials.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/IGameSession.h"
-#include "game/TPlayerData.h"
-#include "shared/DisplayNames.h"
-#include "shared/IClockService.h"
-#include "shared/JsonValueReaders.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
+#include "game/session/IGameSession.h"
+#include "game/player/TPlayerData.h"
+#include "shared/text/DisplayNames.h"
+#include "shared/platform/IClockService.h"
+#include "shared/json/JsonValueReaders.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "authentication/TPlaySessionData.h"
 #include "authentication/TSurveyInvitation.h"
 #include "authentication/TWorldEntry.h"
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "shared/net/TJsonDocumentUploaderBase.h"
 
 #include <QJsonDocument>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "chat/TChatModeManager.h"
 
-#include "input/TGameActionSwitchChatMode.h"
+#include "input/actions/chat/TGameActionSwitchChatMode.h"
 
 namespace zarno::chat {
 

@@ -1,6 +1,6 @@
 #include "chat/THtmlFormattingHelper.h"
 
-#include "shared/RichTextMarkup.h"
+#include "shared/text/RichTextMarkup.h"
 
 #include <QColor>
 #include <QString>

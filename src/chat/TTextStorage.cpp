@@ -1,7 +1,7 @@
 #include "chat/TTextStorage.h"
 
 #include "chat/TPersonalizedSpeechBubble.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "config/QtRenderer.h"
 #include "config/TZarnoConfig.h"
-#include "shared/LauncherHelpers.h"
+#include "shared/platform/LauncherHelpers.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>

@@ -1,6 +1,6 @@
 #include "client/TFramePacer.h"
 
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <QThread>
 

@@ -2,9 +2,9 @@
 
 #include "client/ClientLogging.h"
 #include "config/TZarnoConfig.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/TSpritesheetManager.h"

@@ -1,6 +1,6 @@
 #include "config/ClientOptionGroupsJson.h"
 
-#include "shared/JsonValueReaders.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/TButtonBarOptions.h"
-#include "config/TChatOptions.h"
-#include "config/TSurveyInvitationOptions.h"
-#include "config/TWhiteBlacklistOptions.h"
+#include "config/widgets/TButtonBarOptions.h"
+#include "config/widgets/TChatOptions.h"
+#include "config/widgets/TSurveyInvitationOptions.h"
+#include "config/widgets/TWhiteBlacklistOptions.h"
 
 #include <QJsonObject>
 #include <QString>

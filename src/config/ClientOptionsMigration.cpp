@@ -1,8 +1,8 @@
 #include "config/ClientOptionsMigration.h"
 
-#include "config/BuiltInHotkeyOptions.h"
-#include "config/HotkeyOptionsJson.h"
-#include "shared/JsonValueReaders.h"
+#include "config/hotkeys/BuiltInHotkeyOptions.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <QJsonArray>
 

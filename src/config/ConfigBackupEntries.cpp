@@ -1,6 +1,6 @@
 #include "config/ConfigBackupEntries.h"
 
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "config/TCharacterConfigurationManager.h"
 
 #include "config/ConfigLogging.h"
-#include "config/TActionBarOptions.h"
-#include "config/TSidebarOptions.h"
+#include "config/hotkeys/TActionBarOptions.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
@@ -12,12 +12,12 @@
 #include "cyclopedia/TItemPriceStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
-#include "game/TOutfitDialogStorage.h"
-#include "game/TStatusbarStorage.h"
-#include "input/TGameActionAddTextMessage.h"
+#include "game/dialogs/TOutfitDialogStorage.h"
+#include "game/player/TStatusbarStorage.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "config/TClientOptions.h"
 
-#include "config/BuiltInHotkeyOptions.h"
+#include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/ClientOptionGroupsJson.h"
 #include "config/ClientOptionsMigration.h"
 #include "config/ConfigLogging.h"
-#include "config/HotkeyOptionsJson.h"
-#include "shared/JsonValueReaders.h"
-#include "shared/TZarnoFileSystemHelper.h"
-#include "shared/ZarnoFileNames.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+#include "shared/json/JsonValueReaders.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/io/ZarnoFileNames.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "config/ClientOptionTable.h"
-#include "config/ControlAndLootSchemes.h"
+#include "config/hotkeys/ControlAndLootSchemes.h"
 #include "config/EClientOption.h"
-#include "config/TButtonBarOptions.h"
-#include "config/TChatOptions.h"
+#include "config/widgets/TButtonBarOptions.h"
+#include "config/widgets/TChatOptions.h"
 #include "config/TClientWindowOptions.h"
-#include "config/THotkeyOptions.h"
-#include "config/TSurveyInvitationOptions.h"
-#include "config/TWhiteBlacklistOptions.h"
+#include "config/hotkeys/THotkeyOptions.h"
+#include "config/widgets/TSurveyInvitationOptions.h"
+#include "config/widgets/TWhiteBlacklistOptions.h"
 
 #include <QByteArray>
 #include <QDateTime>

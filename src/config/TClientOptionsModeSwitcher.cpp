@@ -4,10 +4,10 @@
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
-#include "config/TSidebarOptions.h"
-#include "config/TSidebarPanelsOptions.h"
-#include "game/IGameSession.h"
-#include "input/TGameActionSwitchClientOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "config/widgets/TSidebarPanelsOptions.h"
+#include "game/session/IGameSession.h"
+#include "input/actions/client/TGameActionSwitchClientOptions.h"
 
 namespace zarno::config {
 

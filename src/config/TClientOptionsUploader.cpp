@@ -1,8 +1,8 @@
 #include "config/TClientOptionsUploader.h"
 
-#include "shared/ClientIdentity.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "shared/crash/ClientIdentity.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/net/TJsonDocumentUploaderBase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "config/TConfigBackupReader.h"
 
 #include "config/ConfigLogging.h"
-#include "shared/TFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "config/TConfigBackupWriter.h"
 
-#include "shared/TFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "config/TStandAloneClientConfigConverter.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "config/BuiltInHotkeyOptions.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/TClientOptions.h"
 
 #include <QFile>

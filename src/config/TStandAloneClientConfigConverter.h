@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/TChatOptions.h"
-#include "config/THotkeyOptions.h"
+#include "config/widgets/TChatOptions.h"
+#include "config/hotkeys/THotkeyOptions.h"
 #include "config/TPreprocessedLine.h"
-#include "config/TWhiteBlacklistOptions.h"
+#include "config/widgets/TWhiteBlacklistOptions.h"
 
 #include <QByteArray>
 #include <QHash>

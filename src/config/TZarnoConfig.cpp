@@ -2,8 +2,8 @@
 
 #include "config/ConfigIniKeys.h"
 
-#include "shared/TRsaHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/crypto/TRsaHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QSettings>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "creatures/ECreatureLookDirection.h"
 #include "creatures/ECreatureMoveDirection.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 namespace zarno::creatures {
 

@@ -1,7 +1,7 @@
 #include "creatures/TBattleListGameActionProvider.h"
 
-#include "input/TGameActionContextMenu.h"
-#include "input/TGenericObjectGameActionProvider.h"
+#include "input/actions/client/TGameActionContextMenu.h"
+#include "input/handlers/TGenericObjectGameActionProvider.h"
 
 namespace zarno::creatures {
 

@@ -4,9 +4,9 @@
 #include "config/TClientOptions.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureStorage.h"
-#include "qmlcomponents/TColorHelperQmlService.h"
+#include "qmlcomponents/services/TColorHelperQmlService.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "shared/ImageUrls.h"
+#include "shared/net/ImageUrls.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <cstdlib>

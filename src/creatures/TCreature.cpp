@@ -1,12 +1,12 @@
 #include "creatures/TCreature.h"
 
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
-#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreatureMovementTween.h"
 #include "creatures/TCreatureStep.h"
-#include "shared/WordCapitalization.h"
+#include "shared/text/WordCapitalization.h"
 #include "worldmap/StepDirections.h"
 
 namespace zarno::creatures {

@@ -4,7 +4,7 @@
 #include "creatures/TCreatureFurtherIcon.h"
 #include "creatures/TCreatureLight.h"
 #include "shared/TMilliseconds.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/TWorldMapSubfieldExtent.h"
 

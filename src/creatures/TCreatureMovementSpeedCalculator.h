@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/geometry/TWorldMapExtent.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TCreatureStep.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/geometry/TWorldMapExtent.h"
 #include "worldmap/TWorldMapSubfieldExtent.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/ECreatureMoveDirection.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QtGlobal>
 

@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/TGameActionCreatureWithName.h"
+#include "input/actions/player/TGameActionCreatureWithName.h"
 
 namespace zarno::creatures {
 

@@ -2,10 +2,10 @@
 
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/TPlayerData.h"
-#include "input/TGameActionCreatureWithName.h"
-#include "input/TGameActionSetSharedExperience.h"
-#include "input/TGameActionSimple.h"
+#include "game/player/TPlayerData.h"
+#include "input/actions/player/TGameActionCreatureWithName.h"
+#include "input/actions/player/TGameActionSetSharedExperience.h"
+#include "input/actions/client/TGameActionSimple.h"
 
 namespace zarno::creatures {
 

@@ -2,12 +2,12 @@
 
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipStorage.h"
-#include "input/TGameActionAddNewVip.h"
-#include "input/TGameActionAddNewVipGroup.h"
-#include "input/TGameActionRemoveVip.h"
-#include "input/TGameActionRemoveVipGroup.h"
-#include "input/TGameActionRequestVipDataUpdate.h"
-#include "input/TGameActionRequestVipGroupUpdate.h"
+#include "input/actions/social/TGameActionAddNewVip.h"
+#include "input/actions/social/TGameActionAddNewVipGroup.h"
+#include "input/actions/social/TGameActionRemoveVip.h"
+#include "input/actions/social/TGameActionRemoveVipGroup.h"
+#include "input/actions/social/TGameActionRequestVipDataUpdate.h"
+#include "input/actions/social/TGameActionRequestVipGroupUpdate.h"
 
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/payload_chat_market.pb.h"

@@ -1,8 +1,8 @@
 #include "creatures/TVipStorage.h"
 
 #include "creatures/EmptyVipEntry.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionSetStatusLine.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
+#include "input/actions/client/TGameActionSetStatusLine.h"
 
 #include <QColor>
 

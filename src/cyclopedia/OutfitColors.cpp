@@ -1,6 +1,6 @@
 #include "cyclopedia/OutfitColors.h"
 
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 namespace zarno::cyclopedia {
 

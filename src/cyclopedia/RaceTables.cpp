@@ -1,9 +1,9 @@
 #include "cyclopedia/RaceTables.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TObjectOutfitAppearanceInstance.h"
-#include "appearances/TOutfitAppearanceInstance.h"
-#include "shared/WordCapitalization.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TObjectOutfitAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "shared/text/WordCapitalization.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/IPlayerDataProvider.h"
+#include "game/player/IPlayerDataProvider.h"
 
 #include <array>
 

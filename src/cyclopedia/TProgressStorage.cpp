@@ -1,7 +1,7 @@
 #include "cyclopedia/TProgressStorage.h"
 
 #include "cyclopedia/TExperienceChangeTracker.h"
-#include "shared/JsonValueReaders.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <QJsonValue>
 #include <QVector2D>

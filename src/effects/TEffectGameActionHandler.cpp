@@ -1,12 +1,12 @@
 #include "effects/TEffectGameActionHandler.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TTutorialFieldEffectInstance.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "effects/TEffectStorage.h"
-#include "input/TGameActionAddGUITutorialMarker.h"
-#include "input/TGameActionRemoveAllTutorialMarkers.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/actions/client/TGameActionAddGUITutorialMarker.h"
+#include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 
 namespace zarno::effects {
 

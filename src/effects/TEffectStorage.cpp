@@ -1,8 +1,8 @@
 #include "effects/TEffectStorage.h"
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/TEffectInstance.h"
-#include "appearances/TTutorialFieldEffectInstance.h"
+#include "appearances/instances/TEffectInstance.h"
+#include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "effects/TNumericalEffect.h"
 
 #include <algorithm>

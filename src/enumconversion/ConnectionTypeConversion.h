@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/EConnectionType.h"
+#include "enumconversion/EConnectionType.h"
 
 namespace zarno::protobuf::protocol {
 enum CONNECTION_TYPE : int;

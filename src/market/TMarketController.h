@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/shell/TDialogControllerBase.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "minimap/MinimapLogging.h"
 #include "protobuf/minimap.pb.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minimap/TMinimapTile.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minimap/TMinimapMarker.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <map>
 #include <memory>

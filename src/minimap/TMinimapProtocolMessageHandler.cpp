@@ -3,7 +3,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/payload_cyclopedia.pb.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 namespace zarno::minimap {
 

@@ -1,6 +1,6 @@
 #include "minimap/TMinimapTile.h"
 
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <QVector>
 

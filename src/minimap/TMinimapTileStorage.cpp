@@ -1,8 +1,8 @@
 #include "minimap/TMinimapTileStorage.h"
 
 #include "minimap/TMinimapDataOfOneField.h"
-#include "shared/ColorCodes.h"
-#include "shared/ZarnoResourceHelpers.h"
+#include "shared/text/ColorCodes.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <QDir>

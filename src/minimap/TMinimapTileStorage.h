@@ -3,8 +3,8 @@
 #include "minimap/TMinimapTile.h"
 #include "minimap/TWaypointCostMap.h"
 #include "shared/TQtConnectionManager.h"
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapExtent.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,12 +1,10 @@
 #include "network/TGameserverDualConnection.h"
 
-#include "config/EClientOption.h"
-#include "config/TClientOptions.h"
 #include "network/NetworkLogging.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TDualConnectionUrlInfo.h"
 #include "network/TGameserverNetworkPacketConnection.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <exception>
 
@@ -22,23 +20,13 @@ EConnectionsUsed targetOfUrl(bool Protected)
 } // namespace
 
 TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pConnectionInfo,
-    std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<zarno::config::TClientOptions> pOptions,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClock, bool OptimizeConnectionStability, QObject* pParent)
     : QObject(pParent)
     , m_pClock(std::move(pClock))
-    , m_pOptions(std::move(pOptions))
     , m_pConnectionInfo(std::move(pConnectionInfo))
 {
     registerGameserverNetworkPacketMetaType();
-    if (m_pOptions) {
-        onOptimizeConnectionStabilityOptionChanged();
-        m_OptionConnections.add(connect(m_pOptions.get(), &zarno::config::TClientOptions::optionChanged, this,
-            [this](zarno::config::EClientOption OptionID) {
-                if (OptionID == zarno::config::EClientOption::connectionStabilityOptimizationEnabled) {
-                    onOptimizeConnectionStabilityOptionChanged();
-                }
-            }));
-    }
+    m_OptimizeConnectionStability = OptimizeConnectionStability;
     for (const auto& pConnection : m_pConnectionInfo->getConnections()) {
         wireConnection(pConnection);
     }
@@ -239,10 +227,9 @@ void TGameserverDualConnection::processDisconnectEvents()
     Q_EMIT connectionsUsedChanged(getConnectionsUsed());
 }
 
-void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged()
+void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged(bool Enabled)
 {
-    m_OptimizeConnectionStability
-        = m_pOptions->getBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled);
+    m_OptimizeConnectionStability = Enabled;
     if (m_OptimizeConnectionStability || getConnectionsUsed() != EConnectionsUsed::Both) {
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "network/EConnectionsUsed.h"
 #include "network/TGameserverNetworkPacket.h"
-#include "shared/TQtConnectionManager.h"
 
 #include <QObject>
 #include <QString>
@@ -14,10 +13,6 @@
 
 namespace shared {
 class IClockService;
-}
-
-namespace zarno::config {
-class TClientOptions;
 }
 
 namespace zarno::network {
@@ -35,9 +30,10 @@ class TGameserverDualConnection : public QObject
     Q_OBJECT
 
 public:
-    // Options may be null: the second connection then stays off.
+    // OptimizeConnectionStability is the user's option as it stands now; whoever owns the options reports its
+    // changes through onOptimizeConnectionStabilityOptionChanged. Without it the second connection stays off.
     TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pConnectionInfo,
-        std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<zarno::config::TClientOptions> pOptions,
+        std::shared_ptr<::shared::IClockService> pClock, bool OptimizeConnectionStability = false,
         QObject* pParent = nullptr);
     ~TGameserverDualConnection() override;
 
@@ -60,6 +56,8 @@ public:
     std::shared_ptr<TDualConnectionInfo> connectionInfo() const { return m_pConnectionInfo; }
 
 public Q_SLOTS:
+    // The user switched the option that allows a second connection.
+    void onOptimizeConnectionStabilityOptionChanged(bool Enabled);
     void checkForStateChange();
     // Turns the losses collected since the last call into one report (run by the session's tick).
     void processDisconnectEvents();
@@ -83,7 +81,6 @@ private Q_SLOTS:
     void onGameserverNetworkPacketReceived(
         std::shared_ptr<TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection,
         TGameserverNetworkPacket NetworkPacket);
-    void onOptimizeConnectionStabilityOptionChanged();
 
 private:
     void wireConnection(const std::shared_ptr<TGameserverNetworkPacketConnection>& pConnection);
@@ -94,10 +91,8 @@ private:
     bool emitGuarded(const char* pWhat, const std::function<void()>& Emit);
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::shared_ptr<zarno::config::TClientOptions> m_pOptions;
     QString m_FirstLine;
     bool m_OptimizeConnectionStability = false;
-    ::shared::TQtConnectionManager m_OptionConnections;
     bool m_Closed = false;
     bool m_ClosedReported = false;
     std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;

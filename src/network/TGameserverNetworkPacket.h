@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/EConnectionType.h"
+#include "enumconversion/EConnectionType.h"
 #include "network/EConnectionsUsed.h"
 
 #include <QByteArray>

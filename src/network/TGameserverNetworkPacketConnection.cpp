@@ -5,8 +5,8 @@
 #include "network/TGameserverNetworkPacketReader.h"
 #include "network/TGameserverNetworkPacketWriter.h"
 #include "network/TGameserverTCPConnection.h"
-#include "shared/TIODeviceReader.h"
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TIODeviceWriter.h"
 
 #include <QDataStream>
 #include <QTcpSocket>

@@ -1,8 +1,8 @@
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 
 #include "network/TGameserverNetworkPacket.h"
-#include "shared/TCompressionHelper.h"
-#include "shared/TXteaHelper.h"
+#include "shared/io/TCompressionHelper.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "network/TGameserverNetworkPacketReader.h"
 
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <stdexcept>
 

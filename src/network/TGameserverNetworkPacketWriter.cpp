@@ -1,7 +1,7 @@
 #include "network/TGameserverNetworkPacketWriter.h"
 
 #include "network/TGameserverNetworkPacket.h"
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceWriter.h"
 
 #include <stdexcept>
 

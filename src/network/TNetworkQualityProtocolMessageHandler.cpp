@@ -5,7 +5,7 @@
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <algorithm>
 

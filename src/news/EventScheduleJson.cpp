@@ -1,6 +1,6 @@
 #include "news/EventScheduleJson.h"
 
-#include "shared/JsonValueReaders.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <QDateTime>
 #include <QJsonArray>

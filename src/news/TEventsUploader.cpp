@@ -2,10 +2,10 @@
 
 #include "news/EventScheduleJson.h"
 #include "news/NewsLogging.h"
-#include "shared/CachedDocumentTimestamps.h"
-#include "shared/IClockService.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/net/CachedDocumentTimestamps.h"
+#include "shared/platform/IClockService.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QDateTime>
 #include <QJsonObject>

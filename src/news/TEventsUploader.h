@@ -1,7 +1,7 @@
 #pragma once
 
 #include "news/TEventInformation.h"
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "shared/net/TJsonDocumentUploaderBase.h"
 
 #include <QJsonDocument>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "news/TNewsStorage.h"
 
 #include "news/TNewsData.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 // Small helpers that the server translator's reader files share. Included by those source files only.
 

@@ -12,8 +12,8 @@
 #include "protocol/TClientMessageBytes.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtocolWriter.h"
-#include "shared/TIODeviceWriter.h"
-#include "shared/TRsaHelper.h"
+#include "shared/io/TIODeviceWriter.h"
+#include "shared/crypto/TRsaHelper.h"
 
 #include <QBuffer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protobuf/ProtocolForward.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QtGlobal>
 

@@ -13,7 +13,7 @@
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "protobuf/ProtocolForward.h"
 #include "protocol/TAppearanceTypeSets.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 namespace zarno::protocol {
 

@@ -10,7 +10,7 @@
 #include "protobuf/protocol_enums.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 namespace zarno::protocol {
 

@@ -7,7 +7,7 @@
 #include "protobuf/map_base.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 #include "worldmap/TWorldMapCuboid.h"
 
 #include <stdexcept>

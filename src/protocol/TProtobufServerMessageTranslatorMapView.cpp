@@ -12,7 +12,7 @@
 #include "protobuf/payload_objects.pb.h"
 #include "protocol/ServerMessageReading.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 #include "worldmap/MapAreas.h"
 #include "worldmap/TWorldMapCuboid.h"
 

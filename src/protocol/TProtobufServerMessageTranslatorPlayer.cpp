@@ -15,7 +15,7 @@
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 namespace zarno::protocol {
 

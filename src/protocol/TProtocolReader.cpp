@@ -1,7 +1,7 @@
 #include "protocol/TProtocolReader.h"
 
-#include "shared/ColorCodes.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/text/ColorCodes.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "protocol/TProtocolWriter.h"
 
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceWriter.h"
 
 #include <QString>
 #include <QtEndian>

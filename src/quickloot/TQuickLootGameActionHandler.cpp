@@ -1,12 +1,12 @@
 #include "quickloot/TQuickLootGameActionHandler.h"
 
 #include "input/EGameActionType.h"
-#include "input/TGameActionManagedContainer.h"
-#include "input/TGameActionQuickLoot.h"
-#include "input/TGameActionSelectLootContainer.h"
-#include "input/TGameActionSelectObtainContainer.h"
-#include "input/TGameActionSetLootContainerFallback.h"
-#include "input/TGameActionToggleBlackWhitelistStatus.h"
+#include "input/actions/objects/TGameActionManagedContainer.h"
+#include "input/actions/objects/TGameActionQuickLoot.h"
+#include "input/actions/objects/TGameActionSelectLootContainer.h"
+#include "input/actions/objects/TGameActionSelectObtainContainer.h"
+#include "input/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 
 namespace zarno::quickloot {
 

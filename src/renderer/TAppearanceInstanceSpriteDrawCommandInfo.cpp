@@ -1,6 +1,6 @@
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 
 namespace zarno::renderer {
 

@@ -1,6 +1,6 @@
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 namespace zarno::renderer {

@@ -1,6 +1,6 @@
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
 namespace zarno::renderer {

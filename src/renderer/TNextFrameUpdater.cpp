@@ -8,9 +8,9 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
-#include "game/TCooldownStorage.h"
+#include "game/player/TCooldownStorage.h"
 #include "sound/TSoundStorage.h"
-#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 
 namespace zarno::renderer {

@@ -1,9 +1,9 @@
 #include "renderer/TSpriteTextureProvider.h"
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "config/QtRenderer.h"
 #include "input/IGameAction.h"
-#include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
 #include "sprites/TQtTextureAtlasTextureCreator.h"

@@ -1,6 +1,6 @@
 #include "renderer/TWorldMapCameraViewport.h"
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/payload_store.pb.h"
-#include "shared/TCoordinate.h"
+#include "shared/geometry/TCoordinate.h"
 
 namespace zarno::reporting {
 

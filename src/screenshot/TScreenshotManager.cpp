@@ -1,8 +1,8 @@
 #include "screenshot/TScreenshotManager.h"
 
 #include "config/TClientOptions.h"
-#include "shared/IClockService.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/platform/IClockService.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 namespace zarno::screenshot {
 

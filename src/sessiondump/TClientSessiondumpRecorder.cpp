@@ -1,9 +1,9 @@
 #include "sessiondump/TClientSessiondumpRecorder.h"
 
-#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
-#include "shared/TClockService.h"
+#include "shared/platform/TClockService.h"
 
 #include <QDataStream>
 #include <QTimeZone>

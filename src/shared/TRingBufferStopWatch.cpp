@@ -1,6 +1,6 @@
 #include "shared/TRingBufferStopWatch.h"
 
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include <boost/circular_buffer.hpp>
 

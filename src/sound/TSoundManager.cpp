@@ -1,6 +1,6 @@
 #include "sound/TSoundManager.h"
 
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 namespace zarno::sound {
 

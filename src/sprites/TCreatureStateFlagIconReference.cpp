@@ -1,6 +1,6 @@
 #include "sprites/TCreatureStateFlagIconReference.h"
 
-#include "shared/ImageUrls.h"
+#include "shared/net/ImageUrls.h"
 
 namespace zarno::sprites {
 

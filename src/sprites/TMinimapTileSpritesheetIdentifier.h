@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sprites/ISpriteIdentifier.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 namespace zarno::sprites {
 

@@ -1,6 +1,6 @@
 #include "sprites/TSpritesheetDecompressor.h"
 
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 namespace zarno::sprites {
 

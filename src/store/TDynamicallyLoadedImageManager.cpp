@@ -1,7 +1,7 @@
 #include "store/TDynamicallyLoadedImageManager.h"
 
-#include "shared/TDownloadPool.h"
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/net/TDownloadPool.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetDecompressor.h"
 
 #include <QNetworkDiskCache>

@@ -1,6 +1,6 @@
 #include "systemsurvey/TFPSHistory.h"
 
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 #include "systemsurvey/TFPSCounter.h"
 
 namespace systemsurvey {

@@ -1,6 +1,6 @@
 #include "systemsurvey/TFPSHistoryToJsonConverter.h"
 
-#include "shared/ClientIdentity.h"
+#include "shared/crash/ClientIdentity.h"
 #include "systemsurvey/TFPSHistory.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "systemsurvey/TFPSHistoryUploader.h"
 
-#include "shared/TJsonDocumentHttpPostSender.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "systemsurvey/TFPSHistoryToJsonConverter.h"
 
 namespace systemsurvey {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "shared/net/TJsonDocumentUploaderBase.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "systemsurvey/TSlidingFPSCounter.h"
 
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 namespace systemsurvey {
 

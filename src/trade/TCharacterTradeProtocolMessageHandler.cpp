@@ -4,7 +4,7 @@
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/payload_trade_progression.pb.h"
-#include "shared/DisplayNames.h"
+#include "shared/text/DisplayNames.h"
 #include "trade/TCharacterAuctionConfigurationData.h"
 #include "trade/TCharacterTradeStorage.h"
 

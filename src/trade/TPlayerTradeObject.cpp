@@ -1,6 +1,6 @@
 #include "trade/TPlayerTradeObject.h"
 
-#include "qmlcomponents/AppearanceInstanceQmlConversions.h"
+#include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 
 namespace zarno::trade {
 

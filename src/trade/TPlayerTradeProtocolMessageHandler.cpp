@@ -1,13 +1,13 @@
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 
-#include "appearances/TAnimationInfo.h"
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 #include "trade/TPlayerTradeStorage.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 namespace zarno::trade {
 

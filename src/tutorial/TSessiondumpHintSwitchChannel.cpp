@@ -2,7 +2,7 @@
 
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TServerLogChannelIdentifier.h"
-#include "input/TGameActionChatChannel.h"
+#include "input/actions/chat/TGameActionChatChannel.h"
 #include "tutorial/SessiondumpHintReading.h"
 
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "tutorial/TSessiondumpHints.h"
 
-#include "appearances/TAnimationInfo.h"
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "tutorial/TSessiondumpHintBase.h"
 
 #include <algorithm>

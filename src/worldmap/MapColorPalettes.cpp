@@ -1,6 +1,6 @@
 #include "worldmap/MapColorPalettes.h"
 
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <QColor>
 #include <QVector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/geometry/TWorldMapExtent.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 #include "shared/TMilliseconds.h"
 
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapExtent.h"
 
 #include <QMetaType>
 

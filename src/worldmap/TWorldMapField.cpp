@@ -1,9 +1,9 @@
 #include "worldmap/TWorldMapField.h"
 
-#include "appearances/TAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
-#include "appearances/THangableObjectAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
 
 #include <algorithm>

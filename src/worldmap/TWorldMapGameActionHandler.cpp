@@ -1,7 +1,7 @@
 #include "worldmap/TWorldMapGameActionHandler.h"
 
-#include "input/TGameActionMoveObject.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "protocol/TGameActionContextHelper.h"

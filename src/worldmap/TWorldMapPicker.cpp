@@ -1,6 +1,6 @@
 #include "worldmap/TWorldMapPicker.h"
 
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapCuboid.h"

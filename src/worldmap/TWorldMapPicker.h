@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QPoint>
 #include <QtGlobal>

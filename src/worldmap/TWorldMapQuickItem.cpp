@@ -1,6 +1,6 @@
 #include "worldmap/TWorldMapQuickItem.h"
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "renderer/ESpriteHighlight.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"

@@ -2,8 +2,8 @@
 
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
-#include "worldmap/TAmbientLight.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "worldmap/overlays/TAmbientLight.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 

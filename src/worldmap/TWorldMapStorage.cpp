@@ -1,13 +1,13 @@
 #include "worldmap/TWorldMapStorage.h"
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "minimap/TMinimapDataOfOneField.h"
 #include "minimap/TWaypointCostMap.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 #include "worldmap/TWorldMapField.h"
 
 #include <cxxabi.h>

@@ -1,6 +1,6 @@
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapSubfieldExtent.h"
 
 namespace zarno::worldmap {

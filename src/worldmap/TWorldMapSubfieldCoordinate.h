@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/TCoordinate.h"
+#include "shared/geometry/TCoordinate.h"
 
 namespace zarno::worldmap {
 

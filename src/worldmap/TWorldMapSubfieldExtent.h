@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/TExtent.h"
+#include "shared/geometry/TExtent.h"
 
 namespace zarno::worldmap {
 

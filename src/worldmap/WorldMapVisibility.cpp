@@ -1,8 +1,8 @@
 #include "worldmap/WorldMapVisibility.h"
 
-#include "appearances/TAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -1,10 +1,10 @@
 #include "AccountCreationFixture.h"
 
 #include "config/TZarnoConfig.h"
-#include "gamewindow/TWorldSelectionSortProxyModel.h"
+#include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/EventLoop.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TSettableCapsLockProbe.h"
-#include "gamewindow/TCreateAccountDialogController.h"
+#include "gamewindow/login/TCreateAccountDialogController.h"
 #include "support/TFakeAccountCreationService.h"
 
 #include <gtest/gtest.h>

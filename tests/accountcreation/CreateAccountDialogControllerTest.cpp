@@ -1,6 +1,6 @@
 #include "AccountCreationFixture.h"
 
-#include "gamewindow/TWorldSelectionSortProxyModel.h"
+#include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 

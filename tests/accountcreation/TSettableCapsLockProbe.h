@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/ICapsLockProbe.h"
+#include "shared/platform/ICapsLockProbe.h"
 
 // Caps Lock as the test says.
 class TSettableCapsLockProbe : public zarno::shared::ICapsLockProbe

@@ -1,5 +1,5 @@
 #include "animation/TAnimator.h"
-#include "appearances/TSpriteAnimation.h"
+#include "appearances/sprites/TSpriteAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TAppearancesFileBuilder.h"
 
 #include "appearances/AppearanceConversion.h"
-#include "appearances/SpriteInfoConversion.h"
+#include "appearances/sprites/SpriteInfoConversion.h"
 #include "sprites/TSpriteFromSpritesheetInfo.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "sprites/TSpritesheetsMetadataManager.h"

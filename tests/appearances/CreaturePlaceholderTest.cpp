@@ -1,11 +1,11 @@
 #include "TAppearancesFileBuilder.h"
 #include "TTestCreature.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "appearances/TCreatureMarkAppearanceInstanceSpriteInfo.h"
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
-#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 #include <gtest/gtest.h>

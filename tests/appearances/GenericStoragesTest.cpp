@@ -1,11 +1,11 @@
 #include "TAppearancesFileBuilder.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TAppearanceInstanceGenericStorage.h"
-#include "appearances/TAppearanceInstanceGenericStoragesManager.h"
-#include "appearances/TAppearanceInstanceTracker.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceGenericStorage.h"
+#include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/instances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
-#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 #include "TGatedAssetFileSystemHelper.h"
 
 #include "assets/TAssetAsyncLoader.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TReadOnlyMemoryBlob.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/EventLoop.h"
 #include "support/TAssetTreeBuilder.h"
 #include "support/TTemporaryBaseDirectory.h"

@@ -1,8 +1,8 @@
 #include "assets/TAssetFileSystemHelper.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
-#include "shared/TReadOnlyMemoryBlob.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TAssetTreeBuilder.h"
 #include "support/TTemporaryBaseDirectory.h"
 

@@ -2,9 +2,9 @@
 
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TReadOnlyMemoryBlob.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
 #include "support/TAssetTreeBuilder.h"

@@ -1,6 +1,6 @@
 #include "TGatedAssetFileSystemHelper.h"
 
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include <QMutexLocker>
 

@@ -4,8 +4,8 @@
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
-#include "shared/THashHelper.h"
-#include "shared/TXteaHelper.h"
+#include "shared/crypto/THashHelper.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include <gtest/gtest.h>
 

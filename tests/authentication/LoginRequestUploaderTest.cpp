@@ -3,7 +3,7 @@
 #include "authentication/TLoginRequestUploader.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"

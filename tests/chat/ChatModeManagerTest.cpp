@@ -1,5 +1,5 @@
 #include "chat/TChatModeManager.h"
-#include "input/TGameActionSwitchChatMode.h"
+#include "input/actions/chat/TGameActionSwitchChatMode.h"
 
 #include <QSignalSpy>
 

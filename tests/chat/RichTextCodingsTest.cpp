@@ -1,5 +1,5 @@
 #include "chat/THtmlFormattingHelper.h"
-#include "shared/RichTextMarkup.h"
+#include "shared/text/RichTextMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "qmlcomponents/HighlightPulse.h"
+#include "qmlcomponents/services/HighlightPulse.h"
 #include "support/TManualClock.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 

@@ -1,8 +1,8 @@
 #include "client/GraphicsBackend.h"
 #include "config/QtRenderer.h"
 #include "config/TZarnoConfig.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shared/ImageStrips.h"
+#include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>
 

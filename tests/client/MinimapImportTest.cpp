@@ -3,8 +3,8 @@
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileStorage.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
 

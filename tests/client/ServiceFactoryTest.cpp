@@ -1,6 +1,6 @@
 #include "client/TServiceFactory.h"
 #include "config/TZarnoConfig.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/TLogCapture.h"

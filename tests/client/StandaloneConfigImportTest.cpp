@@ -1,4 +1,4 @@
-#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"

@@ -2,7 +2,7 @@
 
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 

@@ -1,5 +1,5 @@
 #include "config/ClientOptionTable.h"
-#include "config/ControlAndLootSchemes.h"
+#include "config/hotkeys/ControlAndLootSchemes.h"
 #include "config/QtRenderer.h"
 
 #include <gtest/gtest.h>

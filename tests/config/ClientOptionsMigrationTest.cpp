@@ -1,7 +1,7 @@
 #include "OptionsTestSupport.h"
 
 #include "config/ClientOptionsMigration.h"
-#include "config/KeySequenceText.h"
+#include "config/hotkeys/KeySequenceText.h"
 #include "config/TClientOptions.h"
 
 #include <gtest/gtest.h>

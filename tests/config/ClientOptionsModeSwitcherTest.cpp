@@ -1,11 +1,11 @@
 #include "OptionsTestSupport.h"
 
-#include "config/ControlAndLootSchemes.h"
+#include "config/hotkeys/ControlAndLootSchemes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
-#include "input/TGameActionAddTextMessage.h"
-#include "input/TGameActionSwitchClientOptions.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
+#include "input/actions/client/TGameActionSwitchClientOptions.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "config/TClientOptionsUploader.h"
-#include "shared/ClientIdentity.h"
+#include "shared/crash/ClientIdentity.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 

@@ -1,8 +1,8 @@
 #include "config/ConfigBackupEntries.h"
 #include "config/TConfigBackupReader.h"
 #include "config/TConfigBackupWriter.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
 

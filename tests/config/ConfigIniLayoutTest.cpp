@@ -1,7 +1,7 @@
 #include "config/ConfigIniKeys.h"
 #include "config/TZarnoConfig.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "config/BuiltInHotkeyOptions.h"
-#include "config/KeySequenceText.h"
-#include "config/StaticActionTable.h"
-#include "config/THotkeyOptions.h"
-#include "input/TGameActionActionButtonTriggered.h"
+#include "config/hotkeys/BuiltInHotkeyOptions.h"
+#include "config/hotkeys/KeySequenceText.h"
+#include "config/hotkeys/StaticActionTable.h"
+#include "config/hotkeys/THotkeyOptions.h"
+#include "input/actions/client/TGameActionActionButtonTriggered.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "OptionsTestSupport.h"
 
-#include "config/HotkeyOptionsJson.h"
-#include "config/KeySequenceText.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+#include "config/hotkeys/KeySequenceText.h"
 
 #include <gtest/gtest.h>
 

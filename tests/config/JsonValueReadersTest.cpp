@@ -1,4 +1,4 @@
-#include "shared/JsonValueReaders.h"
+#include "shared/json/JsonValueReaders.h"
 
 #include <gtest/gtest.h>
 

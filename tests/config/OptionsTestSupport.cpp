@@ -1,7 +1,7 @@
 #include "OptionsTestSupport.h"
 
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QDir>
 #include <QFile>

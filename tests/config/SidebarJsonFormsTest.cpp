@@ -1,13 +1,13 @@
-#include "config/SidebarLayoutJson.h"
-#include "config/SidebarWidgetOptionsJson.h"
-#include "config/TBattleListOptions.h"
-#include "config/TBossTrackerWidgetOptions.h"
-#include "config/TNpcTradeOptions.h"
-#include "config/TSidebarOptions.h"
-#include "config/TSidebarPanelsOptions.h"
-#include "config/TSidebarWidgetOptions.h"
-#include "config/TSidebarWidgetsManagerOptions.h"
-#include "config/TSkillsWidgetOptions.h"
+#include "config/widgets/SidebarLayoutJson.h"
+#include "config/widgets/SidebarWidgetOptionsJson.h"
+#include "config/widgets/TBattleListOptions.h"
+#include "config/widgets/TBossTrackerWidgetOptions.h"
+#include "config/widgets/TNpcTradeOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "config/widgets/TSidebarPanelsOptions.h"
+#include "config/widgets/TSidebarWidgetOptions.h"
+#include "config/widgets/TSidebarWidgetsManagerOptions.h"
+#include "config/widgets/TSkillsWidgetOptions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

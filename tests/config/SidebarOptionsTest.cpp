@@ -1,7 +1,7 @@
-#include "config/NpcTradePurchaseLimit.h"
-#include "config/TNpcTradeOptions.h"
-#include "config/TSidebarOptions.h"
-#include "input/TGameActionSetTactics.h"
+#include "config/widgets/NpcTradePurchaseLimit.h"
+#include "config/widgets/TNpcTradeOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "input/actions/player/TGameActionSetTactics.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

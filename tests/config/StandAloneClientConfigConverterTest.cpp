@@ -1,4 +1,4 @@
-#include "config/BuiltInHotkeyOptions.h"
+#include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/TClientOptions.h"
 #include "config/TStandAloneClientConfigConverter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 
 namespace configtest {
 

@@ -1,6 +1,6 @@
 #include "config/TZarnoConfig.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <gtest/gtest.h>
 

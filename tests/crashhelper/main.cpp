@@ -4,7 +4,7 @@
 // (other threads keep logging and changing fields while the main thread crashes), --racing (threads change
 // fields and log at the same time, then stop; the report must hold every thread's last change).
 
-#include "shared/TCrashHandler.h"
+#include "shared/crash/TCrashHandler.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #include "appearances/TAppearanceType.h"
-#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"

@@ -1,9 +1,9 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureProtocolMessageHandler.h"

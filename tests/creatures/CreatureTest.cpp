@@ -1,9 +1,9 @@
 #include "appearances/TAppearanceType.h"
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
-#include "appearances/TOutfitAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
-#include "shared/WordCapitalization.h"
+#include "shared/text/WordCapitalization.h"
 
 #include <gtest/gtest.h>
 

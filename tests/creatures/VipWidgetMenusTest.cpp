@@ -1,9 +1,9 @@
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/TPremiumTimeStorage.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "input/IGameAction.h"
-#include "input/TGameActionVip.h"
+#include "input/actions/social/TGameActionVip.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

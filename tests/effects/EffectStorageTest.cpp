@@ -1,6 +1,6 @@
 #include "appearances/TAppearanceType.h"
-#include "appearances/TEffectInstance.h"
-#include "appearances/TTutorialFieldEffectInstance.h"
+#include "appearances/instances/TEffectInstance.h"
+#include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 

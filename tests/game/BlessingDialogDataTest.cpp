@@ -1,7 +1,7 @@
-#include "game/BlessingNames.h"
-#include "game/TQmlBlessingDialogData.h"
-#include "game/TQmlBlessingHistoryEntry.h"
-#include "game/TQmlBlessingWithCharges.h"
+#include "game/premium/BlessingNames.h"
+#include "game/premium/TQmlBlessingDialogData.h"
+#include "game/premium/TQmlBlessingHistoryEntry.h"
+#include "game/premium/TQmlBlessingWithCharges.h"
 
 #include <gtest/gtest.h>
 

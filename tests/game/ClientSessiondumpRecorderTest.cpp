@@ -1,4 +1,4 @@
-#include "game/TGameserverGameSessionMetaInfo.h"
+#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "sessiondump/TClientSessiondumpRecorder.h"

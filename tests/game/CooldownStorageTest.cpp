@@ -1,5 +1,5 @@
-#include "game/TCooldownStorage.h"
-#include "game/TSpellInfoStorage.h"
+#include "game/player/TCooldownStorage.h"
+#include "game/player/TSpellInfoStorage.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
-#include "game/TCooldownInterval.h"
-#include "game/TCooldownProgress.h"
+#include "game/player/TCooldownInterval.h"
+#include "game/player/TCooldownProgress.h"
 
 #include <gtest/gtest.h>
 

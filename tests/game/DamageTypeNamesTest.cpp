@@ -1,5 +1,5 @@
 #include "game/DamageTypeNames.h"
-#include "shared/ImageUrls.h"
+#include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "game/FPSDropsLogger.h"
-#include "gamewindow/TDialogStackController.h"
-#include "shared/ClientIdentity.h"
+#include "game/session/FPSDropsLogger.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "shared/crash/ClientIdentity.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 

@@ -1,5 +1,5 @@
-#include "game/TGameActionRouter.h"
-#include "game/TInternalGameActionRouter.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/session/TInternalGameActionRouter.h"
 
 #include <gtest/gtest.h>
 

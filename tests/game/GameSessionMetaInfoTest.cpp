@@ -1,7 +1,7 @@
-#include "game/TGameserverGameSessionMetaInfo.h"
-#include "game/TPlayerMovementIntentHandlerConfiguration.h"
-#include "game/TSessiondumpGameSessionMetaInfo.h"
-#include "game/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
+#include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
 
 #include <gtest/gtest.h>
 

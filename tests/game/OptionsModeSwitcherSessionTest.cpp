@@ -3,10 +3,10 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
-#include "config/TSidebarOptions.h"
-#include "config/TSidebarPanelsOptions.h"
-#include "game/TSessiondumpGameSessionMetaInfo.h"
-#include "input/TGameActionSwitchClientOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "config/widgets/TSidebarPanelsOptions.h"
+#include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/actions/client/TGameActionSwitchClientOptions.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

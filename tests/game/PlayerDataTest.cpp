@@ -1,5 +1,5 @@
-#include "game/TPlayerData.h"
-#include "input/TGameActionTakeAutomaticScreenshot.h"
+#include "game/player/TPlayerData.h"
+#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

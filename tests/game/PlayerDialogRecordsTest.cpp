@@ -1,8 +1,8 @@
-#include "game/NormalizeOutfitColors.h"
-#include "game/TBlessingsProtocolMessageHandler.h"
-#include "game/TOutfitDialogStorage.h"
-#include "game/TSelectOutfitDialogData.h"
-#include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "game/dialogs/NormalizeOutfitColors.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
+#include "game/dialogs/TOutfitDialogStorage.h"
+#include "game/dialogs/TSelectOutfitDialogData.h"
+#include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -11,7 +11,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_store.pb.h"
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

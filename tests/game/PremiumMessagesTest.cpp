@@ -1,11 +1,11 @@
-#include "game/EPremiumFeature.h"
-#include "game/PremiumMessages.h"
-#include "game/TPremiumMessage.h"
-#include "game/TPremiumMessageRenewPremium.h"
-#include "game/TPremiumProtocolMessageHandler.h"
-#include "game/TPremiumTimeStorage.h"
+#include "game/premium/EPremiumFeature.h"
+#include "game/premium/PremiumMessages.h"
+#include "game/premium/TPremiumMessage.h"
+#include "game/premium/TPremiumMessageRenewPremium.h"
+#include "game/premium/TPremiumProtocolMessageHandler.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameserver_player_chat.pb.h"
-#include "shared/IClockService.h"
+#include "shared/platform/IClockService.h"
 
 #include "support/TManualClock.h"
 

@@ -1,4 +1,4 @@
-#include "game/TPremiumTimeStorage.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/TSkillsWidgetEntryData.h"
+#include "game/player/TSkillsWidgetEntryData.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

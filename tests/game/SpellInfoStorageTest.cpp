@@ -1,8 +1,8 @@
 #include "appearances/TAppearanceType.h"
-#include "game/StaticSpellTables.h"
-#include "game/TPassiveAbilityInfoStorage.h"
-#include "game/TSpellInfoStorage.h"
-#include "game/TTraderStorage.h"
+#include "game/player/StaticSpellTables.h"
+#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "game/player/TSpellInfoStorage.h"
+#include "game/dialogs/TTraderStorage.h"
 
 #include <gtest/gtest.h>
 

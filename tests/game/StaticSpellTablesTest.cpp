@@ -1,4 +1,4 @@
-#include "game/StaticSpellTables.h"
+#include "game/player/StaticSpellTables.h"
 
 #include <gtest/gtest.h>
 

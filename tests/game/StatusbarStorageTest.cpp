@@ -1,4 +1,4 @@
-#include "game/TStatusbarStorage.h"
+#include "game/player/TStatusbarStorage.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

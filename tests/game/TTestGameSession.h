@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/TGameProtocolMessageHandler.h"
-#include "game/TGameSessionBase.h"
-#include "game/TPlayerProtocolMessageHandler.h"
+#include "game/session/TGameProtocolMessageHandler.h"
+#include "game/session/TGameSessionBase.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "gamewindow/AccountCreationReplies.h"
-#include "gamewindow/WorldData.h"
+#include "gamewindow/login/AccountCreationReplies.h"
+#include "gamewindow/login/WorldData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TActionBarManager.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionToggleActionBar.h"
-#include "input/TGameActionToggleActionBars.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "gamewindow/options/TActionBarManager.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/client/TGameActionToggleActionBar.h"
+#include "input/actions/client/TGameActionToggleActionBars.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gamewindow/TBattleListDataModel.h"
+#include "gamewindow/sidebars/TBattleListDataModel.h"
 
 #include <gtest/gtest.h>
 

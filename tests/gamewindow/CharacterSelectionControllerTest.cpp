@@ -1,11 +1,11 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/TPremiumMessage.h"
-#include "gamewindow/TCharacterInformationModelData.h"
-#include "gamewindow/TCharacterSelectionController.h"
-#include "gamewindow/TPreventAutoCloseEventFilter.h"
+#include "game/premium/TPremiumMessage.h"
+#include "gamewindow/cyclopedia/TCharacterInformationModelData.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "shared/THashHelper.h"
+#include "shared/crypto/THashHelper.h"
 
 #include <gtest/gtest.h>
 

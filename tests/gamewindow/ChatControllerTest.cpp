@@ -1,6 +1,6 @@
-#include "gamewindow/TChatController.h"
+#include "gamewindow/chat/TChatController.h"
 #include "input/EGameActionType.h"
-#include "input/TGameActionSimple.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "TSidebarStorageTestSession.h"
 
-#include "config/TSidebarOptions.h"
-#include "config/TSidebarWidgetOptions.h"
-#include "gamewindow/ESidebarPosition.h"
-#include "gamewindow/TContainerController.h"
-#include "gamewindow/TContainerStorageController.h"
-#include "gamewindow/TSidebarManager.h"
-#include "input/TGameActionOpenContainerInSpecificSidebar.h"
-#include "input/TGameActionSimple.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "config/widgets/TSidebarWidgetOptions.h"
+#include "gamewindow/sidebars/ESidebarPosition.h"
+#include "gamewindow/container/TContainerController.h"
+#include "gamewindow/container/TContainerStorageController.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "gamewindow/ContextMenuGameActions.h"
-#include "gamewindow/TActionBarManager.h"
-#include "input/TGameActionContextMenuSeparator.h"
-#include "input/TGameActionSimple.h"
+#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "gamewindow/options/TActionBarManager.h"
+#include "input/actions/client/TGameActionContextMenuSeparator.h"
+#include "input/actions/client/TGameActionSimple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "TWidgetTestSession.h"
 
-#include "game/TCooldownStorage.h"
-#include "game/TSpellInfoStorage.h"
-#include "gamewindow/TCooldownBarController.h"
-#include "gamewindow/TCooldownProgressDataForQML.h"
+#include "game/player/TCooldownStorage.h"
+#include "game/player/TSpellInfoStorage.h"
+#include "gamewindow/status/TCooldownBarController.h"
+#include "gamewindow/status/TCooldownProgressDataForQML.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "shared/ImageStrips.h"
+#include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>
 

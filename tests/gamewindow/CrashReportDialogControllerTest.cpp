@@ -1,6 +1,6 @@
-#include "gamewindow/TCrashReportDialogController.h"
+#include "gamewindow/reporting/TCrashReportDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "shared/TCrashReportData.h"
+#include "shared/crash/TCrashReportData.h"
 
 #include <gtest/gtest.h>
 

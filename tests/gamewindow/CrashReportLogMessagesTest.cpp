@@ -1,5 +1,5 @@
-#include "gamewindow/CrashReportLogMessages.h"
-#include "shared/DateTimeFormatting.h"
+#include "gamewindow/reporting/CrashReportLogMessages.h"
+#include "shared/text/DateTimeFormatting.h"
 
 #include <gtest/gtest.h>
 

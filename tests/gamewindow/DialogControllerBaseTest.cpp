@@ -1,4 +1,4 @@
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

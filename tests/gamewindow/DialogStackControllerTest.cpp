@@ -1,10 +1,10 @@
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "input/TEventFilterManager.h"
-#include "input/TGameActionSoundTrigger.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/actions/client/TGameActionSoundTrigger.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <gtest/gtest.h>
 

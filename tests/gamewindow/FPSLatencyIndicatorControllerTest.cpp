@@ -1,6 +1,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TFPSLatencyIndicatorController.h"
+#include "gamewindow/window/TFPSLatencyIndicatorController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/THitpointManabarController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/status/THitpointManabarController.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/TLenshelpController.h"
+#include "gamewindow/shell/TLenshelpController.h"
 
 #include <gtest/gtest.h>
 

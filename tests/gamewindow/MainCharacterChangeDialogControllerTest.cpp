@@ -1,4 +1,4 @@
-#include "gamewindow/TMainCharacterChangeDialogController.h"
+#include "gamewindow/trade/TMainCharacterChangeDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TStatusTestSession.h"
 
-#include "gamewindow/TMinimapController.h"
-#include "input/TMouseControlTable.h"
+#include "gamewindow/status/TMinimapController.h"
+#include "input/keyboard/TMouseControlTable.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

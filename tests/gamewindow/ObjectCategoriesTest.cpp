@@ -1,7 +1,7 @@
-#include "gamewindow/ObjectCategories.h"
-#include "gamewindow/GemQuality.h"
-#include "gamewindow/TQmlMonsterInfo.h"
-#include "gamewindow/TQmlObjectCategory.h"
+#include "gamewindow/cyclopedia/ObjectCategories.h"
+#include "gamewindow/skillwheel/GemQuality.h"
+#include "gamewindow/cyclopedia/TQmlMonsterInfo.h"
+#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
 #include "skillwheel/TInventoryGem.h"
 
 #include <gtest/gtest.h>

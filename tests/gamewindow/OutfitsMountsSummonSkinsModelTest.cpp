@@ -1,4 +1,4 @@
-#include "gamewindow/TOutfitsMountsSummonSkinsModel.h"
+#include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
 
 #include <gtest/gtest.h>
 

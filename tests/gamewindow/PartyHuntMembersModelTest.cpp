@@ -1,5 +1,5 @@
-#include "gamewindow/TPartyHuntMembersListModel.h"
-#include "gamewindow/TPartyHuntMembersListModelSortFilterProxy.h"
+#include "gamewindow/analysers/TPartyHuntMembersListModel.h"
+#include "gamewindow/analysers/TPartyHuntMembersListModelSortFilterProxy.h"
 
 #include <gtest/gtest.h>
 

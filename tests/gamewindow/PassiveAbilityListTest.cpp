@@ -1,9 +1,9 @@
 #include "TWidgetTestSession.h"
 
-#include "game/TPassiveAbilityInfoStorage.h"
-#include "game/TPlayerData.h"
-#include "gamewindow/TPassiveAbilityListDataModel.h"
-#include "gamewindow/TPassiveAbilityListDataModelSortFilterProxy.h"
+#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/status/TPassiveAbilityListDataModel.h"
+#include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
 
 #include <gtest/gtest.h>
 

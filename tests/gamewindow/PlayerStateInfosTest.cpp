@@ -1,7 +1,7 @@
 #include "TStatusTextTranslator.h"
 
-#include "gamewindow/PlayerStateInfos.h"
-#include "gamewindow/TStateQMLInfo.h"
+#include "gamewindow/status/PlayerStateInfos.h"
+#include "gamewindow/status/TStateQMLInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "gamewindow/TClickedOutsideEventFilter.h"
-#include "gamewindow/TSidebarPanelControllerBase.h"
-#include "gamewindow/TSidebarWidgetControllerBase.h"
-#include "gamewindow/TSidebarWidgetControllerWithFocusHandling.h"
-#include "input/TEventFilterManager.h"
+#include "gamewindow/shell/TClickedOutsideEventFilter.h"
+#include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebars/TSidebarWidgetControllerWithFocusHandling.h"
+#include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

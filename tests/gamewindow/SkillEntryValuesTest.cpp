@@ -1,15 +1,15 @@
 #include "TStatusTextTranslator.h"
 
 #include "cyclopedia/IExperiencePerHourProvider.h"
-#include "game/ExperienceForLevel.h"
-#include "game/IPremiumStatusProvider.h"
-#include "game/TPlayerData.h"
-#include "game/TSkillsWidgetEntryData.h"
-#include "gamewindow/SkillEntryValues.h"
-#include "gamewindow/TSkillsWidgetEntryUpdater.h"
+#include "game/player/ExperienceForLevel.h"
+#include "game/premium/IPremiumStatusProvider.h"
+#include "game/player/TPlayerData.h"
+#include "game/player/TSkillsWidgetEntryData.h"
+#include "gamewindow/status/SkillEntryValues.h"
+#include "gamewindow/status/TSkillsWidgetEntryUpdater.h"
 #include "shared/TExperienceGainChangeTracker.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
-#include "shared/TNullExperiencePerHourProvider.h"
+#include "cyclopedia/TNullExperiencePerHourProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "TStatusTextTranslator.h"
 
 #include "config/TClientOptions.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/TStatusBarController.h"
-#include "input/TGameActionOpenStore.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/window/TStatusBarController.h"
+#include "input/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

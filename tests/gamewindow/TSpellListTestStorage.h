@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/TSpellInfoStorage.h"
+#include "game/player/TSpellInfoStorage.h"
 
 #include <map>
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "config/TCharacterConfigurationManager.h"
-#include "config/TSidebarOptions.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerStorage.h"
 #include "creatures/TCreatureStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
-#include "game/TBlessingsProtocolMessageHandler.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "support/TIdleGameSession.h"
-#include "game/TPlayerData.h"
-#include "game/TStatusbarStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/player/TStatusbarStorage.h"
 
 #include <memory>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "TWidgetTestSession.h"
 
 #include "config/TCharacterConfigurationManager.h"
-#include "config/TSidebarOptions.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
-#include "game/TPlayerData.h"
+#include "game/player/TPlayerData.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 

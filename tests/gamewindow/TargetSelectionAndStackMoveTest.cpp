@@ -1,13 +1,13 @@
-#include "gamewindow/ResolveStackMoveAction.h"
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TTargetSelectionController.h"
-#include "gamewindow/TTargetSelectionEventFilter.h"
-#include "input/TGameActionMoveObject.h"
-#include "input/TGameActionShowSplitStackDialog.h"
-#include "input/TGameActionSimple.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TObjectApperanceTypeGameActionContext.h"
+#include "gamewindow/shell/ResolveStackMoveAction.h"
+#include "gamewindow/shell/TDialogControllerBase.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TTargetSelectionController.h"
+#include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 
 #include <gtest/gtest.h>
 

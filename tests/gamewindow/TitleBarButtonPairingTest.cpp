@@ -1,5 +1,5 @@
-#include "gamewindow/TTitleBarButtonPairing.h"
-#include "gamewindow/TWindowsNativeEventFilter.h"
+#include "gamewindow/window/TTitleBarButtonPairing.h"
+#include "gamewindow/shell/TWindowsNativeEventFilter.h"
 
 #include <gtest/gtest.h>
 

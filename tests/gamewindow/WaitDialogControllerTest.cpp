@@ -1,4 +1,4 @@
-#include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TManualTickSource.h"
 

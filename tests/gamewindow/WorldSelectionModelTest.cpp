@@ -1,4 +1,4 @@
-#include "gamewindow/TWorldSelectionSortProxyModel.h"
+#include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "config/TClientOptions.h"
-#include "input/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
-#include "input/TEventFilterManager.h"
-#include "input/TKeyEventHandler.h"
-#include "input/TKeyboardShortcutHandler.h"
-#include "input/TKeyboardStatusStorage.h"
-#include "input/TRecordKeyboardShortcutHandler.h"
+#include "input/keyboard/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
+#include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

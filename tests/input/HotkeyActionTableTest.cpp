@@ -1,9 +1,9 @@
-#include "input/HotkeyActionTable.h"
-#include "config/TZarnoHotkeyActionSetting.h"
-#include "input/NormalizeBacktabKeyText.h"
-#include "input/TGameActionActionButtonTriggered.h"
-#include "input/TGameActionToggleActionBar.h"
-#include "input/TGameActionToggleWidget.h"
+#include "input/keyboard/HotkeyActionTable.h"
+#include "config/hotkeys/TZarnoHotkeyActionSetting.h"
+#include "input/keyboard/NormalizeBacktabKeyText.h"
+#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "input/actions/client/TGameActionToggleActionBar.h"
+#include "input/actions/client/TGameActionToggleWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "input/TKeyEventHandler.h"
-#include "input/TKeyboardStatusStorage.h"
+#include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "input/TKeyboardStatusStorage.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
-#include "input/MouseControlSchemes.h"
-#include "input/TGameActionSimple.h"
-#include "input/TMouseControlTable.h"
+#include "input/keyboard/MouseControlSchemes.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/keyboard/TMouseControlTable.h"
 
 #include <gtest/gtest.h>
 

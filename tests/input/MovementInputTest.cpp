@@ -1,11 +1,11 @@
 #include "chat/TChatModeManager.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "input/TKeyboardInputToGameActionConverter.h"
-#include "input/TKeyboardStatusStorage.h"
-#include "input/TMovementIntentDirection.h"
-#include "input/TMovementIntentRotate.h"
-#include "input/TPlayerMovementInputInterpreter.h"
+#include "input/keyboard/TKeyboardInputToGameActionConverter.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
+#include "input/movement/TMovementIntentDirection.h"
+#include "input/movement/TMovementIntentRotate.h"
+#include "input/movement/TPlayerMovementInputInterpreter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "input/PathFinder.h"
+#include "input/movement/PathFinder.h"
 #include "TAsciiMapTileStorage.h"
-#include "input/TMyException.h"
-#include "input/TOffsetArray.h"
-#include "input/TOffsetGrid.h"
+#include "input/handlers/TMyException.h"
+#include "input/movement/TOffsetArray.h"
+#include "input/movement/TOffsetGrid.h"
 #include "worldmap/StepDirections.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "protobuf/minimap.pb.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <QDir>

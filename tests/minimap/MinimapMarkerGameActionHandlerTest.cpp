@@ -1,5 +1,5 @@
-#include "input/TGameActionDeleteMinimapMarker.h"
-#include "input/TGameActionForMinimapMarkerUsingCoordinate.h"
+#include "input/actions/features/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
 #include "minimap/TMinimapMarker.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerStorage.h"

@@ -1,5 +1,5 @@
 #include "minimap/TMinimapTileStorage.h"
-#include "shared/ZarnoResourceHelpers.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "minimap/TMinimapTile.h"
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <QColor>
 

@@ -2,8 +2,8 @@
 #include "network/TGameserverNetworkPacketProcessor.h"
 #include "network/TGameserverNetworkPacketReader.h"
 #include "network/TGameserverNetworkPacketWriter.h"
-#include "shared/TIODeviceReader.h"
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TIODeviceWriter.h"
 #include "support/TByteFeedDevice.h"
 #include "support/TFakeFrameCodec.h"
 

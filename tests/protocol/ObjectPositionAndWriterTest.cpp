@@ -1,7 +1,7 @@
 #include "protobuf/payload_objects.pb.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtocolWriter.h"
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
-#include "shared/ColorCodes.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/text/ColorCodes.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "protocol/TProtocolReader.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
-#include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
-#include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"
-#include "shared/ColorCodes.h"
+#include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
+#include "shared/text/ColorCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "QmlDocumentFixture.h"
-#include "qmlcomponents/TWorldMapCameraQmlType.h"
-#include "qmlcomponents/TWorldMapCameraViewportQmlType.h"
-#include "qmlcomponents/TWorldMapCoordinateQmlType.h"
-#include "qmlcomponents/TWorldMapCuboidQmlType.h"
-#include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCuboidQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapSubfieldCoordinateQmlType.h"
 #include "renderer/TWorldMapCamera.h"
 
 #include <QSignalSpy>

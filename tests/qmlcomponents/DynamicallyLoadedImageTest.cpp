@@ -1,5 +1,5 @@
 #include "QmlDocumentFixture.h"
-#include "qmlcomponents/TAreaCaptionController.h"
+#include "qmlcomponents/services/TAreaCaptionController.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "store/TDynamicallyLoadedImageManager.h"

@@ -1,7 +1,7 @@
-#include "qmlcomponents/AppearanceInstanceQmlConversions.h"
-#include "qmlcomponents/TOutfitColorQmlType.h"
-#include "qmlcomponents/TOutfitPresetQmlType.h"
-#include "shared/ColorCodes.h"
+#include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
+#include "qmlcomponents/appearance/TOutfitColorQmlType.h"
+#include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
+#include "shared/text/ColorCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "QmlDocumentFixture.h"
 #include "config/QtRenderer.h"
-#include "qmlcomponents/TSoundHelperService.h"
-#include "qmlcomponents/TTextHelperQmlService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "qmlcomponents/TColorHelperQmlService.h"
-#include "qmlcomponents/TTextHelperQmlService.h"
+#include "qmlcomponents/services/TColorHelperQmlService.h"
+#include "qmlcomponents/services/TTextHelperQmlService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "QmlDocumentFixture.h"
-#include "qmlcomponents/TManualTooltipAreaQuickItem.h"
-#include "qmlcomponents/TTooltipAreaQuickItem.h"
-#include "qmlcomponents/TTooltipQuickItem.h"
+#include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
+#include "qmlcomponents/services/TTooltipAreaQuickItem.h"
+#include "qmlcomponents/services/TTooltipQuickItem.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 

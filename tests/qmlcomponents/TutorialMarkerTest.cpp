@@ -1,5 +1,5 @@
-#include "qmlcomponents/TTutorialHelperQmlService.h"
-#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 
 #include <gtest/gtest.h>
 

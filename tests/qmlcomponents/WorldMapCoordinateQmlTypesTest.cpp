@@ -1,6 +1,6 @@
-#include "qmlcomponents/TWorldMapCoordinateQmlType.h"
-#include "qmlcomponents/TWorldMapCuboidQmlType.h"
-#include "qmlcomponents/TWorldMapSubfieldCoordinateQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapCuboidQmlType.h"
+#include "qmlcomponents/appearance/TWorldMapSubfieldCoordinateQmlType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "input/TGameActionCreature.h"
-#include "input/TGameActionOpenLootContainer.h"
-#include "input/TGameActionQuickLoot.h"
-#include "input/TGameActionSetLootContainerFallback.h"
-#include "input/TGameActionSimple.h"
-#include "input/TGameActionToggleBlackWhitelistStatus.h"
+#include "input/actions/player/TGameActionCreature.h"
+#include "input/actions/objects/TGameActionOpenLootContainer.h"
+#include "input/actions/objects/TGameActionQuickLoot.h"
+#include "input/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "quickloot/TQuickLootGameActionHandler.h"
 
 #include <gtest/gtest.h>

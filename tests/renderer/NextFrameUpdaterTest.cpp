@@ -9,10 +9,10 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
-#include "game/TCooldownStorage.h"
+#include "game/player/TCooldownStorage.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "sound/TSoundStorage.h"
-#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "renderer/TWorldMapCamera.h"
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapCuboid.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "config/QtRenderer.h"
-#include "qmlcomponents/HighlightPulse.h"
+#include "qmlcomponents/services/HighlightPulse.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TScenegraphDrawCommandWithChilds.h"

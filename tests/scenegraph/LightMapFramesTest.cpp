@@ -1,7 +1,7 @@
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
-#include "worldmap/TLightMap.h"
-#include "worldmap/TLightmapPaintedItem.h"
+#include "worldmap/overlays/TLightMap.h"
+#include "worldmap/overlays/TLightmapPaintedItem.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
-#include "input/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"

@@ -1,4 +1,4 @@
-#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"

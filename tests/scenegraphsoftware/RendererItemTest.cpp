@@ -1,6 +1,6 @@
 #include "minimap/TMinimapTileManager.h"
-#include "qmlcomponents/TQSGScenegraphDrawCommandsNode.h"
-#include "qmlcomponents/TRenderDriver.h"
+#include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
+#include "qmlcomponents/scenegraph/TRenderDriver.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
 #include "renderer/TSpriteTextureProvider.h"

@@ -1,4 +1,4 @@
-#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/EScenegraphDrawCommandType.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"

@@ -1,4 +1,4 @@
-#include "shared/TCapsLockProbe.h"
+#include "shared/platform/TCapsLockProbe.h"
 
 #include <gtest/gtest.h>
 

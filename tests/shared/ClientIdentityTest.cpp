@@ -1,4 +1,4 @@
-#include "shared/ClientIdentity.h"
+#include "shared/crash/ClientIdentity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shared/TClipboardHelper.h"
-#include "shared/TZarnoClipboardHelper.h"
-#include "shared/TZarnoUrlTools.h"
+#include "shared/platform/TClipboardHelper.h"
+#include "shared/platform/TZarnoClipboardHelper.h"
+#include "shared/net/TZarnoUrlTools.h"
 
 #include <gtest/gtest.h>
 

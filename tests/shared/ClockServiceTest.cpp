@@ -1,4 +1,4 @@
-#include "shared/TClockService.h"
+#include "shared/platform/TClockService.h"
 #include "shared/THighlightTimer.h"
 #include "shared/TRingBufferStopWatch.h"
 #include "support/EventLoop.h"

@@ -1,4 +1,4 @@
-#include "shared/ColorCodes.h"
+#include "shared/text/ColorCodes.h"
 
 #include <gtest/gtest.h>
 

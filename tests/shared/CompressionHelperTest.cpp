@@ -1,4 +1,4 @@
-#include "shared/TCompressionHelper.h"
+#include "shared/io/TCompressionHelper.h"
 
 #include "ProtocolTestData.h"
 

@@ -1,4 +1,4 @@
-#include "shared/DisplayNames.h"
+#include "shared/text/DisplayNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shared/QNetworkAccessManagerWrapper.h"
-#include "shared/TDownloadPool.h"
+#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "shared/net/TDownloadPool.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 

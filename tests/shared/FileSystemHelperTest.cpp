@@ -1,6 +1,6 @@
-#include "shared/TFileSystemHelper.h"
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
-#include "shared/TLocalFileInfo.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/io/TLocalFileInfo.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shared/DateTimeFormatting.h"
-#include "shared/DurationFormatting.h"
-#include "shared/NumberFormatting.h"
+#include "shared/text/DateTimeFormatting.h"
+#include "shared/text/DurationFormatting.h"
+#include "shared/text/NumberFormatting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/THashHelper.h"
+#include "shared/crypto/THashHelper.h"
 
 #include <gtest/gtest.h>
 

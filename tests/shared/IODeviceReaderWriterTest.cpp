@@ -1,5 +1,5 @@
-#include "shared/TIODeviceReader.h"
-#include "shared/TIODeviceWriter.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TIODeviceWriter.h"
 
 #include "support/EventLoop.h"
 #include "support/TByteFeedDevice.h"

@@ -1,7 +1,7 @@
-#include "shared/ImageStrips.h"
-#include "shared/ImageUrls.h"
-#include "shared/TImagestripImageProvider.h"
-#include "shared/TOptimized1PixelBorderImageProvider.h"
+#include "shared/images/ImageStrips.h"
+#include "shared/net/ImageUrls.h"
+#include "shared/images/TImagestripImageProvider.h"
+#include "shared/images/TOptimized1PixelBorderImageProvider.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

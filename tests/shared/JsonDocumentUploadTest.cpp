@@ -1,6 +1,6 @@
-#include "shared/CachedDocumentTimestamps.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
-#include "shared/TJsonDocumentUploaderBase.h"
+#include "shared/net/CachedDocumentTimestamps.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/net/TJsonDocumentUploaderBase.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 

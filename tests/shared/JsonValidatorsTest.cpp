@@ -1,6 +1,6 @@
-#include "shared/TJsonArrayValidator.h"
-#include "shared/TJsonObjectValidator.h"
-#include "shared/TJsonValueValidator.h"
+#include "shared/json/TJsonArrayValidator.h"
+#include "shared/json/TJsonObjectValidator.h"
+#include "shared/json/TJsonValueValidator.h"
 
 #include <gtest/gtest.h>
 

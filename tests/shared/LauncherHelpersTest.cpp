@@ -1,6 +1,6 @@
-#include "shared/LauncherHelpers.h"
+#include "shared/platform/LauncherHelpers.h"
 #include "shared/SharedQmlNames.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>

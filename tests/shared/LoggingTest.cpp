@@ -1,6 +1,6 @@
 #include "shared/Logging.h"
 #include "shared/SoundLogCategories.h"
-#include "shared/TCrashHandler.h"
+#include "shared/crash/TCrashHandler.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shared/TPaginationProxyModel.h"
+#include "shared/models/TPaginationProxyModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/TPartialUpdateVectorAbstractListModel.h"
+#include "shared/models/TPartialUpdateVectorAbstractListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shared/TLZMACompressedReadOnlyMemoryBlob.h"
-#include "shared/TReadOnlyMemoryBlob.h"
+#include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 
 #include "ProtocolTestData.h"
 

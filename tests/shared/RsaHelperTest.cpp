@@ -1,4 +1,4 @@
-#include "shared/TRsaHelper.h"
+#include "shared/crypto/TRsaHelper.h"
 
 #include <gtest/gtest.h>
 

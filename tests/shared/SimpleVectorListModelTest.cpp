@@ -1,4 +1,4 @@
-#include "shared/TSimpleVectorAbstractListModel.h"
+#include "shared/models/TSimpleVectorAbstractListModel.h"
 
 #include <gtest/gtest.h>
 

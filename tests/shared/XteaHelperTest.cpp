@@ -1,4 +1,4 @@
-#include "shared/TXteaHelper.h"
+#include "shared/crypto/TXteaHelper.h"
 
 #include <gtest/gtest.h>
 

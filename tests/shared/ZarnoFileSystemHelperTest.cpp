@@ -1,8 +1,8 @@
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
-#include "shared/ZarnoResourceHelpers.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 #include "support/TTemporaryBaseDirectory.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TSidebarTestBench.h"
 
-#include "gamewindow/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
 #include "qmlcomponents/ComponentCreation.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gamewindow/ESidebarPosition.h"
-#include "gamewindow/TSidebarController.h"
-#include "gamewindow/TSidebarManager.h"
-#include "gamewindow/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebars/ESidebarPosition.h"
+#include "gamewindow/sidebars/TSidebarController.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include <gtest/gtest.h>
 

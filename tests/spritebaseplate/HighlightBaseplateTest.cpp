@@ -1,4 +1,4 @@
-#include "appearances/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "sprites/TSprite.h"
 #include "sprites/TSpriteResolver.h"
 

@@ -1,4 +1,4 @@
-#include "shared/TDownloadPool.h"
+#include "shared/net/TDownloadPool.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 

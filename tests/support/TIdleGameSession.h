@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/TGameSessionBase.h"
+#include "game/session/TGameSessionBase.h"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/TWaitDialogTickSource.h"
+#include "gamewindow/shell/TWaitDialogTickSource.h"
 
 namespace testsupport {
 

@@ -1,5 +1,5 @@
-#include "shared/IClockService.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
+#include "shared/platform/IClockService.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TManualClock.h"

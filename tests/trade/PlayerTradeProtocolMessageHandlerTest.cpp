@@ -1,4 +1,4 @@
-#include "appearances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"

@@ -1,9 +1,9 @@
 #include "tutorial/SessiondumpHintFactory.h"
 #include "chat/TLocalChatChannelIdentifier.h"
 #include "chat/TServerLogChannelIdentifier.h"
-#include "input/TGameActionChatChannel.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
-#include "input/TGameActionTutorialProgress.h"
+#include "input/actions/chat/TGameActionChatChannel.h"
+#include "input/actions/client/TGameActionSessiondumpSkipTo.h"
+#include "input/actions/client/TGameActionTutorialProgress.h"
 #include "tutorial/TSessiondumpHintBase.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "TAppearancesFileBuilder.h"
 
-#include "appearances/TAppearanceInstanceFactory.h"
-#include "appearances/TCustomizableOutfitAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHints.h"
 

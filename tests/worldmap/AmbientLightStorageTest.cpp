@@ -1,4 +1,4 @@
-#include "worldmap/TAmbientLightStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "TOverlayQmlEngine.h"
 
 #include "renderer/TWorldMapCamera.h"
-#include "worldmap/TCreatureHUDController.h"
-#include "worldmap/TCreatureHUDOverlayController.h"
-#include "worldmap/TCreatureHUDQmlRenderInfo.h"
-#include "worldmap/TCreatureHUDRenderProvider.h"
-#include "worldmap/TCreatureOtherIconModel.h"
+#include "worldmap/overlays/TCreatureHUDController.h"
+#include "worldmap/overlays/TCreatureHUDOverlayController.h"
+#include "worldmap/overlays/TCreatureHUDQmlRenderInfo.h"
+#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
+#include "worldmap/overlays/TCreatureOtherIconModel.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include <gtest/gtest.h>

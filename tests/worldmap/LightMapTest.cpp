@@ -1,5 +1,5 @@
-#include "worldmap/TAmbientLight.h"
-#include "worldmap/TLightMap.h"
+#include "worldmap/overlays/TAmbientLight.h"
+#include "worldmap/overlays/TLightMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/TObjectAppearanceInstance.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
 
 #include <deque>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "TOverlayQmlEngine.h"
 
-#include "input/TGameActionAddGUITutorialMarker.h"
-#include "input/TGameActionRemoveAllTutorialMarkers.h"
-#include "input/TLocationInventoryGameActionContext.h"
-#include "input/TLocationWorldMapCoordinateContext.h"
-#include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "input/actions/client/TGameActionAddGUITutorialMarker.h"
+#include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/contexts/TLocationInventoryGameActionContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
-#include "worldmap/TWorldMapTutorialMarkerOverlayController.h"
+#include "worldmap/overlays/TWorldMapTutorialMarkerOverlayController.h"
 #include "worldmap/TWorldMapViewport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "worldmap/StepDirections.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 
 #include <QDebug>

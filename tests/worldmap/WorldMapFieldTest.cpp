@@ -1,7 +1,7 @@
 #include "TTestAppearanceTypes.h"
 
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
-#include "appearances/THangableObjectAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "worldmap/TWorldMapField.h"
 

@@ -6,7 +6,7 @@
 #include "effects/TNumericalEffect.h"
 #include "effects/TNumericalEffectRenderProvider.h"
 #include "worldmap/MapAreas.h"
-#include "worldmap/SpeechBubbleLayout.h"
+#include "worldmap/overlays/SpeechBubbleLayout.h"
 #include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"

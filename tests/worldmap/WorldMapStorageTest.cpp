@@ -1,7 +1,7 @@
 #include "support/TManualClock.h"
 #include "TTestAppearanceTypes.h"
 
-#include "appearances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureMovementTween.h"

@@ -3,8 +3,8 @@
 // Nothing may crash; a code no integer holds must read as an error, never as success.
 
 #include "TLeakCheckPause.h"
-#include "gamewindow/AccountCreationReplies.h"
-#include "gamewindow/WorldData.h"
+#include "gamewindow/login/AccountCreationReplies.h"
+#include "gamewindow/login/WorldData.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // second save must equal the first: a file the client wrote itself means the same on every start.
 
 #include "config/TClientOptions.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the base directory, none of them a link.
 
 #include "config/TConfigBackupReader.h"
-#include "shared/TFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // messages become lines, and the minimal report loses its log. Nothing may crash.
 
 #include "TLeakCheckPause.h"
-#include "gamewindow/CrashReportLogMessages.h"
-#include "shared/TCrashReportData.h"
+#include "gamewindow/reporting/CrashReportLogMessages.h"
+#include "shared/crash/TCrashReportData.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

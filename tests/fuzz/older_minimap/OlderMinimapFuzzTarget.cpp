@@ -9,8 +9,8 @@
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TOlderMinimapImporter.h"
 #include "protobuf/minimap.pb.h"
-#include "shared/TFileSystemHelper.h"
-#include "shared/TZarnoFileSystemHelper.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "network/TGameserverNetworkPacketReader.h"
 #include "network/TGameserverNetworkPacketWriter.h"
-#include "shared/TCompressionHelper.h"
-#include "shared/TIODeviceReader.h"
-#include "shared/TIODeviceWriter.h"
-#include "shared/TXteaHelper.h"
+#include "shared/io/TCompressionHelper.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TIODeviceWriter.h"
+#include "shared/crypto/TXteaHelper.h"
 #include "support/TByteFeedDevice.h"
 
 #include <QDataStream>

@@ -21,7 +21,7 @@
 #include "protocol/TProtocolServerMessageProcessor.h"
 #include "protocol/TProtocolServerPacketProcessor.h"
 #include "protocol/TUnencryptedRawMessageStream.h"
-#include "shared/TIODeviceReader.h"
+#include "shared/io/TIODeviceReader.h"
 
 #include <QDataStream>
 #include <QLoggingCategory>

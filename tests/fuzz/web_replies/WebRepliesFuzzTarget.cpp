@@ -3,9 +3,9 @@
 // (on disk too); a document just stamped is never older than the last server save.
 
 #include "TLeakCheckPause.h"
-#include "game/TBoostedCreatureInformation.h"
-#include "game/TLiveInformation.h"
-#include "shared/CachedDocumentTimestamps.h"
+#include "game/session/TBoostedCreatureInformation.h"
+#include "game/session/TLiveInformation.h"
+#include "shared/net/CachedDocumentTimestamps.h"
 
 #include <QByteArray>
 #include <QDateTime>

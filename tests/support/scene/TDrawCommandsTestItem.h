@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qmlcomponents/TScenegraphDrawCommandsRendererQuickItem.h"
+#include "qmlcomponents/scenegraph/TScenegraphDrawCommandsRendererQuickItem.h"
 
 namespace zarno::renderer {
 class IScenegraphDrawCommand;

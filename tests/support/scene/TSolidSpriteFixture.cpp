@@ -1,6 +1,6 @@
 #include "support/scene/TSolidSpriteFixture.h"
 
-#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "minimap/TMinimapTileManager.h"
 #include "sprites/TSpriteFromSpritesheetInfo.h"
 #include "sprites/TSpriteResolver.h"

@@ -1,0 +1,272 @@
+#include "config/hotkeys/HotkeyOptionsJson.h"
+
+#include "config/ConfigLogging.h"
+#include "config/hotkeys/KeySequenceText.h"
+#include "shared/json/JsonValueReaders.h"
+
+#include <QHash>
+
+#include <array>
+#include <stdexcept>
+
+namespace zarno::config {
+
+namespace {
+
+const QString ChatOffKey = QStringLiteral("chatOff");
+const QString ChatOnKey = QStringLiteral("chatOn");
+const QString KeySequenceKey = QStringLiteral("keysequence");
+const QString ActionSettingKey = QStringLiteral("actionsetting");
+const QString ChatTextKey = QStringLiteral("chatText");
+const QString SendAutomaticallyKey = QStringLiteral("sendAutomatically");
+const QString ActionKey = QStringLiteral("action");
+const QString UseObjectKey = QStringLiteral("useObject");
+const QString UseTypeKey = QStringLiteral("useType");
+const QString LiquidTypeKey = QStringLiteral("liquidType");
+const QString UpgradeTierKey = QStringLiteral("upgradeTier");
+const QString UseEquipSmartModeKey = QStringLiteral("useEquipSmartMode");
+const QString PassiveAbilityKey = QStringLiteral("passiveAbility");
+const QString MappingsKey = QStringLiteral("mappings");
+const QString ActionBarKey = QStringLiteral("actionBar");
+const QString ActionButtonKey = QStringLiteral("actionButton");
+
+const std::array<std::pair<EHotkeyUseObjectType, const char*>, 5> UseTypeNames = { {
+    { EHotkeyUseObjectType::Use, "Use" },
+    { EHotkeyUseObjectType::UseOnYourself, "UseOnYourself" },
+    { EHotkeyUseObjectType::UseOnTarget, "UseOnTarget" },
+    { EHotkeyUseObjectType::SelectUseTarget, "SelectUseTarget" },
+    { EHotkeyUseObjectType::Equip, "Equip" },
+} };
+
+QString useTypeName(EHotkeyUseObjectType UseType)
+{
+    for (const auto& [Type, Name] : UseTypeNames) {
+        if (Type == UseType) {
+            return QString::fromLatin1(Name);
+        }
+    }
+    return QString::fromLatin1(UseTypeNames[0].second);
+}
+
+EHotkeyUseObjectType useTypeFromName(const QString& Text)
+{
+    for (const auto& [Type, Name] : UseTypeNames) {
+        if (Text == QLatin1String(Name)) {
+            return Type;
+        }
+    }
+    return EHotkeyUseObjectType::Use;
+}
+
+uint8_t lowByte(const QJsonValue& Value)
+{
+    return static_cast<uint8_t>(static_cast<unsigned>(::shared::jsonValueToInt(Value)) & 0xFFu);
+}
+
+QJsonArray bindingListToJson(const THotkeyBindingList& List)
+{
+    QJsonArray Array;
+    for (const THotkeyBinding& Binding : List) {
+        if (Binding.actionSetting.isEmpty()) {
+            continue;
+        }
+        Array.append(QJsonObject { { KeySequenceKey, keySequenceToStoredText(Binding.keySequence) },
+            { ActionSettingKey, hotkeyActionSettingToJson(Binding.actionSetting) } });
+    }
+    return Array;
+}
+
+// Presets repeat the same few hundred keys; parsing each text once keeps large files fast to load.
+using TKeySequenceCache = QHash<QString, QKeySequence>;
+
+const QKeySequence& parsedKeySequence(TKeySequenceCache& Cache, const QString& Text)
+{
+    auto Found = Cache.find(Text);
+    if (Found == Cache.end()) {
+        Found = Cache.insert(Text, keySequenceFromStoredText(Text));
+    }
+    return *Found;
+}
+
+void readBindingList(
+    THotkeyOptions& Options, const QString& SetName, bool ChatModeOn, const QJsonArray& Array, TKeySequenceCache& Cache)
+{
+    for (const QJsonValue& Element : Array) {
+        const QJsonObject Binding = Element.toObject();
+        const QJsonValue KeyText = Binding.value(KeySequenceKey);
+        const QJsonValue Setting = Binding.value(ActionSettingKey);
+        if (!Element.isObject() || !KeyText.isString() || !Setting.isObject()) {
+            continue;
+        }
+        try {
+            const TZarnoHotkeyActionSetting ActionSetting = hotkeyActionSettingFromJson(Setting.toObject());
+            // An empty setting is never written back; kept here it would hide the key's default shortcut on
+            // this start only, so the file would mean something else on the next.
+            if (ActionSetting.isEmpty()) {
+                continue;
+            }
+            Options.setKeyBinding(SetName, ChatModeOn, parsedKeySequence(Cache, KeyText.toString()), ActionSetting);
+        } catch (const std::runtime_error& Error) {
+            qCWarning(lcConfig).noquote() << QStringLiteral("Hotkey set '%1' skips a binding: %2: %3")
+                                                 .arg(SetName, KeyText.toString(), QString::fromUtf8(Error.what()));
+        }
+    }
+}
+
+} // namespace
+
+QJsonObject hotkeyActionSettingToJson(const TZarnoHotkeyActionSetting& Setting)
+{
+    QJsonObject Object;
+    if (!Setting.chatText.isEmpty()) {
+        Object.insert(ChatTextKey, Setting.chatText);
+        Object.insert(SendAutomaticallyKey, Setting.sendAutomatically);
+    } else if (!Setting.action.isEmpty()) {
+        Object.insert(ActionKey, Setting.action);
+    } else if (Setting.useObject != 0) {
+        Object.insert(UseObjectKey, Setting.useObject);
+        Object.insert(UseTypeKey, useTypeName(Setting.useType));
+        if (Setting.hasLiquidType()) {
+            Object.insert(LiquidTypeKey, *Setting.liquidType);
+        } else if (Setting.hasUpgradeTier()) {
+            Object.insert(UpgradeTierKey, *Setting.upgradeTier);
+        }
+        if (Setting.useType == EHotkeyUseObjectType::Equip) {
+            Object.insert(UseEquipSmartModeKey, Setting.useEquipSmartMode);
+        }
+    } else if (Setting.passiveAbility != 0) {
+        Object.insert(PassiveAbilityKey, Setting.passiveAbility);
+    }
+    return Object;
+}
+
+TZarnoHotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& Object)
+{
+    TZarnoHotkeyActionSetting Setting;
+    if (Object.contains(ChatTextKey)) {
+        const QString Text = ::shared::jsonGetString(Object, ChatTextKey);
+        if (Text.size() > MaximumHotkeyChatTextLength) {
+            throw std::runtime_error("Hotkey chat text is too long.");
+        }
+        Setting.setChatText(Text, ::shared::jsonGetBool(Object, SendAutomaticallyKey, false));
+    } else if (Object.contains(ActionKey)) {
+        Setting.action = ::shared::jsonGetString(Object, ActionKey);
+    } else if (Object.contains(UseObjectKey)) {
+        const int ObjectTypeId = std::max(0, ::shared::jsonValueToInt(Object.value(UseObjectKey)));
+        Setting.setUseObject(static_cast<uint16_t>(ObjectTypeId & 0xFFFF));
+        if (Object.contains(LiquidTypeKey)) {
+            Setting.liquidType = lowByte(Object.value(LiquidTypeKey));
+        } else if (Object.contains(UpgradeTierKey)) {
+            Setting.upgradeTier = lowByte(Object.value(UpgradeTierKey));
+        }
+        Setting.useType = useTypeFromName(::shared::jsonGetString(Object, UseTypeKey));
+        if (Setting.useType == EHotkeyUseObjectType::Equip && Object.contains(UseEquipSmartModeKey)) {
+            Setting.useEquipSmartMode = ::shared::jsonGetBool(Object, UseEquipSmartModeKey, false);
+        }
+    } else if (Object.contains(PassiveAbilityKey)) {
+        Setting.setPassiveAbility(lowByte(Object.value(PassiveAbilityKey)));
+    }
+    return Setting;
+}
+
+QJsonObject actionBarMappingsToJson(const TActionBarHotkeyMappings& Mappings)
+{
+    QJsonArray Array;
+    for (const auto& [ActionBar, Buttons] : Mappings.mappings()) {
+        for (const auto& [ActionButton, Setting] : Buttons) {
+            if (Setting.isEmpty()) {
+                continue;
+            }
+            Array.append(QJsonObject { { ActionBarKey, ActionBar }, { ActionButtonKey, ActionButton },
+                { ActionSettingKey, hotkeyActionSettingToJson(Setting) } });
+        }
+    }
+    return QJsonObject { { MappingsKey, Array } };
+}
+
+TActionBarHotkeyMappings actionBarMappingsFromJson(const QJsonArray& Mappings)
+{
+    TActionBarHotkeyMappings Result;
+    for (const QJsonValue& Element : Mappings) {
+        const QJsonObject Mapping = Element.toObject();
+        const QJsonValue ActionBar = Mapping.value(ActionBarKey);
+        const QJsonValue ActionButton = Mapping.value(ActionButtonKey);
+        const QJsonValue Setting = Mapping.value(ActionSettingKey);
+        if (!Element.isObject() || !ActionBar.isDouble() || !ActionButton.isDouble() || !Setting.isObject()) {
+            continue;
+        }
+        const uint8_t Bar = lowByte(ActionBar);
+        const uint8_t Button = lowByte(ActionButton);
+        try {
+            Result.setting(Bar, Button) = hotkeyActionSettingFromJson(Setting.toObject());
+        } catch (const std::runtime_error& Error) {
+            qCWarning(lcConfig).noquote() << QStringLiteral("Skipping a hotkey mapping: actionbar %1 button %2: %3")
+                                                 .arg(Bar)
+                                                 .arg(Button)
+                                                 .arg(QString::fromUtf8(Error.what()));
+        }
+    }
+    return Result;
+}
+
+QJsonObject hotkeyBindingsToJson(const std::map<bool, THotkeyBindingList>& Bindings)
+{
+    QJsonObject Object;
+    for (bool ChatModeOn : { false, true }) {
+        const auto List = Bindings.find(ChatModeOn);
+        Object.insert(ChatModeOn ? ChatOnKey : ChatOffKey,
+            List == Bindings.end() ? QJsonArray() : bindingListToJson(List->second));
+    }
+    return Object;
+}
+
+QJsonObject hotkeySetToJson(const THotkeySet& Set)
+{
+    QJsonObject Object = hotkeyBindingsToJson(Set.bindings);
+    Object.insert(QStringLiteral("actionBarOptions"), actionBarMappingsToJson(Set.actionBarOptions));
+    return Object;
+}
+
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions& Options)
+{
+    QJsonObject Sets;
+    for (const auto& [Name, Set] : Options.hotkeySets) {
+        Sets.insert(Name, hotkeySetToJson(Set));
+    }
+    return QJsonObject { { QStringLiteral("autoSwitchHotkeyPreset"), Options.autoSwitchHotkeyPreset },
+        { QStringLiteral("showStaticHotkeysFirst"), Options.showStaticHotkeysFirst },
+        { QStringLiteral("currentHotkeySetName"), Options.currentHotkeySetName },
+        { QStringLiteral("hotkeySets"), Sets } };
+}
+
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)
+{
+    THotkeyOptions Options;
+    Options.autoSwitchHotkeyPreset = ::shared::jsonGetBool(Object, QStringLiteral("autoSwitchHotkeyPreset"), false);
+    Options.showStaticHotkeysFirst = ::shared::jsonGetBool(Object, QStringLiteral("showStaticHotkeysFirst"), true);
+
+    const QJsonObject Sets = ::shared::jsonGetObject(Object, QStringLiteral("hotkeySets"));
+    TKeySequenceCache Cache;
+    for (auto It = Sets.begin(); It != Sets.end(); ++It) {
+        const QString& SetName = It.key();
+        const QJsonObject SetObject = It.value().toObject();
+        Options.hotkeySets[SetName] = THotkeySet();
+        readBindingList(Options, SetName, false, ::shared::jsonGetArray(SetObject, ChatOffKey), Cache);
+        readBindingList(Options, SetName, true, ::shared::jsonGetArray(SetObject, ChatOnKey), Cache);
+        const QJsonValue ActionBarOptions = SetObject.value(QStringLiteral("actionBarOptions"));
+        if (ActionBarOptions.isObject()) {
+            Options.hotkeySets[SetName].actionBarOptions
+                = actionBarMappingsFromJson(::shared::jsonGetArray(ActionBarOptions.toObject(), MappingsKey));
+        }
+    }
+
+    const QString CurrentName = ::shared::jsonGetString(Object, QStringLiteral("currentHotkeySetName"));
+    if (!CurrentName.isEmpty() && Options.hotkeySets.count(CurrentName) != 0) {
+        Options.currentHotkeySetName = CurrentName;
+    } else if (!Options.hotkeySets.empty()) {
+        Options.currentHotkeySetName = Options.hotkeySets.begin()->first;
+    }
+    return Options;
+}
+
+} // namespace zarno::config

@@ -1,0 +1,52 @@
+#include "config/hotkeys/THotkeyBindingList.h"
+
+namespace zarno::config {
+
+THotkeyBindingList::THotkeyBindingList(const THotkeyBindingList& Other)
+    : m_Bindings(Other.m_Bindings)
+{
+    rebuildIndex();
+}
+
+THotkeyBindingList& THotkeyBindingList::operator=(const THotkeyBindingList& Other)
+{
+    if (this != &Other) {
+        m_Bindings = Other.m_Bindings;
+        rebuildIndex();
+    }
+    return *this;
+}
+
+void THotkeyBindingList::bind(const QKeySequence& KeySequence, const TZarnoHotkeyActionSetting& ActionSetting)
+{
+    erase(KeySequence);
+    m_Bindings.push_back(THotkeyBinding { KeySequence, ActionSetting });
+    m_Index.emplace(KeySequence, std::prev(m_Bindings.end()));
+}
+
+size_t THotkeyBindingList::erase(const QKeySequence& KeySequence)
+{
+    const auto Found = m_Index.find(KeySequence);
+    if (Found == m_Index.end()) {
+        return 0;
+    }
+    m_Bindings.erase(Found->second);
+    m_Index.erase(Found);
+    return 1;
+}
+
+const THotkeyBinding* THotkeyBindingList::find(const QKeySequence& KeySequence) const
+{
+    const auto Found = m_Index.find(KeySequence);
+    return Found == m_Index.end() ? nullptr : &*Found->second;
+}
+
+void THotkeyBindingList::rebuildIndex()
+{
+    m_Index.clear();
+    for (auto It = m_Bindings.begin(); It != m_Bindings.end(); ++It) {
+        m_Index[It->keySequence] = It;
+    }
+}
+
+} // namespace zarno::config

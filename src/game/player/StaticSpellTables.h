@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/player/EPassiveAbility.h"
+#include "game/player/ESpell.h"
+#include "game/player/TPassiveAbilityInfo.h"
+#include "game/player/TRuneInfo.h"
+#include "game/player/TSpellInfo.h"
+
+#include <map>
+#include <optional>
+
+namespace zarno::game {
+
+// The spells, runes and passive abilities the client knows; the server sends only modifications of a few values.
+// Each table is built on its first use and translated then, so the translator must be installed before.
+const std::map<ESpell, TSpellInfo>& staticSpellInfoTable();
+// Keyed by the rune's object type id.
+const std::map<quint16, TRuneInfo>& staticRuneInfoTable();
+const std::map<EPassiveAbility, TPassiveAbilityInfo>& staticPassiveAbilityInfoTable();
+
+bool isRuneObjectType(quint16 ObjectTypeId);
+// The first rune, in object type order, that the spell makes; ObjectTypeId is left alone when there is none.
+bool findRuneObjectTypeForSpell(ESpell Spell, quint16& ObjectTypeId);
+// The record without the server's modifications.
+std::optional<TSpellInfo> findStaticSpellInfo(ESpell Spell);
+
+} // namespace zarno::game

@@ -1,0 +1,32 @@
+#include "game/player/TSpellInfo.h"
+
+namespace zarno::game {
+
+TSpellInfo::TSpellInfo(ESpell EnumId, const QString& Name, const QString& FormulaRaw, const QString& ParameterHints,
+    quint8 PrimaryGroup, quint8 SecondaryGroup, quint16 IconIndex, quint32 GoldPrice, qint32 SpellType,
+    quint16 MinimumLevel, bool PremiumOnly, const TVocationSet& AllowedVocations, qint32 ManaCost,
+    quint8 SoulPointsCost, qint64 Cooldown, qint64 CooldownPrimaryGroup, qint64 CooldownSecondaryGroup,
+    std::optional<qint32> DamageType)
+    : TSpellCastData(PrimaryGroup, SecondaryGroup, MinimumLevel, AllowedVocations, ManaCost, Cooldown,
+        CooldownPrimaryGroup, CooldownSecondaryGroup, DamageType)
+    , enumId(EnumId)
+    , name(Name)
+    , formulaRaw(FormulaRaw)
+    , parameterHints(ParameterHints)
+    , iconIndex(IconIndex)
+    , goldPrice(GoldPrice)
+    , spellType(SpellType)
+    , premiumOnly(PremiumOnly)
+    , soulPointsCost(SoulPointsCost)
+{
+}
+
+bool TSpellInfo::operator==(const TSpellInfo& Other) const
+{
+    return TSpellCastData::operator==(Other) && enumId == Other.enumId && name == Other.name
+        && formulaRaw == Other.formulaRaw && parameterHints == Other.parameterHints && iconIndex == Other.iconIndex
+        && goldPrice == Other.goldPrice && spellType == Other.spellType && premiumOnly == Other.premiumOnly
+        && soulPointsCost == Other.soulPointsCost;
+}
+
+} // namespace zarno::game

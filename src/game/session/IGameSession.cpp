@@ -1,0 +1,11 @@
+#include "game/session/IGameSession.h"
+
+namespace zarno::game {
+
+IGameSession::~IGameSession() = default;
+
+void IGameSession::connectToGameserver() { }
+
+void IGameSession::disconnectFromGameserver() { }
+
+} // namespace zarno::game

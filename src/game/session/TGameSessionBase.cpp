@@ -1,0 +1,1290 @@
+#include "game/session/TGameSessionBase.h"
+
+#include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
+#include "chat/TTextStorage.h"
+#include "config/hotkeys/TActionBarOptions.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "effects/TEffectStorage.h"
+#include "exaltation/TExaltationStorage.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
+#include "game/player/TCooldownStorage.h"
+#include "game/dialogs/TEditTextProtocolMessageHandler.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/session/TGameProtocolMessageHandler.h"
+#include "game/session/TGameSessionMetaInfo.h"
+#include "game/session/TInternalGameActionRouter.h"
+#include "game/dialogs/TOutfitDialogStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/player/TPlayerGameActionHandler.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
+#include "game/premium/TPremiumProtocolMessageHandler.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+#include "reporting/TReportingStorage.h"
+#include "game/player/TSpellInfoStorage.h"
+#include "game/player/TStatusbarStorage.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TTextOverlayRenderProvider.h"
+#include "chat/TTextStorage.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TContainerRenderProvider.h"
+#include "container/TContainerStorage.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TBattleListRenderProvider.h"
+#include "creatures/TCreaturesGameActionHandler.h"
+#include "creatures/TInspectPlayerGameActionProvider.h"
+#include "creatures/TPartyGameActionProvider.h"
+#include "creatures/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/TUnjustifiedPointsStorage.h"
+#include "creatures/TVipGameActionHandler.h"
+#include "creatures/TVipProtocolMessageHandler.h"
+#include "creatures/TVipStorage.h"
+#include "creatures/TVipWidgetGameActionProvider.h"
+#include "exivaoptions/TExivaOptionsStorage.h"
+#include "effects/TEffectProtocolMessageHandler.h"
+#include "effects/TNumericalEffectRenderProvider.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "input/handlers/TGenericChatGameActionProvider.h"
+#include "input/handlers/TGenericObjectGameActionProvider.h"
+#include "store/TStoreStorage.h"
+#include "minimap/TMinimapProtocolMessageHandler.h"
+#include "protobuf/gameclient_chat_combat_metatypes.h"
+#include "protobuf/gameclient_market_store_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
+#include "protobuf/gameserver_features_metatypes.h"
+#include "protobuf/gameserver_map_metatypes.h"
+#include "protobuf/gameserver_market_store_metatypes.h"
+#include "protobuf/gameserver_player_chat_metatypes.h"
+#include "protobuf/gameserver_progression_metatypes.h"
+#include "protobuf/gameserver_session_metatypes.h"
+#include "protocol/TGameActionContextHelper.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "sound/TSoundStorage.h"
+#include "renderer/TNextFrameUpdater.h"
+#include "renderer/TRenderVolumeProvider.h"
+#include "renderer/TWorldMapCamera.h"
+#include "shared/platform/IClockService.h"
+#include "skillwheel/TSkillWheelStorage.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TCharacterTradeStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
+#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapGameActionHandler.h"
+#include "worldmap/TWorldMapGameActionProvider.h"
+#include "worldmap/TWorldMapPicker.h"
+#include "worldmap/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapViewport.h"
+#include "worldmap/TWorldmapProtocolMessageHandler.h"
+
+namespace zarno::game {
+
+TGameSessionBase::TGameSessionBase(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<zarno::sound::TSoundController> pSoundController,
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : m_pZarnoFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pZarnoUrlTools(std::move(pUrlTools))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pClockService(std::move(pClockService))
+    , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pSoundController(std::move(pSoundController))
+    , m_pZarnoClipboardHelper(std::move(pClipboardHelper))
+{
+    m_pWorldMapViewport = std::make_shared<zarno::worldmap::TWorldMapViewport>();
+    m_pCreatureMovementSpeedCalculator = std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>();
+    m_pWorldMapCamera = std::make_shared<zarno::renderer::TWorldMapCamera>();
+    m_pPlayerData = std::make_shared<TPlayerData>();
+    m_pQuestLogStorage = std::make_shared<zarno::questlog::TQuestLogStorage>();
+    m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
+    m_pGameActionRouter = std::make_shared<TGameActionRouter>();
+    // One field before and two after the visible 15 by 11 fields: 18 by 14 in all.
+    m_pWorldMapViewport->setAdditionalColumns(1, 2);
+    m_pWorldMapViewport->setAdditionalRows(1, 2);
+}
+
+TGameSessionBase::~TGameSessionBase() = default;
+
+int TGameSessionBase::getWorldType() const
+{
+    return m_WorldType;
+}
+
+void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    m_pProtocolMessageQueue = std::make_shared<zarno::protocol::TProtocolMessageQueue>(
+        pMetaInfo ? pMetaInfo->pProtocolMessageQueueConfiguration : nullptr);
+}
+
+void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>)
+{
+    // The world-map handler writes what it reads into the minimap; the static data goes to the cyclopedia map
+    // when that area joins the session.
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(std::move(pMinimapTileStorage));
+    if (!pMinimapMarkerStorage) {
+        m_pMinimapProtocolMessageHandler.reset();
+        return;
+    }
+    // The previous handler goes with its connection, so a replaced handler never hears a message again.
+    m_pMinimapProtocolMessageHandler = std::make_shared<zarno::minimap::TMinimapProtocolMessageHandler>(
+        std::move(pMinimapMarkerStorage), getClockService());
+    if (m_pProtocolMessageQueue)
+        QObject::connect(m_pProtocolMessageQueue.get(),
+            &zarno::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+            m_pMinimapProtocolMessageHandler.get(),
+            &zarno::minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+}
+
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>&)
+{
+    // Its receivers are the chat and team-finder components, which join the session with their areas.
+}
+
+void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
+{
+    // The providers and the skill wheel join as receivers with their areas.
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    // The VIP group menu is for premium players only.
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+}
+
+bool TGameSessionBase::isLoginRampUpFinished() const
+{
+    return m_LoginRampUpFinished;
+}
+
+bool TGameSessionBase::canChangePvPFrameSetting() const
+{
+    return m_CanChangePvPFrameSetting;
+}
+
+TNetworkQualityMeasurement TGameSessionBase::networkQuality() const
+{
+    return {};
+}
+
+int TGameSessionBase::connectionState() const
+{
+    return 1;
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
+{
+    return getClockService()->currentMilliseconds();
+}
+
+int TGameSessionBase::getFrameCount() const
+{
+    return m_FrameCount;
+}
+
+void TGameSessionBase::updateMovementIntent() { }
+
+std::shared_ptr<zarno::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
+{
+    return m_pProtocolMessageQueue;
+}
+
+std::shared_ptr<zarno::config::TCharacterConfigurationManager>
+TGameSessionBase::getCharacterConfigurationManager() const
+{
+    return m_pCharacterConfigurationManager;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
+{
+    return m_pWorldMapViewport;
+}
+
+std::shared_ptr<zarno::renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
+{
+    return m_pRenderVolumeProvider;
+}
+
+std::shared_ptr<zarno::renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
+{
+    return m_pWorldMapCamera;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
+{
+    return m_pWorldMapStorage;
+}
+
+std::shared_ptr<zarno::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
+{
+    return m_pAmbientLightStorage;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+{
+    return m_pWorldMapPicker;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
+{
+    return m_pWorldMapRenderProvider;
+}
+
+std::shared_ptr<zarno::effects::TNumericalEffectRenderProvider>
+TGameSessionBase::getNumericalEffectRenderProvider() const
+{
+    return m_pNumericalEffectRenderProvider;
+}
+
+std::shared_ptr<zarno::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+{
+    return m_pCreatureHUDRenderProvider;
+}
+
+std::shared_ptr<zarno::chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
+{
+    return m_pTextOverlayRenderProvider;
+}
+
+std::shared_ptr<zarno::chat::TTextStorage> TGameSessionBase::getTextStorage() const
+{
+    return m_pTextStorage;
+}
+
+std::shared_ptr<zarno::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
+{
+    return m_pChatChannelStorage;
+}
+
+std::weak_ptr<zarno::creatures::TCreature> TGameSessionBase::getPlayerCreature() const
+{
+    return m_pPlayerCreature;
+}
+
+std::shared_ptr<zarno::game::TPlayerData> TGameSessionBase::getPlayerData() const
+{
+    return m_pPlayerData;
+}
+
+std::shared_ptr<zarno::creatures::TCreatureMovementSpeedCalculator>
+TGameSessionBase::getCreatureMovementSpeedCalculator() const
+{
+    return m_pCreatureMovementSpeedCalculator;
+}
+
+std::shared_ptr<zarno::game::TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
+{
+    return m_pPlayerProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
+{
+    return m_pContainerStorage;
+}
+
+std::shared_ptr<zarno::container::TStashStorage> TGameSessionBase::getStashStorage() const
+{
+    return m_pStashStorage;
+}
+
+std::shared_ptr<zarno::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
+{
+    return m_pObjectCountStorage;
+}
+
+std::shared_ptr<zarno::container::TDepotSearchDetailListStorage>
+TGameSessionBase::getDepotSearchDetailListStorage() const
+{
+    return m_pDepotSearchDetailListStorage;
+}
+
+std::shared_ptr<zarno::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
+{
+    return m_pContainerRenderProvider;
+}
+
+std::shared_ptr<zarno::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
+{
+    return m_pGenericGameActionHandler;
+}
+
+std::shared_ptr<zarno::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
+{
+    return m_pContainerGameActionProvider;
+}
+
+std::shared_ptr<zarno::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
+{
+    return m_pWorldMapGameActionProvider;
+}
+
+std::shared_ptr<zarno::container::TContainerProtocolMessageHandler>
+TGameSessionBase::getContainerProtocolMessageHandler() const
+{
+    return m_pContainerProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
+{
+    return m_pChatProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
+{
+    return m_pMarketStorage;
+}
+
+std::shared_ptr<zarno::market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
+{
+    return m_pMarketProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_pNPCTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler>
+TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
+{
+    return m_pPlayerTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TPlayerTradeProtocolMessageHandler>
+TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
+{
+    return m_pPlayerTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
+{
+    return m_pBattleListRenderProvider;
+}
+
+std::shared_ptr<zarno::creatures::TBattleListGameActionProvider>
+TGameSessionBase::getBattleListGameActionProvider() const
+{
+    return m_pBattleListGameActionProvider;
+}
+
+std::shared_ptr<zarno::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
+{
+    return m_pChatGameActionProvider;
+}
+
+std::shared_ptr<zarno::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
+{
+    return m_pCreatureStorage;
+}
+
+std::shared_ptr<zarno::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_pVipStorage;
+}
+
+std::shared_ptr<zarno::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_pVipWidgetGameActionProvider;
+}
+
+std::shared_ptr<zarno::game::TCooldownStorage> TGameSessionBase::getCooldownStorage() const
+{
+    return m_pCooldownStorage;
+}
+
+std::shared_ptr<zarno::friends::TFriendsProtocolMessageHandler>
+TGameSessionBase::getFriendsProtocolMessageHandler() const
+{
+    return m_pFriendsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
+{
+    return m_pFriendsStorage;
+}
+
+std::shared_ptr<zarno::questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
+{
+    return m_pQuestLogStorage;
+}
+
+std::shared_ptr<zarno::questlog::TQuestLogProtocolMessageHandler>
+TGameSessionBase::getQuestLogProtocolMessageHandler() const
+{
+    return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TServerModalDialogProtocolMessageHandler>
+TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
+{
+    return m_pServerModalDialogProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TRuleViolationProtocolMessageHandler>
+TGameSessionBase::getRuleViolationProtocolMessageHandler() const
+{
+    return m_pRuleViolationProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TBugReportProtocolMessageHandler>
+TGameSessionBase::getBugReportProtocolMessageHandler() const
+{
+    return m_pBugReportProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::reporting::TReportingStorage> TGameSessionBase::getReportingStorage() const
+{
+    return m_pReportingStorage;
+}
+
+std::shared_ptr<zarno::game::TEditTextProtocolMessageHandler>
+TGameSessionBase::getEditTextProtocolMessageHandler() const
+{
+    return m_pEditTextProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
+{
+    return m_pGameProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
+{
+    return m_pUnjustifiedPointsStorage;
+}
+
+std::shared_ptr<zarno::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
+{
+    return m_pStoreStorage;
+}
+
+std::shared_ptr<zarno::store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
+{
+    return m_pStoreProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
+{
+    return m_pNewsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::game::TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
+{
+    return m_pPremiumProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::tutorial::TTutorialProtocolMessageHandler>
+TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_pTutorialProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
+{
+    return m_pPreyStorage;
+}
+
+std::shared_ptr<zarno::prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
+{
+    return m_pPreyHuntingTaskStorage;
+}
+
+std::shared_ptr<zarno::prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
+{
+    return m_pPreyProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuingProtocolMessageHandler>
+TGameSessionBase::getImbuingProtocolMessageHandler() const
+{
+    return m_pImbuingProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
+{
+    return m_pImbuingStorage;
+}
+
+std::shared_ptr<zarno::imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
+{
+    return m_pImbuementDurationsStorage;
+}
+
+std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
+{
+    return m_pAppearanceInstanceFactory;
+}
+
+std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage>
+TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
+{
+    return m_pObjectAppearanceInstanceInfoStorage;
+}
+
+std::shared_ptr<zarno::game::TBlessingsProtocolMessageHandler>
+TGameSessionBase::getBlessingsProtocolMessageHandler() const
+{
+    return m_pBlessingsProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::dailyreward::TDailyRewardProtocolMessageHandler>
+TGameSessionBase::getDailyRewardProtocolMessageHandler() const
+{
+    return m_pDailyRewardProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
+{
+    return m_pDailyRewardStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>
+TGameSessionBase::getCyclopediaProtocolMessageHandler() const
+{
+    return m_pCyclopediaProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
+{
+    return m_pMonsterRaceStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
+{
+    return m_pCharacterInfoStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
+{
+    return m_pMonsterBonusEffectStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatureTrackerStorage() const
+{
+    return m_pCreatureTrackerStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+{
+    return m_pBestiaryTrackerProtocolMessageHandler;
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_pClockService;
+}
+
+std::shared_ptr<zarno::quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
+{
+    return m_pManagedContainerStorage;
+}
+
+std::shared_ptr<zarno::quickloot::TManagedContainersProtocolMessageHandler>
+TGameSessionBase::getManagedContainersProtocolMessageHandler() const
+{
+    return m_pManagedContainersProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
+{
+    return m_pExivaOptionsStorage;
+}
+
+std::shared_ptr<zarno::screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_pScreenshotProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
+{
+    return m_pCyclopediaMapStorage;
+}
+
+std::shared_ptr<zarno::cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
+{
+    return m_pPartyHuntStorage;
+}
+
+std::shared_ptr<zarno::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
+{
+    return m_pAppearancesManager;
+}
+
+std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
+{
+    return m_pItemPriceStorage;
+}
+
+std::shared_ptr<zarno::highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<zarno::teamfinder::TTeamFinderProtocolMessageHandler>
+TGameSessionBase::getTeamFinderProtocolMessageHandler() const
+{
+    return m_pTeamFinderProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
+{
+    return m_pTeamFinderStorage;
+}
+
+std::shared_ptr<zarno::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
+{
+    return m_pOutfitDialogStorage;
+}
+
+std::shared_ptr<zarno::exaltation::TExaltationProtocolMessageHandler>
+TGameSessionBase::getExaltationProtocolMessageHandler() const
+{
+    return m_pExaltationProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>
+TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
+{
+    return m_pBossBestiaryProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
+{
+    return m_pBossTrackerStorage;
+}
+
+std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
+{
+    return m_pBosstiaryStorage;
+}
+
+std::shared_ptr<zarno::exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
+{
+    return m_pExaltationStorage;
+}
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
+TGameSessionBase::getSkillWheelProtocolMessageHandler() const
+{
+    return m_pSkillWheelProtocolMessageHandler;
+}
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler>
+TGameSessionBase::getSkillWheelGameActionHandler() const
+{
+    return m_pSkillWheelGameActionHandler;
+}
+
+std::shared_ptr<zarno::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
+{
+    return m_pKeyboardShortcutHandler;
+}
+
+zarno::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
+{
+    return m_pSpellInfoStorage;
+}
+
+std::shared_ptr<zarno::sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
+{
+    return m_pGameSessionSoundProvider;
+}
+
+std::shared_ptr<zarno::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
+{
+    return m_pObjectSoundController;
+}
+
+std::shared_ptr<zarno::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const
+{
+    return m_pGameActionRouter;
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    ++m_FrameCount;
+    // Everything that changes with time first, so the frame shows one moment.
+    if (m_pNextFrameUpdater)
+        m_pNextFrameUpdater->update(NextFramePredictedTimestamp);
+    if (const auto pPlayer = m_pPlayerCreature.lock()) {
+        pPlayer->animate(NextFramePredictedTimestamp);
+        m_pWorldMapViewport->setCenterSubfieldCoordinate(pPlayer->getSubfieldPosition());
+    }
+    // The camera rebuilds its matrices only when the corner moved.
+    m_pWorldMapCamera->setTopLeft(m_pWorldMapViewport->visibleCenterOffsetSubfieldCoordinate());
+    if (m_pRenderVolumeProvider)
+        m_pRenderVolumeProvider->update();
+    updateMovementIntent();
+    if (m_pWorldMapRenderProvider)
+        m_pWorldMapRenderProvider->prepareNextFrame();
+    // Nothing else expires the cooldowns; once per frame with the session's own clock keeps the bars current.
+    if (m_pCooldownStorage)
+        m_pCooldownStorage->expireCooldowns(getClockService()->currentMilliseconds());
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<zarno::creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    Q_EMIT playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
+{
+    m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    QObject::disconnect(m_pProtocolMessageQueue.get(),
+        &zarno::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    m_LoginRampUpFinished = true;
+    Q_EMIT loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(EWorldType WorldType)
+{
+    m_WorldType = static_cast<int>(WorldType);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+    Q_EMIT worldTypeSet();
+}
+
+void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    // The world-map model: the whole stored area, without the viewport's margins.
+    m_pWorldMapStorage
+        = std::make_shared<zarno::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, getClockService());
+    m_pWorldMapStorage->setAdditionalColumns(0, 0);
+    m_pWorldMapStorage->setAdditionalRows(0, 0);
+    m_pAmbientLightStorage = std::make_shared<zarno::worldmap::TAmbientLightStorage>(
+        pMetaInfo ? pMetaInfo->AmbientLightChangeDuration : 0);
+    m_pCreatureStorage = std::make_shared<zarno::creatures::TCreatureStorage>();
+    m_pEffectStorage = std::make_shared<zarno::effects::TEffectStorage>(
+        pMetaInfo ? quint32(std::max<qint32>(pMetaInfo->MaximumNumberOfEffects, 0)) : 0);
+    // At most 10 speech bubbles and 9 waiting texts per message queue.
+    m_pTextStorage = std::make_shared<zarno::chat::TTextStorage>(getClockService(), 10, 9);
+    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>();
+    m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
+    m_pContainerRenderProvider = std::make_shared<zarno::container::TContainerRenderProvider>();
+    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>();
+    m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
+    m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
+    m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
+    m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
+    m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
+
+    // The per-character stores belong to the character configuration manager, which loads and saves them.
+    auto pProgressStorage = std::make_shared<zarno::cyclopedia::TProgressStorage>();
+    auto pSkillWheelStorage = std::make_shared<zarno::skillwheel::TSkillWheelStorage>();
+    auto pCyclopediaMapConfigurationStorage
+        = std::make_shared<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+    auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
+    auto pActionBarOptions = std::make_shared<zarno::config::TActionBarOptions>();
+    auto pSidebarOptions = std::make_shared<zarno::config::TSidebarOptions>();
+    auto pQuickLootBlackWhitelistStorage = std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>();
+    auto pHuntingSessionStorage = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
+    auto pDamageInputStorage = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
+    auto pImpactStorage = std::make_shared<zarno::cyclopedia::TImpactStorage>();
+    auto pGainWasteStorage = std::make_shared<zarno::cyclopedia::TGainWasteStorage>();
+    auto pItemTrackingStorage = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>();
+    m_pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(
+        m_pZarnoFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
+        pImpactStorage, pDamageInputStorage, pHuntingSessionStorage, pProgressStorage, pQuickLootBlackWhitelistStorage,
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfigurationStorage,
+        m_pOutfitDialogStorage, pSkillWheelStorage);
+
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, this,
+        &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
+    m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+        &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+
+    // A new session starts from the static spell values until its server sends its own.
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellModifications();
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    // Whether everyone may inspect the character, at this moment: the server is told when the world is entered.
+    const bool AllowAllToInspect
+        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::inspectPlayerAllowAllEnabled);
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
+        m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(), AllowAllToInspect);
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+        m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
+
+    QObject::connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+        &IGameSession::worldEntered);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
+        &IGameSession::gameLoginSuccessful);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::deadMessage, this,
+        &IGameSession::deadMessage);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::sessionEndInformation, this,
+        &IGameSession::sessionEndInformation);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
+        &TGameSessionBase::onSettingHintsFromServerChanged);
+    QObject::connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived, this,
+        &TGameSessionBase::onWorldTypeReceived);
+
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
+    m_pEditTextProtocolMessageHandler
+        = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
+    m_pCharacterTradeProtocolMessageHandler
+        = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+    m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>();
+    m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
+    m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+    m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pBossBestiaryProtocolMessageHandler
+        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
+    m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
+    m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
+
+    m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pWorldmapProtocolMessageHandler = std::make_shared<zarno::worldmap::TWorldmapProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
+        getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+    // Until the session has a sound storage the effects' sounds are checked and dropped.
+    m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
+        m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pVipProtocolMessageHandler = std::make_shared<zarno::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    m_pUnjustifiedPointsProtocolMessageHandler
+        = std::make_shared<zarno::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+}
+
+void TGameSessionBase::createRenderProviders()
+{
+    m_pRenderVolumeProvider =
+        std::make_shared<zarno::renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
+    // The hunting analysers belong to the character's configuration; a session without one skips them.
+    const auto& pCharacter = m_pCharacterConfigurationManager;
+    m_pNextFrameUpdater = std::make_shared<zarno::renderer::TNextFrameUpdater>(m_pWorldMapStorage, m_pEffectStorage,
+        m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        pCharacter ? pCharacter->getItemTrackingStorage() : nullptr,
+        pCharacter ? pCharacter->getGainWasteStorage() : nullptr, pCharacter ? pCharacter->getImpactStorage() : nullptr,
+        pCharacter ? pCharacter->getDamageInputStorage() : nullptr,
+        pCharacter ? pCharacter->getProgressStorage() : nullptr,
+        pCharacter ? pCharacter->getHuntingSessionStorage() : nullptr, m_pSoundStorage);
+    m_pWorldMapRenderProvider = std::make_shared<zarno::worldmap::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
+        m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->tracker() : nullptr);
+    m_pCreatureHUDRenderProvider = std::make_shared<zarno::worldmap::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
+        m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
+    m_pNumericalEffectRenderProvider
+        = std::make_shared<zarno::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
+    m_pTextOverlayRenderProvider = std::make_shared<zarno::chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pWorldMapPicker = std::make_shared<zarno::worldmap::TWorldMapPicker>(
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pBattleListRenderProvider = std::make_shared<zarno::creatures::TBattleListRenderProvider>(
+        m_pCreatureStorage, m_pRenderVolumeProvider, m_pClientOptions);
+}
+
+void TGameSessionBase::createSoundProviders()
+{
+    // Nothing to make without a sound controller; with one, the sound area's providers join here.
+}
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    // The providers live as long as the session; the ignore list and the loot options are handed in later.
+    m_pPartyGameActionProvider
+        = std::make_shared<zarno::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider
+        = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    m_pGenericChatGameActionProvider
+        = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider,
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+                                         : nullptr);
+    m_pBattleListGameActionProvider
+        = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    // The other game-action providers and handlers join the session with their areas.
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pCreaturesGameActionHandler = std::make_shared<zarno::creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pZarnoClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+    m_pWorldMapGameActionProvider = std::make_shared<zarno::worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(
+        std::make_shared<zarno::protocol::TGameActionContextHelper>());
+    m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pVipWidgetGameActionProvider
+        = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
+    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+}
+
+void TGameSessionBase::connectProtocolMessageHandlers()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+
+    const auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    using TPlayer = TPlayerProtocolMessageHandler;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, pPlayer,
+        &TPlayer::handlePlayerDataBasicMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, pPlayer,
+        &TPlayer::handlePlayerDataCurrentMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPlayerSkillsMessage, pPlayer, &TPlayer::handlePlayerSkillsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPlayerStateMessage, pPlayer, &TPlayer::handlePlayerStateMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, pPlayer, &TPlayer::handleCreatureSpeedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSnapBackMessage, pPlayer, &TPlayer::handleSnapBackMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedStopMessage, pPlayer, &TPlayer::handleStopMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSetTacticsMessage, pPlayer, &TPlayer::handleSetTacticsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedOutfitMessage, pPlayer, &TPlayer::handleOutfitMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedConfigureCreaturePodiumMessage, pPlayer,
+        &TPlayer::handleConfigureCreaturePodiumMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSpellDelayMessage, pPlayer, &TPlayer::handleSpellDelayMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellGroupDelayMessage, pPlayer,
+        &TPlayer::handleSpellGroupDelayMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMultiUseDelayMessage, pPlayer, &TPlayer::handleMultiUseDelayMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedBlessingsMessage, pPlayer, &TPlayer::handleBlessingsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSwitchPresetMessage, pPlayer, &TPlayer::handleSwitchPresetMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pPlayer, &TPlayer::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pPlayer,
+        &TPlayer::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedHirelingNameChangeMessage, pPlayer,
+        &TPlayer::handleHirelingNameChangeMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, pPlayer,
+        &TPlayer::handlePassiveAbilityDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPremiumTriggerMessage,
+        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
+        &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
+        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    // Movement is the only thing every session sends, replays included.
+    QObject::connect(pPlayer, &TPlayer::sendGoNorth, pQueue, &TProtocolMessageQueue::sendGoNorth);
+    QObject::connect(pPlayer, &TPlayer::sendGoEast, pQueue, &TProtocolMessageQueue::sendGoEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouth, pQueue, &TProtocolMessageQueue::sendGoSouth);
+    QObject::connect(pPlayer, &TPlayer::sendGoWest, pQueue, &TProtocolMessageQueue::sendGoWest);
+    QObject::connect(pPlayer, &TPlayer::sendStop, pQueue, &TProtocolMessageQueue::sendStop);
+    QObject::connect(pPlayer, &TPlayer::sendCancel, pQueue, &TProtocolMessageQueue::sendCancel);
+    QObject::connect(pPlayer, &TPlayer::sendGoNorthEast, pQueue, &TProtocolMessageQueue::sendGoNorthEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouthEast, pQueue, &TProtocolMessageQueue::sendGoSouthEast);
+    QObject::connect(pPlayer, &TPlayer::sendGoSouthWest, pQueue, &TProtocolMessageQueue::sendGoSouthWest);
+    QObject::connect(pPlayer, &TPlayer::sendGoNorthWest, pQueue, &TProtocolMessageQueue::sendGoNorthWest);
+    QObject::connect(pPlayer, &TPlayer::sendGoPath, pQueue, &TProtocolMessageQueue::sendGoPath);
+    QObject::connect(pPlayer, &TPlayer::sendRotateNorth, pQueue, &TProtocolMessageQueue::sendRotateNorth);
+    QObject::connect(pPlayer, &TPlayer::sendRotateEast, pQueue, &TProtocolMessageQueue::sendRotateEast);
+    QObject::connect(pPlayer, &TPlayer::sendRotateSouth, pQueue, &TProtocolMessageQueue::sendRotateSouth);
+    QObject::connect(pPlayer, &TPlayer::sendRotateWest, pQueue, &TProtocolMessageQueue::sendRotateWest);
+
+    const auto* pGame = m_pGameProtocolMessageHandler.get();
+    using TGame = TGameProtocolMessageHandler;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pGame, &TGame::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSessionEndInformationMessage, pGame,
+        &TGame::handleSessionEndInformationMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pGame, &TGame::handleSessionDumpStartMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedInspectionListMessage, pGame, &TGame::handleInspectionListMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
+        &TGame::handleSpellDataModificationMessage);
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowModalDialogMessage,
+        m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
+
+    const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
+    using TEditText = TEditTextProtocolMessageHandler;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedEditTextMessage, pEditText, &TEditText::handleEditTextMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedEditListMessage, pEditText, &TEditText::handleEditListMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pEditText,
+        &TEditText::handleEditGuildMessageMessage);
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCharacterTradeConfigurationMessage,
+        m_pCharacterTradeProtocolMessageHandler.get(),
+        &zarno::trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBlessingsDialogMessage,
+        m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBosstiaryHighlightMessage,
+        m_pBossBestiaryProtocolMessageHandler.get(),
+        &zarno::bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage);
+
+    connectWorldMapMessages();
+    connectVipAndUnjustifiedPointsMessages();
+    connectSidebarWidgetRequests();
+}
+
+void TGameSessionBase::connectSidebarWidgetRequests()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TNPCTrade = zarno::trade::TNPCTradeProtocolMessageHandler;
+    if (const auto* pNPCTrade = m_pNPCTradeProtocolMessageHandler.get()) {
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedNPCOfferMessage, pNPCTrade, &TNPCTrade::handleNPCOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade,
+            &TNPCTrade::handleCloseNPCTradeMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
+    }
+    using TPlayerTrade = zarno::trade::TPlayerTradeProtocolMessageHandler;
+    if (const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get()) {
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedOwnOfferMessage, pPlayerTrade, &TPlayerTrade::handleOwnOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCounterOfferMessage, pPlayerTrade,
+            &TPlayerTrade::handleCounterOfferMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseTradeMessage, pPlayerTrade,
+            &TPlayerTrade::handleCloseTradeMessage);
+    }
+    using TContainer = zarno::container::TContainerProtocolMessageHandler;
+    if (const auto* pContainer = m_pContainerProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchResultMessage, pContainer,
+            &TContainer::handleDepotSearchResultMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchDetailListMessage, pContainer,
+            &TContainer::handleDepotSearchDetailListMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseDepotSearchMessage, pContainer,
+            &TContainer::handleCloseDepotSearchMessage);
+    }
+    using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
+    if (const auto* pImbuing = m_pImbuingProtocolMessageHandler.get()) {
+        QObject::connect(pImbuing, &TImbuing::sendTrackImbuementsMessage, pQueue,
+            &TProtocolMessageQueue::sendTrackImbuementsMessage);
+    }
+}
+
+void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TVip = zarno::creatures::TVipProtocolMessageHandler;
+    if (const auto* pVip = m_pVipProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedBuddyDataMessage, pVip, &TVip::handleBuddyData);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedBuddyStatusChangeMessage, pVip, &TVip::handleBuddyStatusChange);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedBuddyGroupDataMessage, pVip, &TVip::handleBuddyGroupData);
+    }
+    using TPoints = zarno::creatures::TUnjustifiedPointsProtocolMessageHandler;
+    if (const auto* pPoints = m_pUnjustifiedPointsProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedUnjustifiedPointsMessage, pPoints,
+            &TPoints::handleUnjustifiedPoints);
+        QObject::connect(
+            pQueue, &TProtocolMessageQueue::receivedPvpSituationsMessage, pPoints, &TPoints::handlePvpSituations);
+    }
+}
+
+void TGameSessionBase::connectGameActionHandlers()
+{
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pEffectStorage);
+    m_pGameActionRouter->registerGameActionPublisher(m_pWorldmapProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
+    if (m_pCreaturesGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pCreaturesGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pCreaturesGameActionHandler);
+    }
+    if (m_pWorldMapGameActionHandler)
+        m_pGameActionRouter->registerGameActionHandler(m_pWorldMapGameActionHandler);
+    if (m_pBattleListRenderProvider)
+        m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
+    m_pGameActionRouter->registerGameActionPublisher(m_pVipStorage);
+    if (m_pVipGameActionHandler)
+        m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
+}
+
+void TGameSessionBase::connectVipSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TVipActions = zarno::creatures::TVipGameActionHandler;
+    const auto* pActions = m_pVipGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (!pActions || !pQueue)
+        return;
+    QObject::connect(pActions, &TVipActions::sendAddBuddy, pQueue, &TProtocolMessageQueue::sendAddBuddy);
+    QObject::connect(pActions, &TVipActions::sendRemoveBuddy, pQueue, &TProtocolMessageQueue::sendRemoveBuddy);
+    QObject::connect(pActions, &TVipActions::sendEditBuddy, pQueue, &TProtocolMessageQueue::sendEditBuddy);
+    QObject::connect(pActions, &TVipActions::sendBuddyGroup, pQueue, &TProtocolMessageQueue::sendBuddyGroup);
+}
+
+void TGameSessionBase::connectCreatureSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TCreatureActions = zarno::creatures::TCreaturesGameActionHandler;
+    const auto* pActions = m_pCreaturesGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (!pActions || !pQueue)
+        return;
+    QObject::connect(pActions, &TCreatureActions::sendAttack, pQueue, &TProtocolMessageQueue::sendAttack);
+    QObject::connect(pActions, &TCreatureActions::sendFollow, pQueue, &TProtocolMessageQueue::sendFollow);
+    QObject::connect(
+        pActions, &TCreatureActions::sendLookAtCreature, pQueue, &TProtocolMessageQueue::sendLookAtCreature);
+    QObject::connect(pActions, &TCreatureActions::sendInspectPlayer, pQueue, &TProtocolMessageQueue::sendInspectPlayer);
+    QObject::connect(pActions, &TCreatureActions::sendInviteToParty, pQueue, &TProtocolMessageQueue::sendInviteToParty);
+    QObject::connect(pActions, &TCreatureActions::sendJoinParty, pQueue, &TProtocolMessageQueue::sendJoinParty);
+    QObject::connect(
+        pActions, &TCreatureActions::sendRevokeInvitation, pQueue, &TProtocolMessageQueue::sendRevokeInvitation);
+    QObject::connect(
+        pActions, &TCreatureActions::sendPassLeadership, pQueue, &TProtocolMessageQueue::sendPassLeadership);
+    QObject::connect(pActions, &TCreatureActions::sendLeaveParty, pQueue, &TProtocolMessageQueue::sendLeaveParty);
+    QObject::connect(
+        pActions, &TCreatureActions::sendShareExperience, pQueue, &TProtocolMessageQueue::sendShareExperience);
+    QObject::connect(pActions, &TCreatureActions::sendGreet, pQueue, &TProtocolMessageQueue::sendGreet);
+    QObject::connect(
+        pActions, &TCreatureActions::sendJoinAggression, pQueue, &TProtocolMessageQueue::sendJoinAggression);
+}
+
+void TGameSessionBase::connectWorldMapMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TMap = zarno::worldmap::TWorldmapProtocolMessageHandler;
+    using TCreatures = zarno::creatures::TCreatureProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pMap = m_pWorldmapProtocolMessageHandler.get();
+    auto* pCreatures = m_pCreatureProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFullMapMessage, pMap, &TMap::handleFullMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLeftColumnMessage, pMap, &TMap::handleLeftColumnMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedRightColumnMessage, pMap, &TMap::handleRightColumnMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTopRowMessage, pMap, &TMap::handleTopRowMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBottomRowMessage, pMap, &TMap::handleBottomRowMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTopFloorMessage, pMap, &TMap::handleTopFloorMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBottomFloorMessage, pMap, &TMap::handleBottomFloorMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFieldDataMessage, pMap, &TMap::handleFieldDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreateOnMapMessage, pMap, &TMap::handleCreateOnMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedChangeOnMapMessage, pMap, &TMap::handleChangeOnMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeleteOnMapMessage, pMap, &TMap::handleDeleteOnMapMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedZarnoTimeMessage, pMap, &TMap::handleZarnoTimeMessage);
+
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMoveCreatureMessage, pCreatures,
+        &TCreatures::handleMoveCreatureMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pCreatures,
+        &TCreatures::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSessionDumpStartMessage, pCreatures,
+        &TCreatures::handleSessionDumpStartMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureUpdateMessage, pCreatures,
+        &TCreatures::handleCreatureUpdateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureOutfitMessage, pCreatures,
+        &TCreatures::handleCreatureOutfitMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureHealthMessage, pCreatures,
+        &TCreatures::handleCreatureHealthMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureSpeedMessage, pCreatures,
+        &TCreatures::handleCreatureSpeedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureSkullMessage, pCreatures,
+        &TCreatures::handleCreatureSkullMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreaturePartyMessage, pCreatures,
+        &TCreatures::handleCreaturePartyMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedInspectionStateMessage, pCreatures,
+        &TCreatures::handleInspectionStateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureUnpassMessage, pCreatures,
+        &TCreatures::handleCreatureUnpassMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureMarksMessage, pCreatures,
+        &TCreatures::handleCreatureMarksMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureDataMessage, pCreatures,
+        &TCreatures::handleCreatureDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreatureLightMessage, pCreatures,
+        &TCreatures::handleCreatureLightMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures, &TCreatures::handleClearTargetMessage);
+
+    using TEffects = zarno::effects::TEffectProtocolMessageHandler;
+    if (const auto* pEffects = m_pEffectProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, pEffects,
+            &TEffects::handleGraphicalEffectsMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, pEffects,
+            &TEffects::handleRemoveGraphicalEffectMessage);
+    }
+}
+
+} // namespace zarno::game

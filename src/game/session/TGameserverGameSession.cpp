@@ -1,0 +1,649 @@
+#include "game/session/TGameserverGameSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "authentication/TGameserverLoginProcessController.h"
+#include "authentication/TLoginProtocolMessageHandler.h"
+#include "config/EClientOption.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "game/GameLogging.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
+#include "game/dialogs/TEditTextProtocolMessageHandler.h"
+#include "game/session/TGameProtocolMessageHandler.h"
+#include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "game/player/TPlayerGameActionHandler.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
+#include "input/handlers/TActionButtonGameActionHandler.h"
+#include "input/handlers/TGatherAllGameActionHandler.h"
+#include "input/handlers/TGatherAllProtocolMessageHandler.h"
+#include "input/handlers/TGenericGameActionHandler.h"
+#include "input/movement/TPlayerMovementGameActionHandler.h"
+#include "input/movement/TPlayerMovementIntentHandler.h"
+#include "input/handlers/TUseWithGameActionHandler.h"
+#include "network/TDualConnectionInfo.h"
+#include "network/TGameserverDualConnection.h"
+#include "network/TGameserverNetworkPacket.h"
+#include "network/TGameserverNetworkPacketConnection.h"
+#include "network/TGameserverNetworkPacketRawDataProcessor.h"
+#include "network/TGameserverNetworkPacketSequenceFlowProcessor.h"
+#include "network/TGameserverTCPConnection.h"
+#include "network/TNetworkQualityProtocolMessageHandler.h"
+#include "protobuf/gameclient_chat_combat.pb.h"
+#include "protobuf/gameclient_envelope.pb.h"
+#include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_market_store.pb.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protobuf/gameclient_session.pb.h"
+#include "protobuf/gameclient_session_metatypes.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/gameserver_session_metatypes.h"
+#include "protocol/TAppearanceTypeSets.h"
+#include "protocol/TGameActionContextHelper.h"
+#include "protocol/TProtobufClientMessageTranslator.h"
+#include "protocol/TProtobufObjectPositionHelper.h"
+#include "protocol/TProtobufServerMessageTranslator.h"
+#include "protocol/TProtocolClientMessageProcessor.h"
+#include "protocol/TProtocolMessageQueue.h"
+#include "protocol/TProtocolReader.h"
+#include "protocol/TProtocolServerMessageProcessor.h"
+#include "protocol/TProtocolServerPacketProcessor.h"
+#include "protocol/TProtocolWriter.h"
+#include "protocol/TUnencryptedRawMessageStream.h"
+#include "sessiondump/TClientSessiondumpRecorder.h"
+#include "shared/platform/IClockService.h"
+#include "shared/io/TCompressionHelper.h"
+#include "shared/crash/TCrashHandler.h"
+#include "shared/crypto/THashHelper.h"
+#include "shared/io/TIODeviceReader.h"
+#include "shared/io/TIODeviceWriter.h"
+#include "shared/crypto/TRsaHelper.h"
+#include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeProtocolMessageHandler.h"
+#include "input/handlers/TGenericGameActionHandler.h"
+#include "worldmap/TWorldMapGameActionHandler.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protocol/TGameActionContextHelper.h"
+#include "reporting/TBugReportProtocolMessageHandler.h"
+
+#include <QDataStream>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarno::game {
+
+using zarno::protocol::TProtocolMessageQueue;
+
+namespace {
+
+std::shared_ptr<zarno::network::TGameserverNetworkPacketConnection> makeLiveSessionPacketConnection()
+{
+    return std::make_shared<zarno::network::TGameserverNetworkPacketConnection>(
+        std::make_shared<zarno::network::TGameserverTCPConnection>(std::make_shared<QTcpSocket>()));
+}
+
+zarno::protocol::TAppearanceTypeSets lookupTablesOf(const zarno::appearances::TAppearancesManager* pManager)
+{
+    return pManager
+        ? zarno::protocol::TAppearanceTypeSets::fromAppearances(pManager->specialAppearancesForProtocolParsing())
+        : zarno::protocol::TAppearanceTypeSets();
+}
+
+} // namespace
+
+TGameserverGameSession::TGameserverGameSession(std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
+    std::shared_ptr<zarno::shared::TZarnoClipboardHelper> pClipboardHelper,
+    std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<zarno::sound::TSoundController> pSoundController,
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
+        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
+        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
+        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    , m_pAuthenticationAndEncryptionInfo(std::make_shared<zarno::authentication::TAuthenticationAndEncryptionInfo>())
+{
+}
+
+TGameserverGameSession::~TGameserverGameSession()
+{
+    m_ConnectionManager.disconnectAll();
+    // The sockets close as the pair goes; their last reports must not reach a session being destroyed.
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnect();
+    }
+}
+
+void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    const auto pLiveMetaInfo = std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo) {
+        throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+    }
+
+    createStorages(pMetaInfo);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pCharacterConfigurationManager.get(), &zarno::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    assembleProtocolStack(pLiveMetaInfo->GameServerRsaModulusHex);
+    m_LoginInfo = pLiveMetaInfo->LoginRequestData;
+
+    m_pLoginProcessController = std::make_shared<zarno::authentication::TGameserverLoginProcessController>(
+        m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+    createMovementHandlers(pLiveMetaInfo);
+
+    // Throws std::bad_weak_ptr for a session that is not held by a shared pointer.
+    const std::shared_ptr<IGameSession> pSelf = shared_from_this();
+    m_pSessiondumpRecorder = std::make_shared<zarno::sessiondump::TClientSessiondumpRecorder>(pSelf);
+    m_pSessiondumpRecorder->startRecording(pMetaInfo);
+    installSessiondumpProvider();
+
+    connectProtocolMessageHandlers();
+    connectGameActionHandlers();
+}
+
+void TGameserverGameSession::createMovementHandlers(const std::shared_ptr<TGameserverGameSessionMetaInfo>& pMetaInfo)
+{
+    using zarno::input::TPlayerMovementIntentHandler;
+    m_pPlayerMovementIntentHandler = std::make_shared<TPlayerMovementIntentHandler>(
+        pMetaInfo->pPlayerMovementConfiguration, m_pClientOptions, getClockService(), m_pWorldMapStorage,
+        m_pTextStorage, m_pCreatureStorage, m_pCreatureMovementSpeedCalculator,
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
+        m_pPlayerData);
+    if (!m_pPlayerCreature.expired()) {
+        m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
+    } else {
+        QObject::connect(this, &IGameSession::playerCreatureAddedToCreatureStorage,
+            m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::setPlayerCreature);
+    }
+    m_MovementTimer.setSingleShot(true);
+    m_MovementTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(
+        &m_MovementTimer, &QTimer::timeout, m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::tick);
+    QObject::connect(m_pPlayerMovementIntentHandler.get(), &TPlayerMovementIntentHandler::requestTimedCallback, this,
+        [this](::shared::TMilliseconds When) { startMovementTimer(When); });
+    m_pPlayerMovementGameActionHandler
+        = std::make_shared<zarno::input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
+}
+
+void TGameserverGameSession::startMovementTimer(::shared::TMilliseconds When)
+{
+    const ::shared::TMilliseconds Now = getClockService()->currentMilliseconds();
+    m_MovementTimer.start(static_cast<int>(std::max<::shared::TMilliseconds>(0, When - Now)));
+}
+
+void TGameserverGameSession::setMapDataStorages(
+    std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
+    std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
+{
+    TGameSessionBase::setMapDataStorages(
+        pMinimapTileStorage, std::move(pMinimapMarkerStorage), std::move(pCyclopediaMapStaticDataStorage));
+    if (m_pPlayerMovementIntentHandler) {
+        m_pPlayerMovementIntentHandler->setPathFindingSource(std::move(pMinimapTileStorage));
+    }
+}
+
+void TGameserverGameSession::updateMovementIntent()
+{
+    if (!m_pPlayerMovementIntentHandler) {
+        return;
+    }
+    // Called from the frame preparation inside a Qt delivery: a failing step ends only this frame's movement.
+    try {
+        m_pPlayerMovementIntentHandler->tick();
+    } catch (const std::exception& Exception) {
+        qCWarning(lcGame) << "Movement step failed:" << Exception.what();
+    }
+}
+
+void TGameserverGameSession::connectMovementIntentHandler()
+{
+    using zarno::input::TPlayerMovementIntentHandler;
+    auto* pIntent = m_pPlayerMovementIntentHandler.get();
+    auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    using TPlayer = TPlayerProtocolMessageHandler;
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorth, pPlayer, &TPlayer::forwardGoNorth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoEast, pPlayer, &TPlayer::forwardGoEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouth, pPlayer, &TPlayer::forwardGoSouth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoWest, pPlayer, &TPlayer::forwardGoWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorthEast, pPlayer, &TPlayer::forwardGoNorthEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouthEast, pPlayer, &TPlayer::forwardGoSouthEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoSouthWest, pPlayer, &TPlayer::forwardGoSouthWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoNorthWest, pPlayer, &TPlayer::forwardGoNorthWest);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendStop, pPlayer, &TPlayer::forwardStop);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendCancel, pPlayer, &TPlayer::forwardCancel);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendGoPath, pPlayer,
+        [pPlayer](const std::vector<zarno::creatures::ECreatureMoveDirection>& Path) {
+            // A direction outside the eight is refused and nothing is sent; it must not leave through Qt.
+            try {
+                pPlayer->forwardGoPath(Path);
+            } catch (const std::exception& Exception) {
+                qCWarning(lcGame) << "Path of" << Path.size() << "steps not sent:" << Exception.what();
+            }
+        });
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateNorth, pPlayer, &TPlayer::forwardRotateNorth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateEast, pPlayer, &TPlayer::forwardRotateEast);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateSouth, pPlayer, &TPlayer::forwardRotateSouth);
+    QObject::connect(pIntent, &TPlayerMovementIntentHandler::sendRotateWest, pPlayer, &TPlayer::forwardRotateWest);
+    pPlayer->setMovementIntentHandler(m_pPlayerMovementIntentHandler);
+}
+
+void TGameserverGameSession::installSessiondumpProvider()
+{
+    // A weak reference: a crash after this session has gone finds no recorder and writes nothing, and a later
+    // session replaces the function without this one ever clearing it.
+    const std::weak_ptr<zarno::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pSessiondumpRecorder;
+    ::shared::TCrashHandler::instance().setSessionDumpProvider([pRecorder]() -> QByteArray {
+        const auto pLocked = pRecorder.lock();
+        return pLocked ? pLocked->buildFileBytes() : QByteArray();
+    });
+}
+
+void TGameserverGameSession::assembleProtocolStack(const QString& GameServerRsaModulusHex)
+{
+    using namespace zarno::network;
+    using namespace zarno::protocol;
+
+    auto pFirstConnection = makeLiveSessionPacketConnection();
+    auto pSecondConnection = makeLiveSessionPacketConnection();
+    auto pConnectionInfo = std::make_shared<TDualConnectionInfo>(
+        TDualConnectionInfo::TConnections { pFirstConnection, pSecondConnection });
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(pConnectionInfo, getClockService(),
+        m_pClientOptions
+            && m_pClientOptions->getBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled));
+    if (m_pClientOptions) {
+        const std::weak_ptr<TGameserverDualConnection> pWeakConnection = m_pDualConnection;
+        const auto* pOptions = m_pClientOptions.get();
+        m_ConnectionManager.add(QObject::connect(pOptions, &zarno::config::TClientOptions::optionChanged,
+            m_pDualConnection.get(), [pWeakConnection, pOptions](zarno::config::EClientOption OptionID) {
+                const auto pConnection = pWeakConnection.lock();
+                if (pConnection && OptionID == zarno::config::EClientOption::connectionStabilityOptimizationEnabled) {
+                    pConnection->onOptimizeConnectionStabilityOptionChanged(pOptions->getBoolOption(OptionID));
+                }
+            }));
+    }
+
+    auto pReceiveStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pReceiveStream->open(QIODevice::ReadWrite);
+    auto pCompressionHelper = std::make_shared<::shared::TCompressionHelper>();
+    auto pDeviceReader = std::make_shared<zarno::shared::TIODeviceReader>(QDataStream::LittleEndian, pReceiveStream);
+    auto pProtocolReader = std::make_shared<TProtocolReader>(pDeviceReader);
+    auto pServerTranslator = std::make_shared<TProtobufServerMessageTranslator>(
+        lookupTablesOf(m_pAppearancesManager.get()), pProtocolReader);
+    m_pProtocolServerMessageProcessor
+        = std::make_shared<TProtocolServerMessageProcessor>(pServerTranslator, m_pProtocolMessageQueue, true);
+    m_pProtocolServerPacketProcessor
+        = std::make_shared<TProtocolServerPacketProcessor>(pReceiveStream, m_pProtocolServerMessageProcessor);
+
+    auto pSendStream = std::make_shared<TUnencryptedRawMessageStream>();
+    pSendStream->open(QIODevice::ReadWrite);
+    auto pDeviceWriter = std::make_shared<zarno::shared::TIODeviceWriter>(QDataStream::LittleEndian, pSendStream);
+    auto pProtocolWriter = std::make_shared<TProtocolWriter>(pDeviceWriter);
+    auto pRsaHelper = std::make_shared<::shared::TRsaHelper>();
+    pRsaHelper->setPublicKey(QByteArray::fromHex(GameServerRsaModulusHex.toLatin1()));
+    auto pPositionHelper = std::make_shared<TProtobufObjectPositionHelper>();
+    auto pClientTranslator = std::make_shared<TProtobufClientMessageTranslator>(
+        pProtocolWriter, pRsaHelper, pPositionHelper, lookupTablesOf(m_pAppearancesManager.get()));
+    m_pProtocolClientMessageProcessor
+        = std::make_shared<TProtocolClientMessageProcessor>(pClientTranslator, pSendStream);
+    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    m_pRawDataProcessor = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
+        m_pAuthenticationAndEncryptionInfo->getXteaHelper(), pCompressionHelper);
+
+    TGameserverDualConnection* pDual = m_pDualConnection.get();
+    TGameserverNetworkPacketSequenceFlowProcessor* pFlow = m_pSequenceFlowProcessor.get();
+    QObject::connect(pDual, &TGameserverDualConnection::packetReceived, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::onPacketReceived);
+    QObject::connect(pDual, &TGameserverDualConnection::connectionsUsedChanged, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    m_ConnectionManager.add(QObject::connect(pFlow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+        this, [this](TGameserverNetworkPacket NetworkPacket) { processReceivedPacket(NetworkPacket); }));
+    QObject::connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedMessage, pFlow,
+        &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    QObject::connect(pFlow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+        m_pNetworkQualityProtocolMessageHandler.get(), &TNetworkQualityProtocolMessageHandler::sendConnectionPingBack);
+    m_ConnectionManager.add(
+        QObject::connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
+            [this](const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage) {
+                processClientMessage(pMessage);
+            }));
+    QObject::connect(pDual, &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    QObject::connect(pDual, &TGameserverDualConnection::connected, this, [this](QUrl) { Q_EMIT connected(); });
+    QObject::connect(pDual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::processReceivedPacket(const zarno::network::TGameserverNetworkPacket& ForwardedPacket)
+{
+    zarno::network::TGameserverNetworkPacket NetworkPacket = ForwardedPacket;
+    // A packet that cannot be decrypted leaves through here to the connection pair, which catches it and ends the
+    // session; a failing message ends only its packet inside the packet processor, which logs it.
+    m_pRawDataProcessor->processReceivedPacket(NetworkPacket);
+    m_pProtocolServerPacketProcessor->processPacket(NetworkPacket);
+}
+
+void TGameserverGameSession::processClientMessage(
+    const std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>& pMessage)
+{
+    if (connectionState() == 0) {
+        return;
+    }
+    // Called from the queue inside a Qt delivery: a message that cannot go out is dropped here.
+    try {
+        zarno::network::TGameserverNetworkPacket NetworkPacket
+            = m_pProtocolClientMessageProcessor->processClientMessage(pMessage);
+        m_pRawDataProcessor->processPacketToSend(NetworkPacket);
+        m_pDualConnection->preparePacketForSending(NetworkPacket);
+        m_pDualConnection->sendPacket(NetworkPacket);
+    } catch (const std::exception& Exception) {
+        qCWarning(lcGame) << "Client message of type" << pMessage->type() << "dropped:" << Exception.what();
+    }
+}
+
+void TGameserverGameSession::start() { }
+
+void TGameserverGameSession::stop()
+{
+    if (m_pCharacterConfigurationManager) {
+        m_pCharacterConfigurationManager->saveConfiguration();
+    }
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnectFromGameserver();
+    }
+    if (m_pProtocolServerPacketProcessor) {
+        m_pProtocolServerPacketProcessor->setStopped(true);
+    }
+    m_ConnectionManager.disconnectAll();
+}
+
+void TGameserverGameSession::update()
+{
+    if (!m_pDualConnection) {
+        return;
+    }
+    try {
+        m_pDualConnection->processPendingData();
+        m_pDualConnection->processDisconnectEvents();
+        if (!m_pDualConnection->isClosed()) {
+            m_pDualConnection->requestConnection();
+        }
+        if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful()) {
+            m_pNetworkQualityProtocolMessageHandler->checkPingSchedule(getClockService()->currentMilliseconds());
+        }
+    } catch (const std::exception& Exception) {
+        qCCritical(lcGame) << "Game session update failed:" << Exception.what();
+    }
+}
+
+TNetworkQualityMeasurement TGameserverGameSession::networkQuality() const
+{
+    if (!m_pNetworkQualityProtocolMessageHandler) {
+        return {};
+    }
+    return { m_pNetworkQualityProtocolMessageHandler->getPing(),
+        m_pNetworkQualityProtocolMessageHandler->isPingMeasured() };
+}
+
+int TGameserverGameSession::connectionState() const
+{
+    return m_pDualConnection ? static_cast<int>(m_pDualConnection->getConnectionsUsed()) : 0;
+}
+
+std::shared_ptr<zarno::authentication::TGameserverLoginProcessController>
+TGameserverGameSession::loginProcessController() const
+{
+    return m_pLoginProcessController;
+}
+
+std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler>
+TGameserverGameSession::loginProtocolMessageHandler() const
+{
+    return m_pLoginProtocolMessageHandler;
+}
+
+void TGameserverGameSession::connectToGameserver()
+{
+    m_pLoginProcessController->connectToGameserver(m_LoginInfo);
+}
+
+void TGameserverGameSession::disconnectFromGameserver()
+{
+    if (m_pProtocolServerPacketProcessor) {
+        m_pProtocolServerPacketProcessor->setStopped(true);
+    }
+    if (m_pDualConnection) {
+        m_pDualConnection->disconnectFromGameserver();
+    }
+}
+
+void TGameserverGameSession::onGameReadyForSecondaryConnection()
+{
+    m_pDualConnection->allowSecondaryConnection();
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    using zarno::authentication::TLoginProtocolMessageHandler;
+    m_pLoginProtocolMessageHandler = std::make_shared<TLoginProtocolMessageHandler>(m_pAuthenticationAndEncryptionInfo);
+    m_pNetworkQualityProtocolMessageHandler
+        = std::make_shared<zarno::network::TNetworkQualityProtocolMessageHandler>(getClockService());
+
+    const auto* pLogin = m_pLoginProtocolMessageHandler.get();
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this, &IGameSession::gameLoginWaitMessage);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, this,
+        &IGameSession::gameLoginChallengeMessage);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
+        &TGameserverGameSession::onGameReadyForSecondaryConnection);
+}
+
+void TGameserverGameSession::connectProtocolMessageHandlers()
+{
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, m_pSessiondumpRecorder.get(),
+        &zarno::sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+
+    TGameSessionBase::connectProtocolMessageHandlers();
+
+    using zarno::authentication::TLoginProtocolMessageHandler;
+    auto* pLogin = m_pLoginProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, pLogin,
+        [pLogin](const std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>& pMessage) {
+            pLogin->handleGameserverMessage(pMessage);
+        });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginErrorMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginErrorMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginWaitMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginWaitMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginAdviceMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginAdviceMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleLoginSuccessMessage(Message); });
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, pLogin,
+        [pLogin](const auto& Message) { pLogin->handleReadyForSecondaryConnectionMessage(Message); });
+    QObject::connect(
+        pLogin, &TLoginProtocolMessageHandler::sendLoginMessage, pQueue, &TProtocolMessageQueue::sendLogin);
+    QObject::connect(pLogin, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, pQueue,
+        &TProtocolMessageQueue::sendSecondaryLogin);
+
+    const auto* pGame = m_pGameProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPendingStateEnteredMessage, pGame,
+        &TGameProtocolMessageHandler::handlePendingStateEnteredMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedDeadMessage, pGame, &TGameProtocolMessageHandler::handleDeadMessage);
+    QObject::connect(
+        pGame, &TGameProtocolMessageHandler::sendEnterWorldMessage, pQueue, &TProtocolMessageQueue::sendEnterWorld);
+
+    using zarno::network::TNetworkQualityProtocolMessageHandler;
+    const auto* pQuality = m_pNetworkQualityProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPingMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handlePingMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPingBackMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pQuality,
+        &TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, pQueue,
+        &TProtocolMessageQueue::sendConnectionPingBack);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, pQueue,
+        &TProtocolMessageQueue::sendPingBack);
+    QObject::connect(
+        pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pQueue, &TProtocolMessageQueue::sendPing);
+    QObject::connect(
+        pQuality, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
+    QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
+        &IGameSession::pingTimeoutRecovered);
+
+    // The send direction of the handlers present; movement already goes out through the shared wiring.
+    const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
+    QObject::connect(
+        pEditText, &TEditTextProtocolMessageHandler::sendEditText, pQueue, &TProtocolMessageQueue::sendEditText);
+    QObject::connect(
+        pEditText, &TEditTextProtocolMessageHandler::sendEditList, pQueue, &TProtocolMessageQueue::sendEditList);
+    QObject::connect(pEditText, &TEditTextProtocolMessageHandler::sendEditGuildMessage, pQueue,
+        &TProtocolMessageQueue::sendEditGuildMessage);
+    QObject::connect(m_pCharacterTradeProtocolMessageHandler.get(),
+        &zarno::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
+        &TProtocolMessageQueue::sendCharacterTradeConfiguration);
+    using zarno::trade::TPlayerTradeProtocolMessageHandler;
+    const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendAcceptTrade, pQueue,
+        &TProtocolMessageQueue::sendAcceptTrade);
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendRejectTrade, pQueue,
+        &TProtocolMessageQueue::sendRejectTrade);
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendLookTrade, pQueue,
+        &TProtocolMessageQueue::sendLookTrade);
+    QObject::connect(m_pCyclopediaProtocolMessageHandler.get(),
+        &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser, pQueue,
+        &TProtocolMessageQueue::sendPartyHuntAnalyser);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
+        &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+    QObject::connect(
+        pGame, &TGameProtocolMessageHandler::sendInspectObject, pQueue, &TProtocolMessageQueue::sendInspectObject);
+    using TPlayerActions = TPlayerGameActionHandler;
+    const auto* pPlayerActions = m_pPlayerGameActionHandler.get();
+    QObject::connect(pPlayerActions, &TPlayerActions::sendMount, pQueue, &TProtocolMessageQueue::sendMount);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendGetOutfit, pQueue, &TProtocolMessageQueue::sendGetOutfit);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetOutfit, pQueue, &TProtocolMessageQueue::sendSetOutfit);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetCreaturePodiumConfiguration, pQueue,
+        &TProtocolMessageQueue::sendSetCreaturePodiumConfiguration);
+    QObject::connect(
+        pPlayerActions, &TPlayerActions::sendInspectPlayer, pQueue, &TProtocolMessageQueue::sendInspectPlayer);
+    QObject::connect(
+        pPlayerActions, &TPlayerActions::sendSetHirelingName, pQueue, &TProtocolMessageQueue::sendSetHirelingName);
+    QObject::connect(pPlayerActions, &TPlayerActions::sendSetTactics, pQueue, &TProtocolMessageQueue::sendSetTactics);
+    QObject::connect(m_pServerModalDialogProtocolMessageHandler.get(),
+        &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue,
+        &TProtocolMessageQueue::sendAnswerModalDialog);
+    QObject::connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+        pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    QObject::connect(m_pBugReportProtocolMessageHandler.get(),
+        &zarno::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &TProtocolMessageQueue::sendBugReport);
+    connectMovementIntentHandler();
+    QObject::connect(m_pPlayerMovementGameActionHandler.get(),
+        &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),
+        &TPlayerProtocolMessageHandler::forwardCancel);
+}
+
+void TGameserverGameSession::connectGameActionHandlers()
+{
+    TGameSessionBase::connectGameActionHandlers();
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementIntentHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
+    connectGenericGameActionHandler();
+    connectCreatureSends();
+    connectVipSends();
+    // Objects dropped onto the map move there.
+    if (m_pWorldMapGameActionHandler)
+        QObject::connect(m_pWorldMapGameActionHandler.get(),
+            &zarno::worldmap::TWorldMapGameActionHandler::sendMoveObject, m_pProtocolMessageQueue.get(),
+            &TProtocolMessageQueue::sendMoveObject);
+    connectObjectUseGameActionHandlers();
+}
+
+void TGameserverGameSession::connectObjectUseGameActionHandlers()
+{
+    using namespace zarno::input;
+    const auto pContextHelper = std::make_shared<zarno::protocol::TGameActionContextHelper>();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    m_pUseWithGameActionHandler = std::make_shared<TUseWithGameActionHandler>(pContextHelper);
+    m_pGameActionRouter->registerGameActionHandler(m_pUseWithGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pUseWithGameActionHandler);
+    QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
+        &TProtocolMessageQueue::sendUseTwoObjects);
+    QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseOnCreature, pQueue,
+        &TProtocolMessageQueue::sendUseOnCreature);
+
+    m_pGatherAllProtocolMessageHandler = std::make_shared<TGatherAllProtocolMessageHandler>(pContextHelper);
+    QObject::connect(m_pGatherAllProtocolMessageHandler.get(), &TGatherAllProtocolMessageHandler::sendGatherAll, pQueue,
+        &TProtocolMessageQueue::sendGatherAll);
+    m_pGatherAllGameActionHandler = std::make_shared<TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pGatherAllGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pGatherAllGameActionHandler);
+
+    m_pActionButtonGameActionHandler = std::make_shared<TActionButtonGameActionHandler>(
+        m_pClientOptions, m_pKeyboardShortcutHandler, m_pSpellInfoStorage);
+    m_pGameActionRouter->registerGameActionHandler(m_pActionButtonGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pActionButtonGameActionHandler);
+}
+
+void TGameserverGameSession::connectGenericGameActionHandler()
+{
+    using zarno::input::TGenericGameActionHandler;
+    m_pGenericGameActionHandler = std::make_shared<TGenericGameActionHandler>(m_pContainerStorage,
+        std::make_shared<zarno::protocol::TGameActionContextHelper>(), m_pClientOptions,
+        m_pCharacterConfigurationManager, m_pZarnoFileSystemHelper);
+    m_pGameActionRouter->registerGameActionPublisher(m_pGenericGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pGenericGameActionHandler);
+    const auto* pHandler = m_pGenericGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendToggleWrapState, pQueue,
+        &TProtocolMessageQueue::sendToggleWrapState);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendTurnObject, pQueue, &TProtocolMessageQueue::sendTurnObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendUseObject, pQueue, &TProtocolMessageQueue::sendUseObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendLook, pQueue, &TProtocolMessageQueue::sendLook);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendBrowseField, pQueue, &TProtocolMessageQueue::sendBrowseField);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendMoveObject, pQueue, &TProtocolMessageQueue::sendMoveObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendQuitGame, pQueue, &TProtocolMessageQueue::sendQuitGame);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendRequestResourceBalance, pQueue,
+        &TProtocolMessageQueue::sendRequestResourceBalance);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendTeleport, pQueue, &TProtocolMessageQueue::sendTeleport);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendConfigureShowOffSocket, pQueue,
+        &TProtocolMessageQueue::sendConfigureShowOffSocket);
+    QObject::connect(pHandler, &TGenericGameActionHandler::showCharacterSelectionDialog, this,
+        &IGameSession::showCharacterSelectionDialog);
+}
+
+} // namespace zarno::game
+
+// The generated meta-object code passes the records by value, so it is compiled here where they are complete.
+#include "moc_TGameserverGameSession.cpp"

@@ -1,0 +1,202 @@
+#include "gamewindow/container/TContainerStorageController.h"
+
+#include "container/TContainerStorage.h"
+#include "game/session/IGameSession.h"
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/container/TContainerController.h"
+#include "gamewindow/sidebars/TSidebarController.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+
+#include <exception>
+#include <utility>
+
+namespace zarno::gamewindow {
+
+namespace {
+
+// Raised during a replay: clean up as after the login ramp-up.
+constexpr int ReplayContainerCleanUpActionType = 277;
+
+} // namespace
+
+TContainerStorageController::TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
+    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem)
+    : QObject(nullptr)
+    , m_pSidebarManager(std::move(pSidebarManager))
+    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pGameWindowQuickItem(pGameWindowQuickItem)
+{
+    qRegisterMetaType<zarno::container::TContainerID>("zarno::container::TContainerID");
+    m_DisplayTimer.setSingleShot(true);
+    m_DisplayTimer.setInterval(0);
+    connect(
+        &m_DisplayTimer, &QTimer::timeout, this, &TContainerStorageController::onDisplayContainerAsynchronousTriggered);
+}
+
+TContainerStorageController::~TContainerStorageController()
+{
+    m_Connections.disconnectAll();
+    m_DisplayTimer.stop();
+    m_ContainerControllers.clear();
+}
+
+void TContainerStorageController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    m_Connections.disconnectAll();
+    m_ContainerControllers.clear();
+    m_LoginRampUpFinished = false;
+    m_pContainerStorage.reset();
+    m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession) {
+        return;
+    }
+    m_Connections.add(connect(m_pGameSession.get(), &zarno::game::IGameSession::loginRampUpFinished, this,
+        &TContainerStorageController::onLoginRampUpFinished));
+    m_pContainerStorage = m_pGameSession->getContainerStorage();
+    if (m_pContainerStorage) {
+        m_Connections.add(connect(m_pContainerStorage.get(), &zarno::container::TContainerStorage::containerUpdated,
+            this, &TContainerStorageController::onContainerUpdated));
+        m_Connections.add(connect(m_pContainerStorage.get(), &zarno::container::TContainerStorage::containerRemoved,
+            this, &TContainerStorageController::onContainerRemoved));
+    }
+}
+
+void TContainerStorageController::setAutomaticPlacementEnabled(bool Enabled)
+{
+    m_AutomaticPlacementEnabled = Enabled;
+}
+
+void TContainerStorageController::queueContainerForPlacement(zarno::container::TContainerID ContainerId)
+{
+    m_PendingDisplay.push_back(ContainerId);
+    if (!m_DisplayTimer.isActive()) {
+        m_DisplayTimer.start();
+    }
+}
+
+void TContainerStorageController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    // Reached from the action router inside QML and timer callbacks: nothing may leave this slot.
+    try {
+        if (pGameAction->type() == zarno::input::TGameActionOpenContainerInSpecificSidebar::Type) {
+            const auto* pOpen
+                = dynamic_cast<const zarno::input::TGameActionOpenContainerInSpecificSidebar*>(pGameAction.get());
+            if (pOpen != nullptr) {
+                openContainerInSidebar(pOpen->sidebarId(), pOpen->containerId());
+            }
+        } else if (pGameAction->type() == ReplayContainerCleanUpActionType) {
+            removeContainersThatAreGone();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "Containers: game action" << pGameAction->type() << "failed:" << Error.what();
+    }
+}
+
+void TContainerStorageController::onLoginRampUpFinished()
+{
+    m_LoginRampUpFinished = true;
+    removeContainersThatAreGone();
+}
+
+void TContainerStorageController::onContainerUpdated(zarno::container::TContainerID ContainerId, bool IsNewContainer)
+{
+    try {
+        const auto Found = m_ContainerControllers.find(ContainerId);
+        if (Found != m_ContainerControllers.end()) {
+            if (IsNewContainer) {
+                Found->second->showNewlyOpenedContainer();
+            }
+            return;
+        }
+        createContainerController(ContainerId);
+        if (m_LoginRampUpFinished && m_AutomaticPlacementEnabled) {
+            queueContainerForPlacement(ContainerId);
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "Containers: the widget of container" << ContainerId
+                                 << "could not be made:" << Error.what();
+    }
+}
+
+void TContainerStorageController::onContainerRemoved(zarno::container::TContainerID ContainerId)
+{
+    const auto Found = m_ContainerControllers.find(ContainerId);
+    if (Found == m_ContainerControllers.end()) {
+        return;
+    }
+    Found->second->removeThisContainersOptions();
+    m_ContainerControllers.erase(Found);
+    Q_EMIT containerRemovedFromStorage();
+}
+
+void TContainerStorageController::onDisplayContainerAsynchronousTriggered()
+{
+    if (m_PendingDisplay.empty()) {
+        return;
+    }
+    const zarno::container::TContainerID ContainerId = m_PendingDisplay.front();
+    m_PendingDisplay.pop_front();
+    const auto Found = m_ContainerControllers.find(ContainerId);
+    // A container closed before its turn has no widget left to place.
+    if (Found != m_ContainerControllers.end() && m_pSidebarManager) {
+        m_pSidebarManager->addWidgetToFreeSidebar(Found->second.get());
+    }
+    if (!m_PendingDisplay.empty() && !m_DisplayTimer.isActive()) {
+        m_DisplayTimer.start();
+    }
+}
+
+std::shared_ptr<TContainerController> TContainerStorageController::createContainerController(
+    zarno::container::TContainerID ContainerId)
+{
+    auto pController = std::make_shared<TContainerController>(ContainerId, m_pMouseControlTable, m_pClientOptions,
+        m_pGameWindowQuickItem, m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
+    m_ContainerControllers[ContainerId] = pController;
+    pController->showNewlyOpenedContainer();
+    pController->connectToGameSession(m_pGameSession);
+    connect(pController.get(), &TContainerController::publishGameAction, this,
+        &TContainerStorageController::publishGameAction);
+    return pController;
+}
+
+void TContainerStorageController::openContainerInSidebar(
+    TSidebarID SidebarId, zarno::container::TContainerID ContainerId)
+{
+    const auto Found = m_ContainerControllers.find(ContainerId);
+    const std::shared_ptr<TContainerController> pController
+        = Found != m_ContainerControllers.end() ? Found->second : createContainerController(ContainerId);
+    if (!m_pSidebarManager) {
+        return;
+    }
+    if (m_pSidebarManager->isValidSidebarId(pController->sidebarId())) {
+        for (const auto& Sidebar : m_pSidebarManager->sidebars()) {
+            if (Sidebar.second->removeWidget(pController.get())) {
+                break;
+            }
+        }
+    }
+    m_pSidebarManager->addWidgetToSidebar(SidebarId, pController.get());
+}
+
+void TContainerStorageController::removeContainersThatAreGone()
+{
+    if (!m_pContainerStorage) {
+        return;
+    }
+    for (auto It = m_ContainerControllers.begin(); It != m_ContainerControllers.end();) {
+        if (m_pContainerStorage->hasContainer(It->first)) {
+            ++It;
+            continue;
+        }
+        It->second->removeThisContainersOptions();
+        It = m_ContainerControllers.erase(It);
+    }
+}
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gamewindow/shell/TDialogControllerBase.h"
+
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearancesManager;
+}
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::game {
+class IGameSession;
+class TTraderStorage;
+} // namespace zarno::game
+
+namespace zarno::input {
+class IGameAction;
+class TMouseInputToGameActionMapper;
+} // namespace zarno::input
+
+namespace zarno::gamewindow {
+
+// The supply stash of the primary session.
+class TStashDialogController : public TDialogControllerBase
+{
+    Q_OBJECT
+
+public:
+    TStashDialogController(std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+        std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
+        std::shared_ptr<zarno::game::TTraderStorage> pTraderStorage,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    ~TStashDialogController() override;
+
+    // The primary session, or null when there is none.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<zarno::game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
+};
+
+} // namespace zarno::gamewindow

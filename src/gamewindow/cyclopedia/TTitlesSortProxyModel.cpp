@@ -1,0 +1,12 @@
+#include "gamewindow/cyclopedia/TTitlesSortProxyModel.h"
+
+namespace zarno::gamewindow {
+
+TTitlesSortProxyModel::TTitlesSortProxyModel(QObject* pParent)
+    : QSortFilterProxyModel(pParent)
+{
+}
+
+TTitlesSortProxyModel::~TTitlesSortProxyModel() = default;
+
+} // namespace zarno::gamewindow

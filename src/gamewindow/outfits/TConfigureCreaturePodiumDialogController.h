@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gamewindow/shell/TDialogControllerBase.h"
+
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearanceInstanceFactory;
+}
+
+namespace zarno::config {
+class TClientOptions;
+}
+
+namespace zarno::game {
+class IGameSession;
+}
+
+namespace zarno::input {
+class IGameAction;
+}
+
+namespace zarno::gamewindow {
+
+// Chooses the creature and look a podium shows.
+class TConfigureCreaturePodiumDialogController : public TDialogControllerBase
+{
+    Q_OBJECT
+
+public:
+    TConfigureCreaturePodiumDialogController(
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+        QObject* pParent);
+    ~TConfigureCreaturePodiumDialogController() override;
+
+    // The primary session, or null when there is none.
+    void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+
+protected:
+    void createDialogItem() override;
+
+private:
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
+};
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,105 @@
+#include "gamewindow/shell/TAboutDialogController.h"
+
+#include "gamewindow/GamewindowLogging.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "shared/crash/ClientIdentity.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+
+#include <QUrl>
+
+namespace zarno::gamewindow {
+
+namespace {
+constexpr int OpenZarnoWebsiteAction = 173;
+const char* const ClientVersion = "1.0";
+const char* const ClientBuildNumber = "";
+const char* const CopyrightPeriod = "2025-2026";
+} // namespace
+
+TAboutDialogController::TAboutDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper)
+    : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_LicensesDialog(pQmlEngine, pParentItem, nullptr)
+{
+    m_LicensesDialog.m_CloseOnButtonClick = true;
+    m_LicensesDialog.setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
+}
+
+TAboutDialogController::~TAboutDialogController() = default;
+
+QString TAboutDialogController::clientType() const
+{
+    return qtTrId("aboutdialog_clientype_regular");
+}
+
+QString TAboutDialogController::operatingSystemName() const
+{
+    switch (::shared::currentOperatingSystem()) {
+    case 1:
+        return qtTrId("aboutdialog_windows");
+    case 2:
+        return qtTrId("aboutdialog_macosx");
+    case 3:
+        return qtTrId("aboutdialog_linux");
+    default:
+        return QString();
+    }
+}
+
+QString TAboutDialogController::versionText(const QString& Version, const QString& BuildNumber)
+{
+    return BuildNumber.isEmpty() ? Version : Version + QLatin1Char('.') + BuildNumber;
+}
+
+QString TAboutDialogController::zarnoVersion() const
+{
+    return versionText(QString::fromLatin1(ClientVersion), QString::fromLatin1(ClientBuildNumber));
+}
+
+QString TAboutDialogController::copyrightPeriod() const
+{
+    return QString::fromLatin1(CopyrightPeriod);
+}
+
+void TAboutDialogController::requestClose()
+{
+    closeDialog();
+}
+
+void TAboutDialogController::requestOpenWebsite()
+{
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenZarnoWebsiteAction));
+}
+
+void TAboutDialogController::requestShowLicensesDialog()
+{
+    try {
+        const QString Texts = m_pFileSystemHelper ? m_pFileSystemHelper->getAllLicenseTexts() : QString();
+        m_LicensesDialog.showMessage(qtTrId("aboutdialog_licenses"), Texts, okMessageDialogButtons());
+    } catch (const std::exception& Error) {
+        qCWarning(lcGamewindow) << "The licence texts cannot be shown:" << Error.what();
+    }
+}
+
+void TAboutDialogController::showDialog()
+{
+    // A fresh view every time: nothing of an earlier opening stays.
+    closeDialog();
+    if (m_pQmlEngine == nullptr) {
+        return;
+    }
+    try {
+        createDialogItem();
+        TDialogControllerBase::showDialog();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The about dialog cannot be shown:" << Error.what();
+    }
+}
+
+void TAboutDialogController::createDialogItem()
+{
+    createDialogItemFromDocument(QUrl(QStringLiteral("qrc:/qml/AboutDialog.qml")));
+}
+
+} // namespace zarno::gamewindow

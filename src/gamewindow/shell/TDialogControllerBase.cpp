@@ -1,0 +1,182 @@
+#include "gamewindow/shell/TDialogControllerBase.h"
+
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+
+#include <QQuickItem>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace zarno::gamewindow {
+
+namespace {
+
+void releaseItemOfDialogBase(QQuickItem*& pItem)
+{
+    if (pItem == nullptr) {
+        return;
+    }
+    pItem->setParentItem(nullptr);
+    pItem->setParent(nullptr);
+    pItem->deleteLater();
+    pItem = nullptr;
+}
+
+} // namespace
+
+TDialogControllerBase::TDialogControllerBase(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : QObject(pParent)
+    , m_pQmlEngine(pQmlEngine)
+    , m_pParentItem(pParentItem)
+{
+}
+
+TDialogControllerBase::~TDialogControllerBase()
+{
+    destroyDialogItemOfBase();
+    // A dialog shown before its item existed has no frame for the teardown to hide; the stack must not keep a
+    // pointer to it.
+    if (const auto pStack = TDialogStackController::instance()) {
+        if (pStack->remove(this)) {
+            pStack->updateVisibility();
+        }
+    }
+}
+
+void TDialogControllerBase::showDialog()
+{
+    if (const auto pContextMenu = TContextMenuController::instance()) {
+        pContextMenu->onRequestClose();
+    }
+    if (const auto pStack = TDialogStackController::instance()) {
+        pStack->moveToTop(this);
+        pStack->updateVisibility();
+    } else if (m_pDialogFrame != nullptr) {
+        m_pDialogFrame->setVisible(true);
+        if (m_pDialogItem != nullptr) {
+            aboutToShowDialog();
+            m_pDialogItem->setVisible(true);
+            m_pDialogItem->forceActiveFocus();
+        }
+    }
+    zarno::qmlcomponents::TSoundHelperService::instance()->playSound(
+        zarno::qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
+}
+
+void TDialogControllerBase::showDialogWithView()
+{
+    if (m_pQmlEngine == nullptr) {
+        return;
+    }
+    try {
+        createDialogItem();
+        showDialog();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << metaObject()->className() << "cannot show its view:" << Error.what();
+    }
+}
+
+void TDialogControllerBase::hideDialog()
+{
+    setItemsVisible(false);
+    if (const auto pStack = TDialogStackController::instance()) {
+        pStack->remove(this);
+        pStack->updateVisibility();
+    }
+}
+
+void TDialogControllerBase::closeDialog()
+{
+    destroyDialogItem();
+    Q_EMIT dialogClosed();
+}
+
+void TDialogControllerBase::setMouseShieldVisible(bool Visible)
+{
+    if (m_pDialogFrame != nullptr && Visible != m_MouseShieldVisible) {
+        m_pDialogFrame->setProperty("mouseShieldVisible", Visible);
+        m_MouseShieldVisible = Visible;
+    }
+}
+
+bool TDialogControllerBase::isDialogOnStack() const
+{
+    const auto pStack = TDialogStackController::instance();
+    return pStack && pStack->contains(this);
+}
+
+QQuickItem* TDialogControllerBase::dialogPlaceholder() const
+{
+    return m_pDialogFrame != nullptr ? zarno::qmlcomponents::findPlaceholderItem(m_pDialogFrame) : nullptr;
+}
+
+void TDialogControllerBase::destroyDialogItem()
+{
+    destroyDialogItemOfBase();
+}
+
+void TDialogControllerBase::aboutToShowDialog() { }
+
+void TDialogControllerBase::destroyDialogItemOfBase()
+{
+    if (m_pDialogFrame == nullptr) {
+        return;
+    }
+    // Not the virtual hideDialog: the destructor runs this too.
+    TDialogControllerBase::hideDialog();
+    releaseItemOfDialogBase(m_pDialogItem);
+    releaseItemOfDialogBase(m_pDialogFrame);
+}
+
+void TDialogControllerBase::applyStackVisibility(bool OnTop)
+{
+    if (m_pDialogFrame == nullptr) {
+        return;
+    }
+    m_pDialogFrame->setVisible(OnTop);
+    if (m_pDialogItem != nullptr) {
+        if (OnTop) {
+            aboutToShowDialog();
+        }
+        m_pDialogItem->setVisible(OnTop);
+        if (OnTop) {
+            m_pDialogItem->forceActiveFocus();
+        }
+    }
+}
+
+void TDialogControllerBase::setItemsVisible(bool Visible)
+{
+    if (m_pDialogFrame != nullptr) {
+        m_pDialogFrame->setVisible(Visible);
+        if (m_pDialogItem != nullptr) {
+            m_pDialogItem->setVisible(Visible);
+        }
+    }
+}
+
+void TDialogControllerBase::createDialogItemFromDocument(const QUrl& Url)
+{
+    if (m_pDialogItem != nullptr) {
+        return;
+    }
+    if (m_pDialogFrame == nullptr) {
+        m_pDialogFrame = zarno::qmlcomponents::createMouseShield(m_pQmlEngine, m_pParentItem, this);
+        m_pDialogFrame->setVisible(false);
+        // A new frame starts with the shield state the controller last wrote.
+        m_pDialogFrame->setProperty("mouseShieldVisible", m_MouseShieldVisible);
+    }
+    m_pDialogItem = createQuickItem(Url, dialogPlaceholder(), this);
+    m_pDialogItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
+}
+
+QQuickItem* TDialogControllerBase::createQuickItem(const QUrl& Url, QQuickItem* pParentItem, QObject* pOwner)
+{
+    return zarno::qmlcomponents::createQuickItemFromUrl(Url, m_pQmlEngine, pParentItem, pOwner);
+}
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,95 @@
+#include "gamewindow/shell/TTargetSelectionController.h"
+
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "input/IGameAction.h"
+#include "input/actions/client/TGameActionSimple.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include <exception>
+
+namespace zarno::gamewindow {
+
+namespace {
+
+constexpr int StartTargetSelectionType = 77;
+constexpr int TargetSelectionFinishedType = 79;
+
+} // namespace
+
+TTargetSelectionController::TTargetSelectionController(QQuickItem* pRootItem)
+    : QObject(pRootItem)
+    , m_pEventFilter(new TTargetSelectionEventFilter(pRootItem, this))
+{
+    // The end comes after the event that caused it has been delivered.
+    connect(m_pEventFilter, &TTargetSelectionEventFilter::targetSelectionFinished, this,
+        &TTargetSelectionController::onTargetSelectionFinished, Qt::QueuedConnection);
+}
+
+TTargetSelectionController::~TTargetSelectionController()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeEventFilter(m_pEventFilter);
+    }
+}
+
+void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    try {
+        if (!pGameAction || pGameAction->type() != StartTargetSelectionType) {
+            return;
+        }
+        const auto pStack = TDialogStackController::instance();
+        if (pStack && pStack->isAnyDialogOpen()) {
+            // Whoever asked hid itself for the selection; the end action shows it again.
+            endTargetSelection();
+            return;
+        }
+        startTargetSelection();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "Starting the target selection failed:" << Error.what();
+    }
+}
+
+void TTargetSelectionController::startTargetSelection()
+{
+    if (const auto pCursor = TMouseCursorController::instance()) {
+        pCursor->setDragMode(true);
+    }
+    m_pEventFilter->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    if (!m_Selecting && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(m_pEventFilter);
+    }
+    m_Selecting = true;
+}
+
+void TTargetSelectionController::onTargetSelectionFinished()
+{
+    try {
+        // Two finishing events before the queued end arrives end the selection once.
+        if (m_Selecting) {
+            endTargetSelection();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "Ending the target selection failed:" << Error.what();
+    }
+}
+
+void TTargetSelectionController::endTargetSelection()
+{
+    if (const auto pCursor = TMouseCursorController::instance()) {
+        pCursor->setDragMode(false);
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeEventFilter(m_pEventFilter);
+    }
+    m_Selecting = false;
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(TargetSelectionFinishedType));
+}
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
+
+#include <memory>
+
+namespace zarno::input {
+class TEventFilterManager;
+}
+
+namespace zarno::gamewindow {
+
+class TClickedOutsideEventFilter;
+
+// Base of the widgets with a text field: while the field has the keyboard the game's hotkeys are off. A click
+// outside the widget, hiding it, or a dialog that wants the keyboard ends the focus.
+class TSidebarWidgetControllerWithFocusHandling : public TSidebarWidgetControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY focusChanged)
+
+public:
+    TSidebarWidgetControllerWithFocusHandling(const QUrl& QmlUrl, QQuickItem* pGameWindowQuickItem,
+        QQmlEngine* pQmlEngine, std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager);
+    ~TSidebarWidgetControllerWithFocusHandling() override;
+
+    bool hasFocus() const { return m_HasFocus; }
+
+    void hideWidget() override;
+    void showWidget() override;
+
+Q_SIGNALS:
+    void focusChanged();
+    void requestWidgetControlToTakeFocus();
+
+public Q_SLOTS:
+    void takeFocus();
+    void releaseFocus();
+
+private Q_SLOTS:
+    void onClickedOutsideOfWidget();
+    void onFocusTakenByEventFilterManager();
+
+private:
+    void setHasFocus(bool HasFocus);
+
+    TClickedOutsideEventFilter* m_pClickedOutsideEventFilter = nullptr;
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
+    bool m_HasFocus = false;
+    QMetaObject::Connection m_RequestDialogFocusConnection;
+    QMetaObject::Connection m_ReleaseDialogFocusConnection;
+};
+
+} // namespace zarno::gamewindow

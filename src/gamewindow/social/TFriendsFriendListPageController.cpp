@@ -1,0 +1,12 @@
+#include "gamewindow/social/TFriendsFriendListPageController.h"
+
+namespace zarno::gamewindow {
+
+TFriendsFriendListPageController::TFriendsFriendListPageController(QObject* pParent)
+    : IDialogTabPage(pParent)
+{
+}
+
+TFriendsFriendListPageController::~TFriendsFriendListPageController() = default;
+
+} // namespace zarno::gamewindow

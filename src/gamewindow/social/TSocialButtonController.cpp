@@ -1,0 +1,89 @@
+#include "gamewindow/social/TSocialButtonController.h"
+
+#include "game/session/IGameSession.h"
+#include "gamewindow/social/TSocialDialogController.h"
+#include "input/actions/social/TGameActionOpenSocialDialog.h"
+
+namespace zarno::gamewindow {
+
+TSocialButtonController::TSocialButtonController(std::shared_ptr<TSocialDialogController> pSocialDialog)
+    : QObject(nullptr)
+    , m_pSocialDialog(std::move(pSocialDialog))
+{
+}
+
+TSocialButtonController::~TSocialButtonController()
+{
+    m_Connections.disconnectAll();
+}
+
+void TSocialButtonController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    // An open dialog shows what the highlight pointed at; a closed one leaves nothing of the old session to see.
+    if (m_HighlightReason != None && !isDialogOpen()) {
+        m_HighlightReason = None;
+        Q_EMIT changed();
+    }
+    m_Connections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TSocialButtonController::onSocialButtonClicked()
+{
+    int Page = JoinTeamPage;
+    switch (m_HighlightReason) {
+    case FriendInvite:
+        Page = InvitesPage;
+        break;
+    case Friendship:
+        Page = FriendListPage;
+        break;
+    case OwnTeamUpdate:
+        Page = AssembleTeamPage;
+        break;
+    case TeamListUpdate:
+    case None:
+        break;
+    }
+    if (m_HighlightReason != None && !isDialogOpen()) {
+        m_HighlightReason = None;
+        Q_EMIT changed();
+    }
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenSocialDialog>(Page));
+}
+
+void TSocialButtonController::onFriendsInviteReceived()
+{
+    highlightFor(FriendInvite);
+}
+
+void TSocialButtonController::onFriendshipEstablishedReceived()
+{
+    highlightFor(Friendship);
+}
+
+void TSocialButtonController::onOwnTeamUpdateAvailable()
+{
+    highlightFor(OwnTeamUpdate);
+}
+
+void TSocialButtonController::onTeamLisUpdateAvailable()
+{
+    highlightFor(TeamListUpdate);
+}
+
+bool TSocialButtonController::isDialogOpen() const
+{
+    return m_pSocialDialog && m_pSocialDialog->isDialogOnStack();
+}
+
+void TSocialButtonController::highlightFor(EHighlightReason Reason)
+{
+    if (Reason == m_HighlightReason || isDialogOpen()) {
+        return;
+    }
+    m_HighlightReason = Reason;
+    Q_EMIT changed();
+}
+
+} // namespace zarno::gamewindow

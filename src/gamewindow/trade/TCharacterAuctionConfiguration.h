@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gamewindow/cyclopedia/TItemHighlightsSortProxyModel.h"
+#include "gamewindow/cyclopedia/TTextualHighlightsSortProxyModel.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace zarno::gamewindow {
+
+// The auction the player prepares: starting bid, end and the picked highlights. The two sets are shared with the
+// highlight proxies, which hide or show the picked rows.
+class TCharacterAuctionConfiguration : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
+    Q_PROPERTY(int minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
+    Q_PROPERTY(
+        int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
+    Q_PROPERTY(int selectedHighlightCount READ selectedHighlightCount NOTIFY selectedHighlightsChanged)
+    Q_PROPERTY(int selectedItemCount READ selectedItemCount NOTIFY selectedItemsChanged)
+    Q_PROPERTY(int minimumAuctionEndTimestamp READ minimumAuctionEndTimestamp NOTIFY configurationChanged)
+    Q_PROPERTY(int maximumAuctionEndTimestamp READ maximumAuctionEndTimestamp NOTIFY configurationChanged)
+
+public:
+    explicit TCharacterAuctionConfiguration(QObject* pParent = nullptr);
+    ~TCharacterAuctionConfiguration() override;
+
+    int minimumBid() const { return m_MinimumBid; }
+    void setMinimumBid(int MinimumBid);
+    int minimumMinimumBid() const { return m_MinimumMinimumBid; }
+    int auctionEndTimestamp() const { return m_AuctionEnd; }
+    void setAuctionEndTimestamp(int AuctionEnd);
+    int selectedHighlightCount() const { return static_cast<int>(m_pSelectedHighlights->size()); }
+    int selectedItemCount() const { return static_cast<int>(m_pSelectedItems->size()); }
+    int minimumAuctionEndTimestamp() const { return m_MinimumAuctionEnd; }
+    int maximumAuctionEndTimestamp() const { return m_MaximumAuctionEnd; }
+
+    // Silent setters for the dialog controller, which announces its changes itself.
+    void storeMinimumBid(qint32 Value) { m_MinimumBid = Value; }
+    void storeMinimumMinimumBid(qint32 Value) { m_MinimumMinimumBid = Value; }
+    void storeAuctionEnd(qint32 Value) { m_AuctionEnd = Value; }
+    void storeAuctionEndRange(qint32 Minimum, qint32 Maximum)
+    {
+        m_MinimumAuctionEnd = Minimum;
+        m_MaximumAuctionEnd = Maximum;
+    }
+
+    const std::shared_ptr<TTextualHighlightsSortProxyModel::TSelectedHighlights>& selectedHighlights() const
+    {
+        return m_pSelectedHighlights;
+    }
+    const std::shared_ptr<TItemHighlightsSortProxyModel::TSelectedItems>& selectedItems() const
+    {
+        return m_pSelectedItems;
+    }
+
+Q_SIGNALS:
+    void configurationChanged();
+    void selectedHighlightsChanged();
+    void selectedItemsChanged();
+
+private:
+    qint32 m_MinimumBid = 0;
+    qint32 m_MinimumMinimumBid = 0;
+    qint32 m_AuctionEnd = 0;
+    qint32 m_MinimumAuctionEnd = 0;
+    qint32 m_MaximumAuctionEnd = 0;
+    std::shared_ptr<TTextualHighlightsSortProxyModel::TSelectedHighlights> m_pSelectedHighlights;
+    std::shared_ptr<TItemHighlightsSortProxyModel::TSelectedItems> m_pSelectedItems;
+};
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "input/actions/client/TGameActionSimple.h"
+
+#include <QString>
+
+namespace zarno::input {
+
+// Save a text to a file the user picks.
+class TGameActionSaveTextToFile : public gameactions::TGameActionSimple
+{
+public:
+    static constexpr int Type = 282;
+
+    TGameActionSaveTextToFile(const QString& Text, const QString& FileName)
+        : gameactions::TGameActionSimple(Type)
+        , m_Text(Text)
+        , m_FileName(FileName)
+    {
+    }
+
+    const QString& text() const { return m_Text; }
+    const QString& fileName() const { return m_FileName; }
+
+private:
+    QString m_Text;
+    QString m_FileName;
+};
+
+} // namespace zarno::input

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "input/actions/client/TGameActionSimple.h"
+#include "sound/TSoundTriggerData.h"
+
+#include <QtGlobal>
+
+namespace zarno::input {
+
+// Play a sound of the sound catalogue.
+class TGameActionSoundTrigger : public gameactions::TGameActionSimple
+{
+public:
+    static constexpr int Type = 298;
+
+    explicit TGameActionSoundTrigger(const zarno::sound::TSoundTriggerData& SoundTriggerData)
+        : gameactions::TGameActionSimple(Type)
+        , m_SoundTriggerData(SoundTriggerData)
+    {
+    }
+
+    // An interface sound without a source.
+    explicit TGameActionSoundTrigger(qint32 SoundId)
+        : TGameActionSoundTrigger(zarno::sound::TSoundTriggerData {
+            zarno::sound::TSoundTriggerData::InterfaceSoundKind, SoundId, QVariant(), 0 })
+    {
+    }
+
+    qint32 soundId() const { return m_SoundTriggerData.soundId; }
+    const zarno::sound::TSoundTriggerData& soundTriggerData() const { return m_SoundTriggerData; }
+
+private:
+    zarno::sound::TSoundTriggerData m_SoundTriggerData;
+};
+
+} // namespace zarno::input

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "input/contexts/IGameActionContext.h"
+#include "input/actions/client/TGameActionSimple.h"
+
+#include <QtGlobal>
+#include <memory>
+
+namespace zarno::input {
+
+// Stow an amount of a stack in the stash.
+class TGameActionStashStowStack : public gameactions::TGameActionSimple
+{
+public:
+    static constexpr int Type = 266;
+
+    TGameActionStashStowStack(const std::shared_ptr<IGameActionContext>& LocationContext,
+        const std::shared_ptr<IGameActionContext>& ObjectContext, qint32 Amount)
+        : gameactions::TGameActionSimple(Type)
+        , m_LocationContext(LocationContext)
+        , m_ObjectContext(ObjectContext)
+        , m_Amount(Amount)
+    {
+    }
+
+    const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
+    const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
+    qint32 amount() const { return m_Amount; }
+
+private:
+    std::shared_ptr<IGameActionContext> m_LocationContext;
+    std::shared_ptr<IGameActionContext> m_ObjectContext;
+    qint32 m_Amount;
+};
+
+} // namespace zarno::input

@@ -1,0 +1,54 @@
+#include "input/handlers/TGenericChatGameActionProvider.h"
+
+#include "chat/TChatChannelStorage.h"
+#include "chat/TWhiteBlacklist.h"
+#include "creatures/EmptyVipEntry.h"
+#include "creatures/TVipData.h"
+#include "creatures/TVipStorage.h"
+#include "input/actions/social/TGameActionAddNewVip.h"
+#include "input/actions/chat/TGameActionIgnoreName.h"
+#include "input/actions/chat/TGameActionInvitePlayerToPrivateChatChannel.h"
+#include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
+#include "input/actions/player/TGameActionReportCharacter.h"
+#include "input/actions/chat/TGameActionUnignoreName.h"
+
+namespace zarno::input {
+
+TGenericChatGameActionProvider::TGenericChatGameActionProvider(
+    std::shared_ptr<zarno::chat::TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<zarno::creatures::TVipStorage> pVipStorage)
+    : m_pChatChannelStorage(std::move(pChatChannelStorage))
+    , m_pVipStorage(std::move(pVipStorage))
+{
+}
+
+TGenericChatGameActionProvider::~TGenericChatGameActionProvider() = default;
+
+void TGenericChatGameActionProvider::setIgnoreList(std::shared_ptr<zarno::chat::TWhiteBlacklist> pIgnoreList)
+{
+    m_pIgnoreList = std::move(pIgnoreList);
+}
+
+void TGenericChatGameActionProvider::addNameActions(
+    std::vector<std::shared_ptr<IGameAction>>& Actions, const QString& Name) const
+{
+    Actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(Name));
+    if (m_pChatChannelStorage) {
+        if (const auto ChannelId = m_pChatChannelStorage->ownPrivateChannelId()) {
+            Actions.push_back(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(*ChannelId, Name));
+        }
+    }
+    Actions.push_back(std::make_shared<TGameActionReportCharacter>(149, Name));
+    if (m_pIgnoreList) {
+        if (m_pIgnoreList->isNameOnList(Name)) {
+            Actions.push_back(std::make_shared<TGameActionUnignoreName>(Name));
+        } else {
+            Actions.push_back(std::make_shared<TGameActionIgnoreName>(Name));
+        }
+    }
+    if (!m_pVipStorage || zarno::creatures::isEmptyVipEntry(m_pVipStorage->getVipDataByName(Name))) {
+        Actions.push_back(std::make_shared<TGameActionAddNewVip>(Name));
+    }
+}
+
+} // namespace zarno::input

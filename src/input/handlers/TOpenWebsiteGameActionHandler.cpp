@@ -1,0 +1,128 @@
+#include "input/handlers/TOpenWebsiteGameActionHandler.h"
+
+#include "config/TZarnoConfig.h"
+#include "input/InputLogging.h"
+#include "input/actions/client/TGameActionOpenGetPremiumUrl.h"
+#include "input/actions/client/TGameActionOpenSurveyUrl.h"
+#include "input/actions/client/TGameActionOpenUrl.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+
+namespace zarno::input {
+
+namespace {
+
+// The pages that are only their configured address.
+const char* websiteKeyOfActionType(int Type)
+{
+    switch (Type) {
+    case 172:
+        return "zarnoStoreGetCoinsUrl";
+    case 173:
+        return "zarnoPageUrl";
+    case 174:
+        return "createAccountUrl";
+    case 175:
+        return "accessAccountUrl";
+    case 176:
+        return "halvornUrl";
+    case 177:
+        return "manualUrl";
+    case 178:
+        return "faqUrl";
+    case 180:
+        return "lostAccountUrl";
+    case 181:
+        return "premiumFeaturesUrl";
+    case 182:
+        return "twitchZarnoUrl";
+    case 183:
+        return "youTubeZarnoUrl";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+    : m_pConfig(std::move(pConfig))
+{
+}
+
+TOpenWebsiteGameActionHandler::~TOpenWebsiteGameActionHandler() = default;
+
+void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    const int Type = pGameAction->type();
+    if (Type == TGameActionOpenGetPremiumUrl::Type) {
+        handleOpenGetPremiumUrlGameAction(std::dynamic_pointer_cast<TGameActionOpenGetPremiumUrl>(pGameAction));
+    } else if (Type == TGameActionOpenSurveyUrl::Type) {
+        handleOpenSurveyUrlGameAction(std::dynamic_pointer_cast<TGameActionOpenSurveyUrl>(pGameAction));
+    } else if (Type == TGameActionOpenUrl::Type) {
+        if (const auto pOpenUrl = std::dynamic_pointer_cast<TGameActionOpenUrl>(pGameAction)) {
+            openGivenAddress(pOpenUrl->url());
+        }
+    } else if (const char* Key = websiteKeyOfActionType(Type)) {
+        openLater(QUrl(configuredAddress(QString::fromLatin1(Key)), QUrl::TolerantMode));
+    }
+}
+
+void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
+    std::shared_ptr<zarno::input::TGameActionOpenGetPremiumUrl> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    // The configured address ends in an open query value that the number completes.
+    openLater(QUrl(configuredAddress(QStringLiteral("getPremiumUrl")) + QString::number(pGameAction->source()),
+        QUrl::TolerantMode));
+}
+
+void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
+    std::shared_ptr<zarno::input::TGameActionOpenSurveyUrl> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    // The token comes from the server: encoded, it cannot add parameters or leave the query.
+    const QString Token = QString::fromLatin1(QUrl::toPercentEncoding(pGameAction->token()));
+    openLater(QUrl(configuredAddress(QStringLiteral("limesurveyUrl")) + QString::number(pGameAction->surveyId())
+            + QStringLiteral("/lang-en?token=") + Token,
+        QUrl::TolerantMode));
+}
+
+QString TOpenWebsiteGameActionHandler::configuredAddress(const QString& Key) const
+{
+    const QUrl Url = m_pConfig
+        ? m_pConfig->getWebsiteUrl(Key)
+        : (Key == QLatin1String("halvornUrl") ? QUrl() : QUrl(zarno::config::TZarnoConfig::ProductHomePage));
+    return Url.toString(QUrl::FullyEncoded);
+}
+
+void TOpenWebsiteGameActionHandler::openGivenAddress(const QString& Address)
+{
+    // The address comes from web-served rich text: only web pages may be opened, never a local file or program.
+    const QUrl Url(Address, QUrl::TolerantMode);
+    const QString Scheme = Url.scheme().toLower();
+    if (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) {
+        qCWarning(lcInput) << "Not opening an address that is no web page; its length:" << Address.size();
+        return;
+    }
+    openLater(Url);
+}
+
+void TOpenWebsiteGameActionHandler::openLater(const QUrl& Url)
+{
+    if (Url.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [Url]() { QDesktopServices::openUrl(Url); });
+}
+
+} // namespace zarno::input

@@ -1,0 +1,119 @@
+#include "input/keyboard/TMouseControlTable.h"
+
+#include "input/GameActionSelection.h"
+#include "input/IGameAction.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarno::input {
+
+namespace {
+
+constexpr quint8 MOUSE_TABLE_CLASSIC_SCHEME = 1;
+constexpr int MOUSE_TABLE_LEFT = 1;
+constexpr int MOUSE_TABLE_RIGHT = 2;
+constexpr int MOUSE_TABLE_SHIFT = 0x02000000;
+constexpr int MOUSE_TABLE_QUICK_LOOT = 12;
+constexpr int MOUSE_TABLE_USE = 3;
+
+std::vector<TMouseActionBinding>::iterator findMouseTableEntry(
+    std::vector<TMouseActionBinding>& Entries, int View, int Button, int Modifiers)
+{
+    return std::find_if(Entries.begin(), Entries.end(), [&](const TMouseActionBinding& Entry) {
+        return Entry.view == View && Entry.button == Button && Entry.modifiers == Modifiers;
+    });
+}
+
+// Quick loot on the right button: after use on the map, Shift+right becomes use, and container slots keep the
+// plain right-click list.
+void applyRightButtonLoot(std::vector<TMouseActionBinding>& Entries)
+{
+    const auto RightClick = findMouseTableEntry(Entries, 0, MOUSE_TABLE_RIGHT, 0);
+    std::vector<int> UnadjustedRightClick;
+    if (RightClick != Entries.end()) {
+        UnadjustedRightClick = RightClick->actions;
+        auto& Actions = RightClick->actions;
+        const auto Use = std::find(Actions.begin(), Actions.end(), MOUSE_TABLE_USE);
+        Actions.insert(Use == Actions.end() ? Actions.end() : Use + 1, MOUSE_TABLE_QUICK_LOOT);
+    }
+    const auto ShiftRight = findMouseTableEntry(Entries, 0, MOUSE_TABLE_RIGHT, MOUSE_TABLE_SHIFT);
+    if (ShiftRight != Entries.end()) {
+        ShiftRight->actions = { 3, 5, 4, 26, 27, 157 };
+    }
+    const TMouseActionBinding SlotRightClick { 3, MOUSE_TABLE_RIGHT, 0, { 33, 34, 3, 5, 4, 26, 27, 157 } };
+    const auto SlotLeftClick = findMouseTableEntry(Entries, 3, MOUSE_TABLE_LEFT, 0);
+    Entries.insert(SlotLeftClick, SlotRightClick);
+}
+
+void applyLeftButtonLoot(std::vector<TMouseActionBinding>& Entries)
+{
+    const auto LeftClick = findMouseTableEntry(Entries, 0, MOUSE_TABLE_LEFT, 0);
+    if (LeftClick != Entries.end()) {
+        LeftClick->actions.insert(LeftClick->actions.begin(), MOUSE_TABLE_QUICK_LOOT);
+    }
+    const auto ShiftRight = findMouseTableEntry(Entries, 0, MOUSE_TABLE_RIGHT, MOUSE_TABLE_SHIFT);
+    if (ShiftRight != Entries.end()) {
+        Entries.erase(ShiftRight);
+    }
+}
+
+} // namespace
+
+void TMouseControlTable::registerScheme(quint8 Scheme, std::vector<TMouseActionBinding> Entries)
+{
+    const auto Inserted = m_schemes.emplace(Scheme, std::move(Entries));
+    if (Inserted.second && m_activeEntries.empty()) {
+        m_currentScheme = Scheme;
+        m_activeEntries = Inserted.first->second;
+    }
+}
+
+void TMouseControlTable::selectScheme(quint8 Scheme)
+{
+    const auto Found = m_schemes.find(Scheme);
+    if (Found == m_schemes.end()) {
+        throw std::out_of_range("invalid map<K, T> key");
+    }
+    m_currentScheme = Scheme;
+    m_activeEntries = Found->second;
+}
+
+void TMouseControlTable::applyLootScheme(int LootScheme)
+{
+    if (m_currentScheme != MOUSE_TABLE_CLASSIC_SCHEME) {
+        return;
+    }
+    std::vector<TMouseActionBinding> Entries = m_schemes.at(MOUSE_TABLE_CLASSIC_SCHEME);
+    if (LootScheme == 0) {
+        applyRightButtonLoot(Entries);
+    } else if (LootScheme == 2) {
+        applyLeftButtonLoot(Entries);
+    }
+    m_activeEntries = std::move(Entries);
+}
+
+std::vector<int> TMouseControlTable::findMouseBoundActions(int View, int Button, int Modifiers) const
+{
+    const TMouseActionBinding* pGeneric = nullptr;
+    for (const TMouseActionBinding& Entry : m_activeEntries) {
+        if ((Entry.view != 0 && Entry.view != View) || Entry.button != Button
+            || (Entry.modifiers != MOUSE_BINDING_ANY_MODIFIERS && Entry.modifiers != Modifiers)) {
+            continue;
+        }
+        if (Entry.view != 0) {
+            return Entry.actions;
+        }
+        pGeneric = &Entry;
+    }
+    return pGeneric == nullptr ? std::vector<int>() : pGeneric->actions;
+}
+
+std::shared_ptr<IGameAction> TMouseControlTable::firstAvailableMouseBoundAction(
+    int View, int Button, int Modifiers, const std::vector<std::shared_ptr<IGameAction>>& OfferedActions) const
+{
+    const auto Selected = selectGameActionsByType(OfferedActions, findMouseBoundActions(View, Button, Modifiers));
+    return Selected.empty() ? nullptr : Selected.front();
+}
+
+} // namespace zarno::input

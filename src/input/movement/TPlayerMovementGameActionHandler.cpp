@@ -1,0 +1,109 @@
+#include "input/movement/TPlayerMovementGameActionHandler.h"
+
+#include "input/actions/player/TGameActionCreature.h"
+#include "input/actions/player/TGameActionPlayerMovementIntent.h"
+#include "input/actions/objects/TGameActionPlayerTradeItem.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionUse.h"
+#include "input/actions/objects/TGameActionUseWith.h"
+#include "input/movement/TPlayerMovementIntent.h"
+#include "input/movement/TPlayerMovementIntentHandler.h"
+
+namespace zarno::input {
+
+namespace {
+
+// A map field with a stack position: the thing lies on the map.
+constexpr int MovementHandlerMapFieldContext = 11;
+
+bool movementHandlerOnMap(const std::shared_ptr<IGameActionContext>& pContext)
+{
+    return pContext && pContext->contextType() == MovementHandlerMapFieldContext;
+}
+
+} // namespace
+
+TPlayerMovementGameActionHandler::TPlayerMovementGameActionHandler(
+    std::shared_ptr<TPlayerMovementIntentHandler> pMovementIntentHandler)
+    : m_pMovementIntentHandler(std::move(pMovementIntentHandler))
+{
+}
+
+TPlayerMovementGameActionHandler::~TPlayerMovementGameActionHandler() = default;
+
+void TPlayerMovementGameActionHandler::handleUseAction(const std::shared_ptr<TGameActionUse>& pAction)
+{
+    if (pAction && movementHandlerOnMap(pAction->locationContext())) {
+        stopWalk();
+    }
+}
+
+void TPlayerMovementGameActionHandler::handleUseWithAction(const std::shared_ptr<TGameActionUseWith>& pAction)
+{
+    // Still waiting for its target: nothing is used yet.
+    if (!pAction || !pAction->targetLocationContext() || !pAction->targetObjectContext()) {
+        return;
+    }
+    if (movementHandlerOnMap(pAction->locationContext()) || movementHandlerOnMap(pAction->targetLocationContext())) {
+        stopWalk();
+    }
+}
+
+void TPlayerMovementGameActionHandler::stopWalk()
+{
+    if (m_pMovementIntentHandler) {
+        m_pMovementIntentHandler->clearWalk();
+    }
+}
+
+void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    if (!pGameAction) {
+        return;
+    }
+    switch (pGameAction->type()) {
+    case 3:
+    case 26:
+    case 27:
+        handleUseAction(std::dynamic_pointer_cast<TGameActionUse>(pGameAction));
+        break;
+    case 4:
+        handleUseWithAction(std::dynamic_pointer_cast<TGameActionUseWith>(pGameAction));
+        break;
+    case 33: // attack
+    case 35: // follow
+        stopWalk();
+        break;
+    case TGameActionPlayerMovementIntent::Type: {
+        const auto pAction = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(pGameAction);
+        if (!pAction || !pAction->intent()) {
+            break;
+        }
+        const int Kind = pAction->intentKind();
+        if (Kind == TPlayerMovementIntent::TargetCoordinate || Kind == TPlayerMovementIntent::Direction) {
+            // The player starts to walk: the views may drop chase mode, and following ends.
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(146));
+            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(36, 0));
+        }
+        if (m_pMovementIntentHandler) {
+            m_pMovementIntentHandler->setIntent(pAction->intent());
+        }
+        break;
+    }
+    case TGameActionPlayerTradeItem::Type: {
+        const auto pAction = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(pGameAction);
+        if (pAction && pAction->creatureId() != 0) {
+            stopWalk();
+        }
+        break;
+    }
+    case 188: // stop
+        stopWalk();
+        Q_EMIT sendCancel();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace zarno::input

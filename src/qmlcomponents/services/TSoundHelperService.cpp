@@ -1,0 +1,25 @@
+#include "qmlcomponents/services/TSoundHelperService.h"
+
+#include "input/actions/client/TGameActionSoundTrigger.h"
+
+namespace zarno::qmlcomponents {
+
+std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
+{
+    static const std::shared_ptr<TSoundHelperService> pInstance(new TSoundHelperService());
+    return pInstance;
+}
+
+void TSoundHelperService::playSound(ESound Sound)
+{
+    zarno::sound::TSoundTriggerData Data;
+    Data.soundId = static_cast<int>(Sound);
+    playSound(Data);
+}
+
+void TSoundHelperService::playSound(zarno::sound::TSoundTriggerData Sound)
+{
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(Sound));
+}
+
+} // namespace zarno::qmlcomponents

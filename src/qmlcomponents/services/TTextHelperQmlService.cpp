@@ -1,0 +1,131 @@
+#include "qmlcomponents/services/TTextHelperQmlService.h"
+
+#include "gamewindow/shell/NumberSearchTexts.h"
+#include "shared/text/DateTimeFormatting.h"
+#include "shared/text/DurationFormatting.h"
+#include "shared/text/RichTextMarkup.h"
+#include "shared/text/WordCapitalization.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace zarno::qmlcomponents {
+
+namespace {
+
+const QChar MultiStringSeparator(0x9C);
+
+QString zeroFilledOfTextHelper(qlonglong Number)
+{
+    return QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TTextHelperQmlService::TTextHelperQmlService(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+TTextHelperQmlService::~TTextHelperQmlService() = default;
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Number) const
+{
+    return zarno::gamewindow::formatGroupedI64(Number);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+    qlonglong Number) const
+{
+    return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(Number, false);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+    qlonglong Number, bool WithPlusForPositiveValues) const
+{
+    return zarno::gamewindow::makeNumberSearchTextI64(Number, WithPlusForPositiveValues);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
+{
+    return QStringList { zarno::gamewindow::formatGroupedI64(Number), QString::number(Number),
+        QString::number(Number / 1000) + QLatin1Char('k'), QString::number(Number / 1000000) + QStringLiteral("kk") }
+        .join(MultiStringSeparator);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
+{
+    // Unsigned, since the most negative number has no positive counterpart.
+    const quint64 Magnitude = Number < 0 ? 0 - static_cast<quint64>(Number) : static_cast<quint64>(Number);
+    if (Magnitude >= 1000000) {
+        return zarno::gamewindow::formatGroupedI64(Number / 1000000) + QStringLiteral(" kk");
+    }
+    if (Magnitude >= 10000) {
+        return zarno::gamewindow::formatGroupedI64(Number / 1000) + QStringLiteral(" k");
+    }
+    return zarno::gamewindow::formatGroupedI64(Number);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+    int Seconds) const
+{
+    return zarno::shared::formatDuration(Seconds);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong Seconds) const
+{
+    return QStringLiteral("%1:%2").arg(
+        zarno::shared::formatHoursMinutes(Seconds), zeroFilledOfTextHelper(Seconds % 60));
+}
+
+QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong Seconds) const
+{
+    if (Seconds < 60) {
+        return qtTrId("time_less_than_one_minute");
+    }
+    return qtTrId("time_minutes").arg((Seconds + 30) / 60);
+}
+
+QString TTextHelperQmlService::capitalizeEachWordInString(QString Text) const
+{
+    return zarno::shared::capitalizeWords(Text);
+}
+
+QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(QString TextWithColorCodings) const
+{
+    zarno::shared::replaceColorCodings(TextWithColorCodings, [](const QColor& Color, const QString& Text) {
+        return zarno::shared::FONT_COLOR_OPENING_TAG.arg(Color.name()) + Text + zarno::shared::FONT_COLOR_CLOSING_TAG;
+    });
+    return TextWithColorCodings;
+}
+
+QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
+{
+    return zarno::shared::formatTimestamp(static_cast<quint32>(Timestamp), WithSeconds);
+}
+
+QString TTextHelperQmlService::formatDateTime(int Timestamp) const
+{
+    return formatDateTime(Timestamp, true);
+}
+
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const
+{
+    const QDateTime Time = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(Timestamp), Qt::UTC);
+    return zarno::shared::formatServerDateTime(Time, WithSeconds);
+}
+
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp) const
+{
+    return formatDateTimeWithTimeZoneBerlin(Timestamp, false);
+}
+
+QString TTextHelperQmlService::createQmlMultiString(QString LongString, QString ShortString) const
+{
+    return LongString + MultiStringSeparator + ShortString;
+}
+
+} // namespace zarno::qmlcomponents

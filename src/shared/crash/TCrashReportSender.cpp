@@ -1,0 +1,88 @@
+#include "shared/crash/TCrashReportSender.h"
+
+#include "shared/SharedLogging.h"
+#include "shared/crash/TCrashReportData.h"
+
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace shared {
+
+namespace {
+
+QByteArray percentEncoded(const QString& Text)
+{
+    return QUrl::toPercentEncoding(Text);
+}
+
+QHttpPart filePart(const QByteArray& Name, const QString& Path, const QByteArray& Data)
+{
+    QHttpPart Part;
+    Part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    Part.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QByteArrayLiteral("form-data; name=\"") + Name + QByteArrayLiteral("\"; filename=\"")
+            + percentEncoded(QFileInfo(Path).fileName()) + QByteArrayLiteral("\""));
+    Part.setBody(Data);
+    return Part;
+}
+
+} // namespace
+
+TCrashReportSender::TCrashReportSender(
+    const QString& DumpFilePath, const QString& SessionFilePath, std::shared_ptr<TCrashReportData> pReportData)
+    : QObject(nullptr)
+    , m_DumpFilePath(DumpFilePath)
+    , m_SessionFilePath(SessionFilePath)
+    , m_pReportData(std::move(pReportData))
+{
+    connect(&m_NetworkAccessManager, &QNetworkAccessManager::finished, this,
+        &TCrashReportSender::onCrashReportSendingFinished);
+}
+
+TCrashReportSender::~TCrashReportSender() = default;
+
+void TCrashReportSender::send(
+    const QUrl& Url, bool IncludeDumpFiles, const QByteArray& DumpData, const QByteArray& SessionData)
+{
+    if (m_pMultiPart) {
+        // The body in flight must live until its reply has finished; the client sends one report per sender.
+        qCWarning(lcShared) << "A crash report upload is already under way.";
+        return;
+    }
+    auto pMultiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    if (IncludeDumpFiles) {
+        pMultiPart->append(filePart(QByteArrayLiteral("minidump"), m_DumpFilePath, DumpData));
+        if (!SessionData.isEmpty()) {
+            pMultiPart->append(filePart(QByteArrayLiteral("sessiondump"), m_SessionFilePath, SessionData));
+        }
+    }
+    const QMap<QString, QString> Fields = m_pReportData ? m_pReportData->toMap() : QMap<QString, QString>();
+    for (auto It = Fields.begin(); It != Fields.end(); ++It) {
+        QHttpPart Part;
+        Part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
+        Part.setHeader(QNetworkRequest::ContentDispositionHeader,
+            QByteArrayLiteral("form-data; name=\"") + percentEncoded(It.key()) + QByteArrayLiteral("\""));
+        Part.setBody(It.value().toUtf8());
+        pMultiPart->append(Part);
+    }
+    m_pMultiPart = std::move(pMultiPart);
+    m_NetworkAccessManager.post(QNetworkRequest(Url), m_pMultiPart.get());
+}
+
+void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServerReply)
+{
+    m_pMultiPart.reset();
+    if (pServerReply->error() != QNetworkReply::NoError) {
+        // Qt's error text quotes the server's reason phrase; only the numbers are ours to log.
+        qCCritical(lcShared).noquote()
+            << QStringLiteral("Uploading crash report failed: network error %1, HTTP status %2")
+                   .arg(static_cast<int>(pServerReply->error()))
+                   .arg(pServerReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    }
+    const_cast<QNetworkReply*>(pServerReply)->deleteLater();
+}
+
+} // namespace shared

@@ -1,0 +1,229 @@
+#include "shared/io/TIODeviceReader.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace zarno::shared {
+
+namespace {
+
+[[noreturn]] void throwShortage(qint64 Count, qint64 Position)
+{
+    throw std::runtime_error(
+        QStringLiteral("not enough bytes (%1) available at position %2").arg(Count).arg(Position).toStdString());
+}
+
+} // namespace
+
+TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_ptr<QIODevice> pDevice)
+    : m_pDevice(std::move(pDevice))
+    , m_ByteOrder(ByteOrder)
+{
+    if (!m_pDevice) {
+        throw std::invalid_argument("TIODeviceReader needs a device");
+    }
+    m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
+}
+
+TIODeviceReader::~TIODeviceReader()
+{
+    if (m_OpenedHere && m_pDevice->isOpen()) {
+        m_pDevice->close();
+    }
+    m_pDevice.reset();
+}
+
+bool TIODeviceReader::isOpen() const
+{
+    return m_pDevice->isOpen();
+}
+
+bool TIODeviceReader::open(QIODevice::OpenMode Mode)
+{
+    m_OpenedHere = true;
+    return m_pDevice->open(Mode);
+}
+
+void TIODeviceReader::close()
+{
+    m_pDevice->close();
+}
+
+void TIODeviceReader::readExactly(void* pTarget, quint32 Count)
+{
+    auto* pBytes = static_cast<char*>(pTarget);
+    // Asked on every read: a file becomes sequential only once it is open on a pipe.
+    if (m_pDevice->isSequential()) {
+        // What a socket or pipe has handed out cannot be put back: check first.
+        ensureAvailable(Count);
+        if (m_pDevice->read(pBytes, Count) != Count) {
+            throwShortage(Count, pos());
+        }
+        return;
+    }
+    // A random-access device can step back, so the read itself is the check; this keeps field reads cheap.
+    const qint64 Read = m_pDevice->read(pBytes, Count);
+    if (Read != Count) {
+        if (Read > 0) {
+            m_pDevice->seek(m_pDevice->pos() - Read);
+        }
+        throwShortage(Count, pos());
+    }
+}
+
+template <typename TValue> TValue TIODeviceReader::readValue()
+{
+    uchar Bytes[sizeof(TValue)];
+    readExactly(Bytes, sizeof(TValue));
+    return m_ByteOrder == QDataStream::LittleEndian ? qFromLittleEndian<TValue>(Bytes) : qFromBigEndian<TValue>(Bytes);
+}
+
+quint8 TIODeviceReader::readUInt8()
+{
+    return readValue<quint8>();
+}
+
+quint8 TIODeviceReader::peekUInt8()
+{
+    return static_cast<quint8>(peekBytes(1).at(0));
+}
+
+quint16 TIODeviceReader::readUInt16()
+{
+    return readValue<quint16>();
+}
+
+quint32 TIODeviceReader::readUInt32()
+{
+    return readValue<quint32>();
+}
+
+quint64 TIODeviceReader::readUInt64()
+{
+    return readValue<quint64>();
+}
+
+qint8 TIODeviceReader::readInt8()
+{
+    return static_cast<qint8>(readUInt8());
+}
+
+qint16 TIODeviceReader::readInt16()
+{
+    return static_cast<qint16>(readUInt16());
+}
+
+qint32 TIODeviceReader::readInt32()
+{
+    return static_cast<qint32>(readUInt32());
+}
+
+qint64 TIODeviceReader::readInt64()
+{
+    return static_cast<qint64>(readUInt64());
+}
+
+QString TIODeviceReader::readString8()
+{
+    return QString::fromLatin1(readBytes(readUInt8()));
+}
+
+QString TIODeviceReader::readString16()
+{
+    return QString::fromLatin1(readBytes(readUInt16()));
+}
+
+QByteArray TIODeviceReader::readBytes(int Count)
+{
+    if (Count < 0) {
+        throwShortage(Count, pos());
+    }
+    // Checked before allocating: the count usually comes from the peer.
+    ensureAvailable(static_cast<quint32>(Count));
+    QByteArray Result(Count, Qt::Uninitialized);
+    readExactly(Result.data(), static_cast<quint32>(Count));
+    return Result;
+}
+
+QByteArray TIODeviceReader::peekBytes(qint64 Count)
+{
+    if (Count < 0 || Count > std::numeric_limits<quint32>::max()) {
+        throwShortage(Count, pos());
+    }
+    ensureAvailable(static_cast<quint32>(Count));
+    return m_pDevice->peek(Count);
+}
+
+bool TIODeviceReader::readBool()
+{
+    return readUInt8() != 0;
+}
+
+double TIODeviceReader::readDouble()
+{
+    const quint8 Precision = readUInt8();
+    const quint32 Raw = readUInt32();
+    const qint64 Shifted = static_cast<qint64>(Raw) - 2147483647;
+    return static_cast<double>(Shifted) / std::pow(10.0, Precision);
+}
+
+qint64 TIODeviceReader::bytesAvailable() const
+{
+    return m_pDevice->bytesAvailable();
+}
+
+bool TIODeviceReader::hasBytes(qint64 Count) const
+{
+    // The devices read here (sockets, in-memory buffers) count their bytes exactly. Peeking as well would copy
+    // the whole announced size on every partial frame: reassembly would grow with the square of the frame.
+    return m_pDevice->bytesAvailable() >= Count;
+}
+
+bool TIODeviceReader::isAtLastByte() const
+{
+    return static_cast<quint32>(pos()) >= static_cast<quint32>(size() - 1);
+}
+
+bool TIODeviceReader::seek(quint32 Position)
+{
+    return m_pDevice->seek(Position);
+}
+
+void TIODeviceReader::skipTo(quint32 Position)
+{
+    const qint64 Current = pos();
+    if (Position < Current) {
+        throw std::runtime_error("can't skip. pos is already bigger than skip position.");
+    }
+    const qint64 Distance = Position - Current;
+    if (Distance > std::numeric_limits<int>::max()) {
+        throwShortage(Distance, Current);
+    }
+    readBytes(static_cast<int>(Distance));
+}
+
+qint64 TIODeviceReader::pos() const
+{
+    return m_pDevice->pos();
+}
+
+qint64 TIODeviceReader::size() const
+{
+    return m_pDevice->size();
+}
+
+void TIODeviceReader::ensureAvailable(quint32 Count) const
+{
+    if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState) {
+        throw std::runtime_error("attempting to read from unconnected socket");
+    }
+    if (!hasBytes(Count)) {
+        throwShortage(Count, pos());
+    }
+}
+
+} // namespace zarno::shared

@@ -1,0 +1,186 @@
+#include "shared/net/TDownloadPool.h"
+
+#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "shared/net/QNetworkReplyWrapper.h"
+#include "shared/SharedLogging.h"
+
+namespace shared {
+
+namespace {
+
+const QString INVALID_URL = QStringLiteral("Invalid URL");
+
+} // namespace
+
+TDownloadPool::TDownloadPool(
+    int MaxConcurrentDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager, QObject* pParent)
+    : QObject(pParent)
+    , m_pNetworkAccessManager(std::move(pNetworkAccessManager))
+    , m_MaxConcurrentDownloads(MaxConcurrentDownloads)
+{
+    if (m_pNetworkAccessManager) {
+        m_pNetworkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+}
+
+TDownloadPool::~TDownloadPool()
+{
+    // Nobody is left to take the results: stop the transfers instead of letting them run on.
+    const auto Running = m_RunningDownloads;
+    m_RunningDownloads.clear();
+    for (QNetworkReplyWrapper* pWrapper : Running) {
+        disconnect(pWrapper, nullptr, this, nullptr);
+        if (auto* pReply = qobject_cast<QNetworkReply*>(pWrapper->parent())) {
+            pReply->abort();
+            pReply->deleteLater();
+        }
+    }
+}
+
+// Server-supplied URLs end up here: anything but http and https (file, qrc, ftp...) could read
+// local files or reach other services, so such URLs are refused before any request is made.
+bool TDownloadPool::refuseUnsafeScheme(const QUrl& Url)
+{
+    const QString Scheme = Url.scheme().toLower();
+    if (Url.isRelative() || Scheme == QLatin1String("http") || Scheme == QLatin1String("https")) {
+        return false;
+    }
+    Q_EMIT failed(Url, QNetworkReply::ProtocolInvalidOperationError, INVALID_URL);
+    return true;
+}
+
+void TDownloadPool::download(const QUrl& Url)
+{
+    const QUrl Strict(Url.toString(), QUrl::StrictMode);
+    if (!Strict.isValid() || Strict.isRelative()) {
+        Q_EMIT failed(Url, QNetworkReply::ProtocolInvalidOperationError, INVALID_URL);
+        return;
+    }
+    if (refuseUnsafeScheme(Url)) {
+        return;
+    }
+    enqueue(Url, false);
+}
+
+void TDownloadPool::downloadWithPriority(const QUrl& Url)
+{
+    if (refuseUnsafeScheme(Url)) {
+        return;
+    }
+    enqueue(Url, true);
+}
+
+void TDownloadPool::enqueue(const QUrl& Url, bool AtFront)
+{
+    m_WaitingUrls.erase(std::remove(m_WaitingUrls.begin(), m_WaitingUrls.end(), Url), m_WaitingUrls.end());
+    if (m_RunningDownloads.contains(Url)) {
+        return; // the running transfer reports for it
+    }
+    if (AtFront) {
+        m_WaitingUrls.push_front(Url);
+    } else {
+        m_WaitingUrls.push_back(Url);
+    }
+    startNextDownloads();
+}
+
+void TDownloadPool::setMaxConcurrentDownloads(int MaxConcurrentDownloads)
+{
+    m_MaxConcurrentDownloads = MaxConcurrentDownloads;
+    if (MaxConcurrentDownloads > 0) {
+        startNextDownloads();
+    }
+}
+
+int TDownloadPool::maxConcurrentDownloads() const
+{
+    return m_MaxConcurrentDownloads;
+}
+
+int TDownloadPool::activeDownloadCount() const
+{
+    return m_RunningDownloads.size();
+}
+
+int TDownloadPool::downloadCount() const
+{
+    return m_RunningDownloads.size() + static_cast<int>(m_WaitingUrls.size());
+}
+
+void TDownloadPool::setCache(QAbstractNetworkCache* pCache)
+{
+    if (m_pNetworkAccessManager) {
+        m_pNetworkAccessManager->setCache(pCache);
+    }
+}
+
+void TDownloadPool::startNextDownloads()
+{
+    while (!m_WaitingUrls.empty() && activeDownloadCount() < m_MaxConcurrentDownloads) {
+        const QUrl Url = m_WaitingUrls.front();
+        m_WaitingUrls.pop_front();
+        startDownload(Url);
+    }
+}
+
+void TDownloadPool::startDownload(const QUrl& Url)
+{
+    QNetworkReplyWrapper* pReply
+        = m_pNetworkAccessManager ? m_pNetworkAccessManager->get(QNetworkRequest(Url)) : nullptr;
+    if (!pReply) {
+        qCWarning(lcShared) << "No network access for" << Url;
+        Q_EMIT failed(Url, QNetworkReply::UnknownNetworkError, QStringLiteral("No network access"));
+        return;
+    }
+    connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onFinished(pReply); });
+    connect(pReply, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error), this,
+        [this, pReply] { onError(pReply); });
+    connect(pReply, &QNetworkReplyWrapper::progress, this,
+        [this, pReply](qint64 BytesReceived) { onProgress(pReply, BytesReceived); });
+    m_RunningDownloads.insert(Url, pReply);
+}
+
+void TDownloadPool::onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived)
+{
+    Q_EMIT progress(pReply->url(), BytesReceived);
+}
+
+bool TDownloadPool::takeRunning(QNetworkReplyWrapper* pReply)
+{
+    // Only this reply's own entry: after a failure the same URL may already run again in a new transfer.
+    const auto Found = m_RunningDownloads.find(pReply->url());
+    if (Found == m_RunningDownloads.end() || Found.value() != pReply) {
+        return false;
+    }
+    m_RunningDownloads.erase(Found);
+    return true;
+}
+
+void TDownloadPool::onError(QNetworkReplyWrapper* pReply)
+{
+    const QUrl Url = pReply->url();
+    if (takeRunning(pReply)) {
+        Q_EMIT failed(Url, pReply->error(), pReply->errorString());
+        startNextDownloads();
+    }
+}
+
+void TDownloadPool::onFinished(QNetworkReplyWrapper* pReply)
+{
+    const QUrl Url = pReply->url();
+    if (takeRunning(pReply)) {
+        if (pReply->error() != QNetworkReply::NoError) {
+            Q_EMIT failed(Url, pReply->error(), pReply->errorString());
+        } else {
+            Q_EMIT success(Url, pReply->readAll());
+        }
+        startNextDownloads();
+    }
+    if (QObject* pNetworkReply = pReply->parent()) {
+        pNetworkReply->deleteLater();
+    } else {
+        pReply->deleteLater();
+    }
+}
+
+} // namespace shared

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""The foundation stands alone: src/shared, src/protobuf and src/enumconversion include only each other, and
+src/network includes only those three and itself. Every other area may include what it needs.
+
+usage: check_layering.py <src folder>
+Prints one line per offending include (file:line: what) and exits 1 when there is any."""
+import os
+import re
+import sys
+
+FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
+ALLOWED = {area: FOUNDATION for area in FOUNDATION}
+ALLOWED['network'] = FOUNDATION | {'network'}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
+
+
+def offences(src):
+    for area, allowed in sorted(ALLOWED.items()):
+        for folder, _, files in sorted(os.walk(os.path.join(src, area))):
+            for name in sorted(files):
+                if not name.endswith(('.h', '.cpp', '.proto')):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding='utf-8', errors='replace') as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        target = match.group(1)
+                        upper = os.path.isdir(os.path.join(src, target)) and target not in allowed
+                        if upper:
+                            shown = os.path.relpath(path, os.path.dirname(src))
+                            yield f'{shown}:{number}: the {area} area must not include "{target}/": {line.strip()}'
+
+
+def main():
+    if len(sys.argv) != 2 or not os.path.isdir(sys.argv[1]):
+        print(__doc__)
+        return 2
+    found = list(offences(os.path.abspath(sys.argv[1])))
+    for line in found:
+        print(line)
+    print(f'{len(found)} include(s) across the foundation layer' if found else 'the foundation stands alone')
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
