@@ -79,16 +79,18 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
     if (Inserted && SequenceNumber < m_CompleteBelow) {
         m_CompleteBelow = SequenceNumber;
     }
-    if (pGameserverMessage->HasExtension(GameserverMessagePing::payload)) {
-        ++Found->second.PingCount;
-        processConnectionPings();
-    }
-    // A message of a later packet has come, so no further Ping of the earlier ones can follow.
+    // A message of a later packet has come, so no further Ping of the earlier ones can follow. Marked before a
+    // Ping is answered: the answer's walk then drops the earlier packets' records while their infos still exist,
+    // where the pruning after it would take those infos and leave the records behind for good.
     for (auto It = m_PacketInfos.lower_bound(m_CompleteBelow);
          It != m_PacketInfos.end() && It->first < SequenceNumber; ++It) {
         It->second.Complete = true;
     }
     m_CompleteBelow = std::max(m_CompleteBelow, SequenceNumber);
+    if (pGameserverMessage->HasExtension(GameserverMessagePing::payload)) {
+        ++Found->second.PingCount;
+        processConnectionPings();
+    }
     if (m_PacketInfos.size() > MaximumRecords) {
         m_PacketInfos.erase(m_PacketInfos.begin());
     }

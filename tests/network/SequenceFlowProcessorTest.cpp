@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -239,4 +240,40 @@ TEST(SequenceFlowProcessor, BookkeepingFarBehindTheNextNumberIsDropped)
     EXPECT_EQ(Silent.nextSequenceNumber(), 5001u);
     EXPECT_LE(Silent.deliveryRecordCount(), 2 * (Window + 1));
     EXPECT_EQ(Silent.packetInfoCount(), 0u);
+}
+
+TEST(SequenceFlowProcessor, PacketsThatStartWithAPingLeaveNoDeliveryRecordsBehind)
+{
+    // Every packet holds only Pings, so the first message of each packet is a Ping: the answer to it must not
+    // leave the previous packet's record behind, or thousands of them are walked with every later message.
+    const struct
+    {
+        const char* pName;
+        EConnectionsUsed Used;
+        std::vector<EConnectionType> Copies;
+    } Cases[] = {
+        { "one connection", EConnectionsUsed::ProtectedOnly, { P } },
+        { "a copy on each connection", EConnectionsUsed::Both, { P, U } },
+    };
+    constexpr TPacketSequenceNumber Packets = 3000;
+    constexpr int PingsPerPacket = 2;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TSequenceFlowBench Bench;
+        Bench.Processor.onConnectionsUsedChanged(Case.Used);
+        std::size_t MostRecords = 0;
+        for (TPacketSequenceNumber Number = 1; Number <= Packets; ++Number) {
+            Bench.PingsOf[Number] = PingsPerPacket;
+            for (const EConnectionType Connection : Case.Copies) {
+                Bench.receive(Number, Connection);
+                MostRecords = std::max(MostRecords, Bench.Processor.deliveryRecordCount());
+            }
+        }
+        EXPECT_LE(MostRecords, 2u);
+        for (const EConnectionType Connection : Case.Copies) {
+            EXPECT_EQ(std::count(Bench.ConnectionPings.begin(), Bench.ConnectionPings.end(), Connection),
+                std::ptrdiff_t(Packets) * PingsPerPacket)
+                << "every Ping answered once on connection " << static_cast<int>(Connection);
+        }
+    }
 }
