@@ -103,3 +103,7 @@ void BM_SheetToImage(benchmark::State& State)
 BENCHMARK(BM_SheetToImage);
 
 } // namespace
+
+// Its own main: the test-support library linked for the sheet writers carries the test programs' main, which
+// would otherwise win the link and run no benchmark at all.
+BENCHMARK_MAIN();

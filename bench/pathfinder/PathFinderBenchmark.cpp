@@ -1,5 +1,6 @@
 // findPath beside a plain std::priority_queue Dijkstra over the same 223 x 223 costs. Goal: within 1.5x of the
-// baseline, and the flooded case under 5 ms on one core.
+// baseline in both cases. No goal in milliseconds for the flooded case: its own Dijkstra baseline already needs
+// more than the 5 ms once set for it.
 
 #include "input/movement/PathFinder.h"
 #include "minimap/TMinimapTileStorage.h"
