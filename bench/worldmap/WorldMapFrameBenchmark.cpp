@@ -1,7 +1,8 @@
 // One world-map frame: the render provider's prepareNextFrame over 18 x 14 x 8 fields with four objects each and a
-// creature on every tenth field (about 8,300 sprites), then the draw-command tree of the "WorldMap" item and the
-// scene-graph nodes that mirror it. Beside it the baseline: a plain loop that fills as many compact records and
-// heap-sorts their keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline
+// creature on every tenth field (about 8,300 sprites), then the paint of the "WorldMap" item as the scene graph
+// calls it: its draw-command tree, the texture of every sprite from the client's texture cache and the scene-graph
+// nodes that mirror the tree. Beside it the baseline: a plain loop that fills as many compact records and
+// sorts their keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline
 // time, "nodes" the scene-graph nodes after a frame (one per sprite plus the root) and "allocatedBySecondFrame" the
 // nodes a second, identical frame allocates (0: the pools hand back what the first one made).
 
@@ -17,6 +18,7 @@
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TSpriteTexture.h"
+#include "renderer/TSpriteTextureCache.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/platform/IClockService.h"
@@ -29,6 +31,8 @@
 #include "worldmap/TWorldMapViewport.h"
 
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSGTexture>
 
 #include <benchmark/benchmark.h>
@@ -49,7 +53,11 @@ public:
     {
         return std::make_unique<TBenchSpriteInfo>(*this);
     }
-    bool equals(const zarno::sprites::ISpriteIdentifier& Other) const override { return &Other == this; }
+    // Every bench sprite shows the same picture, as equal identifiers of one sprite do in a real map.
+    bool equals(const zarno::sprites::ISpriteIdentifier& Other) const override
+    {
+        return dynamic_cast<const TBenchSpriteInfo*>(&Other) != nullptr;
+    }
     quint32 hash() const override { return 0; }
     qint32 spriteInfoKind() const override { return 1; }
     QRect sourceRect() const override { return QRect(0, 0, 32, 32); }
@@ -93,22 +101,24 @@ public:
     void bind() override { }
 };
 
-// Every sprite gets the same final texture, as a warm cache would hand out.
-class TBenchTextureProvider : public zarno::renderer::TSpriteTextureProvider
+// The client's texture provider with a warm cache: the sprite's texture was made in an earlier frame, so every
+// lookup goes through the cache as in a running game.
+class TWarmTextureProvider : public zarno::renderer::TSpriteTextureProvider
 {
 public:
-    TBenchTextureProvider()
+    TWarmTextureProvider()
         : TSpriteTextureProvider(nullptr, nullptr)
     {
+        cache()->insertStrong(TBenchSpriteInfo(),
+            std::make_shared<zarno::renderer::TSpriteTexture>(std::make_shared<TBenchTexture>(), QPoint(0, 0), 1.0));
     }
-    std::shared_ptr<zarno::renderer::TSpriteTexture> texture(const zarno::sprites::ISpriteIdentifier&) override
-    {
-        return m_pTexture;
-    }
+};
 
-private:
-    std::shared_ptr<zarno::renderer::TSpriteTexture> m_pTexture
-        = std::make_shared<zarno::renderer::TSpriteTexture>(std::make_shared<TBenchTexture>(), QPoint(0, 0), 1.0);
+// The map window's item, painted as the scene graph paints it.
+class TBenchMapItem : public zarno::worldmap::TWorldMapQuickItem
+{
+public:
+    QSGNode* paint(QSGNode* pOldNode) { return updatePaintNode(pOldNode, nullptr); }
 };
 
 class TBenchClock : public ::shared::IClockService
@@ -151,9 +161,9 @@ public:
 
     zarno::worldmap::TWorldMapRenderProvider& provider() { return *m_pProvider; }
     // The map window's item, fed as the session feeds it.
-    std::unique_ptr<zarno::worldmap::TWorldMapQuickItem> makeItem() const
+    std::unique_ptr<TBenchMapItem> makeItem() const
     {
-        auto pItem = std::make_unique<zarno::worldmap::TWorldMapQuickItem>();
+        auto pItem = std::make_unique<TBenchMapItem>();
         pItem->setSessionRenderSources(m_pViewport, std::make_shared<zarno::renderer::TWorldMapCamera>(), m_pProvider);
         return pItem;
     }
@@ -206,7 +216,7 @@ std::size_t nodesBelow(const QSGNode& Node)
     return Count;
 }
 
-// The plain loop: as many compact records filled with keys, then the keys heap-sorted.
+// The plain loop: as many compact records filled with keys, then the keys sorted.
 double baselineSeconds(size_t Count, int Repetitions)
 {
     std::mt19937_64 Random(7);
@@ -226,30 +236,44 @@ double baselineSeconds(size_t Count, int Repetitions)
         Keys.reserve(Count);
         for (size_t Index = 0; Index < Count; ++Index)
             Keys.push_back((Records[Index].sortKey << 14) | (Index & 16383));
-        std::make_heap(Keys.begin(), Keys.end());
-        std::sort_heap(Keys.begin(), Keys.end());
+        std::sort(Keys.begin(), Keys.end());
         benchmark::DoNotOptimize(Keys.data());
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() / Repetitions;
 }
 
+// Not inlined, so that a callgrind run can count the instructions of one frame by this name.
+Q_NEVER_INLINE QSGNode* benchFrame(TBenchWorld& World, TBenchMapItem& Item, QSGNode* pRoot)
+{
+    World.provider().prepareNextFrame();
+    return Item.paint(pRoot);
+}
+
 void BM_WorldMapFrame(benchmark::State& State)
 {
     ensureBenchApplication();
+    // The item finds the provider where the client publishes it.
+    QQmlEngine Engine;
+    TWarmTextureProvider Textures;
     TBenchWorld World;
     const auto pItem = World.makeItem();
-    TBenchTextureProvider Textures;
-    zarno::qmlcomponents::TQSGScenegraphDrawCommandsNode Root(&Textures);
+    Engine.rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), &Textures);
+    QQmlEngine::setContextForObject(pItem.get(), Engine.rootContext());
+    std::unique_ptr<QSGNode> pRoot(benchFrame(World, *pItem, nullptr));
+    auto* pOwnRoot = dynamic_cast<zarno::qmlcomponents::TQSGScenegraphDrawCommandsNode*>(pRoot.get());
+    if (!pOwnRoot) {
+        State.SkipWithError("the item drew no tree");
+        return;
+    }
     const auto frame = [&] {
-        World.provider().prepareNextFrame();
-        Root.syncWithDrawCommands(pItem->updateScenegraphDrawCommands());
+        if (benchFrame(World, *pItem, pOwnRoot) != pOwnRoot)
+            State.SkipWithError("the item replaced its root node");
     };
-    frame();
     const size_t Records = World.provider().spriteDrawRecords()->size();
-    const std::size_t Nodes = nodesBelow(Root);
-    const std::size_t AllocatedByFirstFrame = Root.allocatedNodeCount();
+    const std::size_t Nodes = nodesBelow(*pOwnRoot);
+    const std::size_t AllocatedByFirstFrame = pOwnRoot->allocatedNodeCount();
     frame();
-    const std::size_t AllocatedBySecondFrame = Root.allocatedNodeCount() - AllocatedByFirstFrame;
+    const std::size_t AllocatedBySecondFrame = pOwnRoot->allocatedNodeCount() - AllocatedByFirstFrame;
     double Seconds = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();

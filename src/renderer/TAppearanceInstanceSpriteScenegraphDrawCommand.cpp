@@ -33,4 +33,10 @@ TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegr
 {
 }
 
+void TAppearanceInstanceSpriteScenegraphDrawCommand::reuseFor(
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record)
+{
+    TSpriteScenegraphDrawCommand::reuseFor(Record.spriteInfo.get(), recordTargetRect(Record));
+}
+
 } // namespace zarno::renderer

@@ -16,6 +16,9 @@ public:
     // flag start plain: the producer copies what it wants afterwards.
     explicit TAppearanceInstanceSpriteScenegraphDrawCommand(
         const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record);
+
+    // Becomes what a new command built from Record would be.
+    void reuseFor(const TAppearanceInstanceSpriteDrawCommandInfoCompact& Record);
 };
 
 } // namespace zarno::renderer

@@ -9,6 +9,12 @@ TScenegraphDrawCommandBase::TScenegraphDrawCommandBase()
 {
 }
 
+void TScenegraphDrawCommandBase::renewAsNewCommand()
+{
+    m_Id = s_NextId++;
+    m_Incomplete = false;
+}
+
 bool TScenegraphDrawCommandBase::isEqual(const IScenegraphDrawCommand& Other) const
 {
     return Other.type() == type() && Other.id() == id();

@@ -24,6 +24,8 @@ public:
 
 protected:
     TScenegraphDrawCommandBase(const TScenegraphDrawCommandBase& Other) = default;
+    // A command reused for new content is a new command to whoever compares ids.
+    void renewAsNewCommand();
     TScenegraphDrawCommandBase& operator=(const TScenegraphDrawCommandBase&) = delete;
 
 private:

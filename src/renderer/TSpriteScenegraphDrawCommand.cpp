@@ -2,6 +2,7 @@
 
 #include "renderer/EScenegraphDrawCommandType.h"
 #include "sprites/ISpriteIdentifier.h"
+#include "sprites/SpriteIdentifierHash.h"
 
 namespace zarno::renderer {
 
@@ -23,6 +24,19 @@ TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(const TSpriteScenegra
 }
 
 TSpriteScenegraphDrawCommand::~TSpriteScenegraphDrawCommand() = default;
+
+void TSpriteScenegraphDrawCommand::reuseFor(const zarno::sprites::ISpriteIdentifier* pSprite, const QRect& Rect)
+{
+    renewAsNewCommand();
+    if (!pSprite)
+        m_pSprite.reset();
+    else if (!m_pSprite || !zarno::sprites::isSameSpriteKey(*m_pSprite, *pSprite))
+        m_pSprite = pSprite->clone();
+    m_Rect = Rect;
+    m_Highlight = ESpriteHighlight::None;
+    m_Smooth = false;
+    m_Factor = 1.0;
+}
 
 int TSpriteScenegraphDrawCommand::type() const
 {

@@ -35,6 +35,10 @@ public:
     double factor() const { return m_Factor; }
     // Hands the identifier over to a command built from this one; this command is left without a sprite.
     std::unique_ptr<zarno::sprites::ISpriteIdentifier> takeSprite() { return std::move(m_pSprite); }
+    // Becomes what a new command for this sprite and rectangle would be (fresh id, plain values). A producer that
+    // builds the same tree every frame reuses its commands this way; the identifier is copied only when it
+    // names another sprite.
+    void reuseFor(const zarno::sprites::ISpriteIdentifier* pSprite, const QRect& Rect);
 
 protected:
     TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& Other);

@@ -60,6 +60,9 @@ void TWorldMapQuickItem::setSmoothTextureFiltering(bool Smooth)
 
 std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::updateScenegraphDrawCommands()
 {
+    // Last frame's sprite commands are refilled for this one: thousands of sprites a frame would otherwise each
+    // allocate a command and a copy of their identifier.
+    std::vector<std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>> Commands = takeLastSpriteCommands();
     auto pRoot = std::make_unique<zarno::renderer::TScenegraphDrawCommandWithChilds>();
     if (!m_Ready) {
         m_pDrawCommands = std::move(pRoot);
@@ -94,20 +97,34 @@ std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::up
 
     // Copied: the provider may publish the next frame while this tree lives.
     const std::shared_ptr<TWorldMapRenderProvider::TRecords> pRecords = m_pRenderProvider->spriteDrawRecords();
-    if (pRecords) {
-        pRoot->childs().reserve(pRecords->size());
-        for (const zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& Record : *pRecords) {
-            auto pCommand = std::make_unique<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(Record);
-            QRect Target = pCommand->rect();
-            Target.translate(Offset);
-            pCommand->setRect(Target);
-            pCommand->setHighlight(static_cast<zarno::renderer::ESpriteHighlight>(Record.highlight));
-            pCommand->setSmooth(m_SmoothTextureFiltering);
-            pRoot->addChild(std::move(pCommand));
-        }
+    const size_t Count = pRecords ? pRecords->size() : 0;
+    Commands.resize(Count);
+    for (size_t Index = 0; Index < Count; ++Index) {
+        const zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& Record = (*pRecords)[Index];
+        std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& pSlot = Commands[Index];
+        if (pSlot)
+            static_cast<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand&>(*pSlot).reuseFor(Record);
+        else
+            pSlot = std::make_unique<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(Record);
+        auto& Command = static_cast<zarno::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand&>(*pSlot);
+        QRect Target = Command.rect();
+        Target.translate(Offset);
+        Command.setRect(Target);
+        Command.setHighlight(static_cast<zarno::renderer::ESpriteHighlight>(Record.highlight));
+        Command.setSmooth(m_SmoothTextureFiltering);
     }
+    pRoot->childs() = std::move(Commands);
     m_pDrawCommands = std::move(pRoot);
     return m_pDrawCommands;
+}
+
+std::vector<std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>> TWorldMapQuickItem::takeLastSpriteCommands()
+{
+    // Every child of this item's root is a sprite command of a record: the tree is built only above.
+    if (!m_pDrawCommands || !m_pDrawCommands->hasChilds())
+        return {};
+    auto& Root = static_cast<zarno::renderer::TScenegraphDrawCommandWithChilds&>(*m_pDrawCommands);
+    return std::move(Root.childs());
 }
 
 } // namespace zarno::worldmap

@@ -5,6 +5,7 @@
 #include <QtQml/qqml.h>
 
 #include <memory>
+#include <vector>
 
 namespace zarno::renderer {
 class IScenegraphDrawCommand;
@@ -60,6 +61,9 @@ Q_SIGNALS:
     void smoothTextureFilteringChanged();
 
 private:
+    // The sprite commands of the last tree, taken out of it for reuse.
+    std::vector<std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>> takeLastSpriteCommands();
+
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<zarno::renderer::TWorldMapCamera> m_pSharedCamera;

@@ -171,8 +171,9 @@ float TWorldMapRenderProvider::floatOption(int Number) const
 
 void TWorldMapRenderProvider::prepareNextFrame()
 {
-    for (auto& Row : m_ObjectSoundHistogram)
-        Row.fill(0);
+    for (const quint16 Row : m_CountedHistogramRows)
+        m_ObjectSoundHistogram[Row].fill(0);
+    m_CountedHistogramRows.clear();
     if (m_pCreatureStorage)
         if (const auto pPlayer = m_pCreatureStorage->getPlayer())
             m_HistogramCentre = pPlayer->getPosition();
@@ -219,8 +220,8 @@ void TWorldMapRenderProvider::sortVisibleRecords(const TRecords& Records, TRecor
         for (size_t Index = 0; Index < Records.size(); ++Index)
             if (!Records[Index].hidden)
                 Values.push_back((Records[Index].sortKey << SortIndexBits) | quint64(Index));
-        std::make_heap(Values.begin(), Values.end());
-        std::sort_heap(Values.begin(), Values.end());
+        // The index in the low bits makes every value unique, so any sort gives the one stable order.
+        std::sort(Values.begin(), Values.end());
         Published.reserve(Values.size());
         for (const quint64 Value : Values)
             Published.push_back(Records[size_t(Value & SortIndexMask)]);
@@ -232,8 +233,7 @@ void TWorldMapRenderProvider::sortVisibleRecords(const TRecords& Records, TRecor
     for (size_t Index = 0; Index < Records.size(); ++Index)
         if (!Records[Index].hidden)
             Pairs.emplace_back(Records[Index].sortKey, Index);
-    std::make_heap(Pairs.begin(), Pairs.end());
-    std::sort_heap(Pairs.begin(), Pairs.end());
+    std::sort(Pairs.begin(), Pairs.end());
     Published.reserve(Pairs.size());
     for (const auto& Pair : Pairs)
         Published.push_back(Records[Pair.second]);
@@ -291,8 +291,10 @@ void TWorldMapRenderProvider::addObjectSprites(const TFieldEntry& Field, quint8 
     if (!pWorldObject)
         return;
     pWorldObject->appendSpriteDrawInfos(Field.first, m_SpriteRecords);
-    const auto* pPlaceholder
-        = dynamic_cast<const zarno::appearances::TCreaturePlaceholderAppearanceInstance*>(pObject.get());
+    // Only the creature placeholder says it is a creature; asking is cheaper than a cast per object and frame.
+    const auto* pPlaceholder = pObject->isCreature()
+        ? static_cast<const zarno::appearances::TCreaturePlaceholderAppearanceInstance*>(pWorldObject)
+        : nullptr;
     const auto pCreature = pPlaceholder ? pPlaceholder->creature() : nullptr;
     const bool TargetHighlight = option(static_cast<int>(zarno::config::EClientOption::gameWindowShowTargetHighlight));
     const auto Lying = LyingObjects.find(Field.first);
@@ -524,8 +526,12 @@ void TWorldMapRenderProvider::countInHistogram(
         return;
     const qint64 Distance = std::max(std::abs(qint64(Field.x) - Centre.x), std::abs(qint64(Field.y) - Centre.y))
         + std::abs(qint64(Field.z) - Centre.z) * zarno::sound::TSoundConfiguration::floorWeight();
-    if (Distance >= 0 && Distance < HistogramDistances)
-        ++m_ObjectSoundHistogram[Type.id][size_t(Distance)];
+    if (Distance < 0 || Distance >= HistogramDistances)
+        return;
+    auto& Row = m_ObjectSoundHistogram[Type.id];
+    if (std::all_of(Row.begin(), Row.end(), [](qint32 Count) { return Count == 0; }))
+        m_CountedHistogramRows.push_back(quint16(Type.id));
+    ++Row[size_t(Distance)];
 }
 
 void TWorldMapRenderProvider::ensureLightMapCaches()

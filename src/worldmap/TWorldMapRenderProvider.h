@@ -138,6 +138,8 @@ private:
     const zarno::appearances::TAppearanceInstance* m_pHighlightedObject = nullptr;
     TWorldMapCoordinate m_HighlightedField;
     THistogram m_ObjectSoundHistogram;
+    // The rows counted in since the last clearing: only these are cleared for the next frame, not all 65,535.
+    std::vector<quint16> m_CountedHistogramRows;
     TWorldMapCoordinate m_HistogramCentre;
 };
 

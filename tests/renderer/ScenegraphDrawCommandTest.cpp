@@ -72,4 +72,38 @@ TEST(ScenegraphDrawCommands, AClonedSpriteCommandIsEqualAndOwnsItsOwnIdentifier)
     EXPECT_TRUE(Clone.sprite()->equals(*Source.sprite()));
 }
 
+TEST(ScenegraphDrawCommands, AReusedSpriteCommandIsANewPlainCommandAndCopiesOnlyAnotherSprite)
+{
+    const struct
+    {
+        const char* pName;
+        int NextSprite;
+        bool IdentifierKept;
+    } Cases[] = {
+        { "the same sprite keeps its identifier", 3, true },
+        { "another sprite takes a copy of the new one", 4, false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TSpriteScenegraphDrawCommand Command = spriteCommand(3);
+        Command.setHighlight(ESpriteHighlight::Selected);
+        Command.setSmooth(true);
+        Command.setIncomplete(true);
+        const int OldId = Command.id();
+        const zarno::sprites::ISpriteIdentifier* pOldIdentifier = Command.sprite();
+        const TNumberedSprite Next(Case.NextSprite);
+
+        Command.reuseFor(&Next, QRect(0, 32, 32, 32));
+        EXPECT_NE(Command.id(), OldId) << "a renderer comparing ids sees a new command";
+        EXPECT_EQ(Command.rect(), QRect(0, 32, 32, 32));
+        EXPECT_EQ(Command.highlight(), ESpriteHighlight::None);
+        EXPECT_FALSE(Command.smooth());
+        EXPECT_FALSE(Command.isIncomplete());
+        ASSERT_TRUE(Command.sprite());
+        EXPECT_NE(Command.sprite(), &Next) << "the command owns its identifier";
+        EXPECT_EQ(static_cast<const TNumberedSprite*>(Command.sprite())->number, Case.NextSprite);
+        EXPECT_EQ(Command.sprite() == pOldIdentifier, Case.IdentifierKept);
+    }
+}
+
 } // namespace
