@@ -380,6 +380,8 @@ TEST_F(WorldMapRenderProvider, SoundingObjectsAreCountedByDistanceFromThePlayer)
         pStorage->setStoredVolume(zarno::worldmap::mapAreaAround(Each.player));
         const auto pObject = std::make_shared<TSpriteObject>(Types.type(++Type), QSize(32, 32), false);
         pStorage->getOrCreateField(Each.object)->addAppearanceInstance(pObject);
+        // Each frame counts afresh, not on top of the last one.
+        prepare(TWorldMapCuboid(Each.object));
         prepare(TWorldMapCuboid(Each.object));
         const auto& Counts = Provider.objectSoundHistogram()[Type];
         for (int Distance = 0; Distance < 10; ++Distance)
