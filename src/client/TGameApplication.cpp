@@ -27,6 +27,7 @@
 #include <google/protobuf/stubs/common.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -52,6 +53,13 @@ const char* const TGameApplication::BuildNumber = "14646";
 namespace {
 
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+
+// Started while the program's globals are built, before main: the start-up line counts from about process start.
+const QElapsedTimer ProcessClock = [] {
+    QElapsedTimer Clock;
+    Clock.start();
+    return Clock;
+}();
 
 } // namespace
 
@@ -233,6 +241,14 @@ void TGameApplication::setUpClientWindow(int32_t StartArgument)
     m_pPlaceholderItem
         = zarno::qmlcomponents::findDescendantItem(m_pMainWindow->contentItem(), QStringLiteral("placeholder"));
     m_pMainWindow->installEventFilter(m_pCloseFilter);
+    // One line per start, so that the time to the first frame can be watched in the log. The window may swap on
+    // its render thread: the line is written on this one.
+    auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
+    *pFirstFrame = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, [pFirstFrame] {
+        QObject::disconnect(*pFirstFrame);
+        qCInfo(lcClient).noquote()
+            << QStringLiteral("First frame shown %1 ms after process start").arg(ProcessClock.elapsed());
+    });
     qCInfo(lcClient).noquote() << "Client window loaded at" << m_pMainWindow->geometry();
     createGameClient(StartArgument);
 }
