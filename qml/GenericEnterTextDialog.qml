@@ -1,56 +1,72 @@
-import QtQuick 2.5
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 
 // One line of text to enter; the controller (a generic enter-text dialog controller) decides what it means.
-ZarnoDialogFrameWithCaption {
+// Caption and description may carry names from the server, so both show as plain text.
+ZarnoDialog {
     id: dialog
 
     property var controller: null
+    readonly property int minimumWidth: 360
 
-    caption: controller ? controller.caption : ""
-    width: 360
-    height: 140
-    anchors.centerIn: parent
-    focus: true
-
-    RegExpValidator { id: digitsOnly; regExp: /[0-9]*/ }
+    caption: controller ? controller.caption : qsTrId("dummy_unknown")
+    captionTextFormat: Text.PlainText
+    width: controller && controller.dialogWidth > 0
+           ? controller.dialogWidth
+           : Math.max(minimumWidth, Math.ceil(captionContentWidth + 2 * ZarnoStyle.dialogBorderMargin))
+    initialFocusItem: input
+    onCancelPressedFunction: cancel
+    onReturnPressedFunction: accept
+    // Centred again whenever the caption or the controller changes the width.
+    onWidthChanged: if (parent) x = Math.round((parent.width - width) / 2)
 
     function accept() { if (controller) controller.onOkClicked(input.text) }
     function cancel() { if (controller) controller.onCancelClicked() }
 
-    Keys.onReturnPressed: { accept(); event.accepted = true }
-    Keys.onEnterPressed: { accept(); event.accepted = true }
-    Keys.onEscapePressed: { cancel(); event.accepted = true }
+    RegularExpressionValidator { id: digitsOnly; regularExpression: /[0-9]{0,9}/ }
 
-    ZarnoText {
-        id: description
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        text: controller ? controller.description : ""
-        wrapMode: Text.Wrap
-    }
-    Rectangle {
-        anchors { left: parent.left; right: parent.right; top: description.bottom; topMargin: ZarnoStyle.marginRelated }
-        height: 22
-        color: ZarnoStyle.captionBackgroundColor
-        border.color: ZarnoStyle.dialogBorderColor
-        TextInput {
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        ZarnoText {
+            objectName: "description"
+            Layout.fillWidth: true
+            text: controller ? controller.description : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            visible: text !== ""
+        }
+        ZarnoTextField {
             id: input
             objectName: "input"
-            anchors { fill: parent; margins: 3 }
-            color: ZarnoStyle.textColor
+            Layout.fillWidth: true
             focus: true
             text: controller ? controller.enteredText : ""
-            maximumLength: controller && controller.maximumInputLength > 0 ? controller.maximumInputLength : 32767
+            // 0 leaves the field its own limit.
+            maximumLength: controller && controller.maxInputLength > 0 ? controller.maxInputLength : 32767
+            readOnly: controller ? controller.readOnly : false
             validator: controller && controller.intOnly ? digitsOnly : null
             Keys.onReturnPressed: { dialog.accept(); event.accepted = true }
             Keys.onEnterPressed: { dialog.accept(); event.accepted = true }
             Keys.onEscapePressed: { dialog.cancel(); event.accepted = true }
         }
-    }
-    Row {
-        anchors { right: parent.right; bottom: parent.bottom }
-        spacing: ZarnoStyle.marginRelated
-        DialogTextButton { text: qsTrId("ok"); onClicked: dialog.accept() }
-        DialogTextButton { text: qsTrId("cancel"); onClicked: dialog.cancel() }
+        ZarnoHorizontalSeparator { Layout.fillWidth: true }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: ZarnoStyle.marginRelated
+            ZarnoButton {
+                objectName: "okButton"
+                text: controller ? controller.confirmLable : qsTrId("ok")
+                highlighted: true
+                onClicked: dialog.accept()
+            }
+            ZarnoButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: dialog.cancel()
+            }
+        }
     }
 }

@@ -12,6 +12,9 @@ Rectangle {
     property bool movable: true
     property var onCancelPressedFunction: null
     property var onReturnPressedFunction: null
+    // Captions that carry names from outside are shown as plain text.
+    property int captionTextFormat: Text.AutoText
+    readonly property real captionContentWidth: captionText.contentWidth
     default property alias content: contentArea.data
 
     color: ZarnoStyle.dialogBackgroundColor
@@ -46,8 +49,10 @@ Rectangle {
         color: ZarnoStyle.captionBackgroundColor
 
         ZarnoText {
+            id: captionText
             anchors.centerIn: parent
             text: dialog.caption
+            textFormat: dialog.captionTextFormat
             color: ZarnoStyle.captionTextColor
             font.bold: true
         }

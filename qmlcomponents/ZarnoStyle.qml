@@ -20,6 +20,8 @@ QtObject {
     readonly property int sideBarPanelRightSideWith: 42
     readonly property int marginUnrelated: 10
     readonly property int marginRelated: 5
+    // Between a dialog's border and its content, on each side.
+    readonly property int dialogBorderMargin: 10
 
     readonly property color textColor: "#c0c0c0"
     readonly property color captionTextColor: "#f0f0f0"

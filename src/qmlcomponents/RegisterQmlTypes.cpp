@@ -146,8 +146,9 @@ void registerDocumentTypes()
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/ZarnoStyle.qml")), ModuleUri, ModuleMajorVersion,
         ModuleMinorVersion, "ZarnoStyle");
     for (const char* Name :
-        { "ZarnoText", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield", "ZarnoMessageDialog", "ZarnoOptionsPage",
-            "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
+        { "ZarnoText", "ZarnoHorizontalSeparator", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield",
+            "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox",
+            "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,

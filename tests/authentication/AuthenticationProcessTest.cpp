@@ -22,6 +22,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -251,10 +252,18 @@ TEST(AuthenticationProcess, ATokenIsAskedForAndSentWithTheNextRequestAndAnEmptyT
     Flow.loginAndWait();
     auto& TokenDialog = Flow.pMachine->twoFactorTokenDialog();
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(TokenDialog); }));
-    EXPECT_EQ(TokenDialog.maximumInputLength(), 8);
+    EXPECT_EQ(TokenDialog.maxInputLength(), 8);
     EXPECT_FALSE(Flow.request(0).contains(QStringLiteral("token")));
 
-    TokenDialog.onOkClicked(QStringLiteral("271828"));
+    // Typed into the dialog's own field and confirmed with Return, as a player does.
+    QQuickItem* pField = TokenDialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("input"));
+    ASSERT_NE(pField, nullptr);
+    for (const QChar Digit : QStringLiteral("271828")) {
+        QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Digit));
+        QCoreApplication::sendEvent(pField, &Press);
+    }
+    QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(pField, &Return);
     Flow.waitForServiceAnswer(2);
     EXPECT_EQ(Flow.request(1).value(QStringLiteral("token")).toString(), QStringLiteral("271828"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Flow.pSelection); }));

@@ -252,7 +252,7 @@ TEST_F(HotkeysPage, SearchMatchesDescriptionsAndKeyTexts)
 TEST_F(HotkeysPage, PresetsAddCopyRenameAndRemove)
 {
     m_Page.requestAddPreset();
-    EXPECT_EQ(m_Page.presetNameDialog().maximumInputLength(), THotkeysQMLOptionsPage::MaximumPresetNameLength);
+    EXPECT_EQ(m_Page.presetNameDialog().maxInputLength(), THotkeysQMLOptionsPage::MaximumPresetNameLength);
     EXPECT_EQ(THotkeysQMLOptionsPage::MaximumPresetNameLength, 29);
     Q_EMIT m_Page.presetNameDialog().textEntered(QString(30, QLatin1Char('n')));
     EXPECT_EQ(m_Page.hotkeyOptions().currentHotkeySetName, QString(29, QLatin1Char('n')));

@@ -95,7 +95,7 @@ TEST_F(SmallGameWindowDialogsTest, AHirelingNameAnswersTheLastRequestAndAnEmptyN
     zarno::gamewindow::THirelingNameChangeController Controller(&m_Engine, m_Window.contentItem());
     QSignalSpy Published(&Controller, &zarno::gamewindow::THirelingNameChangeController::publishGameAction);
     auto* pDialog = Controller.enterTextDialog();
-    EXPECT_EQ(pDialog->maximumInputLength(), 30);
+    EXPECT_EQ(pDialog->maxInputLength(), 30);
 
     Controller.showHirelingNameChangeDialog(1001, 7001);
     Controller.showHirelingNameChangeDialog(1002, 7002);

@@ -587,7 +587,7 @@ void THotkeysQMLOptionsPage::showPresetNameDialog(
     m_PendingPresetCommand = Command;
     m_pPresetNameDialog->setCaption(qtTrId(CaptionId));
     m_pPresetNameDialog->setDescription(qtTrId(DescriptionId));
-    m_pPresetNameDialog->setMaximumInputLength(MaximumPresetNameLength);
+    m_pPresetNameDialog->setMaxInputLength(MaximumPresetNameLength);
     m_pPresetNameDialog->showWithText(Text);
 }
 
