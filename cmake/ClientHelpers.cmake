@@ -153,7 +153,9 @@ function(add_client_benchmark)
   _client_pch_for(pch ${ARG_DEPENDS})
   _client_common(${target} PCH ${pch})
   _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  # The benchmark's main comes first: a dependency that carries a default main of its own (the test-support
+  # library's GoogleTest main) would otherwise win, and the program would run no benchmark at all.
+  target_link_libraries(${target} PRIVATE benchmark::benchmark_main ${ARG_DEPENDS} benchmark::benchmark)
 endfunction()
 
 # Every sub-folder with a CMakeLists.txt is one area; folders are picked up as they appear.

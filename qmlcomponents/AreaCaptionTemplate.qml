@@ -15,7 +15,7 @@ Item {
         Text {
             id: captionText
             objectName: "areaCaptionText"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             width: Math.min(implicitWidth, 70)
             text: areaCaption.controller !== null ? "<a href=\"area\">" + areaCaption.controller.caption + "</a>" : ""
             textFormat: Text.RichText
@@ -43,7 +43,7 @@ Item {
         }
         Image {
             objectName: "imminentRaidIcon"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             visible: areaCaption.controller !== null && areaCaption.controller.numberOfImminentRaids > 0
             source: "/images/icon-imminentraid.png"
             Tooltip {
@@ -56,7 +56,7 @@ Item {
         }
         Image {
             objectName: "improvedRespawnIcon"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             visible: areaCaption.controller !== null && areaCaption.controller.isImprovedRespawnActive
             source: "/images/icon-map-improvedrespawn.png"
             Tooltip {

@@ -6,6 +6,27 @@ namespace zarno::animation {
 
 using zarno::appearances::EAnimationLoopType;
 
+namespace {
+
+std::shared_ptr<::shared::TRandomNumberGenerator>& animationRandomSource()
+{
+    static std::shared_ptr<::shared::TRandomNumberGenerator> Generator;
+    return Generator;
+}
+
+} // namespace
+
+void TAnimator::setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator)
+{
+    animationRandomSource() = std::move(pGenerator);
+}
+
+std::shared_ptr<::shared::TRandomNumberGenerator> TAnimator::randomNumberGenerator()
+{
+    const auto& pGenerator = animationRandomSource();
+    return pGenerator ? pGenerator : ::shared::TRandomNumberGenerator::instance();
+}
+
 TAnimator::TAnimator(const zarno::appearances::TSpriteAnimation& Animation, qint64 StartTimestamp)
     : m_Animation(Animation)
     , m_StartTimestamp(Animation.synchronized ? 0 : StartTimestamp)
@@ -15,7 +36,8 @@ TAnimator::TAnimator(const zarno::appearances::TSpriteAnimation& Animation, qint
         return;
     }
     if (m_Animation.randomStartPhase) {
-        m_CurrentPhase = ::shared::TRandomNumberGenerator::instance()->getRandom(0, PhaseCount - 1);
+        m_CurrentPhase = static_cast<qint32>(
+            randomNumberGenerator()->getRandom(quint32 { 0 }, static_cast<quint32>(PhaseCount - 1)));
     } else {
         // A default start beyond the phases would index past them.
         m_CurrentPhase = static_cast<qint32>(std::min<quint32>(m_Animation.defaultStartPhase, PhaseCount - 1));
@@ -32,7 +54,7 @@ qint32 TAnimator::getCurrentPhase() const
 
 qint64 TAnimator::durationOfPhase(qint32 Phase) const
 {
-    return m_Animation.phaseDuration(static_cast<std::size_t>(Phase), ::shared::TRandomNumberGenerator::instance());
+    return m_Animation.phaseDuration(static_cast<std::size_t>(Phase), randomNumberGenerator());
 }
 
 void TAnimator::update(qint64 Now)

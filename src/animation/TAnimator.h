@@ -4,6 +4,12 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
+namespace shared {
+class TRandomNumberGenerator;
+}
+
 namespace zarno::animation {
 
 // Keeps the current phase of one animated instance up to date as time passes.
@@ -16,6 +22,11 @@ public:
 
     virtual qint32 getCurrentPhase() const;
     virtual void update(qint64 Now);
+
+    // The source of random start phases and phase durations, handed over by the client at start-up; until then
+    // the process-wide generator.
+    static void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator);
+    static std::shared_ptr<::shared::TRandomNumberGenerator> randomNumberGenerator();
 
     bool loopForever = false;
     bool finished = false;

@@ -1,6 +1,7 @@
 #include "assets/TAssetHandler.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "assets/AssetsLogging.h"
 #include "assets/StaticData.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
@@ -50,6 +51,9 @@ void TAssetHandler::handleSpritesheetMetadata(
 
 void TAssetHandler::handleAssetData(TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
 {
+    if (!pData) {
+        throw std::runtime_error("pData == nullptr");
+    }
     switch (Asset.type) {
     case SPRITESHEET:
     case MAP_RESOURCE:
@@ -73,7 +77,13 @@ void TAssetHandler::handleAssetData(TAsset Asset, std::shared_ptr<::shared::TRea
         }
         return;
     case SOUND_FILE:
-        m_pSoundManager->soundFileArrived(Asset.file, pData);
+        if (m_pSoundManager) {
+            m_pSoundManager->soundFileArrived(Asset.file, pData);
+        } else if (!m_SoundFilesSkipped) {
+            // Without an audio device there is no sound manager; the catalogue still lists the files.
+            m_SoundFilesSkipped = true;
+            qCWarning(lcAssets) << "No sound manager: the sound files of the catalogue are skipped";
+        }
         return;
     case NONE:
     case CONTENT_CATALOG:

@@ -73,6 +73,7 @@ private:
     TStaticMapDataReceiver m_StoreStaticMapData;
     std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStorage;
+    bool m_SoundFilesSkipped = false;
 };
 
 } // namespace zarno::assets

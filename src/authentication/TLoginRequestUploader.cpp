@@ -124,10 +124,18 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Repl
 
 void TLoginRequestUploader::handleReply(bool UploadSuccessful, const QJsonDocument& ReplyFromServerJD)
 {
-    m_Characters.clear();
-    m_Worlds.clear();
-    m_PlaySessionData = TPlaySessionData();
     m_LastReplyTime = static_cast<quint32>(m_pClockService->currentMilliseconds() / 1000);
+    // An answer to an e-mail code request says nothing about the account: it may arrive after the login it was
+    // meant for, and must not empty the character list that the character selection returns to.
+    bool EMailCodeRequestSuccessful = false;
+    const bool EMailCodeReply = UploadSuccessful
+        ? m_pJsonDocumentHelper->readEMailCodeRequestSuccessful(ReplyFromServerJD.object(), EMailCodeRequestSuccessful)
+        : (errorCode() == 9 || errorCode() == 10);
+    if (!EMailCodeReply) {
+        m_Characters.clear();
+        m_Worlds.clear();
+        m_PlaySessionData = TPlaySessionData();
+    }
 
     if (!UploadSuccessful) {
         qCInfo(lcAuthentication) << "Login service answered with error code" << errorCode();
@@ -154,12 +162,11 @@ void TLoginRequestUploader::handleReply(bool UploadSuccessful, const QJsonDocume
         }
     }
 
-    const QJsonObject Reply = ReplyFromServerJD.object();
-    bool EMailCodeRequestSuccessful = false;
-    if (m_pJsonDocumentHelper->readEMailCodeRequestSuccessful(Reply, EMailCodeRequestSuccessful)) {
+    if (EMailCodeReply) {
         Q_EMIT emailCodeRequestSuccessful(EMailCodeRequestSuccessful);
         return;
     }
+    const QJsonObject Reply = ReplyFromServerJD.object();
     m_pJsonDocumentHelper->readPlayData(Reply, m_Characters, m_Worlds);
     m_pJsonDocumentHelper->readSession(Reply, m_PlaySessionData);
     TSurveyInvitation Survey;

@@ -121,6 +121,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     // Decided before the options exist: creating them writes the file.
     m_FirstStart = !QFileInfo::exists(m_pZarnoFileSystemHelper->getConfigurationFilePath("clientoptions.json"));
+    qCInfo(lcClient) << (m_FirstStart ? "First start of the client: no options file yet" : "Options file found");
     m_pClientOptions = std::make_shared<zarno::config::TClientOptions>(m_pZarnoFileSystemHelper);
 
     m_pWindowPlacement = std::make_unique<TClientWindowPlacement>(m_pClientOptions);

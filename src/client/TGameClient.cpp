@@ -229,11 +229,12 @@ void TGameClient::initialize()
     m_frameWatchdogTimer.setSingleShot(true);
     connect(&m_framePacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
-    connect(&m_sessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
-        &TGameClient::onGameSessionDisconnected);
+    // The listeners hear of the session that went before the reaction replaces or drops it.
     connect(
         &m_sessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
         [this]() { Q_EMIT currentGamesessionDisconnected(m_pPrimaryGameSession); }, Qt::DirectConnection);
+    connect(&m_sessionDisconnectedRelay, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionDisconnected);
     connect(
         &m_sessionConnectedRelay, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
     connect(&m_sessionLoginSuccessfulRelay, &::shared::TQtConnectionWrapper::signal, this,
@@ -667,15 +668,18 @@ std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> TGameClient::creat
 void TGameClient::createDialogRows33To39(QQuickItem* pDialogPlaceholder)
 {
     using namespace zarno::gamewindow;
+    // The client outlives its dialogs: the mouse table is lent, not shared.
+    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
+        std::shared_ptr<void>(), &m_mouseControlTable);
     m_pImbuingDialogController = std::make_shared<TImbuingDialogController>(
         appearanceInstanceFactory(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pBlessingsDialogController = std::make_shared<TBlessingsDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCyclopediaDialogController = std::make_shared<TCyclopediaDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, appearancesManager(), clientOptions(), nullptr);
+        m_pQmlEngine, pDialogPlaceholder, appearancesManager(), clientOptions(), pMouseControlTable);
     m_pSocialDialogController
         = std::make_shared<TSocialDialogController>(m_pQmlEngine, pDialogPlaceholder, clientOptions());
     m_pStashDialogController = std::make_shared<TStashDialogController>(
-        nullptr, appearancesManager(), traderStorage(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+        pMouseControlTable, appearancesManager(), traderStorage(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pSelectObjectAmountDialogController
         = std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pConfirmMoveObjectToStashDialogController = std::make_shared<TConfirmMoveObjectToStashDialogController>(
@@ -882,7 +886,9 @@ void TGameClient::registerGameWindowHandlers()
 void TGameClient::showStartNotices()
 {
     if (!m_pendingErrorMessage.isEmpty()) {
-        // The error came before the window; the text stays for the launcher hand-over.
+        // The error came before the window; the login that may have begun is abandoned, and the text stays for the
+        // launcher hand-over.
+        Q_EMIT m_pAuthenticationProcessController->abort();
         Q_EMIT showErrorAsPopupAndCriticalLog(m_pendingErrorMessage);
     }
     const auto pOptions = clientOptions();

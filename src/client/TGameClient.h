@@ -325,6 +325,8 @@ private Q_SLOTS:
     void convertFlashClientMinimap(QString MinimapExportFile);
 
 protected:
+    // The last steps of the assembly: errors kept for the window, invalid options, the renderer question.
+    void showStartNotices();
     // Filled by the game window assembly and kept until the client goes.
     std::shared_ptr<zarno::gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<zarno::gamewindow::TMapWindowController> m_pMapWindowController;
@@ -468,7 +470,6 @@ private:
     // The title names the character in play and the crash report its world; without one both forget it.
     void nameCharacterInTitleAndCrashReport();
     void connectGameWindowToRouter();
-    void showStartNotices();
     void offerAccountOrWarnAboutSystem();
     // No session is primary any more: the title loses the character and the crash report its world.
     void forgetCharacterInTitleAndCrashReport();

@@ -1,5 +1,6 @@
 #include "client/TGameClientBase.h"
 
+#include "animation/TAnimator.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/instances/TAppearanceInstanceTracker.h"
@@ -31,6 +32,7 @@
 #include "qmlcomponents/services/HighlightPulse.h"
 #include "qmlcomponents/appearance/TAppearanceTypeHelperQmlService.h"
 #include "renderer/TSpriteTextureProvider.h"
+#include "shared/TRandomNumberGenerator.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/AudioDevice.h"
@@ -191,7 +193,7 @@ void TGameClientBase::initializeManagers()
     m_pMinimapTileStorage = std::make_shared<zarno::minimap::TMinimapTileStorage>();
     m_pMinimapMarkerStorage = std::make_shared<zarno::minimap::TMinimapMarkerStorage>();
     m_pMinimapTileManager = std::make_shared<zarno::minimap::TMinimapTileManager>();
-    // The animations draw from the process-wide random source (TAnimator asks its instance).
+    zarno::animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<zarno::game::TGameActionRouter>();
     if (m_pQmlEngine != nullptr) {
         zarno::shared::registerImageProviders(*m_pQmlEngine);
@@ -333,17 +335,13 @@ void TGameClientBase::connectGameActionRouter()
         &zarno::cyclopedia::TCyclopediaMapStaticDataStorage::publishGameAction, pRouter,
         &zarno::game::TInternalGameActionRouter::handleGameActionInternal);
 
-    connect(pRouter, &zarno::game::TInternalGameActionRouter::publishGameActionInternal, m_pMinimapTileManager.get(),
-        &zarno::minimap::TMinimapTileManager::handleGameAction);
-    connect(pRouter, &zarno::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteTextureProvider.get(),
-        &zarno::renderer::TSpriteTextureProvider::handleGameAction);
-    connect(pRouter, &zarno::game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
-        &zarno::sprites::TSpriteResolver::handleGameAction);
-    connect(pRouter, &zarno::game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pCyclopediaMapStaticDataStorage.get(), &zarno::cyclopedia::TCyclopediaMapStaticDataStorage::handleGameAction);
+    // Through the router's own wrapper, so that a handler that throws is logged and the others still hear the action.
+    m_pGameActionRouter->registerGameActionHandler(m_pMinimapTileManager);
+    m_pGameActionRouter->registerGameActionHandler(m_pSpriteTextureProvider);
+    m_pGameActionRouter->registerGameActionHandler(m_pSpriteResolver);
+    m_pGameActionRouter->registerGameActionHandler(m_pCyclopediaMapStaticDataStorage);
     if (m_pSoundController) {
-        connect(pRouter, &zarno::game::TInternalGameActionRouter::publishGameActionInternal, m_pSoundController.get(),
-            &zarno::sound::TSoundController::handleGameAction);
+        m_pGameActionRouter->registerGameActionHandler(m_pSoundController);
     }
 }
 

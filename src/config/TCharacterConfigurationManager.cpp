@@ -66,13 +66,17 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
     , m_pSkillWheelStorage(std::move(pSkillWheelStorage))
 {
-    const auto Stores = allStores();
-    for (const auto& pStore : Stores) {
-        if (!pStore) {
-            return; // a half-built set of stores is never connected
-        }
+    // A half-built set of stores is never connected. The members are asked, not allStores(), which leaves the
+    // missing ones out.
+    const std::vector<std::shared_ptr<ICharacterConfigurationBase>> Members { m_pItemPriceStorage,
+        m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage,
+        m_pHuntingSessionStorage, m_pProgressStorage, m_pQuickLootBlackWhitelistStorage, m_pSidebarOptions,
+        m_pActionBarOptions, m_pStatusbarStorage, m_pCyclopediaMapConfigurationStorage, m_pOutfitDialogStorage,
+        m_pSkillWheelStorage };
+    if (std::find(Members.begin(), Members.end(), nullptr) != Members.end()) {
+        return;
     }
-    for (const auto& pStore : Stores) {
+    for (const auto& pStore : Members) {
         connect(pStore.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
             &TCharacterConfigurationManager::onConfigurationChanged);
     }

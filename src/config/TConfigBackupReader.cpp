@@ -224,8 +224,11 @@ void TConfigBackupReader::extractTo(const QDir& BaseDirectory)
 
 bool TConfigBackupReader::containsConfiguration() const
 {
+    // By folder, not by letters: "minimap/confluence.bin" holds no configuration.
     for (const TEntry& Entry : m_Entries) {
-        if (Entry.name.contains(QLatin1String("conf")) || Entry.name.contains(QLatin1String("characterdata"))) {
+        const QStringList Components
+            = QString(Entry.name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+        if (Components.contains(QLatin1String("conf")) || Components.contains(QLatin1String("characterdata"))) {
             return true;
         }
     }

@@ -37,7 +37,8 @@ void TEventsUploader::requestUpdate()
     // Qt calls this slot: a copy on disk that cannot be read counts as stale, so the web service is asked.
     QJsonDocument Stored;
     try {
-        Stored = m_pFileSystemHelper->readEventSchedule();
+        // Without a file-system helper nothing is stored: the web service is always asked.
+        Stored = m_pFileSystemHelper ? m_pFileSystemHelper->readEventSchedule() : QJsonDocument();
     } catch (const std::exception& Error) {
         qCWarning(lcNews) << "The stored event schedule could not be read:" << Error.what();
         Stored = QJsonDocument();
@@ -68,6 +69,9 @@ void TEventsUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromS
 
 void TEventsUploader::storeOnDisk(QJsonDocument Reply)
 {
+    if (!m_pFileSystemHelper) {
+        return;
+    }
     try {
         zarno::shared::setLastUpdateTimestamp(Reply, m_pClockService->currentDateTime());
         m_pFileSystemHelper->writeEventSchedule(Reply);

@@ -547,6 +547,11 @@ TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQue
 {
     const TProtocolMessageQueueConfiguration Configuration
         = pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration();
+    // Children, so that they follow the queue to another thread; named, so that a test can drive them.
+    m_GameserverMessageTimer.setParent(this);
+    m_GameserverMessageTimer.setObjectName(QStringLiteral("gameserverLagTimer"));
+    m_GameclientMessageTimer.setParent(this);
+    m_GameclientMessageTimer.setObjectName(QStringLiteral("gameclientLagTimer"));
     // Precise, so that a simulated lag is never cut short by the coarse timers' slack.
     m_GameserverMessageTimer.setSingleShot(true);
     m_GameserverMessageTimer.setTimerType(Qt::PreciseTimer);

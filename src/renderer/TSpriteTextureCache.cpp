@@ -6,6 +6,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace zarno::renderer {
@@ -104,7 +105,20 @@ void TSpriteTextureCache::insertStrong(
 void TSpriteTextureCache::insertWeak(
     const zarno::sprites::ISpriteIdentifier& Sprite, const std::shared_ptr<TSpriteTexture>& pTexture)
 {
+    // Textures whose nodes went leave dead entries; sweeping them whenever the map has doubled keeps it as large as
+    // what is shown, at a constant cost per insertion.
+    if (weak.size() >= m_NextWeakSweepSize) {
+        sweepDeadWeakEntries();
+        m_NextWeakSweepSize = std::max<std::size_t>(MinimumWeakSweepSize, 2 * weak.size());
+    }
     weak.insert_or_assign(TKey(Sprite.clone()), pTexture);
+}
+
+void TSpriteTextureCache::sweepDeadWeakEntries()
+{
+    for (auto It = weak.begin(); It != weak.end();) {
+        It = It->second.expired() ? weak.erase(It) : std::next(It);
+    }
 }
 
 void TSpriteTextureCache::remove(const zarno::sprites::ISpriteIdentifier& Sprite)
@@ -123,8 +137,8 @@ void TSpriteTextureCache::remove(const zarno::sprites::ISpriteIdentifier& Sprite
         return;
     if (const auto pTexture = WeakIt->second.lock()) {
         pTexture->temporary = true;
-        weak.erase(WeakIt);
     }
+    weak.erase(WeakIt);
 }
 
 } // namespace zarno::renderer

@@ -73,6 +73,14 @@ public:
     quint32 pixelBudget = 0;
     TStrongMap strong;
     TWeakMap weak;
+
+    // Below this size the weak map is never swept.
+    static constexpr std::size_t MinimumWeakSweepSize = 64;
+
+private:
+    void sweepDeadWeakEntries();
+
+    std::size_t m_NextWeakSweepSize = MinimumWeakSweepSize;
 };
 
 } // namespace zarno::renderer

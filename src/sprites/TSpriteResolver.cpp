@@ -274,7 +274,10 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveMinimapTile(
 {
     const auto pTile = m_pMinimapTileManager ? m_pMinimapTileManager->tile(Identifier.coordinate()) : nullptr;
     if (!pTile) {
-        return std::make_shared<TSingleSprite>(m_FallbackImage, Identifier.scale());
+        // The tile may still be on its way from the disk: black for now, asked again for the next frame.
+        auto pFallback = std::make_shared<TSingleSprite>(m_FallbackImage, Identifier.scale());
+        pFallback->isPlaceholder = true;
+        return pFallback;
     }
     QImage Image;
     if (Identifier.tileKind() == 0) {

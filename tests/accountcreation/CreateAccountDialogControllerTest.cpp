@@ -145,23 +145,25 @@ TEST_F(CreateAccountDialogControllerTest, AddressChecksSendNothingForAnEmptyAddr
 TEST_F(CreateAccountDialogControllerTest, AnOlderPasswordAnswerChangesNothing)
 {
     ASSERT_TRUE(openDialog());
+    // The answer for the older password is held by the service until the newer one has been answered.
     m_Service.setReplyHandler(TFakeAccountCreationService::CheckPassword, [](const QJsonObject& Request) {
         const QString Password = Request.value(QStringLiteral("Password1")).toString();
         const bool Old = Password == QLatin1String("short");
-        return TFakeAccountCreationService::json(
-            { { QStringLiteral("Password1"), Password }, { QStringLiteral("PasswordValid"), !Old },
-                { QStringLiteral("PasswordStrength"), Old ? 1 : 4 },
-                { QStringLiteral("PasswordStrengthColor"), QStringLiteral("teal") },
-                { QStringLiteral("PasswordRequirements"),
-                    QJsonObject { { QStringLiteral("HasUpperCase"), !Old }, { QStringLiteral("HasNumber"), true } } } },
-            200, Old ? 300 : 0);
+        auto Reply = TFakeAccountCreationService::json({ { QStringLiteral("Password1"), Password },
+            { QStringLiteral("PasswordValid"), !Old }, { QStringLiteral("PasswordStrength"), Old ? 1 : 4 },
+            { QStringLiteral("PasswordStrengthColor"), QStringLiteral("teal") },
+            { QStringLiteral("PasswordRequirements"),
+                QJsonObject { { QStringLiteral("HasUpperCase"), !Old }, { QStringLiteral("HasNumber"), true } } } });
+        Reply.hold = Old;
+        return Reply;
     });
     QSignalSpy Changed(m_pController.get(), &TCreateAccountDialogController::accountCreationDataChanged);
     m_pController->updateAccountPasswords(QStringLiteral("short"), QString());
     m_pController->updateAccountPasswords(QStringLiteral("Longer-Secret7"), QStringLiteral("Longer"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Changed.count() == 1; }));
+    ASSERT_EQ(m_Service.server().release(), 1);
+    // Idle once the older answer has been read as well.
     ASSERT_TRUE(waitForIdle());
-    testsupport::processEventsFor(50);
 
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_TRUE(m_pController->property("passwordValid").toBool());

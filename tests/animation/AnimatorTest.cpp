@@ -1,5 +1,6 @@
 #include "animation/TAnimator.h"
 #include "appearances/sprites/TSpriteAnimation.h"
+#include "shared/TRandomNumberGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,56 @@ TEST(Animator, StartPhase)
         EXPECT_GE(Phase, 0);
         EXPECT_LE(Phase, 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the animator's draws with fixed values and counts which overloads it used.
+class TScriptedGenerator : public ::shared::TRandomNumberGenerator
+{
+public:
+    int phaseDraws = 0;
+    int durationDraws = 0;
+
+    quint32 getRandom(quint32 Min, quint32 Max) override
+    {
+        ++phaseDraws;
+        return std::min(Max, Min + 2);
+    }
+    std::chrono::milliseconds getRandom(std::chrono::milliseconds Min, std::chrono::milliseconds) override
+    {
+        ++durationDraws;
+        return Min + std::chrono::milliseconds(50);
+    }
+    using ::shared::TRandomNumberGenerator::getRandom;
+};
+
+TEST(Animator, DrawsStartPhaseAndDurationsFromTheGeneratorItWasHanded)
+{
+    auto pGenerator = std::make_shared<TScriptedGenerator>();
+    zarno::animation::TAnimator::setRandomNumberGenerator(pGenerator);
+    TSpriteAnimation Animation;
+    for (int Phase = 0; Phase < 4; ++Phase) {
+        Animation.phases.push_back({ 100, 200 });
+        Animation.totalMinimumDuration += 100;
+        Animation.totalMaximumDuration += 200;
+    }
+    Animation.randomStartPhase = true;
+    Animation.constantDurations = false;
+
+    zarno::animation::TAnimator Animator(Animation, 1000);
+    EXPECT_EQ(Animator.getCurrentPhase(), 2);
+    // The start phase lasts the drawn 150 ms: still phase 2 just before, phase 3 at its end.
+    Animator.update(1149);
+    EXPECT_EQ(Animator.getCurrentPhase(), 2);
+    Animator.update(1150);
+    EXPECT_EQ(Animator.getCurrentPhase(), 3);
+    EXPECT_EQ(pGenerator->phaseDraws, 1);
+    EXPECT_EQ(pGenerator->durationDraws, 2);
+    zarno::animation::TAnimator::setRandomNumberGenerator(nullptr);
+    EXPECT_EQ(zarno::animation::TAnimator::randomNumberGenerator(), ::shared::TRandomNumberGenerator::instance());
 }
 
 } // namespace

@@ -183,6 +183,19 @@ TEST_F(InstanceFactory, TheFirstInstanceOfATypeRequestsItsSheetsOnce)
     EXPECT_EQ(Requests.count(), 4) << "the type lived again";
 }
 
+TEST_F(InstanceFactory, AnInstanceMayOutliveItsFactory)
+{
+    std::shared_ptr<TObjectAppearanceInstance> pLeftOver;
+    {
+        TAppearanceInstanceFactory ShortLived { m_pManager };
+        pLeftOver = ShortLived.createFromRecord(record(3031), TWorldMapCoordinate(0, 0, 7), TAnimationInfo {});
+        ASSERT_EQ(ShortLived.tracker()->instanceCount(pLeftOver->appearanceType().identifier()), 1);
+    }
+    // Its end has nobody left to tell, and must not reach the tracker that is gone.
+    pLeftOver.reset();
+    SUCCEED();
+}
+
 TEST_F(InstanceFactory, TutorialMarksAreEffects56And57)
 {
     EXPECT_EQ(m_Factory.createTutorialFieldEffect(0, TWorldMapCoordinate(1, 2, 7))->appearanceType().id, 56);

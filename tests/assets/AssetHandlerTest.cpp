@@ -1,15 +1,23 @@
+#include "TGatedAssetFileSystemHelper.h"
 #include "TStaticDataBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetHandler.h"
+#include "assets/TAssetManager.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
+#include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/TSpritesheetManager.h"
+#include "support/TAssetTreeBuilder.h"
+#include "support/TLogCapture.h"
+#include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +83,12 @@ std::shared_ptr<::shared::TReadOnlyMemoryBlob> handedBlob(const QByteArray& Data
 class AssetHandlerTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TAssetHandler> makeHandler(bool WithSoundMetadata = true)
+    // Without an audio device the client has neither sound metadata nor sound manager.
+    std::unique_ptr<TAssetHandler> makeHandler(bool WithSoundMetadata = true, bool WithSoundManager = true)
     {
         return std::make_unique<TAssetHandler>(
-            m_pSheets, m_pAppearances, WithSoundMetadata ? m_pSoundMetadata : nullptr, m_pSounds, m_pTraders,
+            m_pSheets, m_pAppearances, WithSoundMetadata ? m_pSoundMetadata : nullptr,
+            WithSoundManager ? m_pSounds : nullptr, m_pTraders,
             [this](zarno::cyclopedia::TStaticContentInformation Information) { m_StaticData.push_back(Information); },
             [this](zarno::cyclopedia::TStaticMapData MapData) { m_StaticMapData.push_back(MapData); }, m_pMap);
     }
@@ -179,4 +189,50 @@ TEST_F(AssetHandlerTest, RequestsOfTheMapAndTheSoundsAreRelayedUnchanged)
     EXPECT_FALSE(Relayed[0].second);
     EXPECT_EQ(Relayed[1].first.type, zarno::assets::SOUND_FILE);
     EXPECT_TRUE(Relayed[1].second);
+}
+
+TEST_F(AssetHandlerTest, AMissingBlobIsReportedNotRead)
+{
+    const auto pHandler = makeHandler();
+    for (const auto Type :
+        { zarno::assets::SPRITESHEET, zarno::assets::STATIC_DATA, zarno::assets::MAP, zarno::assets::SOUND_FILE }) {
+        try {
+            pHandler->handleAssetData(TAsset(Type, "x"), nullptr);
+            ADD_FAILURE() << Type;
+        } catch (const std::runtime_error& Error) {
+            EXPECT_STREQ(Error.what(), "pData == nullptr");
+        }
+    }
+    EXPECT_TRUE(m_pMap->loaded.isEmpty());
+}
+
+TEST_F(AssetHandlerTest, WithoutAudioDeviceACatalogueWithSoundsLoadsToTheEndWithOneWarning)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    testsupport::TAssetTreeBuilder Tree(Base);
+    Tree.content("appearances", "appearances.dat").sound("sound", "a.ogg").sound("sound", "b.ogg");
+    Tree.writeCatalogs();
+    Tree.writeAsset("appearances.dat", "types");
+    Tree.writeSound("a.ogg", "noise");
+    Tree.writeSound("b.ogg", "more noise");
+    auto pFiles = std::make_shared<testsupport::TGatedAssetFileSystemHelper>(
+        std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+    pFiles->open();
+    zarno::assets::TAssetManager Manager("", std::make_shared<zarno::assets::TAssetAsyncLoader>(pFiles), nullptr);
+    const auto pHandler = makeHandler(false, false);
+    QObject::connect(&Manager, &zarno::assets::TAssetManager::spritesheetMetadataComplete, pHandler.get(),
+        &TAssetHandler::handleSpritesheetMetadata);
+    QObject::connect(
+        &Manager, &zarno::assets::TAssetManager::assetDataAccessible, pHandler.get(), &TAssetHandler::handleAssetData);
+    QSignalSpy Complete(&Manager, &zarno::assets::TAssetManager::assetsComplete);
+    QSignalSpy Errors(&Manager, &zarno::assets::TAssetManager::error);
+    testsupport::TLogCapture Log;
+
+    Manager.loadAssets();
+
+    ASSERT_TRUE(Complete.wait(5000));
+    EXPECT_EQ(Errors.count(), 0);
+    EXPECT_EQ(Log.messages().filter("the sound files of the catalogue are skipped").size(), 1);
+    EXPECT_EQ(m_pAppearances->calls, QStringList({ "load types", "postprocess" }));
 }

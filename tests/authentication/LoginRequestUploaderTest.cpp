@@ -254,6 +254,39 @@ TEST(LoginRequestUploader, EveryReplyFindsItsSignal)
     EXPECT_FALSE(Outcomes.Texts.at(0).isEmpty());
 }
 
+// Given a login that listed a character, when a late answer to an e-mail code request arrives, then the character
+// list that the character selection returns to is still there; a failed login empties it.
+TEST(LoginRequestUploader, AnswersToEMailCodeRequestsKeepTheCharacterList)
+{
+    TLoginService Service;
+    TUploader Upload(Service.Server.url(QStringLiteral("/login")));
+    TOutcomes Outcomes(Upload.Uploader);
+    const auto answer = [&](const QByteArray& Body) {
+        Service.LoginReply = jsonReply(Body);
+        Outcomes.Names.clear();
+        Upload.Uploader.sendLoginRequest(loginCredentials());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !Outcomes.Names.empty(); }));
+    };
+    answer(R"({"session": {"sessionkey": "k"}, "playdata": {"worlds": [{"id": 1, "name": "Thornvale",
+        "externaladdressprotected": "p", "externaladdressunprotected": "u", "externalportprotected": 1,
+        "externalportunprotected": 2, "previewstate": 0, "location": "EUR", "pvptype": 0}],
+        "characters": [{"name": "Velmora", "worldid": 1}]}})");
+    ASSERT_EQ(Upload.Uploader.characters().size(), 1u);
+
+    for (const QByteArray& CodeAnswer :
+        { QByteArray(R"({"emailcoderequestsuccessful": true})"), QByteArray(R"({"emailcoderequestsuccessful": false})"),
+            QByteArray(R"({"errorCode": 9})"), QByteArray(R"({"errorCode": 10})") }) {
+        answer(CodeAnswer);
+        EXPECT_EQ(Upload.Uploader.characters().size(), 1u) << CodeAnswer.toStdString();
+        EXPECT_EQ(Upload.Uploader.worlds().size(), 1u) << CodeAnswer.toStdString();
+        EXPECT_EQ(Upload.Uploader.playSessionData().SessionKey, QStringLiteral("k"));
+    }
+
+    answer(R"({"errorCode": 3, "errorMessage": "x"})");
+    EXPECT_TRUE(Upload.Uploader.characters().empty());
+    EXPECT_TRUE(Upload.Uploader.worlds().empty());
+}
+
 TEST(LoginRequestUploader, OnlyTheLatestRequestIsAnswered)
 {
     TLoginService Service;

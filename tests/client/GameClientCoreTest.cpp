@@ -217,24 +217,28 @@ TEST_F(GameClientCoreTest, ForcePatchMarkerCreatesTheManagersButLoadsNoAsset)
     EXPECT_EQ(m_Client.gameWindowsShown, 0);
 }
 
-// Which of the five handlers the client's router reaches.
+// Which of the five handlers the client's router reaches. None may be joined straight to the router's signal: only
+// the router's wrapper keeps an exception of one handler from the others and from Qt's event loop.
 std::vector<bool> routerHandlers(TCoreTestClient& Client)
 {
     const auto* pRouter = Client.m_pGameActionRouter->getInternalRouter().get();
     using zarno::game::TInternalGameActionRouter;
+    const auto wrapped = [pRouter](const auto* pHandler, auto Slot) {
+        if (pHandler == nullptr) {
+            return false;
+        }
+        EXPECT_FALSE(
+            QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, pHandler, Slot))
+            << pHandler->metaObject()->className() << " bypasses the router's wrapper";
+        return QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, pHandler, nullptr);
+    };
     return {
-        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
-            Client.m_pMinimapTileManager.get(), &zarno::minimap::TMinimapTileManager::handleGameAction),
-        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
-            Client.m_pSpriteTextureProvider.get(), &zarno::renderer::TSpriteTextureProvider::handleGameAction),
-        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
-            Client.m_pSpriteResolver.get(), &zarno::sprites::TSpriteResolver::handleGameAction),
-        QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
-            Client.m_pCyclopediaMapStaticDataStorage.get(),
+        wrapped(Client.m_pMinimapTileManager.get(), &zarno::minimap::TMinimapTileManager::handleGameAction),
+        wrapped(Client.m_pSpriteTextureProvider.get(), &zarno::renderer::TSpriteTextureProvider::handleGameAction),
+        wrapped(Client.m_pSpriteResolver.get(), &zarno::sprites::TSpriteResolver::handleGameAction),
+        wrapped(Client.m_pCyclopediaMapStaticDataStorage.get(),
             &zarno::cyclopedia::TCyclopediaMapStaticDataStorage::handleGameAction),
-        Client.m_pSoundController
-            && QObject::disconnect(pRouter, &TInternalGameActionRouter::publishGameActionInternal,
-                Client.m_pSoundController.get(), &zarno::sound::TSoundController::handleGameAction),
+        wrapped(Client.m_pSoundController.get(), &zarno::sound::TSoundController::handleGameAction),
     };
 }
 

@@ -1,4 +1,5 @@
 #include "TFakeGameSession.h"
+#include "authentication/TAuthenticationProcessController.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/OperatingSystemWarning.h"
 #include "client/TGameClient.h"
@@ -150,6 +151,7 @@ public:
     std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
 
     using TGameClient::m_gameSessionQueue;
+    using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pBlessingsDialogController;
     using TGameClient::m_pBottomActionBarManager;
     using TGameClient::m_pBugReportDialogController;
@@ -204,6 +206,7 @@ public:
     using TGameClient::m_pWhiteBlacklist;
     using TGameClient::m_pWhiteBlacklistDialogController;
     using TGameClient::showGameWindow;
+    using TGameClient::showStartNotices;
 
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> keyboardStatusStorage() const
     {
@@ -441,16 +444,32 @@ TEST_F(GameWindowAssemblyTest, AFailingAssemblyIsReportedNotThrown)
         << Errors.front().front().toString().toStdString();
 }
 
-TEST_F(GameWindowAssemblyTest, PendingErrorIsReportedAndKept)
+TEST_F(GameWindowAssemblyTest, PendingErrorAbortsTheLoginAndIsReportedAndKept)
 {
+    m_Client.showGameWindow();
     QSignalSpy Errors(&m_Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+    int Aborts = 0;
+    int AbortsBeforeTheReport = -1;
+    QObject::connect(m_Client.m_pAuthenticationProcessController.get(),
+        &zarno::authentication::TAuthenticationProcessController::abort, [&Aborts]() { ++Aborts; });
+    QObject::connect(&m_Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog,
+        [&]() { AbortsBeforeTheReport = Aborts; });
     m_Client.m_pendingErrorMessage = "launcher_start_pointless_due_to_files_uptodate";
 
-    m_Client.showGameWindow();
+    m_Client.showStartNotices();
 
+    EXPECT_EQ(AbortsBeforeTheReport, 1);
     ASSERT_EQ(Errors.count(), 1);
     EXPECT_EQ(Errors.front().front().toString(), "launcher_start_pointless_due_to_files_uptodate");
     EXPECT_EQ(m_Client.m_pendingErrorMessage, "launcher_start_pointless_due_to_files_uptodate");
+}
+
+TEST_F(GameWindowAssemblyTest, StashAndCyclopediaClickThroughTheClientsMouseTable)
+{
+    m_Client.showGameWindow();
+
+    EXPECT_EQ(m_Client.m_pStashDialogController->mouseControlTable().get(), &m_Client.mouseControlTable());
+    EXPECT_EQ(m_Client.m_pCyclopediaDialogController->mouseControlTable().get(), &m_Client.mouseControlTable());
 }
 
 TEST_F(GameWindowAssemblyTest, InvalidOptionsAreNoticedBeforeAnyRendererQuestion)
@@ -805,11 +824,17 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     m_Client.m_pConnectingDialog->showMessage(
         "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
     m_Client.m_pLoginAdviceDialog->showMessage("advice", "text", zarno::gamewindow::okMessageDialogButtons());
+    std::vector<std::shared_ptr<zarno::game::IGameSession>> Gone;
+    QObject::connect(&m_Client, &zarno::client::TGameClient::currentGamesessionDisconnected,
+        [&Gone](std::shared_ptr<zarno::game::IGameSession> pSession) { Gone.push_back(pSession); });
 
     // The relay delivers on the next pass of the event loop.
     Q_EMIT m_pSession->disconnected();
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_Client.primaryGameSession() == nullptr; }));
 
+    // The listeners are told which session went, not the none that follows it.
+    ASSERT_EQ(Gone.size(), 1u);
+    EXPECT_EQ(Gone.front(), std::static_pointer_cast<zarno::game::IGameSession>(m_pSession));
     EXPECT_EQ(m_Client.primaryGameSession(), nullptr);
     EXPECT_TRUE(characterForgotten());
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);

@@ -149,6 +149,19 @@ TEST_F(StagedClientTest, FirstStartLogsWritesOptionsAndClosesCleanly)
     EXPECT_FALSE(Window.value("clientWindowIsMaximized").toBool());
 }
 
+// The first start is the one without an options file; the file written then makes the next start a later one.
+TEST_F(StagedClientTest, OnlyTheStartWithoutAnOptionsFileIsTheFirst)
+{
+    for (const bool First : { true, false }) {
+        QFile::remove(path("log/client.log"));
+        startClient({ "--package-is-up-to-date" });
+        ASSERT_TRUE(waitForLog("Client window loaded")) << output();
+        EXPECT_EQ(log().contains("First start of the client"), First) << log().toStdString();
+        EXPECT_EQ(log().contains("Options file found"), !First) << log().toStdString();
+        EXPECT_EQ(closeClient(), 0) << output();
+    }
+}
+
 TEST_F(StagedClientTest, HelpVersionAndUnknownOptionsEndTheProgramAtOnce)
 {
     struct Row

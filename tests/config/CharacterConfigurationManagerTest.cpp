@@ -126,6 +126,26 @@ TEST(CharacterConfigurationManager, AChangeInAnyStoreIsReportedOnceAndMarksTheCo
     EXPECT_TRUE(Base.exists("characterdata/77/huntingsessionanalyser.json"));
 }
 
+// Given a session made before one of its stores exists, then no store is connected: neither their changes nor their
+// game actions reach the manager, and nothing is connected to an empty store.
+TEST(CharacterConfigurationManager, AHalfBuiltSetOfStoresIsNeverConnected)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    TSessionStores Stores(Base.baseDirectory());
+    Stores.pSidebars = nullptr;
+    testsupport::TLogCapture Log;
+    auto pManager = Stores.makeManager();
+    QSignalSpy Changed(pManager.get(), &config::TCharacterConfigurationManager::configurationChangedFromUserInput);
+    QSignalSpy Published(pManager.get(), &config::TCharacterConfigurationManager::publishGameAction);
+
+    Q_EMIT Stores.pHuntingSession->configurationChangedFromUserInput();
+    Q_EMIT Stores.pImpact->publishGameAction(nullptr);
+
+    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(Published.count(), 0);
+    EXPECT_FALSE(Log.contains("Cannot connect")) << Log.messages().join('\n').toStdString();
+}
+
 TEST(CharacterConfigurationManager, TheSameCharacterArrivingAgainSavesWithoutReloading)
 {
     testsupport::TTemporaryBaseDirectory Base;

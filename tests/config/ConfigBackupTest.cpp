@@ -248,6 +248,28 @@ TEST(ConfigBackup, AnInflatedEntryLongerThanItsHeaderFails)
     EXPECT_EQ(filesBelow(Fixture.Base.path()), QStringList());
 }
 
+// Only a folder named "conf" or "characterdata" makes an archive a configuration backup, not those letters in a name.
+TEST(ConfigBackup, ConfigurationIsFoundByFolderNotByLetters)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<TZipEntry> Entries;
+        bool Configuration;
+    } Cases[] = {
+        { "options", { { "conf/clientoptions.json", "{}" } }, true },
+        { "a character's file", { { "characterdata/123456/sidebars.json", "{}" } }, true },
+        { "minimap files whose names hold the letters",
+            { { "minimap/minimapmarkers.bin", "m" }, { "minimap/Minimap_Color_conf_7.png", "c" },
+                { "minimap/characterdata_7.png", "d" } },
+            false },
+    };
+    for (const auto& Case : Cases) {
+        TImportFixture Fixture;
+        EXPECT_EQ(Fixture.open(makeZip(Case.Entries))->containsConfiguration(), Case.Configuration) << Case.Name;
+    }
+}
+
 TEST(ConfigBackup, EmptyArchivesAndUnreadableFiles)
 {
     TImportFixture Fixture;

@@ -41,6 +41,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -347,6 +348,34 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
                                     << Pixel.x() << ", " << Pixel.y() << " instead of "
                                     << qPrintable(endToEndSpriteColor(Field.Sprite).name());
     }
+
+    // The player's heads-up display stands on the player's drawn field: its anchor, the top centre of the creature's
+    // field, lies within that field's column and at most one field above the field's centre.
+    // The displays are items of the scene, not QObject children: the walk follows the item tree.
+    const std::function<QQuickItem*(QQuickItem*)> playerHud = [&playerHud](QQuickItem* pItem) -> QQuickItem* {
+        if (pItem->property("creatureHUDInfo").value<QObject*>() != nullptr
+            && pItem->property("name").toString() == EndToEndCharacter) {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (QQuickItem* pFound = playerHud(pChild)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* pPlayerHud = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pPlayerHud = playerHud(m_Window.contentItem());
+        return pPlayerHud != nullptr;
+    })) << "the player has no heads-up display";
+    const qreal FieldSize = 32 * pMap->parentItem()->scale();
+    const QPointF PlayerField = fieldCentre(*pMap, CentreX, CentreY);
+    const QPointF HudAnchor = pPlayerHud->mapToScene(QPointF(16, 0));
+    EXPECT_LE(std::abs(HudAnchor.x() - PlayerField.x()), FieldSize / 2)
+        << HudAnchor.x() << " against the field's centre " << PlayerField.x();
+    EXPECT_LE(HudAnchor.y(), PlayerField.y()) << HudAnchor.y() << " against " << PlayerField.y();
+    EXPECT_GE(HudAnchor.y(), PlayerField.y() - 1.5 * FieldSize) << HudAnchor.y() << " against " << PlayerField.y();
 
     // A left click on a free field three west and two north of the player walks there.
     TEndToEndRecorder Routed;

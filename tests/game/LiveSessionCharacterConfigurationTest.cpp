@@ -2,6 +2,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -22,8 +23,9 @@ TEST(LiveGameSession, LoadsTheCharactersConfigurationWithThePlayerAndSavesItOnSt
     auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(
         std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()),
-        nullptr, nullptr, nullptr, nullptr, nullptr, std::make_shared<testsupport::TManualClock>(), nullptr, nullptr,
-        nullptr, nullptr, nullptr);
+        nullptr, nullptr, nullptr, nullptr, nullptr, std::make_shared<testsupport::TManualClock>(),
+        // The client's item prices, shared by its sessions: with a store missing none would be connected.
+        std::make_shared<zarno::cyclopedia::TItemPriceStorage>(), nullptr, nullptr, nullptr, nullptr);
     pSession->initialize(std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>());
     const auto pManager = pSession->getCharacterConfigurationManager();
     QSignalSpy Loaded(pManager.get(), &zarno::config::TCharacterConfigurationManager::configurationLoadedForCharacter);

@@ -154,6 +154,25 @@ TEST_F(StartScreenRequests, BoostedCreatureWithoutCacheAsks)
     EXPECT_EQ(Uploader.getBoostedCreatureInformation().BossRaceId, 1300);
 }
 
+// Without a file-system helper there is no cache: each update asks the service, and its answer is still shown.
+TEST_F(StartScreenRequests, WithoutAFileSystemHelperEveryUpdateAsks)
+{
+    answer(R"({"creatureraceid": 54, "bossraceid": 1300, "playersonline": 800})");
+    TBoostedCreatureRequestUploader Boosted(m_Server.url("/clientservice"), nullptr, m_pClock);
+    TLiveInformationRequestUploader Live(m_Server.url("/clientservice"), nullptr, m_pClock);
+    QSignalSpy BoostedReceived(&Boosted, &TBoostedCreatureRequestUploader::boostedCreatureReceived);
+    QSignalSpy LiveReceived(&Live, &TLiveInformationRequestUploader::newLiveInformationReceived);
+
+    for (int Update = 1; Update <= 2; ++Update) {
+        Boosted.requestUpdate();
+        Live.requestUpdate();
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return BoostedReceived.count() == Update && LiveReceived.count() == Update; }));
+        EXPECT_EQ(requestCount(), 2 * Update);
+    }
+    EXPECT_EQ(Boosted.getBoostedCreatureInformation().BossRaceId, 1300);
+}
+
 TEST_F(StartScreenRequests, FailedRequestsSignalOnceWithTheOldValues)
 {
     const QJsonObject Cache { { "playersonline", 800 }, { "twitchstreams", 1 }, { "twitchviewer", 2 },
@@ -266,18 +285,18 @@ TEST_F(StartScreenRequests, TimerAsksAgainOnceTheCacheIsStale)
     ASSERT_TRUE(testsupport::waitUntil([&Received] { return Received.count() == 1; }));
     EXPECT_FALSE(Uploader.getUpdateTimer().isSingleShot());
 
-    // A tick within ten minutes of the stored answer uses the cache; the one after asks.
+    // A tick within ten minutes of the stored answer uses the cache; the one after asks. The ticks come when the
+    // test says so, on the manual clock's time.
+    const auto tick = [&Uploader] { ASSERT_TRUE(QMetaObject::invokeMethod(&Uploader.getUpdateTimer(), "timeout")); };
     m_pClock->now = m_pClock->now.addSecs(599);
-    Uploader.getUpdateTimer().start(20);
-    ASSERT_TRUE(testsupport::waitUntil([&Received] { return Received.count() >= 2; }));
-    Uploader.getUpdateTimer().stop();
+    tick();
+    EXPECT_EQ(Received.count(), 2) << "the cache answers at once";
     EXPECT_EQ(requestCount(), 1);
 
     m_pClock->now = m_pClock->now.addSecs(2);
-    Uploader.getUpdateTimer().start(20);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return requestCount() == 2; }));
-    Uploader.getUpdateTimer().stop();
-    testsupport::processEventsFor(50);
+    tick();
+    ASSERT_TRUE(testsupport::waitUntil([&Received] { return Received.count() == 3; }));
+    EXPECT_EQ(requestCount(), 2);
 }
 
 } // namespace

@@ -208,6 +208,7 @@ TEST(LoginNoticeDialogs, DuePaymentsListTheirRowsAndTheReminderWaitsADayOnlyWhen
     EXPECT_EQ(Model.data(Model.index(0), 257).toString(), QStringLiteral("Velmora"));
     EXPECT_EQ(Model.data(Model.index(0), 258).toString(), QStringLiteral("1,234,567"));
     EXPECT_EQ(Model.data(Model.index(0), 300).toString(), QStringLiteral("dummy_unknown"));
+    EXPECT_FALSE(Model.data(Model.index(0), Qt::SizeHintRole).isValid()) << "Qt's own roles keep their kinds";
     EXPECT_EQ(Model.roleNames().value(259), QByteArray("dueDateString"));
 
     Payments.createDialogItem();

@@ -152,11 +152,14 @@ TEST_F(PlayerInventoryAndStatusControllerTest, TheCapacityWarningShowsOnlyWhileT
     QSignalSpy Warnings(&m_Panel, &TPlayerInventoryAndStatusController::showCapacityWarning);
     const auto Warning = std::make_shared<zarno::input::gameactions::TGameActionSimple>(309);
     m_Panel.handleGameAction(Warning);
+    // The reward wall's access is a flag of its own.
     m_pSession->pPlayerData->setRewardWallAccessFlag(true);
+    m_Panel.handleGameAction(Warning);
+    m_pSession->pPlayerData->setCapacityWarningFlag(true);
     m_Panel.handleGameAction(Warning);
     m_Panel.connectToGameSession(nullptr);
     m_Panel.handleGameAction(Warning);
-    EXPECT_EQ(Warnings.count(), 1);
+    EXPECT_EQ(Warnings.count(), 2);
 }
 
 TEST_F(PlayerInventoryAndStatusControllerTest, WalkingAwayFromATargetEndsTheChaseOnce)

@@ -206,6 +206,22 @@ TEST_F(EventsUploaderTest, AsksOncePerServerSaveAndServesTheStoredCopyInBetween)
     EXPECT_TRUE(listOf(Updated, 2).empty());
 }
 
+TEST_F(EventsUploaderTest, WithoutAFileSystemHelperEveryUpdateAsksAndNothingIsStored)
+{
+    answer(R"({"eventlist": [)" + eventObject("Lantern Night", MidnightUtc, MidnightUtc + 86400) + "]}");
+    TEventsUploader Uploader(
+        m_Server.url("/clientservice"), std::make_shared<shared::TJsonDocumentHttpPostSender>(), nullptr, m_pClock);
+    QSignalSpy Updated(&Uploader, &TEventsUploader::updated);
+
+    for (int Update = 1; Update <= 2; ++Update) {
+        Uploader.requestUpdate();
+        ASSERT_TRUE(testsupport::waitUntil([&Updated, Update] { return Updated.count() == Update; }));
+        EXPECT_EQ(requestCount(), Update);
+        EXPECT_EQ(listOf(Updated, Update - 1), std::vector<QString> { QStringLiteral("Lantern Night") });
+    }
+    EXPECT_TRUE(storedSchedule().isEmpty());
+}
+
 TEST_F(EventsUploaderTest, AStoredCopyFromBeforeTheLastSaveIsStale)
 {
     QJsonObject Old {

@@ -684,35 +684,41 @@ TEST(ProtocolMessageQueueTest, RefusedClientMessageFromASignalOrQueuedCallIsLogg
     }
 }
 
+// The lag timer is driven by hand: its end comes when the test says so, not after a window of wall-clock time.
 TEST(ProtocolMessageQueueTest, ServerLagHoldsMessagesAndReleasesThemTogetherInOrder)
 {
     TProtocolMessageQueue Queue(lags(200, 0));
+    auto* pLag = Queue.findChild<QTimer*>(QStringLiteral("gameserverLagTimer"));
+    ASSERT_NE(pLag, nullptr);
+    EXPECT_EQ(pLag->interval(), 200);
+    EXPECT_TRUE(pLag->isSingleShot());
     std::vector<std::string> Events;
-    QElapsedTimer Clock;
-    qint64 ReleasedAfter = -1;
-    QObject::connect(&Queue, &TProtocolMessageQueue::receivedMessage, [&](const TServerEnvelope& pEnvelope) {
-        Events.push_back(tagOf(pEnvelope));
-        ReleasedAfter = Clock.elapsed();
-    });
+    QObject::connect(&Queue, &TProtocolMessageQueue::receivedMessage,
+        [&](const TServerEnvelope& pEnvelope) { Events.push_back(tagOf(pEnvelope)); });
+    const auto endOfLag = [pLag] {
+        pLag->stop();
+        ASSERT_TRUE(QMetaObject::invokeMethod(pLag, "timeout"));
+    };
 
-    Clock.start();
     Queue.enqueueGameserverMessage(ping(1));
+    ASSERT_TRUE(pLag->isActive());
+    const int HoldTimer = pLag->timerId();
     Queue.enqueueGameserverMessage(ping(2));
     EXPECT_TRUE(Events.empty()) << "held, not emitted inside the enqueue";
-    testsupport::processEventsFor(120);
-    EXPECT_TRUE(Events.empty());
     // A message enqueued while the hold runs does not restart it.
     Queue.enqueueGameserverMessage(ping(3));
+    EXPECT_EQ(pLag->timerId(), HoldTimer) << "a restarted timer gets a new identifier";
+    EXPECT_TRUE(Events.empty());
 
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Events.size() == 3; }));
+    endOfLag();
     EXPECT_EQ(Events, (std::vector<std::string> { "1", "2", "3" }));
-    EXPECT_GE(ReleasedAfter, 190); // timers may round to the millisecond
-    EXPECT_LT(ReleasedAfter, 300) << "the hold restarted at the third message";
 
     // The next message starts a new hold.
     Queue.enqueueGameserverMessage(ping(4));
     EXPECT_EQ(Events.size(), 3u);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Events.size() == 4; }));
+    EXPECT_TRUE(pLag->isActive());
+    endOfLag();
+    EXPECT_EQ(Events.size(), 4u);
 }
 
 TEST(ProtocolMessageQueueTest, ClientLagHoldsTheReleaseButNotSendMessage)

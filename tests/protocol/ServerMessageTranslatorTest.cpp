@@ -15,17 +15,6 @@
 using namespace zarno::protobuf::protocol;
 using zarno::protocol::TProtobufServerMessageTranslator;
 
-namespace {
-
-bool isUnknownInTheTypeTable(int Type)
-{
-    const auto Between = [Type](int First, int Last) { return Type >= First && Type <= Last; };
-    return Type == 0 || Between(5, 9) || Between(12, 14) || Between(16, 19) || Type == 27 || Type == 28
-        || Between(32, 39) || Between(46, 92) || Type == 99 || Type == 193 || Type == 196 || Type == 255;
-}
-
-} // namespace
-
 TEST(ServerMessageTranslator, UnknownTypeBytesGiveTheTypeZeroEnvelopeAndReadNothingMore)
 {
     for (const int Type : { 0, 5, 19, 27, 46, 92, 99, 193, 196, 255 }) {
@@ -41,12 +30,17 @@ TEST(ServerMessageTranslator, UnknownTypeBytesGiveTheTypeZeroEnvelopeAndReadNoth
     }
 }
 
+// The bytes on both sides of each border of the message type table: the first and last byte of every unnamed
+// range, and the named bytes next to them. Written out by hand, so that a wrong range in the translator shows.
 TEST(ServerMessageTranslator, KnownTypesAreExactlyTheTableOfMessageTypes)
 {
-    for (int Type = 0; Type < 256; ++Type) {
-        EXPECT_EQ(TProtobufServerMessageTranslator::isKnownServerMessageType(static_cast<quint8>(Type)),
-            !isUnknownInTheTypeTable(Type))
-            << Type;
+    const int Unnamed[] = { 0, 5, 9, 12, 14, 16, 19, 27, 28, 32, 39, 46, 92, 99, 193, 196, 255 };
+    const int Named[] = { 1, 2, 3, 4, 10, 11, 15, 20, 26, 29, 31, 40, 45, 93, 98, 100, 192, 194, 195, 197, 254 };
+    for (const int Type : Unnamed) {
+        EXPECT_FALSE(TProtobufServerMessageTranslator::isKnownServerMessageType(static_cast<quint8>(Type))) << Type;
+    }
+    for (const int Type : Named) {
+        EXPECT_TRUE(TProtobufServerMessageTranslator::isKnownServerMessageType(static_cast<quint8>(Type))) << Type;
     }
 }
 

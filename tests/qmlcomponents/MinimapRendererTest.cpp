@@ -147,6 +147,7 @@ protected:
 TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
 {
     showMap();
+    testsupport::TLogCapture Log;
     m_pMap->renderInfoStorage()->setMapAreas(
         { captionedArea(1, 3, QStringLiteral("Oakmere")), captionedArea(5, 4, QStringLiteral("Old Quarry")) });
     m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.05F);
@@ -174,6 +175,9 @@ TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
     m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.04F);
     ASSERT_TRUE(rebuilt());
     EXPECT_TRUE(m_pMap->areaCaptions().empty());
+    // The labels of the captions that went are torn down without a complaint of their document.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Log.contains(QStringLiteral("TypeError"))) << Log.messages().join('\n').toStdString();
 }
 
 TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)

@@ -81,4 +81,21 @@ TEST(SpriteTextureCache, RemovingMarksTheTextureTemporaryAndFreesItsPixels)
     EXPECT_EQ(Cache.usedPixels, 0U);
 }
 
+TEST(SpriteTextureCache, WeakEntriesOfTexturesNoNodeShowsAnyMoreAreSweptAway)
+{
+    TSpriteTextureCache Cache;
+    const auto pShown = textureOfSide(8);
+    Cache.insertWeak(TCacheKey(0), pShown);
+    // A long session: many textures shown for a while and let go again.
+    for (int Number = 1; Number <= 1000; ++Number) {
+        Cache.insertWeak(TCacheKey(Number), textureOfSide(8));
+    }
+    EXPECT_LE(Cache.weak.size(), 2 * TSpriteTextureCache::MinimumWeakSweepSize);
+    EXPECT_EQ(Cache.findWeak(TCacheKey(0)), pShown);
+
+    // Removing the entry of a texture that is gone drops the entry too.
+    Cache.remove(TCacheKey(1000));
+    EXPECT_EQ(Cache.weak.count(TSpriteTextureCache::TKey(TCacheKey(1000))), 0U);
+}
+
 } // namespace

@@ -34,17 +34,6 @@ public:
     }
 };
 
-// The template answers its row count whatever the parent, which Qt's model tester reads as children of every row;
-// this model answers no children so that the tester can check the template's row notifications.
-class TChildlessNamedNumberModel : public TNamedNumberModel
-{
-public:
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override
-    {
-        return Parent.isValid() ? 0 : TNamedNumberModel::rowCount(Parent);
-    }
-};
-
 std::vector<TNamedNumber> namedNumbers(int Count)
 {
     std::vector<TNamedNumber> Items;
@@ -56,7 +45,7 @@ std::vector<TNamedNumber> namedNumbers(int Count)
 
 TEST(SimpleVectorListModel, PassesTheModelTesterFromEmptyThroughGrowingShrinkingAndClearing)
 {
-    TChildlessNamedNumberModel Model;
+    TNamedNumberModel Model;
     QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     Model.setItems(namedNumbers(3));
     Model.setItems(namedNumbers(5));
@@ -128,7 +117,7 @@ TEST(SimpleVectorListModel, AnswersRowsInsideTheVectorAndInvalidDataOutside)
     EXPECT_FALSE(Model.data(QModelIndex(), 257).isValid()) << "invalid index";
     EXPECT_FALSE(Model.data(Model.unboundIndex(2), 257).isValid()) << "row past the vector";
     EXPECT_FALSE(Model.data(Model.unboundIndex(-1), 257).isValid()) << "negative row";
-    EXPECT_EQ(Model.rowCount(Model.index(0)), 2) << "the row count ignores the parent";
+    EXPECT_EQ(Model.rowCount(Model.index(0)), 0) << "a row has no children";
 }
 
 } // namespace

@@ -216,6 +216,8 @@ TEST_F(SpriteResolver, MissingMinimapTilesAreBlack)
     ASSERT_TRUE(pSprite);
     EXPECT_EQ(pSprite->image().size(), QSize(256, 256));
     EXPECT_EQ(pSprite->image().pixelColor(100, 100), QColor(Qt::black));
+    // Not final: the texture provider must not keep it once the tile has arrived.
+    EXPECT_TRUE(pSprite->isPlaceholder);
 }
 
 TEST(ResourceSprites, FramesAreCentredOnTheirPoint)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -155,6 +156,32 @@ TEST(LightMap, ShadowsDarkenOnlyTheOpenSkyAndStayWithinTheirFloor)
     }
     // Without the use of shadows the fixed shadow factor applies.
     EXPECT_FLOAT_EQ(Shadowed.shading(TWorldMapCoordinate(0, 0, 7), false), 0.6F);
+}
+
+// Over the whole time base of the waves and a wide area, the cloud shading lies between the shadow floor and 1 and
+// uses that whole range: the positive half-waves leave the sky unshaded, the deepest troughs reach the floor.
+TEST(LightMap, CloudShadowsSpanTheRangeFromTheShadowFloorToOne)
+{
+    constexpr qint64 TimeBase = 44655500;
+    for (const float Floor : { 0.0F, 0.6F }) {
+        float Lowest = 1.0F;
+        float Highest = 0.0F;
+        for (qint64 Time = 0; Time < TimeBase; Time += TimeBase / 40 + 777) {
+            const TLightMap Map(
+                TWorldMapCoordinate(1000, 1000, 7), 24, 24, 0.0F, 1.0F, Floor, 1.0F, QColor(Qt::white), true, Time);
+            for (qint32 Y = 1000; Y < 1024; Y += 3) {
+                for (qint32 X = 1000; X < 1024; X += 3) {
+                    const float Shade = Map.shading(TWorldMapCoordinate(X, Y, 7), true);
+                    ASSERT_GE(Shade, Floor) << Time << " at " << X << ", " << Y;
+                    ASSERT_LE(Shade, 1.0F) << Time << " at " << X << ", " << Y;
+                    Lowest = std::min(Lowest, Shade);
+                    Highest = std::max(Highest, Shade);
+                }
+            }
+        }
+        EXPECT_EQ(Highest, 1.0F) << Floor;
+        EXPECT_NEAR(Lowest, Floor, 1e-4) << Floor;
+    }
 }
 
 TEST(LightMap, DimmingEdgesInterpolationAndImage)

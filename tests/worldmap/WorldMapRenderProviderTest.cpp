@@ -2,6 +2,7 @@
 #include "support/TManualClock.h"
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
@@ -83,6 +84,32 @@ public:
 private:
     std::shared_ptr<TSizedSpriteInfo> m_pSprite;
     bool m_ActsAsCreature;
+};
+
+// A container that shows one sprite, with the effect it shows on its field while loot highlighting is on.
+class TSpriteContainer : public zarno::appearances::TContainerObjectAppearanceInstance
+{
+public:
+    TSpriteContainer(const zarno::appearances::TAppearanceType& Type,
+        std::shared_ptr<zarno::appearances::TFieldEffectInstance> pFieldEffect)
+        : TContainerObjectAppearanceInstance(
+            Type, {}, {}, false, 0, std::move(pFieldEffect), zarno::appearances::TAnimationInfo {})
+        , m_pSprite(std::make_shared<TSizedSpriteInfo>(QSize(32, 32)))
+    {
+    }
+    void appendSpriteDrawInfos(const TWorldMapCoordinate& Position,
+        std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const override
+    {
+        zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo Info;
+        Info.appearanceType = &appearanceType();
+        Info.spriteInfo = m_pSprite;
+        Info.position = Position;
+        Info.displacement = displacement();
+        DrawInfos.push_back(Info);
+    }
+
+private:
+    std::shared_ptr<TSizedSpriteInfo> m_pSprite;
 };
 
 // An outfit that stands and walks with one sprite of its own.
@@ -464,6 +491,33 @@ TEST_F(WorldMapRenderProvider, TargetMarksStayOnTheTargetAndOffObjects)
     EXPECT_EQ(Drawn,
         (std::vector<std::pair<QPoint, int>> {
             { pixelOf(Centre), 0 }, { pixelOf(East), 0 }, { pixelOf(Centre), 0 }, { pixelOf(East), 2 } }));
+}
+
+// Loot highlighting (option 54) shows the field effect of the first container of a field, and only then.
+TEST_F(WorldMapRenderProvider, LootHighlightingShowsTheFieldEffectOfTheFirstContainerOfAField)
+{
+    const TWorldMapCoordinate East(1001, 1000, 7);
+    const auto container = [this](const TWorldMapCoordinate& At) {
+        const auto& EffectType
+            = Types.type(NextType++, [](auto& Type) { Type.kind = zarno::appearances::EAppearanceKind::EFFECT; });
+        auto pEffect = std::make_shared<TOneSpriteEffect<zarno::appearances::TFieldEffectInstance>>(
+            EffectType, At, quint8(0), zarno::appearances::TAnimationInfo {});
+        pStorage->getOrCreateField(At)->addAppearanceInstance(
+            std::make_shared<TSpriteContainer>(Types.type(NextType++, Plain), pEffect));
+    };
+    place(Centre, Ground);
+    container(Centre);
+    container(Centre);
+    place(East, Ground);
+    place(East, Plain);
+    const TWorldMapCuboid Volume(1000, 1000, 7, 2, 1, 1);
+
+    prepare(Volume);
+    EXPECT_EQ(Provider.spriteDrawRecords()->size(), 5U) << "grounds, two containers and the plain object";
+
+    pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowLootHighlighting, true);
+    prepare(Volume);
+    EXPECT_EQ(Provider.spriteDrawRecords()->size(), 6U) << "one effect for the two containers of a field";
 }
 
 TEST_F(WorldMapRenderProvider, EffectsAndMissilesAreDrawnWhereTheyAreAfterTheObjectsOfTheirFloor)

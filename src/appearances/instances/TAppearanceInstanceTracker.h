@@ -4,6 +4,7 @@
 #include "sprites/TSpritesheetID.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -33,15 +34,19 @@ public:
     // Live types that use the sheet.
     qint32 spritesheetCount(const zarno::sprites::TSpritesheetID& SpritesheetID);
 
-    // Makes a counted instance: the deleter reports its end before deleting it. The tracker must outlive it.
+    // Makes a counted instance: the deleter reports its end before deleting it. An instance may outlive the
+    // tracker (a session's last objects after the client's factory); it then has nobody left to tell.
     template<typename TInstance, typename... TArguments>
     std::shared_ptr<TInstance> make_shared(TArguments&&... Arguments)
     {
         auto* pInstance = new TInstance(std::forward<TArguments>(Arguments)...);
-        std::shared_ptr<TInstance> pShared(pInstance, [this](TInstance* pGone) {
-            decreaseInstanceCount(pGone->appearanceType().identifier());
-            delete pGone;
-        });
+        std::shared_ptr<TInstance> pShared(
+            pInstance, [pTracker = QPointer<TAppearanceInstanceTracker>(this)](TInstance* pGone) {
+                if (pTracker) {
+                    pTracker->decreaseInstanceCount(pGone->appearanceType().identifier());
+                }
+                delete pGone;
+            });
         increaseInstanceCount(pShared->appearanceType().identifier());
         return pShared;
     }

@@ -15,7 +15,9 @@ qint64 TSpriteAnimation::phaseDuration(
     if (Phase.maximumDuration < Phase.minimumDuration) {
         return Phase.minimumDuration;
     }
-    return pGenerator->getRandom(Phase.minimumDuration, Phase.maximumDuration);
+    return pGenerator
+        ->getRandom(std::chrono::milliseconds(Phase.minimumDuration), std::chrono::milliseconds(Phase.maximumDuration))
+        .count();
 }
 
 void TSpriteAnimation::appendFixedPhase(qint64 Duration)

@@ -451,7 +451,12 @@ bool TPlayerData::hasGuildBankGoldBalance() const
 
 bool TPlayerData::getCapacityWarningFlag() const
 {
-    return m_RewardWallAccessFlag;
+    return m_CapacityWarningFlag;
+}
+
+void TPlayerData::setCapacityWarningFlag(bool Flag)
+{
+    change(m_CapacityWarningFlag, Flag);
 }
 
 bool TPlayerData::getRewardWallAccessFlag() const

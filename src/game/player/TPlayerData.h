@@ -126,10 +126,11 @@ public:
     virtual qint64 getGuildBankGoldBalance() const;
     virtual bool hasGuildBankGoldBalance() const;
     virtual bool getRewardWallAccessFlag() const;
-    // The same flag of the basic player data read for the inventory: its capacity warning shows only while the
-    // flag is off.
-    virtual bool getCapacityWarningFlag() const;
     virtual void setRewardWallAccessFlag(bool Flag);
+    // The inventory's capacity warning shows only while this flag is off; the server sends it in the same field
+    // of the basic player data as the reward wall access, but the two are kept apart.
+    virtual bool getCapacityWarningFlag() const;
+    virtual void setCapacityWarningFlag(bool Flag);
     virtual const std::unordered_set<quint16>& getKnownSpells() const;
     // Both always announce: the spell list rebuilds after each list the server sends.
     virtual void clearKnownSpells();
@@ -194,6 +195,7 @@ private:
     quint8 m_Vocation = 0;
     bool m_Promoted = false;
     bool m_RewardWallAccessFlag = false;
+    bool m_CapacityWarningFlag = false;
     std::set<quint16> m_Blessings;
     quint32 m_BlessingCompletion = 0;
     qint64 m_BankGoldBalance = 0;

@@ -84,6 +84,7 @@ void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
     m_pPlayerData->setVocation(static_cast<quint8>(zarno::protocol::fromProtobuf(Message.vocation())));
     m_pPlayerData->setPromoted(Message.promoted());
     m_pPlayerData->setRewardWallAccessFlag(Message.player_flag());
+    m_pPlayerData->setCapacityWarningFlag(Message.player_flag());
     m_pPlayerData->setShowMagicShield(Message.show_mana_shield());
     m_pPlayerData->clearKnownSpells();
     for (const quint32 Spell : Message.learned_spells())

@@ -36,7 +36,8 @@ TBoostedCreatureRequestUploader::~TBoostedCreatureRequestUploader() = default;
 void TBoostedCreatureRequestUploader::requestUpdate()
 {
     try {
-        const QJsonDocument Cached = m_pFileSystemHelper->readBoostedCreature();
+        // Without a file-system helper there is no cache: the service is always asked.
+        const QJsonDocument Cached = m_pFileSystemHelper ? m_pFileSystemHelper->readBoostedCreature() : QJsonDocument();
         if (zarno::shared::isOlderThanLastServerSave(Cached, m_pClockService->currentDateTime())) {
             upload(m_Url, QJsonDocument(QJsonObject { { TYPE_KEY, REQUEST_TYPE } }));
             return;
@@ -61,6 +62,9 @@ void TBoostedCreatureRequestUploader::onFinished(bool UploadSuccessful, QJsonDoc
 
 void TBoostedCreatureRequestUploader::storeInCache()
 {
+    if (!m_pFileSystemHelper) {
+        return;
+    }
     // The cache holds every value now known, also those the reply left out, with a fresh stamp.
     QJsonDocument Document(m_BoostedCreature.toJson());
     try {

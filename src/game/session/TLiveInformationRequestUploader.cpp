@@ -42,7 +42,8 @@ TLiveInformationRequestUploader::~TLiveInformationRequestUploader() = default;
 void TLiveInformationRequestUploader::requestUpdate()
 {
     try {
-        const QJsonDocument Cached = m_pFileSystemHelper->readOnlineNumbers();
+        // Without a file-system helper there is no cache: the service is always asked.
+        const QJsonDocument Cached = m_pFileSystemHelper ? m_pFileSystemHelper->readOnlineNumbers() : QJsonDocument();
         if (!isCacheFresh(Cached)) {
             upload(m_Url, QJsonDocument(QJsonObject { { LIVE_INFORMATION_TYPE_KEY, LIVE_INFORMATION_REQUEST_TYPE } }));
             return;
@@ -82,6 +83,9 @@ bool TLiveInformationRequestUploader::isCacheFresh(const QJsonDocument& Cached) 
 
 void TLiveInformationRequestUploader::storeInCache()
 {
+    if (!m_pFileSystemHelper) {
+        return;
+    }
     // The cache holds every value now known, also those the reply left out, with a fresh stamp.
     QJsonDocument Document(m_LiveInformation.toJson());
     try {

@@ -8,13 +8,12 @@
 
 namespace zarno::gamewindow {
 
-TStashDialogController::TStashDialogController(
-    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+TStashDialogController::TStashDialogController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
     std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<zarno::game::TTraderStorage> pTraderStorage,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
-    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
+    , m_pMouseControlTable(std::move(pMouseControlTable))
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pTraderStorage(std::move(pTraderStorage))
     , m_pClientOptions(std::move(pClientOptions))

@@ -19,7 +19,7 @@ class TTraderStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseInputToGameActionMapper;
+class TMouseControlTable;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -30,7 +30,7 @@ class TStashDialogController : public TDialogControllerBase
     Q_OBJECT
 
 public:
-    TStashDialogController(std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+    TStashDialogController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<zarno::game::TTraderStorage> pTraderStorage,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
@@ -39,6 +39,8 @@ public:
     // The primary session, or null when there is none.
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+    // Decides what a click on a stash slot does.
+    const std::shared_ptr<zarno::input::TMouseControlTable>& mouseControlTable() const { return m_pMouseControlTable; }
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -50,7 +52,7 @@ protected:
     void createDialogItem() override;
 
 private:
-    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<zarno::game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;

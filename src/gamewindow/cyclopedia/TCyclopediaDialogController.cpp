@@ -12,11 +12,11 @@ namespace zarno::gamewindow {
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper)
+    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
+    , m_pMouseControlTable(std::move(pMouseControlTable))
 {
 }
 

@@ -20,7 +20,7 @@ class TPremiumTimeStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseInputToGameActionMapper;
+class TMouseControlTable;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -47,7 +47,7 @@ public:
     TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper);
+        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable);
     ~TCyclopediaDialogController() override;
 
     // The primary session, or null when there is none.
@@ -55,6 +55,8 @@ public:
     // Follows this storage's premium changes instead of the previous one's.
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+    // Decides what a click on the cyclopedia map does.
+    const std::shared_ptr<zarno::input::TMouseControlTable>& mouseControlTable() const { return m_pMouseControlTable; }
 
 public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -69,7 +71,7 @@ protected:
 private:
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_PremiumConnections;

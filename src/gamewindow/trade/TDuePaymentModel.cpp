@@ -27,7 +27,8 @@ QVariant TDuePaymentModel::itemData(const zarno::trade::TDuePaymentInformation& 
     case DueDateStringRole:
         return zarno::shared::formatTimestamp(Item.DueDate, true);
     default:
-        return qtTrId("dummy_unknown");
+        // Qt's own roles (size hint, font, colours...) expect values of their kind; only other roles get the text.
+        return Role < Qt::UserRole ? QVariant() : QVariant(qtTrId("dummy_unknown"));
     }
 }
 

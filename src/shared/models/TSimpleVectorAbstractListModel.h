@@ -18,9 +18,10 @@ public:
     {
     }
 
-    int rowCount(const QModelIndex& /*Parent*/ = QModelIndex()) const override
+    // A list: only the invisible root has rows.
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override
     {
-        return static_cast<int>(m_Items.size());
+        return Parent.isValid() ? 0 : static_cast<int>(m_Items.size());
     }
 
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override

@@ -1,0 +1,180 @@
+#include "gamewindow/analysers/TBossTrackerModel.h"
+#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
+#include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/cyclopedia/TItemHighlightsAbstractListModel.h"
+#include "gamewindow/cyclopedia/TItemHighlightsSortProxyModel.h"
+#include "gamewindow/cyclopedia/TTextualHighlightsAbstractListModel.h"
+#include "gamewindow/cyclopedia/TTextualHighlightsSortProxyModel.h"
+#include "gamewindow/cyclopedia/TTitlesSortProxyModel.h"
+#include "gamewindow/login/TWorldSelectionSortProxyModel.h"
+#include "gamewindow/outfits/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
+#include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
+#include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
+#include "gamewindow/trade/TDuePaymentModel.h"
+#include "worldmap/overlays/TCreatureOtherIconModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace zarno::gamewindow;
+
+// Qt's model tester stops the program at the first broken rule; each row attaches it before any data arrives, so
+// the empty state is checked too, then fills, replaces, shrinks and empties the model.
+void checkedThroughItsLife(QAbstractItemModel& Model, const std::function<void(int Rows)>& Fill)
+{
+    QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const int Rows : { 3, 5, 5, 2, 0, 1 }) {
+        Fill(Rows);
+    }
+}
+
+// A model with a proxy over it: both are checked at once.
+void checkedWithItsProxy(
+    QAbstractItemModel& Source, QAbstractItemModel& Proxy, const std::function<void(int Rows)>& Fill)
+{
+    QAbstractItemModelTester ProxyTester(&Proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    checkedThroughItsLife(Source, Fill);
+}
+
+template <typename T> std::vector<T> rowsOf(int Count, const std::function<T(int)>& Row)
+{
+    std::vector<T> Rows;
+    for (int Index = 0; Index < Count; ++Index) {
+        Rows.push_back(Row(Index));
+    }
+    return Rows;
+}
+
+THighlightItem highlightItem(int Index)
+{
+    return { static_cast<quint16>(3000 + (Index * 7) % 11), 0, QStringLiteral("Item %1").arg(Index), {}, 1 };
+}
+
+TTextualHighlight textualHighlight(int Index)
+{
+    return { {}, QStringLiteral("Category"), static_cast<quint32>((Index * 5) % 7),
+        QStringLiteral("Text %1").arg(Index) };
+}
+
+WorldData world(int Index)
+{
+    WorldData World;
+    World.name = QStringLiteral("Vandreth-%1").arg((Index * 3) % 5);
+    World.region = Index % 2 ? QStringLiteral("EUR") : QStringLiteral("NA");
+    World.pvpType = QStringLiteral("Open PvP");
+    return World;
+}
+
+TOutfitMountSummonSkinEntry outfitOrMount(int Index)
+{
+    if (Index % 2 == 0) {
+        zarno::cyclopedia::TCharacterInfoPlayerOutfitData Outfit;
+        Outfit.id = static_cast<quint16>(130 + Index);
+        Outfit.name = QStringLiteral("Wayfarer");
+        return Outfit;
+    }
+    zarno::cyclopedia::TCharacterInfoMountData Mount;
+    Mount.id = static_cast<quint16>(360 + Index);
+    Mount.name = QStringLiteral("Dune Strider");
+    return Mount;
+}
+
+TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedStates)
+{
+    struct TRow
+    {
+        const char* name;
+        std::function<void()> check;
+    };
+    const TRow Rows[] = {
+        { "world selection with its sorting proxy",
+            [] {
+                TWorldSelectionSortProxyModel Proxy;
+                checkedWithItsProxy(Proxy.worldModel(), Proxy,
+                    [&](int Count) { Proxy.worldModel().setItems(rowsOf<WorldData>(Count, world)); });
+            } },
+        { "item highlights with their sorting proxy, both modes",
+            [] {
+                for (const int Mode : { 0, 1 }) {
+                    auto pSelected = std::make_shared<TItemHighlightsSortProxyModel::TSelectedItems>();
+                    pSelected->insert({ 3000, 0 });
+                    TItemHighlightsSortProxyModel Proxy(Mode, pSelected);
+                    checkedWithItsProxy(*Proxy.itemsModel(), Proxy, [&](int Count) {
+                        Proxy.loadRows(rowsOf<THighlightItem>(Count, highlightItem));
+                        Proxy.setFilterString(Count % 2 ? QStringLiteral("item") : QString());
+                    });
+                }
+            } },
+        { "textual highlights with their sorting proxy, both modes",
+            [] {
+                for (const int Mode : { 0, 1 }) {
+                    auto pSelected = std::make_shared<TTextualHighlightsSortProxyModel::TSelectedHighlights>();
+                    pSelected->insert(2);
+                    TTextualHighlightsSortProxyModel Proxy(Mode, pSelected);
+                    checkedWithItsProxy(*Proxy.highlightsModel(), Proxy, [&](int Count) {
+                        Proxy.loadRows(rowsOf<TTextualHighlight>(Count, textualHighlight));
+                        Proxy.setFilterString(Count % 2 ? QStringLiteral("text") : QString());
+                    });
+                }
+            } },
+        { "outfits, mounts and summon skins with their filter proxy",
+            [] {
+                TOutfitsMountsSummonSkinsModel Model;
+                TOutfitMountSummonSkinsListDataModelSortFilterProxy Proxy;
+                Proxy.setSourceModel(&Model);
+                checkedWithItsProxy(Model, Proxy,
+                    [&](int Count) { Model.setItems(rowsOf<TOutfitMountSummonSkinEntry>(Count, outfitOrMount)); });
+            } },
+        { "titles proxy over a list",
+            [] {
+                TDuePaymentModel Model;
+                TTitlesSortProxyModel Proxy;
+                Proxy.setSourceModel(&Model);
+                checkedWithItsProxy(Model, Proxy, [&](int Count) {
+                    Model.setItems(rowsOf<zarno::trade::TDuePaymentInformation>(Count, [](int Index) {
+                        return zarno::trade::TDuePaymentInformation { "Osric", 100u * Index, 0 };
+                    }));
+                });
+            } },
+        { "character trade notifications",
+            [] {
+                TCharacterTradeNotificationsAbstractListModel Model;
+                checkedThroughItsLife(Model, [&](int Count) {
+                    Model.setItems(rowsOf<TCharacterTradeNotification>(
+                        Count, [](int Index) { return TCharacterTradeNotification { QString::number(Index) }; }));
+                });
+            } },
+        { "boss, creature and imbued-object trackers with their proxies",
+            [] {
+                TBossTrackerModel Bosses;
+                checkedThroughItsLife(Bosses, [&](int Count) { Bosses.setCurrentTime(Count * 1000); });
+                TCreatureTrackerSortProxyModel Creatures;
+                checkedWithItsProxy(Creatures.creatureTrackerModel(), Creatures, [](int) {});
+                TImbuedObjectsSortFilterProxyModel Imbued;
+                checkedWithItsProxy(Imbued.imbuedObjectsModel(), Imbued, [](int) {});
+            } },
+        { "creature icons updated in place",
+            [] {
+                zarno::worldmap::TCreatureOtherIconModel Model;
+                checkedThroughItsLife(Model, [&](int Count) {
+                    Model.setItems(rowsOf<zarno::worldmap::TQmlCreatureOtherIconEntry>(Count, [Count](int Index) {
+                        return zarno::worldmap::TQmlCreatureOtherIconEntry { QStringLiteral("icon-%1").arg(Index * 2),
+                            Count, Index % 2 == 0 };
+                    }));
+                });
+            } },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        Row.check();
+    }
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+import QtQuick 2.5
+
+Text {
+    text: qsTrId("lantern_title")
+}
