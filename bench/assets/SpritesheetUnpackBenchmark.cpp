@@ -1,9 +1,9 @@
 // Goal: the blob unpacks a sheet within 1.1x of liblzma's own stand-alone decoder on the same bytes.
 
+#include "assetgen/TPackedFileWriter.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetDecompressor.h"
-#include "support/TPackedFileWriter.h"
-#include "support/TSpritesheetImageWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,11 +25,11 @@ struct TSheetFile
         {
             QBuffer Buffer(&Bitmap);
             Buffer.open(QIODevice::WriteOnly);
-            testsupport::TSpritesheetImageWriter::sheet().save(&Buffer, "BMP");
+            assetgen::TSpritesheetImageWriter::sheet().save(&Buffer, "BMP");
         }
         unpackedSize = Bitmap.size();
-        packed = testsupport::TPackedFileWriter::pack(Bitmap);
-        stream = testsupport::TPackedFileWriter::lzmaAloneStream(Bitmap);
+        packed = assetgen::TPackedFileWriter::pack(Bitmap);
+        stream = assetgen::TPackedFileWriter::lzmaAloneStream(Bitmap);
         path = directory.filePath("sheet.bmp.lzma");
         QFile File(path);
         File.open(QIODevice::WriteOnly);

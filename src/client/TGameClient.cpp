@@ -1058,6 +1058,12 @@ void TGameClient::onPatchClient()
 
 void TGameClient::onAssetsError()
 {
+    // A broken installation reports each missing or damaged file on its own; one hand-over repairs them all, so the
+    // launcher is asked (and a failure shown) once per run. The asset manager has logged every error already.
+    if (m_assetErrorHandedOver) {
+        return;
+    }
+    m_assetErrorHandedOver = true;
     onPatchClient();
 }
 

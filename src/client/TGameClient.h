@@ -497,6 +497,8 @@ private:
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     int m_startMode = 0;
     bool m_startupContinued = false;
+    // Set by the first asset error, which hands over to the launcher; later ones add nothing.
+    bool m_assetErrorHandedOver = false;
 };
 
 } // namespace zarno::client

@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "animation/TAnimator.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::worldmap::TWorldMapCoordinate;
 
 class AppearanceInstances : public ::testing::Test

@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/AppearanceConversion.h"
 #include "appearances/sprites/SpriteInfoConversion.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 namespace file = zarno::protobuf::appearances;
 
 class AppearancesConversion : public ::testing::Test

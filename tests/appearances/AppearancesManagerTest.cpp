@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
@@ -14,7 +14,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 namespace file = zarno::protobuf::appearances;
 
 std::string messageOfLoad(const TAppearancesFileBuilder& Builder)

@@ -1,5 +1,5 @@
-#include "TAppearancesFileBuilder.h"
 #include "TTestCreature.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using testsupport::TTestCreature;
 using zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo;
 using zarno::worldmap::TWorldMapCoordinate;

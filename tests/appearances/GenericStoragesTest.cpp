@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceGenericStorage.h"
@@ -14,7 +14,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::worldmap::TWorldMapCoordinate;
 
 // An instance that reports whether its picture changed as the test says, and counts its updates.

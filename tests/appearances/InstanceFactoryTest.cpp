@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceTracker.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using namespace zarno::appearances;
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::creatures::ECreatureLookDirection;
 using zarno::worldmap::TWorldMapCoordinate;
 namespace protocol = zarno::protobuf::protocol;

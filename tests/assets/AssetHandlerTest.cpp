@@ -1,5 +1,5 @@
 #include "TGatedAssetFileSystemHelper.h"
-#include "TStaticDataBuilder.h"
+#include "assetgen/TStaticDataBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "assets/TAssetAsyncLoader.h"
@@ -128,11 +128,11 @@ TEST_F(AssetHandlerTest, EachTypeReachesItsConsumer)
     EXPECT_EQ(m_pTraders->objectTypesBoughtBy("Gerda"), std::set<quint16> { 3031 });
 
     pHandler->handleAssetData(TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"),
-        handedBlob(testsupport::TStaticDataBuilder().quest(8, "Q").bytes()));
+        handedBlob(assetgen::TStaticDataBuilder().quest(8, "Q").bytes()));
     ASSERT_EQ(m_StaticData.size(), 1u);
     EXPECT_EQ(m_StaticData[0].quests.at(0).name, "Q");
     pHandler->handleAssetData(TAsset(zarno::assets::STATIC_MAP_DATA, "staticmap.dat"),
-        handedBlob(testsupport::TStaticDataBuilder().houseMapArea(4, 1, 2, 3, 4, 5, 6, "img").bytes()));
+        handedBlob(assetgen::TStaticDataBuilder().houseMapArea(4, 1, 2, 3, 4, 5, 6, "img").bytes()));
     ASSERT_EQ(m_StaticMapData.size(), 1u);
     EXPECT_EQ(m_StaticMapData[0].entries.at(0).image, QByteArray("img"));
 

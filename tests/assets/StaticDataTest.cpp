@@ -1,4 +1,4 @@
-#include "TStaticDataBuilder.h"
+#include "assetgen/TStaticDataBuilder.h"
 
 #include "assets/StaticData.h"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using testsupport::TStaticDataBuilder;
+using assetgen::TStaticDataBuilder;
 
 TEST(StaticData, RecordsAreReadFieldByField)
 {

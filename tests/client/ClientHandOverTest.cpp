@@ -1,4 +1,5 @@
 #include "TFakeGameSession.h"
+#include "assets/TAssetManager.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameActionRouter.h"
@@ -162,6 +163,26 @@ TEST_F(ClientHandOverTest, LauncherRequests)
             EXPECT_EQ(Errors.front().front().toString(), "launcher_start_failed") << Case.name;
             EXPECT_EQ(Client.markersCreated, 0) << Case.name;
         }
+    }
+}
+
+// An installation without its catalogues reports both files; the launcher is asked, and its failure shown, once.
+TEST_F(ClientHandOverTest, SeveralAssetErrorsAskTheLauncherOnce)
+{
+    for (const bool Starts : { false, true }) {
+        THandOverTestClient Client(m_pOptions);
+        Client.launcherStarts = Starts;
+        QSignalSpy Closing(&Client, &zarno::client::TGameClient::clientReadyToClose);
+        QSignalSpy Errors(&Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+        Client.start(0);
+        Q_EMIT Client.assetManager()->error(QStringLiteral("Failed to load asset 'catalog-content.json': gone"));
+        Q_EMIT Client.assetManager()->error(QStringLiteral("Failed to load asset 'catalog-sound.json': gone"));
+        EXPECT_EQ(Client.launcherCalls.size(), 1u) << Starts;
+        EXPECT_EQ(Errors.count(), Starts ? 0 : 1) << Starts;
+        EXPECT_EQ(Closing.count(), Starts ? 1 : 0) << Starts;
+        // The player's own request still reaches the launcher.
+        QMetaObject::invokeMethod(&Client, "onOpenLauncherRequested", Qt::DirectConnection);
+        EXPECT_EQ(Client.launcherCalls.size(), 2u) << Starts;
     }
 }
 

@@ -1,4 +1,5 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
@@ -16,6 +17,7 @@
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -26,9 +28,7 @@
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
-#include "support/TSpritesheetImageWriter.h"
 #include "support/TTemporaryBaseDirectory.h"
-#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +66,12 @@ constexpr int MarkedY = CentreY + 1;
 // The colour of a sprite of the small sheet: sprite N sits in cell N - 1.
 QColor endToEndSpriteColor(quint32 SpriteId)
 {
-    return testsupport::TSpritesheetImageWriter::cellColor(static_cast<int>(SpriteId) - 1);
+    return assetgen::TSpritesheetImageWriter::cellColor(static_cast<int>(SpriteId) - 1);
 }
 
 QByteArray endToEndAppearances()
 {
-    using Builder = testsupport::TAppearancesFileBuilder;
+    using Builder = assetgen::TAppearancesFileBuilder;
     Builder File = Builder::standard();
     for (const auto& [Id, Sprite] :
         { std::pair { PlainGround, PlainGroundSprite }, { MarkedGround, MarkedGroundSprite } }) {
@@ -100,7 +100,7 @@ QByteArray endToEndFullMap()
                 // speed 220, no icons, no skull, party or guild, type player again with vocation 0, no speech
                 // flag, mark or inspection, passable.
                 Map.u16(97).u32(0).u32(EndToEndPlayerId).u8(0).string(EndToEndCharacter.toLatin1()).u8(100).u8(2);
-                Map.u16(testsupport::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+                Map.u16(assetgen::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
                 Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
             }
             Map.u16(0xFF00);
@@ -211,9 +211,9 @@ protected:
             const bool Small = QByteArray(pSheet) == "sheet-small.png";
             m_pSpritesheetManager->addCompressedSpritesheet(QString::fromLatin1(pSheet),
                 std::make_shared<::shared::TReadOnlyMemoryBlob>(
-                    testsupport::TSpritesheetImageWriter::png(Small ? 32 : 64, Small ? 32 : 64)));
+                    assetgen::TSpritesheetImageWriter::png(Small ? 32 : 64, Small ? 32 : 64)));
         }
-        Q_EMIT m_pAssetManager->spritesheetMetadataComplete(testsupport::TAppearancesFileBuilder::spritesheets());
+        Q_EMIT m_pAssetManager->spritesheetMetadataComplete(assetgen::TAppearancesFileBuilder::spritesheets());
         Q_EMIT m_pAssetManager->assetDataAccessible(
             zarno::assets::TAsset(zarno::assets::APPEARANCES, QStringLiteral("appearances.dat")),
             std::make_shared<::shared::TReadOnlyMemoryBlob>(endToEndAppearances()));

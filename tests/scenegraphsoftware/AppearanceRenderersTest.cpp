@@ -1,10 +1,11 @@
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TAppearanceInstanceGenericStorage.h"
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
-#include "appearances/TAppearanceType.h"
-#include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TEffectInstance.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "config/QtRenderer.h"
 #include "cyclopedia/RaceTables.h"
 #include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
@@ -17,11 +18,10 @@
 #include "shared/platform/IClockService.h"
 #include "sprites/ISpriteIdentifier.h"
 #include "sprites/TSpritesheetManager.h"
-#include "support/TSpritesheetImageWriter.h"
 #include "support/scene/TSceneWindowHarness.h"
 #include "support/scene/TSolidSpriteFixture.h"
 
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include <QQmlContext>
 
@@ -29,7 +29,7 @@
 
 namespace {
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using testsupport::TSceneWindowHarness;
 using zarno::qmlcomponents::TAppearanceInstanceRenderer;
 using zarno::qmlcomponents::TSingleObjectAppearanceInstanceRenderer;
@@ -94,9 +94,9 @@ protected:
     {
         // The resolver reads the standard file's sheets as solid cells of the image writer.
         m_Sprites.sheets()->storeDecompressedSpritesheet(
-            QStringLiteral("sheet-small.png"), std::make_shared<QImage>(testsupport::TSpritesheetImageWriter::sheet()));
+            QStringLiteral("sheet-small.png"), std::make_shared<QImage>(assetgen::TSpritesheetImageWriter::sheet()));
         m_Sprites.sheets()->storeDecompressedSpritesheet(QStringLiteral("sheet-large-a.png"),
-            std::make_shared<QImage>(testsupport::TSpritesheetImageWriter::sheet(64, 64)));
+            std::make_shared<QImage>(assetgen::TSpritesheetImageWriter::sheet(64, 64)));
         TAppearancesFileBuilder Builder = TAppearancesFileBuilder::standard();
         // Its visible pixels fill the whole sprite.
         TAppearancesFileBuilder::addFrameGroup(Builder.addObject(LargeObject),
@@ -139,7 +139,7 @@ TEST_F(AppearanceRenderers, ACentredListDrawsItsContentInTheMiddle)
     EXPECT_EQ(pRenderer->completeBoundingRect().size(), Drawn.front().size());
 
     // The standard file's plain object is the first cell of the small sheet.
-    const QColor Sprite = testsupport::TSpritesheetImageWriter::cellColor(0);
+    const QColor Sprite = assetgen::TSpritesheetImageWriter::cellColor(0);
     EXPECT_EQ(Frame.pixelColor(Drawn.front().center()), Sprite);
     EXPECT_NE(Frame.pixelColor(4, 4), Sprite) << "nothing at the corner";
 }
@@ -227,7 +227,7 @@ TEST_F(AppearanceRenderers, ASingleObjectOfFieldSizeStaysAtItsFieldALargerOneIsS
     EXPECT_EQ(pRenderer->info().spriteSize(), QSize(64, 64));
     EXPECT_FLOAT_EQ(pRenderer->camera()->scaleFactor(), 0.5F);
     EXPECT_EQ(drawnRects(*pRenderer), std::vector<QRect> { QRect(0, 0, 32, 32) });
-    EXPECT_EQ(Frame.pixelColor(16, 16), testsupport::TSpritesheetImageWriter::cellColor(0))
+    EXPECT_EQ(Frame.pixelColor(16, 16), assetgen::TSpritesheetImageWriter::cellColor(0))
         << "the first cell of the large sheet";
 
     // Not laid out yet: no division by the zero size.

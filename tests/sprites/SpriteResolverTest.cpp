@@ -4,6 +4,7 @@
 #include "appearances/sprites/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "input/actions/client/TGameActionResolveSprite.h"
 #include "input/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapTileManager.h"
@@ -17,7 +18,6 @@
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressor.h"
 #include "sprites/TSpritesheetManager.h"
-#include "support/TSpritesheetImageWriter.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,7 +29,7 @@ namespace {
 
 using namespace zarno::sprites;
 using namespace zarno::appearances;
-using testsupport::TSpritesheetImageWriter;
+using assetgen::TSpritesheetImageWriter;
 
 // Leaves every decompression pending: a sheet is there only when the test stores it.
 class TIdleDecompressor : public TSpritesheetDecompressor

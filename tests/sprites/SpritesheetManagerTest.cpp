@@ -1,3 +1,5 @@
+#include "assetgen/TPackedFileWriter.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetCache.h"
@@ -7,8 +9,6 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
-#include "support/TPackedFileWriter.h"
-#include "support/TSpritesheetImageWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 
 #include <stdexcept>
 
-using testsupport::TPackedFileWriter;
-using testsupport::TSpritesheetImageWriter;
+using assetgen::TPackedFileWriter;
+using assetgen::TSpritesheetImageWriter;
 using zarno::sprites::TCompressedSpritesheetPointer;
 using zarno::sprites::TSpritesheetCache;
 using zarno::sprites::TSpritesheetManager;

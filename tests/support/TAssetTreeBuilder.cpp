@@ -1,6 +1,6 @@
 #include "support/TAssetTreeBuilder.h"
 
-#include "support/TPackedFileWriter.h"
+#include "assetgen/TPackedFileWriter.h"
 
 #include <QJsonDocument>
 
@@ -57,7 +57,7 @@ void TAssetTreeBuilder::writeAsset(const QString& File, const QByteArray& Data) 
 
 void TAssetTreeBuilder::writePackedAsset(const QString& File, const QByteArray& Data) const
 {
-    writeAsset(File + QStringLiteral(".lzma"), TPackedFileWriter::pack(Data));
+    writeAsset(File + QStringLiteral(".lzma"), assetgen::TPackedFileWriter::pack(Data));
 }
 
 void TAssetTreeBuilder::writeSound(const QString& File, const QByteArray& Data) const

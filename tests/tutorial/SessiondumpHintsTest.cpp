@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::appearances::TCustomizableOutfitAppearanceInstance;
 using zarno::tutorial::TSessiondumpHints;
 using zarno::tutorial::TSessiondumpOutfit;

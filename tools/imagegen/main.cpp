@@ -2,6 +2,7 @@
 // (graphics.qrc) that rcc compiles into it. Run at build time:  imagegen <output directory>
 
 #include <QDir>
+#include <QFont>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -167,6 +168,178 @@ QImage paintAreaCaptionIcon(bool ImminentRaid)
     return Image;
 }
 
+// A hue of its own for every picture, taken from its path, so that neighbouring buttons look apart.
+int pictureHue(const QString& Path)
+{
+    return static_cast<int>(qHash(Path) % 360);
+}
+
+void drawGlyph(QPainter& Painter, const QRectF& Area, const QString& Glyph, const QColor& Color)
+{
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setBold(true);
+    Font.setPixelSize(qMax(6, static_cast<int>(Area.height() * 0.45)));
+    Painter.setFont(Font);
+    Painter.setPen(Color);
+    Painter.drawText(Area, Qt::AlignCenter, Glyph);
+}
+
+// A bevelled square button with a short glyph: lit from the top left when up, sunk and darker when down.
+QImage paintButton(const QString& Path, int Width, int Height, const QString& Glyph, bool Down)
+{
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    const QColor Face = QColor::fromHsv(pictureHue(Path), 120, Down ? 130 : 170);
+    Painter.fillRect(Image.rect(), Face);
+    const QColor Light = Face.lighter(150);
+    const QColor Dark = Face.darker(220);
+    Painter.setPen(Down ? Dark : Light);
+    Painter.drawLine(0, 0, Width - 1, 0);
+    Painter.drawLine(0, 0, 0, Height - 1);
+    Painter.setPen(Down ? Light : Dark);
+    Painter.drawLine(Width - 1, 0, Width - 1, Height - 1);
+    Painter.drawLine(0, Height - 1, Width - 1, Height - 1);
+    const QRectF GlyphArea = QRectF(Image.rect()).translated(Down ? 1 : 0, Down ? 1 : 0);
+    drawGlyph(Painter, GlyphArea, Glyph, QColor("#f4f0e0"));
+    return Image;
+}
+
+// A round badge with a glyph, for the small icons.
+QImage paintBadge(const QString& Path, int Side, const QString& Glyph)
+{
+    QImage Image(Side, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(QColor("#202020"), 1));
+    Painter.setBrush(QColor::fromHsv(pictureHue(Path), 160, 200));
+    Painter.drawEllipse(QRectF(0.5, 0.5, Side - 1, Side - 1));
+    drawGlyph(Painter, QRectF(0, 0, Side, Side), Glyph, QColor("#ffffff"));
+    return Image;
+}
+
+// The answer marks: a green tick, a red cross and a yellow warning triangle.
+QImage paintMark(int Side, char Kind)
+{
+    QImage Image(Side, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal Unit = Side / 16.0;
+    if (Kind == 'y') {
+        Painter.setPen(QPen(QColor("#30c040"), 2.5 * Unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF Tick[] = { { 3 * Unit, 8 * Unit }, { 6.5 * Unit, 12 * Unit }, { 13 * Unit, 4 * Unit } };
+        Painter.drawPolyline(Tick, 3);
+    } else if (Kind == 'n') {
+        Painter.setPen(QPen(QColor("#d03030"), 2.5 * Unit, Qt::SolidLine, Qt::RoundCap));
+        Painter.drawLine(QPointF(4 * Unit, 4 * Unit), QPointF(12 * Unit, 12 * Unit));
+        Painter.drawLine(QPointF(12 * Unit, 4 * Unit), QPointF(4 * Unit, 12 * Unit));
+    } else {
+        const QPointF Triangle[] = { { 8 * Unit, 1 * Unit }, { 15 * Unit, 15 * Unit }, { 1 * Unit, 15 * Unit } };
+        Painter.setPen(QPen(QColor("#604000"), Unit));
+        Painter.setBrush(QColor("#f0c020"));
+        Painter.drawPolygon(Triangle, 3);
+        drawGlyph(Painter, QRectF(0, 3 * Unit, Side, 12 * Unit), QStringLiteral("!"), QColor("#202020"));
+    }
+    return Image;
+}
+
+// A piece of the account creation's step banner: grey while its data is missing, green once it is valid.
+QImage paintBannerPiece(int Width, int Height, const QString& Caption, int State)
+{
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    const QColor Fill = State < 0 ? QColor("#3a3026") : (State > 0 ? QColor("#2f6a34") : QColor("#5a5248"));
+    Painter.fillRect(Image.rect(), Fill);
+    Painter.setPen(QColor("#1a140e"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    drawGlyph(Painter, QRectF(Image.rect()), Caption, QColor("#f0e8d8"));
+    return Image;
+}
+
+// The dragon of the client's logo, reduced to a winged diamond.
+QImage paintLogo(int Side)
+{
+    QImage Image(Side, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const qreal U = Side / 16.0;
+    const QPointF Wings[] = { { 8 * U, 3 * U }, { 15 * U, 6 * U }, { 10 * U, 9 * U }, { 8 * U, 14 * U },
+        { 6 * U, 9 * U }, { 1 * U, 6 * U } };
+    Painter.setPen(QPen(QColor("#3a1808"), U / 2));
+    Painter.setBrush(QColor("#c04818"));
+    Painter.drawPolygon(Wings, 6);
+    Painter.setBrush(QColor("#f0c040"));
+    Painter.drawEllipse(QPointF(8 * U, 7 * U), 1.5 * U, 1.5 * U);
+    return Image;
+}
+
+// An empty inventory slot: a dark frame with the faint outline letter of what belongs there.
+QImage paintInventorySlot(const QString& Glyph)
+{
+    QImage Image(32, 32, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    Painter.fillRect(Image.rect(), QColor("#24201c"));
+    Painter.setPen(QColor("#4a4238"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    drawGlyph(Painter, QRectF(Image.rect()), Glyph, QColor("#5c544a"));
+    return Image;
+}
+
+// The mouse cursors: 32 x 32 frames, an animated cursor a strip of frames side by side (the cursor controller cuts
+// 32-pixel frames). Arrows point to their hot spot at the top left; the others centre on theirs.
+QImage paintCursor(char Shape, int Frames, const QColor& Accent)
+{
+    QImage Image(32 * Frames, 32, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    for (int Frame = 0; Frame < Frames; ++Frame) {
+        Painter.save();
+        Painter.translate(32 * Frame, 0);
+        Painter.setPen(QPen(QColor("#101010"), 1));
+        Painter.setBrush(QColor("#f8f8f8"));
+        if (Shape == 'c') {
+            Painter.setPen(QPen(Accent, 2));
+            Painter.drawLine(9, 1, 9, 17);
+            Painter.drawLine(1, 9, 17, 9);
+            Painter.drawEllipse(QPointF(9, 9), 5, 5);
+        } else if (Shape == 'h' || Shape == 'v') {
+            Painter.setPen(QPen(Accent, 2));
+            const bool Horizontal = Shape == 'h';
+            const QPointF A = Horizontal ? QPointF(1, 4) : QPointF(4, 1);
+            const QPointF B = Horizontal ? QPointF(17, 4) : QPointF(4, 17);
+            Painter.drawLine(A, B);
+            Painter.setBrush(Accent);
+            const QPointF HeadA[] = { A, A + (Horizontal ? QPointF(4, -3) : QPointF(-3, 4)),
+                A + (Horizontal ? QPointF(4, 3) : QPointF(3, 4)) };
+            const QPointF HeadB[] = { B, B + (Horizontal ? QPointF(-4, -3) : QPointF(-3, -4)),
+                B + (Horizontal ? QPointF(-4, 3) : QPointF(3, -4)) };
+            Painter.drawPolygon(HeadA, 3);
+            Painter.drawPolygon(HeadB, 3);
+        } else {
+            const QPointF Arrow[] = { { 0, 0 }, { 0, 17 }, { 4.5, 13 }, { 8, 20 }, { 10.5, 19 }, { 7, 12 }, { 12, 12 } };
+            Painter.drawPolygon(Arrow, 7);
+            // The action's mark beside the arrow; in an animation it pulses from frame to frame.
+            Painter.setBrush(Accent);
+            Painter.setPen(Qt::NoPen);
+            const qreal Radius = 3.5 + (Frames > 1 ? Frame % 2 : 0);
+            if (Shape != 'a') {
+                Painter.drawEllipse(QPointF(18, 18), Radius, Radius);
+            }
+        }
+        if (Shape == 'r') {
+            Painter.setPen(QPen(QColor("#e02020"), 2));
+            Painter.drawLine(14, 14, 22, 22);
+            Painter.drawLine(22, 14, 14, 22);
+        }
+        Painter.restore();
+    }
+    return Image;
+}
+
 bool writeQrc(const QString& Path, const QStringList& Files)
 {
     QFile File(Path);
@@ -179,6 +352,165 @@ bool writeQrc(const QString& Path, const QStringList& Files)
         Out << "    <file>" << Name << "</file>\n";
     }
     Out << "</qresource>\n</RCC>\n";
+    return true;
+}
+
+bool savePicture(const QDir& Output, const QString& Path, const QImage& Image, QStringList& Files)
+{
+    if (!Output.mkpath(QFileInfo(Path).path()) || !Image.save(Output.filePath(Path), "PNG")) {
+        std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(Path));
+        return false;
+    }
+    Files << Path;
+    return true;
+}
+
+// The pictures the QML documents and the code name by path: the buttons of the bars (each "-up" with its pressed
+// "-down"), the small icons, the answer marks, the account banner, the logo, the empty inventory slots, the
+// damage resistance icons, the map's resource sprites and the mouse cursors.
+bool writeViewPictures(const QDir& Output, QStringList& Files)
+{
+    const struct
+    {
+        const char* name;
+        const char* glyph;
+    } Buttons[] = {
+        { "button-analyticsselector", "An" }, { "button-battlelist", "Bt" }, { "button-bossslots", "BS" },
+        { "button-bosstiary", "Bo" }, { "button-cyclopedia", "Cy" }, { "button-exaltation-forge", "Fo" },
+        { "button-highscores", "Hi" }, { "button-logout", "X" }, { "button-news", "N" }, { "button-options", "O" },
+        { "button-preywidget", "Pw" }, { "button-questlog", "Q" }, { "button-rewardwall", "Rw" },
+        { "button-skills", "Sk" }, { "button-social", "So" }, { "button-spelllistwidget", "Sp" },
+        { "button-unjustpoints", "U" }, { "button-viplist", "V" },
+    };
+    for (const auto& Button : Buttons) {
+        for (const bool Down : { false, true }) {
+            const QString Path = QStringLiteral("images/%1-%2.png").arg(QLatin1String(Button.name), QLatin1String(Down ? "down" : "up"));
+            if (!savePicture(Output, Path, paintButton(Path, 32, 32, QString::fromUtf8(Button.glyph), Down), Files)) {
+                return false;
+            }
+        }
+    }
+    const struct
+    {
+        const char* path;
+        int width;
+        int height;
+        const char* glyph;
+    } Icons[] = {
+        { "images/skin/classic/icon-skillwheeldialog.png", 32, 32, "W" },
+        { "images/skin/classic/icon-questtracker.png", 32, 32, "Qt" },
+        { "images/skin/classic/icon-preydialogue.png", 32, 32, "Pr" },
+        { "images/skin/classic/icon-lenshelp.png", 32, 32, "?" },
+        { "images/skin/classic/icon-imbuementtracker-button.png", 32, 32, "Im" },
+        { "images/skin/classic/icon-bosstiarytracker.png", 32, 32, "BT" },
+        { "images/skin/classic/icon-bestiarytracker.png", 32, 32, "Be" },
+        { "images/icon-battlelist-party-button.png", 32, 32, "Pa" },
+        { "images/icon-menu.png", 20, 20, "=" },
+        { "images/icon-zarnostore.png", 20, 20, "$" },
+        { "images/icon-viewers.png", 16, 16, "o" },
+        { "images/button-store-new.png", 32, 12, "new" },
+        { "images/button-store-sale.png", 32, 12, "sale" },
+    };
+    for (const auto& Icon : Icons) {
+        const QString Path = QString::fromLatin1(Icon.path);
+        const QString Glyph = QString::fromUtf8(Icon.glyph);
+        const QImage Image = Icon.width == Icon.height ? paintButton(Path, Icon.width, Icon.height, Glyph, false)
+                                                       : paintBadge(Path, Icon.height, Glyph).scaled(Icon.width, Icon.height);
+        if (!savePicture(Output, Path, Image, Files)) {
+            return false;
+        }
+    }
+    const struct
+    {
+        const char* path;
+        char kind;
+    } Marks[] = { { "images/icon-yes.png", 'y' }, { "images/icon-no.png", 'n' },
+        { "images/icon-exclamationmark.png", '!' } };
+    for (const auto& Mark : Marks) {
+        if (!savePicture(Output, QString::fromLatin1(Mark.path), paintMark(16, Mark.kind), Files)) {
+            return false;
+        }
+    }
+    const struct
+    {
+        const char* path;
+        int width;
+        const char* caption;
+        int state; // -1 an end piece, 0 not valid yet, 1 valid
+    } Banner[] = {
+        { "images/bannerleft.png", 16, "", -1 }, { "images/bannerright.png", 16, "", -1 },
+        { "images/banneraccountdatainvalid.png", 120, "Account", 0 },
+        { "images/banneraccountdatavalid.png", 120, "Account", 1 },
+        { "images/banneralldatainvalid.png", 120, "Review", 0 }, { "images/banneralldatavalid.png", 120, "Review", 1 },
+        { "images/bannercharacterdatainvalid.png", 120, "Character", 0 },
+        { "images/bannercharacterdatavalid.png", 120, "Character", 1 },
+    };
+    for (const auto& Piece : Banner) {
+        if (!savePicture(Output, QString::fromLatin1(Piece.path),
+                paintBannerPiece(Piece.width, 40, QString::fromLatin1(Piece.caption), Piece.state), Files)) {
+            return false;
+        }
+    }
+    if (!savePicture(Output, QStringLiteral("images/skin/classic/client-dragon-logo-regular.png"), paintLogo(96), Files)) {
+        return false;
+    }
+    const struct
+    {
+        const char* slot;
+        const char* glyph;
+    } Slots[] = { { "head", "H" }, { "neck", "N" }, { "back", "B" }, { "torso", "T" }, { "right-hand", "R" },
+        { "left-hand", "L" }, { "legs", "Lg" }, { "feet", "F" }, { "finger", "Ri" }, { "hip", "Q" },
+        { "store-inbox", "S" } };
+    for (const auto& Slot : Slots) {
+        if (!savePicture(Output, QStringLiteral("images/inventory-%1.png").arg(QLatin1String(Slot.slot)),
+                paintInventorySlot(QString::fromLatin1(Slot.glyph)), Files)) {
+            return false;
+        }
+    }
+    // Named after the damage types' English display names, lower-cased and without spaces.
+    for (const char* DamageType : { "physical", "fire", "earth", "energy", "ice", "holy", "death", "healing",
+             "drowning", "lifeleech", "manadrain", "agony" }) {
+        const QString Path = QStringLiteral("images/monster-icon-%1-resist.png").arg(QLatin1String(DamageType));
+        if (!savePicture(Output, Path, paintBadge(Path, 16, QString(QChar(DamageType[0]).toUpper())), Files)) {
+            return false;
+        }
+    }
+    const struct
+    {
+        const char* path;
+        const char* glyph;
+    } MapSprites[] = { { "images/icon-map-npc.png", "N" }, { "images/icon-map-passage-idle.png", ">" },
+        { "images/icon-map-passage-selected.png", ">" }, { "images/icon-map-pointofinterest.png", "*" },
+        { "images/icon-raid.png", "!" }, { "images/icon-map-player.png", "+" },
+        { "images/icon-map-house-status.png", "h" } };
+    for (const auto& Sprite : MapSprites) {
+        const QString Path = QString::fromLatin1(Sprite.path);
+        if (!savePicture(Output, Path, paintBadge(Path, 12, QString::fromLatin1(Sprite.glyph)), Files)) {
+            return false;
+        }
+    }
+    const struct
+    {
+        const char* name;
+        char shape; // 'p' pointer, 'a' plain arrow, 'r' rejecting, 'c' crosshair, 'h'/'v' resize
+        int frames;
+        const char* accent;
+    } Cursors[] = {
+        { "cursor-attack", 'p', 4, "#e03020" }, { "cursor-crosshair", 'c', 1, "#f0f0f0" },
+        { "cursor-crosshair-reject", 'c', 1, "#e02020" }, { "cursor-default", 'a', 1, "#ffffff" },
+        { "cursor-default-reject", 'r', 1, "#ffffff" }, { "cursor-look", 'p', 4, "#40a0f0" },
+        { "cursor-open", 'p', 4, "#c08040" }, { "cursor-reject", 'r', 1, "#ffffff" },
+        { "cursor-resize-horizontal", 'h', 1, "#f0f0f0" }, { "cursor-resize-vertical", 'v', 1, "#f0f0f0" },
+        { "cursor-talk", 'p', 4, "#f0f0a0" }, { "cursor-use", 'p', 4, "#40c060" }, { "cursor-walk", 'p', 4, "#a0a0a0" },
+        { "cursor-lenshelp", 'c', 1, "#f0c040" }, { "cursor-pointinghand", 'p', 1, "#f0d0a0" },
+        { "cursor-quick-loot", 'p', 4, "#f0c040" },
+    };
+    for (const auto& Cursor : Cursors) {
+        if (!savePicture(Output, QStringLiteral("cursors/%1.png").arg(QLatin1String(Cursor.name)),
+                paintCursor(Cursor.shape, Cursor.frames, QColor(Cursor.accent)), Files)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -235,6 +567,9 @@ int main(int argc, char** argv)
             return 1;
         }
         Files << Path;
+    }
+    if (!writeViewPictures(Output, Files)) {
+        return 1;
     }
     // Files written by hand (the shaders) are copied in under their relative names.
     if (argc > 2) {

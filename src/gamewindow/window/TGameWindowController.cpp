@@ -306,6 +306,8 @@ void TGameWindowController::showStartScreen()
         m_IsApplicationEventFilter = true;
     }
     publish(std::make_shared<zarno::input::TGameActionSoundTrigger>(gameWindowStateTrigger(true)));
+    // The mark of a start that reached the player: support and the first-start check read it in the log.
+    qCInfo(lcGamewindow) << "The start screen shows the login form";
     Q_EMIT startScreenNowDisplayed();
 }
 

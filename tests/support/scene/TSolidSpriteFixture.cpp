@@ -1,13 +1,13 @@
 #include "support/scene/TSolidSpriteFixture.h"
 
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 #include "minimap/TMinimapTileManager.h"
 #include "sprites/TSpriteFromSpritesheetInfo.h"
 #include "sprites/TSpriteResolver.h"
 #include "sprites/TSpritesheetCache.h"
 #include "sprites/TSpritesheetDecompressor.h"
 #include "sprites/TSpritesheetManager.h"
-#include "support/TSpritesheetImageWriter.h"
 
 namespace testsupport {
 
@@ -41,16 +41,16 @@ TSolidSpriteFixture::TSolidSpriteFixture()
           m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>()))
 {
     m_pSheets->storeDecompressedSpritesheet(
-        SmallSheet, std::make_shared<QImage>(TSpritesheetImageWriter::sheet(32, 32)));
+        SmallSheet, std::make_shared<QImage>(assetgen::TSpritesheetImageWriter::sheet(32, 32)));
     m_pSheets->storeDecompressedSpritesheet(
-        LargeSheet, std::make_shared<QImage>(TSpritesheetImageWriter::sheet(64, 64)));
+        LargeSheet, std::make_shared<QImage>(assetgen::TSpritesheetImageWriter::sheet(64, 64)));
 }
 
 TSolidSpriteFixture::~TSolidSpriteFixture() = default;
 
 QColor TSolidSpriteFixture::color(ERole Role)
 {
-    return TSpritesheetImageWriter::cellColor(solidCellOf(Role));
+    return assetgen::TSpritesheetImageWriter::cellColor(solidCellOf(Role));
 }
 
 std::shared_ptr<zarno::appearances::TSpritesheetAppearanceInstanceSpriteInfo> TSolidSpriteFixture::sprite(

@@ -1,10 +1,10 @@
-#include "support/TPackedFileWriter.h"
+#include "assetgen/TPackedFileWriter.h"
 
 #include <lzma.h>
 
 #include <stdexcept>
 
-namespace testsupport {
+namespace assetgen {
 
 QByteArray TPackedFileWriter::pack(const QByteArray& Content, int Codec, int LeadingZeros)
 {
@@ -69,4 +69,4 @@ QByteArray TPackedFileWriter::sevenBitLength(quint64 Value)
     return Bytes;
 }
 
-} // namespace testsupport
+} // namespace assetgen

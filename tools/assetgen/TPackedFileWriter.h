@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace testsupport {
+namespace assetgen {
 
 // Writes asset files in the packed layout the client reads: optional 0x00 bytes, the marker 0x70, a codec
 // byte, the unpacked and the packed length in 7-bit groups, then an LZMA stream in the stand-alone layout
@@ -24,4 +24,4 @@ public:
     static QByteArray sevenBitLength(quint64 Value);
 };
 
-} // namespace testsupport
+} // namespace assetgen

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <vector>
 
 namespace zarno::appearances {
 class TAppearancesManager;
@@ -14,7 +15,7 @@ namespace zarno::sprites {
 class TSpritesheetsMetadataManager;
 }
 
-namespace testsupport {
+namespace assetgen {
 
 // Appearances files of our own, written with the generated records, and the sheets their sprites live in.
 class TAppearancesFileBuilder
@@ -23,8 +24,18 @@ public:
     using TAppearance = zarno::protobuf::appearances::Appearance;
     using TSpriteInfo = zarno::protobuf::appearances::SpriteInfo;
 
+    // One sprite sheet: its file name (the sheet's id), its sprite range and sprite type.
+    struct TSheet
+    {
+        const char* file;
+        quint32 firstSpriteID;
+        quint32 lastSpriteID;
+        qint32 spriteType;
+    };
     // Sheet "sheet-small.png" holds the 32 x 32 sprites 1 to 144, "sheet-large-a.png" and "sheet-large-b.png" the
     // 64 x 64 sprites 145 to 180 and 181 to 216.
+    static const std::vector<TSheet>& sheets();
+    // The sheets above as the catalogue reader would store them.
     static std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> spritesheets();
 
     TAppearance& addObject(quint32 Id);
@@ -45,6 +56,9 @@ public:
     // The least a client needs: each object kind, an outfit with a colour mask and add-ons, the effects 13, 56, 57
     // and 252, a missile, and the special ids.
     static TAppearancesFileBuilder standard();
+
+    // The standard file and a small world to walk on: grounds and walls of the starter set.
+    static TAppearancesFileBuilder starter();
 
     // Ids of the standard file.
     enum EStandardIds : quint32 {
@@ -68,6 +82,14 @@ public:
         PlainOutfit = 131,
         Missile = 10,
     };
+    // Ids the starter file adds.
+    enum EStarterIds : quint32 {
+        GrassGround = 300,
+        StoneGround = 301,
+        SandGround = 302,
+        StoneWall = 310,
+        WoodenWall = 311,
+    };
 
 private:
     static TAppearance& withId(TAppearance* pAppearance, quint32 Id);
@@ -75,4 +97,4 @@ private:
     zarno::protobuf::appearances::Appearances m_File;
 };
 
-} // namespace testsupport
+} // namespace assetgen

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace testsupport {
+namespace assetgen {
 
 // Writes static data and static map data files field by field in the protocol-buffer wire format, by hand,
 // so the reader is checked against bytes it did not produce.
@@ -45,4 +45,4 @@ private:
     QByteArray m_Bytes;
 };
 
-} // namespace testsupport
+} // namespace assetgen

@@ -1,9 +1,9 @@
-#include "support/TSpritesheetImageWriter.h"
+#include "assetgen/TSpritesheetImageWriter.h"
 
 #include <QBuffer>
 #include <QPainter>
 
-namespace testsupport {
+namespace assetgen {
 
 QColor TSpritesheetImageWriter::cellColor(int Index)
 {
@@ -34,4 +34,4 @@ QByteArray TSpritesheetImageWriter::png(int CellWidth, int CellHeight)
     return Bytes;
 }
 
-} // namespace testsupport
+} // namespace assetgen

@@ -1,26 +1,33 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
-namespace testsupport {
+namespace assetgen {
 
 namespace file = zarno::protobuf::appearances;
+
+const std::vector<TAppearancesFileBuilder::TSheet>& TAppearancesFileBuilder::sheets()
+{
+    static const std::vector<TSheet> Sheets {
+        { "sheet-small.png", 1, 144, 0 },
+        { "sheet-large-a.png", 145, 180, 3 },
+        { "sheet-large-b.png", 181, 216, 3 },
+    };
+    return Sheets;
+}
 
 std::shared_ptr<zarno::sprites::TSpritesheetsMetadataManager> TAppearancesFileBuilder::spritesheets()
 {
     auto pManager = std::make_shared<zarno::sprites::TSpritesheetsMetadataManager>();
-    const auto store = [&pManager](const char* Name, quint32 First, quint32 Last, qint32 Type) {
+    for (const TSheet& Sheet : sheets()) {
         zarno::sprites::TSpritesheetMetadata Metadata;
-        Metadata.spritesheetID = QString::fromLatin1(Name);
-        Metadata.firstSpriteID = First;
-        Metadata.lastSpriteID = Last;
-        Metadata.spriteType = Type;
+        Metadata.spritesheetID = QString::fromLatin1(Sheet.file);
+        Metadata.firstSpriteID = Sheet.firstSpriteID;
+        Metadata.lastSpriteID = Sheet.lastSpriteID;
+        Metadata.spriteType = Sheet.spriteType;
         pManager->storeSpritesheetMetadata(Metadata);
-    };
-    store("sheet-small.png", 1, 144, 0);
-    store("sheet-large-a.png", 145, 180, 3);
-    store("sheet-large-b.png", 181, 216, 3);
+    }
     return pManager;
 }
 
@@ -151,4 +158,24 @@ TAppearancesFileBuilder TAppearancesFileBuilder::standard()
     return Builder;
 }
 
-} // namespace testsupport
+TAppearancesFileBuilder TAppearancesFileBuilder::starter()
+{
+    TAppearancesFileBuilder Builder = standard();
+    // Grounds are walkable banks; walls block walking, sight and moving, and are drawn above the ground.
+    for (const auto& [Id, Sprite] : { std::pair { GrassGround, 100u }, { StoneGround, 101u }, { SandGround, 102u } }) {
+        TAppearance& Ground = Builder.addObject(Id);
+        addFrameGroup(Ground, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
+        Ground.mutable_flags()->mutable_bank()->set_waypoints(100);
+    }
+    for (const auto& [Id, Sprite] : { std::pair { StoneWall, 104u }, { WoodenWall, 105u } }) {
+        TAppearance& Wall = Builder.addObject(Id);
+        addFrameGroup(Wall, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
+        Wall.mutable_flags()->set_bottom(true);
+        Wall.mutable_flags()->set_unpass(true);
+        Wall.mutable_flags()->set_unmove(true);
+        Wall.mutable_flags()->set_unsight(true);
+    }
+    return Builder;
+}
+
+} // namespace assetgen

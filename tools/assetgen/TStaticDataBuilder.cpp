@@ -1,6 +1,6 @@
-#include "TStaticDataBuilder.h"
+#include "assetgen/TStaticDataBuilder.h"
 
-namespace testsupport {
+namespace assetgen {
 
 QByteArray TStaticDataBuilder::varint(quint64 Value)
 {
@@ -90,4 +90,4 @@ TStaticDataBuilder& TStaticDataBuilder::houseMapArea(quint32 HouseId, quint32 X,
     return *this;
 }
 
-} // namespace testsupport
+} // namespace assetgen

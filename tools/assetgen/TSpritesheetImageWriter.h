@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-namespace testsupport {
+namespace assetgen {
 
 // Sprite sheets of our own: 384 x 384 pixels, every sprite cell of one colour, so a test can tell from a
 // pixel which sprite it looks at.
@@ -17,4 +17,4 @@ public:
     static QByteArray png(int CellWidth = 32, int CellHeight = 32);
 };
 
-} // namespace testsupport
+} // namespace assetgen

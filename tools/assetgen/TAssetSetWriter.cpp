@@ -1,0 +1,108 @@
+#include "assetgen/TAssetSetWriter.h"
+
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TPackedFileWriter.h"
+#include "assetgen/TSpritesheetImageWriter.h"
+#include "assetgen/TStaticDataBuilder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <stdexcept>
+#include <string>
+
+namespace assetgen {
+
+const QString TAssetSetWriter::AppearancesFile = QStringLiteral("appearances.dat");
+const QString TAssetSetWriter::StaticDataFile = QStringLiteral("staticdata.dat");
+const QString TAssetSetWriter::SoundMetadataFile = QStringLiteral("sounds.dat");
+
+namespace {
+
+// Sprite type 0 has 32 x 32 cells, type 3 64 x 64 (the only two the starter sheets use).
+int assetSetCellSide(int SpriteType)
+{
+    return SpriteType == 3 ? 64 : 32;
+}
+
+void assetSetWriteFile(const QDir& Directory, const QString& Name, const QByteArray& Data)
+{
+    const QString Path = Directory.filePath(Name);
+    if (!Directory.mkpath(QFileInfo(Path).path())) {
+        throw std::runtime_error("cannot create the folder of " + Path.toStdString());
+    }
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Data) != Data.size()) {
+        throw std::runtime_error("cannot write " + Path.toStdString());
+    }
+}
+
+} // namespace
+
+QByteArray TAssetSetWriter::contentCatalog()
+{
+    QJsonArray Entries;
+    Entries.append(QJsonObject { { "type", "appearances" }, { "file", AppearancesFile } });
+    for (const TAppearancesFileBuilder::TSheet& Sheet : TAppearancesFileBuilder::sheets()) {
+        Entries.append(QJsonObject { { "type", "sprite" }, { "file", QString::fromLatin1(Sheet.file) },
+            { "spritetype", Sheet.spriteType }, { "firstspriteid", static_cast<qint64>(Sheet.firstSpriteID) },
+            { "lastspriteid", static_cast<qint64>(Sheet.lastSpriteID) } });
+    }
+    Entries.append(QJsonObject { { "type", "staticdata" }, { "file", StaticDataFile } });
+    return QJsonDocument(Entries).toJson();
+}
+
+QByteArray TAssetSetWriter::soundCatalog()
+{
+    return QJsonDocument(QJsonArray { QJsonObject { { "type", "sounds" }, { "file", SoundMetadataFile } } }).toJson();
+}
+
+QByteArray TAssetSetWriter::appearances()
+{
+    return TAppearancesFileBuilder::starter().bytes();
+}
+
+QByteArray TAssetSetWriter::staticData()
+{
+    TStaticDataBuilder::TOutfit Plain;
+    Plain.lookType = TAppearancesFileBuilder::PlainOutfit;
+    TStaticDataBuilder::TOutfit Masked;
+    Masked.lookType = TAppearancesFileBuilder::MaskedOutfit;
+    return TStaticDataBuilder()
+        .monster(1, QStringLiteral("moss crawler"), Plain)
+        .boss(2, QStringLiteral("Thornmother"), Masked, false)
+        .achievement(1, QStringLiteral("First Steps"), QStringLiteral("You walked the starter meadow."), 1)
+        .house(1, QStringLiteral("Lantern Cottage"), 1000, 1, 12, 100, 200, 7, false, QStringLiteral("Brackenmoor"),
+            false)
+        .quest(1, QStringLiteral("The Lost Lantern"))
+        .bytes();
+}
+
+QByteArray TAssetSetWriter::packedSpritesheet(int SpriteType)
+{
+    const int Side = assetSetCellSide(SpriteType);
+    return TPackedFileWriter::pack(TSpritesheetImageWriter::png(Side, Side));
+}
+
+void TAssetSetWriter::write(const QDir& BaseDirectory)
+{
+    const QDir Assets(BaseDirectory.filePath(QStringLiteral("assets")));
+    const QDir Sounds(BaseDirectory.filePath(QStringLiteral("sounds")));
+    assetSetWriteFile(Assets, AppearancesFile, appearances());
+    // Sheet files are packed; the catalogue names them without the ".lzma" the client looks for beside the name.
+    for (const TAppearancesFileBuilder::TSheet& Sheet : TAppearancesFileBuilder::sheets()) {
+        assetSetWriteFile(
+            Assets, QString::fromLatin1(Sheet.file) + QStringLiteral(".lzma"), packedSpritesheet(Sheet.spriteType));
+    }
+    assetSetWriteFile(Assets, StaticDataFile, staticData());
+    // Without sounds of its own the set's metadata is the empty record, which reads as a catalogue of no sounds.
+    assetSetWriteFile(Sounds, SoundMetadataFile, QByteArray());
+    // The catalogues last: a catalogue never names a file that is not there yet.
+    assetSetWriteFile(Assets, QStringLiteral("catalog-content.json"), contentCatalog());
+    assetSetWriteFile(Sounds, QStringLiteral("catalog-sound.json"), soundCatalog());
+}
+
+} // namespace assetgen

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+namespace assetgen {
+
+// The starter asset set: a small, self-consistent installation of our own that the client loads like a real one.
+// Written into a base directory exactly where the client looks: "assets/" holds the content catalogue, the
+// appearances file, the packed sprite sheets and the static data; "sounds/" holds the sound catalogue and the
+// sound metadata file. Placeholders, not game content.
+class TAssetSetWriter
+{
+public:
+    static const QString AppearancesFile;
+    static const QString StaticDataFile;
+    static const QString SoundMetadataFile;
+
+    // Writes the whole set; throws std::runtime_error naming the file that could not be written.
+    static void write(const QDir& BaseDirectory);
+
+    // The parts, also for tests that build a tree of their own.
+    static QByteArray contentCatalog();
+    static QByteArray soundCatalog();
+    static QByteArray appearances();
+    static QByteArray staticData();
+    // A sheet's picture (384 x 384, one flat colour per sprite cell) packed as sheet files are.
+    static QByteArray packedSpritesheet(int SpriteType);
+};
+
+} // namespace assetgen
