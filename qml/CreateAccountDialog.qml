@@ -200,7 +200,7 @@ ZarnoDialog {
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
                     text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
-                    onLinkActivated: Qt.openUrlExternally(link)
+                    onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
                 }
                 Image { source: dialog.markImage(controller && controller.termsAndServicesAccepted) }
             }
@@ -313,7 +313,7 @@ ZarnoDialog {
                 textFormat: Text.RichText
                 font.pixelSize: ZarnoStyle.fontPixelSize - 2
                 text: qsTrId("create_account_dialog_google_recaptcha_text")
-                onLinkActivated: Qt.openUrlExternally(link)
+                onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
             }
         }
 

@@ -30,7 +30,7 @@ ZarnoDialogFrameWithCaption {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 text: dialog.data.prefixText || ""
-                onLinkActivated: Qt.openUrlExternally(link)
+                onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
             }
             Repeater {
                 model: dialog.data.monsters || []

@@ -56,7 +56,7 @@ ZarnoDialogFrameWithCaption {
         textFormat: dialog.textFormat()
         wrapMode: Text.Wrap
         horizontalAlignment: dialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
-        onLinkActivated: Qt.openUrlExternally(link)
+        onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
     }
 
     Row {

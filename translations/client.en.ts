@@ -1543,6 +1543,10 @@
         <source>The login service sent an answer that could not be read. Please try again later.</source>
         <translation>The login service sent an answer that could not be read. Please try again later.</translation>
     </message>
+    <message id="login_insecure_service_error">
+        <source>The login was not sent: the address of the login service is not secure (https).</source>
+        <translation>The login was not sent: the address of the login service is not secure (https).</translation>
+    </message>
     <message id="login_wait_please_wait">
         <source>Please Wait</source>
         <translation>Please Wait</translation>

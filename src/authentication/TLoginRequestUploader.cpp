@@ -13,6 +13,7 @@
 #include "shared/text/DisplayNames.h"
 #include "shared/platform/IClockService.h"
 #include "shared/json/JsonValueReaders.h"
+#include "shared/net/SecureServiceUrl.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
 #include <QDateTime>
@@ -22,6 +23,13 @@
 #include <exception>
 
 namespace zarno::authentication {
+
+namespace {
+
+// The error code of a request that never left because the service's address is not safe for credentials.
+const qint32 LoginRequestRefusedErrorCode = -1;
+
+} // namespace
 
 TLoginRequestUploader::TLoginRequestUploader(const QUrl& LoginUrl,
     std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonDocumentHelper,
@@ -48,7 +56,31 @@ void TLoginRequestUploader::postLatest(const QJsonDocument& Document)
     if (m_pSender) {
         m_pSender->abortPendingRequests();
     }
+    // The request carries the password and the second factors: it goes out encrypted, or to this machine only.
+    if (!zarno::shared::isSecureServiceUrl(m_LoginUrl)) {
+        refuseInsecureLoginService();
+        return;
+    }
     upload(m_LoginUrl, Document);
+}
+
+void TLoginRequestUploader::refuseInsecureLoginService()
+{
+    qCWarning(lcAuthentication) << "Not sending the login request: the login service is neither reached over https"
+                                << "nor on this machine";
+    m_ErrorCode = LoginRequestRefusedErrorCode;
+    m_ErrorMessage = qtTrId("login_insecure_service_error");
+    // The failure arrives the way a reply would: after the caller has gone on to wait for it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, Text = m_ErrorMessage] {
+            try {
+                Q_EMIT loginFailed(Text);
+            } catch (...) {
+                qCCritical(lcAuthentication) << "Handling the refused login failed";
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TLoginRequestUploader::sendLoginRequest(const TLoginCredentials& Credentials)
@@ -119,6 +151,8 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Repl
         handleReply(UploadSuccessful, ReplyFromServerJD);
     } catch (const std::exception& Exception) {
         qCCritical(lcAuthentication) << "Handling the login reply failed:" << Exception.what();
+    } catch (...) {
+        qCCritical(lcAuthentication) << "Handling the login reply failed";
     }
 }
 

@@ -84,6 +84,7 @@ public Q_SLOTS:
 
 private:
     void postLatest(const QJsonDocument& Document);
+    void refuseInsecureLoginService();
     void handleReply(bool UploadSuccessful, const QJsonDocument& ReplyFromServerJD);
     bool isEmergencyNoticeDue() const;
 

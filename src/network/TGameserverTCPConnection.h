@@ -31,6 +31,7 @@ public Q_SLOTS:
     void onConnected();
     void onError(QAbstractSocket::SocketError SocketError);
     void onReadyRead();
+    void onDisconnected();
 
 Q_SIGNALS:
     void connected();
@@ -39,6 +40,10 @@ Q_SIGNALS:
     void readyRead();
 
 private:
+    // A receiver that fails while the stream is being set up or read leaves it in no known state: the failure is
+    // reported as the connection's error and the connection is dropped.
+    void dropAfterFailure(const char* pWhat, const QString& Failure);
+
     std::shared_ptr<QTcpSocket> m_pSocket;
     QString m_FirstLine;
     QUrl m_Url;

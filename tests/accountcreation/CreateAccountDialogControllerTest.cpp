@@ -2,10 +2,12 @@
 
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "support/EventLoop.h"
+#include "support/TFakeBrowser.h"
 #include "support/TLogCapture.h"
 
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 using testsupport::TFakeAccountCreationService;
@@ -206,6 +208,31 @@ TEST_F(CreateAccountDialogControllerTest, ServiceErrorsShowTheirTextAndArraysAre
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(shownError(), QStringLiteral("Too many, try later"));
     EXPECT_EQ(m_pController->property("characterName").toString(), QStringLiteral("Brisk Falwen"));
+}
+
+// The service's error text is shown as rich text: of its links, only web pages reach the browser.
+TEST_F(CreateAccountDialogControllerTest, OnlyWebPageLinksOfAServiceErrorOpen)
+{
+    ASSERT_TRUE(openDialog());
+    m_Service.setReply(TFakeAccountCreationService::GenerateName,
+        TFakeAccountCreationService::json({ { QStringLiteral("errorCode"), 5 },
+            { QStringLiteral("errorMessage"),
+                QStringLiteral("See <a href='file:///C:/Windows/System32/cmd.exe'>this</a> or "
+                               "<a href='https://www.example.invalid/help'>the help</a>") } }));
+    m_pController->suggestCharacterName();
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_FALSE(shownError().isEmpty());
+    auto* pText = m_pController->errorDialog().dialogItem()->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_NE(pText, nullptr);
+    testsupport::TFakeBrowser Browser({ "https", "file", "zarno-launch" });
+
+    // Pages open on a later turn of the event loop, in order: once the last link is there, the others had their turn.
+    for (const char* pLink :
+        { "file:///C:/Windows/System32/cmd.exe", "zarno-launch://run", "https://www.example.invalid/help" }) {
+        QMetaObject::invokeMethod(pText, "linkActivated", Q_ARG(QString, QString::fromLatin1(pLink)));
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !Browser.urls.empty(); }));
+    EXPECT_EQ(Browser.urls, (std::vector<QUrl> { QUrl("https://www.example.invalid/help") }));
 }
 
 TEST_F(CreateAccountDialogControllerTest, StartPlayingWhileACheckIsPendingSendsNothing)

@@ -287,6 +287,59 @@ TEST(LoginRequestUploader, AnswersToEMailCodeRequestsKeepTheCharacterList)
     EXPECT_TRUE(Upload.Uploader.worlds().empty());
 }
 
+namespace {
+
+// Takes the posts instead of sending them.
+class TRecordingPostSender : public shared::TJsonDocumentHttpPostSender
+{
+public:
+    void send(const QUrl& Url, const QJsonDocument&) override { urls.push_back(Url); }
+    std::vector<QUrl> urls;
+};
+
+} // namespace
+
+// The requests carry the password and the second factors: they leave only over https, or to this machine.
+TEST(LoginRequestUploader, CredentialsGoOnlyToASecureOrLocalService)
+{
+    const struct
+    {
+        const char* pUrl;
+        bool Sent;
+    } Cases[] = {
+        { "https://login.example.invalid/services/login", true },
+        { "http://127.0.0.1:8080/login", true },
+        { "http://localhost:8080/login", true },
+        { "http://login.example.invalid/services/login", false },
+        { "http://192.168.1.20/login", false },
+        { "ftp://login.example.invalid/login", false },
+        { "file:///tmp/login", false },
+        { "", false },
+    };
+    TLoginCredentials Credentials = loginCredentials();
+    Credentials.TwoFactorToken = QStringLiteral("271828");
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pUrl);
+        const auto pSender = std::make_shared<TRecordingPostSender>();
+        TLoginRequestUploader Uploader(QUrl(QString::fromLatin1(Case.pUrl)),
+            std::make_shared<TAuthenticationJsonDocumentHelper>(), pSender,
+            std::make_shared<testsupport::TManualClock>(), std::make_shared<zarno::config::TClientOptions>());
+        TOutcomes Outcomes(Uploader);
+        Uploader.sendLoginRequest(Credentials);
+        Uploader.sendEMailCodeRequest(Credentials.EMail, Credentials.Password);
+        EXPECT_EQ(pSender->urls.size(), Case.Sent ? 2u : 0u);
+        if (Case.Sent) {
+            continue;
+        }
+        // The refusal arrives the way an answer would, after the caller went on to wait for it.
+        EXPECT_TRUE(Outcomes.Names.empty());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Outcomes.Names.size() == 2; }));
+        EXPECT_EQ(Outcomes.Names, (std::vector<std::string> { "failed", "failed" }));
+        EXPECT_EQ(Outcomes.Texts.at(0), qtTrId("login_insecure_service_error"));
+        EXPECT_EQ(Uploader.errorMessage(), qtTrId("login_insecure_service_error"));
+    }
+}
+
 TEST(LoginRequestUploader, OnlyTheLatestRequestIsAnswered)
 {
     TLoginService Service;

@@ -252,8 +252,7 @@ protected:
 
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
             QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
-                .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
-                    testsupport::TFakeLoginDecoder::instance().modulusHex())
+                .arg(loginServiceAddress(), testsupport::TFakeLoginDecoder::instance().modulusHex())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
@@ -268,6 +267,8 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }))
             << "the generated appearances did not continue the start-up";
     }
+
+    virtual QString loginServiceAddress() const { return m_LoginService.url(QStringLiteral("/login")).toString(); }
 
     void logIn()
     {
@@ -390,4 +391,47 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
+}
+
+namespace {
+
+// The same client, its login service configured over plain http on another machine.
+class InsecureLoginServiceEndToEndTest : public GameScreenEndToEndTest
+{
+protected:
+    QString loginServiceAddress() const override
+    {
+        return QStringLiteral("http://login.example.invalid/services/login");
+    }
+};
+
+} // namespace
+
+// The start screen's login refuses to send the password anywhere but over https or to this machine, and says so.
+TEST_F(InsecureLoginServiceEndToEndTest, TheLoginIsRefusedWithItsOwnErrorAndNothingIsSent)
+{
+    Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
+    const QString Refusal = qtTrId("login_insecure_service_error");
+    // The visible message texts of the window's items, wherever their dialogs hang in the item tree.
+    const auto shownTexts = [this] {
+        QStringList Texts;
+        std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* pItem) {
+            if (!pItem->isVisible()) {
+                return;
+            }
+            if (pItem->objectName() == QLatin1String("messageText")) {
+                Texts.append(pItem->property("text").toString());
+            }
+            for (const QQuickItem* pChild : pItem->childItems()) {
+                collect(pChild);
+            }
+        };
+        collect(m_Window.contentItem());
+        return Texts;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shownTexts().contains(Refusal); }))
+        << "shown: " << shownTexts().join('|').size() << " characters";
+    EXPECT_TRUE(m_LoginService.requests().empty());
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
 }

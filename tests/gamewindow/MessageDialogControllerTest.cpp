@@ -1,6 +1,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
+#include "support/TFakeBrowser.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -220,3 +221,23 @@ TEST_F(MessageDialogControllerTest, TheViewReadsTheTextFormatByItsRegisteredName
 }
 
 } // namespace
+
+// Message texts come from servers and web services; a clicked link reaches the browser only when it is a web page.
+TEST_F(MessageDialogControllerTest, OnlyWebPageLinksOfAMessageOpen)
+{
+    m_pController->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
+    m_pController->showMessage(
+        "caption", "<a href='https://www.example.invalid/news'>news</a>", zarno::gamewindow::okMessageDialogButtons());
+    ASSERT_NE(m_pController->dialogItem(), nullptr);
+    auto* pText = m_pController->dialogItem()->findChild<QQuickItem*>(QStringLiteral("messageText"));
+    ASSERT_NE(pText, nullptr);
+    testsupport::TFakeBrowser Browser({ "https", "file", "smb", "zarno-launch" });
+
+    // Pages open on a later turn of the event loop, in order: once the last link is there, the others had their turn.
+    for (const char* pLink : { "file:///home/player/.config/secrets", "smb://share.example.invalid/drop",
+             "zarno-launch://run?what=anything", "https://www.example.invalid/news" }) {
+        QMetaObject::invokeMethod(pText, "linkActivated", Q_ARG(QString, QString::fromLatin1(pLink)));
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !Browser.urls.empty(); }));
+    EXPECT_EQ(Browser.urls, (std::vector<QUrl> { QUrl("https://www.example.invalid/news") }));
+}

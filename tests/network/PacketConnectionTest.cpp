@@ -278,3 +278,52 @@ TEST_F(PacketConnection, FailingReceiverOfConnectedEndsTheConnectionBeforeTheFir
     ASSERT_TRUE(waitUntil([pPeer] { return pPeer->isClosedByClient(); }));
     EXPECT_FALSE(pPeer->hasFirstLine());
 }
+
+// Whatever a receiver of the socket's signals throws, not only a standard exception, stops at the TCP connection:
+// a failure while the stream is set up or read drops the connection through its error, one at the end is logged.
+TEST_F(PacketConnection, AnythingAReceiverOfTheSocketThrowsStopsAtTheConnection)
+{
+    using TAttach = QMetaObject::Connection (*)(TGameserverTCPConnection&);
+    const struct
+    {
+        const char* pWhat;
+        TAttach Attach;
+        bool Dropped;
+    } Cases[] = {
+        { "connected",
+            [](TGameserverTCPConnection& Tcp) {
+                return QObject::connect(&Tcp, &TGameserverTCPConnection::connected, [] { throw 42; });
+            },
+            true },
+        { "readyRead",
+            [](TGameserverTCPConnection& Tcp) {
+                return QObject::connect(&Tcp, &TGameserverTCPConnection::readyRead, [] { throw 42; });
+            },
+            true },
+        { "disconnected",
+            [](TGameserverTCPConnection& Tcp) {
+                return QObject::connect(&Tcp, &TGameserverTCPConnection::disconnected, [] { throw 42; });
+            },
+            false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pWhat);
+        Events.clear();
+        const QMetaObject::Connection Thrower = Case.Attach(*pTCPConnection);
+        pConnection->connectToGameserver(QUrl(Server.url()), "line");
+        ASSERT_TRUE(Server.waitForConnections(Server.connectionCount() + 1));
+        auto* pPeer = Server.connection(Server.connectionCount() - 1);
+        if (QByteArray(Case.pWhat) == "readyRead") {
+            ASSERT_TRUE(waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
+            pPeer->send(TFakeFrameCodec::frame(1, "a"));
+        } else if (QByteArray(Case.pWhat) == "disconnected") {
+            ASSERT_TRUE(waitUntil([pPeer] { return pPeer->hasFirstLine(); }));
+            pPeer->close();
+        }
+        ASSERT_TRUE(waitForDisconnect());
+        EXPECT_EQ(Events.first(), "connected");
+        EXPECT_EQ(Events.last(), "disconnected");
+        EXPECT_EQ(Events.contains("error: unknown failure"), Case.Dropped) << Events.join('|').toStdString();
+        QObject::disconnect(Thrower);
+    }
+}

@@ -7,6 +7,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <stdexcept>
+
 namespace {
 
 using testsupport::TFakeHttpResponse;
@@ -206,6 +208,23 @@ TEST_F(DownloadPoolTest, RetryFromTheFailureSignalRunsToItsEnd)
     ASSERT_TRUE(testsupport::waitUntil([&] { return !m_Successes.isEmpty(); }));
     EXPECT_EQ(m_Failures.size(), 1);
     EXPECT_EQ(m_Successes.first().second, QByteArray("/flaky"));
+}
+
+// Results arrive from the replies' signals: whatever a receiver throws stops at the pool, which goes on with its
+// queue.
+TEST_F(DownloadPoolTest, AFailingReceiverStopsNeitherTheEventLoopNorTheQueue)
+{
+    m_pPool->setMaxConcurrentDownloads(1);
+    QObject::connect(m_pPool.get(), &shared::TDownloadPool::success, [] { throw 42; });
+    QObject::connect(m_pPool.get(), &shared::TDownloadPool::failed, [] { throw std::runtime_error("receiver"); });
+    serve("/first", false);
+    serve("/third", false);
+    for (const char* pPath : { "/first", "/missing", "/third" }) {
+        m_pPool->download(m_Server.url(QString::fromLatin1(pPath)));
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Successes.size() == 2 && m_Failures.size() == 1; }));
+    EXPECT_EQ(m_Successes.last().first, "/third");
+    EXPECT_EQ(m_pPool->downloadCount(), 0);
 }
 
 } // namespace

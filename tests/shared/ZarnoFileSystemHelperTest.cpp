@@ -115,6 +115,14 @@ TEST_F(ZarnoFileSystemHelperTest, NamesFromOutsideNeverLeaveTheirDirectory)
     }
     EXPECT_FALSE(m_Base.exists("escape"));
     EXPECT_TRUE(m_Helper.getCharacterDataSubdirectory("Sir Knight").exists());
+
+    // The refusal is logged by its callers: it tells the name's length, never the name.
+    try {
+        m_Helper.getScreenshotPath(QStringLiteral("../owned-by-the-server"));
+        ADD_FAILURE() << "a climbing name was accepted";
+    } catch (const std::invalid_argument& Error) {
+        EXPECT_STREQ(Error.what(), "Invalid file name of 22 characters");
+    }
 }
 
 TEST_F(ZarnoFileSystemHelperTest, UserDataDirectoryMovesConfAndCharacterDataOnly)

@@ -3,6 +3,7 @@
 #include "gamewindow/login/AccountCreationReplies.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
+#include "shared/net/SecureServiceUrl.h"
 #include "shared/platform/TCapsLockProbe.h"
 
 #include <QCoreApplication>
@@ -25,18 +26,6 @@ int nextRequestIdOfAccountCreation()
 {
     static int Counter = 0;
     return ++Counter;
-}
-
-// Passwords and tokens leave only encrypted; plain HTTP is accepted for the loopback address that local test
-// services use.
-bool isSecureServiceUrl(const QUrl& Url)
-{
-    if (Url.scheme() == QLatin1String("https")) {
-        return true;
-    }
-    const QString Host = Url.host();
-    return Url.scheme() == QLatin1String("http")
-        && (Host == QLatin1String("127.0.0.1") || Host == QLatin1String("localhost") || Host == QLatin1String("::1"));
 }
 
 QString pvpTypeHelpOfAccountCreation(const QString& PvPType)
@@ -165,7 +154,8 @@ void TCreateAccountDialogController::post(const QJsonObject& Request, TReplyHand
         }
     };
 
-    if (!isSecureServiceUrl(m_ServiceUrl)) {
+    // Passwords and tokens leave only encrypted.
+    if (!zarno::shared::isSecureServiceUrl(m_ServiceUrl)) {
         qCWarning(lcGamewindow) << "Account creation service is not reached over an insecure URL";
         QMetaObject::invokeMethod(
             this,

@@ -3,6 +3,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "input/handlers/TOpenWebsiteGameActionHandler.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
@@ -112,6 +113,11 @@ bool TDialogControllerBase::isDialogOnStack() const
 QQuickItem* TDialogControllerBase::dialogPlaceholder() const
 {
     return m_pDialogFrame != nullptr ? zarno::qmlcomponents::findPlaceholderItem(m_pDialogFrame) : nullptr;
+}
+
+void TDialogControllerBase::openLink(const QString& Link)
+{
+    zarno::input::TOpenWebsiteGameActionHandler::openWebPageLater(Link, this);
 }
 
 void TDialogControllerBase::destroyDialogItem()

@@ -34,6 +34,10 @@ public:
     QQuickItem* parentItem() const { return m_pParentItem; }
     QQuickItem* dialogFrame() const { return m_pDialogFrame; }
 
+    // A link clicked in the dialog's text, which may come from a server or a web service: it opens only when it
+    // is a web page.
+    Q_INVOKABLE void openLink(const QString& Link);
+
 Q_SIGNALS:
     void abort();
     void dialogClosed();

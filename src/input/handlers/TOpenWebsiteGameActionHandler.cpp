@@ -66,10 +66,10 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<zarno::inpu
         handleOpenSurveyUrlGameAction(std::dynamic_pointer_cast<TGameActionOpenSurveyUrl>(pGameAction));
     } else if (Type == TGameActionOpenUrl::Type) {
         if (const auto pOpenUrl = std::dynamic_pointer_cast<TGameActionOpenUrl>(pGameAction)) {
-            openGivenAddress(pOpenUrl->url());
+            openWebPageLater(pOpenUrl->url(), this);
         }
     } else if (const char* Key = websiteKeyOfActionType(Type)) {
-        openLater(QUrl(configuredAddress(QString::fromLatin1(Key)), QUrl::TolerantMode));
+        openLater(QUrl(configuredAddress(QString::fromLatin1(Key)), QUrl::TolerantMode), this);
     }
 }
 
@@ -81,7 +81,8 @@ void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
     }
     // The configured address ends in an open query value that the number completes.
     openLater(QUrl(configuredAddress(QStringLiteral("getPremiumUrl")) + QString::number(pGameAction->source()),
-        QUrl::TolerantMode));
+                  QUrl::TolerantMode),
+        this);
 }
 
 void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
@@ -93,8 +94,9 @@ void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
     // The token comes from the server: encoded, it cannot add parameters or leave the query.
     const QString Token = QString::fromLatin1(QUrl::toPercentEncoding(pGameAction->token()));
     openLater(QUrl(configuredAddress(QStringLiteral("limesurveyUrl")) + QString::number(pGameAction->surveyId())
-            + QStringLiteral("/lang-en?token=") + Token,
-        QUrl::TolerantMode));
+                      + QStringLiteral("/lang-en?token=") + Token,
+                  QUrl::TolerantMode),
+        this);
 }
 
 QString TOpenWebsiteGameActionHandler::configuredAddress(const QString& Key) const
@@ -105,24 +107,25 @@ QString TOpenWebsiteGameActionHandler::configuredAddress(const QString& Key) con
     return Url.toString(QUrl::FullyEncoded);
 }
 
-void TOpenWebsiteGameActionHandler::openGivenAddress(const QString& Address)
+bool TOpenWebsiteGameActionHandler::openWebPageLater(const QString& Address, QObject* pContext)
 {
-    // The address comes from web-served rich text: only web pages may be opened, never a local file or program.
+    // Only web pages may be opened, never a local file, a share or a program behind a custom scheme.
     const QUrl Url(Address, QUrl::TolerantMode);
     const QString Scheme = Url.scheme().toLower();
     if (Scheme != QLatin1String("http") && Scheme != QLatin1String("https")) {
         qCWarning(lcInput) << "Not opening an address that is no web page; its length:" << Address.size();
-        return;
+        return false;
     }
-    openLater(Url);
+    openLater(Url, pContext);
+    return true;
 }
 
-void TOpenWebsiteGameActionHandler::openLater(const QUrl& Url)
+void TOpenWebsiteGameActionHandler::openLater(const QUrl& Url, QObject* pContext)
 {
-    if (Url.isEmpty()) {
+    if (Url.isEmpty() || pContext == nullptr) {
         return;
     }
-    QTimer::singleShot(0, this, [Url]() { QDesktopServices::openUrl(Url); });
+    QTimer::singleShot(0, pContext, [Url]() { QDesktopServices::openUrl(Url); });
 }
 
 } // namespace zarno::input

@@ -31,10 +31,15 @@ public Q_SLOTS:
     void handleOpenGetPremiumUrlGameAction(std::shared_ptr<zarno::input::TGameActionOpenGetPremiumUrl> pGameAction);
     void handleOpenSurveyUrlGameAction(std::shared_ptr<zarno::input::TGameActionOpenSurveyUrl> pGameAction);
 
+public:
+    // The one way an address from outside (rich text of a server, a web service or a document) reaches the
+    // browser: only http and https pages open, on a later turn of the event loop while pContext lives. False when
+    // the address was refused.
+    static bool openWebPageLater(const QString& Address, QObject* pContext);
+
 private:
     QString configuredAddress(const QString& Key) const;
-    void openLater(const QUrl& Url);
-    void openGivenAddress(const QString& Address);
+    static void openLater(const QUrl& Url, QObject* pContext);
 
     std::shared_ptr<zarno::config::TZarnoConfig> m_pConfig;
 };

@@ -30,7 +30,9 @@ const QString& requireSingleComponent(const QString& Name)
 {
     if (Name.isEmpty() || Name == QLatin1String(".") || Name == QLatin1String("..") || Name.contains(QLatin1Char('/'))
         || Name.contains(QLatin1Char('\\')) || Name.contains(QChar(0))) {
-        throw std::invalid_argument(QStringLiteral("Invalid file name '%1'").arg(Name).toStdString());
+        // Callers log the text: the name itself came from outside and stays out of it.
+        throw std::invalid_argument(
+            QStringLiteral("Invalid file name of %1 characters").arg(Name.size()).toStdString());
     }
     return Name;
 }

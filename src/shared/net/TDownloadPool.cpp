@@ -4,11 +4,27 @@
 #include "shared/net/QNetworkReplyWrapper.h"
 #include "shared/SharedLogging.h"
 
+#include <exception>
+#include <functional>
+
 namespace shared {
 
 namespace {
 
 const QString INVALID_URL = QStringLiteral("Invalid URL");
+
+// The replies report from Qt's delivery of their signals: a failing receiver is logged here, and the pool goes on
+// with its queue.
+void emitGuardedOfDownloadPool(const char* pWhat, const std::function<void()>& Emit)
+{
+    try {
+        Emit();
+    } catch (const std::exception& Exception) {
+        qCCritical(lcShared) << "A receiver of" << pWhat << "failed:" << Exception.what();
+    } catch (...) {
+        qCCritical(lcShared) << "A receiver of" << pWhat << "failed";
+    }
+}
 
 } // namespace
 
@@ -129,7 +145,9 @@ void TDownloadPool::startDownload(const QUrl& Url)
         = m_pNetworkAccessManager ? m_pNetworkAccessManager->get(QNetworkRequest(Url)) : nullptr;
     if (!pReply) {
         qCWarning(lcShared) << "No network access for" << Url;
-        Q_EMIT failed(Url, QNetworkReply::UnknownNetworkError, QStringLiteral("No network access"));
+        // Also reached from a finished reply's delivery, when the next waiting download starts.
+        emitGuardedOfDownloadPool("failed",
+            [&] { Q_EMIT failed(Url, QNetworkReply::UnknownNetworkError, QStringLiteral("No network access")); });
         return;
     }
     connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onFinished(pReply); });
@@ -142,7 +160,8 @@ void TDownloadPool::startDownload(const QUrl& Url)
 
 void TDownloadPool::onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived)
 {
-    Q_EMIT progress(pReply->url(), BytesReceived);
+    const QUrl Url = pReply->url();
+    emitGuardedOfDownloadPool("progress", [&] { Q_EMIT progress(Url, BytesReceived); });
 }
 
 bool TDownloadPool::takeRunning(QNetworkReplyWrapper* pReply)
@@ -160,7 +179,7 @@ void TDownloadPool::onError(QNetworkReplyWrapper* pReply)
 {
     const QUrl Url = pReply->url();
     if (takeRunning(pReply)) {
-        Q_EMIT failed(Url, pReply->error(), pReply->errorString());
+        emitGuardedOfDownloadPool("failed", [&] { Q_EMIT failed(Url, pReply->error(), pReply->errorString()); });
         startNextDownloads();
     }
 }
@@ -170,9 +189,9 @@ void TDownloadPool::onFinished(QNetworkReplyWrapper* pReply)
     const QUrl Url = pReply->url();
     if (takeRunning(pReply)) {
         if (pReply->error() != QNetworkReply::NoError) {
-            Q_EMIT failed(Url, pReply->error(), pReply->errorString());
+            emitGuardedOfDownloadPool("failed", [&] { Q_EMIT failed(Url, pReply->error(), pReply->errorString()); });
         } else {
-            Q_EMIT success(Url, pReply->readAll());
+            emitGuardedOfDownloadPool("success", [&] { Q_EMIT success(Url, pReply->readAll()); });
         }
         startNextDownloads();
     }
