@@ -388,32 +388,32 @@
         <translation>Knight</translation>
     </message>
     <message id="knight_promoted">
-        <source>Elite Knight</source>
-        <translation>Elite Knight</translation>
+        <source>Bastion Knight</source>
+        <translation>Bastion Knight</translation>
     </message>
     <message id="paladin">
         <source>Paladin</source>
         <translation>Paladin</translation>
     </message>
     <message id="paladin_promoted">
-        <source>Royal Paladin</source>
-        <translation>Royal Paladin</translation>
+        <source>Sunward Paladin</source>
+        <translation>Sunward Paladin</translation>
     </message>
     <message id="sorcerer">
         <source>Sorcerer</source>
         <translation>Sorcerer</translation>
     </message>
     <message id="sorcerer_promoted">
-        <source>Master Sorcerer</source>
-        <translation>Master Sorcerer</translation>
+        <source>Starbound Sorcerer</source>
+        <translation>Starbound Sorcerer</translation>
     </message>
     <message id="druid">
         <source>Druid</source>
         <translation>Druid</translation>
     </message>
     <message id="druid_promoted">
-        <source>Elder Druid</source>
-        <translation>Elder Druid</translation>
+        <source>Grovekeeper Druid</source>
+        <translation>Grovekeeper Druid</translation>
     </message>
     <message id="spell_attack">
         <source>Attack</source>
@@ -4838,10 +4838,6 @@ Base: %2%</translation>
     <message id="unjustifiedpoints_skull_days">
         <source>Skull time left: %1 days</source>
         <translation>Skull time left: %1 days</translation>
-    </message>
-    <message id="Don't show again">
-        <source>Don't show again</source>
-        <translation>Don't show again</translation>
     </message>
     <message id="premium_features_caption">
         <source>Premium Features</source>

@@ -81,8 +81,8 @@ TEST(RichTextCodings, NumberCodingsPassNumberAndText)
     const std::vector<TCase> Cases = {
         { "{12|}", { { 12, "" } }, "[12:]" },
         { "{70000|x}", { { 4464, "x" } }, "[4464:x]" },
-        { "loot: {3031|gold coin}, {3577|meat}", { { 3031, "gold coin" }, { 3577, "meat" } },
-            "loot: [3031:gold coin], [3577:meat]" },
+        { "loot: {3031|gold coin}, {4215|dried fig}", { { 3031, "gold coin" }, { 4215, "dried fig" } },
+            "loot: [3031:gold coin], [4215:dried fig]" },
         { "{18446744073709551617|big}", { { 1, "big" } }, "[1:big]" },
         { "{-1|x} {1a|x} {|x}", {}, "{-1|x} {1a|x} {|x}" },
     };

@@ -296,12 +296,12 @@ TEST_F(ClientHandOverTest, OnlyLiveSessionsNameTheirCharacterAndAskTheClientDire
     m_Client.start(0);
     auto pLive = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
     pLive->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Arlin Dewmoor");
-    pLive->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Zunera");
+    pLive->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Olvenreach");
     m_Client.m_gameSessionQueue = { pLive };
     m_Client.autoconnectNextGameSessionInQueue();
     const auto& Fields = ::shared::TCrashHandler::instance().fields();
     EXPECT_EQ(Fields.value("Character"), "Arlin Dewmoor");
-    EXPECT_EQ(Fields.value("Server"), "Zunera");
+    EXPECT_EQ(Fields.value("Server"), "Olvenreach");
 
     zarno::sessiondump::TSessiondumpDescription Recording;
     m_Client.handleGameAction(std::make_shared<zarno::input::TGameActionSessiondumpStart>(Recording));

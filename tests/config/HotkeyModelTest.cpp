@@ -141,7 +141,7 @@ TEST(HotkeyActionSetting, KindsDescriptionsAndMovement)
 
     Setting.action = QStringLiteral("ToggleMounted");
     EXPECT_EQ(Setting.description(), "ToggleMounted") << "no translation: the identifier itself";
-    Setting.setUseObjectWithLiquidType(2874, 7);
+    Setting.setUseObjectWithLiquidType(4310, 7);
     Setting.useType = EHotkeyUseObjectType::SelectUseTarget;
     EXPECT_TRUE(Setting.hasLiquidType());
     EXPECT_EQ(Setting.description(), "hotkey_use_object_with_crosshair") << "an object outranks the action";

@@ -50,7 +50,10 @@ TEST_F(ZarnoConfigTest, WithoutUserFileTheEmbeddedCopyAndThenCompiledDefaultsApp
     EXPECT_EQ(Config.getRenderLoopType(), "basic");
     EXPECT_EQ(Config.getMinPercentageOfCurrentMovementBeforeSendNext(), 1.0);
     EXPECT_TRUE(Config.getLoginWebServiceUrl().scheme() == "https");
-    EXPECT_EQ(Config.getWebsiteUrl("zarnoStoreGetCoinsUrl").query(), "subtopic=getcoins");
+    EXPECT_EQ(Config.getWebsiteUrl("zarnoStoreGetCoinsUrl").path(), "/store/coins");
+    // The open-website actions append a number and a survey id to these two.
+    EXPECT_TRUE(Config.getWebsiteUrl("getPremiumUrl").toString().endsWith("&clientselection=SC"));
+    EXPECT_TRUE(Config.getWebsiteUrl("limesurveyUrl").toString().endsWith("/sid/"));
     // Keys the embedded copy lacks.
     EXPECT_EQ(Config.getMillisecondsForAmbientLightChange(), 10200);
     EXPECT_EQ(Config.getWheelOfDestinyPlannerUrl(), QUrl(TZarnoConfig::ProductHomePage));

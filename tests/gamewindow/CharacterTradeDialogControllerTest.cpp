@@ -97,8 +97,8 @@ protected:
     void SetUp() override
     {
         m_pAppearances->add(3031, QStringLiteral("gold coin"), QStringLiteral("shiny"));
-        m_pAppearances->add(3079, QStringLiteral("Boots of Haste"), QStringLiteral("fast"));
-        m_pAppearances->add(42, QStringLiteral("Mole Plushie"), QString());
+        m_pAppearances->add(5120, QStringLiteral("Fleetfoot Sandals"), QStringLiteral("fast"));
+        m_pAppearances->add(42, QStringLiteral("Pebble Doll"), QString());
         QObject::connect(m_pSession->pHandler.get(),
             &zarno::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
             [this](const GameclientMessageCharacterTradeConfigurationAction& Message) { m_Sent.push_back(Message); });
@@ -239,10 +239,10 @@ TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheO
 
 TEST_F(CharacterTradeDialogControllerTest, APickedItemHidesOnlyItsOwnTier)
 {
-    m_pSession->pStorage->setItemHighlights({ { 3079, 0, 1 }, { 3031, 2, 40 }, { 3031, 1, 7 }, { 999, 0, 3 } });
-    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "id"), QStringList({ "999", "3031", "3031", "3079" }));
+    m_pSession->pStorage->setItemHighlights({ { 5120, 0, 1 }, { 3031, 2, 40 }, { 3031, 1, 7 }, { 999, 0, 3 } });
+    EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "id"), QStringList({ "999", "3031", "3031", "5120" }));
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "name"),
-        QStringList({ "", "gold coin", "gold coin", "Boots of Haste" }));
+        QStringList({ "", "gold coin", "gold coin", "Fleetfoot Sandals" }));
 
     m_Controller.addItem(3031, 2);
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "upgradetier"), QStringList({ "0", "1", "0" }));

@@ -164,8 +164,8 @@ TEST(ObjectCategoriesTest, TheCategoryFilterSortsIgnoringCaseAfterANewAllEntry)
 TEST(ObjectCategoriesTest, TheTraderFilterSortsByCodeUnitsAfterTheAllEntry)
 {
     TInstalledCategoryTranslator Translator({ { "all_trader", "~ all traders" } });
-    EXPECT_EQ(zarno::gamewindow::traderFilterList({ "alesar", "Zora", "Bernard", "eremo" }),
-        (QStringList { "~ all traders", "Bernard", "Zora", "alesar", "eremo" }));
+    EXPECT_EQ(zarno::gamewindow::traderFilterList({ "ostrel", "Yvenna", "Caddock", "fennick" }),
+        (QStringList { "~ all traders", "Caddock", "Yvenna", "fennick", "ostrel" }));
     EXPECT_EQ(zarno::gamewindow::traderFilterList({}), QStringList { "~ all traders" });
 }
 
@@ -195,7 +195,7 @@ TEST(ObjectCategoriesTest, AGemsQualityFollowsTheModifiersItCarries)
 
 TEST(ObjectCategoriesTest, AMonsterInfoCarriesTheRaceAsQmlProperties)
 {
-    zarno::gamewindow::TQmlMonsterInfo Info(65535, QStringLiteral("Marsh Stalker"));
+    zarno::gamewindow::TQmlMonsterInfo Info(65535, QStringLiteral("Bramble Skulker"));
     EXPECT_EQ(Info.property("id").toInt(), 65535);
-    EXPECT_EQ(Info.property("name").toString(), "Marsh Stalker");
+    EXPECT_EQ(Info.property("name").toString(), "Bramble Skulker");
 }

@@ -11,14 +11,14 @@ TEST(OutfitsMountsSummonSkinsModel, EachKindAnswersItsRolesAndSourcesMapToTheEnu
     TOutfitsMountsSummonSkinsModel Model;
 
     zarno::cyclopedia::TCharacterInfoPlayerOutfitData Outfit;
-    Outfit.id = 130;
-    Outfit.name = QStringLiteral("Citizen");
+    Outfit.id = 1140;
+    Outfit.name = QStringLiteral("Rambler");
     Outfit.storeOfferId = 70000;
     Outfit.addons = 2;
     Outfit.source = 1;
     zarno::cyclopedia::TCharacterInfoMountData Mount;
-    Mount.id = 368;
-    Mount.name = QStringLiteral("Widow Queen");
+    Mount.id = 905;
+    Mount.name = QStringLiteral("Duskmane Strider");
     Mount.source = 2;
     zarno::cyclopedia::TCharacterInfoSummonSkinData Skin;
     Skin.id = 12;
@@ -37,8 +37,8 @@ TEST(OutfitsMountsSummonSkinsModel, EachKindAnswersItsRolesAndSourcesMapToTheEnu
         QVariant skin;
     };
     const Case Cases[] = {
-        { TOutfitsMountsSummonSkinsModel::OutfitIDRole, 130, 368, 12 },
-        { TOutfitsMountsSummonSkinsModel::NameRole, QStringLiteral("Citizen"), QStringLiteral("Widow Queen"),
+        { TOutfitsMountsSummonSkinsModel::OutfitIDRole, 1140, 905, 12 },
+        { TOutfitsMountsSummonSkinsModel::NameRole, QStringLiteral("Rambler"), QStringLiteral("Duskmane Strider"),
             QStringLiteral("Shadow") },
         { TOutfitsMountsSummonSkinsModel::SourceRole, int(TOutfitsMountsSummonSkinsModel::Quest),
             int(TOutfitsMountsSummonSkinsModel::Store), int(TOutfitsMountsSummonSkinsModel::Standard) },

@@ -57,7 +57,7 @@ protected:
     std::vector<std::shared_ptr<IGameAction>> Published;
     std::vector<GameclientMessageUseTwoObjects> TwoObjects;
     std::vector<GameclientMessageUseOnCreature> OnCreature;
-    std::shared_ptr<IGameActionContext> pBottle = std::make_shared<TObjectApperanceTypeGameActionContext>(2874);
+    std::shared_ptr<IGameActionContext> pBottle = std::make_shared<TObjectApperanceTypeGameActionContext>(4310);
 };
 
 TEST_F(UseWithGameActionHandlerTest, WithoutTargetAsksForOne)
@@ -93,7 +93,7 @@ TEST_F(UseWithGameActionHandlerTest, ObjectTargetCompletesANewAction)
     EXPECT_EQ(TwoObjects[0].position().container().slot(), 4U);
     EXPECT_EQ(TwoObjects[0].object().type_id(), 3160U);
     EXPECT_TRUE(TwoObjects[0].target_position().has_inventory());
-    EXPECT_EQ(TwoObjects[0].target_object().type_id(), 2874U);
+    EXPECT_EQ(TwoObjects[0].target_object().type_id(), 4310U);
 
     ASSERT_EQ(Published.size(), 2U);
     const auto pCompleted = std::dynamic_pointer_cast<TGameActionUseWith>(Published[1]);

@@ -19,7 +19,7 @@ using zarno::news::TNewsStorage;
 
 namespace {
 
-struct TEntrySpec
+struct TNewsEntryFields
 {
     TNewsEntryID Id;
     quint32 Index = 0;
@@ -29,21 +29,21 @@ struct TEntrySpec
     qint32 CampaignId = 0;
 };
 
-std::shared_ptr<TNewsEntry> newsEntry(const TEntrySpec& Spec)
+std::shared_ptr<TNewsEntry> newsEntry(const TNewsEntryFields& Fields)
 {
-    return std::make_shared<TNewsEntry>(Spec.Id, Spec.Index, Spec.Category, Spec.Type,
-        QStringLiteral("Headline %1").arg(Spec.Id), QStringLiteral("<p>Body</p>"),
-        QDateTime::fromSecsSinceEpoch(Spec.DisplayFromSeconds, Qt::UTC), Spec.CampaignId);
+    return std::make_shared<TNewsEntry>(Fields.Id, Fields.Index, Fields.Category, Fields.Type,
+        QStringLiteral("Headline %1").arg(Fields.Id), QStringLiteral("<p>Body</p>"),
+        QDateTime::fromSecsSinceEpoch(Fields.DisplayFromSeconds, Qt::UTC), Fields.CampaignId);
 }
 
 std::shared_ptr<TNewsData> delivery(
-    quint32 MaxEditDate, std::map<ENewsCategory, int> Counts, const std::vector<TEntrySpec>& Entries)
+    quint32 MaxEditDate, std::map<ENewsCategory, int> Counts, const std::vector<TNewsEntryFields>& Entries)
 {
     auto pData = std::make_shared<TNewsData>();
     pData->maxEditDate = MaxEditDate;
     pData->categoryCounts = std::move(Counts);
-    for (const TEntrySpec& Spec : Entries) {
-        pData->gameNews.push_back(newsEntry(Spec));
+    for (const TNewsEntryFields& Fields : Entries) {
+        pData->gameNews.push_back(newsEntry(Fields));
     }
     return pData;
 }
@@ -130,7 +130,7 @@ TEST_F(NewsStorageTest, AReturnerEntryFollowsTheRewardNewsFlag)
     {
         const char* pName;
         bool ShowRewardNews;
-        std::vector<TEntrySpec> Entries;
+        std::vector<TNewsEntryFields> Entries;
         TNewsEntryID Expected;
     } Cases[] = {
         { "reward entry for reward news", true, { { 2, 0, {}, Returner }, { 5, 0, {}, Returner, 0, 9 } }, 5 },

@@ -156,9 +156,9 @@ const std::vector<TRecordFixtureCase>& payloadFixtures()
             "managed container",
             [](auto& r) {
                 r.set_category(pb::CATEGORY_GOLD);
-                r.set_loot_container_id(2854);
+                r.set_loot_container_id(4320);
             },
-            "08 1E 10 A6 16"),
+            "08 1E 10 E0 21"),
         // Exiva options, world transfer and main character: target worlds are field 2, conditions field 3.
         recordFixture<pb::ExivaOptionsUpdate>(
             "exiva options", [](auto& r) { r.set_allow_everyone(false); }, "08 00"),

@@ -260,16 +260,16 @@ TEST(CharacterInfoReaders, ItemsOutfitsAndStorePurchases)
             characterInfo(6, [](auto& M) { M.mutable_item_list(); }), 1 },
         { "outfits carry addons and colours; no colours follow an empty mount list",
             wireBytes(
-                "DA 07 00 0100 8000 0700'Citizen' 03 02 07000000 01020304 0000 0100 0500 0300'Bat' 05 00000000 EE"),
+                "DA 07 00 0100 7404 0700'Rambler' 03 02 07000000 01020304 0000 0100 0500 0300'Bat' 05 00000000 EE"),
             characterInfo(7,
                 [](auto& M) {
                     auto& Looks = *M.mutable_outfits_mounts_summon_skins();
-                    auto& Citizen = *Looks.add_outfits();
-                    Citizen.set_id(128);
-                    Citizen.set_name("Citizen");
-                    Citizen.set_addons(3);
-                    Citizen.set_origin(STORE);
-                    Citizen.set_store_offer_id(7);
+                    auto& Rambler = *Looks.add_outfits();
+                    Rambler.set_id(1140);
+                    Rambler.set_name("Rambler");
+                    Rambler.set_addons(3);
+                    Rambler.set_origin(STORE);
+                    Rambler.set_store_offer_id(7);
                     characterInfoColours(*Looks.mutable_outfit_colors(), 1, 2, 3, 4);
                     // Origin 5 is undeclared: consumed, left absent.
                     auto& Bat = *Looks.add_summon_skins();

@@ -104,7 +104,7 @@ TEST(ContainerMessageReaders, ContainersAndInventory)
                     Expire.set_hidden_by_default(true);
                     Expire.set_stopped(true);
                 }) },
-        { "set inventory", wireBytes("78 03 3A0B 02"),
+        { "set inventory", wireBytes("78 03 D610 02"),
             expectedEnvelope<GameserverMessageSetInventory>(120,
                 [](auto& M) {
                     M.set_slot(INVENTORY_POSITION_BACK);
@@ -183,7 +183,7 @@ TEST(ContainerMessageReaders, Trade)
         { "npc offer: amounts by set, prices as weight, buy, sell",
             wireBytes("7A 0300'Tom' 0B00 0400'Gold' 0300 "
                       "D70B 05 0400'Bolt' 01000000 02000000 03000000 "
-                      "3A0B 07 0400'Vial' 04000000 05000000 06000000 "
+                      "D610 07 0400'Vial' 04000000 05000000 06000000 "
                       "6400 09 0300'Axe' 07000000 08000000 09000000"),
             expectedEnvelope<GameserverMessageNPCOffer>(122,
                 [](auto& M) {

@@ -134,7 +134,7 @@ TEST(GameActionContextHelper, IdentifiersOfTheObjectTypeContexts)
         { "plain type", std::make_shared<TObjectApperanceTypeGameActionContext>(3031), true, 3031, false, 0 },
         { "upgradeable tier 2", std::make_shared<TUpgradeableObjectApperanceTypeGameActionContext>(3100, 2), true, 3100,
             true, 2 },
-        { "liquid 5", std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 5), true, 2874, true, 5 },
+        { "liquid 5", std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(4310, 5), true, 4310, true, 5 },
         { "a location context", std::make_shared<TLocationInventoryGameActionContext>(5), false, 0, false, 0 },
     };
     const TGameActionContextHelper Helper;

@@ -47,7 +47,7 @@ TEST(MapDataReaders, ObjectsCarryTheExtraDataOfTheirFirstSet)
             instance(testids::Cumulative,
                 [](AppearanceInstance& O) { O.MutableExtension(CumulativeObject::payload)->set_count(5); }),
             3 },
-        { "liquid: the liquid type", "3A0B 07",
+        { "liquid: the liquid type", "D610 07",
             instance(testids::Liquid,
                 [](AppearanceInstance& O) { O.MutableExtension(LiquidObject::payload)->set_liquid_type(7); }),
             3 },

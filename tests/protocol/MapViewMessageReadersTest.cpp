@@ -266,7 +266,7 @@ TEST(MapViewMessageReaders, ObjectsOnTheMap)
                     M.set_stack_position(1);
                     M.mutable_object()->set_id(100);
                 }) },
-        { "change on map at a position", wireBytes("6B 6400 C800 07 02 3A0B 04"),
+        { "change on map at a position", wireBytes("6B 6400 C800 07 02 D610 04"),
             expectedEnvelope<GameserverMessageChangeOnMap>(107,
                 [](auto& M) {
                     mapCoordinate(*M.mutable_position(), 100, 200, 7);

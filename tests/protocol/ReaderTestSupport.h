@@ -19,7 +19,7 @@ class TUnencryptedRawMessageStream;
 // Object type ids chosen for the reader tests, one set each; ExpireId and ExpireStopId differ only in their set.
 namespace testids {
 constexpr quint16 Cumulative = 3031;
-constexpr quint16 Liquid = 2874;
+constexpr quint16 Liquid = 4310;
 constexpr quint16 Container = 1988;
 constexpr quint16 ShowOffSocket = 5021;
 constexpr quint16 Upgradeable = 3300;

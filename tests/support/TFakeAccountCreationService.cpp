@@ -7,7 +7,7 @@ namespace testsupport {
 
 namespace {
 
-const QString ServicePathOfFakeAccounts = QStringLiteral("/clientservices");
+const QString ServicePathOfFakeAccounts = QStringLiteral("/services/account-creation");
 
 QByteArray pageOfFakeAccounts(const char* pScript)
 {

@@ -170,7 +170,7 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             } },
         // A "stackposition" that is no integer counts as absent.
         { "OPEN_IN_NEW_WINDOW",
-            R"({"usetypeid": 2854, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": "1"}})", 27, { 211 },
+            R"({"usetypeid": 4320, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": "1"}})", 27, { 211 },
             [](const ActionPointer& pAction) {
                 const auto& Open = as<zarno::input::TGameActionOpenInNewWindow>(pAction);
                 EXPECT_EQ(Open.locationContext()->contextType(), 10);
@@ -184,7 +184,7 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             } },
         // The target's text is never shown; the trail comes after the used object's text.
         { "USE_WITH",
-            R"({"objecttypeid": 3003, "targettypeid": 2000, "coordinate": {"x": 65535, "y": 1, "z": 0},
+            R"({"objecttypeid": 4330, "targettypeid": 2000, "coordinate": {"x": 65535, "y": 1, "z": 0},
                 "multiusetarget": {"x": 11, "y": 21, "z": 7}, "texthint": {"text": "a"},
                 "destinationtexthint": {"text": "b"}})",
             4, { 211, 211, 213, 214 },
@@ -194,7 +194,7 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
                 EXPECT_EQ(UseWith.targetLocationContext()->contextType(), 10);
                 EXPECT_EQ(asContext<zarno::input::TObjectApperanceTypeGameActionContext>(UseWith.objectContext())
                               .objectTypeId(),
-                    3003);
+                    4330);
                 EXPECT_EQ(asContext<zarno::input::TObjectApperanceTypeGameActionContext>(UseWith.targetObjectContext())
                               .objectTypeId(),
                     2000);
@@ -336,14 +336,14 @@ TEST(SessiondumpHintCondition, PerformedActionsAreComparedByTheRulesOfTheirType)
         "destination": {"x": 65535, "y": 65, "z": 3}})";
     const char* const UseBareField = R"({"usetypeid": 3000, "coordinate": {"x": 10, "y": 20, "z": 7}})";
     const char* const UseThing = R"({"usetypeid": 3000, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": 2}})";
-    const char* const UseWith = R"({"objecttypeid": 3003, "targettypeid": 2000, "coordinate": {"x": 65535, "y": 1,
+    const char* const UseWith = R"({"objecttypeid": 4330, "targettypeid": 2000, "coordinate": {"x": 65535, "y": 1,
         "z": 0}, "multiusetarget": {"x": 11, "y": 21, "z": 7}})";
     const auto Walk = [](int Origin) {
         return zarno::input::makeMovementIntentToCoordinate(zarno::worldmap::TWorldMapCoordinate(100, 200, 7), Origin);
     };
     const auto UseWithOn = [](const ContextPointer& pTarget, const ContextPointer& pTargetObject) {
         return std::make_shared<zarno::input::TGameActionUseWith>(
-            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(1), objectType(3003), pTarget,
+            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(1), objectType(4330), pTarget,
             pTargetObject);
     };
     const struct

@@ -26,7 +26,7 @@ seeds = {
                 + condition(b"OPEN_IN_NEW_WINDOW", b'{"usetypeid": 70000, "coordinate": {"x": 65535, "y": 3, '
                                                    b'"z": 0}, "texthint": 5}') + b']',
     "talk": condition(b"TALK", b'{"text": "hi", "texthint": {"text": "say", "textanchor": "nowhere"}}'),
-    "use-with": condition(b"USE_WITH", b'{"objecttypeid": 3003, "targettypeid": 2000, "coordinate": {"x": 65535, '
+    "use-with": condition(b"USE_WITH", b'{"objecttypeid": 4330, "targettypeid": 2000, "coordinate": {"x": 65535, '
                           b'"y": 1, "z": 0}, "multiusetarget": {"x": 11, "y": 21, "z": 7}}'),
     "action-button": condition(b"ACTION_BUTTON_TRIGGERED", b'{"actionbarid": 1e300, "actionbuttonid": -2.5}'),
     "unknown-kinds": b'[{"type": "skip_to"}, {"type": "CONDITION", "conditiontype": "DANCE", "conditiondata": {}}, '

@@ -23,7 +23,7 @@ seeds = {
     "no-blanks": b"ClassicControl=yes\nCreatureInfo=2\nHotkey=(0,\"hi\",0,0,0)\n",
     "hotkeys": b"Hotkey = (0,\"hello\\n\",0,0,0)\nHotkey = (13,\"\",3031,0,1)\n"
                b"HotkeyPreset = (\"Hunt\",35,\"say \\\"hi\\\"\",0,0,0)\n"
-               b"HotkeyPreset = (\"Hunt\",2,\"\",2874,7,2)\nHotkeyPreset = (\"\",-1,\"\",1,1,3)\n"
+               b"HotkeyPreset = (\"Hunt\",2,\"\",4310,7,2)\nHotkeyPreset = (\"\",-1,\"\",1,1,3)\n"
                b"Hotkey = (\"\",\"\",\"\",\"\",\"\")\nHotkey = ()\nHotkeyPreset = (\nHotkeyActivePreset = \"\n",
     "long-lines": b"Hotkey = (1,\"" + b"w" * 9000 + b"\",0,0,0)\n"
                   b"White = {" + b"\"a\"," * 3000 + b"\"z\"}\n" + b"k" * 20000 + b" = yes\n",
