@@ -5,6 +5,7 @@
 #include "renderer/ESpriteHighlight.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTexture.h"
+#include "sprites/ISpriteIdentifier.h"
 
 // Qt 5.15 marks the simple material deprecated; it is what this Qt offers for a custom shader on a texture node.
 QT_WARNING_PUSH

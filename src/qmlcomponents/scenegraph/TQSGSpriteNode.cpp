@@ -2,6 +2,7 @@
 
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTexture.h"
+#include "sprites/ISpriteIdentifier.h"
 
 namespace zarno::qmlcomponents {
 
