@@ -3555,6 +3555,38 @@ Base: %2%</translation>
         <source>NPCs</source>
         <translation>NPCs</translation>
     </message>
+    <message id="chat_channel_name_server_log">
+        <source>Server Log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_closed_message">
+        <source>This channel was closed. You can join it again once you are invited.</source>
+        <translation>This channel was closed. You can join it again once you are invited.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <source>The team of this channel has broken up, so the channel was closed.</source>
+        <translation>The team of this channel has broken up, so the channel was closed.</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <source>Questions about the game are welcome here, and experienced players will try to answer them. Please keep to questions and answers.</source>
+        <translation>Questions about the game are welcome here, and experienced players will try to answer them. Please keep to questions and answers.</translation>
+    </message>
+    <message id="chat_advertising_channel_introduction">
+        <source>This channel is for offers to buy and sell; please post trading offers only.</source>
+        <translation>This channel is for offers to buy and sell; please post trading offers only.</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <source>In this channel: %1</source>
+        <translation>In this channel: %1</translation>
+    </message>
     <message id="clear_search_tooltip">
         <source>Clear search</source>
         <translation>Clear search</translation>

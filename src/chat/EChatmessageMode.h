@@ -1,6 +1,10 @@
 #pragma once
 
+#include "chat/ESpeechVolume.h"
+
 #include <QtGlobal>
+
+class QColor;
 
 namespace zarno::chat {
 
@@ -59,5 +63,17 @@ enum class EChatmessageMode : quint8 {
     BARK_LOGGED = 53,
     MESSAGE_TO_CONFIRMED = 54,
 };
+
+// The protocol's mode as the client's; the same number for every mode. Throws std::runtime_error
+// "EChatmessageMode %1 couldn't be converted" for a number that is no mode.
+EChatmessageMode toChatmessageMode(quint32 ProtocolMode);
+// The client's mode as the protocol's; throws as above for a value that is no mode.
+quint32 fromChatmessageMode(EChatmessageMode Mode);
+// The colour of the mode's lines in the chat console; throws std::runtime_error for a mode that never shows there.
+QColor chatMessageModeColor(EChatmessageMode Mode);
+// The colour of the mode's texts over the world view; throws std::runtime_error for a mode that never shows there.
+QColor textOverlayColorOfMode(EChatmessageMode Mode);
+// How loudly a spoken mode speaks; throws std::runtime_error for a mode that is not spoken.
+ESpeechVolume speechVolumeOfMode(EChatmessageMode Mode);
 
 } // namespace zarno::chat

@@ -4,9 +4,14 @@
 
 namespace zarno::chat {
 
-// The channel of loot messages.
+// The loot log. There is one such channel per session.
 class TLootChannelIdentifier : public TChatChannelIdentifierBase
 {
+public:
+    static constexpr int Kind = 6;
+
+    QString displayName() const override;
+    int kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

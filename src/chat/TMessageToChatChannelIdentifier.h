@@ -6,16 +6,20 @@
 
 namespace zarno::chat {
 
-// The private conversation with a player, by the player's name.
+// The private conversation with a player, by the player's name; names differing in letter case are different
+// conversations.
 class TMessageToChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
+    static constexpr int Kind = 4;
+
     explicit TMessageToChatChannelIdentifier(const QString& PlayerName)
         : TChatChannelIdentifierBase(PlayerName)
         , m_PlayerName(PlayerName)
     {
     }
 
+    int kind() const override { return Kind; }
     const QString& playerName() const { return m_PlayerName; }
 
 private:

@@ -4,9 +4,14 @@
 
 namespace zarno::chat {
 
-// The channel of conversations with NPCs.
+// The conversation with NPCs. There is one such channel per session.
 class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase
 {
+public:
+    static constexpr int Kind = 2;
+
+    QString displayName() const override;
+    int kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

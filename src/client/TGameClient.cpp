@@ -249,7 +249,7 @@ void TGameClient::initializeServices()
     m_pZarnoClipboardHelper
         = std::make_shared<zarno::shared::TZarnoClipboardHelper>(m_pClipboardHelper, m_pZarnoUrlTools);
     m_pWhiteBlacklist = std::make_shared<zarno::chat::TWhiteBlacklist>(m_pClientOptions);
-    m_pWhiteBlacklist->loadListsFromOptions();
+    m_pWhiteBlacklist->loadFromOptions();
     m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
     m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
     m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
@@ -491,7 +491,8 @@ void TGameClient::assembleGameWindow()
     offerPendingCrashReport();
     m_pEventsUploader->requestUpdate();
     // The start screen shows: every handler is wired by now, so the start-screen music reaches the sound.
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(true));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
+        zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));
     offerAccountOrWarnAboutSystem();
 }
 
@@ -950,7 +951,8 @@ void TGameClient::onAssetsComplete()
 {
     try {
         if (m_pAssetManager && m_pAssetManager->state() == zarno::assets::TAssetManager::COMPLETE) {
-            Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(1));
+            Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
+                zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));
             return;
         }
         if (m_pAssetManager) {

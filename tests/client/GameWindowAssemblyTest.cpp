@@ -397,7 +397,10 @@ TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHa
     ASSERT_EQ(Published.actions.size(), 1u);
     const auto pTrigger = std::dynamic_pointer_cast<zarno::input::TGameActionSoundTrigger>(Published.actions.front());
     ASSERT_NE(pTrigger, nullptr);
-    EXPECT_EQ(pTrigger->soundId(), 1);
+    // The start screen's background covers the world.
+    const auto* pState = boost::get<zarno::sound::TGameWindowState>(&pTrigger->soundTriggerData());
+    ASSERT_NE(pState, nullptr);
+    EXPECT_TRUE(pState->backgroundVisible);
     // Only a publisher already wired brings it to the router's handlers.
     EXPECT_EQ(Routed.actions, Published.actions);
 

@@ -3,6 +3,10 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TServerLogChannelIdentifier.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
@@ -14,10 +18,12 @@
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
+#include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/platform/IClockService.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -154,13 +160,20 @@ public:
     int state() const override { return COMPLETE; }
 };
 
-// The targets of the walks routed through the client.
+// The targets of the walks and the numeric sounds routed through the client.
 class TEndToEndRecorder : public QObject
 {
 public:
     std::vector<zarno::worldmap::TWorldMapCoordinate> walks;
+    std::vector<int> sounds;
     void handleGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
     {
+        if (const auto* pTrigger = dynamic_cast<const zarno::input::TGameActionSoundTrigger*>(pGameAction.get())) {
+            if (const auto* pSound = boost::get<zarno::sound::TNumericSound>(&pTrigger->soundTriggerData())) {
+                sounds.push_back(pSound->numericSoundEffectId);
+            }
+            return;
+        }
         if (pGameAction->type() != zarno::input::TGameActionPlayerMovementIntent::Type) {
             return;
         }
@@ -251,7 +264,8 @@ protected:
         m_LoginService.setRoute("POST", QStringLiteral("/login"), Reply);
 
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
-            QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+            QStringLiteral(
+                "[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n[CHAT]\nmaxChatBacklogLength=3\n")
                 .arg(loginServiceAddress(), testsupport::TFakeLoginDecoder::instance().modulusHex())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
@@ -434,4 +448,47 @@ TEST_F(InsecureLoginServiceEndToEndTest, TheLoginIsRefusedWithItsOwnErrorAndNoth
         << "shown: " << shownTexts().join('|').size() << " characters";
     EXPECT_TRUE(m_LoginService.requests().empty());
     EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+}
+
+// The live session keeps its chat: the channels it starts with, the configured backlog (3 in the configuration,
+// raised to the least of 5) and the player's own private line, silent once the server's player creature is known.
+TEST_F(GameScreenEndToEndTest, TheSessionKeepsItsChatChannelsWithTheConfiguredBacklog)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    const auto pChannels = pSession->getChatChannelStorage();
+    ASSERT_NE(pChannels, nullptr);
+    const auto Identifiers = pChannels->channelIdentifiers();
+    ASSERT_EQ(Identifiers.size(), 2u);
+    EXPECT_EQ(Identifiers[0]->kind(), zarno::chat::TLocalChatChannelIdentifier::Kind);
+    EXPECT_EQ(Identifiers[1]->kind(), zarno::chat::TServerLogChannelIdentifier::Kind);
+
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    })) << "the player's creature did not arrive";
+
+    TEndToEndRecorder Routed;
+    QObject::connect(m_pClient->gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Routed,
+        &TEndToEndRecorder::handleGameAction);
+    const QDateTime Now = pSession->getClockService()->currentDateTime();
+    for (int Line = 0; Line < 7; ++Line) {
+        pChannels->addServerLogEntry(Now, QColor(240, 240, 240), QStringLiteral("line %1").arg(Line));
+        pChannels->addLocalChatEntry(
+            Now, QColor(240, 240, 0), QStringLiteral("line %1").arg(Line), QStringLiteral("Maren"), 0, false, 0);
+    }
+    EXPECT_EQ(pChannels->serverLogChannel()->entryCount(), 5);
+    EXPECT_EQ(pChannels->serverLogChannel()->firstId(), 2u);
+    EXPECT_EQ(pChannels->localChatChannel()->entryCount(), 5);
+
+    pChannels->addPrivateEntry(Now, QColor(96, 248, 248), QStringLiteral("Maren"), QStringLiteral("mine"),
+        EndToEndCharacter, 8, false, 1);
+    pChannels->addPrivateEntry(Now, QColor(96, 248, 248), QStringLiteral("Maren"), QStringLiteral("hers"),
+        QStringLiteral("Maren"), 30, false, 2);
+    EXPECT_EQ(Routed.sounds, (std::vector<int> { 2783 })) << "the player's own line played a sound";
 }

@@ -118,9 +118,14 @@ TEST_F(DialogStackControllerTest, EveryShowPlaysTheOpenSoundAndClosesAnOpenMenu)
     const auto Connection = QObject::connect(zarno::qmlcomponents::TSoundHelperService::instance().get(),
         &zarno::qmlcomponents::TSoundHelperService::publishGameAction,
         [&Sounds](std::shared_ptr<zarno::input::IGameAction> pAction) {
-            if (const auto pTrigger = std::dynamic_pointer_cast<zarno::input::TGameActionSoundTrigger>(pAction)) {
-                Sounds.push_back(pTrigger->soundId());
-            }
+            const auto pTrigger = std::dynamic_pointer_cast<zarno::input::TGameActionSoundTrigger>(pAction);
+            const auto* pSound
+                = pTrigger ? boost::get<zarno::sound::TNumericSound>(&pTrigger->soundTriggerData()) : nullptr;
+            ASSERT_NE(pSound, nullptr);
+            // An interface sound: no channel, no source.
+            EXPECT_EQ(pSound->channel, nullptr);
+            EXPECT_EQ(pSound->source, 0);
+            Sounds.push_back(pSound->numericSoundEffectId);
         });
     const auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
     zarno::gamewindow::TContextMenuController::setInstance(pMenu);

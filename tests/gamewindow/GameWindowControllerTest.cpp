@@ -239,8 +239,9 @@ TEST_F(GameWindowControllerTest, ASecondStartScreenChangesNoStateButRefreshesEve
     EXPECT_TRUE(testsupport::waitUntil([&Live] { return Live.count() > 0; }));
     const auto Triggers = soundTriggers();
     ASSERT_EQ(Triggers.size(), 1u);
-    EXPECT_EQ(Triggers.front()->soundTriggerData().kind, zarno::sound::TSoundTriggerData::GameWindowStateKind);
-    EXPECT_TRUE(Triggers.front()->soundTriggerData().source.toBool());
+    const auto* pState = boost::get<zarno::sound::TGameWindowState>(&Triggers.front()->soundTriggerData());
+    ASSERT_NE(pState, nullptr);
+    EXPECT_TRUE(pState->backgroundVisible);
     // The hint was picked again from the cache, without a new download.
     EXPECT_EQ(m_Server.requestCount(QStringLiteral("/hints")), 1);
 }
@@ -261,7 +262,9 @@ TEST_F(GameWindowControllerTest, SwitchingScreensMovesStateBackgroundFiltersAndS
     EXPECT_FALSE(item("startScreen")->isVisible());
     EXPECT_TRUE(item("mainFrame")->isVisible());
     ASSERT_EQ(soundTriggers().size(), 1u);
-    EXPECT_FALSE(soundTriggers().front()->soundTriggerData().source.toBool());
+    const auto* pHidden = boost::get<zarno::sound::TGameWindowState>(&soundTriggers().front()->soundTriggerData());
+    ASSERT_NE(pHidden, nullptr);
+    EXPECT_FALSE(pHidden->backgroundVisible);
 
     m_pController->showGameScreen();
     EXPECT_EQ(State.count(), 1);

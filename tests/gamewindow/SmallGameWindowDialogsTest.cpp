@@ -59,6 +59,8 @@ public:
         : TChatChannelIdentifierBase(Name)
     {
     }
+    // Listed like a channel the server runs.
+    int kind() const override { return 3; }
 };
 
 TEST_F(SmallGameWindowDialogsTest, LinkCopyYesCopiesTheLatestAskedTextAndNoCopiesNothing)

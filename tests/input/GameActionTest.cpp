@@ -122,7 +122,9 @@ TEST(GameAction, SendingAChatMessagePlaysTheSendSound)
         &zarno::qmlcomponents::TSoundHelperService::publishGameAction, [&Sounds](std::shared_ptr<IGameAction> pAction) {
             const auto pTrigger = std::dynamic_pointer_cast<TGameActionSoundTrigger>(pAction);
             ASSERT_TRUE(pTrigger);
-            Sounds.push_back(pTrigger->soundId());
+            const auto* pSound = boost::get<zarno::sound::TNumericSound>(&pTrigger->soundTriggerData());
+            ASSERT_NE(pSound, nullptr);
+            Sounds.push_back(pSound->numericSoundEffectId);
         });
     const TGameActionSendChatMessageToNpc Message(QStringLiteral("hi"), QStringLiteral("Ardel"), 3);
     QObject::disconnect(Connection);

@@ -4,12 +4,14 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "chat/TChatChannelStorage.h"
+#include "chat/TWhiteBlacklist.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
 #include "creatures/TVipStorage.h"
 #include "input/IGameAction.h"
+#include "input/actions/chat/TGameActionInvitePlayerToPrivateChatChannel.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
@@ -93,7 +95,8 @@ protected:
         = std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(TWorldMapCoordinate(32010, 32020, 7), 1);
     std::shared_ptr<IGameActionContext> pSlot = std::make_shared<TLocationContainerWithSlotGameActionContext>(2, 4);
     std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatures = std::make_shared<zarno::creatures::TCreatureStorage>();
-    std::shared_ptr<zarno::chat::TChatChannelStorage> pChannels = std::make_shared<zarno::chat::TChatChannelStorage>();
+    std::shared_ptr<zarno::chat::TChatChannelStorage> pChannels
+        = std::make_shared<zarno::chat::TChatChannelStorage>(5, nullptr);
     std::shared_ptr<TGenericChatGameActionProvider> pChatProvider = std::make_shared<TGenericChatGameActionProvider>(
         pChannels, std::make_shared<zarno::creatures::TVipStorage>());
     // The party and inspection entries have tests of their own; without a creature storage they offer nothing.
@@ -205,7 +208,8 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     // No ignore list: neither ignore nor unignore.
     EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 149, 123 }));
 
-    pChannels->setOwnPrivateChannelId(quint16(17));
+    // The player's own channel offers the invitation.
+    pChannels->openChannelById(17, QStringLiteral("Orrin's"), true, {}, {}, QDateTime());
     auto pVips = std::make_shared<zarno::creatures::TVipStorage>();
     zarno::creatures::TVipData Entry;
     Entry.CharacterID = 12;
@@ -215,6 +219,16 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     Actions.clear();
     Provider.addNameActions(Actions, QStringLiteral("Orrin Pell"));
     EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 61, 149 }));
+    EXPECT_EQ(std::static_pointer_cast<TGameActionInvitePlayerToPrivateChatChannel>(Actions[1])->channelId(), 17);
+
+    // An ignored name offers unignore, whatever its letter case; others ignore.
+    auto pIgnoreList = std::make_shared<zarno::chat::TWhiteBlacklist>(nullptr);
+    pIgnoreList->addBlacklistEntry(QStringLiteral("orrin pell"), false);
+    Provider.setIgnoreList(pIgnoreList);
+    Actions.clear();
+    Provider.addNameActions(Actions, QStringLiteral("Orrin Pell"));
+    Provider.addNameActions(Actions, QStringLiteral("Orrin"));
+    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 61, 149, 161, 44, 61, 149, 160, 123 }));
 }
 
 } // namespace

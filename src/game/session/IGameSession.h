@@ -30,6 +30,7 @@ class TChatChannelStorage;
 class TChatGameActionHandler;
 class TChatGameActionProvider;
 class TChatProtocolMessageHandler;
+class TClientChatEntryFactory;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 class TWhiteBlacklist;

@@ -41,6 +41,7 @@
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
+#include "chat/TClientChatEntryFactory.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
 #include "container/TContainerGameActionProvider.h"
@@ -835,7 +836,9 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     // At most 10 speech bubbles and 9 waiting texts per message queue.
     m_pTextStorage = std::make_shared<zarno::chat::TTextStorage>(getClockService(), 10, 9);
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
-    m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>();
+    m_pClientChatEntryFactory = std::make_shared<zarno::chat::TClientChatEntryFactory>(getClockService());
+    m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
+        pMetaInfo ? pMetaInfo->MaximumChatBacklogLength : 0, m_pClientChatEntryFactory);
     m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
     m_pContainerRenderProvider = std::make_shared<zarno::container::TContainerRenderProvider>();
     m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>();
@@ -872,6 +875,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pChatChannelStorage.get(), &zarno::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
 
     // A new session starts from the static spell values until its server sends its own.
     if (m_pSpellInfoStorage)

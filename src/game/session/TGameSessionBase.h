@@ -241,6 +241,7 @@ protected:
     std::shared_ptr<zarno::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<zarno::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<zarno::chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<zarno::chat::TClientChatEntryFactory> m_pClientChatEntryFactory;
     std::shared_ptr<zarno::chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<zarno::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<zarno::container::TStashStorage> m_pStashStorage;

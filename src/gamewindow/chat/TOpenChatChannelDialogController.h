@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/TChatChannelIdentifierBase.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 
 #include <QMetaType>
@@ -48,5 +49,3 @@ private:
 };
 
 } // namespace zarno::gamewindow
-
-Q_DECLARE_METATYPE(std::shared_ptr<zarno::chat::TChatChannelIdentifierBase>)

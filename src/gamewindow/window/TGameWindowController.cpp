@@ -84,10 +84,7 @@ void sortEventEntries(QList<QObject*>& Entries)
 
 zarno::sound::TSoundTriggerData gameWindowStateTrigger(bool BackgroundVisible)
 {
-    zarno::sound::TSoundTriggerData Data;
-    Data.kind = zarno::sound::TSoundTriggerData::GameWindowStateKind;
-    Data.source = QVariant(BackgroundVisible);
-    return Data;
+    return zarno::sound::TGameWindowState { BackgroundVisible };
 }
 
 } // namespace

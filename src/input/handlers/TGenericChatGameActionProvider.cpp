@@ -1,5 +1,6 @@
 #include "input/handlers/TGenericChatGameActionProvider.h"
 
+#include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "creatures/EmptyVipEntry.h"
@@ -34,13 +35,14 @@ void TGenericChatGameActionProvider::addNameActions(
 {
     Actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(Name));
     if (m_pChatChannelStorage) {
-        if (const auto ChannelId = m_pChatChannelStorage->ownPrivateChannelId()) {
-            Actions.push_back(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(*ChannelId, Name));
+        if (const auto pOwnChannel = m_pChatChannelStorage->ownPrivateChannelIdentifier()) {
+            Actions.push_back(
+                std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(pOwnChannel->channelId(), Name));
         }
     }
     Actions.push_back(std::make_shared<TGameActionReportCharacter>(149, Name));
     if (m_pIgnoreList) {
-        if (m_pIgnoreList->isNameOnList(Name)) {
+        if (m_pIgnoreList->isBlacklisted(Name)) {
             Actions.push_back(std::make_shared<TGameActionUnignoreName>(Name));
         } else {
             Actions.push_back(std::make_shared<TGameActionIgnoreName>(Name));

@@ -12,9 +12,10 @@ std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 
 void TSoundHelperService::playSound(ESound Sound)
 {
-    zarno::sound::TSoundTriggerData Data;
-    Data.soundId = static_cast<int>(Sound);
-    playSound(Data);
+    zarno::sound::TNumericSound Numeric;
+    Numeric.numericSoundEffectId = static_cast<zarno::sound::TSoundEffectID>(Sound);
+    Numeric.source = 0;
+    playSound(zarno::sound::TSoundTriggerData(Numeric));
 }
 
 void TSoundHelperService::playSound(zarno::sound::TSoundTriggerData Sound)

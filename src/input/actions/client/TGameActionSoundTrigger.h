@@ -19,14 +19,6 @@ public:
     {
     }
 
-    // An interface sound without a source.
-    explicit TGameActionSoundTrigger(qint32 SoundId)
-        : TGameActionSoundTrigger(zarno::sound::TSoundTriggerData {
-            zarno::sound::TSoundTriggerData::InterfaceSoundKind, SoundId, QVariant(), 0 })
-    {
-    }
-
-    qint32 soundId() const { return m_SoundTriggerData.soundId; }
     const zarno::sound::TSoundTriggerData& soundTriggerData() const { return m_SoundTriggerData; }
 
 private:
