@@ -345,6 +345,9 @@ TEST_F(OptionsMenuDialogControllerTest, HostileArchivesWriteNothingOutsideTheBac
 {
     m_Base.writeFile(QStringLiteral("conf/config.ini"), "[URLS]\nloginWebService=https://login.zarno.example\n");
     const QStringList Before = filesBelowBase(m_Base.path());
+    // The shared temporary folder above the base may hold an "x" of someone else's; only a new one is ours.
+    const QString Outside = QFileInfo(m_Base.path()).dir().filePath(QStringLiteral("x"));
+    const bool OutsideExisted = QFileInfo::exists(Outside);
     const auto import = [this](const QByteArray& Zip) {
         m_Elsewhere.writeFile(QStringLiteral("import.zip"), Zip);
         m_Dialog.requestImportAllOptions(QUrl::fromLocalFile(m_Elsewhere.filePath("import.zip")).toString());
@@ -357,7 +360,7 @@ TEST_F(OptionsMenuDialogControllerTest, HostileArchivesWriteNothingOutsideTheBac
             "[URLS]\nevil=1\n" } }));
     EXPECT_EQ(filesBelowBase(m_Base.path()), Before);
     EXPECT_TRUE(m_Base.readFile(QStringLiteral("conf/config.ini")).contains("login.zarno.example"));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(m_Base.path()).dir().filePath(QStringLiteral("x"))));
+    EXPECT_EQ(QFileInfo::exists(Outside), OutsideExisted);
 
     // An entry over the size cap: the archive's own headers give it away before anything is inflated.
     import(makeOptionsZip({ { "characterdata/1/sidebars.json", "{}" },
