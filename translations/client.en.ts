@@ -2459,6 +2459,14 @@
         <source>Manage Loot Containers</source>
         <translation>Manage Loot Containers</translation>
     </message>
+    <message id="loot_categories_tooltip_caption">
+        <source>Loot categories:&lt;br&gt;</source>
+        <translation>Loot categories:&lt;br&gt;</translation>
+    </message>
+    <message id="obtain_categories_tooltip_caption">
+        <source>Obtain categories:&lt;br&gt;</source>
+        <translation>Obtain categories:&lt;br&gt;</translation>
+    </message>
     <message id="context_add_to_loot_blackwhitelist">
         <source>Add to Loot List</source>
         <translation>Add to Loot List</translation>

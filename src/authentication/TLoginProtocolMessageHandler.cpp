@@ -7,6 +7,7 @@
 #include "protobuf/gameclient_session_metatypes.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,6 @@ using namespace zarno::protobuf::protocol;
 namespace {
 
 const QString LoginClientVersion = QStringLiteral("13.34");
-const QString LoginBuildNumber = QStringLiteral("14646");
 
 } // namespace
 
@@ -52,7 +52,7 @@ quint32 TLoginProtocolMessageHandler::clientVersionNumber()
 
 QString TLoginProtocolMessageHandler::clientVersionText()
 {
-    return LoginBuildNumber.isEmpty() ? LoginClientVersion : LoginClientVersion + QLatin1Char('.') + LoginBuildNumber;
+    return zarno::shared::appendBuildNumber(LoginClientVersion);
 }
 
 void TLoginProtocolMessageHandler::handleLoginChallenge(

@@ -15,6 +15,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
 #include "shared/Logging.h"
 #include "shared/net/QNetworkAccessManagerWrapper.h"
@@ -48,7 +49,7 @@ namespace zarno::client {
 
 const char* const TGameApplication::RunningInstanceMarkerName = "Snkof-01c2bz64-6z94-92p1-841y-064z6021h835";
 const char* const TGameApplication::ClientVersion = "13.34";
-const char* const TGameApplication::BuildNumber = "14646";
+const char* const TGameApplication::BuildNumber = zarno::shared::ClientBuildNumber;
 
 namespace {
 

@@ -1,24 +1,30 @@
 #pragma once
 
+#include "tutorial/TTutorialMarkerID.h"
+
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearanceInstance;
+}
+
 namespace zarno::container {
 
-// What one inventory or container slot shows, as the container render provider builds it.
+// What one inventory or container slot shows, as the container render provider builds it. The object's type,
+// count, tier, liquid, hook and decoration kit are read from the object itself.
 struct TContainerSlotInformation
 {
     qint32 SlotId = 0;
-    // 0 without object.
-    quint32 ObjectTypeId = 0;
-    // A cumulative object's count, otherwise 1.
-    quint32 ObjectCount = 1;
-    quint32 UpgradeTier = 0;
+    std::shared_ptr<zarno::appearances::TAppearanceInstance> pObject;
     QString Text;
     bool AcceptsDrop = false;
+    // Set by the builder when the slot holds an object; no view reads it.
     bool HasObject = false;
     bool IsUpdatable = false;
-    quint32 TutorialMarkerId = 0;
+    zarno::tutorial::TTutorialMarkerID TutorialMarkerId = 0;
     QString ManagedContainerTooltip;
 };
 

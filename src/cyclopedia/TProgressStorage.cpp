@@ -1,13 +1,13 @@
 #include "cyclopedia/TProgressStorage.h"
 
 #include "cyclopedia/TExperienceChangeTracker.h"
+#include "shared/ScaleMaximum.h"
 #include "shared/json/JsonValueReaders.h"
 
 #include <QJsonValue>
 #include <QVector2D>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zarno::cyclopedia {
 
@@ -113,11 +113,7 @@ void TProgressStorage::computeExperienceGraph(QVariantList& Points, double& MaxY
 
 double TProgressStorage::graphMaxY(double MaxY, double Largest)
 {
-    // Grows at once above the curve, shrinks only when the curve fell well below (under 1 / 1.4 of the bound).
-    if (Largest > MaxY || MaxY > 1.4 * Largest) {
-        return std::ceil(std::max(1.0, 1.2 * Largest));
-    }
-    return MaxY;
+    return zarno::shared::adjustScaleMaximum(MaxY, Largest);
 }
 
 std::shared_ptr<IExperiencePerHourProvider> TProgressStorage::experiencePerHourProvider() const

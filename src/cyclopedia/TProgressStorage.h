@@ -42,7 +42,7 @@ public:
     // Point i of n gets x = the first point's x + i and as y the hourly rate as it stood n - 1 - i minutes ago
     // (never below 0); the y axis bound then grows at once and shrinks only when the curve fell well below it.
     virtual void computeExperienceGraph(QVariantList& Points, double& MaxY) const;
-    // The graph's y axis bound after a curve whose largest value is Largest.
+    // The graph's y axis bound after a curve whose largest value is Largest (the shared scale rule).
     static double graphMaxY(double MaxY, double Largest);
 
     std::shared_ptr<TExperienceChangeTracker> actualExperienceTracker() const { return m_pActualExperienceTracker; }

@@ -4,17 +4,16 @@
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
+#include "protocol/OutfitFromProtocolOutfit.h"
 
 namespace zarno::game {
 
 namespace {
 
-TSelectOutfitDialogData::TOutfit podiumOutfitFromRecord(const zarno::protobuf::protocol::Outfit& Record)
+TSelectOutfitDialogData::TOutfit podiumOutfitOfLook(const zarno::shared::TOutfitLook& Look)
 {
-    const auto& Colors = Record.colors();
-    return { static_cast<quint16>(Record.outfit_id()), static_cast<quint8>(Colors.head()),
-        static_cast<quint8>(Colors.torso()), static_cast<quint8>(Colors.legs()), static_cast<quint8>(Colors.detail()),
-        static_cast<quint8>(Record.addons()) };
+    return { Look.OutfitId, Look.Head, Look.Torso, Look.Legs, Look.Detail,
+        static_cast<quint8>((Look.FirstAddOn ? 1U : 0U) | (Look.SecondAddOn ? 2U : 0U)) };
 }
 
 } // namespace
@@ -23,15 +22,16 @@ TConfigureCreaturePodiumData TConfigureCreaturePodiumData::fromMessage(
     const zarno::protobuf::protocol::GameserverMessageConfigureCreaturePodium& Message)
 {
     TConfigureCreaturePodiumData Data;
-    Data.CurrentOutfit = podiumOutfitFromRecord(Message.outfit());
+    Data.CurrentOutfit = podiumOutfitOfLook(zarno::shared::outfitFromProtocolOutfit(Message.outfit()));
     Data.Value = static_cast<quint16>(Message.race_id());
     for (const auto& Skin : Message.skins()) {
         TEntry Entry;
         Entry.Race = static_cast<quint16>(Skin.race_id());
         if (Skin.has_name() && Skin.has_outfit()) {
             Entry.Name = QString::fromStdString(Skin.name());
-            Entry.Outfit = podiumOutfitFromRecord(Skin.outfit());
-            Entry.IsObject = Skin.outfit().has_object_appearance_id();
+            const zarno::shared::TOutfitLook Look = zarno::shared::outfitFromProtocolOutfit(Skin.outfit());
+            Entry.Outfit = podiumOutfitOfLook(Look);
+            Entry.IsObject = Look.IsObjectOutfit;
         } else {
             // The bestiary's race tables are not in the client yet, so every race without a name is unknown.
             //: Name of a creature whose race the client does not know

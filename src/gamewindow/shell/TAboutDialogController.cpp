@@ -2,6 +2,7 @@
 
 #include "gamewindow/GamewindowLogging.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 
@@ -11,8 +12,8 @@ namespace zarno::gamewindow {
 
 namespace {
 constexpr int OpenZarnoWebsiteAction = 173;
-const char* const ClientVersion = "1.0";
-const char* const ClientBuildNumber = "";
+// The version the login and the crash reports name too.
+const char* const ClientVersion = "13.34";
 const char* const CopyrightPeriod = "2025-2026";
 } // namespace
 
@@ -47,14 +48,9 @@ QString TAboutDialogController::operatingSystemName() const
     }
 }
 
-QString TAboutDialogController::versionText(const QString& Version, const QString& BuildNumber)
-{
-    return BuildNumber.isEmpty() ? Version : Version + QLatin1Char('.') + BuildNumber;
-}
-
 QString TAboutDialogController::zarnoVersion() const
 {
-    return versionText(QString::fromLatin1(ClientVersion), QString::fromLatin1(ClientBuildNumber));
+    return zarno::shared::appendBuildNumber(QString::fromLatin1(ClientVersion));
 }
 
 QString TAboutDialogController::copyrightPeriod() const

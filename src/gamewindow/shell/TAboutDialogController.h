@@ -35,8 +35,6 @@ public:
     QString operatingSystemName() const;
     QString zarnoVersion() const;
     QString copyrightPeriod() const;
-    // The version text with the build number after a "." when there is one.
-    static QString versionText(const QString& Version, const QString& BuildNumber);
 
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void requestOpenWebsite();

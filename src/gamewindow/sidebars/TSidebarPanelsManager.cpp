@@ -164,7 +164,9 @@ void TSidebarPanelsManager::setMinimapStorages(std::shared_ptr<zarno::minimap::T
 
 void TSidebarPanelsManager::updateWithTimestamp(qint64 Timestamp)
 {
-    Q_UNUSED(Timestamp)
+    if (m_pInventoryAndStatusController) {
+        m_pInventoryAndStatusController->updateSlotsWithTimestamp(Timestamp);
+    }
 }
 
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)

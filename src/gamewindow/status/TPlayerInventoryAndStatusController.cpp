@@ -383,10 +383,17 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
                 continue;
             }
             static_cast<zarno::container::TContainerSlotQmlInformation*>(m_SlotInformations.at(SlotId))
-                ->update(Information);
+                ->setSlotInformation(Information);
         }
     }
     updateMouseCursorForCurrentSlot();
+}
+
+void TPlayerInventoryAndStatusController::updateSlotsWithTimestamp(qint64 Timestamp)
+{
+    for (QObject* pObject : m_SlotInformations) {
+        static_cast<zarno::container::TContainerSlotQmlInformation*>(pObject)->updateWithTimestamp(Timestamp);
+    }
 }
 
 void TPlayerInventoryAndStatusController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)

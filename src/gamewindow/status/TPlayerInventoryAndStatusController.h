@@ -127,6 +127,8 @@ Q_SIGNALS:
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void updateMouseCursorForCurrentSlot();
+    // Once per frame: the slots' objects advance, and expiring ones show their remaining time.
+    void updateSlotsWithTimestamp(qint64 Timestamp);
     void applyPlayerTacticsAndInventorySizeFromOptions();
 
 private Q_SLOTS:

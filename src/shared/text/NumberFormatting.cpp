@@ -19,6 +19,11 @@ QLocale englishLocale()
 
 } // namespace
 
+QString formatNumberWithGroupSeparators(quint64 Number)
+{
+    return englishLocale().toString(static_cast<qulonglong>(Number));
+}
+
 QString formatDecimalTrimmed(double Value)
 {
     QString Text = englishLocale().toString(Value, 'f', 2);

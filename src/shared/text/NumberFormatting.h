@@ -8,6 +8,8 @@ class QKeySequence;
 // Numbers as every view shows them: English digits and separators whatever the machine's locale.
 namespace zarno::shared {
 
+// Thousands grouped by commas: 1234567 reads "1,234,567".
+QString formatNumberWithGroupSeparators(quint64 Number);
 // Two decimals at most, trailing zeros and a bare point dropped: 1234.5 reads "1,234.5", 2.0 reads "2".
 QString formatDecimalTrimmed(double Value);
 // The fraction times 100 with the given decimals; no percent sign. An exact zero is written without decimals.

@@ -1,0 +1,3 @@
+#include "container/ContainerLogging.h"
+
+Q_LOGGING_CATEGORY(lcContainer, "container")
