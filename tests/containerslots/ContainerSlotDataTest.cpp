@@ -1,4 +1,4 @@
-#include "../appearances/TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::appearances::EObjectCategory;
 using zarno::container::TContainerSlotInformation;
 using zarno::container::TContainerSlotQmlInformation;
