@@ -163,6 +163,8 @@ TEST_F(CreateAccountDialogControllerTest, AnOlderPasswordAnswerChangesNothing)
     m_pController->updateAccountPasswords(QStringLiteral("short"), QString());
     m_pController->updateAccountPasswords(QStringLiteral("Longer-Secret7"), QStringLiteral("Longer"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return Changed.count() == 1; }));
+    // The two requests travel side by side: the older one may reach the service after the newer one's answer.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_Service.server().openRequestCount() == 1; }));
     ASSERT_EQ(m_Service.server().release(), 1);
     // Idle once the older answer has been read as well.
     ASSERT_TRUE(waitForIdle());
