@@ -2139,6 +2139,174 @@
         <source>Inspect %1</source>
         <translation>Inspect %1</translation>
     </message>
+    <message id="outfit_preset_rename_dialog_caption">
+        <source>Rename Preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="outfit_preset_outfits_unavailable_tooltip">
+        <source>You do not own every outfit, mount or summon of this preset.</source>
+        <translation>You do not own every outfit, mount or summon of this preset.</translation>
+    </message>
+    <message id="outfitdialog_caption">
+        <source>Select Outfit</source>
+        <translation>Select Outfit</translation>
+    </message>
+    <message id="outfitdialog_caption_try_outfit">
+        <source>Try Outfit</source>
+        <translation>Try Outfit</translation>
+    </message>
+    <message id="outfitdialog_caption_try_mount">
+        <source>Try Mount</source>
+        <translation>Try Mount</translation>
+    </message>
+    <message id="outfitdialog_caption_hireling">
+        <source>Select Hireling Outfit</source>
+        <translation>Select Hireling Outfit</translation>
+    </message>
+    <message id="outfitdialog_caption_hireling_try">
+        <source>Try Hireling Outfit</source>
+        <translation>Try Hireling Outfit</translation>
+    </message>
+    <message id="outfitdialog_caption_character_info">
+        <source>Outfits, Mounts and Summons</source>
+        <translation>Outfits, Mounts and Summons</translation>
+    </message>
+    <message id="outfitdialog_caption_show_off_socket">
+        <source>Configure Show-Off Socket</source>
+        <translation>Configure Show-Off Socket</translation>
+    </message>
+    <message id="outfitdialog_tab_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="outfitdialog_tab_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="outfitdialog_tab_summons">
+        <source>Summons</source>
+        <translation>Summons</translation>
+    </message>
+    <message id="outfitdialog_tab_presets">
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="outfitdialog_direction_north">
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message id="outfitdialog_direction_east">
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message id="outfitdialog_direction_south">
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message id="outfitdialog_direction_west">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message id="outfitdialog_show_movement">
+        <source>Show Movement</source>
+        <translation>Show Movement</translation>
+    </message>
+    <message id="outfitdialog_show_floor">
+        <source>Show Floor</source>
+        <translation>Show Floor</translation>
+    </message>
+    <message id="outfitdialog_show_summon">
+        <source>Show Summon</source>
+        <translation>Show Summon</translation>
+    </message>
+    <message id="outfitdialog_mount">
+        <source>Mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="outfitdialog_random_mount">
+        <source>Random Mount</source>
+        <translation>Random Mount</translation>
+    </message>
+    <message id="outfitdialog_show_socket">
+        <source>Show Socket</source>
+        <translation>Show Socket</translation>
+    </message>
+    <message id="outfitdialog_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="outfitdialog_only_own">
+        <source>Only Own</source>
+        <translation>Only Own</translation>
+    </message>
+    <message id="outfitdialog_store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="outfitdialog_store_tooltip">
+        <source>Open this offer in the store</source>
+        <translation>Open this offer in the store</translation>
+    </message>
+    <message id="outfitdialog_preset_new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="outfitdialog_preset_overwrite">
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message id="outfitdialog_preset_apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="outfitdialog_preset_rename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="outfitdialog_preset_delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="outfitdialog_color_head">
+        <source>Head</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfitdialog_color_torso">
+        <source>Torso</source>
+        <translation>Torso</translation>
+    </message>
+    <message id="outfitdialog_color_legs">
+        <source>Legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="outfitdialog_color_detail">
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="outfitdialog_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="outfitdialog_copy_colors_tooltip">
+        <source>Copy these colours to the clipboard</source>
+        <translation>Copy these colours to the clipboard</translation>
+    </message>
+    <message id="outfitdialog_paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="outfitdialog_paste_tooltip">
+        <source>Take colours or a preset from the clipboard</source>
+        <translation>Take colours or a preset from the clipboard</translation>
+    </message>
+    <message id="outfitdialog_first_addon">
+        <source>Addon 1</source>
+        <translation>Addon 1</translation>
+    </message>
+    <message id="outfitdialog_second_addon">
+        <source>Addon 2</source>
+        <translation>Addon 2</translation>
+    </message>
     <message id="context_revoke_inspect_player">
         <source>Revoke %1's inspection permission</source>
         <translation>Revoke %1's inspection permission</translation>

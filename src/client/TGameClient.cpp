@@ -1986,7 +1986,11 @@ void TGameClient::onGameSessionDisconnected()
         if (!m_pPrimaryGameSession) {
             return;
         }
-        for (auto* pDialog : { m_pConnectingDialog.get(), m_pLoginAdviceDialog.get() }) {
+        // The offers of the outfit and podium dialogs were the old session's.
+        for (auto* pDialog : { static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pConnectingDialog.get()),
+                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pSelectOutfitDialogController.get()),
+                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
+                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pLoginAdviceDialog.get()) }) {
             if (pDialog != nullptr) {
                 pDialog->closeDialog();
             }

@@ -7,7 +7,9 @@
 #include "gamewindow/cyclopedia/TTextualHighlightsSortProxyModel.h"
 #include "gamewindow/cyclopedia/TTitlesSortProxyModel.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
+#include "gamewindow/outfits/TCustomizeCharacterSortProxyModel.h"
 #include "gamewindow/outfits/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
+#include "gamewindow/outfits/TOutfitPresetsModel.h"
 #include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TDuePaymentModel.h"
@@ -131,6 +133,26 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                 Proxy.setSourceModel(&Model);
                 checkedWithItsProxy(Model, Proxy,
                     [&](int Count) { Model.setItems(rowsOf<TOutfitMountSummonSkinEntry>(Count, outfitOrMount)); });
+            } },
+        { "outfit dialog lists with their proxy, filtered and not, and the presets",
+            [] {
+                TCustomizeCharacterSortProxyModel Proxy;
+                checkedWithItsProxy(Proxy.listModel(), Proxy, [&](int Count) {
+                    Proxy.listModel().setItems(rowsOf<TCustomiseCharacterOutfitData>(Count, [](int Index) {
+                        TCustomiseCharacterOutfitData Row;
+                        Row.OutfitID = static_cast<quint16>(100 - Index);
+                        Row.Name = QStringLiteral("Look %1").arg(Index);
+                        Row.Type = static_cast<TCustomiseCharacterOutfitData::EOutfitType>(Index % 4);
+                        return Row;
+                    }));
+                    Proxy.setShowOnlyOwnOutfits(Count % 2 == 1);
+                    Proxy.setOutfitNameFilter(Count == 5 ? QStringLiteral("look 1") : QString());
+                });
+                TOutfitPresetsModel Presets;
+                checkedThroughItsLife(Presets, [&](int Count) {
+                    Presets.setItems(rowsOf<QJsonObject>(
+                        Count, [](int Index) { return QJsonObject { { "name", QString::number(Index) } }; }));
+                });
             } },
         { "titles proxy over a list",
             [] {

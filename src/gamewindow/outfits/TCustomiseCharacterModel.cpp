@@ -1,0 +1,58 @@
+#include "gamewindow/outfits/TCustomiseCharacterModel.h"
+
+namespace zarno::gamewindow {
+
+TCustomiseCharacterModel::TCustomiseCharacterModel(QObject* pParent)
+    : TSimpleVectorAbstractListModel(pParent)
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, &TCustomiseCharacterModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &TCustomiseCharacterModel::rowCountChanged);
+}
+
+TCustomiseCharacterModel::~TCustomiseCharacterModel() = default;
+
+QHash<int, QByteArray> TCustomiseCharacterModel::roleNames() const
+{
+    return {
+        { OutfitIDRole, "outfitID" },
+        { OutfitNameRole, "outfitName" },
+        { OutfitSourceRole, "outfitSource" },
+        { OutfitTypeRole, "outfitType" },
+        { FirstAddOnRole, "firstAddOn" },
+        { SecondAddOnRole, "secondAddOn" },
+        { CanBeColorizedRole, "canBeColorized" },
+        { OfferIDRole, "offerID" },
+        { OutfitGenderRole, "outfitGender" },
+        { OtherGenderOutfitIDRole, "otherGenderOutfitID" },
+    };
+}
+
+QVariant TCustomiseCharacterModel::itemData(const TCustomiseCharacterOutfitData& Item, int Role) const
+{
+    switch (Role) {
+    case OutfitIDRole:
+        return Item.OutfitID;
+    case OutfitNameRole:
+        return Item.Name;
+    case OutfitSourceRole:
+        return QVariant::fromValue(Item.Source);
+    case OutfitTypeRole:
+        return QVariant::fromValue(Item.Type);
+    case FirstAddOnRole:
+        return (Item.AddOns & 1U) != 0;
+    case SecondAddOnRole:
+        return (Item.AddOns & 2U) != 0;
+    case CanBeColorizedRole:
+        return Item.CanBeColorized;
+    case OfferIDRole:
+        return Item.OfferID;
+    case OutfitGenderRole:
+        return static_cast<int>(Item.Gender);
+    case OtherGenderOutfitIDRole:
+        return Item.OtherGenderOutfitID;
+    default:
+        return {};
+    }
+}
+
+} // namespace zarno::gamewindow
