@@ -3,6 +3,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
+#include "sessiondump/ESessiondumpMessageEncoding.h"
 #include "shared/platform/TClockService.h"
 
 #include <QDataStream>
@@ -33,22 +34,22 @@ void TClientSessiondumpRecorder::startRecording(const std::shared_ptr<zarno::gam
     m_PreviousMark = 0;
     m_CurrentMark = 0;
     m_pPartialSessiondump = std::make_shared<TClientPartialSessiondump>();
-    m_pPartialSessiondump->closeCurrentPacket();
+    m_pPartialSessiondump->beginPacket(0, 0);
 
-    m_CurrentMetadata = TSessiondumpRecordingMetadata();
+    m_CurrentMetadata = TSessiondumpMetadata();
     // Only a live description gets here; nothing but these three texts is taken from it (never the credentials).
     if (pMetaInfo && pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::GameserverKind) {
         const auto& LoginData
             = static_cast<const zarno::game::TGameserverGameSessionMetaInfo&>(*pMetaInfo).LoginRequestData;
-        m_CurrentMetadata.CharacterName = LoginData.CharacterLoginData.CharacterName;
-        m_CurrentMetadata.WorldName = LoginData.CharacterLoginData.WorldName;
-        m_CurrentMetadata.AssetsVersion = LoginData.AssetsVersion;
+        m_CurrentMetadata.characterName = LoginData.CharacterLoginData.CharacterName;
+        m_CurrentMetadata.worldName = LoginData.CharacterLoginData.WorldName;
+        m_CurrentMetadata.assetsVersion = LoginData.AssetsVersion;
     }
-    m_CurrentMetadata.Version = 7;
-    m_CurrentMetadata.ClientVersion = 1334;
-    m_CurrentMetadata.MessageEncoding = 1;
+    m_CurrentMetadata.version = 7;
+    m_CurrentMetadata.clientVersion = 1334;
+    m_CurrentMetadata.messageEncoding = ProtobufRecords;
     m_SegmentMetadata = m_CurrentMetadata;
-    m_pPartialSessiondump->Metadata = m_SegmentMetadata;
+    m_pPartialSessiondump->setMetadata(m_SegmentMetadata);
 }
 
 void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<GameserverMessage> pGameserverMessage)
@@ -60,8 +61,8 @@ void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<GameserverMess
     if (pGameserverMessage->HasExtension(GameserverMessageLoginSuccess::payload)) {
         const quint32 LoginIdentifier
             = pGameserverMessage->GetExtension(GameserverMessageLoginSuccess::payload).player_creature_id();
-        m_SegmentMetadata.LoginIdentifier = LoginIdentifier;
-        m_CurrentMetadata.LoginIdentifier = LoginIdentifier;
+        m_SegmentMetadata.loginIdentifier = LoginIdentifier;
+        m_CurrentMetadata.loginIdentifier = LoginIdentifier;
     }
 
     const qint64 Now = now();
@@ -69,17 +70,14 @@ void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<GameserverMess
         m_PreviousMark = m_CurrentMark;
         m_SegmentMetadata = m_CurrentMetadata;
         m_CurrentMark = Now;
-        m_CurrentMetadata.RecordingTime = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin"));
+        m_CurrentMetadata.recordingTime = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin"));
         m_pPartialSessiondump->dropPacketsBefore(m_SegmentMetadata, m_PreviousMark);
     }
 
     const quint32 PacketNumber
         = pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
-    if (PacketNumber != m_pPartialSessiondump->CurrentPacketNumber) {
-        const qint64 PacketTime = now();
-        m_pPartialSessiondump->closeCurrentPacket();
-        m_pPartialSessiondump->CurrentPacketNumber = PacketNumber;
-        m_pPartialSessiondump->CurrentPacketTime = PacketTime;
+    if (PacketNumber != m_pPartialSessiondump->currentPacketNumber()) {
+        m_pPartialSessiondump->beginPacket(PacketNumber, now());
     }
 
     pGameserverMessage->mutable_meta_data()->set_receive_time(now());
@@ -102,12 +100,17 @@ void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<GameserverMess
     Stream.setByteOrder(QDataStream::LittleEndian);
     Stream << static_cast<quint8>(0x6D) << static_cast<quint16>(Serialized.size());
     Stream.writeRawData(Serialized.data(), static_cast<int>(Serialized.size()));
-    m_pPartialSessiondump->CurrentPacketBytes.append(Record);
+    m_pPartialSessiondump->appendToCurrentPacket(Record);
 }
 
 QByteArray TClientSessiondumpRecorder::buildFileBytes()
 {
     return m_pPartialSessiondump->buildFileBytes();
+}
+
+QByteArray TClientSessiondumpRecorder::buildFileBytesForCrash()
+{
+    return m_pPartialSessiondump->buildFileBytesForCrash(CrashPatience);
 }
 
 } // namespace zarno::sessiondump

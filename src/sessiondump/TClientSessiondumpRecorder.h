@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 namespace shared {
@@ -35,6 +36,10 @@ public:
     virtual void startRecording(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
     // The whole session-dump file of what is kept now.
     QByteArray buildFileBytes();
+    // What the crash handler writes: never waits longer than a moment for the recording thread (see
+    // TClientPartialSessiondump::buildFileBytesForCrash).
+    QByteArray buildFileBytesForCrash();
+    static constexpr std::chrono::milliseconds CrashPatience { 200 };
 
 public Q_SLOTS:
     virtual void handleAnyMessage(std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage);
@@ -47,8 +52,8 @@ private:
     qint64 m_RecordingStart = 0;
     qint64 m_PreviousMark = 0;
     qint64 m_CurrentMark = 0;
-    TSessiondumpRecordingMetadata m_SegmentMetadata;
-    TSessiondumpRecordingMetadata m_CurrentMetadata;
+    TSessiondumpMetadata m_SegmentMetadata;
+    TSessiondumpMetadata m_CurrentMetadata;
     std::shared_ptr<TClientPartialSessiondump> m_pPartialSessiondump;
 };
 

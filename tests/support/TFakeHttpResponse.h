@@ -18,6 +18,11 @@ struct TFakeHttpResponse
     bool hold = false;
     // The status line's reason phrase; empty means the usual one for the status.
     QByteArray reason;
+    // Send the body in pieces of this many bytes, chunkDelayMs apart (0: all at once).
+    int chunkBytes = 0;
+    int chunkDelayMs = 0;
+    // Close the connection instead of answering: the download fails before its first byte.
+    bool closeWithoutAnswer = false;
 };
 
 } // namespace testsupport

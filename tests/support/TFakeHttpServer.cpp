@@ -191,6 +191,10 @@ void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Resp
         return; // the client went away meanwhile
     }
     m_Open.remove(pSocket);
+    if (Response.closeWithoutAnswer) {
+        pSocket->abort();
+        return;
+    }
     QByteArray Head = "HTTP/1.1 " + QByteArray::number(Response.status) + ' '
         + (Response.reason.isEmpty() ? reasonPhrase(Response.status) : Response.reason) + "\r\n";
     Head += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
@@ -198,8 +202,29 @@ void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Resp
     for (const auto& [Name, Value] : Response.headers) {
         Head += Name + ": " + Value + "\r\n";
     }
-    pSocket->write(Head + "\r\n" + Response.body);
-    pSocket->disconnectFromHost();
+    if (Response.chunkBytes <= 0) {
+        pSocket->write(Head + "\r\n" + Response.body);
+        pSocket->disconnectFromHost();
+        return;
+    }
+    pSocket->write(Head + "\r\n");
+    sendChunk(pSocket, Response.body, 0, Response.chunkBytes, Response.chunkDelayMs);
+}
+
+void TFakeHttpServer::sendChunk(QTcpSocket* pSocket, const QByteArray& Body, int Offset, int ChunkBytes, int DelayMs)
+{
+    pSocket->write(Body.mid(Offset, ChunkBytes));
+    const int Next = Offset + ChunkBytes;
+    if (Next >= Body.size()) {
+        pSocket->disconnectFromHost();
+        return;
+    }
+    QPointer<QTcpSocket> pGuard(pSocket);
+    QTimer::singleShot(DelayMs, this, [this, pGuard, Body, Next, ChunkBytes, DelayMs] {
+        if (pGuard) {
+            sendChunk(pGuard, Body, Next, ChunkBytes, DelayMs);
+        }
+    });
 }
 
 void TFakeHttpServer::forget(QTcpSocket* pSocket)

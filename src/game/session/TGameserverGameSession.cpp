@@ -257,7 +257,7 @@ void TGameserverGameSession::installSessiondumpProvider()
     const std::weak_ptr<zarno::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pSessiondumpRecorder;
     ::shared::TCrashHandler::instance().setSessionDumpProvider([pRecorder]() -> QByteArray {
         const auto pLocked = pRecorder.lock();
-        return pLocked ? pLocked->buildFileBytes() : QByteArray();
+        return pLocked ? pLocked->buildFileBytesForCrash() : QByteArray();
     });
 }
 

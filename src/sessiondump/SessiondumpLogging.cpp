@@ -1,0 +1,3 @@
+#include "sessiondump/SessiondumpLogging.h"
+
+Q_LOGGING_CATEGORY(lcSessiondump, "sessiondump")

@@ -1,0 +1,39 @@
+#include "sessiondump/TSessiondumpCatalogLoader.h"
+
+#include "sessiondump/SessiondumpLogging.h"
+#include "sessiondump/TSessiondumpCatalog.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMetaEnum>
+
+namespace zarno::sessiondump {
+
+TSessiondumpCatalogLoader::TSessiondumpCatalogLoader() = default;
+
+TSessiondumpCatalogLoader::~TSessiondumpCatalogLoader() = default;
+
+void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
+{
+    QJsonParseError Error;
+    const QJsonDocument Document = QJsonDocument::fromJson(Data, &Error);
+    if (Error.error != QJsonParseError::NoError) {
+        qCCritical(lcSessiondump).noquote()
+            << QStringLiteral("Sessiondump catalog '%1' could not be parsed to json").arg(Url.toString());
+        return;
+    }
+    auto pCatalog = std::make_shared<TSessiondumpCatalog>();
+    parseSessiondumpCatalog(*pCatalog, Document);
+    Q_EMIT catalogAvailable(pCatalog);
+}
+
+void TSessiondumpCatalogLoader::onDownloadFailed(QUrl Url, QNetworkReply::NetworkError Code, QString ErrorString)
+{
+    // The error text can carry the server's own words: the code is logged in its place.
+    qCCritical(lcSessiondump).noquote()
+        << QStringLiteral("Sessiondump catalog '%1' could not be downloaded: %2 (%3 characters of error text)")
+               .arg(Url.toString(), QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(Code)))
+               .arg(ErrorString.size());
+}
+
+} // namespace zarno::sessiondump

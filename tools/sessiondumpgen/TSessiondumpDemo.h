@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sessiondumpgen/TSessiondumpFileWriter.h"
+
+#include <QByteArray>
+
+namespace sessiondumpgen {
+
+// A short recording over the starter assets, in the wire form: the login, the player's data, a full map of grass
+// with the player in the middle and a creature east of it, a chat line of the creature, and the creature's step
+// one field further east.
+class TSessiondumpDemo
+{
+public:
+    static constexpr quint32 PlayerId = 0x10000001;
+    static constexpr quint32 CreatureId = 0x40000011;
+    static constexpr int CentreX = 100;
+    static constexpr int CentreY = 200;
+    static constexpr int CentreZ = 7;
+    static constexpr int CreatureStartX = CentreX + 2;
+    static constexpr int CreatureY = CentreY + 1;
+    static constexpr int CreatureEndX = CentreX + 3;
+    // Packet times in milliseconds.
+    static constexpr quint32 ChatTime = 400;
+    static constexpr quint32 StepTime = 800;
+    static constexpr quint32 EndTime = 1200;
+    static const char* const CreatureName;
+    static const char* const ChatText;
+
+    static TSessiondumpFileWriter::TMetadata metadata();
+    static QByteArray recording();
+    // The recording cut inside its last packet.
+    static QByteArray cut();
+    // The recording with the magic byte of the creature's step packet damaged.
+    static QByteArray corrupt();
+    // The recording's head followed by a packet that announces almost 4 GiB.
+    static QByteArray oversized();
+
+    // The wire-form messages of the recording.
+    static QByteArray loginSuccess();
+    static QByteArray playerData();
+    static QByteArray fullMap();
+    static QByteArray chatLine();
+    static QByteArray creatureStep();
+    static QByteArray ping();
+    // A ping as the client's recorder stores it: a serialised envelope.
+    static QByteArray recordedPing();
+    // A small file of the given metadata version and encoding: a ping, a client message and a second ping in a
+    // packet of type 2, in the encoding's form.
+    static QByteArray sample(quint16 Version, quint8 MessageEncoding);
+};
+
+} // namespace sessiondumpgen
