@@ -1,60 +1,179 @@
 #include "container/TContainerStorage.h"
 
+#include "container/TContainer.h"
 #include "container/TInventoryContainer.h"
 
 namespace zarno::container {
 
+namespace {
+
+// The slot number by which a marker names the whole container.
+constexpr quint32 WholeContainerMarkerSlot = 255;
+
+} // namespace
+
 TContainerStorage::TContainerStorage()
-    : m_pInventoryContainer(std::make_shared<TInventoryContainer>())
+    : m_pInventory(std::make_shared<TInventoryContainer>())
 {
     qRegisterMetaType<TContainerID>("zarno::container::TContainerID");
 }
 
 TContainerStorage::~TContainerStorage() = default;
 
-void TContainerStorage::addContainer(quint8 ContainerId)
+const TContainerStorage::TContainers& TContainerStorage::containers() const
 {
-    const bool IsNew = m_OpenContainerIds.insert(ContainerId).second;
-    if (IsNew) {
-        Q_EMIT containersChanged();
+    return m_Containers;
+}
+
+std::shared_ptr<TInventoryContainer> TContainerStorage::inventory() const
+{
+    return m_pInventory;
+}
+
+void TContainerStorage::addOrReplaceContainer(const std::shared_ptr<TContainer>& pContainer)
+{
+    if (!pContainer) {
+        return;
     }
+    const TContainerID ContainerId = pContainer->id();
+    m_Containers[ContainerId] = pContainer;
     Q_EMIT containerUpdated(ContainerId, true);
 }
 
-void TContainerStorage::removeContainer(quint8 ContainerId)
+std::shared_ptr<TContainer> TContainerStorage::container(TContainerID ContainerId) const
 {
-    if (m_OpenContainerIds.erase(ContainerId) != 0) {
-        Q_EMIT containersChanged();
-        Q_EMIT containerRemoved(ContainerId);
-    }
+    const auto Found = m_Containers.find(ContainerId);
+    return Found != m_Containers.end() ? Found->second : nullptr;
 }
 
-bool TContainerStorage::hasContainer(quint8 ContainerId) const
+void TContainerStorage::removeContainer(TContainerID ContainerId)
 {
-    return m_OpenContainerIds.count(ContainerId) != 0;
+    if (m_Containers.erase(ContainerId) != 0) {
+        Q_EMIT containerRemoved(ContainerId);
+    }
 }
 
 void TContainerStorage::removeAllContainers()
 {
-    if (m_OpenContainerIds.empty()) {
-        return;
-    }
-    const std::set<quint8> Removed = std::move(m_OpenContainerIds);
-    m_OpenContainerIds.clear();
-    Q_EMIT containersChanged();
-    for (const quint8 ContainerId : Removed) {
-        Q_EMIT containerRemoved(ContainerId);
+    while (!m_Containers.empty()) {
+        removeContainer(m_Containers.begin()->first);
     }
 }
 
-quint8 TContainerStorage::freeContainerId() const
+void TContainerStorage::replaceObjectInContainer(TContainerID ContainerId, quint32 Index, const TObject& pObject)
 {
-    for (quint8 ContainerId = 0; ContainerId < HighestContainerId; ++ContainerId) {
-        if (m_OpenContainerIds.count(ContainerId) == 0) {
+    if (const auto pContainer = container(ContainerId)) {
+        pContainer->replaceObject(Index, pObject);
+        Q_EMIT containerUpdated(ContainerId, false);
+    }
+}
+
+void TContainerStorage::removeObjectFromContainer(TContainerID ContainerId, quint32 Index, const TObject& pObject)
+{
+    if (const auto pContainer = container(ContainerId)) {
+        pContainer->removeObject(Index);
+        if (pObject) {
+            pContainer->appendObject(pObject);
+        }
+        Q_EMIT containerUpdated(ContainerId, false);
+    }
+}
+
+void TContainerStorage::insertObjectIntoContainer(TContainerID ContainerId, quint32 Index, const TObject& pObject)
+{
+    if (const auto pContainer = container(ContainerId)) {
+        if (pObject) {
+            pContainer->insertObject(Index, pObject);
+        } else {
+            pContainer->incrementTotalObjectCount();
+        }
+        Q_EMIT containerUpdated(ContainerId, false);
+    }
+}
+
+quint32 TContainerStorage::nextPageFirstIndex(TContainerID ContainerId) const
+{
+    const auto pContainer = container(ContainerId);
+    return pContainer ? pContainer->nextPageFirstIndex() : 0;
+}
+
+quint32 TContainerStorage::previousPageFirstIndex(TContainerID ContainerId) const
+{
+    const auto pContainer = container(ContainerId);
+    return pContainer ? pContainer->previousPageFirstIndex() : 0;
+}
+
+quint32 TContainerStorage::pageSlotOf(TContainerID ContainerId, quint32 Index) const
+{
+    const auto pContainer = container(ContainerId);
+    return pContainer ? pContainer->pageSlotOf(Index) : 0;
+}
+
+TContainerID TContainerStorage::freeContainerId() const
+{
+    for (TContainerID ContainerId = 0; ContainerId < HighestContainerId; ++ContainerId) {
+        if (m_Containers.count(ContainerId) == 0) {
             return ContainerId;
         }
     }
     return HighestContainerId;
+}
+
+quint32 TContainerStorage::currentFilter(TContainerID ContainerId) const
+{
+    const auto pContainer = container(ContainerId);
+    return pContainer ? pContainer->currentFilter() : 0;
+}
+
+void TContainerStorage::setCurrentFilter(TContainerID ContainerId, quint32 Filter)
+{
+    if (const auto pContainer = container(ContainerId)) {
+        pContainer->setCurrentFilter(Filter);
+    }
+}
+
+void TContainerStorage::setInventoryTutorialMarker(zarno::tutorial::TTutorialMarkerID Marker, quint32 Slot)
+{
+    m_pInventory->setTutorialMarker(Marker, Slot);
+}
+
+void TContainerStorage::setContainerTutorialMarker(
+    zarno::tutorial::TTutorialMarkerID Marker, TContainerID ContainerId, quint32 Slot)
+{
+    if (const auto pContainer = container(ContainerId)) {
+        pContainer->setTutorialMarker(Marker, Slot == WholeContainerMarkerSlot ? 0 : Slot);
+        Q_EMIT containerUpdated(ContainerId, false);
+    }
+}
+
+void TContainerStorage::clearContainerTutorialMarkers()
+{
+    // A copy: a listener may close a container meanwhile.
+    const TContainers Containers = m_Containers;
+    for (const auto& [ContainerId, pContainer] : Containers) {
+        pContainer->clearTutorialMarkers();
+        Q_EMIT containerUpdated(ContainerId, false);
+    }
+}
+
+bool TContainerStorage::isSupplyStashAvailable() const
+{
+    return m_SupplyStashAvailable;
+}
+
+void TContainerStorage::setSupplyStashAvailable(bool Available)
+{
+    m_SupplyStashAvailable = Available;
+}
+
+bool TContainerStorage::isMarketAvailable() const
+{
+    return m_MarketAvailable;
+}
+
+void TContainerStorage::setMarketAvailable(bool Available)
+{
+    m_MarketAvailable = Available;
 }
 
 } // namespace zarno::container

@@ -2,6 +2,7 @@
 
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetOptions.h"
+#include "container/TContainer.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
@@ -50,7 +51,11 @@ protected:
         m_pController->setGameSession(m_pSession);
     }
 
-    void openContainer(quint8 ContainerId) { m_pSession->pContainerStorage->addContainer(ContainerId); }
+    void openContainer(quint8 ContainerId)
+    {
+        m_pSession->pContainerStorage->addOrReplaceContainer(
+            std::make_shared<zarno::container::TContainer>(zarno::container::TContainer::TProperties { ContainerId }));
+    }
     void closeContainer(quint8 ContainerId) { m_pSession->pContainerStorage->removeContainer(ContainerId); }
     void moveInto(quint8 SidebarId, quint8 ContainerId)
     {

@@ -7,6 +7,7 @@
 #include "config/widgets/TSidebarWidgetsManagerOptions.h"
 #include "config/widgets/TSkillsWidgetOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
@@ -97,8 +98,10 @@ public:
     bool rampUpFinished = true;
     std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler> pNPCTradeHandler
         = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+    // Only its widget requests are used here.
     std::shared_ptr<zarno::container::TContainerProtocolMessageHandler> pContainerHandler
-        = std::make_shared<zarno::container::TContainerProtocolMessageHandler>();
+        = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<zarno::imbuing::TImbuingProtocolMessageHandler> pImbuingHandler
         = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
     std::shared_ptr<zarno::container::TContainerStorage> pContainerStorage
@@ -549,7 +552,8 @@ TEST_F(SidebarWidgetsManagerTest, AContainerWaitingForItsPlaceIsNoPartOfTheLayou
     startSession();
     m_pContainers->setGameSession(m_pSession);
     // Opened during the login ramp-up: its widget waits outside every sidebar.
-    m_pSession->pContainerStorage->addContainer(3);
+    m_pSession->pContainerStorage->addOrReplaceContainer(
+        std::make_shared<zarno::container::TContainer>(zarno::container::TContainer::TProperties { 3 }));
     ASSERT_EQ(m_pContainers->containerControllers().at(3)->sidebarId(), NoSidebarId);
 
     toggle(SKILLS);

@@ -1,6 +1,7 @@
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
@@ -81,9 +82,10 @@ protected:
 
 TEST_F(GenericGameActionHandlerTest, UseAndOpenSendTheirContainerIds)
 {
-    pContainers->addContainer(0);
-    pContainers->addContainer(1);
-    pContainers->addContainer(3);
+    for (const quint8 ContainerId : { 0, 1, 3 }) {
+        pContainers->addOrReplaceContainer(
+            std::make_shared<zarno::container::TContainer>(zarno::container::TContainer::TProperties { ContainerId }));
+    }
     const auto Messages = usesOf({ std::make_shared<TGameActionOpen>(pInContainer3, pObject),
         std::make_shared<TGameActionOpen>(pOnMap, pObject), std::make_shared<TGameActionOpenInNewWindow>(pOnMap, pObject),
         std::make_shared<TGameActionUse>(pInContainer3, pObject), std::make_shared<TGameActionUse>(pOnMap, pObject) });

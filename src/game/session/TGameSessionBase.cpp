@@ -48,6 +48,10 @@
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 #include "container/TContainerProtocolMessageHandler.h"
+#include "container/TDepotSearchDetailListStorage.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
+#include "container/TObjectCountStorage.h"
+#include "container/TStashStorage.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreaturesGameActionHandler.h"
@@ -840,6 +844,10 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pChatChannelStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
         pMetaInfo ? pMetaInfo->MaximumChatBacklogLength : 0, m_pClientChatEntryFactory);
     m_pContainerStorage = std::make_shared<zarno::container::TContainerStorage>();
+    m_pStashStorage = std::make_shared<zarno::container::TStashStorage>();
+    m_pObjectCountStorage = std::make_shared<zarno::container::TObjectCountStorage>();
+    m_pDepotSearchDetailListStorage = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
+    m_pObjectAppearanceInstanceInfoStorage = std::make_shared<zarno::container::TObjectAppearanceInstanceInfoStorage>();
     m_pContainerRenderProvider = std::make_shared<zarno::container::TContainerRenderProvider>();
     m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>();
     m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
@@ -914,7 +922,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
-    m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>();
+    m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
+        m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
+        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
@@ -1108,6 +1118,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectWorldMapMessages();
     connectVipAndUnjustifiedPointsMessages();
     connectSidebarWidgetRequests();
+    connectContainerMessages();
 }
 
 void TGameSessionBase::connectSidebarWidgetRequests()
@@ -1131,20 +1142,67 @@ void TGameSessionBase::connectSidebarWidgetRequests()
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseTradeMessage, pPlayerTrade,
             &TPlayerTrade::handleCloseTradeMessage);
     }
-    using TContainer = zarno::container::TContainerProtocolMessageHandler;
-    if (const auto* pContainer = m_pContainerProtocolMessageHandler.get()) {
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchResultMessage, pContainer,
-            &TContainer::handleDepotSearchResultMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchDetailListMessage, pContainer,
-            &TContainer::handleDepotSearchDetailListMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseDepotSearchMessage, pContainer,
-            &TContainer::handleCloseDepotSearchMessage);
-    }
     using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
     if (const auto* pImbuing = m_pImbuingProtocolMessageHandler.get()) {
         QObject::connect(pImbuing, &TImbuing::sendTrackImbuementsMessage, pQueue,
             &TProtocolMessageQueue::sendTrackImbuementsMessage);
     }
+}
+
+void TGameSessionBase::connectContainerMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TContainer = zarno::container::TContainerProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pContainer = m_pContainerProtocolMessageHandler.get();
+    if (!pContainer)
+        return;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSetInventoryMessage, pContainer, &TContainer::handleSetInventoryMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeleteInventoryMessage, pContainer,
+        &TContainer::handleDeleteInventoryMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerInventoryMessage, pContainer,
+        &TContainer::handlePlayerInventoryMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedContainerMessage, pContainer, &TContainer::handleContainerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseContainerMessage, pContainer,
+        &TContainer::handleCloseContainerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedChangeInContainerMessage, pContainer,
+        &TContainer::handleChangeInContainerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeleteInContainerMessage, pContainer,
+        &TContainer::handleDeleteInContainerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCreateInContainerMessage, pContainer,
+        &TContainer::handleCreateInContainerMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedObjectInfoMessage, pContainer, &TContainer::handleObjectInfoMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedStashMessage, pContainer, &TContainer::handleStashMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pContainer,
+        &TContainer::handleShowMessageDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpecialContainersAvailableMessage, pContainer,
+        &TContainer::handleSpecialContainersAvailableMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchResultMessage, pContainer,
+        &TContainer::handleDepotSearchResultMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDepotSearchDetailListMessage, pContainer,
+        &TContainer::handleDepotSearchDetailListMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseDepotSearchMessage, pContainer,
+        &TContainer::handleCloseDepotSearchMessage);
+}
+
+void TGameSessionBase::connectContainerSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TContainer = zarno::container::TContainerProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pContainer = m_pContainerProtocolMessageHandler.get();
+    if (!pContainer || !pQueue)
+        return;
+    QObject::connect(
+        pContainer, &TContainer::sendCloseContainerMessage, pQueue, &TProtocolMessageQueue::sendCloseContainer);
+    QObject::connect(pContainer, &TContainer::sendUpContainerMessage, pQueue, &TProtocolMessageQueue::sendUpContainer);
+    QObject::connect(
+        pContainer, &TContainer::sendSeekInContainerMessage, pQueue, &TProtocolMessageQueue::sendSeekInContainer);
+    QObject::connect(
+        pContainer, &TContainer::sendGetObjectInfoMessage, pQueue, &TProtocolMessageQueue::sendGetObjectInfo);
 }
 
 void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
@@ -1186,6 +1244,8 @@ void TGameSessionBase::connectGameActionHandlers()
     if (m_pBattleListRenderProvider)
         m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
     m_pGameActionRouter->registerGameActionPublisher(m_pVipStorage);
+    if (m_pContainerProtocolMessageHandler)
+        m_pGameActionRouter->registerGameActionPublisher(m_pContainerProtocolMessageHandler);
     if (m_pVipGameActionHandler)
         m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
 }

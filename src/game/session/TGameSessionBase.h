@@ -192,8 +192,12 @@ protected:
     // The VIP list's client messages; live sessions only.
     void connectVipSends();
     void connectVipAndUnjustifiedPointsMessages();
-    // The server's requests for the NPC trade and depot search widgets; the imbuement tracker's reports.
+    // The server's requests for the NPC and player trade widgets; the imbuement tracker's reports.
     void connectSidebarWidgetRequests();
+    // The container, inventory, object-info, stash and depot-search messages to the container handler.
+    void connectContainerMessages();
+    // The container handler's close, up, page and object-info requests; live sessions only.
+    void connectContainerSends();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

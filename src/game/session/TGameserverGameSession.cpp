@@ -582,6 +582,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectGenericGameActionHandler();
     connectCreatureSends();
     connectVipSends();
+    connectContainerSends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)
         QObject::connect(m_pWorldMapGameActionHandler.get(),

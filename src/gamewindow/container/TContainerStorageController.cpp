@@ -190,7 +190,7 @@ void TContainerStorageController::removeContainersThatAreGone()
         return;
     }
     for (auto It = m_ContainerControllers.begin(); It != m_ContainerControllers.end();) {
-        if (m_pContainerStorage->hasContainer(It->first)) {
+        if (m_pContainerStorage->container(It->first)) {
             ++It;
             continue;
         }

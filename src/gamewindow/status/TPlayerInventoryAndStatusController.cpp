@@ -171,7 +171,7 @@ void TPlayerInventoryAndStatusController::connectToGameSession(std::shared_ptr<z
             &TPlayerInventoryAndStatusController::onPlayerDataChanged));
     }
     if (const auto pContainerStorage = m_pGameSession->getContainerStorage()) {
-        if (const auto pInventory = pContainerStorage->getInventoryContainer()) {
+        if (const auto pInventory = pContainerStorage->inventory()) {
             m_SessionConnections.add(connect(pInventory.get(), &zarno::container::TInventoryContainer::inventoryChanged,
                 this, &TPlayerInventoryAndStatusController::onInventoryChanged));
         }
