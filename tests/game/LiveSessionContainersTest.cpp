@@ -1,5 +1,7 @@
 #include "TAppearancesFileBuilder.h"
+#include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "config/TClientOptions.h"
 #include "container/TContainer.h"
