@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -14,7 +14,7 @@
 
 #include <QSignalSpy>
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::container::TInventoryContainer;
 using zarno::container::TObjectCountKey;
 using zarno::container::TObjectCountStorage;

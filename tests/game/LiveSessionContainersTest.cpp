@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstance.h"
@@ -30,7 +30,7 @@
 #include <functional>
 #include <memory>
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using testsupport::TFakeGameServer;
 using testsupport::TFakeServerMessage;
 

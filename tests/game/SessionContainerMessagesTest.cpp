@@ -1,4 +1,4 @@
-#include "TAppearancesFileBuilder.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstance.h"
@@ -37,7 +37,7 @@
 #include <tuple>
 #include <vector>
 
-using testsupport::TAppearancesFileBuilder;
+using assetgen::TAppearancesFileBuilder;
 using zarno::container::TContainerProtocolMessageHandler;
 using zarno::container::TContainerStorage;
 using zarno::container::TObjectCountKey;
