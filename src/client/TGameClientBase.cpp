@@ -185,8 +185,10 @@ void TGameClientBase::initializeManagers()
 {
     const TServiceFactory Factory = m_pConfig ? TServiceFactory(m_pConfig) : TServiceFactory();
     m_pSpritesheetManager = Factory.createSpritesheetManager();
-    m_pAssetFileSystemHelper = std::make_shared<zarno::assets::TAssetFileSystemHelper>(
-        TServiceFactory::makeFileSystemHelpers(zarno::shared::getBaseDirectory().absolutePath()));
+    // The assets live below the base directory the client was given, the one its options and logs use too.
+    m_pAssetFileSystemHelper = std::make_shared<zarno::assets::TAssetFileSystemHelper>(m_pZarnoFileSystemHelper
+            ? m_pZarnoFileSystemHelper
+            : TServiceFactory::makeFileSystemHelpers(zarno::shared::getBaseDirectory().absolutePath()));
     m_pAppearancesManager = std::make_shared<zarno::appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<zarno::game::TTraderStorage>();
     m_pResourceSpritesManager = std::make_shared<zarno::sprites::TResourceSpritesManager>();

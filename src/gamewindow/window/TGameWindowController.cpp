@@ -33,6 +33,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace zarno::gamewindow {
@@ -179,6 +180,7 @@ void TGameWindowController::createGameWindowItem()
     QQmlEngine::setObjectOwnership(pItem, QQmlEngine::CppOwnership);
     m_pGameWindowItem = pItem;
     setParentItemProperty("backgroundImageVisible", true);
+    logStartScreenOnNextFrame();
 
     connect(this, &TGameWindowController::bindFocusToChatInput, pItem,
         [pItem]() { QMetaObject::invokeMethod(pItem, "bindFocusToChatInput"); });
@@ -303,9 +305,47 @@ void TGameWindowController::showStartScreen()
         m_IsApplicationEventFilter = true;
     }
     publish(std::make_shared<zarno::input::TGameActionSoundTrigger>(gameWindowStateTrigger(true)));
-    // The mark of a start that reached the player: support and the first-start check read it in the log.
-    qCInfo(lcGamewindow) << "The start screen shows the login form";
+    m_StartScreenLinePending = true;
+    logStartScreenOnNextFrame();
     Q_EMIT startScreenNowDisplayed();
+}
+
+// The mark of a start that reached the player: support and the first-start check read it in the log. It is written
+// when a frame synchronised after the start screen was set up has been swapped, so the player sees the login form
+// and no longer the waiting box; before the view has a window it waits for the view.
+void TGameWindowController::logStartScreenOnNextFrame()
+{
+    QQuickWindow* pWindow = m_pGameWindowItem != nullptr ? m_pGameWindowItem->window() : nullptr;
+    if (!m_StartScreenLinePending || pWindow == nullptr) {
+        return;
+    }
+    m_StartScreenLinePending = false;
+    // The render loop may draw on its own thread: both signals are watched there, the line is written here.
+    struct TFrameWatch
+    {
+        std::atomic_bool synchronized { false };
+        std::atomic_bool logged { false };
+        QMetaObject::Connection synchronizing;
+        QMetaObject::Connection swapped;
+    };
+    const auto pWatch = std::make_shared<TFrameWatch>();
+    pWatch->synchronizing = connect(
+        pWindow, &QQuickWindow::afterSynchronizing, pWindow, [pWatch] { pWatch->synchronized = true; },
+        Qt::DirectConnection);
+    pWatch->swapped = connect(
+        pWindow, &QQuickWindow::frameSwapped, pWindow,
+        [pWatch, pWindow] {
+            if (!pWatch->synchronized || pWatch->logged.exchange(true)) {
+                return;
+            }
+            QObject::disconnect(pWatch->synchronizing);
+            QObject::disconnect(pWatch->swapped);
+            QMetaObject::invokeMethod(
+                pWindow, [] { qCInfo(lcGamewindow) << "The start screen shows the login form"; },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    pWindow->update();
 }
 
 void TGameWindowController::showGameScreen()

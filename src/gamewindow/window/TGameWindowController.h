@@ -237,6 +237,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // Writes the start screen's log line once a frame that holds it has been drawn.
+    void logStartScreenOnNextFrame();
     void publish(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void publishSimple(int Type);
     void setHintAreaTitle(const QString& Text);
@@ -289,6 +291,8 @@ private:
     std::shared_ptr<zarno::shared::ICapsLockProbe> m_pCapsLockProbe;
     bool m_IsCapsLockActive = false;
     bool m_IsApplicationEventFilter = false;
+    // The start screen was set up and its log line waits for the first frame that shows it.
+    bool m_StartScreenLinePending = false;
     bool m_CanAskWebService = false;
     QString m_OperatingSystemWarningMessage;
 };

@@ -1,0 +1,553 @@
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "assetgen/TAssetSetWriter.h"
+#include "authentication/TAuthenticationProcessController.h"
+#include "chat/THelpChannelIdentifier.h"
+#include "chat/TMessageToChatChannelIdentifier.h"
+#include "client/TGameClient.h"
+#include "config/TClientOptions.h"
+#include "config/TZarnoConfig.h"
+#include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "gamewindow/container/TSelectObjectAmountDialogController.h"
+#include "gamewindow/container/TStashDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/login/TCreateAccountDialogController.h"
+#include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/news/TCalendarDialogController.h"
+#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/news/TNewsDialogController.h"
+#include "gamewindow/options/TEditMinimapMarkerDialogController.h"
+#include "gamewindow/options/TOptionsMenuDialogController.h"
+#include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "gamewindow/outfits/TInspectObjectDialogController.h"
+#include "gamewindow/outfits/TInspectPlayerDialogController.h"
+#include "gamewindow/outfits/TOutfitMemorialDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/reporting/TBugReportDialogController.h"
+#include "gamewindow/reporting/TCrashReportDialogController.h"
+#include "gamewindow/reporting/TReportViolationController.h"
+#include "gamewindow/reporting/TSurveyInvitationDialogController.h"
+#include "gamewindow/rewards/TBlessingsDialogController.h"
+#include "gamewindow/rewards/TExivaOptionsDialogController.h"
+#include "gamewindow/rewards/TPreyDialogController.h"
+#include "gamewindow/rewards/TReturnerRewardDialogController.h"
+#include "gamewindow/rewards/TRewardWallDialogController.h"
+#include "gamewindow/shell/TAboutDialogController.h"
+#include "gamewindow/shell/TDialogControllerBase.h"
+#include "gamewindow/shell/TEditTextController.h"
+#include "gamewindow/shell/TEmergencyDialogController.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "gamewindow/shell/TServerModalDialogController.h"
+#include "gamewindow/shell/TWaitDialogController.h"
+#include "gamewindow/sidebars/EWidgetType.h"
+#include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/trade/TCharacterWorldTransferDialogController.h"
+#include "gamewindow/trade/TMainCharacterChangeDialogController.h"
+#include "gamewindow/window/TGameWindowController.h"
+#include "gamewindow/window/TTutorialHintDialogController.h"
+#include "input/actions/client/TGameActionToggleWidget.h"
+#include "market/TMarketController.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "store/TPossibleMainCharacterInformation.h"
+#include "store/TWorldTransferInformation.h"
+#include "support/EventLoop.h"
+#include "support/TFakeGameServer.h"
+#include "support/TFakeHttpServer.h"
+#include "support/TFakeLoginDecoder.h"
+#include "support/TFakeServerMessage.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMetaEnum>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using zarno::gamewindow::TDialogControllerBase;
+
+const QString GalleryWorld = QStringLiteral("Brackenmoor");
+const QString GallerySessionKey = QStringLiteral("key-of-the-gallery");
+const QStringList GalleryCharacters { "Orrin Talvesk", "Mira Quellstone", "Tobias Fenwright" };
+constexpr quint32 GalleryPlayerId = 0x10000001; // the creature of the fake server's login success
+constexpr int GalleryX = 100;
+constexpr int GalleryY = 200;
+constexpr int GalleryZ = 7;
+const QString NoticeDocument = QStringLiteral("balancing-notice.json");
+
+using Starter = assetgen::TAppearancesFileBuilder;
+
+// The generated world around the player: grass, a sand path through it, a stone wall along the north and a wooden
+// one to the west.
+quint16 galleryObjectAt(int X, int Y)
+{
+    if (Y == GalleryY - 4 && X > GalleryX - 6) {
+        return Starter::StoneWall;
+    }
+    if (X == GalleryX - 5 && Y > GalleryY - 4) {
+        return Starter::WoodenWall;
+    }
+    return 0;
+}
+
+QByteArray galleryFullMap()
+{
+    testsupport::TFakeServerMessage Map(100);
+    Map.u16(GalleryX).u16(GalleryY).u8(GalleryZ);
+    for (int Column = 0; Column < 18; ++Column) {
+        for (int Row = 0; Row < 14; ++Row) {
+            const int X = GalleryX - 8 + Column;
+            const int Y = GalleryY - 6 + Row;
+            Map.u16(Y == GalleryY + 1 ? Starter::SandGround : Starter::GrassGround);
+            if (const quint16 Object = galleryObjectAt(X, Y)) {
+                Map.u16(Object);
+            }
+            if (X == GalleryX && Y == GalleryY) {
+                // The player as a full creature (the fake server's login creature), in the plain outfit.
+                Map.u16(97).u32(0).u32(GalleryPlayerId).u8(0).string(GalleryCharacters.front().toLatin1()).u8(100).u8(2);
+                Map.u16(Starter::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+            }
+            Map.u16(0xFF00);
+        }
+    }
+    for (int Left = 7 * 18 * 14; Left > 0; Left -= 256) {
+        Map.u16(static_cast<quint16>(0xFF00 + qMin(Left, 256) - 1));
+    }
+    return Map.bytes();
+}
+
+// The player's data: full hit points and mana, level 8.
+QByteArray galleryPlayerData()
+{
+    return testsupport::TFakeServerMessage(160)
+        .u32(150).u32(150).u32(40000).u32(1000).u32(0).u16(8).u8(50).u16(100).u16(0).u16(0).u16(100).u32(35)
+        .u32(35).u8(100).u16(2520).u16(220).u16(0).u16(0).u16(0).u8(0).u32(0).u32(0)
+        .bytes();
+}
+
+// The real client core on the generated asset set; no sound device, no launcher.
+class TGalleryClient : public zarno::client::TGameClient
+{
+public:
+    TGalleryClient(QQmlEngine* pEngine, QQuickItem* pPlaceholder,
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper,
+        std::shared_ptr<zarno::config::TClientOptions> pOptions, std::shared_ptr<zarno::config::TZarnoConfig> pConfig)
+        : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
+    {
+    }
+    ~TGalleryClient() override
+    {
+        changePrimaryGameSession(nullptr);
+        m_pAssetAsyncLoader.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // One dialog of the client: its picture's name, its document and where the client keeps its controller.
+    struct TDialogRow
+    {
+        const char* name;
+        const char* document;
+        std::function<TDialogControllerBase*(TGalleryClient&)> controller;
+    };
+    template <class TController>
+    static TDialogRow dialog(
+        const char* Name, const char* Document, std::shared_ptr<TController> zarno::client::TGameClient::*Member)
+    {
+        return { Name, Document, [Member](TGalleryClient& Client) { return (Client.*Member).get(); } };
+    }
+    // Every dialog of the game window whose document exists; a new dialog joins with one line.
+    static std::vector<TDialogRow> dialogRows()
+    {
+        using C = TGalleryClient;
+        return {
+            dialog("dialog-bug-report", "BugReportDialog", &C::m_pBugReportDialogController),
+            dialog("dialog-create-account", "CreateAccountDialog", &C::m_pCreateAccountDialogController),
+            dialog("dialog-crash-report", "CrashReportDialog", &C::m_pCrashReportDialogController),
+            dialog("dialog-character-trade", "CharacterTradeDialog", &C::m_pCharacterTradeDialogController),
+            dialog("dialog-outfit-memorial", "OutfitMemorialDialog", &C::m_pOutfitMemorialDialogController),
+            dialog("dialog-market", "market", &C::m_pMarketController),
+            dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
+            dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
+            dialog("dialog-prey", "PreyDialog", &C::m_pPreyDialogController),
+            dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
+            dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
+            dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
+            dialog("dialog-exaltation-forge", "ExaltationForgeDialog", &C::m_pExaltationForgeDialogController),
+            dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
+            dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
+            dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
+            dialog("dialog-quest-log", "QuestlogDialog", &C::m_pQuestLogController),
+            dialog("dialog-server-modal", "ServerModalDialog", &C::m_pServerModalDialogController),
+            dialog("dialog-report-violation", "ReportViolationDialog", &C::m_pReportViolationController),
+            dialog("dialog-white-black-list", "WhiteBlacklistDialog", &C::m_pWhiteBlacklistDialogController),
+            dialog("dialog-tutorial-hint", "TutorialHintDialog", &C::m_pTutorialHintDialogController),
+            dialog("dialog-edit-text", "EditTextDialog", &C::m_pEditTextController),
+            dialog("dialog-inspect-object", "InspectObjectDialog", &C::m_pInspectObjectDialogController),
+            dialog("dialog-inspect-player", "InspectPlayerDialog", &C::m_pInspectPlayerDialogController),
+            dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
+            dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
+            dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
+            dialog("dialog-blessings", "BlessingsDialog", &C::m_pBlessingsDialogController),
+            dialog("dialog-cyclopedia", "CyclopediaDialog", &C::m_pCyclopediaDialogController),
+            dialog("dialog-social", "SocialDialog", &C::m_pSocialDialogController),
+            dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
+            dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
+        };
+    }
+
+    using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pOptionsMenuDialogController;
+    using TGameClient::m_pSidebarWidgetsManager;
+
+protected:
+    bool probeAudioDevice() override { return false; }
+    bool isFirstStart() const override { return false; }
+    bool startLauncherProcess(const QStringList&) override { return false; }
+};
+
+// The movable sidebar widgets, each opened in the first sidebar by the toggle-widget action the button bar sends; a
+// new widget joins with one line.
+const struct
+{
+    const char* name;
+    zarno::gamewindow::EWidgetType type;
+} GalleryWidgets[] = {
+    { "widget-skills", zarno::gamewindow::SKILLS },
+    { "widget-vip", zarno::gamewindow::VIP },
+    { "widget-unjustified-points", zarno::gamewindow::UNJUSTIFIED_POINTS },
+    { "widget-prey", zarno::gamewindow::PREY },
+    { "widget-spell-list", zarno::gamewindow::SPELL_LIST },
+    { "widget-quest-tracker", zarno::gamewindow::QUEST_TRACKER },
+    { "widget-bestiary-tracker", zarno::gamewindow::BESTIARY_TRACKER },
+    { "widget-bosstiary-tracker", zarno::gamewindow::BOSSTIARY_TRACKER },
+    { "widget-boss-cooldowns", zarno::gamewindow::BOSS_COOLDOWNS },
+    { "widget-loot-tracker", zarno::gamewindow::LOOT_TRACKER },
+    { "widget-progress-analyser", zarno::gamewindow::XP_ANALYSER },
+    { "widget-loot-analyser", zarno::gamewindow::LOOT_ANALYSER },
+    { "widget-waste-analyser", zarno::gamewindow::WASTE_ANALYSER },
+    { "widget-impact-analyser", zarno::gamewindow::IMPACT_ANALYSER },
+    { "widget-damage-input-analyser", zarno::gamewindow::DAMAGE_INPUT_ANALYSER },
+    { "widget-hunting-session-analyser", zarno::gamewindow::HUNTING_SESSION_ANALYSER },
+    { "widget-analytics-selector", zarno::gamewindow::ANALYTICS_SELECTOR },
+    { "widget-party-hunt-analyser", zarno::gamewindow::PARTY_HUNT_ANALYSER },
+    { "widget-imbuement-tracker", zarno::gamewindow::IMBUEMENT_TRACKER },
+};
+
+// The widgets the session's handlers open (trade and depot search), by their open and close requests.
+using TWidgetRequest = void (zarno::gamewindow::TSidebarWidgetsManager::*)();
+const struct
+{
+    const char* name;
+    TWidgetRequest open;
+    TWidgetRequest close;
+} GalleryRequestedWidgets[] = {
+    { "widget-npc-trade", &zarno::gamewindow::TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest,
+        &zarno::gamewindow::TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest },
+    { "widget-player-trade", &zarno::gamewindow::TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest,
+        &zarno::gamewindow::TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest },
+    { "widget-depot-search", &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest,
+        &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest },
+};
+
+// What the dialogs the client creates on a server's or service's word need to be opened here.
+struct TGalleryContext
+{
+    QQmlEngine* pEngine = nullptr;
+    QQuickItem* pParentItem = nullptr;
+    std::shared_ptr<zarno::config::TClientOptions> pOptions;
+    QString noticeDocument;
+};
+
+// The dialogs that the session's handlers, the store or the login create when a message asks for them, opened here
+// with small fixture data; a new one joins with one line.
+using TOwnDialogOpener = std::function<std::unique_ptr<TDialogControllerBase>(const TGalleryContext&)>;
+std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
+{
+    namespace gw = zarno::gamewindow;
+    return {
+        { "dialog-wait",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
+                    QStringLiteral("The world is busy."), QStringLiteral("Next try in %1 seconds"), 30);
+                return pDialog;
+            } },
+        { "dialog-enter-text",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TGenericEnterTextDialogController>(
+                    QStringLiteral("Rename"), QStringLiteral("Enter a new name."), 30, C.pEngine, C.pParentItem);
+                pDialog->showWithText(QStringLiteral("Ember Pouch"));
+                return pDialog;
+            } },
+        { "dialog-two-factor-e-mail-code",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TTwoFactorEMailCodeEnterTextDialogController>(
+                    QStringLiteral("Two-Factor Authentication"), QStringLiteral("Enter the code we sent you."),
+                    QStringLiteral("Send a new code"), true, 6, C.pEngine, C.pParentItem);
+                pDialog->showWithEnteredText(QString());
+                return pDialog;
+            } },
+        { "dialog-open-chat-channel",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TOpenChatChannelDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showChannels({ std::make_shared<zarno::chat::THelpChannelIdentifier>(),
+                    std::make_shared<zarno::chat::TMessageToChatChannelIdentifier>(GalleryCharacters[1]) });
+                return pDialog;
+            } },
+        { "dialog-character-world-transfer",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TCharacterWorldTransferDialogController>(C.pEngine, C.pParentItem);
+                zarno::store::TWorldTransferInformation Information;
+                Information.TargetWorlds = { { QStringLiteral("Dunmarrow"), false, false, 0 },
+                    { QStringLiteral("Saltreach"), true, false, 1 } };
+                pDialog->showDialog(17, GalleryCharacters.front(), Information);
+                return pDialog;
+            } },
+        { "dialog-main-character-change",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TMainCharacterChangeDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog(18,
+                    { { GalleryCharacters[1], GalleryWorld, QStringLiteral("Knight"), 28 },
+                        { GalleryCharacters[2], GalleryWorld, QStringLiteral("Druid"), 48 } });
+                return pDialog;
+            } },
+        { "dialog-due-payment",
+            [](const TGalleryContext& C) {
+                auto pDialog
+                    = std::make_unique<gw::TCharacterTradeDuePaymentDialogController>(C.pEngine, C.pParentItem, C.pOptions);
+                pDialog->duePaymentModel().setItems({ { GalleryCharacters[2], 250, 1780000000 } });
+                pDialog->createDialogItem();
+                pDialog->showDialog();
+                return pDialog;
+            } },
+        { "dialog-returner-reward",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TReturnerRewardDialogController>(C.pEngine, C.pParentItem, C.pOptions);
+                pDialog->createDialogItem();
+                pDialog->showDialog();
+                return pDialog;
+            } },
+        { "dialog-survey-invitation",
+            [](const TGalleryContext& C) {
+                auto pDialog
+                    = std::make_unique<gw::TSurveyInvitationDialogController>(C.pEngine, C.pParentItem, C.pOptions);
+                pDialog->setSurvey(5, QStringLiteral("Tell us how the new paths feel."), QStringLiteral("survey-token"),
+                    1780000000);
+                pDialog->createDialogItem();
+                pDialog->showDialog();
+                return pDialog;
+            } },
+        { "dialog-balancing-notice",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TEmergencyDialogController>(
+                    C.pEngine, C.pParentItem, C.pOptions, C.noticeDocument);
+                pDialog->createDialogItem();
+                pDialog->showDialog();
+                return pDialog;
+            } },
+    };
+}
+
+class GalleryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        zarno::qmlcomponents::registerQmlTypes();
+        // What the application does at start: the pictures' resource file and the English texts.
+        QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+        static QTranslator English;
+        if (English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm"))) {
+            QCoreApplication::installTranslator(&English);
+        }
+        QDir().mkpath(QStringLiteral(CLIENT_GALLERY_DIR));
+    }
+
+    void SetUp() override
+    {
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+        ASSERT_TRUE(m_World.listen());
+        ASSERT_TRUE(m_World.listenUnprotected());
+        m_World.setPlaysSession(true);
+        m_World.setExpectedFirstLine(GalleryWorld.toLatin1());
+        m_World.setSessionKey(GallerySessionKey);
+        m_World.setSecondaryLoginToken("token-of-the-gallery");
+        ASSERT_TRUE(m_LoginService.listen());
+        m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
+
+        assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
+        m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
+            "prefixText": "<b>The swamp creatures changed.</b>",
+            "monsters": [{"race": 12, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
+              "xpChange": "+20", "xpChangeBefore": "100"}],
+            "postfixText": "Good hunting."})");
+        m_Base.writeFile(QStringLiteral("conf/config.ini"),
+            QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+                .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
+                    testsupport::TFakeLoginDecoder::instance().modulusHex())
+                .toUtf8());
+        const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        m_Window.resize(1280, 960);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        m_pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+        m_pClient = std::make_unique<TGalleryClient>(&m_Engine, m_Window.contentItem(), pHelper, m_pOptions,
+            std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        m_pClient->start(0);
+    }
+
+    testsupport::TFakeHttpResponse loginReply() const
+    {
+        QString Characters;
+        for (int Index = 0; Index < GalleryCharacters.size(); ++Index) {
+            Characters += QStringLiteral(R"(%1{"name": "%2", "worldid": 1, "level": %3})")
+                              .arg(Index > 0 ? QStringLiteral(", ") : QString(), GalleryCharacters[Index])
+                              .arg(8 + 20 * Index);
+        }
+        testsupport::TFakeHttpResponse Reply;
+        Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        Reply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": true},
+            "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
+              "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
+              "previewstate": 0, "location": "EUR", "pvptype": 0}],
+            "characters": [%5]}})")
+                         .arg(GallerySessionKey, GalleryWorld)
+                         .arg(m_World.port())
+                         .arg(QUrl(m_World.unprotectedUrl()).port())
+                         .arg(Characters)
+                         .toUtf8();
+        return Reply;
+    }
+
+    // Lets the view settle, saves the window's picture as "<Name>.png" and files the QML warnings of the view.
+    void snap(const QString& Name)
+    {
+        testsupport::processEventsFor(300);
+        const QImage Frame = m_Window.grabWindow();
+        EXPECT_TRUE(Frame.save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name))) << qPrintable(Name);
+        for (const QString& Warning : m_Warnings) {
+            ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Warning);
+        }
+        m_Warnings.clear();
+    }
+
+    testsupport::TFakeGameServer m_World;
+    testsupport::TFakeHttpServer m_LoginService;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions;
+    std::unique_ptr<TGalleryClient> m_pClient;
+    QStringList m_Warnings;
+};
+
+} // namespace
+
+// From the start screen through the character selection into the generated world, then every options page, every
+// sidebar widget and every dialog whose document exists.
+TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
+{
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }))
+        << "the generated asset set did not continue the start-up";
+    snap(QStringLiteral("start-screen"));
+
+    Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
+    snap(QStringLiteral("character-selection"));
+
+    QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.isLoggedIn(1); })) << "no world login";
+    m_World.broadcast(galleryPlayerData() + galleryFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    })) << "the game screen did not follow the player's creature";
+    snap(QStringLiteral("game-window"));
+
+    const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
+    ASSERT_NE(pWidgets, nullptr);
+    for (const auto& Widget : GalleryWidgets) {
+        const auto toggle = [&] {
+            constexpr quint8 FirstSidebar = 0;
+            pWidgets->handleGameAction(std::make_shared<zarno::input::TGameActionToggleWidget>(Widget.type, FirstSidebar));
+        };
+        toggle();
+        snap(QString::fromLatin1(Widget.name));
+        toggle();
+    }
+    for (const auto& Widget : GalleryRequestedWidgets) {
+        (pWidgets.get()->*Widget.open)();
+        snap(QString::fromLatin1(Widget.name));
+        (pWidgets.get()->*Widget.close)();
+    }
+
+    // The options as the start screen's button opens them, then each page.
+    const auto& pOptions = m_pClient->m_pOptionsMenuDialogController;
+    ASSERT_NE(pOptions, nullptr);
+    m_pClient->m_pGameWindowController->optionsPressed();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pOptions->dialogItem() != nullptr; })) << "no options dialog";
+    const QMetaEnum Pages = QMetaEnum::fromType<zarno::gamewindow::TOptionsMenuDialogController::EDialogCategories>();
+    for (int Index = 0; Index < Pages.keyCount(); ++Index) {
+        const auto Page = static_cast<zarno::gamewindow::TOptionsMenuDialogController::EDialogCategories>(Pages.value(Index));
+        if (Page == zarno::gamewindow::TOptionsMenuDialogController::NoCategoryInitialState) {
+            continue;
+        }
+        pOptions->setDialogCategory(Page);
+        snap(QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower()));
+    }
+    pOptions->aboutDialog().showDialog();
+    snap(QStringLiteral("dialog-about"));
+    pOptions->aboutDialog().closeDialog();
+    pOptions->closeDialog();
+
+    for (const TGalleryClient::TDialogRow& Row : TGalleryClient::dialogRows()) {
+        if (!QFile::exists(QStringLiteral(":/qml/%1.qml").arg(QLatin1String(Row.document)))) {
+            continue;
+        }
+        TDialogControllerBase* pDialog = Row.controller(*m_pClient);
+        ASSERT_NE(pDialog, nullptr) << Row.name;
+        pDialog->showDialog();
+        snap(QString::fromLatin1(Row.name));
+        pDialog->closeDialog();
+    }
+
+    const TGalleryContext Context { &m_Engine, m_Window.contentItem(), m_pOptions, m_Base.filePath(NoticeDocument) };
+    for (const auto& Row : galleryOwnDialogs()) {
+        const std::unique_ptr<TDialogControllerBase> pDialog = Row.second(Context);
+        ASSERT_NE(pDialog->dialogItem(), nullptr) << Row.first;
+        snap(QString::fromLatin1(Row.first));
+        pDialog->closeDialog();
+    }
+}
