@@ -5239,6 +5239,10 @@ Base: %2%</translation>
         <source>Imbuement Tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="imbuing_resource_count">
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
     <message id="impactanalyser_widget_caption">
         <source>Impact Analyser</source>
         <translation>Impact Analyser</translation>

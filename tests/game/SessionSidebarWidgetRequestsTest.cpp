@@ -3,6 +3,7 @@
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "imbuing/TImbuingStorage.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
@@ -116,6 +117,10 @@ TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
     const auto pImbuing = pSession->getImbuingProtocolMessageHandler();
     ASSERT_NE(pImbuing, nullptr);
+    // The imbuing dialog's data lives as long as the session, ready before any message arrives.
+    const auto pImbuingStorage = pSession->getImbuingStorage();
+    ASSERT_NE(pImbuingStorage, nullptr);
+    EXPECT_TRUE(pImbuingStorage->slotData().isEmpty());
 
     pImbuing->trackImbuements(true);
     pImbuing->trackImbuements(false);

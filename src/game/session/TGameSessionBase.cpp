@@ -67,6 +67,7 @@
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "imbuing/TImbuingStorage.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
 #include "input/handlers/TGenericObjectGameActionProvider.h"
 #include "store/TStoreStorage.h"
@@ -881,6 +882,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
     m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
     m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
+    m_pImbuingStorage = std::make_shared<zarno::imbuing::TImbuingStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,

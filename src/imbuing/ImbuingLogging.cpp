@@ -1,0 +1,3 @@
+#include "imbuing/ImbuingLogging.h"
+
+Q_LOGGING_CATEGORY(lcImbuing, "imbuing")
