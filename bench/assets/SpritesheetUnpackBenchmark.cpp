@@ -3,6 +3,7 @@
 #include "assetgen/TPackedFileWriter.h"
 #include "assetgen/TSpritesheetImageWriter.h"
 #include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "sprites/SpriteGeometry.h"
 #include "sprites/TSpritesheetDecompressor.h"
 
 #include <benchmark/benchmark.h>
@@ -96,7 +97,8 @@ void BM_SheetToImage(benchmark::State& State)
 {
     const auto pBlob = std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(sheetFile().path);
     for (auto _ : State) {
-        const QImage Image = zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(pBlob);
+        const QImage Image = zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(
+            pBlob, QSize(zarno::sprites::SpritesheetSideLength, zarno::sprites::SpritesheetSideLength));
         benchmark::DoNotOptimize(Image.constBits());
     }
 }

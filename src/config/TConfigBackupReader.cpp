@@ -55,6 +55,21 @@ bool isExportedName(const QString& Folder, const QString& Name)
     return false;
 }
 
+// The bound of an exported name's kind.
+uint64_t maximumSizeOf(const QString& ExportedName, const TConfigBackupReader::TLimits& Limits)
+{
+    if (ExportedName.startsWith(QLatin1String("conf/"))) {
+        return Limits.maximumOptionsFileSize;
+    }
+    if (ExportedName.startsWith(QLatin1String("characterdata/"))) {
+        return Limits.maximumCharacterFileSize;
+    }
+    if (ExportedName.endsWith(QLatin1String(".png"))) {
+        return Limits.maximumMinimapImageSize;
+    }
+    return Limits.maximumMinimapMarkersSize;
+}
+
 // Names that could reach outside the base directory on some system.
 bool isUnsafeName(const QString& Name)
 {
@@ -151,7 +166,8 @@ void TConfigBackupReader::unpack(const QByteArray& Archive, const TLimits& Limit
     if (Count < 0 || static_cast<uint64_t>(Count) > Limits.maximumEntries) {
         throw unpackFailed();
     }
-    // Headers first: nothing is inflated from an archive whose directory already breaks a rule.
+    // Headers first: nothing is inflated from an archive whose directory already breaks a rule, and nothing is
+    // inflated that would not be unpacked.
     std::vector<zip_stat_t> Stats(static_cast<size_t>(Count));
     uint64_t TotalSize = 0;
     for (zip_uint64_t Index = 0; Index < static_cast<zip_uint64_t>(Count); ++Index) {
@@ -161,34 +177,38 @@ void TConfigBackupReader::unpack(const QByteArray& Archive, const TLimits& Limit
             || !(Stat.valid & ZIP_STAT_SIZE)) {
             throw unpackFailed();
         }
-        const QString Name = QString::fromUtf8(Stat.name);
-        if (Name.endsWith(QLatin1Char('/')) || Name.endsWith(QLatin1Char('\\'))) {
+        const QString RawName = QString::fromUtf8(Stat.name);
+        if (RawName.endsWith(QLatin1Char('/')) || RawName.endsWith(QLatin1Char('\\'))) {
             throw TConfigBackupException(qtTrId("configbackup_unsupported_format"));
         }
-        TotalSize += Stat.size;
-        if (Stat.size > Limits.maximumEntrySize || TotalSize > Limits.maximumTotalSize) {
-            throw unpackFailed();
-        }
-    }
-    for (zip_uint64_t Index = 0; Index < static_cast<zip_uint64_t>(Count); ++Index) {
         TEntry Entry;
-        const QString RawName = QString::fromUtf8(Stats[Index].name);
         // Unsafe names stay unsafe in the list so that extraction skips them; cleaning could hide a "..".
         Entry.name = isUnsafeName(RawName) ? RawName : QDir::cleanPath(RawName);
-        Entry.isSymbolicLink = isSymbolicLink(pArchive.get(), Index);
-        Entry.data = readEntry(pArchive.get(), Index, Stats[Index].size);
+        Entry.isAllowed = isAllowed(Entry.name, isSymbolicLink(pArchive.get(), Index));
+        if (Entry.isAllowed) {
+            TotalSize += Stat.size;
+            if (Stat.size > maximumSizeOf(Entry.name, Limits) || TotalSize > Limits.maximumTotalSize) {
+                throw unpackFailed();
+            }
+        }
         m_Entries.push_back(std::move(Entry));
+    }
+    for (zip_uint64_t Index = 0; Index < static_cast<zip_uint64_t>(Count); ++Index) {
+        TEntry& Entry = m_Entries[Index];
+        if (Entry.isAllowed) {
+            Entry.data = readEntry(pArchive.get(), Index, Stats[Index].size);
+        }
     }
 }
 
-bool TConfigBackupReader::isAllowed(const TEntry& Entry) const
+bool TConfigBackupReader::isAllowed(const QString& Name, bool IsSymbolicLink) const
 {
-    if (Entry.isSymbolicLink || isUnsafeName(Entry.name)) {
+    if (IsSymbolicLink || isUnsafeName(Name)) {
         return false;
     }
     for (const QString& Folder : m_AllowedFolders) {
-        if (Entry.name.startsWith(Folder + QLatin1Char('/'))) {
-            return isExportedName(Folder, Entry.name);
+        if (Name.startsWith(Folder + QLatin1Char('/'))) {
+            return isExportedName(Folder, Name);
         }
     }
     return false;
@@ -199,7 +219,7 @@ void TConfigBackupReader::extractTo(const QDir& BaseDirectory)
     // Decide every target before writing the first one.
     std::vector<std::pair<const TEntry*, QString>> Targets;
     for (const TEntry& Entry : m_Entries) {
-        if (!isAllowed(Entry)) {
+        if (!Entry.isAllowed) {
             qCWarning(lcConfig).noquote()
                 << "Skipping backup entry" << shortened(Entry.name) << "(not a file this client exports)";
             continue;

@@ -29,12 +29,18 @@ public:
         explicit TConfigBackupException(const QString& Message);
     };
 
-    // Bounds an archive must keep; its headers are checked first and the inflated bytes again.
+    // Bounds an archive must keep, decided from its headers before anything is inflated, and checked again on
+    // the inflated bytes. The sizes count only the entries that would be unpacked, each against the bound of its
+    // kind; the other entries are never inflated.
     struct TLimits
     {
         uint64_t maximumEntries = 100000;
-        uint64_t maximumEntrySize = 64ULL * 1024 * 1024;
-        uint64_t maximumTotalSize = 1024ULL * 1024 * 1024;
+        uint64_t maximumOptionsFileSize = 16ULL * 1024 * 1024;
+        uint64_t maximumCharacterFileSize = 16ULL * 1024 * 1024;
+        // One tile image of 256 x 256 fields; a real one is a few kilobytes.
+        uint64_t maximumMinimapImageSize = 1024ULL * 1024;
+        uint64_t maximumMinimapMarkersSize = 16ULL * 1024 * 1024;
+        uint64_t maximumTotalSize = 256ULL * 1024 * 1024;
     };
 
     TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper, const QString& ArchivePath,
@@ -53,11 +59,12 @@ private:
     {
         QString name;
         QByteArray data;
-        bool isSymbolicLink = false;
+        // Whether extraction writes it; only these are inflated.
+        bool isAllowed = false;
     };
 
     void unpack(const QByteArray& Archive, const TLimits& Limits);
-    bool isAllowed(const TEntry& Entry) const;
+    bool isAllowed(const QString& Name, bool IsSymbolicLink) const;
 
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
     std::vector<TEntry> m_Entries;

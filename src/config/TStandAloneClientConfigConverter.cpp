@@ -68,6 +68,10 @@ QStringList oldList(const QString& Value, QChar Open, QChar Close)
 // Old hotkey numbers 0 to 35 are F1 to F12, then with Shift, then with Ctrl.
 QKeySequence oldHotkeyKeySequence(int Number)
 {
+    // Any other number is no key of the old client (and near the integer's end, adding one would overflow).
+    if (Number < 0 || Number > 35) {
+        return QKeySequence();
+    }
     const int Button = Number + 1;
     QString Text;
     if (Button >= 1 && Button <= 12) {

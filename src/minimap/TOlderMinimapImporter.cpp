@@ -16,6 +16,8 @@
 
 #include <cryptopp/zlib.h>
 
+#include <algorithm>
+
 namespace zarno::minimap {
 
 using zarno::worldmap::TWorldMapCoordinate;
@@ -214,10 +216,21 @@ void TOlderMinimapImporter::storeImportedTile(const std::shared_ptr<TMinimapTile
 QByteArray TOlderMinimapImporter::inflateMinimapLayer(const QByteArray& Compressed)
 {
     try {
+        // Fed in small pieces, so that a layer which inflates to far more than a layer is given up as soon as it
+        // passes one: a piece of 64 bytes adds well under a megabyte, and a whole layer of a few megabytes could
+        // otherwise inflate to gigabytes before its size is known.
+        constexpr int PieceSize = 64;
         CryptoPP::ZlibDecompressor Decompressor;
-        Decompressor.Put(
-            reinterpret_cast<const CryptoPP::byte*>(Compressed.constData()), static_cast<size_t>(Compressed.size()));
-        Decompressor.MessageEnd();
+        for (int Offset = 0; Offset < Compressed.size(); Offset += PieceSize) {
+            Decompressor.Put(reinterpret_cast<const CryptoPP::byte*>(Compressed.constData() + Offset),
+                static_cast<size_t>(std::min(PieceSize, Compressed.size() - Offset)));
+            if (Decompressor.MaxRetrievable() > static_cast<CryptoPP::lword>(LayerSize)) {
+                break;
+            }
+        }
+        if (Decompressor.MaxRetrievable() <= static_cast<CryptoPP::lword>(LayerSize)) {
+            Decompressor.MessageEnd();
+        }
         const CryptoPP::lword Available = Decompressor.MaxRetrievable();
         if (Available != static_cast<CryptoPP::lword>(LayerSize)) {
             qCWarning(lcMinimap) << "Minimap data did not decompress into expected size:" << Available;

@@ -1,22 +1,36 @@
 #include "sprites/TSpritesheetDecompressor.h"
 
+#include "shared/images/BoundedImageReading.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
+#include "sprites/SpriteGeometry.h"
 
 namespace zarno::sprites {
 
 TSpritesheetDecompressor::TSpritesheetDecompressor(QObject* pParent)
     : QObject(pParent)
+    , m_MaximumImageSize(SpritesheetSideLength, SpritesheetSideLength)
 {
 }
 
 TSpritesheetDecompressor::~TSpritesheetDecompressor() = default;
 
-QImage TSpritesheetDecompressor::decodeSpritesheet(const TCompressedSpritesheetPointer& pData)
+void TSpritesheetDecompressor::setMaximumImageSize(const QSize& MaximumSize)
+{
+    m_MaximumImageSize = MaximumSize;
+}
+
+QSize TSpritesheetDecompressor::maximumImageSize() const
+{
+    return m_MaximumImageSize;
+}
+
+QImage TSpritesheetDecompressor::decodeSpritesheet(const TCompressedSpritesheetPointer& pData, const QSize& MaximumSize)
 {
     if (!pData) {
         return QImage();
     }
-    return QImage::fromData(pData->getData()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ::shared::readImageWithinSize(pData->getData(), nullptr, MaximumSize)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace zarno::sprites

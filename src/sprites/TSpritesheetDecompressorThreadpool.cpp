@@ -10,10 +10,10 @@ namespace zarno::sprites {
 
 namespace {
 
-TSpritesheetPointer decompressTask(const TCompressedSpritesheetPointer& pData)
+TSpritesheetPointer decompressTask(const TCompressedSpritesheetPointer& pData, const QSize& MaximumSize)
 {
     try {
-        return std::make_shared<QImage>(TSpritesheetDecompressor::decodeSpritesheet(pData));
+        return std::make_shared<QImage>(TSpritesheetDecompressor::decodeSpritesheet(pData, MaximumSize));
     } catch (const std::exception& Error) {
         throw TSpritesheetDecompressorConcurrentException(Error);
     }
@@ -46,7 +46,7 @@ void TSpritesheetDecompressorThreadpool::decompress(
             qCCritical(lcSprites) << "Storing sprite sheet" << SpritesheetID << "failed:" << Error.what();
         }
     });
-    pWatcher->setFuture(QtConcurrent::run(decompressTask, pData));
+    pWatcher->setFuture(QtConcurrent::run(decompressTask, pData, maximumImageSize()));
 }
 
 } // namespace zarno::sprites

@@ -13,6 +13,10 @@ namespace zarno::store {
 namespace {
 
 constexpr qint64 STORE_IMAGE_CACHE_BYTES = 10485760;
+// The store shows its pictures at 64 pixels at most; a picture served larger is scaled, one far larger is refused
+// before it is decoded or even downloaded in full.
+constexpr int STORE_IMAGE_MAXIMUM_SIDE = 512;
+constexpr qint64 STORE_IMAGE_MAXIMUM_BYTES = 1024 * 1024;
 
 bool isSupportedStoreImageSize(const TImageRequest& ImageRequest)
 {
@@ -30,12 +34,14 @@ TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(std::shared_ptr<:
 {
     qRegisterMetaType<zarno::store::TImageRequest>();
     if (m_pDownloadPool) {
+        m_pDownloadPool->setMaximumReplySize(STORE_IMAGE_MAXIMUM_BYTES);
         connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this,
             &TDynamicallyLoadedImageManager::onDownloadSuccess);
         connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this,
             &TDynamicallyLoadedImageManager::onDownloadError);
     }
     if (m_pDecoder) {
+        m_pDecoder->setMaximumImageSize(QSize(STORE_IMAGE_MAXIMUM_SIDE, STORE_IMAGE_MAXIMUM_SIDE));
         connect(m_pDecoder.get(), &zarno::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished, this,
             &TDynamicallyLoadedImageManager::onImageDecompressionFinished);
     }

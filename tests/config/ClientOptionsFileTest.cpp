@@ -1,11 +1,13 @@
 #include "OptionsTestSupport.h"
 
 #include "config/TClientOptions.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -323,6 +325,35 @@ TEST(ClientOptionsFile, AFileOfANewerVersionIsKeptBeforeItIsFirstOverwritten)
     ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(Kept.readAll(), Newer);
     EXPECT_EQ(Directory.readOptionsObject().value("clientOptionsVersion").toInt(), 6);
+}
+
+// Every set is completed with the global shortcuts when loaded; a small file of many empty sets must not turn
+// into a huge one on the next save, nor fill memory while loading.
+TEST(ClientOptionsFile, AFileOfThousandsOfEmptyHotkeySetsLoadsAndSavesBounded)
+{
+    TOptionsDirectory Directory;
+    configtest::TWarningCollector Warnings;
+    QJsonObject Sets;
+    for (int Index = 0; Index < 1000; ++Index) {
+        Sets.insert(QStringLiteral("S%1").arg(Index), QJsonObject());
+    }
+    const QJsonObject File { { "clientOptionsVersion", 6 }, { "options", QJsonObject { { "frameRateLimit", 30 } } },
+        { "hotkeyOptions", QJsonObject { { "currentHotkeySetName", "S999" }, { "hotkeySets", Sets } } } };
+    const QByteArray Content = QJsonDocument(File).toJson(QJsonDocument::Compact);
+    ASSERT_LT(Content.size(), 16 * 1024);
+
+    const auto pOptions = load(Directory, Content);
+    EXPECT_FALSE(pOptions->hasLoadFailed());
+    EXPECT_EQ(pOptions->getIntOption(frameRateLimit), 30);
+    EXPECT_EQ(pOptions->getHotkeyOptions().hotkeySets.size(), size_t(MaximumHotkeySets));
+    EXPECT_EQ(pOptions->getHotkeyOptions().currentHotkeySetName, "S999");
+    pOptions->saveToJsonFile();
+
+    const qint64 Saved = QFileInfo(Directory.optionsPath()).size();
+    EXPECT_LT(Saved, 8 * 1024 * 1024) << "each set read costs a full set of shortcuts in the file";
+    TClientOptions Reloaded(Directory.helper());
+    EXPECT_FALSE(Reloaded.hasLoadFailed());
+    EXPECT_EQ(Reloaded.getHotkeyOptions().hotkeySets.size(), size_t(MaximumHotkeySets));
 }
 
 TEST(ClientOptionsFile, AnOverlongHotkeyChatTextSkipsOnlyThatBinding)

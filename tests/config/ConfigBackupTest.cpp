@@ -200,7 +200,10 @@ TEST(ConfigBackup, ArchivesThatFailBeforeAnythingIsWritten)
 {
     TConfigBackupReader::TLimits Lowered;
     Lowered.maximumEntries = 3;
-    Lowered.maximumEntrySize = 1000;
+    Lowered.maximumOptionsFileSize = 1000;
+    Lowered.maximumCharacterFileSize = 1000;
+    Lowered.maximumMinimapImageSize = 100;
+    Lowered.maximumMinimapMarkersSize = 1000;
     Lowered.maximumTotalSize = 1500;
     const QByteArray Kilobyte(1000, 'a');
     struct TCase
@@ -219,7 +222,13 @@ TEST(ConfigBackup, ArchivesThatFailBeforeAnythingIsWritten)
             makeZip({ { "conf/clientoptions.json", "1" }, { "minimap/minimapmarkers.bin", "2" },
                 { "characterdata/1/sidebars.json", "3" }, { "characterdata/1/actionbars.json", "4" } }),
             "configbackup_unpack_failed" },
-        { "entry over the size cap", makeZip({ { "conf/clientoptions.json", Kilobyte + "b" } }),
+        { "options file over its cap", makeZip({ { "conf/clientoptions.json", Kilobyte + "b" } }),
+            "configbackup_unpack_failed" },
+        { "character file over its cap", makeZip({ { "characterdata/1/sidebars.json", Kilobyte + "b" } }),
+            "configbackup_unpack_failed" },
+        { "minimap image over its cap", makeZip({ { "minimap/Minimap_Color_1_2_7.png", QByteArray(101, 'p') } }),
+            "configbackup_unpack_failed" },
+        { "markers over their cap", makeZip({ { "minimap/minimapmarkers.bin", Kilobyte + "b" } }),
             "configbackup_unpack_failed" },
         { "entries over the total cap",
             makeZip({ { "conf/clientoptions.json", Kilobyte }, { "minimap/minimapmarkers.bin", Kilobyte } }),
@@ -230,6 +239,32 @@ TEST(ConfigBackup, ArchivesThatFailBeforeAnythingIsWritten)
         EXPECT_EQ(Fixture.importFailure(Case.Zip, Lowered), Case.Failure) << Case.Name;
         EXPECT_EQ(filesBelow(Fixture.Base.path()), QStringList()) << Case.Name;
     }
+}
+
+// What an import skips is decided from the headers and never inflated: neither its size nor damage inside it
+// costs anything or stops the files that are imported.
+TEST(ConfigBackup, SkippedEntriesAreNeverInflated)
+{
+    TConfigBackupReader::TLimits Lowered;
+    Lowered.maximumOptionsFileSize = 100;
+    Lowered.maximumTotalSize = 200;
+    QByteArray Zip = makeZip({ { "notes/lies.txt", QByteArray(500, 'x'), ZIP_CM_DEFLATE },
+        { "conf/clientoptions.json", "{\"a\":1}", ZIP_CM_STORE },
+        { "notes/large.bin", QByteArray(5000, 'y'), ZIP_CM_DEFLATE },
+        { "characterdata/1/notastore.json", QByteArray(5000, 'z'), ZIP_CM_DEFLATE } });
+    // The first entry inflates to more than its headers say (see below), which fails only when it is inflated.
+    const int Central = Zip.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(Central, 0);
+    const char Lie[4] = { 10, 0, 0, 0 };
+    Zip.replace(Central + 24, 4, Lie, 4);
+    Zip.replace(22, 4, Lie, 4);
+
+    TImportFixture Fixture;
+    EXPECT_EQ(Fixture.importFailure(Zip, Lowered), "");
+    EXPECT_EQ(filesBelow(Fixture.Base.path()), QStringList({ "conf/clientoptions.json" }));
+    EXPECT_EQ(Fixture.open(Zip, Lowered)->entryNames(),
+        QStringList(
+            { "notes/lies.txt", "conf/clientoptions.json", "notes/large.bin", "characterdata/1/notastore.json" }));
 }
 
 TEST(ConfigBackup, AnInflatedEntryLongerThanItsHeaderFails)

@@ -144,6 +144,64 @@ TEST(HotkeyOptionsJson, MappingsKeepTheLowBitsAndSkipOverlongTexts)
         << Warnings.warnings().join('\n').toStdString();
 }
 
+// Distinct two-key chords, as many as a damaged file may hold.
+QJsonArray manyBindings(int Count, const char* ChatTextOrAction)
+{
+    const QString Keys = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QJsonArray Array;
+    for (int Index = 0; Index < Count; ++Index) {
+        const QString Modifier = Index < Keys.size() * Keys.size() ? QStringLiteral("Ctrl+") : QStringLiteral("Alt+");
+        const int Chord = Index % (Keys.size() * Keys.size());
+        const QString Sequence
+            = Modifier + Keys.at(Chord / Keys.size()) + QStringLiteral(", ") + Keys.at(Chord % Keys.size());
+        Array.append(QJsonObject {
+            { "keysequence", Sequence }, { "actionsetting", QJsonObject { { "action", ChatTextOrAction } } } });
+    }
+    return Array;
+}
+
+TEST(HotkeyOptionsJson, ListsAndMappingsAreReadUpToTheirBound)
+{
+    configtest::TWarningCollector Warnings;
+    QJsonArray Mappings;
+    for (int Index = 0; Index < MaximumHotkeyBindingsPerList + 200; ++Index) {
+        Mappings.append(QJsonObject { { "actionBar", Index / 256 }, { "actionButton", Index % 256 },
+            { "actionsetting", QJsonObject { { "action", "A" } } } });
+    }
+    const QJsonObject Set { { "chatOff", manyBindings(MaximumHotkeyBindingsPerList + 500, "Off") },
+        { "chatOn", manyBindings(MaximumHotkeyBindingsPerList, "On") },
+        { "actionBarOptions", QJsonObject { { "mappings", Mappings } } } };
+
+    const THotkeyOptions Options
+        = hotkeyOptionsFromJson(QJsonObject { { "hotkeySets", QJsonObject { { "Big", Set } } } });
+    const THotkeySet& Big = Options.hotkeySets.at("Big");
+    EXPECT_EQ(Big.bindings.at(false).size(), size_t(MaximumHotkeyBindingsPerList));
+    EXPECT_EQ(Big.bindings.at(true).size(), size_t(MaximumHotkeyBindingsPerList)) << "a full list is no warning";
+    size_t MappingCount = 0;
+    for (const auto& Bar : Big.actionBarOptions.mappings()) {
+        MappingCount += Bar.second.size();
+    }
+    EXPECT_EQ(MappingCount, size_t(MaximumHotkeyBindingsPerList));
+    EXPECT_EQ(Warnings.warnings().size(), 2) << Warnings.warnings().join('\n').toStdString();
+}
+
+TEST(HotkeyOptionsJson, SetsAreReadUpToTheirBoundKeepingTheCurrentOne)
+{
+    configtest::TWarningCollector Warnings;
+    QJsonObject Sets;
+    for (int Index = 0; Index < MaximumHotkeySets + 50; ++Index) {
+        Sets.insert(QStringLiteral("Set%1").arg(Index, 4, 10, QLatin1Char('0')), QJsonObject());
+    }
+    const QString Current = QStringLiteral("Set%1").arg(MaximumHotkeySets + 49, 4, 10, QLatin1Char('0'));
+
+    const THotkeyOptions Options
+        = hotkeyOptionsFromJson(QJsonObject { { "currentHotkeySetName", Current }, { "hotkeySets", Sets } });
+    EXPECT_EQ(Options.hotkeySets.size(), size_t(MaximumHotkeySets));
+    EXPECT_EQ(Options.currentHotkeySetName, Current);
+    EXPECT_EQ(Options.hotkeySets.count(QStringLiteral("Set0000")), 1u) << "then the others in the file's order";
+    EXPECT_TRUE(Warnings.warnings().join('\n').contains(QStringLiteral("hold %1 sets").arg(MaximumHotkeySets + 50)));
+}
+
 TEST(HotkeyOptionsJson, WritingAndReadingBackGiveTheSameOptions)
 {
     THotkeyOptions Options;

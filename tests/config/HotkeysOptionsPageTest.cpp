@@ -202,7 +202,8 @@ TEST_F(HotkeysPage, RecordingAKeyThatAStaticActionHoldsMovesIt)
     Q_EMIT m_Page.recordDialog().keySequenceSelected(key("Up"));
     EXPECT_EQ(pCustom->secondKeySequence(), key("Up"));
     EXPECT_TRUE(rowOf(staticAction(QStringLiteral("GoNorth")))->firstKeySequence().isEmpty());
-    const THotkeyBinding* pUp = bindings(true).find(key("Up"));
+    const THotkeyBindingList ChatOn = bindings(true);
+    const THotkeyBinding* pUp = ChatOn.find(key("Up"));
     ASSERT_NE(pUp, nullptr);
     EXPECT_EQ(pUp->actionSetting, chat(QStringLiteral("hello there")));
 

@@ -113,6 +113,9 @@ TEST(StandAloneClientConfigConverter, HotkeyLines)
                                                           "Hotkey = (1,\"one, two\",0,0,0)\r\n"
                                                           "Hotkey = (40,\"no key\",0,0,0)\r\n"
                                                           "Hotkey = (2,\"\",0,0,0)\r\n"
+                                                          // No key of the old client, at the integer's ends too.
+                                                          "Hotkey = (2147483647,\"far\",0,0,0)\r\n"
+                                                          "Hotkey = (-2147483648,\"far\",0,0,0)\r\n"
                                                           "HotkeyActivePreset = \"Caves\"\r\n"
                                                           "HotkeyPreset = (\"Caves\",12,\"\",3001,0,99)\r\n"
                                                           "HotkeyPreset = (\"Caves\",25,\"\",3002,7,2)\r\n"

@@ -492,3 +492,24 @@ TEST_F(GameScreenEndToEndTest, TheSessionKeepsItsChatChannelsWithTheConfiguredBa
         QStringLiteral("Maren"), 30, false, 2);
     EXPECT_EQ(Routed.sounds, (std::vector<int> { 2783 })) << "the player's own line played a sound";
 }
+
+// A login service whose reply never ends: the login ends in the login error once the reply passes its cap, instead
+// of growing without bound and never finishing.
+TEST_F(GameScreenEndToEndTest, ALoginReplyThatNeverEndsEndsInTheLoginError)
+{
+    testsupport::TFakeHttpResponse Endless;
+    Endless.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    Endless.body = QByteArray(R"({"session": {"sessionkey": ")") + QByteArray(64 * 1024, 'k');
+    Endless.endless = true;
+    m_LoginService.setRoute("POST", QStringLiteral("/login"), Endless);
+
+    Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
+    auto& Dialog = m_pClient->m_pAuthenticationProcessController->messageDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return Dialog.dialogItem() != nullptr
+            && Dialog.dialogItem()->property("message").toString() == QStringLiteral("Reply too large");
+    })) << "the login did not end in its error";
+    EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
+    EXPECT_EQ(m_World.connectionCount(), 0);
+}

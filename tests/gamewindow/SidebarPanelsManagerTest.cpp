@@ -83,7 +83,7 @@ protected:
             m_pPanels->premiumPanelController() };
     }
 
-    std::vector<TSidebarPanelControllerBase*> panels(std::initializer_list<int> Order) const
+    std::vector<TSidebarPanelControllerBase*> panels(const std::vector<int>& Order) const
     {
         const std::vector<TSidebarPanelControllerBase*> All = allPanels();
         std::vector<TSidebarPanelControllerBase*> Result;
@@ -146,7 +146,7 @@ TEST_F(SidebarPanelsManagerTest, SavedOrderIsAppliedForEachNewSession)
         const char* Name;
         QJsonArray SavedNames;
         QList<uint32_t> SavedValues;
-        std::initializer_list<int> Shown;
+        std::vector<int> Shown;
     };
     const std::vector<TCase> Cases {
         { "two names", { QStringLiteral("buttons"), QStringLiteral("minimap") }, {}, { 3, 0, 1, 2, 4 } },

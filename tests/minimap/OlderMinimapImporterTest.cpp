@@ -262,6 +262,23 @@ testsupport::TLogCapture Log;
         EXPECT_TRUE(TOlderMinimapImporter::inflateMinimapLayer(zlibCompressed(QByteArray(65537, 'a'))).isEmpty());
     }
 
+    // A layer of 16 KB that inflates to 16 MB is given up soon after it passes a layer's size, not inflated whole.
+    TEST_F(OlderMinimapImporter, ALayerInflatingFarBeyondItsSizeStopsEarly)
+    {
+        const QByteArray Bomb = zlibCompressed(QByteArray(16 * 1024 * 1024, '\0'));
+        testsupport::TLogCapture Log;
+        EXPECT_TRUE(TOlderMinimapImporter::inflateMinimapLayer(Bomb).isEmpty());
+        const QString Prefix = QStringLiteral("Minimap data did not decompress into expected size: ");
+        qint64 Inflated = -1;
+        for (const QString& Message : Log.messages()) {
+            if (Message.contains(Prefix)) {
+                Inflated = Message.mid(Message.indexOf(Prefix) + Prefix.size()).trimmed().toLongLong();
+            }
+        }
+        EXPECT_GT(Inflated, TOlderMinimapImporter::LayerSize);
+        EXPECT_LT(Inflated, 1024 * 1024) << "what one piece more inflates to, not the whole layer";
+    }
+
     TEST_F(OlderMinimapImporter, ASecondImportReplacesTheFileWhileAHeldTileKeepsWhatItKnows)
     {
         const TWorldMapCoordinate Tile(32000, 31744, 7);

@@ -191,6 +191,50 @@ TEST_F(DownloadPoolTest, HttpErrorsAreReportedOnceWithoutBody)
     EXPECT_EQ(m_pPool->downloadCount(), 0);
 }
 
+// A reply that grows past the cap or does not end in time fails, and the transfer waiting behind it starts.
+TEST_F(DownloadPoolTest, RepliesPastTheSizeCapOrTheTimeoutFail)
+{
+    struct TCase
+    {
+        const char* name;
+        TFakeHttpResponse response;
+        QNetworkReply::NetworkError code;
+        QString text;
+    };
+    TFakeHttpResponse Endless;
+    Endless.body = QByteArray(4096, 'e');
+    Endless.endless = true;
+    TFakeHttpResponse Large;
+    Large.body = QByteArray(70 * 1024, 'l');
+    TFakeHttpResponse Silent;
+    Silent.hold = true;
+    const TCase Cases[] {
+        { "endless reply", Endless, QNetworkReply::UnknownContentError, "Reply too large" },
+        { "reply over the cap", Large, QNetworkReply::UnknownContentError, "Reply too large" },
+        { "reply that never comes", Silent, QNetworkReply::TimeoutError, "Transfer timed out" },
+    };
+    m_pPool->setMaxConcurrentDownloads(1);
+    m_pPool->setMaximumReplySize(64 * 1024);
+    m_pPool->setTransferTimeout(200);
+    serve("/next", false);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_Failures.clear();
+        m_Successes.clear();
+        m_Server.setRoute("GET", "/bad", Case.response);
+        m_pPool->download(m_Server.url("/bad"));
+        m_pPool->download(m_Server.url("/next"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return m_Successes.size() == 1; }));
+        ASSERT_EQ(m_Failures.size(), 1);
+        EXPECT_EQ(m_Failures[0].url.path(), "/bad");
+        EXPECT_EQ(m_Failures[0].code, Case.code);
+        EXPECT_EQ(m_Failures[0].text, Case.text);
+        EXPECT_EQ(m_pPool->downloadCount(), 0);
+    }
+    testsupport::processEventsFor(50);
+    EXPECT_EQ(m_Failures.size(), 1) << "an ended transfer reports once";
+}
+
 // A URL asked for again from the failure signal runs as a new transfer; the old reply's late
 // "finished" must not take the new transfer's place.
 TEST_F(DownloadPoolTest, RetryFromTheFailureSignalRunsToItsEnd)

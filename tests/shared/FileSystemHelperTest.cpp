@@ -179,15 +179,21 @@ TEST_F(FileSystemHelperTest, ImagesRoundTripAndBadImagesReadAsNothing)
     QImage Image(4, 3, QImage::Format_ARGB32);
     Image.fill(Qt::red);
     m_Helper.writeImage(Image, m_Base.filePath("i.png"), "PNG");
-    const auto Read = m_Helper.readImage(m_Base.filePath("i.png"), "PNG");
+    const auto Read = m_Helper.readImage(m_Base.filePath("i.png"), "PNG", QSize(4, 3));
     ASSERT_TRUE(Read);
     EXPECT_EQ(Read->size(), QSize(4, 3));
 
     m_Base.writeFile("garbage.png", "not an image");
     m_Base.writeFile("empty.png", "");
-    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("garbage.png"), "PNG"));
-    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("empty.png"), "PNG"));
-    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("missing.png"), "PNG"));
+    // The header alone announces 30000 × 30000 pixels: refused before anything is decoded.
+    m_Base.writeFile("huge.ppm", "P6\n30000 30000\n255\n");
+    Image.save(m_Base.filePath("i.ppm"), "PPM");
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("i.png"), "PNG", QSize(3, 3))) << "one column too wide";
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("i.ppm"), "PNG", QSize(4, 3))) << "another format than named";
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("huge.ppm"), "PPM", QSize(256, 256)));
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("garbage.png"), "PNG", QSize(4, 3)));
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("empty.png"), "PNG", QSize(4, 3)));
+    EXPECT_FALSE(m_Helper.readImage(m_Base.filePath("missing.png"), "PNG", QSize(4, 3)));
 }
 
 TEST_F(FileSystemHelperTest, JsonReadingReportsParseFailures)

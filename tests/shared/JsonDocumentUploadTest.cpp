@@ -71,6 +71,47 @@ INSTANTIATE_TEST_SUITE_P(JsonDocumentUploads, JsonUploadReply,
         TReplyCase { "HttpError", 500, R"({"errorCode":7})", false, 0, "*", false }),
     [](const ::testing::TestParamInfo<TReplyCase>& Info) { return std::string(Info.param.name); });
 
+// A login reply that never ends must end the login with an error, not grow without bound or wait forever.
+TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
+{
+    struct TCase
+    {
+        const char* name;
+        testsupport::TFakeHttpResponse response;
+        QString error;
+    };
+    testsupport::TFakeHttpResponse Endless;
+    Endless.body = QByteArray("{\"errorCode\":0,\"padding\":\"") + QByteArray(4096, 'p');
+    Endless.endless = true;
+    testsupport::TFakeHttpResponse Large;
+    Large.body = QByteArray("{\"padding\":\"") + QByteArray(70 * 1024, 'p') + "\"}";
+    testsupport::TFakeHttpResponse Silent;
+    Silent.hold = true;
+    const TCase Cases[] {
+        { "endless reply", Endless, "Reply too large" },
+        { "reply over the cap", Large, "Reply too large" },
+        { "reply that never comes", Silent, "Request timed out" },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        testsupport::TFakeHttpServer Server;
+        ASSERT_TRUE(Server.listen());
+        Server.setRoute("POST", "/login", Case.response);
+        auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>(nullptr);
+        pSender->setMaximumReplySize(64 * 1024);
+        pSender->setTransferTimeout(200);
+        shared::TJsonDocumentUploaderBase Uploader(nullptr, pSender);
+        QSignalSpy Finished(&Uploader, &shared::TJsonDocumentUploaderBase::finished);
+
+        Uploader.upload(Server.url("/login"), QJsonDocument(QJsonObject { { "type", "login" } }));
+        ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 1; }));
+        EXPECT_FALSE(Finished[0][0].toBool());
+        EXPECT_EQ(Uploader.errorMessage(), Case.error);
+        testsupport::processEventsFor(50);
+        EXPECT_EQ(Finished.count(), 1);
+    }
+}
+
 QDateTime berlin(int Year, int Month, int Day, int Hour, int Minute, int Second = 0, int Msec = 0)
 {
     return QDateTime(QDate(Year, Month, Day), QTime(Hour, Minute, Second, Msec), QTimeZone("Europe/Berlin"));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +27,17 @@ using zarno::sprites::TSpritesheetManager;
 using zarno::sprites::TSpritesheetPointer;
 
 namespace {
+
+QByteArray pngOfSize(int Width, int Height)
+{
+    QImage Picture(Width, Height, QImage::Format_ARGB32);
+    Picture.fill(Qt::green);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Picture.save(&Buffer, "PNG");
+    return Bytes;
+}
 
 TSpritesheetPointer image(int Width = 1)
 {
@@ -194,6 +206,10 @@ TEST_F(SpritesheetFileTest, CorruptOrUnreadableSheetBecomesOneMagentaPlaceholder
         { "huge", sheetFile("huge.lzma", TPackedFileWriter::packWithHeader(QByteArray(64, 'x'), 4ull << 30, 64)),
             false },
         { "unreadable", std::make_shared<TUnreadableBlob>(), true },
+        // Sheets are 384 pixels square; the size is taken from the header, before anything is decoded.
+        { "header of a huge image", std::make_shared<shared::TReadOnlyMemoryBlob>(QByteArray("P6\n30000 30000\n255\n")),
+            false },
+        { "one column too wide", std::make_shared<shared::TReadOnlyMemoryBlob>(pngOfSize(385, 384)), false },
     };
     for (bool Threadpool : { false, true }) {
         std::shared_ptr<zarno::sprites::TSpritesheetDecompressor> pDecompressor;

@@ -74,23 +74,36 @@ TEST_F(DynamicallyLoadedImageManagerTest, EqualRequestsShareOneDownloadAndItsAns
     EXPECT_EQ(m_Errors.count(), 0);
 }
 
-TEST_F(DynamicallyLoadedImageManagerTest, FailedEmptyOrUndecodableDownloadsEndInAnError)
+TEST_F(DynamicallyLoadedImageManagerTest, FailedEmptyUndecodableOrOversizedDownloadsEndInAnError)
 {
     const TImageRequest Failing { QStringLiteral("offer-a"), 13, 13 };
     const TImageRequest Empty { QStringLiteral("offer-b"), 13, 13 };
     const TImageRequest Garbage { QStringLiteral("offer-c"), 13, 13 };
-    for (const TImageRequest& Request : { Failing, Empty, Garbage }) {
+    // Refused from the header: the first would ask for gigabytes, the second is a real picture, only too large.
+    const TImageRequest HugeHeader { QStringLiteral("offer-d"), 13, 13 };
+    const TImageRequest Oversized { QStringLiteral("offer-e"), 13, 13 };
+    for (const TImageRequest& Request : { Failing, Empty, Garbage, HugeHeader, Oversized }) {
         m_Manager.requestImage(Request);
     }
-    ASSERT_EQ(m_pPool->m_Downloads.size(), 3U);
+    ASSERT_EQ(m_pPool->m_Downloads.size(), 5U);
     Q_EMIT m_pPool->failed(m_pPool->m_Downloads[0], QNetworkReply::TimeoutError, QStringLiteral("timed out"));
     Q_EMIT m_pPool->success(m_pPool->m_Downloads[1], QByteArray());
     Q_EMIT m_pPool->success(m_pPool->m_Downloads[2], QByteArray("not a picture"));
-    ASSERT_EQ(m_Errors.count(), 3);
+    Q_EMIT m_pPool->success(m_pPool->m_Downloads[3], QByteArray("P6\n30000 30000\n255\n"));
+    Q_EMIT m_pPool->success(m_pPool->m_Downloads[4], pngOfSize(513));
+    ASSERT_EQ(m_Errors.count(), 5);
     EXPECT_EQ(m_Errors[0][0].value<TImageRequest>(), Failing);
     EXPECT_EQ(m_Errors[1][0].value<TImageRequest>(), Empty);
     EXPECT_EQ(m_Errors[2][0].value<TImageRequest>(), Garbage);
+    EXPECT_EQ(m_Errors[3][0].value<TImageRequest>(), HugeHeader);
+    EXPECT_EQ(m_Errors[4][0].value<TImageRequest>(), Oversized);
     EXPECT_EQ(m_Ready.count(), 0);
+
+    // Larger than asked for is scaled by the view, so it is still a picture.
+    const TImageRequest Larger { QStringLiteral("offer-f"), 64, 64 };
+    m_Manager.requestImage(Larger);
+    Q_EMIT m_pPool->success(m_pPool->m_Downloads.back(), pngOfSize(512));
+    EXPECT_EQ(m_Ready.count(), 1);
 }
 
 } // namespace

@@ -197,10 +197,16 @@ void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Resp
     }
     QByteArray Head = "HTTP/1.1 " + QByteArray::number(Response.status) + ' '
         + (Response.reason.isEmpty() ? reasonPhrase(Response.status) : Response.reason) + "\r\n";
-    Head += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
+    if (!Response.endless) {
+        Head += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
+    }
     Head += "Connection: close\r\n";
     for (const auto& [Name, Value] : Response.headers) {
         Head += Name + ": " + Value + "\r\n";
+    }
+    if (Response.endless) {
+        sendEndless(pSocket, Head, Response.body);
+        return;
     }
     if (Response.chunkBytes <= 0) {
         pSocket->write(Head + "\r\n" + Response.body);
@@ -209,6 +215,21 @@ void TFakeHttpServer::respond(QTcpSocket* pSocket, const TFakeHttpResponse& Resp
     }
     pSocket->write(Head + "\r\n");
     sendChunk(pSocket, Response.body, 0, Response.chunkBytes, Response.chunkDelayMs);
+}
+
+void TFakeHttpServer::sendEndless(QTcpSocket* pSocket, const QByteArray& Head, const QByteArray& Body)
+{
+    pSocket->write(Head + "\r\n" + Body);
+    if (Body.isEmpty()) {
+        pSocket->disconnectFromHost();
+        return;
+    }
+    // One more copy whenever the last has nearly gone out, so the socket's buffer stays small.
+    connect(pSocket, &QTcpSocket::bytesWritten, pSocket, [pSocket, Body] {
+        if (pSocket->bytesToWrite() < Body.size()) {
+            pSocket->write(Body);
+        }
+    });
 }
 
 void TFakeHttpServer::sendChunk(QTcpSocket* pSocket, const QByteArray& Body, int Offset, int ChunkBytes, int DelayMs)

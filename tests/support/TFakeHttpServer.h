@@ -64,6 +64,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* pSocket);
     void respond(QTcpSocket* pSocket, const TFakeHttpResponse& Response);
+    void sendEndless(QTcpSocket* pSocket, const QByteArray& Head, const QByteArray& Body);
     void sendChunk(QTcpSocket* pSocket, const QByteArray& Body, int Offset, int ChunkBytes, int DelayMs);
     void forget(QTcpSocket* pSocket);
 

@@ -88,10 +88,50 @@ const QKeySequence& parsedKeySequence(TKeySequenceCache& Cache, const QString& T
     return *Found;
 }
 
+// Names and counts from the file in a warning, the names cut short.
+void warnAboutDroppedEntries(const char* What, const QString& SetName, int Count)
+{
+    qCWarning(lcConfig).noquote() << QStringLiteral(
+        "Hotkey options: %1 of '%2' hold %3 entries; only the first %4 are read")
+                                         .arg(QLatin1String(What), SetName.left(60))
+                                         .arg(Count)
+                                         .arg(MaximumHotkeyBindingsPerList);
+}
+
+// The array's first elements up to the per-list bound.
+QJsonArray boundedList(const QJsonArray& Array, const char* What, const QString& SetName)
+{
+    if (Array.size() <= MaximumHotkeyBindingsPerList) {
+        return Array;
+    }
+    warnAboutDroppedEntries(What, SetName, Array.size());
+    QJsonArray Bounded;
+    for (int Index = 0; Index < MaximumHotkeyBindingsPerList; ++Index) {
+        Bounded.append(Array.at(Index));
+    }
+    return Bounded;
+}
+
+// The names of the sets to read: the current one first, then the others in the file's order, up to the bound.
+QStringList boundedSetNames(const QJsonObject& Sets, const QString& CurrentName)
+{
+    QStringList Names = Sets.keys();
+    if (Names.removeOne(CurrentName)) {
+        Names.prepend(CurrentName);
+    }
+    if (Names.size() > MaximumHotkeySets) {
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("Hotkey options hold %1 sets; only %2 are read").arg(Names.size()).arg(MaximumHotkeySets);
+        Names.erase(Names.begin() + MaximumHotkeySets, Names.end());
+    }
+    return Names;
+}
+
 void readBindingList(
     THotkeyOptions& Options, const QString& SetName, bool ChatModeOn, const QJsonArray& Array, TKeySequenceCache& Cache)
 {
-    for (const QJsonValue& Element : Array) {
+    for (const QJsonValue& Element :
+        boundedList(Array, ChatModeOn ? "chat-on bindings" : "chat-off bindings", SetName)) {
         const QJsonObject Binding = Element.toObject();
         const QJsonValue KeyText = Binding.value(KeySequenceKey);
         const QJsonValue Setting = Binding.value(ActionSettingKey);
@@ -187,7 +227,7 @@ QJsonObject actionBarMappingsToJson(const TActionBarHotkeyMappings& Mappings)
 TActionBarHotkeyMappings actionBarMappingsFromJson(const QJsonArray& Mappings)
 {
     TActionBarHotkeyMappings Result;
-    for (const QJsonValue& Element : Mappings) {
+    for (const QJsonValue& Element : boundedList(Mappings, "action-bar mappings", QString())) {
         const QJsonObject Mapping = Element.toObject();
         const QJsonValue ActionBar = Mapping.value(ActionBarKey);
         const QJsonValue ActionButton = Mapping.value(ActionButtonKey);
@@ -246,10 +286,10 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)
     Options.showStaticHotkeysFirst = ::shared::jsonGetBool(Object, QStringLiteral("showStaticHotkeysFirst"), true);
 
     const QJsonObject Sets = ::shared::jsonGetObject(Object, QStringLiteral("hotkeySets"));
+    const QString CurrentName = ::shared::jsonGetString(Object, QStringLiteral("currentHotkeySetName"));
     TKeySequenceCache Cache;
-    for (auto It = Sets.begin(); It != Sets.end(); ++It) {
-        const QString& SetName = It.key();
-        const QJsonObject SetObject = It.value().toObject();
+    for (const QString& SetName : boundedSetNames(Sets, CurrentName)) {
+        const QJsonObject SetObject = Sets.value(SetName).toObject();
         Options.hotkeySets[SetName] = THotkeySet();
         readBindingList(Options, SetName, false, ::shared::jsonGetArray(SetObject, ChatOffKey), Cache);
         readBindingList(Options, SetName, true, ::shared::jsonGetArray(SetObject, ChatOnKey), Cache);
@@ -260,7 +300,6 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)
         }
     }
 
-    const QString CurrentName = ::shared::jsonGetString(Object, QStringLiteral("currentHotkeySetName"));
     if (!CurrentName.isEmpty() && Options.hotkeySets.count(CurrentName) != 0) {
         Options.currentHotkeySetName = CurrentName;
     } else if (!Options.hotkeySets.empty()) {

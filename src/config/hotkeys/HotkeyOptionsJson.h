@@ -9,6 +9,12 @@ namespace zarno::config {
 
 // The longest chat text a hotkey may carry (UTF-16 code units).
 constexpr int MaximumHotkeyChatTextLength = 255;
+// What a file may hold, far above anything set up by hand: every set read is completed with the global
+// shortcuts, so a damaged file with thousands of sets would otherwise fill memory and the next save. The rest
+// is dropped with a warning; the current set is read first so that it is never the one dropped.
+constexpr int MaximumHotkeySets = 100;
+// Per chat mode of a set, and for the action-bar mappings of a set.
+constexpr int MaximumHotkeyBindingsPerList = 1000;
 
 // The "hotkeyOptions" object of clientoptions.json. Malformed members are skipped or defaulted; a binding or
 // mapping whose chat text is too long is skipped with a warning that names it, so one bad hotkey never costs

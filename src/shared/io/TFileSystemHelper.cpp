@@ -1,6 +1,7 @@
 #include "shared/io/TFileSystemHelper.h"
 
 #include "shared/SharedLogging.h"
+#include "shared/images/BoundedImageReading.h"
 #include "shared/io/TLocalFileInfo.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 
@@ -237,14 +238,14 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& Path
     return Document;
 }
 
-std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& Path, const char* Format)
+std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& Path, const char* Format, const QSize& MaximumSize)
 {
     const QByteArray Data = readFileIfExists(Path);
     if (Data.isEmpty()) {
         return {};
     }
-    auto Image = std::make_shared<QImage>();
-    if (!Image->loadFromData(Data, Format)) {
+    auto Image = std::make_shared<QImage>(readImageWithinSize(Data, Format, MaximumSize));
+    if (Image->isNull()) {
         return {};
     }
     return Image;

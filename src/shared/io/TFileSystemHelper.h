@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -49,7 +50,8 @@ public:
     virtual QDir getSubdirectory(const QString& ParentPath, const QString& Name);
     virtual std::shared_ptr<QSettings> createSettings(const QString& Path);
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& Path, bool& ParseFailed) const;
-    virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format);
+    // Null for a missing, undecodable or larger image; the size is checked from the header, before decoding.
+    virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format, const QSize& MaximumSize);
     virtual void writeImage(const QImage& Image, const QString& Path, const char* Format);
 };
 

@@ -23,6 +23,9 @@ namespace zarno::shared {
 namespace {
 
 const char* const PNG_FORMAT = "PNG";
+// A minimap tile covers 256 × 256 fields, one pixel each; a larger file in the minimap directory is no tile and
+// is not decoded at all.
+const QSize MinimapTileImageSize(256, 256);
 
 // Character, channel and screenshot names reach file paths from outside (the login service, the
 // game server); they must name one entry inside their directory, never climb out of it.
@@ -304,13 +307,14 @@ void TZarnoFileSystemHelper::writeClientOptions(const QJsonDocument& Document) c
 std::shared_ptr<QImage> TZarnoFileSystemHelper::readMinimapColorImage(
     const zarno::worldmap::TWorldMapCoordinate& Coordinate, bool Flag) const
 {
-    return m_pFileSystemHelper->readImage(getMinimapColorImagePath(Coordinate, Flag), PNG_FORMAT);
+    return m_pFileSystemHelper->readImage(getMinimapColorImagePath(Coordinate, Flag), PNG_FORMAT, MinimapTileImageSize);
 }
 
 std::shared_ptr<QImage> TZarnoFileSystemHelper::readMinimapWaypointCostImage(
     const zarno::worldmap::TWorldMapCoordinate& Coordinate, bool Flag) const
 {
-    return m_pFileSystemHelper->readImage(getMinimapWaypointCostImagePath(Coordinate, Flag), PNG_FORMAT);
+    return m_pFileSystemHelper->readImage(
+        getMinimapWaypointCostImagePath(Coordinate, Flag), PNG_FORMAT, MinimapTileImageSize);
 }
 
 void TZarnoFileSystemHelper::writeMinimapColorImage(

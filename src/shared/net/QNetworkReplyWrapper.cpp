@@ -28,6 +28,11 @@ QByteArray QNetworkReplyWrapper::readAll()
     return m_pReply->readAll();
 }
 
+void QNetworkReplyWrapper::abort()
+{
+    m_pReply->abort();
+}
+
 QUrl QNetworkReplyWrapper::url() const
 {
     return m_pReply->request().url();

@@ -16,6 +16,8 @@ public:
     virtual QNetworkReply::NetworkError error() const;
     virtual QString errorString() const;
     virtual QByteArray readAll();
+    // Ends the transfer at once; the reply reports an error and finishes.
+    virtual void abort();
     // The URL that was asked for, not one reached through a redirect.
     virtual QUrl url() const;
 

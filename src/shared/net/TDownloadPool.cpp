@@ -4,6 +4,8 @@
 #include "shared/net/QNetworkReplyWrapper.h"
 #include "shared/SharedLogging.h"
 
+#include <QTimer>
+
 #include <exception>
 #include <functional>
 
@@ -12,6 +14,8 @@ namespace shared {
 namespace {
 
 const QString INVALID_URL = QStringLiteral("Invalid URL");
+const QString REPLY_TOO_LARGE = QStringLiteral("Reply too large");
+const QString TRANSFER_TIMED_OUT = QStringLiteral("Transfer timed out");
 
 // The replies report from Qt's delivery of their signals: a failing receiver is logged here, and the pool goes on
 // with its queue.
@@ -130,6 +134,16 @@ void TDownloadPool::setCache(QAbstractNetworkCache* pCache)
     }
 }
 
+void TDownloadPool::setMaximumReplySize(qint64 Bytes)
+{
+    m_MaximumReplySize = Bytes;
+}
+
+void TDownloadPool::setTransferTimeout(int Milliseconds)
+{
+    m_TransferTimeoutMs = Milliseconds;
+}
+
 void TDownloadPool::startNextDownloads()
 {
     while (!m_WaitingUrls.empty() && activeDownloadCount() < m_MaxConcurrentDownloads) {
@@ -155,13 +169,42 @@ void TDownloadPool::startDownload(const QUrl& Url)
         [this, pReply] { onError(pReply); });
     connect(pReply, &QNetworkReplyWrapper::progress, this,
         [this, pReply](qint64 BytesReceived) { onProgress(pReply, BytesReceived); });
+    // A child of the reply: it goes with it.
+    auto* pTimeout = new QTimer(pReply);
+    pTimeout->setSingleShot(true);
+    connect(pTimeout, &QTimer::timeout, this,
+        [this, pReply] { abortTransfer(pReply, QNetworkReply::TimeoutError, TRANSFER_TIMED_OUT); });
+    pTimeout->start(m_TransferTimeoutMs);
     m_RunningDownloads.insert(Url, pReply);
 }
 
 void TDownloadPool::onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived)
 {
+    if (BytesReceived > m_MaximumReplySize) {
+        abortTransfer(pReply, QNetworkReply::UnknownContentError, REPLY_TOO_LARGE);
+        return;
+    }
     const QUrl Url = pReply->url();
     emitGuardedOfDownloadPool("progress", [&] { Q_EMIT progress(Url, BytesReceived); });
+}
+
+void TDownloadPool::abortTransfer(QNetworkReplyWrapper* pReply, QNetworkReply::NetworkError Code, const QString& Reason)
+{
+    const QUrl Url = pReply->url();
+    if (!takeRunning(pReply)) {
+        return;
+    }
+    // The reply's own error and finished signals of the abort must not report it a second time.
+    disconnect(pReply, nullptr, this, nullptr);
+    qCWarning(lcShared).noquote() << "Download from" << Url.host() << "ended:" << Reason;
+    pReply->abort();
+    if (QObject* pNetworkReply = pReply->parent()) {
+        pNetworkReply->deleteLater();
+    } else {
+        pReply->deleteLater();
+    }
+    emitGuardedOfDownloadPool("failed", [&] { Q_EMIT failed(Url, Code, Reason); });
+    startNextDownloads();
 }
 
 bool TDownloadPool::takeRunning(QNetworkReplyWrapper* pReply)
@@ -191,7 +234,14 @@ void TDownloadPool::onFinished(QNetworkReplyWrapper* pReply)
         if (pReply->error() != QNetworkReply::NoError) {
             emitGuardedOfDownloadPool("failed", [&] { Q_EMIT failed(Url, pReply->error(), pReply->errorString()); });
         } else {
-            emitGuardedOfDownloadPool("success", [&] { Q_EMIT success(Url, pReply->readAll()); });
+            const QByteArray Data = pReply->readAll();
+            // A reply that arrived whole at once passed no progress check.
+            if (Data.size() > m_MaximumReplySize) {
+                emitGuardedOfDownloadPool(
+                    "failed", [&] { Q_EMIT failed(Url, QNetworkReply::UnknownContentError, REPLY_TOO_LARGE); });
+            } else {
+                emitGuardedOfDownloadPool("success", [&] { Q_EMIT success(Url, Data); });
+            }
         }
         startNextDownloads();
     }

@@ -23,6 +23,12 @@ class TDownloadPool : public QObject
     Q_OBJECT
 
 public:
+    // Bounds of every transfer unless its user sets its own: a reply larger than this, or one not finished within
+    // the timeout, fails (QNetworkReply::UnknownContentError "Reply too large", QNetworkReply::TimeoutError
+    // "Transfer timed out") instead of growing or waiting without end.
+    static constexpr qint64 DefaultMaximumReplySize = 32 * 1024 * 1024;
+    static constexpr int DefaultTransferTimeoutMs = 60000;
+
     TDownloadPool(int MaxConcurrentDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
         QObject* pParent = nullptr);
     ~TDownloadPool() override;
@@ -39,6 +45,9 @@ public:
     // Running plus waiting.
     virtual int downloadCount() const;
     virtual void setCache(QAbstractNetworkCache* pCache);
+    // For transfers started afterwards.
+    void setMaximumReplySize(qint64 Bytes);
+    void setTransferTimeout(int Milliseconds);
 
 Q_SIGNALS:
     void success(QUrl url, QByteArray data);
@@ -54,11 +63,14 @@ private:
     void onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived);
     void onError(QNetworkReplyWrapper* pReply);
     void onFinished(QNetworkReplyWrapper* pReply);
+    void abortTransfer(QNetworkReplyWrapper* pReply, QNetworkReply::NetworkError Code, const QString& Reason);
 
     std::shared_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
     QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
     int m_MaxConcurrentDownloads;
     std::deque<QUrl> m_WaitingUrls;
+    qint64 m_MaximumReplySize = DefaultMaximumReplySize;
+    int m_TransferTimeoutMs = DefaultTransferTimeoutMs;
 };
 
 } // namespace shared

@@ -1,8 +1,11 @@
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
+#include "shared/SharedLogging.h"
+
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -21,19 +24,59 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
 
 TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender() = default;
 
+namespace {
+
+const char* const SupersededReplyProperty = "supersededByALaterPost";
+// Set on a reply this sender ended itself: the error code and text it reports instead of the abort's.
+const char* const EndedReplyCodeProperty = "endedWithErrorCode";
+const char* const EndedReplyTextProperty = "endedWithErrorText";
+
+} // namespace
+
+void TJsonDocumentHttpPostSender::setMaximumReplySize(qint64 Bytes)
+{
+    m_MaximumReplySize = Bytes;
+}
+
+void TJsonDocumentHttpPostSender::setTransferTimeout(int Milliseconds)
+{
+    m_TransferTimeoutMs = Milliseconds;
+}
+
 void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Document)
 {
     QNetworkRequest Request(Url);
     Request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     Request.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArrayLiteral("form-data; name=\"metadata\""));
-    m_PendingReplies.emplace_back(m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact)));
+    QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact));
+    const qint64 MaximumReplySize = m_MaximumReplySize;
+    connect(pReply, &QNetworkReply::downloadProgress, this,
+        [this, pReply, MaximumReplySize](qint64 BytesReceived, qint64 BytesTotal) {
+            if (BytesReceived > MaximumReplySize || BytesTotal > MaximumReplySize) {
+                endReply(pReply, QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
+            }
+        });
+    // A child of the reply: it goes with it.
+    auto* pTimeout = new QTimer(pReply);
+    pTimeout->setSingleShot(true);
+    connect(pTimeout, &QTimer::timeout, this,
+        [this, pReply] { endReply(pReply, QNetworkReply::TimeoutError, QStringLiteral("Request timed out")); });
+    pTimeout->start(m_TransferTimeoutMs);
+    m_PendingReplies.emplace_back(pReply);
 }
 
-namespace {
-
-const char* const SupersededReplyProperty = "supersededByALaterPost";
-
-} // namespace
+void TJsonDocumentHttpPostSender::endReply(
+    QNetworkReply* pReply, QNetworkReply::NetworkError Code, const QString& Reason)
+{
+    if (!pReply->isRunning() || pReply->property(EndedReplyCodeProperty).isValid()) {
+        return;
+    }
+    qCWarning(lcShared).noquote() << "Post to" << pReply->url().host() << "ended:" << Reason;
+    pReply->setProperty(EndedReplyCodeProperty, static_cast<int>(Code));
+    pReply->setProperty(EndedReplyTextProperty, Reason);
+    // Finishes the reply at once, which reports it through onFinished.
+    pReply->abort();
+}
 
 void TJsonDocumentHttpPostSender::abortPendingRequests()
 {
@@ -53,6 +96,17 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
     m_PendingReplies.erase(
         std::remove(m_PendingReplies.begin(), m_PendingReplies.end(), Reply), m_PendingReplies.end());
     if (Reply->property(SupersededReplyProperty).toBool()) {
+        Reply->deleteLater();
+        return;
+    }
+    // A reply that arrived whole at once passed no progress check.
+    if (!Reply->property(EndedReplyCodeProperty).isValid() && Reply->bytesAvailable() > m_MaximumReplySize) {
+        Reply->setProperty(EndedReplyCodeProperty, static_cast<int>(QNetworkReply::UnknownContentError));
+        Reply->setProperty(EndedReplyTextProperty, QStringLiteral("Reply too large"));
+    }
+    if (Reply->property(EndedReplyCodeProperty).isValid()) {
+        const auto Code = static_cast<QNetworkReply::NetworkError>(Reply->property(EndedReplyCodeProperty).toInt());
+        Q_EMIT finished(Code, Reply->property(EndedReplyTextProperty).toString(), QByteArray());
         Reply->deleteLater();
         return;
     }

@@ -23,8 +23,18 @@ class TJsonDocumentHttpPostSender : public QObject
     Q_OBJECT
 
 public:
+    // Bounds of every post: a reply larger than this, or one not finished within the timeout, ends as a failed
+    // post (QNetworkReply::UnknownContentError "Reply too large", QNetworkReply::TimeoutError "Request timed
+    // out") instead of growing or waiting without end.
+    static constexpr qint64 DefaultMaximumReplySize = 8 * 1024 * 1024;
+    static constexpr int DefaultTransferTimeoutMs = 60000;
+
     explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
     ~TJsonDocumentHttpPostSender() override;
+
+    // For posts sent afterwards.
+    void setMaximumReplySize(qint64 Bytes);
+    void setTransferTimeout(int Milliseconds);
 
     // POSTs the document as compact JSON with Content-Type "application/json".
     virtual void send(const QUrl& Url, const QJsonDocument& Document);
@@ -41,7 +51,11 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    void endReply(QNetworkReply* pReply, QNetworkReply::NetworkError Code, const QString& Reason);
+
     std::vector<QPointer<QNetworkReply>> m_PendingReplies;
+    qint64 m_MaximumReplySize = DefaultMaximumReplySize;
+    int m_TransferTimeoutMs = DefaultTransferTimeoutMs;
 };
 
 } // namespace shared

@@ -72,7 +72,8 @@ void fuzzSpritesheet(const QByteArray& File)
             static_cast<quint64>(File.size()), shared::TLZMACompressedReadOnlyMemoryBlob::MaximumUnpackedSize)) {
         std::abort();
     }
-    zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(pBlob);
+    zarno::sprites::TSpritesheetDecompressor::decodeSpritesheet(
+        pBlob, QSize(zarno::sprites::SpritesheetSideLength, zarno::sprites::SpritesheetSideLength));
 }
 
 // Sheets for the sprite ids of the seeds: 1 to 144 small, 145 to 180 large.

@@ -97,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     // Small bounds, so that a run's memory stays small; the checks are the same at any bound.
     zarno::config::TConfigBackupReader::TLimits Limits;
     Limits.maximumEntries = 64;
-    Limits.maximumEntrySize = 1024 * 1024;
+    Limits.maximumOptionsFileSize = 1024 * 1024;
+    Limits.maximumCharacterFileSize = 1024 * 1024;
+    Limits.maximumMinimapImageSize = 256 * 1024;
+    Limits.maximumMinimapMarkersSize = 1024 * 1024;
     Limits.maximumTotalSize = 4 * 1024 * 1024;
     try {
         zarno::config::TConfigBackupReader Reader(std::make_shared<::shared::TFileSystemHelper>(), Base.archivePath(),
