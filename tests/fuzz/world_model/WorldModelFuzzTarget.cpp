@@ -18,12 +18,14 @@
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/TWorldmapProtocolMessageHandler.h"
 
-#include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_map.pb.h"
 #include "protobuf/gameserver_map_metatypes.h"
 #include "protobuf/gameserver_market_store_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
+#include "protobuf/map.pb.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -172,6 +174,138 @@ struct TWorldModel
     zarno::protocol::TProtocolMessageQueue Queue { nullptr };
 };
 
+namespace wire = zarno::protobuf::protocol;
+
+// The server's bytes carry x and y in 16 bits and z in 8: a coordinate wider than that never reaches the world
+// model, so the fuzzer's are cut to those widths (every place a coordinate travels in the connected messages).
+void boundCoordinate(wire::Coordinate* pCoordinate)
+{
+    if (pCoordinate->has_x())
+        pCoordinate->set_x(pCoordinate->x() & 0xFFFFu);
+    if (pCoordinate->has_y())
+        pCoordinate->set_y(pCoordinate->y() & 0xFFFFu);
+    if (pCoordinate->has_z())
+        pCoordinate->set_z(pCoordinate->z() & 0xFFu);
+}
+
+void boundInstance(wire::AppearanceInstance* pInstance)
+{
+    if (pInstance->HasExtension(wire::GraphicalEffectAppearanceInstance::payload)
+        && pInstance->GetExtension(wire::GraphicalEffectAppearanceInstance::payload).has_coordinate())
+        boundCoordinate(
+            pInstance->MutableExtension(wire::GraphicalEffectAppearanceInstance::payload)->mutable_coordinate());
+    if (pInstance->HasExtension(wire::MissileEffectAppearanceInstance::payload)) {
+        auto* pMissile = pInstance->MutableExtension(wire::MissileEffectAppearanceInstance::payload);
+        if (pMissile->has_source())
+            boundCoordinate(pMissile->mutable_source());
+        if (pMissile->has_target())
+            boundCoordinate(pMissile->mutable_target());
+    }
+    if (pInstance->HasExtension(wire::SoundEffectAppearanceInstance::payload)
+        && pInstance->GetExtension(wire::SoundEffectAppearanceInstance::payload).has_coordinate())
+        boundCoordinate(
+            pInstance->MutableExtension(wire::SoundEffectAppearanceInstance::payload)->mutable_coordinate());
+}
+
+void boundFields(wire::MapFields* pFields)
+{
+    for (wire::MapField& Field : *pFields->mutable_fields()) {
+        for (wire::AppearanceInstance& Instance : *Field.mutable_instances())
+            boundInstance(&Instance);
+        if (Field.HasExtension(wire::MapFieldExtraData::payload)
+            && Field.GetExtension(wire::MapFieldExtraData::payload).has_coordinate())
+            boundCoordinate(Field.MutableExtension(wire::MapFieldExtraData::payload)->mutable_coordinate());
+    }
+}
+
+void boundArea(wire::MapArea* pArea)
+{
+    if (pArea->has_coordinate())
+        boundCoordinate(pArea->mutable_coordinate());
+    if (!pArea->has_field_data())
+        return;
+    wire::MapFieldData* pData = pArea->mutable_field_data();
+    if (pData->has_fields()) {
+        boundFields(pData->mutable_fields());
+    } else if (pData->has_serialized_fields()) {
+        wire::MapFields Fields;
+        Fields.ParsePartialFromString(pData->serialized_fields());
+        boundFields(&Fields);
+        pData->set_serialized_fields(Fields.SerializePartialAsString());
+    }
+}
+
+void boundCoordinates(wire::GameserverMessage& Message)
+{
+    if (Message.HasExtension(wire::GameserverMessageFullMap::payload)) {
+        auto* pMap = Message.MutableExtension(wire::GameserverMessageFullMap::payload);
+        if (pMap->has_area())
+            boundArea(pMap->mutable_area());
+        if (pMap->has_position())
+            boundCoordinate(pMap->mutable_position());
+    }
+    if (Message.HasExtension(wire::GameserverMessageTopRow::payload)
+        && Message.GetExtension(wire::GameserverMessageTopRow::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageTopRow::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageRightColumn::payload)
+        && Message.GetExtension(wire::GameserverMessageRightColumn::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageRightColumn::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageBottomRow::payload)
+        && Message.GetExtension(wire::GameserverMessageBottomRow::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageBottomRow::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageLeftColumn::payload)
+        && Message.GetExtension(wire::GameserverMessageLeftColumn::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageLeftColumn::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageTopFloor::payload)
+        && Message.GetExtension(wire::GameserverMessageTopFloor::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageTopFloor::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageBottomFloor::payload)
+        && Message.GetExtension(wire::GameserverMessageBottomFloor::payload).has_area())
+        boundArea(Message.MutableExtension(wire::GameserverMessageBottomFloor::payload)->mutable_area());
+    if (Message.HasExtension(wire::GameserverMessageFieldData::payload)) {
+        auto* pField = Message.MutableExtension(wire::GameserverMessageFieldData::payload);
+        if (pField->has_area())
+            boundArea(pField->mutable_area());
+        if (pField->has_position())
+            boundCoordinate(pField->mutable_position());
+    }
+    if (Message.HasExtension(wire::GameserverMessageCreateOnMap::payload)) {
+        auto* pCreate = Message.MutableExtension(wire::GameserverMessageCreateOnMap::payload);
+        if (pCreate->has_position())
+            boundCoordinate(pCreate->mutable_position());
+        if (pCreate->has_object())
+            boundInstance(pCreate->mutable_object());
+    }
+    if (Message.HasExtension(wire::GameserverMessageChangeOnMap::payload)) {
+        auto* pChange = Message.MutableExtension(wire::GameserverMessageChangeOnMap::payload);
+        if (pChange->has_position())
+            boundCoordinate(pChange->mutable_position());
+        if (pChange->has_object())
+            boundInstance(pChange->mutable_object());
+    }
+    if (Message.HasExtension(wire::GameserverMessageDeleteOnMap::payload)) {
+        auto* pDelete = Message.MutableExtension(wire::GameserverMessageDeleteOnMap::payload);
+        if (pDelete->has_position() && pDelete->position().has_coordinate())
+            boundCoordinate(pDelete->mutable_position()->mutable_coordinate());
+    }
+    if (Message.HasExtension(wire::GameserverMessageMoveCreature::payload)) {
+        auto* pMove = Message.MutableExtension(wire::GameserverMessageMoveCreature::payload);
+        if (pMove->has_from_position())
+            boundCoordinate(pMove->mutable_from_position());
+        if (pMove->has_to_position())
+            boundCoordinate(pMove->mutable_to_position());
+    }
+    if (Message.HasExtension(wire::GameserverMessageGraphicalEffects::payload)) {
+        for (auto& Effect :
+            *Message.MutableExtension(wire::GameserverMessageGraphicalEffects::payload)->mutable_effects())
+            boundInstance(&Effect);
+    }
+    if (Message.HasExtension(wire::GameserverMessageRemoveGraphicalEffect::payload)
+        && Message.GetExtension(wire::GameserverMessageRemoveGraphicalEffect::payload).has_effect())
+        boundInstance(
+            Message.MutableExtension(wire::GameserverMessageRemoveGraphicalEffect::payload)->mutable_effect());
+}
+
 void setUpOnce()
 {
     static const bool Done = [] {
@@ -202,6 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         auto pMessage = std::make_shared<zarno::protobuf::protocol::GameserverMessage>();
         // As the translator reads a serialised message: whatever part of it parses.
         pMessage->ParsePartialFromArray(pData + At, int(Length));
+        boundCoordinates(*pMessage);
         At += Length;
         Model.pClock->advanceMilliseconds(50);
         try {

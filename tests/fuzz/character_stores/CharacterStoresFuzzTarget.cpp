@@ -1,0 +1,98 @@
+// One per-character store file as a fuzzer writes it, read by every store the way the character configuration
+// manager reads it, written back and read again. A store may refuse a document with std::runtime_error (the
+// manager catches that and keeps what it had); nothing else may escape and nothing may crash.
+
+#include "TLeakCheckPause.h"
+
+#include "config/hotkeys/TActionBarOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/dialogs/TOutfitDialogStorage.h"
+#include "game/player/TStatusbarStorage.h"
+#include "questlog/TQuestLogStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "skillwheel/TSkillWheelStorage.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+void setUpOnce()
+{
+    static const bool Done = [] {
+        if (QCoreApplication::instance() == nullptr) {
+            static int ArgumentCount = 1;
+            static char Name[] = "character_stores_fuzz";
+            static char* Arguments[] = { Name, nullptr };
+            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
+        }
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+        return true;
+    }();
+    (void)Done;
+}
+
+// The fifteen stores of a session, new for every input.
+std::vector<std::shared_ptr<zarno::config::ICharacterConfigurationBase>> freshStores()
+{
+    return { std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr),
+        std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(),
+        std::make_shared<zarno::questlog::TQuestLogStorage>(), std::make_shared<zarno::cyclopedia::TGainWasteStorage>(),
+        std::make_shared<zarno::cyclopedia::TImpactStorage>(),
+        std::make_shared<zarno::cyclopedia::TDamageInputStorage>(),
+        std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(),
+        std::make_shared<zarno::cyclopedia::TProgressStorage>(),
+        std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>(),
+        std::make_shared<zarno::config::TSidebarOptions>(), std::make_shared<zarno::config::TActionBarOptions>(),
+        std::make_shared<zarno::game::TStatusbarStorage>(),
+        std::make_shared<zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+        std::make_shared<zarno::game::TOutfitDialogStorage>(),
+        std::make_shared<zarno::skillwheel::TSkillWheelStorage>() };
+}
+
+void readInto(zarno::config::ICharacterConfigurationBase& Store, const QJsonObject& Object)
+{
+    try {
+        Store.fromJson(Object);
+    } catch (const std::runtime_error&) {
+        // Refused as a damaged file; the store keeps what it had.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
+{
+    setUpOnce();
+    QJsonDocument Document;
+    {
+        const fuzz::TLeakCheckPause Pause;
+        Document = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
+    }
+    if (!Document.isObject()) {
+        return 0;
+    }
+    const QJsonObject Object = Document.object();
+    for (const auto& pStore : freshStores()) {
+        readInto(*pStore, Object);
+        const QJsonObject Written = pStore->toJson();
+        readInto(*pStore, Written);
+        pStore->toJson();
+    }
+    return 0;
+}
