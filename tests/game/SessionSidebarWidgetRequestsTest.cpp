@@ -2,10 +2,13 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "imbuing/TImbuementDurationsStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_progression.pb.h"
 #include "protobuf/gameserver_session.pb.h"
@@ -132,4 +135,51 @@ TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
     EXPECT_TRUE(Sent[0]->GetExtension(Payload).enabled());
     EXPECT_TRUE(Sent[1]->GetExtension(Payload).has_enabled());
     EXPECT_FALSE(Sent[1]->GetExtension(Payload).enabled());
+}
+
+// The live session passes the server's imbuing messages to its imbuing handler and the dialog's requests to the
+// server; its two imbuing storages exist from the start.
+TEST(SessionSidebarWidgetRequests, ImbuingMessagesReachTheHandlerAndItsRequestsTheServer)
+{
+    const auto pSession = makeSidebarRequestSession();
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    const auto pImbuing = pSession->getImbuingProtocolMessageHandler();
+    const auto pDialogData = pSession->getImbuingStorage();
+    const auto pDurations = pSession->getImbuementDurationsStorage();
+    ASSERT_NE(pImbuing, nullptr);
+    ASSERT_NE(pDialogData, nullptr);
+    ASSERT_NE(pDurations, nullptr);
+    using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
+    QSignalSpy Show(pImbuing.get(), &TImbuing::requestShowOrRefreshImbuingDialog);
+    QSignalSpy Close(pImbuing.get(), &TImbuing::requestCloseImbuingDialog);
+    QSignalSpy Result(pImbuing.get(), &TImbuing::requestShowResultDialog);
+    QSignalSpy Tracked(pDurations.get(), &zarno::imbuing::TImbuementDurationsStorage::imbuedObjectsChanged);
+
+    zarno::protobuf::protocol::GameserverMessageImbuingDialogRefresh Refresh;
+    Refresh.set_object_type(3031);
+    Refresh.add_slots();
+    Refresh.add_slots();
+    Q_EMIT pQueue->receivedImbuingDialogRefreshMessage(Refresh);
+    zarno::protobuf::protocol::GameserverMessageShowMessageDialog Text;
+    Text.set_dialog_type(zarno::protobuf::protocol::MESSAGE_CLEARING_SUCCESS);
+    Q_EMIT pQueue->receivedShowMessageDialogMessage(Text);
+    Q_EMIT pQueue->receivedImbuementDurationsMessage({});
+    Q_EMIT pQueue->receivedCloseImbuingDialogMessage({});
+    Q_EMIT pQueue->receivedDeadMessage({});
+    EXPECT_EQ(Show.count(), 1);
+    EXPECT_EQ(pDialogData->slotData().size(), 2);
+    EXPECT_EQ(Result.count(), 1);
+    EXPECT_EQ(Tracked.count(), 1);
+    EXPECT_EQ(Close.count(), 2);
+
+    std::vector<std::shared_ptr<GameclientMessage>> Sent;
+    QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+        [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
+    pImbuing->applyImbuement(1, 21, true);
+    pImbuing->applyClearingCharm(1);
+    pImbuing->closeImbuingDialog();
+    ASSERT_EQ(Sent.size(), 3U);
+    EXPECT_TRUE(Sent[0]->HasExtension(zarno::protobuf::protocol::GameclientMessageApplyImbuement::payload));
+    EXPECT_TRUE(Sent[1]->HasExtension(zarno::protobuf::protocol::GameclientMessageApplyClearingCharm::payload));
+    EXPECT_TRUE(Sent[2]->HasExtension(zarno::protobuf::protocol::GameclientMessageCloseImbuingDialog::payload));
 }

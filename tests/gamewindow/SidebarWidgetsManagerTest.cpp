@@ -103,7 +103,7 @@ public:
         = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<zarno::imbuing::TImbuingProtocolMessageHandler> pImbuingHandler
-        = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
+        = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<zarno::container::TContainerStorage> pContainerStorage
         = std::make_shared<zarno::container::TContainerStorage>();
 };

@@ -66,6 +66,7 @@
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
+#include "imbuing/TImbuementDurationsStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
@@ -883,6 +884,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
     m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
     m_pImbuingStorage = std::make_shared<zarno::imbuing::TImbuingStorage>();
+    m_pImbuementDurationsStorage = std::make_shared<zarno::imbuing::TImbuementDurationsStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
@@ -927,7 +929,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
-    m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>();
+    m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
+        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
@@ -1148,7 +1151,31 @@ void TGameSessionBase::connectSidebarWidgetRequests()
     if (const auto* pImbuing = m_pImbuingProtocolMessageHandler.get()) {
         QObject::connect(pImbuing, &TImbuing::sendTrackImbuementsMessage, pQueue,
             &TProtocolMessageQueue::sendTrackImbuementsMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuingDialogRefreshMessage, pImbuing,
+            &TImbuing::handleImbuingDialogRefreshMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pImbuing,
+            &TImbuing::handleShowMessageDialogMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseImbuingDialogMessage, pImbuing,
+            &TImbuing::handleCloseImbuingDialogMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pImbuing, &TImbuing::handleDeadMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuementDurationsMessage, pImbuing,
+            &TImbuing::handleImbuementDurationsMessage);
     }
+}
+
+void TGameSessionBase::connectImbuingSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pImbuing = m_pImbuingProtocolMessageHandler.get();
+    if (!pImbuing || !pQueue)
+        return;
+    QObject::connect(pImbuing, &TImbuing::sendApplyImbuement, pQueue, &TProtocolMessageQueue::sendApplyImbuement);
+    QObject::connect(
+        pImbuing, &TImbuing::sendApplyClearingCharm, pQueue, &TProtocolMessageQueue::sendApplyClearingCharm);
+    QObject::connect(
+        pImbuing, &TImbuing::sendCloseImbuingDialog, pQueue, &TProtocolMessageQueue::sendCloseImbuingDialog);
 }
 
 void TGameSessionBase::connectContainerMessages()

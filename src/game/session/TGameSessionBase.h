@@ -198,6 +198,8 @@ protected:
     void connectContainerMessages();
     // The container handler's close, up, page and object-info requests; live sessions only.
     void connectContainerSends();
+    // The imbuing dialog's imbue, clear and close requests.
+    void connectImbuingSends();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

@@ -583,6 +583,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectCreatureSends();
     connectVipSends();
     connectContainerSends();
+    connectImbuingSends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)
         QObject::connect(m_pWorldMapGameActionHandler.get(),

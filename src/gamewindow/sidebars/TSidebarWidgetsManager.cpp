@@ -791,9 +791,7 @@ void TSidebarWidgetsManager::sendTrackImbuements(bool Track)
     if (!pHandler) {
         return;
     }
-    zarno::protobuf::protocol::GameclientMessageTrackImbuements Message;
-    Message.set_enabled(Track);
-    Q_EMIT pHandler->sendTrackImbuementsMessage(Message);
+    pHandler->trackImbuements(Track);
 }
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
