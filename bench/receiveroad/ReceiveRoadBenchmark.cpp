@@ -239,12 +239,14 @@ void BM_SocketBytesToTypedSignals(benchmark::State& State)
     for (int Warm = 0; Warm < 2048; ++Warm)
         Road.receive(Packet.frame(SequenceNumber++));
     const std::int64_t MessagesBefore = Road.typedMessages;
+    const std::int64_t ConnectionPingsBefore = Road.connectionPings;
     for (auto _ : State)
         Road.receive(Packet.frame(SequenceNumber++));
     if (Road.failures != 0 || Road.typedMessages - MessagesBefore != messagesIn(Content) * State.iterations())
         State.SkipWithError("messages were lost on the road");
     State.counters["messages"] = double(messagesIn(Content));
-    State.counters["connectionPings"] = benchmark::Counter(double(Road.connectionPings), benchmark::Counter::kAvgIterations);
+    State.counters["connectionPings"]
+        = benchmark::Counter(double(Road.connectionPings - ConnectionPingsBefore), benchmark::Counter::kAvgIterations);
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * Packet.content.size());
 }
 
@@ -265,6 +267,8 @@ void BM_RawXteaAndInflate(benchmark::State& State)
             qToBigEndian<quint32>(qFromLittleEndian<quint32>(Packet.encrypted.constData() + I), Buffer.data() + I);
         auto* pBytes = reinterpret_cast<CryptoPP::byte*>(Buffer.data());
         Cipher.ProcessData(pBytes, pBytes, static_cast<size_t>(Buffer.size()));
+        for (int I = 0; I < Buffer.size(); I += 4)
+            qToLittleEndian<quint32>(qFromBigEndian<quint32>(Buffer.constData() + I), Buffer.data() + I);
         Stream.next_in = pBytes + 2;
         Stream.avail_in = qFromLittleEndian<quint16>(pBytes);
         Stream.next_out = Output.data();
