@@ -5287,5 +5287,13 @@ Base: %2%</translation>
         <source>Supply Analyser</source>
         <translation>Supply Analyser</translation>
     </message>
+    <message id="area_value_tooltip">
+        <source>Donations by area</source>
+        <translation>Donations by area</translation>
+    </message>
+    <message id="area_value_tooltip_no_values">
+        <source>No area has received donations yet.</source>
+        <translation>No area has received donations yet.</translation>
+    </message>
 </context>
 </TS>

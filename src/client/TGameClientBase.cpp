@@ -5,6 +5,7 @@
 #include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/instances/TAppearanceInstanceTracker.h"
 #include "appearances/TAppearancesManager.h"
+#include "assets/StaticData.h"
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetFileSystemHelper.h"
 #include "assets/TAssetHandler.h"
@@ -194,7 +195,9 @@ void TGameClientBase::initializeManagers()
     m_pResourceSpritesManager = std::make_shared<zarno::sprites::TResourceSpritesManager>();
     m_pMinimapTileStorage = std::make_shared<zarno::minimap::TMinimapTileStorage>();
     m_pMinimapMarkerStorage = std::make_shared<zarno::minimap::TMinimapMarkerStorage>();
-    m_pMinimapTileManager = std::make_shared<zarno::minimap::TMinimapTileManager>();
+    // The tile manager reads tiles the storage does not hold through a disk input and output of its own.
+    m_pMinimapTileManager = std::make_shared<zarno::minimap::TMinimapTileManager>(
+        std::make_shared<zarno::minimap::TMinimapDiskIOAsync>(m_pZarnoFileSystemHelper), m_pMinimapTileStorage);
     zarno::animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<zarno::game::TGameActionRouter>();
     if (m_pQmlEngine != nullptr) {
@@ -269,7 +272,11 @@ void TGameClientBase::initializeAssets()
         [](zarno::cyclopedia::TStaticContentInformation Information) {
             zarno::cyclopedia::setStaticContentInformation(std::move(Information));
         },
-        [](zarno::cyclopedia::TStaticMapData MapData) { zarno::cyclopedia::setStaticMapData(std::move(MapData)); },
+        [](zarno::cyclopedia::TStaticMapData MapData) {
+            // The houses of the cyclopedia map look their buildings up in the sorted table.
+            zarno::assets::storeStaticMapData(MapData);
+            zarno::cyclopedia::setStaticMapData(std::move(MapData));
+        },
         m_pCyclopediaMapStaticDataStorage);
 
     auto* pAssetManager = m_pAssetManager.get();

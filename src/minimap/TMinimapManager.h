@@ -12,7 +12,7 @@ namespace zarno::minimap {
 
 // The minimap as the Quick items see it ("MinimapManager" in the QML root context): the static map data of the
 // cyclopedia under the tiles the player has explored.
-class TMinimapManager : public QObject
+class TMinimapManager : public QObject, public std::enable_shared_from_this<TMinimapManager>
 {
     Q_OBJECT
 

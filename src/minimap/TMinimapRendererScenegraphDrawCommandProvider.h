@@ -1,17 +1,22 @@
 #pragma once
 
+#include "renderer/IScenegraphDrawCommandProvider.h"
+
 #include <memory>
 
 namespace zarno::renderer {
 class IScenegraphDrawCommand;
-}
+class TWorldMapCamera;
+} // namespace zarno::renderer
 
 namespace zarno::minimap {
 
 class TMinimapRenderInfoStorage;
 
-// Builds the draw-command tree of one minimap view from its render infos, the view extent and the level separator.
-class TMinimapRendererScenegraphDrawCommandProvider
+// Turns what the render info storage selects for the camera into a tree of draw commands: a background in the tile
+// type's colour, the tiles of the visible floors with the lower floors darkened, the highlighted subareas and the
+// icons. The whole tree is rebuilt on every update.
+class TMinimapRendererScenegraphDrawCommandProvider : public zarno::renderer::IScenegraphDrawCommandProvider
 {
 public:
     // The view's size in fields and its depth in floors.
@@ -30,19 +35,22 @@ public:
 
     explicit TMinimapRendererScenegraphDrawCommandProvider(
         std::shared_ptr<TMinimapRenderInfoStorage> pRenderInfoStorage);
-    virtual ~TMinimapRendererScenegraphDrawCommandProvider();
+    ~TMinimapRendererScenegraphDrawCommandProvider() override;
 
     // The root of the last built tree.
-    virtual std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& drawCommand();
-    virtual void rebuildScenegraphDrawCommands();
+    std::unique_ptr<zarno::renderer::IScenegraphDrawCommand>& drawCommand() override;
+    // Throws std::runtime_error for the tile type that marks the end of the list.
+    virtual void updateSpriteDrawCommands();
 
     bool m_ShowExploreOverlay = false;
     bool m_ShowZones = false;
+    // Opacity of the darkening of lower floors, 0 to 1.
     float m_LevelSeparator = 0.0F;
     TViewExtent m_ViewExtent;
 
 protected:
     std::shared_ptr<TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    std::shared_ptr<zarno::renderer::TWorldMapCamera> m_pCamera;
     std::unique_ptr<zarno::renderer::IScenegraphDrawCommand> m_pRootCommand;
 };
 

@@ -1,36 +1,129 @@
 #include "minimap/TMinimapTileManager.h"
 
 #include "input/IGameAction.h"
-#include "minimap/TMinimapTile.h"
+#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "sprites/TMinimapTileSpritesheetIdentifier.h"
+
+#include <QThread>
 
 namespace zarno::minimap {
 
-TMinimapTileManager::TTileKey TMinimapTileManager::keyOf(const zarno::worldmap::TWorldMapCoordinate& Coordinate)
+namespace {
+
+// Tiles are drawn at one pixel per field.
+constexpr float MINIMAP_TILE_SPRITE_SCALE = 0.03125F;
+constexpr qint32 MINIMAP_TILE_COLOR_IMAGE = 0;
+constexpr qint32 MINIMAP_TILE_UNEXPLORED_MASK = 1;
+
+} // namespace
+
+TMinimapTileManager::TMinimapTileManager(
+    std::shared_ptr<TMinimapDiskIO> pDiskIO, std::shared_ptr<TMinimapTileStorage> pTileStorage)
+    : m_pDiskIO(std::move(pDiskIO))
+    , m_pTileStorage(std::move(pTileStorage))
 {
-    // Floor division, so that negative coordinates fall into the tile to their west and north.
-    const auto origin = [](qint32 Value) {
-        return (Value >= 0 ? Value : Value - (TMinimapTile::SideLength - 1)) / TMinimapTile::SideLength;
-    };
-    return { origin(Coordinate.x), origin(Coordinate.y), Coordinate.z };
+    if (m_pDiskIO) {
+        connect(m_pDiskIO.get(), &TMinimapDiskIO::loadingMinimapTileSucceeded, this,
+            &TMinimapTileManager::onLoadingMinimapTileSucceeded);
+        connect(m_pDiskIO.get(), &TMinimapDiskIO::loadingMinimapTileFailed, this,
+            &TMinimapTileManager::onLoadingMinimapTileFailed);
+    }
+    if (m_pTileStorage) {
+        connect(m_pTileStorage.get(), &TMinimapTileStorage::minimapTileChanged, this,
+            &TMinimapTileManager::onMinimapTileChangedInStorage);
+    }
 }
 
-std::shared_ptr<TMinimapTile> TMinimapTileManager::tile(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
+TMinimapTileManager::~TMinimapTileManager() = default;
+
+std::shared_ptr<TMinimapTile> TMinimapTileManager::cachedTile(const TMinimapTileID& TileCoordinate) const
 {
     const std::lock_guard<std::mutex> Lock(m_Mutex);
-    const auto Found = m_Tiles.find(keyOf(Coordinate));
-    return Found == m_Tiles.end() ? nullptr : Found->second;
+    const auto Found = m_Cache.find(TileCoordinate);
+    return Found == m_Cache.end() ? nullptr : Found->second;
 }
 
-void TMinimapTileManager::storeTile(
-    const zarno::worldmap::TWorldMapCoordinate& Coordinate, std::shared_ptr<TMinimapTile> pTile)
+std::shared_ptr<TMinimapTile> TMinimapTileManager::getTile(const TMinimapTileID& TileCoordinate)
 {
-    const std::lock_guard<std::mutex> Lock(m_Mutex);
-    m_Tiles[keyOf(Coordinate)] = std::move(pTile);
+    if (auto pTile = cachedTile(TileCoordinate)) {
+        return pTile;
+    }
+    // The storage and the disk belong to the GUI thread; another thread only reads the cache.
+    if (QThread::currentThread() != thread()) {
+        return nullptr;
+    }
+    if (m_pTileStorage) {
+        const auto& Tiles = m_pTileStorage->getTiles();
+        if (const auto Found = Tiles.find(TileCoordinate); Found != Tiles.end() && Found->second) {
+            onLoadingMinimapTileSucceeded(*Found->second);
+            return cachedTile(TileCoordinate);
+        }
+    }
+    if (m_Pending.insert(TileCoordinate).second && m_pDiskIO) {
+        m_pDiskIO->loadTileFromFileSystemIfItExists(TileCoordinate);
+    }
+    return nullptr;
+}
+
+void TMinimapTileManager::invalidateTileSprites(const TMinimapTileID& TileCoordinate)
+{
+    for (const qint32 ImageKind : { MINIMAP_TILE_UNEXPLORED_MASK, MINIMAP_TILE_COLOR_IMAGE }) {
+        Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionRemoveSpriteIdentifierFromCache>(
+            std::make_unique<zarno::sprites::TMinimapTileSpritesheetIdentifier>(
+                TileCoordinate, ImageKind, MINIMAP_TILE_SPRITE_SCALE)));
+    }
+}
+
+void TMinimapTileManager::onLoadingMinimapTileSucceeded(TMinimapTile MinimapTile)
+{
+    const TMinimapTileID Coordinate = MinimapTile.getCoordinate();
+    // The removals come back here first and drop an older copy.
+    invalidateTileSprites(Coordinate);
+    auto pCopy = std::make_shared<TMinimapTile>(std::move(MinimapTile));
+    {
+        const std::lock_guard<std::mutex> Lock(m_Mutex);
+        m_Cache[Coordinate] = std::move(pCopy);
+    }
+    m_Pending.erase(Coordinate);
+}
+
+void TMinimapTileManager::onLoadingMinimapTileFailed(TMinimapTileID MinimapTileID)
+{
+    m_Pending.erase(MinimapTileID);
+}
+
+void TMinimapTileManager::onMinimapTileChangedInStorage(std::shared_ptr<TMinimapTile> pMinimapTile)
+{
+    if (pMinimapTile && pMinimapTile->isChanged()) {
+        invalidateTileSprites(pMinimapTile->getCoordinate());
+    }
 }
 
 void TMinimapTileManager::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction)
+    if (!pGameAction) {
+        return;
+    }
+    if (pGameAction->type() == zarno::input::TGameActionRemoveSpriteIdentifierFromCache::Type) {
+        const auto* pRemove
+            = dynamic_cast<const zarno::input::TGameActionRemoveSpriteIdentifierFromCache*>(pGameAction.get());
+        const auto* pIdentifier = pRemove == nullptr
+            ? nullptr
+            : dynamic_cast<const zarno::sprites::TMinimapTileSpritesheetIdentifier*>(pRemove->spriteIdentifier().get());
+        if (pIdentifier != nullptr) {
+            const std::lock_guard<std::mutex> Lock(m_Mutex);
+            m_Cache.erase(pIdentifier->coordinate());
+        }
+    } else if (pGameAction->type() == zarno::input::TGameActionLoadDefaultMinimapTilesFromResources::Type) {
+        const auto* pLoad
+            = dynamic_cast<const zarno::input::TGameActionLoadDefaultMinimapTilesFromResources*>(pGameAction.get());
+        if (pLoad != nullptr && m_pTileStorage) {
+            m_pTileStorage->loadDefaultTilesFromDirectory(pLoad->directory());
+        }
+    }
 }
 
 } // namespace zarno::minimap

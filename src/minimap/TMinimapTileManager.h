@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shared/geometry/TWorldMapCoordinate.h"
+#include "minimap/TMinimapTile.h"
 
 #include <QObject>
 
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
+#include <set>
 
 namespace zarno::input {
 class IGameAction;
@@ -15,34 +15,43 @@ class IGameAction;
 
 namespace zarno::minimap {
 
-class TMinimapTile;
+class TMinimapDiskIO;
+class TMinimapTileStorage;
 
-// The minimap tiles the client has, by the tile that holds a field. Read by the renderer's thread as well.
+// Minimap tiles for the sprite side: copies of the tile storage's tiles, or of tiles read from disk through a disk
+// input and output of its own. A changed tile makes the sprite side forget its pictures. The cache is read under a
+// lock, since textures may be made on the render thread; disk loads and storage look-ups happen on the GUI thread.
 class TMinimapTileManager : public QObject
 {
     Q_OBJECT
 
 public:
-    TMinimapTileManager() = default;
-    ~TMinimapTileManager() override = default;
+    TMinimapTileManager(std::shared_ptr<TMinimapDiskIO> pDiskIO, std::shared_ptr<TMinimapTileStorage> pTileStorage);
+    ~TMinimapTileManager() override;
 
-    // Empty when the client has no tile there.
-    virtual std::shared_ptr<TMinimapTile> tile(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const;
-    virtual void storeTile(const zarno::worldmap::TWorldMapCoordinate& Coordinate, std::shared_ptr<TMinimapTile> pTile);
+    // Empty while the tile is not available yet: the sprite side asks again later.
+    virtual std::shared_ptr<TMinimapTile> getTile(const TMinimapTileID& TileCoordinate);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
+private Q_SLOTS:
+    void onLoadingMinimapTileSucceeded(TMinimapTile MinimapTile);
+    void onLoadingMinimapTileFailed(TMinimapTileID MinimapTileID);
+    void onMinimapTileChangedInStorage(std::shared_ptr<TMinimapTile> pMinimapTile);
+
 public Q_SLOTS:
-    // Tiles arrive by storeTile; no action of the router asks for one yet.
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 private:
-    using TTileKey = std::tuple<qint32, qint32, qint32>;
-    static TTileKey keyOf(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    void invalidateTileSprites(const TMinimapTileID& TileCoordinate);
+    std::shared_ptr<TMinimapTile> cachedTile(const TMinimapTileID& TileCoordinate) const;
 
+    std::shared_ptr<TMinimapDiskIO> m_pDiskIO;
+    std::shared_ptr<TMinimapTileStorage> m_pTileStorage;
     mutable std::mutex m_Mutex;
-    std::map<TTileKey, std::shared_ptr<TMinimapTile>> m_Tiles;
+    std::map<TMinimapTileID, std::shared_ptr<TMinimapTile>> m_Cache;
+    std::set<TMinimapTileID> m_Pending;
 };
 
 } // namespace zarno::minimap

@@ -49,11 +49,9 @@ QRgb colourOfMaskPixel(QRgb Mask, const std::array<QColor, 4>& Colors)
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
     std::shared_ptr<zarno::minimap::TMinimapTileManager> pMinimapTileManager, QObject* pParent)
     : QObject(pParent)
-    , m_FallbackImage(256, 256, QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pMinimapTileManager(std::move(pMinimapTileManager))
 {
-    m_FallbackImage.fill(Qt::black);
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(0);
     connect(&m_Timer, &QTimer::timeout, this, &TSpriteResolver::processPendingRequests);
@@ -272,12 +270,10 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveAssetSpritesheet(
 TSpriteResolver::TSpritePointer TSpriteResolver::resolveMinimapTile(
     const TMinimapTileSpritesheetIdentifier& Identifier) const
 {
-    const auto pTile = m_pMinimapTileManager ? m_pMinimapTileManager->tile(Identifier.coordinate()) : nullptr;
+    const auto pTile = m_pMinimapTileManager ? m_pMinimapTileManager->getTile(Identifier.coordinate()) : nullptr;
     if (!pTile) {
-        // The tile may still be on its way from the disk: black for now, asked again for the next frame.
-        auto pFallback = std::make_shared<TSingleSprite>(m_FallbackImage, Identifier.scale());
-        pFallback->isPlaceholder = true;
-        return pFallback;
+        // Not resolved yet: the tile may be on its way from the disk, and the request is retried.
+        return {};
     }
     QImage Image;
     if (Identifier.tileKind() == 0) {

@@ -76,7 +76,6 @@ private:
     // The baseplate image from the assets' resources; loaded on every call.
     static QImage highlightBaseplateImage();
 
-    QImage m_FallbackImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<zarno::minimap::TMinimapTileManager> m_pMinimapTileManager;
     QTimer m_Timer;

@@ -11,6 +11,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
@@ -21,7 +22,9 @@
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
+#include "minimap/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "renderer/TWorldMapCamera.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/platform/IClockService.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -405,6 +408,49 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
+}
+
+// A static marker of a map-data message reaches the client's static map data and the large map's icons.
+TEST_F(GameScreenEndToEndTest, AStaticMarkerOfTheServerShowsOnTheLargeMap)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+
+    const zarno::worldmap::TWorldMapCoordinate Well(32000, 31744, 7);
+    // Map data of kind 0: a static marker with its position, symbol 3 and its text.
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(221).u8(0).u16(32000).u16(31744).u8(7).u8(3).string("Old well").bytes());
+    const auto pStaticData = m_pClient->cyclopediaMapStaticDataStorage();
+    std::vector<zarno::worldmap::TWorldMapAreaEntry> Items;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Items = pStaticData->itemsAt(zarno::worldmap::TWorldMapArea(Well));
+        return !Items.empty();
+    })) << "the marker did not reach the static map data";
+    ASSERT_EQ(Items.size(), 1U);
+    const auto& Marker = std::get<zarno::worldmap::TMinimapMarkerWorldMapAreaData>(Items.front().second);
+    EXPECT_EQ(Marker.m_Icon, 3);
+    EXPECT_EQ(Marker.m_Description, QStringLiteral("Old well"));
+
+    // A large map around the marker that shows only symbol 3.
+    zarno::minimap::TMinimapRenderInfoStorage LargeMap;
+    LargeMap.m_pCyclopediaMapStaticData = pStaticData;
+    LargeMap.setCyclopediaMapStorage(m_pClient->primaryGameSession()->getCyclopediaMapStorage());
+    QList<bool> OnlyThree;
+    for (int Symbol = 0; Symbol < 20; ++Symbol) {
+        OnlyThree.append(Symbol == 3);
+    }
+    LargeMap.setMinimapMarkersFilter(OnlyThree);
+    LargeMap.m_pCamera->setGeometry(320, 320);
+    LargeMap.m_pCamera->setTopLeft(zarno::worldmap::TWorldMapSubfieldCoordinate((32000 - 5) * 32, (31744 - 5) * 32, 7));
+    const auto Icons = LargeMap.getIconRenderInfos();
+    const auto Found = std::find_if(Icons.begin(), Icons.end(), [](const auto& Icon) {
+        return std::holds_alternative<zarno::worldmap::TMinimapMarkerWorldMapAreaData>(Icon.second);
+    });
+    ASSERT_NE(Found, Icons.end());
+    EXPECT_EQ(Found->first, zarno::worldmap::TWorldMapArea(Well));
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "game/player/TCooldownStorage.h"
 #include "game/dialogs/TEditTextProtocolMessageHandler.h"
 #include "game/session/TGameActionRouter.h"
@@ -241,6 +243,26 @@ TEST_F(GameSession, MinimapHandlerFollowsTheHandedMarkerStorage)
     pSession->setMapDataStorages(nullptr, nullptr, nullptr);
     deliver();
     EXPECT_EQ(MarkersChanged.count(), 1);
+}
+
+TEST_F(GameSession, TheCyclopediaMapFollowsThePlayerAndTheHandedStaticMapData)
+{
+    const auto pSession = initializedSession(pClock);
+    const auto pMap = pSession->getCyclopediaMapStorage();
+    ASSERT_NE(pMap, nullptr);
+    const auto pStatic = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>();
+    pSession->setMapDataStorages(nullptr, nullptr, pStatic);
+    EXPECT_EQ(pMap->staticDataStorage(), pStatic);
+
+    QSignalSpy Position(pMap.get(), &zarno::cyclopedia::TCyclopediaMapStorage::playerPositionChanged);
+    auto pPlayer = std::make_shared<zarno::creatures::TCreature>();
+    Q_EMIT pSession->getCreatureStorage()->playerAdded(pPlayer);
+    EXPECT_EQ(Position.count(), 1);
+    Q_EMIT pPlayer->positionWasUpdated(zarno::worldmap::TWorldMapCoordinate(1000, 1001, 7));
+    EXPECT_EQ(pMap->playerPosition(), zarno::worldmap::TWorldMapCoordinate(1000, 1001, 7));
+
+    pSession->setMapDataStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(pMap->staticDataStorage(), nullptr);
 }
 
 TEST_F(GameSession, FramePreparationCountsFramesAndFollowsTheViewport)

@@ -1,14 +1,17 @@
 #include "QmlDocumentFixture.h"
+#include "assetgen/TStaticMapBuilder.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "support/TIdleGameSession.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/services/TAreaCaptionController.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
+#include "qmlcomponents/services/TAreaCaptionController.h"
+#include "renderer/TScenegraphDrawCommandWithChilds.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/EventLoop.h"
+#include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>
@@ -51,29 +54,36 @@ class TRecordingMinimapProvider : public TMinimapRendererScenegraphDrawCommandPr
 public:
     using TMinimapRendererScenegraphDrawCommandProvider::TMinimapRendererScenegraphDrawCommandProvider;
 
-    void rebuildScenegraphDrawCommands() override
+    void updateSpriteDrawCommands() override
     {
         ++m_Rebuilds;
-        TMinimapRendererScenegraphDrawCommandProvider::rebuildScenegraphDrawCommands();
+        TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands();
     }
 
     int m_Rebuilds = 0;
 };
 
-TMinimapRenderInfoStorage::TMapAreaRecord captionedArea(int Kind, quint16 AreaId, const QString& Name)
+struct TCaptionedArea
 {
-    TMinimapRenderInfoStorage::TMapAreaRecord Record;
-    Record.m_Cuboid = zarno::worldmap::TWorldMapCuboid(100, 100, 7, 10, 10, 1);
-    zarno::worldmap::TWorldMapAreaCaptionData Caption;
-    Caption.m_AreaId = AreaId;
-    Caption.m_Name = Name;
-    Caption.m_CaptionColor = QColor(255, 0, 0);
-    if (Kind == 1) {
-        Record.m_AreaData.emplace<1>(Caption);
-    } else {
-        Record.m_AreaData.emplace<5>(Caption);
+    // 1 a subarea's label, 5 an area's.
+    int kind;
+    quint16 id;
+    QString name;
+};
+
+// Static map data whose labels stand near the origin of the surface floor, in view of a fresh camera.
+std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> captionedMap(
+    std::initializer_list<TCaptionedArea> Areas)
+{
+    assetgen::TStaticMapBuilder Builder;
+    quint32 Place = 1;
+    for (const TCaptionedArea& Area : Areas) {
+        Builder.area(Area.id, Area.name, Area.kind == 1 ? 2 : 1, {}, { Place, Place, 7 });
+        ++Place;
     }
-    return Record;
+    auto pStaticData = std::make_shared<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>();
+    pStaticData->loadMapData(Builder.bytes());
+    return pStaticData;
 }
 
 QList<bool> markerFilterWith(std::initializer_list<int> Shown)
@@ -130,6 +140,8 @@ protected:
         ASSERT_NE(m_pMap, nullptr);
         m_pProvider = std::make_shared<TRecordingMinimapProvider>(m_pMap->renderInfoStorage());
         m_pMap->setDrawCommandProvider(m_pProvider);
+        // The surface floor from its origin, where the captioned maps put their labels.
+        m_pMap->renderInfoStorage()->m_pCamera->setTopLeft(zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 7));
     }
 
     // The next polish of the map has run.
@@ -148,8 +160,8 @@ TEST_F(MinimapRendererTest, CaptionsFadeWithTheScaleByTheirKind)
 {
     showMap();
     testsupport::TLogCapture Log;
-    m_pMap->renderInfoStorage()->setMapAreas(
-        { captionedArea(1, 3, QStringLiteral("Oakmere")), captionedArea(5, 4, QStringLiteral("Old Quarry")) });
+    m_pMap->setCyclopediaMapStaticData(
+        captionedMap({ { 1, 3, QStringLiteral("Oakmere") }, { 5, 4, QStringLiteral("Old Quarry") } }));
     m_pMap->renderInfoStorage()->m_pCamera->setScaleFactorAroundViewPoint(0.05F);
     ASSERT_TRUE(rebuilt());
     const auto& Captions = m_pMap->areaCaptions();
@@ -185,7 +197,7 @@ TEST_F(MinimapRendererTest, AClickOnACaptionNamesItsArea)
     showMap();
     QSignalSpy Clicked(m_pMap, &TMinimapRendererQuickItem::areaClicked);
     // At scale 1 only the unflagged kind shows.
-    m_pMap->renderInfoStorage()->setMapAreas({ captionedArea(1, 9, QStringLiteral("Oakmere")) });
+    m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 9, QStringLiteral("Oakmere") } }));
     ASSERT_TRUE(rebuilt());
     ASSERT_EQ(m_pMap->areaCaptions().size(), 1U);
     m_pMap->areaCaptions().at(9)->onClicked();
@@ -203,10 +215,23 @@ TEST_F(MinimapRendererTest, ABrokenCaptionDocumentLeavesTheCaptionsOff)
     showMap();
     m_Documents.m_Engine.setUrlInterceptor(nullptr);
     EXPECT_TRUE(Log.contains(QStringLiteral("area captions stay off")));
-    m_pMap->renderInfoStorage()->setMapAreas({ captionedArea(1, 3, QStringLiteral("Oakmere")) });
+    m_pMap->setCyclopediaMapStaticData(captionedMap({ { 1, 3, QStringLiteral("Oakmere") } }));
     ASSERT_TRUE(rebuilt());
     EXPECT_TRUE(m_pMap->areaCaptions().empty());
     EXPECT_GE(m_pProvider->m_Rebuilds, 1);
+}
+
+TEST_F(MinimapRendererTest, TheEndOfTheTileTypesDrawsNothingAndIsLoggedInsteadOfThrowing)
+{
+    showMap();
+    testsupport::TLogCapture Log;
+    m_pMap->setTileType(TMinimapRendererQuickItem::_EMinimapTileType_AfterLast);
+    ASSERT_TRUE(rebuilt());
+    EXPECT_TRUE(Log.contains(QStringLiteral("Building the map's draw commands failed")));
+    const auto* pRoot
+        = dynamic_cast<const zarno::renderer::TScenegraphDrawCommandWithChilds*>(m_pProvider->drawCommand().get());
+    ASSERT_NE(pRoot, nullptr);
+    EXPECT_TRUE(pRoot->childs().empty());
 }
 
 TEST(MinimapRendererOptionsTest, WithoutASessionTheOptionsReadTheirDefaultsAndIgnoreWrites)
@@ -242,8 +267,7 @@ TEST(MinimapRendererOptionsTest, WritesGoToTheCharactersMapOptions)
     Map.setMinimapMarkersFilter(OnlyThree);
     EXPECT_EQ(Options.m_SelectedMarkers, QSet<int> { 3 });
     EXPECT_EQ(Map.minimapMarkersFilter(), OnlyThree);
-    EXPECT_TRUE(Map.renderInfoStorage()->m_MarkerFilter[3]);
-    EXPECT_FALSE(Map.renderInfoStorage()->m_MarkerFilter[1]);
+    EXPECT_EQ(Map.renderInfoStorage()->minimapMarkersFilter(), OnlyThree);
 
     Map.setShowHouses(true);
     EXPECT_TRUE(Options.m_ShowHouseMarker);

@@ -25,7 +25,7 @@ class TPreparedPictures : public zarno::sprites::TSpriteResolver
 {
 public:
     TPreparedPictures()
-        : TSpriteResolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>())
+        : TSpriteResolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, nullptr))
     {
     }
 

@@ -90,7 +90,7 @@ class TOnePicture : public zarno::sprites::TSpriteResolver
 {
 public:
     TOnePicture()
-        : TSpriteResolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>())
+        : TSpriteResolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, nullptr))
     {
     }
     TSpritePointer resolve(const zarno::sprites::ISpriteIdentifier&) const override

@@ -8,6 +8,7 @@
 #include "input/actions/client/TGameActionResolveSprite.h"
 #include "input/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapTileManager.h"
+#include "minimap/TMinimapTileStorage.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
 #include "sprites/TMinimapTileSpritesheetIdentifier.h"
@@ -64,7 +65,7 @@ class SpriteResolver : public ::testing::Test
 protected:
     std::shared_ptr<TSpritesheetManager> m_pSheets = std::make_shared<TSpritesheetManager>(
         std::make_shared<TIdleDecompressor>(), std::make_shared<TSpritesheetCache>(4));
-    TSpriteResolver m_Resolver { m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>() };
+    TSpriteResolver m_Resolver { m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, nullptr) };
 
     void cacheSheet(const char* Name, const QImage& Image)
     {
@@ -209,15 +210,19 @@ TEST_F(SpriteResolver, MasksColourTheBaseAndLayersComposeOnlyWhenAllSheetsAreThe
     EXPECT_EQ(pComposed->image().pixel(0, 0), qRgb(200, 100, 50));
 }
 
-TEST_F(SpriteResolver, MissingMinimapTilesAreBlack)
+TEST(SpriteResolverMinimapTiles, AMissingTileIsNotResolvedYetAndAStoredOneGivesItsImages)
 {
-    const auto pSprite = m_Resolver.resolve(
-        TMinimapTileSpritesheetIdentifier(zarno::worldmap::TWorldMapCoordinate(256, 256, 7), 0, 1.0f));
+    auto pStorage = std::make_shared<zarno::minimap::TMinimapTileStorage>();
+    TSpriteResolver Resolver(nullptr, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, pStorage));
+    const TMinimapTileSpritesheetIdentifier Colors(zarno::worldmap::TWorldMapCoordinate(256, 256, 7), 0, 0.03125F);
+    EXPECT_EQ(Resolver.resolve(Colors), nullptr);
+
+    pStorage->setFieldData(zarno::worldmap::TWorldMapCoordinate(300, 270, 7), QColor(255, 0, 0), 100, false, false);
+    const auto pSprite = Resolver.resolve(Colors);
     ASSERT_TRUE(pSprite);
+    EXPECT_FALSE(pSprite->isPlaceholder);
     EXPECT_EQ(pSprite->image().size(), QSize(256, 256));
-    EXPECT_EQ(pSprite->image().pixelColor(100, 100), QColor(Qt::black));
-    // Not final: the texture provider must not keep it once the tile has arrived.
-    EXPECT_TRUE(pSprite->isPlaceholder);
+    EXPECT_EQ(pSprite->image().pixelColor(44, 14), QColor(255, 0, 0));
 }
 
 TEST(ResourceSprites, FramesAreCentredOnTheirPoint)

@@ -481,11 +481,26 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         const char* glyph;
     } MapSprites[] = { { "images/icon-map-npc.png", "N" }, { "images/icon-map-passage-idle.png", ">" },
         { "images/icon-map-passage-selected.png", ">" }, { "images/icon-map-pointofinterest.png", "*" },
-        { "images/icon-raid.png", "!" }, { "images/icon-map-player.png", "+" },
-        { "images/icon-map-house-status.png", "h" } };
+        { "images/icon-raid.png", "!" }, { "images/icon-map-player.png", "+" } };
     for (const auto& Sprite : MapSprites) {
         const QString Path = QString::fromLatin1(Sprite.path);
         if (!savePicture(Output, Path, paintBadge(Path, 12, QString::fromLatin1(Sprite.glyph)), Files)) {
+            return false;
+        }
+    }
+    // The large map shows a house by its state: one square symbol per state (auctioned, unoccupied, rented, transfer
+    // pending, move-out pending) side by side.
+    {
+        constexpr int HouseStates = 5;
+        QImage HouseSheet(12 * HouseStates, 12, QImage::Format_ARGB32);
+        HouseSheet.fill(Qt::transparent);
+        QPainter Painter(&HouseSheet);
+        for (int State = 0; State < HouseStates; ++State) {
+            const QString Glyph = QString::number(State);
+            Painter.drawImage(State * 12, 0, paintBadge(QStringLiteral("house-state-%1").arg(State), 12, Glyph));
+        }
+        Painter.end();
+        if (!savePicture(Output, QStringLiteral("images/icon-map-house-status.png"), HouseSheet, Files)) {
             return false;
         }
     }

@@ -11,6 +11,7 @@
 #include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
@@ -165,12 +166,14 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
 
 void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> pMinimapMarkerStorage,
-    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage>)
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
 {
-    // The world-map handler writes what it reads into the minimap; the static data goes to the cyclopedia map
-    // when that area joins the session.
+    // The world-map handler writes what it reads into the minimap; the cyclopedia map names its areas from the
+    // static map data.
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(std::move(pMinimapTileStorage));
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage));
     if (!pMinimapMarkerStorage) {
         m_pMinimapProtocolMessageHandler.reset();
         return;
@@ -889,6 +892,9 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
         m_pChatChannelStorage.get(), &zarno::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    m_pCyclopediaMapStorage = std::make_shared<zarno::cyclopedia::TCyclopediaMapStorage>();
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pCyclopediaMapStorage.get(), &zarno::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 
     // A new session starts from the static spell values until its server sends its own.
     if (m_pSpellInfoStorage)

@@ -2,15 +2,16 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "minimap/TMinimapManager.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "qmlcomponents/QmlComponentsLogging.h"
-#include "qmlcomponents/services/TAreaCaptionController.h"
-#include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
+#include "qmlcomponents/services/TAreaCaptionController.h"
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
@@ -55,22 +56,25 @@ struct TMinimapCaptionData
     bool m_ImprovedRespawnActive = false;
 };
 
+// Subarea labels (alternative 1) and area labels (alternative 5) carry a caption: a raid is imminent, the caption's
+// colour, and whether improved respawn is active.
+template <typename TLabel> void fillMinimapCaptionData(TMinimapCaptionData& Data, quint16 Id, const TLabel& Label)
+{
+    Data.m_AreaData.m_AreaId = Id;
+    Data.m_Caption = Label.m_Name;
+    Data.m_NumberOfImminentRaids = Label.m_Flag ? 1 : 0;
+    Data.m_CaptionColor = Label.m_Color;
+    Data.m_ImprovedRespawnActive = Label.m_SecondFlag;
+}
+
 TMinimapCaptionData minimapCaptionData(const zarno::worldmap::TGenericWorldMapAreaData& AreaData)
 {
     TMinimapCaptionData Data;
-    const zarno::worldmap::TWorldMapAreaCaptionData* pCaption = nullptr;
-    if (AreaData.index() == 1) {
-        pCaption = &std::get<1>(AreaData);
-    } else if (AreaData.index() == 5) {
-        pCaption = &std::get<5>(AreaData);
+    if (const auto* pSubarea = std::get_if<zarno::worldmap::TSubAreaWorldMapAreaData>(&AreaData)) {
+        fillMinimapCaptionData(Data, pSubarea->m_SubareaId, *pSubarea);
+    } else if (const auto* pArea = std::get_if<zarno::worldmap::TAreaWorldMapAreaData>(&AreaData)) {
+        fillMinimapCaptionData(Data, pArea->m_AreaId, *pArea);
         Data.m_AreaData.m_KindFlag = true;
-    }
-    if (pCaption != nullptr) {
-        Data.m_AreaData.m_AreaId = pCaption->m_AreaId;
-        Data.m_Caption = pCaption->m_Name;
-        Data.m_NumberOfImminentRaids = pCaption->m_NumberOfImminentRaids;
-        Data.m_CaptionColor = pCaption->m_CaptionColor;
-        Data.m_ImprovedRespawnActive = pCaption->m_ImprovedRespawnActive;
     }
     return Data;
 }
@@ -102,6 +106,7 @@ TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem* pParent)
 TMinimapRendererQuickItem::~TMinimapRendererQuickItem()
 {
     m_ConnectionManager.disconnectAll();
+    m_StaticDataConnection.disconnectAll();
     m_pGameSession.reset();
     m_AreaCaptions.clear();
     m_pAreaCaptionComponent.reset();
@@ -277,7 +282,8 @@ void TMinimapRendererQuickItem::setTileType(EMinimapTileType TileType)
         return;
     }
     m_pRenderInfoStorage->m_TileType = TileType;
-    m_pRenderInfoStorage->m_RenderInfosDirty = true;
+    m_pRenderInfoStorage->m_IconsStale = true;
+    m_pRenderInfoStorage->m_HitIndexStale = true;
     Q_EMIT m_pRenderInfoStorage->renderInfosChanged();
     Q_EMIT propertyChanged();
 }
@@ -332,6 +338,19 @@ void TMinimapRendererQuickItem::setDrawCommandProvider(
     requestRebuild();
 }
 
+void TMinimapRendererQuickItem::setCyclopediaMapStaticData(
+    std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData)
+{
+    m_StaticDataConnection.disconnectAll();
+    m_pRenderInfoStorage->m_pCyclopediaMapStaticData = std::move(pStaticData);
+    if (const auto* pData = m_pRenderInfoStorage->m_pCyclopediaMapStaticData.get()) {
+        m_StaticDataConnection.add(
+            connect(pData, &zarno::cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged,
+                m_pRenderInfoStorage.get(), &zarno::minimap::TMinimapRenderInfoStorage::onMinimapMarkersChanged));
+    }
+    m_pRenderInfoStorage->onCameraViewportChanged();
+}
+
 void TMinimapRendererQuickItem::synchronizeOptions()
 {
     const TMinimapOptions* pOptions = minimapOptions();
@@ -349,15 +368,20 @@ void TMinimapRendererQuickItem::synchronizeOptions()
     copyFlag(Storage.m_ShowNPCMarkers, pOptions->m_ShowNPCMarker);
     copyFlag(Storage.m_ShowPassages, pOptions->m_ShowPassageMarker);
     copyFlag(Storage.m_ShowHouses, pOptions->m_ShowHouseMarker);
-    zarno::minimap::TMinimapRenderInfoStorage::TMarkerFilter Filter {};
+    QList<bool> Filter;
     for (int Icon = 0; Icon < zarno::minimap::TMinimapRenderInfoStorage::MarkerFilterSize; ++Icon) {
-        Filter[Icon] = pOptions->m_SelectedMarkers.contains(Icon);
+        Filter.append(pOptions->m_SelectedMarkers.contains(Icon));
     }
-    if (Filter != Storage.m_MarkerFilter) {
-        Storage.setMarkerFilter(Filter);
+    if (Filter != Storage.minimapMarkersFilter()) {
+        Storage.setMinimapMarkersFilter(Filter);
+        FlagChanged = true;
+    }
+    if (FlagChanged) {
+        // The icons were chosen with the old filters.
+        Storage.m_IconsStale = true;
+        Storage.m_HitIndexStale = true;
         Q_EMIT propertyChanged();
-    } else if (FlagChanged) {
-        Q_EMIT propertyChanged();
+        Q_EMIT Storage.renderInfosChanged();
     }
     if (m_pDrawCommandProvider && m_pDrawCommandProvider->m_LevelSeparator != pOptions->m_ShadingValue) {
         m_pDrawCommandProvider->m_LevelSeparator = pOptions->m_ShadingValue;
@@ -389,7 +413,7 @@ void TMinimapRendererQuickItem::componentComplete()
         auto* pMinimapManager = qobject_cast<zarno::minimap::TMinimapManager*>(
             pRoot->contextProperty(QStringLiteral("MinimapManager")).value<QObject*>());
         if (pMinimapManager != nullptr) {
-            m_pRenderInfoStorage->m_pCyclopediaMapStaticData = pMinimapManager->cyclopediaMapStaticDataStorage();
+            setCyclopediaMapStaticData(pMinimapManager->cyclopediaMapStaticDataStorage());
         }
         auto* pResourceSprites = qobject_cast<zarno::sprites::TResourceSpritesManager*>(
             pRoot->contextProperty(QStringLiteral("ResourceSpritesManager")).value<QObject*>());
@@ -433,7 +457,12 @@ void TMinimapRendererQuickItem::updatePolish()
         if (Extent != m_pDrawCommandProvider->m_ViewExtent) {
             m_pDrawCommandProvider->m_ViewExtent = Extent;
         }
-        m_pDrawCommandProvider->rebuildScenegraphDrawCommands();
+        // Qt calls the polish: a failed build draws nothing this time instead of escaping into the event loop.
+        try {
+            m_pDrawCommandProvider->updateSpriteDrawCommands();
+        } catch (const std::exception& Error) {
+            qCCritical(lcQmlComponents) << "Building the map's draw commands failed:" << Error.what();
+        }
         updateAreaCaptions();
     }
     update();
@@ -445,8 +474,8 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
     if (m_ShowAreaCaptions && m_pAreaCaptionComponent) {
         const auto& Camera = *m_pRenderInfoStorage->m_pCamera;
         const float Scale = Camera.scaleFactor();
-        for (const auto& Record : m_pRenderInfoStorage->visibleMapAreas()) {
-            const TMinimapCaptionData Data = minimapCaptionData(Record.m_AreaData);
+        for (const auto& Record : m_pRenderInfoStorage->getCaptionRenderInfos()) {
+            const TMinimapCaptionData Data = minimapCaptionData(Record.second);
             const float Visibility = minimapCaptionVisibility(Scale, Data.m_AreaData.m_KindFlag);
             if (Visibility <= 0.0F) {
                 continue;
@@ -465,7 +494,7 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
                     pCaption.get(), &TAreaCaptionController::clicked, this, &TMinimapRendererQuickItem::areaClicked);
             }
             Kept[AreaId] = pCaption;
-            pCaption->m_Rect = zarno::renderer::mapCuboidToViewRect(Record.m_Cuboid, Camera);
+            pCaption->m_Rect = zarno::renderer::mapCuboidToViewRect(Record.first, Camera);
             pCaption->m_Opacity = Visibility;
             pCaption->m_AreaData = Data.m_AreaData;
             pCaption->m_Caption = Data.m_Caption;

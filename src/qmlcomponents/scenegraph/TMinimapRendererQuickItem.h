@@ -13,7 +13,8 @@ class QQmlComponent;
 
 namespace zarno::cyclopedia {
 class TCyclopediaMapCharacterConfigurationStorage;
-}
+class TCyclopediaMapStaticDataStorage;
+} // namespace zarno::cyclopedia
 namespace zarno::game {
 class IGameSession;
 }
@@ -97,6 +98,8 @@ public:
     // Replaces the provider the view draws from (the minimap's own, or one that records what it is asked).
     void setDrawCommandProvider(
         std::shared_ptr<zarno::minimap::TMinimapRendererScenegraphDrawCommandProvider> pProvider);
+    // The static map data the view draws, normally the client's from the "MinimapManager" context property.
+    void setCyclopediaMapStaticData(std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
     const std::map<quint16, std::shared_ptr<TAreaCaptionController>>& areaCaptions() const { return m_AreaCaptions; }
     bool isRebuildRequested() const { return m_RebuildRequested; }
 
@@ -132,6 +135,7 @@ private:
     std::map<quint16, std::shared_ptr<TAreaCaptionController>> m_AreaCaptions;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_ConnectionManager;
+    ::shared::TQtConnectionManager m_StaticDataConnection;
     std::unique_ptr<zarno::renderer::IScenegraphDrawCommand> m_pNoDrawCommand;
 };
 

@@ -38,7 +38,7 @@ TSolidSpriteFixture::TSolidSpriteFixture()
     : m_pSheets(std::make_shared<zarno::sprites::TSpritesheetManager>(
         std::make_shared<TSolidSheetsDecompressor>(), std::make_shared<zarno::sprites::TSpritesheetCache>(4)))
     , m_pResolver(std::make_shared<zarno::sprites::TSpriteResolver>(
-          m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>()))
+          m_pSheets, std::make_shared<zarno::minimap::TMinimapTileManager>(nullptr, nullptr)))
 {
     m_pSheets->storeDecompressedSpritesheet(
         SmallSheet, std::make_shared<QImage>(assetgen::TSpritesheetImageWriter::sheet(32, 32)));

@@ -1,0 +1,152 @@
+#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "minimap/TMinimapDiskIO.h"
+#include "minimap/TMinimapTileManager.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "shared/io/ZarnoResourceHelpers.h"
+#include "sprites/TAssetSpritesheetIdentifier.h"
+#include "sprites/TMinimapTileSpritesheetIdentifier.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zarno::minimap::TMinimapTile;
+using zarno::minimap::TMinimapTileManager;
+using zarno::minimap::TMinimapTileStorage;
+using zarno::worldmap::TWorldMapCoordinate;
+
+// Remembers the tiles asked of it and answers only when the test says so.
+class TRecordingTileDiskIO : public zarno::minimap::TMinimapDiskIO
+{
+public:
+    TRecordingTileDiskIO()
+        : zarno::minimap::TMinimapDiskIO(nullptr)
+    {
+    }
+    void loadTileFromFileSystemIfItExists(const TWorldMapCoordinate& TileCoordinate) override
+    {
+        m_Requested.push_back(TileCoordinate);
+    }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { }
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+    }
+    bool waitForAllDiskOperations() override { return true; }
+
+    std::vector<TWorldMapCoordinate> m_Requested;
+};
+
+// The removals the manager publishes, as (coordinate, image kind); they also come back to it, as the router does.
+class MinimapTileManager : public ::testing::Test
+{
+protected:
+    MinimapTileManager()
+    {
+        QObject::connect(&m_Manager, &TMinimapTileManager::publishGameAction, &m_Manager,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) {
+                const auto* pRemove
+                    = dynamic_cast<const zarno::input::TGameActionRemoveSpriteIdentifierFromCache*>(pAction.get());
+                const auto* pIdentifier = pRemove
+                    ? dynamic_cast<const zarno::sprites::TMinimapTileSpritesheetIdentifier*>(
+                        pRemove->spriteIdentifier().get())
+                    : nullptr;
+                ASSERT_NE(pIdentifier, nullptr);
+                EXPECT_FLOAT_EQ(pIdentifier->scale(), 0.03125F);
+                m_Removals.emplace_back(pIdentifier->coordinate(), pIdentifier->tileKind());
+                m_Manager.handleGameAction(pAction);
+            });
+    }
+
+    std::shared_ptr<TRecordingTileDiskIO> m_pDiskIO = std::make_shared<TRecordingTileDiskIO>();
+    std::shared_ptr<TMinimapTileStorage> m_pStorage = std::make_shared<TMinimapTileStorage>();
+    TMinimapTileManager m_Manager { m_pDiskIO, m_pStorage };
+    std::vector<std::pair<TWorldMapCoordinate, int>> m_Removals;
+    const TWorldMapCoordinate m_Tile { 512, 768, 7 };
+};
+
+TEST_F(MinimapTileManager, AMissAsksTheDiskOnceAndAFailureLetsItAskAgain)
+{
+    EXPECT_EQ(m_Manager.getTile(m_Tile), nullptr);
+    EXPECT_EQ(m_Manager.getTile(m_Tile), nullptr);
+    EXPECT_EQ(m_pDiskIO->m_Requested, std::vector<TWorldMapCoordinate> { m_Tile });
+
+    Q_EMIT m_pDiskIO->loadingMinimapTileFailed(m_Tile);
+    EXPECT_EQ(m_Manager.getTile(m_Tile), nullptr);
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), 2U);
+}
+
+TEST_F(MinimapTileManager, ADiskAnswerInvalidatesTheSpritesThenCachesOneCopy)
+{
+    EXPECT_EQ(m_Manager.getTile(m_Tile), nullptr);
+    TMinimapTile FromDisk(m_Tile);
+    FromDisk.setFieldData(TWorldMapCoordinate(513, 769, 7), QColor(0, 255, 0), 90, false);
+    Q_EMIT m_pDiskIO->loadingMinimapTileSucceeded(FromDisk);
+    EXPECT_EQ(m_Removals, (std::vector<std::pair<TWorldMapCoordinate, int>> { { m_Tile, 1 }, { m_Tile, 0 } }));
+    const auto pCached = m_Manager.getTile(m_Tile);
+    ASSERT_NE(pCached, nullptr);
+    EXPECT_EQ(pCached->getColorImage().pixelColor(1, 1), QColor(0, 255, 0));
+    EXPECT_EQ(m_Manager.getTile(m_Tile), pCached);
+    EXPECT_EQ(m_pDiskIO->m_Requested.size(), 1U) << "a cached tile asks nothing more";
+    // A second answer for a tile no longer pending still replaces the copy.
+    Q_EMIT m_pDiskIO->loadingMinimapTileSucceeded(TMinimapTile(m_Tile));
+    EXPECT_NE(m_Manager.getTile(m_Tile), pCached);
+}
+
+TEST_F(MinimapTileManager, AChangedStorageTileEmptiesTheCacheAndTheNextCopyIsCurrent)
+{
+    m_pStorage->setFieldData(TWorldMapCoordinate(520, 770, 7), QColor(255, 0, 0), 90, false, false);
+    const auto pFirst = m_Manager.getTile(m_Tile);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(m_pDiskIO->m_Requested.empty());
+    m_Removals.clear();
+
+    m_pStorage->setFieldData(TWorldMapCoordinate(521, 770, 7), QColor(0, 0, 255), 90, false, false);
+    Q_EMIT m_pStorage->minimapTileChanged(m_pStorage->getTiles().at(m_Tile));
+    EXPECT_EQ(m_Removals.size(), 2U);
+    const auto pSecond = m_Manager.getTile(m_Tile);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_NE(pSecond, pFirst);
+    EXPECT_EQ(pSecond->getColorImage().pixelColor(9, 2), QColor(0, 0, 255));
+    EXPECT_NE(pFirst->getColorImage().pixelColor(9, 2), QColor(0, 0, 255)) << "a copy does not follow the storage";
+}
+
+TEST_F(MinimapTileManager, RemovalsOfOtherSpriteKindsLeaveTheCacheAlone)
+{
+    m_pStorage->setFieldData(TWorldMapCoordinate(520, 770, 7), QColor(255, 0, 0), 90, false, false);
+    const auto pTile = m_Manager.getTile(m_Tile);
+    m_Manager.handleGameAction(std::make_shared<zarno::input::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_unique<zarno::sprites::TAssetSpritesheetIdentifier>(QStringLiteral("x.png"), 1.0F)));
+    EXPECT_EQ(m_Manager.getTile(m_Tile), pTile);
+    m_Manager.handleGameAction(std::make_shared<zarno::input::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_unique<zarno::sprites::TMinimapTileSpritesheetIdentifier>(m_Tile, 0, 0.03125F)));
+    EXPECT_NE(m_Manager.getTile(m_Tile), pTile);
+}
+
+TEST_F(MinimapTileManager, DefaultTilesLoadFromTheActionsDirectory)
+{
+    QTemporaryDir Empty;
+    QSignalSpy Changes(m_pStorage.get(), &TMinimapTileStorage::minimapTileChanged);
+    m_Manager.handleGameAction(
+        std::make_shared<zarno::input::TGameActionLoadDefaultMinimapTilesFromResources>(Empty.path()));
+    EXPECT_TRUE(m_pStorage->getTiles().empty());
+    EXPECT_EQ(Changes.count(), 0);
+
+    QTemporaryDir Defaults;
+    // Default tiles are named with five-digit coordinates.
+    const TWorldMapCoordinate Shipped(32000, 31744, 7);
+    ASSERT_TRUE(
+        TMinimapTile::makeColorImage().save(Defaults.filePath(zarno::shared::getMinimapColorImageFileName(Shipped))));
+    ASSERT_TRUE(TMinimapTile::makeWaypointCostImage().save(
+        Defaults.filePath(zarno::shared::getMinimapWaypointCostImageFileName(Shipped))));
+    m_Manager.handleGameAction(
+        std::make_shared<zarno::input::TGameActionLoadDefaultMinimapTilesFromResources>(Defaults.path()));
+    EXPECT_EQ(m_pStorage->getTiles().count(Shipped), 1U);
+}
+
+} // namespace
