@@ -2139,6 +2139,122 @@
         <source>Inspect %1</source>
         <translation>Inspect %1</translation>
     </message>
+    <message id="inspect_inspecting">
+        <source>You are inspecting: %1</source>
+        <translation>You are inspecting: %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>Inspect Object</source>
+        <translation>Inspect Object</translation>
+    </message>
+    <message id="inspect_copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="inspect_copy_information">
+        <source>Copy the information to the clipboard</source>
+        <translation>Copy the information to the clipboard</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <source>Inspect</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="inspect_toggle_outfit">
+        <source>Outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="inspect_player_details_toolitp">
+        <source>Show the character's outfit</source>
+        <translation>Show the character's outfit</translation>
+    </message>
+    <message id="inspect_equipment_details_tooltip">
+        <source>Show the character's equipment</source>
+        <translation>Show the character's equipment</translation>
+    </message>
+    <message id="inspect_skillwheel">
+        <source>Wheel</source>
+        <translation>Wheel</translation>
+    </message>
+    <message id="inspect_character_skillwheel_tooltip">
+        <source>Show the character's wheel of destiny</source>
+        <translation>Show the character's wheel of destiny</translation>
+    </message>
+    <message id="inspect_open_charinfo">
+        <source>Character Info</source>
+        <translation>Character Info</translation>
+    </message>
+    <message id="inspect_open_charinfo_tooltip">
+        <source>Open your character information in the cyclopedia</source>
+        <translation>Open your character information in the cyclopedia</translation>
+    </message>
+    <message id="podium_caption">
+        <source>Configure Podium</source>
+        <translation>Configure Podium</translation>
+    </message>
+    <message id="podium_show_outfit">
+        <source>Show Creature</source>
+        <translation>Show Creature</translation>
+    </message>
+    <message id="podium_show_podium">
+        <source>Show Podium</source>
+        <translation>Show Podium</translation>
+    </message>
+    <message id="outfitmemorial_caption">
+        <source>Outfit Memorial</source>
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfitmemorial_tab_goldenoutfit">
+        <source>Golden Outfit</source>
+        <translation>Golden Outfit</translation>
+    </message>
+    <message id="outfitmemorial_tab_tokenoutfit">
+        <source>Token Outfit</source>
+        <translation>Token Outfit</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_noowner">
+        <source>Nobody owns a golden outfit yet.</source>
+        <translation>Nobody owns a golden outfit yet.</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_noowner">
+        <source>Nobody owns a token outfit yet.</source>
+        <translation>Nobody owns a token outfit yet.</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_header">
+        <source>These characters own a golden outfit:</source>
+        <translation>These characters own a golden outfit:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_header">
+        <source>These characters own a token outfit:</source>
+        <translation>These characters own a token outfit:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_fulloutfit">
+        <source>Full outfit (%1 gold):</source>
+        <translation>Full outfit (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_oneaddonoutfit">
+        <source>Outfit with one addon (%1 gold):</source>
+        <translation>Outfit with one addon (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_baseoutfit">
+        <source>Base outfit (%1 gold):</source>
+        <translation>Base outfit (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_fulloutfit">
+        <source>Full outfit (%1 silver tokens, %2 gold tokens):</source>
+        <translation>Full outfit (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_oneaddonoutfit">
+        <source>Outfit with one addon (%1 silver tokens, %2 gold tokens):</source>
+        <translation>Outfit with one addon (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_baseoutfit">
+        <source>Base outfit (%1 silver tokens, %2 gold tokens):</source>
+        <translation>Base outfit (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
+    <message id="outfitmemorial_list_entry">
+        <source>  %1</source>
+        <translation>  %1</translation>
+    </message>
     <message id="outfit_preset_rename_dialog_caption">
         <source>Rename Preset</source>
         <translation>Rename Preset</translation>

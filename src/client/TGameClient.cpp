@@ -1519,7 +1519,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pInspectObjectDialogController->setGameSession(pNewSession);
     }
     if (m_pInspectPlayerDialogController) {
-        m_pInspectPlayerDialogController->connectToGameSession(pNewSession);
+        m_pInspectPlayerDialogController->setGameSession(pNewSession);
     }
     for (const auto& pActionBarManager :
         { m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager }) {

@@ -4,6 +4,12 @@
 
 #include <QObject>
 
+#include <memory>
+
+namespace zarno::appearances {
+class TAppearanceInstance;
+}
+
 namespace zarno::trade {
 
 // The NPC trade side of the session's messages: a trader's offer opens the trade widget, the end of the trade and
@@ -16,7 +22,11 @@ public:
     TNPCTradeProtocolMessageHandler();
     ~TNPCTradeProtocolMessageHandler() override;
 
+    // Asks for the details of an offered object; nothing without one.
+    void requestInspectObject(const std::shared_ptr<zarno::appearances::TAppearanceInstance>& pObject);
+
 Q_SIGNALS:
+    void sendInspectObject(zarno::protobuf::protocol::GameclientMessageInspectObject Message);
     void requestOpenNPCTradeWidget();
     void requestCloseNPCTradeWidget();
 

@@ -9,6 +9,8 @@
 #include "trade/TPlayerTradeStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
+#include <stdexcept>
+
 namespace zarno::trade {
 
 TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(
@@ -43,6 +45,19 @@ void TPlayerTradeProtocolMessageHandler::lookAtTradeObject(int Index, bool Count
                                         : zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER);
     Message.set_index(static_cast<quint32>(Index));
     Q_EMIT sendLookTrade(Message);
+}
+
+void TPlayerTradeProtocolMessageHandler::requestInspectObject(int Index, int Side)
+{
+    if (Side != 0 && Side != 1) {
+        throw std::runtime_error("unhandled enum value");
+    }
+    zarno::protobuf::protocol::GameclientMessageInspectObject Message;
+    Message.set_location(zarno::protobuf::protocol::LOCATION_IDENTIFIER_SAFE_TRADE);
+    Message.set_trade_side(Side == 0 ? zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER
+                                     : zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER);
+    Message.set_index(static_cast<quint32>(Index));
+    Q_EMIT sendInspectObject(Message);
 }
 
 void TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage(

@@ -39,11 +39,15 @@ public:
     void rejectTrade();
     // Looks at the object at Index of the own offer (false) or of the counter offer (true).
     void lookAtTradeObject(int Index, bool CounterOffer);
+    // Asks for the details of the object at Index of side 0 (the own offer) or 1 (the counter offer); another side
+    // raises std::runtime_error "unhandled enum value".
+    void requestInspectObject(int Index, int Side);
 
 Q_SIGNALS:
     void sendAcceptTrade(zarno::protobuf::protocol::GameclientMessageAcceptTrade Message);
     void sendRejectTrade(zarno::protobuf::protocol::GameclientMessageRejectTrade Message);
     void sendLookTrade(zarno::protobuf::protocol::GameclientMessageLookTrade Message);
+    void sendInspectObject(zarno::protobuf::protocol::GameclientMessageInspectObject Message);
     void requestOpenPlayerTradeWidget();
     void requestClosePlayerTradeWidget();
 

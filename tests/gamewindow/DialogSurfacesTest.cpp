@@ -285,7 +285,7 @@ TEST_F(DialogSurfacesTest, SessionRequestsOpenTheirDialogOnlyFromThePrimarySessi
     const auto pNew = std::make_shared<TDialogSurfaceSession>();
     const auto connectAll = [&](const std::shared_ptr<TDialogSurfaceSession>& pSession) {
         Memorial.connectToGameSession(pSession);
-        Inspect.connectToGameSession(pSession);
+        Inspect.setGameSession(pSession);
         Modal.connectToGameSession(pSession);
     };
     const auto requestAll = [](TDialogSurfaceSession& Session) {
@@ -304,7 +304,7 @@ TEST_F(DialogSurfacesTest, SessionRequestsOpenTheirDialogOnlyFromThePrimarySessi
     EXPECT_EQ(Memorial.outfitMemorialData().FullGoldenOutfitCost, 7);
     EXPECT_TRUE(Inspect.isDialogOnStack());
     EXPECT_EQ(Inspect.inspectedPlayerId(), 42u);
-    EXPECT_EQ(Inspect.inspectObjectList().size(), 1u);
+    EXPECT_EQ(Inspect.inspectObjectList().size(), 11) << "ten equipment slots and the character";
     EXPECT_TRUE(Modal.isDialogOnStack());
     EXPECT_EQ(Modal.dialogData().Title, "Ferry");
 

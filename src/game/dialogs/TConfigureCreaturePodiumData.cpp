@@ -22,7 +22,9 @@ TConfigureCreaturePodiumData TConfigureCreaturePodiumData::fromMessage(
     const zarno::protobuf::protocol::GameserverMessageConfigureCreaturePodium& Message)
 {
     TConfigureCreaturePodiumData Data;
-    Data.CurrentOutfit = podiumOutfitOfLook(zarno::shared::outfitFromProtocolOutfit(Message.outfit()));
+    const zarno::shared::TOutfitLook Current = zarno::shared::outfitFromProtocolOutfit(Message.outfit());
+    Data.CurrentOutfit = podiumOutfitOfLook(Current);
+    Data.CurrentIsObject = Current.IsObjectOutfit;
     Data.Value = static_cast<quint16>(Message.race_id());
     for (const auto& Skin : Message.skins()) {
         TEntry Entry;

@@ -17,11 +17,15 @@ struct TConfigureCreaturePodiumData
     {
         QString Name;
         quint16 Race = 0;
+        // An object's appearance type when IsObject is set.
         TSelectOutfitDialogData::TOutfit Outfit;
         bool IsObject = false;
     };
 
+    // An object's appearance type when CurrentIsObject is set.
     TSelectOutfitDialogData::TOutfit CurrentOutfit;
+    bool CurrentIsObject = false;
+    // The race whose look the podium shows, 0 for none.
     quint16 Value = 0;
     std::vector<TEntry> Entries;
     TShowOffSocketValues Socket;
@@ -29,5 +33,8 @@ struct TConfigureCreaturePodiumData
     static TConfigureCreaturePodiumData fromMessage(
         const zarno::protobuf::protocol::GameserverMessageConfigureCreaturePodium& Message);
 };
+
+// One look a podium may show.
+using TBossSkinData = TConfigureCreaturePodiumData::TEntry;
 
 } // namespace zarno::game

@@ -145,10 +145,11 @@ void TPlayerGameActionHandler::setCreaturePodiumConfiguration(
     zarno::protobuf::protocol::GameclientMessageSetCreaturePodiumConfiguration Message;
     Message.set_race_id(pAction->raceId());
     auto& Configuration = *Message.mutable_configuration();
-    playerActionFillTarget(pAction->targetCoordinate(), 0, 0, *Configuration.mutable_target());
-    Configuration.set_show_socket(pAction->firstDisplayFlag());
-    Configuration.set_show_outfit(pAction->secondDisplayFlag());
-    Configuration.set_direction(playerActionDirection(pAction->thirdDisplayFlag() ? 1 : 0));
+    playerActionFillTarget(pAction->podiumCoordinate(), pAction->podiumStackPosition(), pAction->podiumObjectTypeId(),
+        *Configuration.mutable_target());
+    Configuration.set_show_socket(pAction->showSocket());
+    Configuration.set_show_outfit(pAction->showOutfit());
+    Configuration.set_direction(playerActionDirection(pAction->lookDirection()));
     Q_EMIT sendSetCreaturePodiumConfiguration(Message);
 }
 

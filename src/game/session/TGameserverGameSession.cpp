@@ -68,6 +68,7 @@
 #include "shared/io/TIODeviceWriter.h"
 #include "shared/crypto/TRsaHelper.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "input/handlers/TGenericGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
@@ -540,6 +541,10 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendRejectTrade);
     QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendLookTrade, pQueue,
         &TProtocolMessageQueue::sendLookTrade);
+    QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendInspectObject, pQueue,
+        &TProtocolMessageQueue::sendInspectObject);
+    QObject::connect(m_pNPCTradeProtocolMessageHandler.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::sendInspectObject,
+        pQueue, &TProtocolMessageQueue::sendInspectObject);
     QObject::connect(m_pCyclopediaProtocolMessageHandler.get(),
         &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser, pQueue,
         &TProtocolMessageQueue::sendPartyHuntAnalyser);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "gamewindow/outfits/TInspectObjectData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "shared/TQtConnectionManager.h"
+
+#include <QList>
 
 #include <memory>
+#include <vector>
 
 namespace zarno::config {
 class TClientOptions;
@@ -18,10 +23,13 @@ class IGameAction;
 
 namespace zarno::gamewindow {
 
-// Details of an inspected object.
+// What the server tells about inspected objects: one picture, name, imbuements and details table per object, and a
+// copy of all of it for the clipboard. An inspect action sends the request; the session's answer opens the dialog.
 class TInspectObjectDialogController : public TDialogControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject*> inspectObjectList READ inspectObjectList NOTIFY inspectObjectListChanged)
+    Q_PROPERTY(bool clientSettingSmoothFiltering READ clientSettingSmoothFiltering CONSTANT)
 
 public:
     TInspectObjectDialogController(
@@ -32,18 +40,31 @@ public:
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
 
+    QList<QObject*> inspectObjectList() const { return m_InspectObjectList; }
+    bool clientSettingSmoothFiltering() const;
+
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void showDialog(std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList);
+    void closeDialog() override;
+    void okButtonClicked();
+    void copyToClipboarClicked();
 
 Q_SIGNALS:
+    void inspectObjectListChanged();
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 protected:
     void createDialogItem() override;
 
 private:
+    void requestInspection(const std::shared_ptr<zarno::input::IGameAction>& pGameAction);
+    void clearInspectObjectList();
+
+    ::shared::TQtConnectionManager m_AnswerConnection;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
+    QList<QObject*> m_InspectObjectList;
 };
 
 } // namespace zarno::gamewindow

@@ -1,15 +1,41 @@
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 
-#include "input/IGameAction.h"
-
+#include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/outfits/TInspectObjectQMLData.h"
+#include "gamewindow/shell/TMouseCursorController.h"
+#include "input/IGameAction.h"
+#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "input/actions/player/TGameActionCreature.h"
 
+#include <QQmlEngine>
 #include <QUrl>
 
+#include <exception>
 #include <utility>
 
 namespace zarno::gamewindow {
+
+namespace {
+
+constexpr int InspectedCharacterSlot = 99;
+// The cyclopedia's character information tab; the action that shows another character's skill wheel.
+constexpr qint32 CyclopediaCharacterInfoTab = 2;
+constexpr int ShowSkillWheelOfPlayerAction = 304;
+
+TInspectObjectQMLData* newInspectPlayerEntry(int Slot)
+{
+    auto* pEntry = new TInspectObjectQMLData(Slot);
+    QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::CppOwnership);
+    return pEntry;
+}
+
+} // namespace
 
 TInspectPlayerDialogController::TInspectPlayerDialogController(
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
@@ -18,17 +44,12 @@ TInspectPlayerDialogController::TInspectPlayerDialogController(
 {
 }
 
-TInspectPlayerDialogController::~TInspectPlayerDialogController() = default;
-
-void TInspectPlayerDialogController::onRequestOpenInspectPlayerDialog(
-    std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerID)
+TInspectPlayerDialogController::~TInspectPlayerDialogController()
 {
-    m_InspectObjectList = std::move(InspectObjectList);
-    m_InspectedPlayerId = InspectedPlayerID;
-    showDialogWithView();
+    qDeleteAll(m_InspectObjectList);
 }
 
-void TInspectPlayerDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+void TInspectPlayerDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     closeDialog();
     m_SessionConnections.disconnectAll();
@@ -37,8 +58,102 @@ void TInspectPlayerDialogController::connectToGameSession(std::shared_ptr<zarno:
     if (pHandler) {
         m_SessionConnections.add(
             connect(pHandler.get(), &zarno::game::TGameProtocolMessageHandler::requestOpenInspectPlayerDialog, this,
-                &TInspectPlayerDialogController::onRequestOpenInspectPlayerDialog));
+                &TInspectPlayerDialogController::showDialog));
     }
+}
+
+bool TInspectPlayerDialogController::clientSettingSmoothFiltering() const
+{
+    return m_pClientOptions && m_pClientOptions->getAntialiasingMode() == 1;
+}
+
+bool TInspectPlayerDialogController::showCharacterInfoButton() const
+{
+    if (!m_pGameSession || m_InspectObjectList.isEmpty()) {
+        return false;
+    }
+    const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
+    const auto* pCharacter = static_cast<const TInspectObjectQMLData*>(m_InspectObjectList.last());
+    return pPlayer && pPlayer->getName() == pCharacter->inspectedObjectName();
+}
+
+void TInspectPlayerDialogController::showDialog(
+    std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId)
+{
+    try {
+        closeDialog();
+        fillInspectObjectList(InspectObjectList);
+        m_InspectedPlayerId = InspectedPlayerId;
+        showDialogWithView();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The inspect player dialog could not open:" << Error.what();
+        closeDialog();
+    }
+}
+
+void TInspectPlayerDialogController::fillInspectObjectList(const std::vector<TInspectObjectData>& InspectObjectList)
+{
+    if (InspectObjectList.empty()) {
+        return;
+    }
+    for (int Slot = 1; Slot < EntryCount; ++Slot) {
+        m_InspectObjectList.append(newInspectPlayerEntry(Slot));
+    }
+    m_InspectObjectList.append(newInspectPlayerEntry(InspectedCharacterSlot));
+    for (const auto& Data : InspectObjectList) {
+        if (Data.Slot >= 1 && Data.Slot < EntryCount) {
+            static_cast<TInspectObjectQMLData*>(m_InspectObjectList[Data.Slot - 1])->setInspectObjectData(Data);
+        }
+    }
+    // The server sends the character's own outfit last.
+    const auto& Last = InspectObjectList.back();
+    if (std::dynamic_pointer_cast<zarno::appearances::TOutfitAppearanceInstance>(Last.Appearance)) {
+        static_cast<TInspectObjectQMLData*>(m_InspectObjectList.last())->setInspectObjectData(Last);
+    }
+    Q_EMIT inspectObjectListChanged();
+}
+
+void TInspectPlayerDialogController::closeDialog()
+{
+    if (const auto pCursor = TMouseCursorController::instance()) {
+        pCursor->setPointingHand(false);
+        pCursor->setDefaultCursor();
+    }
+    clearInspectObjectList();
+    TDialogControllerBase::closeDialog();
+}
+
+void TInspectPlayerDialogController::clearInspectObjectList()
+{
+    // QML lets go of the entries when it hears of the empty list; only then do they go.
+    const QList<QObject*> Entries = std::exchange(m_InspectObjectList, {});
+    Q_EMIT inspectObjectListChanged();
+    qDeleteAll(Entries);
+}
+
+void TInspectPlayerDialogController::okButtonClicked()
+{
+    closeDialog();
+}
+
+void TInspectPlayerDialogController::openCharacterInfoClicked()
+{
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaCharacterInfoTab));
+    closeDialog();
+}
+
+void TInspectPlayerDialogController::copyToClipboarClicked(QString Text)
+{
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionCopyTrustedTextToClipboard>(Text));
+}
+
+void TInspectPlayerDialogController::openSkillWheelDialog()
+{
+    if (!m_pGameSession || m_InspectObjectList.isEmpty() || m_InspectedPlayerId == 0) {
+        return;
+    }
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionCreature>(
+        ShowSkillWheelOfPlayerAction, static_cast<qint32>(m_InspectedPlayerId)));
 }
 
 void TInspectPlayerDialogController::createDialogItem()

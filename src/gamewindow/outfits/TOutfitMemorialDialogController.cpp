@@ -16,11 +16,19 @@ TOutfitMemorialDialogController::TOutfitMemorialDialogController(QQmlEngine* pQm
 
 TOutfitMemorialDialogController::~TOutfitMemorialDialogController() = default;
 
-void TOutfitMemorialDialogController::onRequestOpenOutfitMemorialDialog(
-    zarno::game::TOutfitMemorialData OutfitMemorialData)
+void TOutfitMemorialDialogController::showOutfitMemorialDialog(zarno::game::TOutfitMemorialData OutfitMemorialData)
 {
+    // The view reads the figures once: the open one goes, a new one shows the new figures.
+    if (m_pDialogItem != nullptr) {
+        closeDialog();
+    }
     m_OutfitMemorialData = std::move(OutfitMemorialData);
     showDialogWithView();
+}
+
+void TOutfitMemorialDialogController::requestClose()
+{
+    closeDialog();
 }
 
 void TOutfitMemorialDialogController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
@@ -32,7 +40,7 @@ void TOutfitMemorialDialogController::connectToGameSession(std::shared_ptr<zarno
     if (pHandler) {
         m_SessionConnections.add(
             connect(pHandler.get(), &zarno::game::TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog, this,
-                &TOutfitMemorialDialogController::onRequestOpenOutfitMemorialDialog));
+                &TOutfitMemorialDialogController::showOutfitMemorialDialog));
     }
 }
 

@@ -7,35 +7,42 @@
 
 namespace zarno::input {
 
-// What a creature podium shows: the selected creature or boss and three display flags.
+// What a creature podium shows: the chosen creature race, where the podium stands, the look direction and whether
+// the podium object and the creature's look are shown.
 class TGameActionSetCreaturePodiumConfiguration : public IGameAction
 {
 public:
     static constexpr int Type = 296;
 
-    TGameActionSetCreaturePodiumConfiguration(const zarno::worldmap::TWorldMapCoordinate& TargetCoordinate,
-        quint16 RaceId, bool FirstDisplayFlag, bool SecondDisplayFlag, bool ThirdDisplayFlag)
-        : m_TargetCoordinate(TargetCoordinate)
-        , m_RaceId(RaceId)
-        , m_FirstDisplayFlag(FirstDisplayFlag)
-        , m_SecondDisplayFlag(SecondDisplayFlag)
-        , m_ThirdDisplayFlag(ThirdDisplayFlag)
+    TGameActionSetCreaturePodiumConfiguration(quint32 RaceId, const zarno::worldmap::TWorldMapCoordinate& PodiumCoordinate,
+        quint8 PodiumStackPosition, quint16 PodiumObjectTypeId, quint8 LookDirection, bool ShowSocket, bool ShowOutfit)
+        : m_RaceId(RaceId)
+        , m_PodiumCoordinate(PodiumCoordinate)
+        , m_PodiumStackPosition(PodiumStackPosition)
+        , m_PodiumObjectTypeId(PodiumObjectTypeId)
+        , m_LookDirection(LookDirection)
+        , m_ShowSocket(ShowSocket)
+        , m_ShowOutfit(ShowOutfit)
     {
     }
 
     int type() const override { return Type; }
-    const zarno::worldmap::TWorldMapCoordinate& targetCoordinate() const { return m_TargetCoordinate; }
-    quint16 raceId() const { return m_RaceId; }
-    bool firstDisplayFlag() const { return m_FirstDisplayFlag; }
-    bool secondDisplayFlag() const { return m_SecondDisplayFlag; }
-    bool thirdDisplayFlag() const { return m_ThirdDisplayFlag; }
+    quint32 raceId() const { return m_RaceId; }
+    const zarno::worldmap::TWorldMapCoordinate& podiumCoordinate() const { return m_PodiumCoordinate; }
+    quint8 podiumStackPosition() const { return m_PodiumStackPosition; }
+    quint16 podiumObjectTypeId() const { return m_PodiumObjectTypeId; }
+    quint8 lookDirection() const { return m_LookDirection; }
+    bool showSocket() const { return m_ShowSocket; }
+    bool showOutfit() const { return m_ShowOutfit; }
 
 private:
-    zarno::worldmap::TWorldMapCoordinate m_TargetCoordinate;
-    quint16 m_RaceId;
-    bool m_FirstDisplayFlag;
-    bool m_SecondDisplayFlag;
-    bool m_ThirdDisplayFlag;
+    quint32 m_RaceId;
+    zarno::worldmap::TWorldMapCoordinate m_PodiumCoordinate;
+    quint8 m_PodiumStackPosition;
+    quint16 m_PodiumObjectTypeId;
+    quint8 m_LookDirection;
+    bool m_ShowSocket;
+    bool m_ShowOutfit;
 };
 
 } // namespace zarno::input

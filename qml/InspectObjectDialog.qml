@@ -1,0 +1,117 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// What the server tells about inspected objects: per object its picture, name, imbuements and details. Names show
+// as plain text; the details table is rich text whose server parts the controller escaped.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    readonly property var entries: controller ? controller.inspectObjectList : []
+
+    caption: qsTrId("inspect_object_caption")
+    width: 420
+    onCancelPressedFunction: close
+    onReturnPressedFunction: close
+
+    function close() { if (controller) controller.okButtonClicked() }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        Flickable {
+            id: flick
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(blocks.height, 460)
+            contentHeight: blocks.height
+            clip: true
+            Column {
+                id: blocks
+                width: flick.width
+                spacing: ZarnoStyle.marginUnrelated
+                Repeater {
+                    objectName: "entries"
+                    model: dialog.entries
+                    delegate: ColumnLayout {
+                        width: blocks.width
+                        spacing: ZarnoStyle.marginRelated
+                        RowLayout {
+                            spacing: ZarnoStyle.marginRelated
+                            Rectangle {
+                                Layout.preferredWidth: 34
+                                Layout.preferredHeight: 34
+                                color: ZarnoStyle.captionBackgroundColor
+                                border.color: ZarnoStyle.dialogBorderColor
+                                SingleObjecAppearanceInstanceRenderer {
+                                    anchors.centerIn: parent
+                                    width: 32
+                                    height: 32
+                                    animated: true
+                                    smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+                                    typeid: modelData.appearanceID
+                                    cumulativeCount: modelData.objectCount
+                                    liquidType: modelData.liquidType
+                                    hookDirection: modelData.hookDirection
+                                    decoItemObjectID: modelData.decoItemObjectID
+                                }
+                            }
+                            ZarnoText {
+                                Layout.fillWidth: true
+                                text: qsTrId("inspect_inspecting").arg(modelData.objectName)
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                            }
+                            Repeater {
+                                model: modelData.imbumentIcons
+                                delegate: Rectangle {
+                                    width: 34
+                                    height: 34
+                                    color: "transparent"
+                                    border.color: ZarnoStyle.dialogBorderColor
+                                    Image { anchors.centerIn: parent; source: modelData }
+                                }
+                            }
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 150
+                            color: ZarnoStyle.captionBackgroundColor
+                            border.color: ZarnoStyle.dialogBorderColor
+                            Flickable {
+                                id: detailsFlick
+                                anchors { fill: parent; margins: 3 }
+                                clip: true
+                                contentHeight: details.paintedHeight
+                                TextEdit {
+                                    id: details
+                                    width: detailsFlick.width
+                                    readOnly: true
+                                    selectByMouse: true
+                                    textFormat: TextEdit.RichText
+                                    wrapMode: TextEdit.Wrap
+                                    color: ZarnoStyle.textColor
+                                    font.pixelSize: ZarnoStyle.fontPixelSize
+                                    text: modelData.objectInformation
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        ZarnoHorizontalSeparator { Layout.fillWidth: true }
+        Row {
+            Layout.alignment: Qt.AlignRight
+            spacing: ZarnoStyle.marginRelated
+            ZarnoButton {
+                objectName: "copyButton"
+                text: qsTrId("inspect_copy")
+                tooltip: qsTrId("inspect_copy_information")
+                onClicked: if (dialog.controller) dialog.controller.copyToClipboarClicked()
+            }
+            ZarnoButton { objectName: "closeButton"; text: qsTrId("close"); onClicked: dialog.close() }
+        }
+    }
+}
