@@ -21,6 +21,7 @@
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
@@ -192,6 +193,7 @@ public:
             dialog("dialog-market", "market", &C::m_pMarketController),
             dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
             dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
+            dialog("dialog-podium", "ConfigureCreaturePodiumDialog", &C::m_pConfigureCreaturePodiumDialogController),
             dialog("dialog-prey", "PreyDialog", &C::m_pPreyDialogController),
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
@@ -290,6 +292,38 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
 {
     namespace gw = zarno::gamewindow;
     return {
+        { "dialog-outfit-memorial-owners",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TOutfitMemorialDialogController>(C.pEngine, C.pParentItem);
+                zarno::game::TOutfitMemorialData Data;
+                Data.FullGoldenOutfitCost = 500000000;
+                Data.FullGoldenOutfitOwners = QStringList { GalleryCharacters.front(), GalleryCharacters[1] };
+                Data.BaseTokenOutfitSilverToken = 30;
+                Data.BaseTokenOutfitGoldToken = 2;
+                Data.BaseTokenOutfitOwners = QStringList { GalleryCharacters[1] };
+                pDialog->showOutfitMemorialDialog(Data);
+                return pDialog;
+            } },
+        { "dialog-inspect-object-details",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TInspectObjectDialogController>(C.pOptions, C.pEngine, C.pParentItem);
+                gw::TInspectObjectData Lantern;
+                Lantern.Name = QStringLiteral("lantern of dusk");
+                Lantern.Details = { { QStringLiteral("Weight"), QStringLiteral("8.00 oz") },
+                    { QStringLiteral("Imbuement Slots"), QStringLiteral("1") } };
+                pDialog->showDialog({ Lantern, Lantern });
+                return pDialog;
+            } },
+        { "dialog-inspect-player-equipment",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TInspectPlayerDialogController>(C.pOptions, C.pEngine, C.pParentItem);
+                gw::TInspectObjectData Ring;
+                Ring.Name = QStringLiteral("ring of embers");
+                Ring.Slot = 9;
+                Ring.Details = { { QStringLiteral("Level"), QStringLiteral("8") } };
+                pDialog->showDialog({ Ring }, 5);
+                return pDialog;
+            } },
         { "dialog-wait",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);

@@ -1,4 +1,5 @@
 #include "appearances/TAppearanceType.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -42,11 +43,20 @@ using zarno::gamewindow::TInspectObjectQMLData;
 using zarno::gamewindow::TInspectPlayerDialogController;
 using TInspectRequest = zarno::protobuf::protocol::GameclientMessageInspectObject;
 
-// Appearance instances over the factory's placeholder types.
+// Appearance instances of a small generated file: the objects 3003 and 3100 and the outfit 140.
 zarno::appearances::TAppearanceInstanceFactory& inspectFactory()
 {
-    static zarno::appearances::TAppearanceInstanceFactory Factory(
-        std::make_shared<zarno::appearances::TAppearancesManager>());
+    static zarno::appearances::TAppearanceInstanceFactory Factory([] {
+        using Builder = assetgen::TAppearancesFileBuilder;
+        Builder File = Builder::standard();
+        for (const quint32 Object : { 3003U, 3100U }) {
+            Builder::addFrameGroup(
+                File.addObject(Object), zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 1);
+        }
+        Builder::addFrameGroup(
+            File.addOutfit(140), zarno::protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_IDLE, 1, 3, 1, 2, 1);
+        return File.load();
+    }());
     return Factory;
 }
 
@@ -62,11 +72,9 @@ TInspectObjectData record(const QString& Name, int Slot, std::vector<std::pair<Q
 TInspectObjectData outfitRecord(const QString& Name)
 {
     TInspectObjectData Data = record(Name, 99, { { "Level", "40" } });
-    zarno::appearances::TAppearanceType Type;
-    Type.id = 140;
-    Type.kind = zarno::appearances::EAppearanceKind::OUTFIT;
     Data.Appearance = inspectFactory().createCustomizableOutfit(
-        Type, zarno::creatures::ECreatureLookDirection::SOUTH, { 10, 20, 30, 40, false, true }, {});
+        inspectFactory().appearanceType(zarno::appearances::EAppearanceKind::OUTFIT, 140),
+        zarno::creatures::ECreatureLookDirection::SOUTH, { 10, 20, 30, 40, false, true }, {});
     return Data;
 }
 
