@@ -28,6 +28,7 @@
 #include "game/session/IGameSession.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
+#include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
@@ -166,6 +167,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 namespace zarno::client {
@@ -996,7 +998,13 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
             m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get());
     }
-    // The live and the replayed sessions come with the login and the recording areas.
+    if (pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::SessiondumpKind) {
+        return std::make_shared<zarno::game::TSessiondumpGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
+            m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
+            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get(), zarno::gamewindow::TDialogStackController::instance());
+    }
+    // The tutorial replay comes with the tutorial area.
     qCWarning(lcClient) << "No game session of kind" << pMetaInfo->kind() << "is available";
     return nullptr;
 }
@@ -1174,6 +1182,12 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
             }
             pMetaInfo->SessiondumpDescription = pStart->description();
             fillSessionMetaInfoFromConfiguration(*pMetaInfo);
+            if (m_pConfig) {
+                pMetaInfo->MaximumSessiondumpBytes = qint64(m_pConfig->getMaxSessiondumpMegabytes()) * 1024 * 1024;
+                pMetaInfo->MaximumSessiondumpPacketLength
+                    = static_cast<quint32>(qMin<qint64>(qint64(m_pConfig->getMaxSessiondumpPacketKilobytes()) * 1024,
+                        std::numeric_limits<quint32>::max()));
+            }
             pMetaInfo->Final = true;
             m_gameSessionQueue.push_back(pMetaInfo);
             autoconnectNextGameSessionInQueue();

@@ -53,6 +53,9 @@ inline const QString KeyRenderLoopType = QStringLiteral("renderLoopType");
 inline const QString KeySampleRateMsec = QStringLiteral("sampleRateMsec");
 inline const QString KeyUploadRateSec = QStringLiteral("uploadRateSec");
 inline const QString KeyMaxConcurrentDownloads = QStringLiteral("maxConcurrentDownloads");
+// The largest replayed recording and the largest packet in it.
+inline const QString KeyMaxSessiondumpMegabytes = QStringLiteral("maxSessiondumpMegabytes");
+inline const QString KeyMaxSessiondumpPacketKilobytes = QStringLiteral("maxSessiondumpPacketKilobytes");
 // Lets a test installation talk to its own game server.
 inline const QString KeyGameServerRsaModulus = QStringLiteral("gameServerRsaModulus");
 inline const QString KeyShowSpeechBubbleBoundingRect = QStringLiteral("showSpeechBubbleBoundingRect");

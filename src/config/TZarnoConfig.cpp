@@ -234,6 +234,16 @@ uint32_t TZarnoConfig::getMaxConcurrentDownloads() const
     return getUnsignedWithMinimum(Network, configini::KeyMaxConcurrentDownloads, 5, 1);
 }
 
+uint32_t TZarnoConfig::getMaxSessiondumpMegabytes() const
+{
+    return getUnsignedWithMinimum(Network, configini::KeyMaxSessiondumpMegabytes, 1024, 1);
+}
+
+uint32_t TZarnoConfig::getMaxSessiondumpPacketKilobytes() const
+{
+    return getUnsignedWithMinimum(Network, configini::KeyMaxSessiondumpPacketKilobytes, 65536, 64);
+}
+
 QString TZarnoConfig::getGameServerRsaModulusHex() const
 {
     return value(Network, configini::KeyGameServerRsaModulus,

@@ -92,6 +92,9 @@ public:
 
     // NETWORK
     uint32_t getMaxConcurrentDownloads() const;
+    // A replayed recording beyond these is a loading error.
+    uint32_t getMaxSessiondumpMegabytes() const;
+    uint32_t getMaxSessiondumpPacketKilobytes() const;
     // The game server's RSA public modulus as hexadecimal text, most significant digit first.
     QString getGameServerRsaModulusHex() const;
 

@@ -96,6 +96,9 @@ TEST_F(ZarnoConfigTest, OutOfBoundValuesReadAsTheBoundAndAreWrittenBack)
     const std::vector<Case> Cases = {
         { "NETWORK", "maxConcurrentDownloads", "0", [](auto& C) { return C.getMaxConcurrentDownloads(); }, 1 },
         { "NETWORK", "maxConcurrentDownloads", "-2", [](auto& C) { return C.getMaxConcurrentDownloads(); }, 1 },
+        { "NETWORK", "maxSessiondumpMegabytes", "0", [](auto& C) { return C.getMaxSessiondumpMegabytes(); }, 1 },
+        { "NETWORK", "maxSessiondumpPacketKilobytes", "3",
+            [](auto& C) { return C.getMaxSessiondumpPacketKilobytes(); }, 64 },
         { "NETWORK", "maxConcurrentDownloads", "many", [](auto& C) { return C.getMaxConcurrentDownloads(); }, 1 },
         { "CHAT", "maxChatBacklogLength", "3", [](auto& C) { return C.getMaxChatBacklogLength(); }, 5 },
         { "CHAT", "maxChatInputHistoryLength", "0", [](auto& C) { return C.getMaxChatInputHistoryLength(); }, 1 },
