@@ -11,6 +11,13 @@ ZarnoSidebarWidget {
     minContentHeight: selectorButtons.implicitHeight + 4
     initialContentHeight: selectorButtons.implicitHeight + 4
 
+    Lenshelp {
+        objectName: "analyticsSelectorLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("cyclopedia_analytics_lenshelp_caption")
+        content: qsTrId("cyclopedia_analytics_lenshelp")
+    }
+
     Grid {
         id: selectorButtons
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 2 }

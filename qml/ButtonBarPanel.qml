@@ -128,6 +128,12 @@ ZarnoSidebarPanel {
         }
         ToolTip.visible: hovered && tooltipText !== ""
         ToolTip.text: tooltipText
+        // What the button is for, in lens-help mode.
+        Lenshelp {
+            anchors.fill: parent
+            caption: buttonBarPanel.lenshelpCaption
+            content: barButton.lenshelpText
+        }
     }
 
     Column {

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Controls 2.13
 import com.halvorn.qmlcomponents 1.0
 
 // A character's world transfer: the conditions and the target world (page 1), then the confirmation (page 2).
@@ -11,6 +12,7 @@ ZarnoDialogFrameWithCaption {
     property bool confirmed: false
     readonly property var worlds: controller ? controller.worlds : []
     readonly property var world: worlds.length > chosenWorld ? worlds[chosenWorld] : null
+    onWorldsChanged: chosenWorld = 0
 
     caption: (controller && controller.isExpressWorldTransfer ? qsTrId("characterworldtransfer_express_caption")
                                                                : qsTrId("characterworldtransfer_caption"))
@@ -55,15 +57,24 @@ ZarnoDialogFrameWithCaption {
                 width: parent.width
                 spacing: ZarnoStyle.marginRelated
                 ZarnoText { text: qsTrId("characterworldtransfer_select_world") }
-                Repeater {
-                    model: dialog.worlds
-                    delegate: ZarnoText {
-                        text: modelData.detailedWorldName
-                        font.bold: index === dialog.chosenWorld
-                        MouseArea { anchors.fill: parent; onClicked: dialog.chosenWorld = index }
+                // The target worlds; the first is chosen when the list arrives.
+                Row {
+                    spacing: ZarnoStyle.marginRelated
+                    ComboBox {
+                        id: worldBox
+                        objectName: "worldComboBox"
+                        width: 300
+                        model: dialog.worlds
+                        textRole: "detailedWorldName"
+                        currentIndex: dialog.chosenWorld
+                        onActivated: dialog.chosenWorld = index
+                    }
+                    ZarnoHelpIcon {
+                        objectName: "missingWorldHelp"
+                        anchors.verticalCenter: worldBox.verticalCenter
+                        helpText: qsTrId("characterworldtransfer_missing_world_explanation")
                     }
                 }
-                ZarnoText { width: parent.width; wrapMode: Text.Wrap; text: qsTrId("characterworldtransfer_missing_world_explanation") }
                 ZarnoText {
                     visible: dialog.world ? dialog.world.lockedForTransfer : false
                     width: parent.width

@@ -15,6 +15,12 @@ ZarnoSidebarPanel {
         width: parent.width
         height: bars.height
 
+        Lenshelp {
+            anchors.fill: parent
+            caption: hitpointsManaPanel.lenshelpCaption
+            content: hitpointsManaPanel.lenshelpText
+        }
+
         Column {
             id: bars
             width: parent.width

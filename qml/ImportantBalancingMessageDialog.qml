@@ -14,6 +14,12 @@ ZarnoDialogFrameWithCaption {
     anchors.centerIn: parent
     focus: true
 
+    // The pointing hand over links, through the game window's cursor controller where there is one.
+    function setPointingHand(enabled) {
+        if (typeof zarnoMouseCursorController !== "undefined" && zarnoMouseCursorController)
+            zarnoMouseCursorController.setPointingHand(enabled)
+    }
+
     Keys.onReturnPressed: { if (controller) controller.onOKClicked(); event.accepted = true }
     Keys.onEscapePressed: { if (controller) controller.onOKClicked(); event.accepted = true }
 
@@ -31,6 +37,33 @@ ZarnoDialogFrameWithCaption {
                 wrapMode: Text.Wrap
                 text: dialog.data.prefixText || ""
                 onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+                onLinkHovered: dialog.setPointingHand(link !== "")
+            }
+            // The table's header: the monster and the four changes.
+            Row {
+                objectName: "monsterTableHeader"
+                spacing: ZarnoStyle.marginRelated
+                Repeater {
+                    model: [
+                        { width: 90, text: "Monster" },
+                        { width: 140, text: "Change in Drop Chance Compared to " + (dialog.data.compareDate || "") },
+                        { width: 140, text: "Drop Chance Compared to Pre-Rebalancing" },
+                        { width: 140, text: "Change in XP Compared to " + (dialog.data.compareDate || "") },
+                        { width: 140, text: "Current XP (Pre-Rebalancing XP)" }
+                    ]
+                    delegate: Rectangle {
+                        width: modelData.width
+                        height: 3 * ZarnoStyle.captionHeight - 6
+                        color: ZarnoStyle.captionBackgroundColor
+                        ZarnoText {
+                            anchors { fill: parent; margins: 2 }
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: modelData.text
+                        }
+                    }
+                }
             }
             Repeater {
                 model: dialog.data.monsters || []
@@ -48,6 +81,8 @@ ZarnoDialogFrameWithCaption {
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 text: dialog.data.postfixText || ""
+                onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
+                onLinkHovered: dialog.setPointingHand(link !== "")
             }
         }
     }

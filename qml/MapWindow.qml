@@ -120,6 +120,13 @@ Item {
             }
         }
 
+        // The point the player picks while a target selection runs.
+        ZarnoTargetSelection {
+            objectName: "mapWindowTargetSelection"
+            anchors.fill: parent
+            onTargetSelected: function(selectedX, selectedY) { mapWindow.mapWindowTargetSelected(selectedX, selectedY) }
+        }
+
         DropArea {
             objectName: "mapWindowDropArea"
             anchors.fill: parent

@@ -59,7 +59,7 @@ ZarnoSidebarWidget {
         id: gauge
         objectName: "gauge"
         anchors { left: parent.left; right: parent.right; top: texts.bottom; margins: 3 }
-        height: visible ? 10 : 0
+        height: visible ? 12 : 0
         visible: controller && controller.isGaugeVisible
         color: "#202020"
         border.color: ZarnoStyle.dialogBorderColor
@@ -68,6 +68,13 @@ ZarnoSidebarWidget {
             width: !controller || controller.xpGaugeTargetValue <= 0 ? 0
                    : (parent.width - 2) * Math.min(Math.floor(controller.xpGaugeValue) / controller.xpGaugeTargetValue, 1)
             color: "#40a0c0"
+        }
+        // The current rate against the target rate.
+        ZarnoText {
+            objectName: "gaugeTarget"
+            anchors.centerIn: parent
+            font.pixelSize: 9
+            text: controller ? Math.floor(controller.xpGaugeValue) + " / " + controller.xpGaugeTargetValue : ""
         }
         MouseArea {
             anchors.fill: parent

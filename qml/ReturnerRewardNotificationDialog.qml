@@ -17,8 +17,15 @@ ZarnoDialogFrameWithCaption {
     Keys.onEnterPressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
     Keys.onEscapePressed: { if (controller) controller.onContinueClicked(); event.accepted = true }
 
+    // The welcome-back picture beside the text.
+    Image {
+        id: welcomePicture
+        objectName: "welcomeBackPicture"
+        anchors { left: parent.left; top: parent.top }
+        source: "/images/returner-welcome-back.png"
+    }
     ZarnoText {
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: welcomePicture.right; leftMargin: ZarnoStyle.marginUnrelated; right: parent.right; top: parent.top }
         textFormat: Text.RichText
         text: controller ? controller.dialogText : ""
         wrapMode: Text.Wrap

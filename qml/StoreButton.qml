@@ -25,6 +25,35 @@ ZarnoButton {
         border.color: "#f0c040"
         border.width: 2
     }
+    // The glow runs over the button while it is highlighted: three sweeps of the strip, then a long pause.
+    Image {
+        id: glow
+        objectName: "storeButtonGlow"
+        anchors.centerIn: parent
+        property int frame: -1
+        visible: storeButton.glowing && frame >= 0
+        source: visible ? "image://store-button-animation/" + frame : ""
+        SequentialAnimation {
+            running: storeButton.glowing
+            loops: Animation.Infinite
+            onStopped: glow.frame = -1
+            SequentialAnimation {
+                loops: 3
+                PropertyAction { target: glow; property: "frame"; value: 0 }
+                PauseAnimation { duration: 5000 }
+                NumberAnimation { target: glow; property: "frame"; from: 1; to: 3; duration: 150 }
+                NumberAnimation { target: glow; property: "frame"; from: 4; to: 9; duration: 120 }
+                PropertyAction { target: glow; property: "frame"; value: -1 }
+                PauseAnimation { duration: 50 }
+            }
+            PauseAnimation { duration: 30000 }
+        }
+    }
+    Lenshelp {
+        anchors.fill: parent
+        caption: storeButton.lenshelpCaption
+        content: storeButton.lenshelpText
+    }
     Image {
         anchors { left: parent.left; top: parent.top }
         visible: storeButton.storeButtonController ? storeButton.storeButtonController.newFlag : false

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Controls 2.13
 import com.halvorn.qmlcomponents 1.0
 
 // The login code sent by e-mail; the optional button asks the service for a new code.
@@ -71,6 +72,9 @@ ZarnoDialogFrameWithCaption {
             visible: dialog.buttonVisible
             text: dialog.buttonDescription
             onClicked: if (controller) controller.onButtonClicked()
+            MouseArea { id: newCodeHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+            ToolTip.visible: newCodeHover.containsMouse
+            ToolTip.text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
         }
         DialogTextButton { text: qsTrId("ok"); onClicked: dialog.accept() }
         DialogTextButton { text: qsTrId("cancel"); onClicked: dialog.cancel() }

@@ -26,6 +26,8 @@ Item {
         else
             focusLoginFields()
     }
+    // The start screen is the first state: the login fields take the keyboard once the view stands in its window.
+    Component.onCompleted: Qt.callLater(function() { if (!gameWindow.inGame) gameWindow.focusLoginFields() })
 
     // On the start screen the keyboard belongs to the login fields; in the game to the chat input.
     function bindFocusToChatInput() {
@@ -72,6 +74,7 @@ Item {
     }
 
     Item {
+        id: leftActionBars
         objectName: "leftActionBars"
         // The action-bar manager of this place.
         property var controller: null
@@ -160,6 +163,8 @@ Item {
                 width: vertical ? (item !== null ? item.implicitWidth : 0) : parent.width
                 height: vertical ? parent.height : (item !== null ? item.implicitHeight : 0)
                 onLoaded: item.statusController = Qt.binding(function() { return statusBarLoader.statusController })
+                onWidthChanged: gameWindow.reportStatusActionBarWidth()
+                onVerticalChanged: gameWindow.reportStatusActionBarWidth()
             }
         }
 
@@ -183,9 +188,11 @@ Item {
         controller.upperPaneHeight = Math.round(mapWindowPane.height)
         controller.lowerPaneHeight = Math.round(mainFrame.height - mapWindowPane.height)
     }
+    // The width the side action bars and a status bar beside the map take from the map's row.
     function reportStatusActionBarWidth() {
         if (controller !== null)
-            controller.leftAndRightStatusActionBarWidthChanged(0)
+            controller.leftAndRightStatusActionBarWidthChanged(Math.round(leftActionBars.width + rightActionBars.width
+                + (statusBarLoader.vertical ? statusBarLoader.width : 0)))
     }
 
     CooldownBar {
@@ -204,6 +211,7 @@ Item {
     }
 
     Item {
+        id: rightActionBars
         objectName: "rightActionBars"
         // The action-bar manager of this place.
         property var controller: null
@@ -363,7 +371,11 @@ Item {
                 ZarnoText {
                     text: qsTrId("event_schedule_current")
                     ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
-                    ToolTip.text: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleCurrentTooltip : ""
+                    // The listed events' descriptions, then the seasonal events, which are never listed.
+                    ToolTip.text: gameWindow.controller === null ? ""
+                                  : [gameWindow.controller.eventsScheduleCurrentTooltip,
+                                     gameWindow.controller.eventsScheduleCurrentSeasonalTooltip]
+                                    .filter(function(part) { return part !== "" }).join("<br><br>\n")
                     MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true }
                 }
                 Repeater {
@@ -380,7 +392,11 @@ Item {
                 ZarnoText {
                     text: qsTrId("event_schedule_upcoming")
                     ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
-                    ToolTip.text: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleUpcomingTooltip : ""
+                    // The listed events' descriptions, then the seasonal events, which are never listed.
+                    ToolTip.text: gameWindow.controller === null ? ""
+                                  : [gameWindow.controller.eventsScheduleUpcomingTooltip,
+                                     gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip]
+                                    .filter(function(part) { return part !== "" }).join("<br><br>\n")
                     MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true }
                 }
                 Repeater {
@@ -425,14 +441,27 @@ Item {
                 text: gameWindow.controller !== null
                       ? qsTrId("startscreen_boosted_boss").arg(gameWindow.controller.boostedBossName) : ""
             }
-            RowLayout {
-                ZarnoButton {
-                    text: qsTrId("startscreen_twitch")
-                    onClicked: gameWindow.controller.twitchLogoPressed()
-                }
-                ZarnoButton {
-                    text: qsTrId("startscreen_youtube")
-                    onClicked: gameWindow.controller.youTubeLogoPressed()
+            // Each stream service with its number of streams and their viewers.
+            Repeater {
+                model: [
+                    { text: "startscreen_twitch", service: "twitch" },
+                    { text: "startscreen_youtube", service: "youTube" }
+                ]
+                delegate: RowLayout {
+                    ZarnoButton {
+                        text: qsTrId(modelData.text)
+                        onClicked: modelData.service === "twitch" ? gameWindow.controller.twitchLogoPressed()
+                                                                  : gameWindow.controller.youTubeLogoPressed()
+                    }
+                    ZarnoText {
+                        objectName: modelData.service + "Streams"
+                        text: gameWindow.controller !== null ? gameWindow.controller[modelData.service + "StreamCount"] : 0
+                    }
+                    Image { source: "/images/icon-viewers.png" }
+                    ZarnoText {
+                        objectName: modelData.service + "Viewers"
+                        text: gameWindow.controller !== null ? gameWindow.controller[modelData.service + "ViewerCount"] : 0
+                    }
                 }
             }
         }

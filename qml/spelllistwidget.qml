@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // The spells, filtered as the player chose, and the details of the selected one.
@@ -19,7 +20,7 @@ ZarnoSidebarWidget {
 
     caption: qsTrId("spelllist_caption")
     initialContentHeight: 250
-    minContentHeight: 38 + separator.height + details.height
+    minContentHeight: ZarnoStyle.widgetWithScrollBarMinContentHeight + separator.height + details.height
 
     Connections {
         target: spellListWidget.proxy
@@ -74,30 +75,42 @@ ZarnoSidebarWidget {
             wrapMode: Text.Wrap
             text: qsTrId("actionbar_tooltip_label_formula") + ": " + spellListWidget.detail("formulaRaw")
         }
+        // Label (with its tooltip, if any) and value of the selected spell, in the detail view's order.
         Repeater {
             model: [
-                [ "vocation", "allowedVocations" ],
-                [ "spelllist_label_spell_group", "groups" ],
-                [ "spelllist_label_spell_type", "type" ],
-                [ "spelllist_label_damage_type", "damagetype" ],
-                [ "cooldown", "cooldowns" ],
-                [ "spelllist_label_spell_min_level", "minimumCasterLevel" ],
-                [ "spelllist_label_spell_premium", "premiumOnly" ]
+                [ "vocation", "", "allowedVocations" ],
+                [ "spelllist_label_spell_group", "spelllist_tooltip_spell_group", "groups" ],
+                [ "spelllist_label_spell_type", "", "type" ],
+                [ "spelllist_label_damage_type", "", "damagetype" ],
+                [ "cooldown", "spelllist_tooltip_spell_cooldown", "cooldowns" ],
+                [ "spelllist_label_spell_mana_soulpoints", "spelllist_tooltip_spell_mana_soulpoints", "" ],
+                [ "spelllist_label_spell_min_level", "", "minimumCasterLevel" ],
+                [ "spelllist_label_spell_premium", "", "premiumOnly" ]
             ]
             delegate: ZarnoText {
                 width: details.width
                 elide: Text.ElideRight
-                text: qsTrId(modelData[0]) + ": " + spellListWidget.detail(modelData[1])
+                text: qsTrId(modelData[0]) + ": " + (modelData[2] !== "" ? spellListWidget.detail(modelData[2])
+                      : spellListWidget.detail("manaCost") + " / " + spellListWidget.detail("soulPointsCost"))
+                MouseArea { id: labelHover; anchors.fill: parent; hoverEnabled: modelData[1] !== "" }
+                ToolTip.visible: labelHover.containsMouse
+                ToolTip.text: modelData[1] !== "" ? qsTrId(modelData[1]) : ""
             }
         }
-        ZarnoText {
-            width: parent.width
-            text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + spellListWidget.detail("manaCost") + " / "
-                  + spellListWidget.detail("soulPointsCost")
-        }
-        ZarnoText {
-            width: parent.width
-            text: qsTrId("spelllist_label_spell_price") + ": " + spellListWidget.detail("goldPrice")
+        Row {
+            spacing: 2
+            ZarnoText {
+                objectName: "goldPrice"
+                text: qsTrId("spelllist_label_spell_price") + ": " + spellListWidget.detail("goldPrice")
+            }
+            Image {
+                objectName: "goldCoin"
+                anchors.verticalCenter: parent.verticalCenter
+                source: "/images/icon-goldcoin.png"
+                MouseArea { id: coinHover; anchors.fill: parent; hoverEnabled: true }
+                ToolTip.visible: coinHover.containsMouse
+                ToolTip.text: qsTrId("currency_view_gold_tooltip")
+            }
         }
     }
 }

@@ -13,6 +13,13 @@ QtObject {
     readonly property int widgetBorderWidth: 4
     readonly property int widgetMinimizedHeight: widgetHeaderLineHeight + widgetBorderWidth
     readonly property int defaultInitialContentHeight: 38
+    // The least a widget with a scroll bar shows: two 12-pixel scroll buttons and a 14-pixel handle.
+    readonly property int widgetWithScrollBarMinContentHeight: 38
+    // The minimap panel's view of the map, and its marker choice.
+    readonly property int minimapViewportWidth: 108
+    readonly property int minimapViewportHeight: 111
+    readonly property int numberOfMinimapMarkers: 20
+    readonly property int numberOfMinimapMarkersPerSelectRow: 10
     readonly property int sideBarPanelPaneBorderWidth: 2
     readonly property int sideBarPanelVerticalDistance: 4
     readonly property int sideBarPanelHorizontalBorderDistance: 6

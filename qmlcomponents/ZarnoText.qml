@@ -1,4 +1,4 @@
-import QtQuick 2.5
+import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // Text in the client's font and colour.

@@ -1704,8 +1704,8 @@
         <translation>%1x %2</translation>
     </message>
     <message id="charactertrade_tooltip_minimum_bid">
-        <source>The lowest bid that the auction accepts.</source>
-        <translation>The lowest bid that the auction accepts.</translation>
+        <source>The lowest bid that the auction accepts: %1.</source>
+        <translation>The lowest bid that the auction accepts: %1.</translation>
     </message>
     <message id="crashreport_dialog_basic_report_caption">
         <source>Basic report</source>
@@ -5410,6 +5410,866 @@ Base: %2%</translation>
     <message id="area_value_tooltip_no_values">
         <source>No area has received donations yet.</source>
         <translation>No area has received donations yet.</translation>
+    </message>
+    <message id="characterselection_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="characterselection_pin_character_tooltip">
+        <source>Pin this character to the top of the list</source>
+        <translation>Pin this character to the top of the list</translation>
+    </message>
+    <message id="characterselection_unpin_character_tooltip">
+        <source>Unpin this character</source>
+        <translation>Unpin this character</translation>
+    </message>
+    <message id="characterselection_maincharacter_tooltip">
+        <source>Your main character</source>
+        <translation>Your main character</translation>
+    </message>
+    <message id="characterselection_hidden_tooltip">
+        <source>This character is hidden on your public profile</source>
+        <translation>This character is hidden on your public profile</translation>
+    </message>
+    <message id="get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="characterselection_premium_benefits_caption">
+        <source>Premium time gives you:</source>
+        <translation>Premium time gives you:</translation>
+    </message>
+    <message id="characterselection_premium_many_more">
+        <source>... and many more benefits</source>
+        <translation>... and many more benefits</translation>
+    </message>
+    <message id="manage_account">
+        <source>Manage Account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="characterselection_show_hidden_characters">
+        <source>Show hidden characters</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>Show outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="buttonbar_skillswidget_open_tooltip">
+        <source>Open the skills</source>
+        <translation>Open the skills</translation>
+    </message>
+    <message id="buttonbar_skillswidget_close_tooltip">
+        <source>Close the skills</source>
+        <translation>Close the skills</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skills">
+        <source>Opens and closes the widget with your level, skills and combat values.</source>
+        <translation>Opens and closes the widget with your level, skills and combat values.</translation>
+    </message>
+    <message id="buttonbar_battlewidget_open_tooltip">
+        <source>Open the battle list</source>
+        <translation>Open the battle list</translation>
+    </message>
+    <message id="buttonbar_battlewidget_close_tooltip">
+        <source>Close the battle list</source>
+        <translation>Close the battle list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_battle">
+        <source>Opens and closes the battle list of the creatures and characters around you.</source>
+        <translation>Opens and closes the battle list of the creatures and characters around you.</translation>
+    </message>
+    <message id="buttonbar_partylist_open_tooltip">
+        <source>Open the party list</source>
+        <translation>Open the party list</translation>
+    </message>
+    <message id="buttonbar_partylist_close_tooltip">
+        <source>Close the party list</source>
+        <translation>Close the party list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_party">
+        <source>Opens and closes the list of the members of your party.</source>
+        <translation>Opens and closes the list of the members of your party.</translation>
+    </message>
+    <message id="buttonbar_vipwidget_open_tooltip">
+        <source>Open the VIP list</source>
+        <translation>Open the VIP list</translation>
+    </message>
+    <message id="buttonbar_vipwidget_close_tooltip">
+        <source>Close the VIP list</source>
+        <translation>Close the VIP list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_vip">
+        <source>Opens and closes your VIP list, which shows when your friends are online.</source>
+        <translation>Opens and closes your VIP list, which shows when your friends are online.</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_open_tooltip">
+        <source>Open the spell list</source>
+        <translation>Open the spell list</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_close_tooltip">
+        <source>Close the spell list</source>
+        <translation>Close the spell list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_spells">
+        <source>Opens and closes the list of spells with their words, costs and requirements.</source>
+        <translation>Opens and closes the list of spells with their words, costs and requirements.</translation>
+    </message>
+    <message id="buttonbar_skill_wheel_open_tooltip">
+        <source>Open the skill wheel</source>
+        <translation>Open the skill wheel</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skill_wheel">
+        <source>Opens the skill wheel, where you spend promotion points on your character's perks.</source>
+        <translation>Opens the skill wheel, where you spend promotion points on your character's perks.</translation>
+    </message>
+    <message id="buttonbar_questdialog_open_tooltip">
+        <source>Open the quest log</source>
+        <translation>Open the quest log</translation>
+    </message>
+    <message id="buttonbar_lenshelp_quests">
+        <source>Opens the quest log with the quests you have started and finished.</source>
+        <translation>Opens the quest log with the quests you have started and finished.</translation>
+    </message>
+    <message id="buttonbar_questtracker_open_tooltip">
+        <source>Open the quest tracker</source>
+        <translation>Open the quest tracker</translation>
+    </message>
+    <message id="buttonbar_questtracker_close_tooltip">
+        <source>Close the quest tracker</source>
+        <translation>Close the quest tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_questtracker">
+        <source>Opens and closes the quest tracker, which follows the missions you chose.</source>
+        <translation>Opens and closes the quest tracker, which follows the missions you chose.</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_open_tooltip">
+        <source>Open the unjustified points</source>
+        <translation>Open the unjustified points</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_close_tooltip">
+        <source>Close the unjustified points</source>
+        <translation>Close the unjustified points</translation>
+    </message>
+    <message id="buttonbar_lenshelp_unjustified">
+        <source>Opens and closes the widget that counts your unjustified kills.</source>
+        <translation>Opens and closes the widget that counts your unjustified kills.</translation>
+    </message>
+    <message id="buttonbar_preydialog_tooltip">
+        <source>Open the prey dialog</source>
+        <translation>Open the prey dialog</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_window">
+        <source>Opens the prey dialog, where you choose creatures to hunt for a bonus.</source>
+        <translation>Opens the prey dialog, where you choose creatures to hunt for a bonus.</translation>
+    </message>
+    <message id="buttonbar_preywidget_open_tooltip">
+        <source>Open the prey widget</source>
+        <translation>Open the prey widget</translation>
+    </message>
+    <message id="buttonbar_preywidget_close_tooltip">
+        <source>Close the prey widget</source>
+        <translation>Close the prey widget</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_widget">
+        <source>Opens and closes the widget with your active prey creatures and their bonuses.</source>
+        <translation>Opens and closes the widget with your active prey creatures and their bonuses.</translation>
+    </message>
+    <message id="buttonbar_rewardwall_open_tooltip">
+        <source>Open the reward wall</source>
+        <translation>Open the reward wall</translation>
+    </message>
+    <message id="buttonbar_lenshelp_dailyreward">
+        <source>Opens the reward wall, where you collect your daily reward.</source>
+        <translation>Opens the reward wall, where you collect your daily reward.</translation>
+    </message>
+    <message id="buttonbar_analyticsselector_open_tooltip">
+        <source>Open the analytics selector</source>
+        <translation>Open the analytics selector</translation>
+    </message>
+    <message id="buttonbar_analyticsselector_close_tooltip">
+        <source>Close the analytics selector</source>
+        <translation>Close the analytics selector</translation>
+    </message>
+    <message id="buttonbar_lenshelp_analytics">
+        <source>Opens and closes the selector of the hunting analysers.</source>
+        <translation>Opens and closes the selector of the hunting analysers.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_compendium">
+        <source>Opens the compendium with the news of the game.</source>
+        <translation>Opens the compendium with the news of the game.</translation>
+    </message>
+    <message id="buttonbar_cyclopedia_tooltip">
+        <source>Open the cyclopedia</source>
+        <translation>Open the cyclopedia</translation>
+    </message>
+    <message id="buttonbar_lenshelp_cyclopedia">
+        <source>Opens the cyclopedia with what you know of creatures, items, maps and houses.</source>
+        <translation>Opens the cyclopedia with what you know of creatures, items, maps and houses.</translation>
+    </message>
+    <message id="buttonbar_bosstiary_open_tooltip">
+        <source>Open the bosstiary</source>
+        <translation>Open the bosstiary</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bosstiary">
+        <source>Opens the bosstiary with the bosses you have defeated.</source>
+        <translation>Opens the bosstiary with the bosses you have defeated.</translation>
+    </message>
+    <message id="buttonbar_bossslots_open_tooltip">
+        <source>Open the boss slots</source>
+        <translation>Open the boss slots</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bossslots">
+        <source>Opens the boss slots, where you choose bosses for a bonus.</source>
+        <translation>Opens the boss slots, where you choose bosses for a bonus.</translation>
+    </message>
+    <message id="buttonbar_bosstiarytracker_open_tooltip">
+        <source>Open the bosstiary tracker</source>
+        <translation>Open the bosstiary tracker</translation>
+    </message>
+    <message id="buttonbar_bosstiarytracker_close_tooltip">
+        <source>Close the bosstiary tracker</source>
+        <translation>Close the bosstiary tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bosstiarytracker">
+        <source>Opens and closes the tracker of the bosses you follow.</source>
+        <translation>Opens and closes the tracker of the bosses you follow.</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_open_tooltip">
+        <source>Open the bestiary tracker</source>
+        <translation>Open the bestiary tracker</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_close_tooltip">
+        <source>Close the bestiary tracker</source>
+        <translation>Close the bestiary tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bestiarytracker">
+        <source>Opens and closes the tracker of the creatures you follow.</source>
+        <translation>Opens and closes the tracker of the creatures you follow.</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_open_tooltip">
+        <source>Open the imbuement tracker</source>
+        <translation>Open the imbuement tracker</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_close_tooltip">
+        <source>Close the imbuement tracker</source>
+        <translation>Close the imbuement tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_imbuementtrackerwidget">
+        <source>Opens and closes the tracker of your equipment's imbuements.</source>
+        <translation>Opens and closes the tracker of your equipment's imbuements.</translation>
+    </message>
+    <message id="buttonbar_exaltation_forge_open_tooltip">
+        <source>Open the exaltation forge</source>
+        <translation>Open the exaltation forge</translation>
+    </message>
+    <message id="buttonbar_lenshelp_exaltation_forge">
+        <source>Opens the exaltation forge, where you fuse and transfer item tiers.</source>
+        <translation>Opens the exaltation forge, where you fuse and transfer item tiers.</translation>
+    </message>
+    <message id="buttonbar_social_open_tooltip">
+        <source>Open the social dialog</source>
+        <translation>Open the social dialog</translation>
+    </message>
+    <message id="buttonbar_lenshelp_social">
+        <source>Opens the social dialog with your friends and their news.</source>
+        <translation>Opens the social dialog with your friends and their news.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tooltip">
+        <source>Lens help</source>
+        <translation>Lens help</translation>
+    </message>
+    <message id="buttonbar_lenshelp_lenshelp">
+        <source>Turns on the lens help: point at any part of the game window to learn what it does.</source>
+        <translation>Turns on the lens help: point at any part of the game window to learn what it does.</translation>
+    </message>
+    <message id="buttonbar_highscores_open_tooltip">
+        <source>Open the highscores</source>
+        <translation>Open the highscores</translation>
+    </message>
+    <message id="buttonbar_lenshelp_highscores">
+        <source>Opens the highscores of the worlds.</source>
+        <translation>Opens the highscores of the worlds.</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <source>Skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <source>Battle List</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <source>Party List</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <source>VIP List</source>
+        <translation>VIP List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skill_wheel_dialog">
+        <source>Skill Wheel</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <source>Quest Log</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <source>Unjustified Points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <source>Prey Dialog</source>
+        <translation>Prey Dialog</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <source>Prey Widget</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <source>Reward Wall</source>
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosstiary_dialog">
+        <source>Bosstiary</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bossslots_dialog">
+        <source>Boss Slots</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosstiarytracker">
+        <source>Bosstiary Tracker</source>
+        <translation>Bosstiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_imbuement_tracker_widget">
+        <source>Imbuement Tracker</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <source>Lens Help</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <source>Visit all areas of the world</source>
+        <translation>Visit all areas of the world</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>Train your skills while offline</source>
+        <translation>Train your skills while offline</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>Learn premium spells</source>
+        <translation>Learn premium spells</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>Travel by boat</source>
+        <translation>Travel by boat</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>Ride mounts</source>
+        <translation>Ride mounts</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>Wear premium outfits</source>
+        <translation>Wear premium outfits</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>Buy experience boosts</source>
+        <translation>Buy experience boosts</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>Lose less when you die</source>
+        <translation>Lose less when you die</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>Trade on the market</source>
+        <translation>Trade on the market</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>Rent a house</source>
+        <translation>Rent a house</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>Keep a larger VIP list</source>
+        <translation>Keep a larger VIP list</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>Store more in your depot</source>
+        <translation>Store more in your depot</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>Open private chat channels</source>
+        <translation>Open private chat channels</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>Get your vocation's promotion</source>
+        <translation>Get your vocation's promotion</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>Fight in the arena</source>
+        <translation>Fight in the arena</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <source>Use an extra prey slot</source>
+        <translation>Use an extra prey slot</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <source>Imbue your equipment</source>
+        <translation>Imbue your equipment</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <source>Collect better daily rewards</source>
+        <translation>Collect better daily rewards</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <source>Use all hunting analysers</source>
+        <translation>Use all hunting analysers</translation>
+    </message>
+    <message id="premium_all_quests">
+        <source>Take part in all quests</source>
+        <translation>Take part in all quests</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <source>Log in without a queue</source>
+        <translation>Log in without a queue</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <source>Summon more powerful creatures</source>
+        <translation>Summon more powerful creatures</translation>
+    </message>
+    <message id="premium_guild_management">
+        <source>Lead a guild</source>
+        <translation>Lead a guild</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <source>Wear outfit addons</source>
+        <translation>Wear outfit addons</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <source>Play on premium worlds</source>
+        <translation>Play on premium worlds</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <source>Regenerate faster</source>
+        <translation>Regenerate faster</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <source>Earn loyalty bonuses</source>
+        <translation>Earn loyalty bonuses</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <source>Track more items</source>
+        <translation>Track more items</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <source>Hold more soul points</source>
+        <translation>Hold more soul points</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <source>Create more VIP groups</source>
+        <translation>Create more VIP groups</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <source>Track more quests</source>
+        <translation>Track more quests</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <source>Use refined quick looting</source>
+        <translation>Use refined quick looting</translation>
+    </message>
+    <message id="premium_more_charms">
+        <source>Unlock more charms</source>
+        <translation>Unlock more charms</translation>
+    </message>
+    <message id="premium_stash">
+        <source>Use the supply stash</source>
+        <translation>Use the supply stash</translation>
+    </message>
+    <message id="premium_party_list">
+        <source>Use the party list</source>
+        <translation>Use the party list</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <source>Open secondary battle lists</source>
+        <translation>Open secondary battle lists</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <source>Use more hunting task slots</source>
+        <translation>Use more hunting task slots</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <source>Use the team finder</source>
+        <translation>Use the team finder</translation>
+    </message>
+    <message id="premium_use_skill_wheel">
+        <source>Use the skill wheel</source>
+        <translation>Use the skill wheel</translation>
+    </message>
+    <message id="market_category_armors">
+        <source>Armors</source>
+        <translation>Armors</translation>
+    </message>
+    <message id="market_category_amulets">
+        <source>Amulets</source>
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_boots">
+        <source>Boots</source>
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_containers">
+        <source>Containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_decoration">
+        <source>Decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_food">
+        <source>Food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_helmets">
+        <source>Helmets and Hats</source>
+        <translation>Helmets and Hats</translation>
+    </message>
+    <message id="market_category_legs">
+        <source>Legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <source>Potions</source>
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_rings">
+        <source>Rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <source>Runes</source>
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <source>Shields</source>
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_tools">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_valuables">
+        <source>Valuables</source>
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_ammo">
+        <source>Ammunition</source>
+        <translation>Ammunition</translation>
+    </message>
+    <message id="market_category_axes">
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="market_category_clubs">
+        <source>Clubs</source>
+        <translation>Clubs</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <source>Distance Weapons</source>
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_swords">
+        <source>Swords</source>
+        <translation>Swords</translation>
+    </message>
+    <message id="market_category_wands">
+        <source>Wands and Rods</source>
+        <translation>Wands and Rods</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <source>Premium Scrolls</source>
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_zarnocoins">
+        <source>Zarno Coins</source>
+        <translation>Zarno Coins</translation>
+    </message>
+    <message id="market_category_creature_products">
+        <source>Creature Products</source>
+        <translation>Creature Products</translation>
+    </message>
+    <message id="market_category_quiver">
+        <source>Quivers</source>
+        <translation>Quivers</translation>
+    </message>
+    <message id="market_category_unsorted">
+        <source>Unsorted</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <source>All Weapons</source>
+        <translation>All Weapons</translation>
+    </message>
+    <message id="market_category_gold">
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_category_default">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="market_category_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="market_category_unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="spelllist_label_spell_group">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="spelllist_label_spell_type">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="spelllist_label_damage_type">
+        <source>Damage Type</source>
+        <translation>Damage Type</translation>
+    </message>
+    <message id="spelllist_label_spell_min_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="spelllist_label_spell_premium">
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <source>Only my vocation</source>
+        <translation>Only my vocation</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <source>Only my level</source>
+        <translation>Only my level</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <source>Only known spells</source>
+        <translation>Only known spells</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <source>All vocations</source>
+        <translation>All vocations</translation>
+    </message>
+    <message id="spelllist_all_spell_groups">
+        <source>All spell groups</source>
+        <translation>All spell groups</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <source>Premium spells</source>
+        <translation>Premium spells</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <source>Free account spells</source>
+        <translation>Free account spells</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_classic">
+        <source>Classic Controls</source>
+        <translation>Classic Controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_legacy">
+        <source>Regular Controls</source>
+        <translation>Regular Controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_leftsmartclick">
+        <source>Left Smart-Click</source>
+        <translation>Left Smart-Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_right">
+        <source>Loot: Right</source>
+        <translation>Loot: Right</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_shift_right">
+        <source>Loot: Shift+Right</source>
+        <translation>Loot: Shift+Right</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_left">
+        <source>Loot: Left</source>
+        <translation>Loot: Left</translation>
+    </message>
+    <message id="hotkey_use_object">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>Use on Yourself</source>
+        <translation>Use on Yourself</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>Use on Target</source>
+        <translation>Use on Target</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>Use with Crosshair</source>
+        <translation>Use with Crosshair</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>Equip</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_assign">
+        <source>Assign %1</source>
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <source>Spell</source>
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="add_hokey_preset_caption">
+        <source>Add Preset</source>
+        <translation>Add Preset</translation>
+    </message>
+    <message id="new_hokey_preset_name">
+        <source>Enter a name for the new preset.</source>
+        <translation>Enter a name for the new preset.</translation>
+    </message>
+    <message id="copy_hokey_preset_caption">
+        <source>Copy Preset</source>
+        <translation>Copy Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>Rename Preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>Enter a new name for the preset.</source>
+        <translation>Enter a new name for the preset.</translation>
+    </message>
+    <message id="partyhunt_loot_type_leader">
+        <source>Leader</source>
+        <translation>Leader</translation>
+    </message>
+    <message id="partyhunt_loot_type_market">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_market">
+        <source>Value Loot at Market Prices</source>
+        <translation>Value Loot at Market Prices</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_leader">
+        <source>Value Loot at Leader Prices</source>
+        <translation>Value Loot at Leader Prices</translation>
+    </message>
+    <message id="life_leech_tooltip">
+        <source>You gain %1% of the damage you deal as hit points.</source>
+        <translation>You gain %1% of the damage you deal as hit points.</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>You gain %1% of the damage you deal as mana.</source>
+        <translation>You gain %1% of the damage you deal as mana.</translation>
+    </message>
+    <message id="onslaught_tooltip">
+        <source>Chance of %1% to deal 60% more damage with an attack.</source>
+        <translation>Chance of %1% to deal 60% more damage with an attack.</translation>
+    </message>
+    <message id="ruse_tooltip">
+        <source>Chance of %1% to dodge an attack.</source>
+        <translation>Chance of %1% to dodge an attack.</translation>
+    </message>
+    <message id="momentum_tooltip">
+        <source>Chance of %1% to shorten your spell cooldowns when they run.</source>
+        <translation>Chance of %1% to shorten your spell cooldowns when they run.</translation>
+    </message>
+    <message id="transcendence_tooltip">
+        <source>Chance of %1% to take on your avatar's form for a moment.</source>
+        <translation>Chance of %1% to take on your avatar's form for a moment.</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_group">
+        <source>The spell group shares its cooldown among all its spells.</source>
+        <translation>The spell group shares its cooldown among all its spells.</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_cooldown">
+        <source>The time until you can cast this spell again, and until its group can cast again.</source>
+        <translation>The time until you can cast this spell again, and until its group can cast again.</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_mana_soulpoints">
+        <source>The mana and soul points this spell costs.</source>
+        <translation>The mana and soul points this spell costs.</translation>
+    </message>
+    <message id="currency_view_gold_tooltip">
+        <source>Gold coins</source>
+        <translation>Gold coins</translation>
+    </message>
+    <message id="cyclopedia_analytics_lenshelp_caption">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="cyclopedia_analytics_lenshelp">
+        <source>Opens and closes the hunting analysers. Each button shows whether its analyser is open.</source>
+        <translation>Opens and closes the hunting analysers. Each button shows whether its analyser is open.</translation>
     </message>
 </context>
 </TS>

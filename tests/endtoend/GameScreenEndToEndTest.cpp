@@ -19,6 +19,7 @@
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
@@ -47,6 +48,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -558,4 +560,50 @@ TEST_F(GameScreenEndToEndTest, ALoginReplyThatNeverEndsEndsInTheLoginError)
     })) << "the login did not end in its error";
     EXPECT_EQ(m_pClient->primaryGameSession(), nullptr);
     EXPECT_EQ(m_World.connectionCount(), 0);
+}
+
+// A fresh start leaves the keyboard in the e-mail field: the address, Tab, the password and Return log in.
+TEST_F(GameScreenEndToEndTest, TheKeyboardAloneLogsInFromAFreshStart)
+{
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_Window.activeFocusItem() != nullptr
+            && m_Window.activeFocusItem()->objectName() == QStringLiteral("emailField");
+    })) << "the e-mail field does not have the keyboard";
+    const auto type = [this](const char* pText) {
+        for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
+            QTest::keyClick(&m_Window, *pKey);
+        }
+    };
+    type("orrin@example.org");
+    QTest::keyClick(&m_Window, Qt::Key_Tab);
+    type("moss-and-ember");
+    QTest::keyClick(&m_Window, Qt::Key_Return);
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the login did not reach the character selection";
+}
+
+// In target selection a left click on the map picks the point under the pointer.
+TEST_F(GameScreenEndToEndTest, AClickInTargetSelectionReportsThePointOnTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    })) << "the player's creature did not arrive";
+    QQuickItem* pMapWindow = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(pMapWindow, nullptr);
+    QSignalSpy Selected(pMapWindow, SIGNAL(mapWindowTargetSelected(int, int)));
+
+    constexpr int StartTargetSelection = 77;
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(StartTargetSelection));
+    const QPoint Field = fieldCentre(*worldMapItem(), CentreX + 2, CentreY + 1).toPoint();
+    QTest::mouseMove(&m_Window, Field);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Field);
+    ASSERT_TRUE(Selected.count() > 0 || Selected.wait(2000)) << "no target was selected";
+    const QPointF Expected = pMapWindow->mapFromScene(QPointF(Field));
+    EXPECT_EQ(Selected.at(0).at(0).toInt(), static_cast<int>(std::floor(Expected.x())));
+    EXPECT_EQ(Selected.at(0).at(1).toInt(), static_cast<int>(std::floor(Expected.y())));
 }

@@ -78,6 +78,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QTest>
 #include <QTranslator>
@@ -483,7 +484,8 @@ protected:
         return Reply;
     }
 
-    // Lets the view settle, saves the window's picture as "<Name>.png" and files the QML warnings of the view.
+    // Lets the view settle, saves the window's picture as "<Name>.png" and files the QML warnings of the view and
+    // every text identifier that reaches the screen without its English text.
     void snap(const QString& Name)
     {
         testsupport::processEventsFor(300);
@@ -493,6 +495,30 @@ protected:
             ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Warning);
         }
         m_Warnings.clear();
+        for (const QString& Text : rawTextIdentifiers(m_Window.contentItem())) {
+            ADD_FAILURE() << qPrintable(Name) << " shows the text identifier " << qPrintable(Text);
+        }
+    }
+
+    // The shown texts of the visible items that have the form of a text identifier: lower-case words joined by
+    // underscores.
+    static QStringList rawTextIdentifiers(const QQuickItem* pItem)
+    {
+        static const QRegularExpression Identifier(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+        QStringList Found;
+        if (!pItem->isVisible()) {
+            return Found;
+        }
+        for (const char* pProperty : { "text", "caption", "placeholderText" }) {
+            const QVariant Value = pItem->property(pProperty);
+            if (Value.type() == QVariant::String && Identifier.match(Value.toString()).hasMatch()) {
+                Found.append(Value.toString());
+            }
+        }
+        for (const QQuickItem* pChild : pItem->childItems()) {
+            Found += rawTextIdentifiers(pChild);
+        }
+        return Found;
     }
 
     testsupport::TFakeGameServer m_World;

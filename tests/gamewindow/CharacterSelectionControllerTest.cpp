@@ -1,11 +1,13 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "game/premium/PremiumMessages.h"
 #include "game/premium/TPremiumMessage.h"
 #include "gamewindow/cyclopedia/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/crypto/THashHelper.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 using zarno::authentication::TCharacterEntry;
@@ -273,4 +276,108 @@ TEST_F(CharacterSelectionControllerTest, FewerThanThreePremiumMessagesAdvertiseN
     Controller.showCharacterSelection();
     EXPECT_TRUE(Controller.premiumFeaturesModel().isEmpty());
     Controller.closeCharacterSelection();
+}
+
+namespace {
+
+// The dialog as the player sees it, with its real controller: five characters (one pinned, one hidden, one the main
+// character, levels 9 and 10 among them) on a free account.
+class CharacterSelectionViewTest : public CharacterSelectionControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        CharacterSelectionControllerTest::SetUp();
+        m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
+        m_pOptions->setIntOption(EClientOption::characterSelectionSortColumn, 1);
+        m_pOptions->setBoolOption(EClientOption::characterSelectionSortAscendingOrder, true);
+        m_pView = std::make_unique<TCharacterSelectionController>(
+            &m_Engine, m_Window.contentItem(), m_pOptions, zarno::game::createPremiumMessages(true));
+        TCharacterEntry Main = selectionCharacter("Corvin", 9);
+        Main.IsMainCharacter = true;
+        TCharacterEntry Hidden = selectionCharacter("Hesper", 15);
+        Hidden.IsHidden = true;
+        m_pView->setCharacters({ selectionCharacter("Bramble", 10), Main, selectionCharacter("Dalia", 12),
+                                   selectionCharacter("Wren", 30), Hidden },
+            selectionWorlds());
+        m_pView->onPinnedChanged(QStringLiteral("Wren"), true);
+        m_pView->onOptionsChanged();
+        m_pView->setAccountPremiumStatus(0, 0);
+        m_pView->showCharacterSelection();
+        settle();
+    }
+
+    // Lets the view's deferred work (sorting, selection) run.
+    void settle() { testsupport::processEventsFor(50); }
+    // An item of the view by its name; delegates hang in the item tree only, so the walk follows it.
+    QQuickItem* item(const char* pName) const { return findItem(m_pView->dialogItem(), QLatin1String(pName)); }
+    static QQuickItem* findItem(QQuickItem* pItem, const QString& Name)
+    {
+        if (pItem == nullptr || pItem->objectName() == Name) {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (QQuickItem* pFound = findItem(pChild, Name)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+    void click(const char* pName)
+    {
+        QQuickItem* pItem = item(pName);
+        ASSERT_NE(pItem, nullptr) << pName;
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        settle();
+    }
+    int selectedRow() const { return item("characterList")->property("currentIndex").toInt(); }
+
+    std::unique_ptr<TCharacterSelectionController> m_pView;
+};
+
+} // namespace
+
+TEST_F(CharacterSelectionViewTest, HeadersSortTheListThePinnedRowLeadsAndTypingSelects)
+{
+    ASSERT_NE(m_pView->dialogItem(), nullptr);
+    for (const char* pHeader : { "header_outfit", "header_characterName", "header_dailyRewardState", "header_level",
+             "header_vocation", "header_world" }) {
+        EXPECT_NE(item(pHeader), nullptr) << pHeader;
+    }
+    EXPECT_EQ(rowNames(*m_pView), (QStringList { "Wren", "Bramble", "Corvin", "Dalia" }))
+        << "the hidden character waits for its check box";
+
+    ASSERT_NO_FATAL_FAILURE(click("header_level"));
+    EXPECT_EQ(m_pView->sortColumn(), 3u);
+    EXPECT_EQ(rowNames(*m_pView), (QStringList { "Wren", "Corvin", "Bramble", "Dalia" })) << "9 before 10";
+    ASSERT_NO_FATAL_FAILURE(click("header_level"));
+    EXPECT_EQ(m_pView->sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(rowNames(*m_pView), (QStringList { "Wren", "Dalia", "Bramble", "Corvin" }));
+
+    QTest::keyClick(&m_Window, Qt::Key_B);
+    settle();
+    EXPECT_EQ(selectedRow(), 2) << "the first name with a B";
+
+    QSignalSpy Login(m_pView.get(), &TCharacterSelectionController::requestCharacterLogin);
+    ASSERT_NO_FATAL_FAILURE(click("okButton"));
+    ASSERT_EQ(Login.count(), 1);
+    EXPECT_EQ(Login.at(0).at(0).value<TCharacterLoginData>().CharacterName, QStringLiteral("Bramble"));
+}
+
+TEST_F(CharacterSelectionViewTest, ShowHiddenAddsTheHiddenRowAndAFreeAccountSeesThreeFeatures)
+{
+    ASSERT_NE(item("premiumFeaturesGrid"), nullptr);
+    int Features = 0;
+    for (QQuickItem* pChild : item("premiumFeaturesGrid")->childItems()) {
+        Features += pChild->inherits("QQuickRepeater") ? 0 : 1;
+    }
+    EXPECT_EQ(Features, 3);
+    EXPECT_TRUE(item("premiumFeatures")->isVisible());
+    EXPECT_TRUE(item("getPremiumButton")->isVisible());
+
+    QSignalSpy Rebuilt(m_pView.get(), &TCharacterSelectionController::characterListChanged);
+    ASSERT_NO_FATAL_FAILURE(click("showHiddenCheckBox"));
+    ASSERT_TRUE(Rebuilt.count() > 0 || Rebuilt.wait(1000));
+    EXPECT_TRUE(rowNames(*m_pView).contains(QStringLiteral("Hesper")));
 }

@@ -410,6 +410,13 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/icon-viewers.png", 16, 16, "o" },
         { "images/button-store-new.png", 32, 12, "new" },
         { "images/button-store-sale.png", 32, 12, "sale" },
+        { "images/icon-pin.png", 12, 12, "p" },
+        { "images/maincharacter.png", 12, 12, "M" },
+        { "images/icon-status-hidden.png", 12, 12, "h" },
+        { "images/premium/icon-premium.png", 16, 16, "P" },
+        { "images/premium/icon-nopremium.png", 16, 16, "-" },
+        { "images/icon-goldcoin.png", 12, 12, "g" },
+        { "images/returner-welcome-back.png", 96, 96, "Hi" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);
