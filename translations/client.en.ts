@@ -5355,6 +5355,114 @@ Base: %2%</translation>
         <source>Imbuement Tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="imbuement_tracker_empty_slot">
+        <source>Free imbuement slot</source>
+        <translation>Free imbuement slot</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>Clear the imbuement from this slot.</source>
+        <translation>Clear the imbuement from this slot.</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>Do you want to pay %1 gold to clear %2 from the object?</source>
+        <translation>Do you want to pay %1 gold to clear %2 from the object?</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>Confirm Clearing</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>Do you want to imbue the object with %1? The imbuing succeeds with a chance of %2% and costs %3 gold.</source>
+        <translation>Do you want to imbue the object with %1? The imbuing succeeds with a chance of %2% and costs %3 gold.</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>Confirm Imbuing</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_dialog_caption">
+        <source>Imbuing</source>
+        <translation>Imbuing</translation>
+    </message>
+    <message id="imbuing_gold_balance">
+        <source>Your gold: %1</source>
+        <translation>Your gold: %1</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>Imbue the selected slot for the price shown.</source>
+        <translation>Imbue the selected slot for the price shown.</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>Choose an Imbuement</source>
+        <translation>Choose an Imbuement</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>Imbuement in this Slot: %1</source>
+        <translation>Imbuement in this Slot: %1</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>Object to Imbue</source>
+        <translation>Object to Imbue</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>No imbuement can be applied to this slot.</source>
+        <translation>No imbuement can be applied to this slot.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source> (Premium)</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>Pay for the protection charm and the imbuing succeeds for sure.</source>
+        <translation>Pay for the protection charm and the imbuing succeeds for sure.</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>Clear imbuement:</source>
+        <translation>Clear imbuement:</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>Required astral sources:</source>
+        <translation>Required astral sources:</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>Select a slot:</source>
+        <translation>Select a slot:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>Success rate:</source>
+        <translation>Success rate:</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>Select this slot to imbue it or to see the imbuement it holds.</source>
+        <translation>Select this slot to imbue it or to see the imbuement it holds.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>This object has no further imbuement slot.</source>
+        <translation>This object has no further imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>This imbuement needs premium time, which you have.</source>
+        <translation>This imbuement needs premium time, which you have.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>Only players with premium time can apply this imbuement. Click to get premium time in the store.</source>
+        <translation>Only players with premium time can apply this imbuement. Click to get premium time in the store.</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>Time remaining:</source>
+        <translation>Time remaining:</translation>
+    </message>
+    <message id="imbuing_time_remaining_tooltip">
+        <source>The time this imbuement keeps working.</source>
+        <translation>The time this imbuement keeps working.</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>You own enough %1.</source>
+        <translation>You own enough %1.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>You do not own enough %1.</source>
+        <translation>You do not own enough %1.</translation>
+    </message>
     <message id="imbuing_resource_count">
         <source>%1/%2</source>
         <translation>%1/%2</translation>

@@ -17,6 +17,9 @@
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -155,6 +158,42 @@ QByteArray endToEndPlayerData()
         .bytes();
 }
 
+// The imbuing shrine's dialog for the ground object: slot 0 empty, slot 1 holding imbuement 21, which is also on
+// offer (no astral sources, 60 %).
+QByteArray endToEndImbuement()
+{
+    return testsupport::TFakeServerMessage(0)
+        .u32(21)
+        .string("Ember Ward")
+        .string("Turns a part of fire damage.")
+        .string("Warding")
+        .u16(9)
+        .u32(72000)
+        .u8(0)
+        .u8(0)
+        .u32(1500)
+        .u8(60)
+        .u32(800)
+        .bytes()
+        .mid(1);
+}
+
+QByteArray endToEndImbuingDialog()
+{
+    return testsupport::TFakeServerMessage(235)
+        .u16(PlainGround)
+        .u8(2)
+        .u8(0)
+        .u8(1)
+        .raw(endToEndImbuement())
+        .u32(36000)
+        .u32(250)
+        .u16(1)
+        .raw(endToEndImbuement())
+        .u32(0)
+        .bytes();
+}
+
 class TEndToEndAssetManager : public zarno::assets::TAssetManager
 {
 public:
@@ -218,6 +257,7 @@ public:
 
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pImbuingDialogController;
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -606,4 +646,61 @@ TEST_F(GameScreenEndToEndTest, AClickInTargetSelectionReportsThePointOnTheMap)
     const QPointF Expected = pMapWindow->mapFromScene(QPointF(Field));
     EXPECT_EQ(Selected.at(0).at(0).toInt(), static_cast<int>(std::floor(Expected.x())));
     EXPECT_EQ(Selected.at(0).at(1).toInt(), static_cast<int>(std::floor(Expected.y())));
+}
+
+// The imbuing shrine over the live session: the server's dialog opens the dialog with its slots, the player's
+// confirmed imbue and clear and the closing reach the server, and the server's close closes the dialog.
+TEST_F(GameScreenEndToEndTest, TheImbuingDialogOpensOnTheServersWordAndItsConfirmedRequestsReachTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto& pImbuing = m_pClient->m_pImbuingDialogController;
+    ASSERT_NE(pImbuing, nullptr);
+    // Every message the client sent after its logins, on either connection.
+    const auto sentWith = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    using zarno::gamewindow::TMessageDialogButton;
+
+    m_World.broadcast(endToEndImbuingDialog());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() != nullptr; })) << "no imbuing dialog";
+    const QList<QObject*> Slots = pImbuing->imbuementSlots();
+    ASSERT_EQ(Slots.size(), 3);
+    EXPECT_TRUE(Slots[0]->property("isAvailableForImbuement").toBool());
+    EXPECT_TRUE(Slots[1]->property("isAvailableForImbuement").toBool());
+    EXPECT_FALSE(Slots[2]->property("isAvailableForImbuement").toBool());
+    EXPECT_EQ(pImbuing->imbuedItemObjectID(), PlainGround);
+
+    pImbuing->requestImbue(true);
+    pImbuing->imbueConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(213).empty(); })) << "no imbue request arrived";
+    EXPECT_EQ(sentWith(213).front().toHex(), "d50015000000" "01") << "slot 0, imbuement 21, with protection";
+
+    pImbuing->requestSelectImbuementSlot(1);
+    pImbuing->requestClearImbuement();
+    pImbuing->clearConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(214).empty(); })) << "no clearing request arrived";
+    EXPECT_EQ(sentWith(214).front().toHex(), "d601");
+
+    pImbuing->requestClose();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentWith(215).size() == 1; })) << "the closing was not told";
+    EXPECT_EQ(pImbuing->dialogItem(), nullptr);
+
+    m_World.broadcast(endToEndImbuingDialog());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() != nullptr; }));
+    m_World.broadcast(testsupport::TFakeServerMessage(236).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() == nullptr; }))
+        << "the server's close did not close the dialog";
 }

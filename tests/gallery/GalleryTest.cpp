@@ -151,6 +151,30 @@ QByteArray galleryPlayerData()
         .bytes();
 }
 
+// The imbuing shrine's dialog for a plain object: an empty slot and one holding the first of two offered
+// imbuements, with one of its two astral sources owned.
+QByteArray galleryImbuement(quint32 Id, const QByteArray& Name, const QByteArray& Category, bool PremiumOnly)
+{
+    return testsupport::TFakeServerMessage(0)
+        .u32(Id).string(Name).string("Turns a part of fire damage into nothing.").string(Category).u16(Id).u32(72000)
+        .u8(PremiumOnly ? 1 : 0).u8(2)
+        .u16(Starter::CumulativeObject).string("glow dust").u16(10)
+        .u16(Starter::PlainObject).string("ember shard").u16(2)
+        .u32(25000).u8(57).u32(10000)
+        .bytes().mid(1);
+}
+
+QByteArray galleryImbuingDialog()
+{
+    return testsupport::TFakeServerMessage(235)
+        .u16(Starter::PlainObject).u8(2)
+        .u8(0)
+        .u8(1).raw(galleryImbuement(1, "Ember Ward", "Warding", false)).u32(36000).u32(1500)
+        .u16(2).raw(galleryImbuement(1, "Ember Ward", "Warding", false)).raw(galleryImbuement(2, "Deep Mending", "Vigour", true))
+        .u32(1).u16(Starter::CumulativeObject).u16(12345)
+        .bytes();
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -225,6 +249,8 @@ public:
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pOptionsMenuDialogController;
+    QQuickItem* imbuingDialogItem() const { return m_pImbuingDialogController->dialogItem(); }
+    void closeImbuingDialog() const { m_pImbuingDialogController->closeDialog(); }
     using TGameClient::m_pSidebarWidgetsManager;
 
 protected:
@@ -591,6 +617,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     snap(QStringLiteral("dialog-about"));
     pOptions->aboutDialog().closeDialog();
     pOptions->closeDialog();
+
+    // The dialogs the server opens get their data from it first; each opens again with it below.
+    m_World.broadcast(galleryImbuingDialog());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->imbuingDialogItem() != nullptr; }))
+        << "the imbuing data did not open its dialog";
+    m_pClient->closeImbuingDialog();
 
     for (const TGalleryClient::TDialogRow& Row : TGalleryClient::dialogRows()) {
         if (!QFile::exists(QStringLiteral(":/qml/%1.qml").arg(QLatin1String(Row.document)))) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/TQtConnectionManager.h"
+
 #include <QObject>
 
 #include <memory>
@@ -14,6 +16,8 @@ namespace zarno::gamewindow {
 class TStoreAndResourceBalanceHelperController : public QObject
 {
     Q_OBJECT
+    // The player's gold in the bank and the inventory, in 64 bits, which prices are compared with.
+    Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY totalGoldBalanceChanged)
 
 public:
     explicit TStoreAndResourceBalanceHelperController(QObject* pParent);
@@ -22,8 +26,15 @@ public:
     void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
     const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
 
+    // 0 without a session.
+    qint64 totalGoldBalance() const;
+
+Q_SIGNALS:
+    void totalGoldBalanceChanged();
+
 private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_PlayerDataConnections;
 };
 
 } // namespace zarno::gamewindow

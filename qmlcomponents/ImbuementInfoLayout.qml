@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// One imbuement slot of a worn object in the imbuement tracker: its icon in a sunken frame and the time left, or a
+// raised empty frame for a free slot.
+Item {
+    id: layout
+
+    property int iconID: 0
+    property string name: ""
+    property string remainingTime: ""
+    property int visualization: ZarnoEnums.AlmostNew
+    readonly property bool used: iconID > 0
+
+    implicitWidth: 34
+    implicitHeight: 34
+
+    Image {
+        anchors.fill: parent
+        source: layout.used ? "/images/1pixel-down-frame.png" : "/images/1pixel-up-frame.png"
+    }
+    Image {
+        objectName: "imbuementIcon"
+        anchors { fill: parent; margins: 1 }
+        visible: layout.used
+        source: layout.used ? "image://imbuement-icons/" + layout.iconID : ""
+    }
+    Text {
+        id: timeLabel
+        objectName: "remainingTime"
+        // The styles of the three stages of an imbuement's life.
+        readonly property string timeStyle: layout.visualization === ZarnoEnums.AlmostGone ? "RemainingTimeAlmostGone"
+                                          : layout.visualization === ZarnoEnums.Used ? "RemainingTimeUsed"
+                                          : "RemainingTimeAlmostNew"
+        readonly property bool tight: normalMetrics.advanceWidth > layout.width
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+        visible: layout.used
+        text: layout.remainingTime
+        textFormat: Text.PlainText
+        style: Text.Outline
+        styleColor: "black"
+        color: timeStyle === "RemainingTimeAlmostGone" ? "#ff4040"
+             : timeStyle === "RemainingTimeUsed" ? "#f0f040" : "#40ff40"
+        font.family: "Verdana"
+        font.pixelSize: tight ? ZarnoStyle.fontPixelSize - 2 : ZarnoStyle.fontPixelSize
+        font.letterSpacing: tight ? -1 : 0
+    }
+    TextMetrics {
+        id: normalMetrics
+        font.family: "Verdana"
+        font.pixelSize: ZarnoStyle.fontPixelSize
+        text: layout.remainingTime
+    }
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+    ToolTip.visible: hover.containsMouse
+    ToolTip.text: layout.used ? "%1\n\n%2 %3".arg(layout.name).arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime)
+                              : qsTrId("imbuement_tracker_empty_slot")
+}
