@@ -20,6 +20,7 @@
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -34,6 +35,7 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/text/ColorCodes.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
@@ -58,6 +60,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -194,6 +197,24 @@ QByteArray endToEndImbuingDialog()
         .bytes();
 }
 
+// The outfit dialog's offer in its regular mode: the masked outfit worn with colours 3, 14, 25 and 36 and its
+// first add-on, no mount or summon; the masked outfit owned with both add-ons and the plain one sold in the store.
+QByteArray endToEndOutfitOffer()
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    return testsupport::TFakeServerMessage(200)
+        .u16(Builder::MaskedOutfit).u8(3).u8(14).u8(25).u8(36).u8(1)
+        .u16(0).u8(0).u8(0).u8(0).u8(0)
+        .u16(0)
+        .u16(2)
+        .u16(Builder::MaskedOutfit).string("Wayfarer").u8(3).u8(0)
+        .u16(Builder::PlainOutfit).string("Pilgrim").u8(0).u8(1).u32(4411)
+        .u16(0)
+        .u16(0)
+        .u8(0).boolean(false).boolean(false)
+        .bytes();
+}
+
 class TEndToEndAssetManager : public zarno::assets::TAssetManager
 {
 public:
@@ -258,6 +279,7 @@ public:
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pImbuingDialogController;
+    using TGameClient::m_pSelectOutfitDialogController;
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -703,4 +725,63 @@ TEST_F(GameScreenEndToEndTest, TheImbuingDialogOpensOnTheServersWordAndItsConfir
     m_World.broadcast(testsupport::TFakeServerMessage(236).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() == nullptr; }))
         << "the server's close did not close the dialog";
+}
+
+// An outfit offer of the server opens the dialog with its lists; OK puts the chosen look on the wire.
+TEST_F(GameScreenEndToEndTest, AnOutfitOfferOpensTheDialogAndOkSendsTheChosenLook)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    // The client may send on either connection of its pair.
+    const auto allSent = [this] {
+        auto Sent = m_World.clientMessages(0);
+        const auto Second = m_World.clientMessages(1);
+        Sent.insert(Sent.end(), Second.begin(), Second.end());
+        return Sent;
+    };
+    const auto isSetOutfit = [](const testsupport::TFakeGameServer::TClientMessage& Sent) {
+        return !Sent.Message.isEmpty() && quint8(Sent.Message.at(0)) == 211;
+    };
+    const auto Before = allSent();
+    ASSERT_EQ(std::count_if(Before.begin(), Before.end(), isSetOutfit), 0);
+
+    m_World.broadcast(endToEndOutfitOffer());
+    auto& Dialog = *m_pClient->m_pSelectOutfitDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "the dialog did not open";
+    const auto* pOutfits = qobject_cast<QAbstractItemModel*>(Dialog.outfitsModel());
+    ASSERT_NE(pOutfits, nullptr);
+    ASSERT_EQ(pOutfits->rowCount(), 2);
+    EXPECT_EQ(pOutfits->index(0, 0).data(257).toUInt(), assetgen::TAppearancesFileBuilder::MaskedOutfit);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(Dialog.dialogItem(), "accept"));
+    std::vector<testsupport::TFakeGameServer::TClientMessage> Sent;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Sent = allSent();
+        return std::any_of(Sent.begin(), Sent.end(), isSetOutfit);
+    })) << "no SetOutfit reached the server";
+    const auto Found = std::find_if(Sent.begin(), Sent.end(), isSetOutfit);
+    // The dialog offers each colour as the first palette index that shows it.
+    const auto paletteIndex = [](int Index) {
+        return zarno::shared::eightBitHSVFromColor(zarno::shared::createColorFromEightBitHSV(Index));
+    };
+    const QByteArray Expected = testsupport::TFakeServerMessage(211)
+                                    .u8(0)
+                                    .u16(assetgen::TAppearancesFileBuilder::MaskedOutfit)
+                                    .u8(paletteIndex(3)).u8(paletteIndex(14)).u8(paletteIndex(25)).u8(paletteIndex(36))
+                                    .u8(1)
+                                    .u16(0).u8(0).u8(0).u8(0).u8(0)
+                                    .boolean(false)
+                                    .u16(0)
+                                    .boolean(false)
+                                    .bytes();
+    EXPECT_EQ(Found->Message.toHex().toStdString(), Expected.toHex().toStdString());
+    // The pair carries one message on both connections, under one sequence number.
+    std::set<quint32> Numbers;
+    for (const auto& Message : Sent) {
+        if (isSetOutfit(Message)) {
+            Numbers.insert(Message.SequenceNumber);
+        }
+    }
+    EXPECT_EQ(Numbers.size(), 1u);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "OK closes the dialog";
 }
