@@ -6232,16 +6232,16 @@ Base: %2%</translation>
         <translation>Free account spells</translation>
     </message>
     <message id="optionsmenu_controlscheme_classic">
-        <source>Classic Controls</source>
-        <translation>Classic Controls</translation>
+        <source>Traditional Mouse</source>
+        <translation>Traditional Mouse</translation>
     </message>
     <message id="optionsmenu_controlscheme_legacy">
-        <source>Regular Controls</source>
-        <translation>Regular Controls</translation>
+        <source>Standard Mouse</source>
+        <translation>Standard Mouse</translation>
     </message>
     <message id="optionsmenu_controlscheme_leftsmartclick">
-        <source>Left Smart-Click</source>
-        <translation>Left Smart-Click</translation>
+        <source>Left-Click Actions</source>
+        <translation>Left-Click Actions</translation>
     </message>
     <message id="optionsmenu_lootscheme_right">
         <source>Loot: Right</source>
