@@ -682,12 +682,15 @@ TEST_F(GameScreenEndToEndTest, TheImbuingDialogOpensOnTheServersWordAndItsConfir
     }));
     const auto& pImbuing = m_pClient->m_pImbuingDialogController;
     ASSERT_NE(pImbuing, nullptr);
-    // Every message the client sent after its logins, on either connection.
+    // Every message the client sent after its logins, on either connection; the pair carries one message on both
+    // connections under one sequence number, so each is counted once.
     const auto sentWith = [this](quint8 Type) {
         std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
         for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
             for (const auto& Sent : m_World.clientMessages(Connection)) {
-                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
                     Found.push_back(Sent.Message);
                 }
             }
