@@ -3859,6 +3859,42 @@ Base: %2%</translation>
         <source>Loot</source>
         <translation>Loot</translation>
     </message>
+    <message id="speech_npc_header">
+        <source>%1 says:</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_whisper">
+        <source>%1 whispers:</source>
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <source>%1 says:</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <source>%1 yells:</source>
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <source>%1 casts:</source>
+        <translation>%1 casts:</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <source>You are now ignoring %1.</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>You are no longer ignoring %1.</source>
+        <translation>You are no longer ignoring %1.</translation>
+    </message>
+    <message id="chat_user_entered_channel">
+        <source> has joined the channel.</source>
+        <translation> has joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <source> has left the channel.</source>
+        <translation> has left the channel.</translation>
+    </message>
     <message id="chat_channel_closed_message">
         <source>This channel was closed. You can join it again once you are invited.</source>
         <translation>This channel was closed. You can join it again once you are invited.</translation>

@@ -1,41 +1,57 @@
 #include "chat/TPersonalizedSpeechBubble.h"
 
+#include <algorithm>
+
 namespace zarno::chat {
 
-TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString& Heading, const QColor& Color,
-    const zarno::worldmap::TWorldMapCoordinate& Coordinate, const QStringList& Lines)
-    : m_Heading(Heading)
-    , m_Color(Color)
-    , m_Coordinate(Coordinate)
-    , m_Lines(Lines)
+namespace {
+
+// The pattern of the header line, with %1 for the speaker; empty for a bark.
+QString speechBubbleHeaderPattern(ESpeechVolume Volume)
 {
+    switch (Volume) {
+    case ESpeechVolume::WHISPER:
+        return qtTrId("speech_bubble_volume_whisper");
+    case ESpeechVolume::NORMAL:
+        return qtTrId("speech_bubble_volume_say");
+    case ESpeechVolume::YELL:
+        return qtTrId("speech_bubble_volume_yell");
+    case ESpeechVolume::SPELL:
+        return qtTrId("speech_bubble_volume_cast");
+    case ESpeechVolume::BARK:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString& Speaker, ESpeechVolume Volume,
+    const QColor& Color, const zarno::worldmap::TWorldMapCoordinate& Position)
+    : m_Speaker(Speaker)
+    , m_Volume(Volume)
+    , m_Color(Color)
+    , m_Position(Position)
+{
+    const QString Pattern = speechBubbleHeaderPattern(Volume);
+    if (!Pattern.isEmpty())
+        m_Header = Pattern.arg(Speaker);
 }
 
 TPersonalizedSpeechBubble::~TPersonalizedSpeechBubble() = default;
 
-QString TPersonalizedSpeechBubble::heading() const
+void TPersonalizedSpeechBubble::addLine(const QString& Text, qint64 Now, qint64 Duration)
 {
-    return m_Heading;
-}
-
-QColor TPersonalizedSpeechBubble::color() const
-{
-    return m_Color;
-}
-
-zarno::worldmap::TWorldMapCoordinate TPersonalizedSpeechBubble::coordinate() const
-{
-    return m_Coordinate;
-}
-
-QStringList TPersonalizedSpeechBubble::lines() const
-{
-    return m_Lines;
-}
-
-void TPersonalizedSpeechBubble::appendLine(const QString& Line)
-{
-    m_Lines.append(Line);
+    TFleetingText Line;
+    Line.text = m_Volume == ESpeechVolume::YELL ? Text.toUpper() : Text;
+    Line.expiryTime = Now + Duration;
+    Line.startTime = Now;
+    Line.isVisible = true;
+    Line.color = m_Color;
+    m_Lines.push_back(Line);
+    while (m_Lines.size() > m_MaximumLineCount)
+        m_Lines.pop_front();
+    m_LatestExpiryTime = std::max(m_LatestExpiryTime, Now + Duration);
 }
 
 } // namespace zarno::chat

@@ -1,34 +1,52 @@
 #pragma once
 
+#include "chat/ESpeechVolume.h"
+#include "chat/TFleetingText.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QColor>
 #include <QString>
-#include <QStringList>
+
+#include <deque>
 
 namespace zarno::chat {
 
-// What one speaker said recently, shown above the speaker's field.
+// What one speaker said recently at one place, at one volume and in one colour, shown above that field. It does
+// not follow the speaker.
 class TPersonalizedSpeechBubble
 {
 public:
-    TPersonalizedSpeechBubble(const QString& Heading, const QColor& Color,
-        const zarno::worldmap::TWorldMapCoordinate& Coordinate, const QStringList& Lines);
+    static constexpr quint8 MaximumLineCount = 10;
+
+    // The header announces the speaker by volume; a bark has none.
+    TPersonalizedSpeechBubble(const QString& Speaker, ESpeechVolume Volume, const QColor& Color,
+        const zarno::worldmap::TWorldMapCoordinate& Position);
     virtual ~TPersonalizedSpeechBubble();
 
-    // The speaker's name with the verb of the volume; empty for the kind without a speaker line.
-    virtual QString heading() const;
-    virtual QColor color() const;
-    virtual zarno::worldmap::TWorldMapCoordinate coordinate() const;
+    // A yell is shown in upper case; beyond the maximum the oldest line goes.
+    virtual void addLine(const QString& Text, qint64 Now, qint64 Duration);
+
+    const QString& speaker() const { return m_Speaker; }
+    ESpeechVolume volume() const { return m_Volume; }
+    const QColor& color() const { return m_Color; }
+    const zarno::worldmap::TWorldMapCoordinate& position() const { return m_Position; }
+    quint8 maximumLineCount() const { return m_MaximumLineCount; }
+    const QString& header() const { return m_Header; }
     // Oldest first.
-    virtual QStringList lines() const;
-    virtual void appendLine(const QString& Line);
+    const std::deque<TFleetingText>& lines() const { return m_Lines; }
+    std::deque<TFleetingText>& lines() { return m_Lines; }
+    // The latest expiry of any line added so far; 0 before the first.
+    qint64 latestExpiryTime() const { return m_LatestExpiryTime; }
 
 private:
-    QString m_Heading;
+    QString m_Speaker;
+    ESpeechVolume m_Volume;
     QColor m_Color;
-    zarno::worldmap::TWorldMapCoordinate m_Coordinate;
-    QStringList m_Lines;
+    zarno::worldmap::TWorldMapCoordinate m_Position;
+    quint8 m_MaximumLineCount = MaximumLineCount;
+    QString m_Header;
+    std::deque<TFleetingText> m_Lines;
+    qint64 m_LatestExpiryTime = 0;
 };
 
 } // namespace zarno::chat

@@ -1,14 +1,23 @@
 #include "chat/TTextOverlayRenderProvider.h"
 
+#include "chat/TNpcSpeechBubble.h"
 #include "chat/TPersonalizedSpeechBubble.h"
 #include "chat/TTextStorage.h"
+
+#include <QStringList>
 
 namespace zarno::chat {
 
 namespace {
 
-constexpr qint32 SPEECH_BUBBLE_KIND = 4;
 constexpr qint32 SUBFIELDS_PER_FIELD = 32;
+
+// Horizontally the middle of the field, vertically its top edge.
+zarno::worldmap::TWorldMapSubfieldCoordinate bubbleAnchor(const zarno::worldmap::TWorldMapCoordinate& Field)
+{
+    return zarno::worldmap::TWorldMapSubfieldCoordinate(
+        Field.x * SUBFIELDS_PER_FIELD + SUBFIELDS_PER_FIELD / 2, Field.y * SUBFIELDS_PER_FIELD, Field.z);
+}
 
 } // namespace
 
@@ -23,13 +32,35 @@ TTextOverlayRenderProvider::TTextOverlayRenderProvider(std::shared_ptr<TTextStor
 
 TTextOverlayEntry TTextOverlayRenderProvider::screenMessageEntry(int Kind) const
 {
+    const TTextStorage& Texts = *m_pTextStorage;
     TTextOverlayEntry Entry;
     Entry.kind = Kind;
-    Entry.visible = m_pTextStorage->isScreenMessageActive(Kind);
-    Entry.text = m_pTextStorage->screenMessageText(Kind);
-    Entry.color = m_pTextStorage->screenMessageColor(Kind);
     Entry.position = zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0);
-    Entry.isHtml = Kind <= 1 && m_pTextStorage->isScreenMessageRichText(Kind);
+    switch (Kind) {
+    case 0:
+        Entry.visible = Texts.isStatusTextVisible();
+        Entry.text = Texts.statusText();
+        Entry.color = Texts.statusTextColor();
+        Entry.isHtml = Texts.isStatusTextHtml();
+        break;
+    case 1:
+        Entry.visible = Texts.isInformationTextVisible();
+        Entry.text = Texts.informationText();
+        Entry.color = Texts.informationTextColor();
+        Entry.isHtml = Texts.isInformationTextHtml();
+        break;
+    case 2:
+        // Message queues hold server text: never rich text.
+        Entry.visible = Texts.isGameMessageVisible();
+        Entry.text = Texts.gameMessageText();
+        Entry.color = Texts.gameMessageColor();
+        break;
+    default:
+        Entry.visible = Texts.isPrivateMessageVisible();
+        Entry.text = Texts.privateMessageText();
+        Entry.color = Texts.privateMessageColor();
+        break;
+    }
     return Entry;
 }
 
@@ -56,7 +87,7 @@ TTextOverlayEntry TTextOverlayRenderProvider::screenMessageEntry3() const
 std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::changedScreenMessageEntries()
 {
     std::vector<TTextOverlayEntry> Changed;
-    for (int Kind = 0; Kind < TTextStorage::ScreenMessageSlotCount; ++Kind) {
+    for (int Kind = 0; Kind < static_cast<int>(m_CachedEntries.size()); ++Kind) {
         TTextOverlayEntry Entry = screenMessageEntry(Kind);
         TTextOverlayEntry& Cached = m_CachedEntries.at(static_cast<std::size_t>(Kind));
         if (Entry != Cached) {
@@ -70,29 +101,42 @@ std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::changedScreenMessageE
 std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::speechBubbleEntries() const
 {
     std::vector<TTextOverlayEntry> Entries;
-    if (!m_pTextStorage->hasSpeechBubbles()) {
+    if (!m_pTextStorage->hasSpeechBubbles())
         return Entries;
-    }
     const int Count = m_pTextStorage->speechBubbleCount();
     for (int Index = 0; Index < Count; ++Index) {
-        const auto pBubble = m_pTextStorage->speechBubble(Index);
-        if (!pBubble) {
+        const auto pBubble = m_pTextStorage->speechBubble(static_cast<unsigned>(Index));
+        if (pBubble->lines().empty())
             continue;
-        }
-        const QStringList Lines = pBubble->lines();
-        if (Lines.isEmpty()) {
+        QStringList Texts;
+        if (!pBubble->header().isEmpty())
+            Texts.append(pBubble->header());
+        // Every line held, also one cleared a moment ago: it goes at the next update.
+        for (const auto& Line : pBubble->lines())
+            Texts.append(Line.text);
+        Entries.push_back(TTextOverlayEntry { SpeechBubbleKind, true, Texts.join(QLatin1Char('\n')),
+            pBubble->color(), bubbleAnchor(pBubble->position()), false });
+    }
+    return Entries;
+}
+
+bool TTextOverlayRenderProvider::anchoredRichTextsEnabled() const
+{
+    return m_pTextStorage->hasVisibleNpcSpeechBubble();
+}
+
+std::vector<TTextOverlayEntry> TTextOverlayRenderProvider::anchoredRichTextEntries() const
+{
+    std::vector<TTextOverlayEntry> Entries;
+    if (!anchoredRichTextsEnabled())
+        return Entries;
+    const int Count = m_pTextStorage->npcSpeechBubbleCount();
+    for (int Index = 0; Index < Count; ++Index) {
+        const TNpcSpeechBubble& Bubble = m_pTextStorage->npcSpeechBubble(static_cast<unsigned>(Index));
+        if (!Bubble.current().isVisible)
             continue;
-        }
-        QString Text = pBubble->heading();
-        if (!Text.isEmpty()) {
-            Text += QLatin1Char('\n');
-        }
-        Text += Lines.join(QLatin1Char('\n'));
-        // Horizontally the middle of the field, vertically its top edge.
-        const auto Field = pBubble->coordinate();
-        const zarno::worldmap::TWorldMapSubfieldCoordinate Position(
-            Field.x * SUBFIELDS_PER_FIELD + SUBFIELDS_PER_FIELD / 2, Field.y * SUBFIELDS_PER_FIELD, Field.z);
-        Entries.push_back(TTextOverlayEntry { SPEECH_BUBBLE_KIND, true, Text, pBubble->color(), Position, false });
+        Entries.push_back(TTextOverlayEntry { SpeechBubbleKind, true, Bubble.displayText(), Bubble.current().color,
+            bubbleAnchor(Bubble.position()), true });
     }
     return Entries;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "chat/TAnchoredRichText.h"
+#include "chat/TFleetingText.h"
+#include "chat/TNpcSpeechBubble.h"
+#include "chat/TTextMessageQueue.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,82 +24,95 @@ namespace zarno::chat {
 
 class TPersonalizedSpeechBubble;
 
-// The texts shown over the world view of one game session: the status line (a text that stays 5000 ms after it was
-// set; the overlay reads it before each frame), four screen-message slots and the speakers' speech bubbles.
+// The texts shown over the world view of one game session with their lifetimes: the status line, the information
+// text, the queues of game and private messages, the speakers' speech bubbles and one bubble per NPC conversation.
+// It draws nothing; the text overlay reads it before each frame, and update moves it on. GUI thread only.
 class TTextStorage : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int ScreenMessageSlotCount = 4;
-
     static constexpr qint64 StatusTextDuration = 5000;
+    static constexpr int MaximumNpcSpeechBubbleCount = 10;
+    // The distance in fields beyond which the player has left an NPC's conversation.
+    static constexpr int NpcConversationDistance = 3;
 
     TTextStorage(
         std::shared_ptr<::shared::IClockService> pClockService, int MaximumSpeechBubbleCount, int MaximumWaitingCount);
     ~TTextStorage() override;
 
-    // Recomputes what is visible at Now.
+    // Recomputes what is visible at Now, lets waiting texts follow and drops what has expired.
     virtual void update(const qint64& Now);
     virtual int maximumSpeechBubbleCount() const;
+    // The message visible longest disappears (never the status text).
+    virtual void clearOldestMessage();
+
     virtual bool isStatusTextVisible() const;
-    // Replaces the status text; visible from now until 5000 ms later.
+    // Visible from now for 5000 ms.
     virtual void setStatusText(const QString& Text, const QColor& Color, bool IsHtml);
     virtual QString statusText() const;
     virtual QColor statusTextColor() const;
     virtual bool isStatusTextHtml() const;
 
-    // Slots 0 to 3; only slots 0 and 1 can hold rich text.
-    virtual bool isScreenMessageActive(int Slot) const;
-    virtual QString screenMessageText(int Slot) const;
-    virtual QColor screenMessageColor(int Slot) const;
-    virtual bool isScreenMessageRichText(int Slot) const;
-    // Throws std::out_of_range for a slot outside 0 to 3.
-    virtual void setScreenMessage(int Slot, const QString& Text, const QColor& Color, bool RichText = false);
-    virtual void clearScreenMessage(int Slot);
+    virtual bool isInformationTextVisible() const;
+    // Visible from now for 3000 ms and 50 ms per character.
+    virtual void setInformationText(const QString& Text, const QColor& Color, bool IsHtml);
+    virtual QString informationText() const;
+    virtual QColor informationTextColor() const;
+    virtual bool isInformationTextHtml() const;
+
+    virtual bool isGameMessageVisible() const;
+    virtual void addGameMessage(const QString& Text, const QColor& Color);
+    // Shown as "speaker:" over the text; only the text counts for the duration.
+    virtual void addGameMessageFromSpeaker(const QString& Speaker, const QString& Text, const QColor& Color);
+    virtual QString gameMessageText() const;
+    virtual QColor gameMessageColor() const;
+
+    virtual bool isPrivateMessageVisible() const;
+    virtual void addPrivateMessage(const QString& Speaker, const QString& Text, const QColor& Color);
+    virtual QString privateMessageText() const;
+    virtual QColor privateMessageColor() const;
 
     virtual bool hasSpeechBubbles() const;
+    // Joins the bubble of the same speaker, volume, colour and field, or opens a new one.
+    virtual void addSpeech(const QString& Speaker, const int& Volume, const QString& Text, const QColor& Color,
+        const zarno::worldmap::TWorldMapCoordinate& Position);
     virtual int speechBubbleCount() const;
-    // Empty for an index outside the list.
-    virtual std::shared_ptr<TPersonalizedSpeechBubble> speechBubble(int Index) const;
-    virtual void addSpeechBubble(const std::shared_ptr<TPersonalizedSpeechBubble>& pBubble);
-    virtual void clearSpeechBubbles();
+    // Throws std::out_of_range "invalid vector subscript" at or beyond the count.
+    virtual std::shared_ptr<TPersonalizedSpeechBubble> speechBubble(unsigned Index) const;
 
-    // Rich texts anchored at map fields; the overlay shows the active ones while they are enabled.
-    virtual bool anchoredRichTextsEnabled() const;
-    virtual int anchoredRichTextCount() const;
-    // An inactive, empty text for an index outside the list.
-    virtual TAnchoredRichText anchoredRichText(int Index) const;
-    virtual void setAnchoredRichTexts(bool Enabled, std::vector<TAnchoredRichText> Texts);
+    virtual bool hasVisibleNpcSpeechBubble() const;
+    // Starts a conversation with the NPC: its bubble moves to the front and forgets its earlier answers.
+    virtual void openNpcSpeechBubble(
+        const QString& NpcName, const QColor& Color, const zarno::worldmap::TWorldMapCoordinate& Position);
+    // Dropped unless the NPC's bubble is open.
+    virtual void addNpcSpeech(const QString& NpcName, const QString& Text);
+    virtual int npcSpeechBubbleCount() const;
+    // Throws std::out_of_range "invalid vector subscript" at or beyond the count.
+    virtual const TNpcSpeechBubble& npcSpeechBubble(unsigned Index) const;
+
+    static qint64 textDuration(const QString& Text);
+    static qint64 privateMessageDuration(const QString& Text);
+    static qint64 npcSpeechDuration(const QString& Text);
 
 public Q_SLOTS:
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
 
 private:
-    struct TScreenMessage
-    {
-        bool active = false;
-        QString text;
-        QColor color { Qt::transparent };
-        bool richText = false;
-    };
+    qint64 now() const;
+    bool hasLeftNpcConversation(const TNpcSpeechBubble& Bubble) const;
 
-    const TScreenMessage* screenMessage(int Slot) const;
-
-    std::array<TScreenMessage, ScreenMessageSlotCount> m_ScreenMessages;
-    std::vector<std::shared_ptr<TPersonalizedSpeechBubble>> m_SpeechBubbles;
-    bool m_AnchoredRichTextsEnabled = false;
-    std::vector<TAnchoredRichText> m_AnchoredRichTexts;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     int m_MaximumSpeechBubbleCount;
-    int m_MaximumWaitingCount;
     std::weak_ptr<zarno::creatures::TCreature> m_pPlayerCreature;
-    QString m_StatusText;
-    QColor m_StatusTextColor = Qt::white;
-    qint64 m_StatusTextStart = 0;
-    qint64 m_StatusTextExpiry = 0;
-    bool m_StatusTextVisible = false;
-    bool m_StatusTextHtml = false;
+    TFleetingText m_StatusText;
+    TFleetingText m_InformationText;
+    TTextMessageQueue m_GameMessages;
+    TTextMessageQueue m_PrivateMessages;
+    // Most recently opened first.
+    std::vector<TNpcSpeechBubble> m_NpcSpeechBubbles;
+    // In creation order.
+    std::vector<std::shared_ptr<TPersonalizedSpeechBubble>> m_SpeechBubbles;
 };
 
 } // namespace zarno::chat

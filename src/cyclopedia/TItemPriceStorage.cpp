@@ -1,5 +1,7 @@
 #include "cyclopedia/TItemPriceStorage.h"
 
+#include <QColor>
+
 namespace zarno::cyclopedia {
 
 TItemPriceStorage::TItemPriceStorage(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
@@ -7,6 +9,12 @@ TItemPriceStorage::TItemPriceStorage(std::shared_ptr<zarno::appearances::TAppear
     : m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
 {
+}
+
+QString TItemPriceStorage::colorCodeByLootValue(const QString& Text, quint16) const
+{
+    static const QColor WorthlessTierColor(240, 240, 240);
+    return QStringLiteral("{%1|%2}").arg(WorthlessTierColor.name(), Text);
 }
 
 QString TItemPriceStorage::getConfigurationName() const

@@ -32,6 +32,9 @@ public:
     // The world of the session about to start: market prices are kept per world.
     void setWorldName(const QString& WorldName) { m_WorldName = WorldName; }
     QString worldName() const { return m_WorldName; }
+    // The text in the colour markup "{#rrggbb|text}" of the object type's loot value tier. This storage holds no
+    // prices yet, so every object is worth 0 and gets the colour of that tier.
+    virtual QString colorCodeByLootValue(const QString& Text, quint16 TypeId) const;
     std::shared_ptr<zarno::appearances::TAppearancesManager> appearancesManager() const
     {
         return m_pAppearancesManager;

@@ -1,14 +1,16 @@
-#include "chat/TPersonalizedSpeechBubble.h"
+#include "chat/ESpeechVolume.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zarno::chat::TPersonalizedSpeechBubble;
+using zarno::chat::ESpeechVolume;
 using zarno::chat::TTextOverlayEntry;
 using zarno::worldmap::TWorldMapCoordinate;
+using zarno::worldmap::TWorldMapSubfieldCoordinate;
 
 class TextOverlayRenderProviderTest : public ::testing::Test
 {
@@ -22,58 +24,82 @@ protected:
         return Kinds;
     }
 
-    std::shared_ptr<zarno::chat::TTextStorage> pStorage = std::make_shared<zarno::chat::TTextStorage>(nullptr, 10, 9);
+    std::shared_ptr<testsupport::TManualClock> Clock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::chat::TTextStorage> pStorage = std::make_shared<zarno::chat::TTextStorage>(Clock, 10, 9);
     zarno::chat::TTextOverlayRenderProvider Provider { pStorage };
 };
 
-TEST_F(TextOverlayRenderProviderTest, OnlyChangedScreenMessagesAreReported)
+TEST_F(TextOverlayRenderProviderTest, OnlyChangedScreenTextsAreReportedEachFromItsOwnPlace)
 {
     // Nothing shown yet: equal to the cached not-visible entries.
     EXPECT_TRUE(changedKinds().empty());
 
-    pStorage->setScreenMessage(1, QStringLiteral("<b>Level up</b>"), Qt::white, true);
-    pStorage->setScreenMessage(3, QStringLiteral("You see a lamp."), Qt::green, true);
+    pStorage->setInformationText(QStringLiteral("<b>4 coins</b>"), Qt::green, true);
+    pStorage->addPrivateMessage(QStringLiteral("Ysolde"), QStringLiteral("<b>hi</b>"), Qt::cyan);
     const auto Changed = Provider.changedScreenMessageEntries();
     ASSERT_EQ(Changed.size(), 2u);
     EXPECT_EQ(Changed[0].kind, 1);
     EXPECT_TRUE(Changed[0].visible);
     EXPECT_TRUE(Changed[0].isHtml);
-    EXPECT_EQ(Changed[0].color, QColor(Qt::white));
-    // Slots 2 and 3 are always plain text.
+    EXPECT_EQ(Changed[0].color, QColor(Qt::green));
     EXPECT_EQ(Changed[1].kind, 3);
-    EXPECT_FALSE(Changed[1].isHtml);
-    EXPECT_EQ(Changed[1].position, zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+    EXPECT_EQ(Changed[1].text, QStringLiteral("Ysolde:\n<b>hi</b>"));
+    EXPECT_FALSE(Changed[1].isHtml) << "server messages are never rich text";
+    EXPECT_EQ(Changed[1].position, TWorldMapSubfieldCoordinate(0, 0, 0));
 
     EXPECT_TRUE(changedKinds().empty());
 
-    pStorage->setScreenMessage(1, QStringLiteral("<b>Level up</b>"), Qt::yellow, true);
-    pStorage->clearScreenMessage(3);
-    EXPECT_EQ(changedKinds(), (std::vector<int> { 1, 3 }));
+    pStorage->setStatusText(QStringLiteral("You may not move."), Qt::white, false);
+    pStorage->addGameMessage(QStringLiteral("<i>Server save</i>"), Qt::red);
+    EXPECT_EQ(changedKinds(), (std::vector<int> { 0, 2 }));
+    EXPECT_FALSE(Provider.screenMessageEntry2().isHtml);
+    Clock->setMilliseconds(60000);
+    pStorage->update(60000);
+    EXPECT_EQ(changedKinds(), (std::vector<int> { 0, 1, 2, 3 })) << "all expired";
     EXPECT_TRUE(changedKinds().empty());
 }
 
-TEST_F(TextOverlayRenderProviderTest, SpeechBubbleTexts)
+TEST_F(TextOverlayRenderProviderTest, SpeechBubblesBecomePlainTextsOverTheTopCentreOfTheirField)
 {
     EXPECT_TRUE(Provider.speechBubbleEntries().empty());
 
-    pStorage->addSpeechBubble(std::make_shared<TPersonalizedSpeechBubble>(
-        QString(), Qt::cyan, TWorldMapCoordinate(100, 200, 7), QStringList { "a", "b" }));
-    pStorage->addSpeechBubble(std::make_shared<TPersonalizedSpeechBubble>(
-        QStringLiteral("Quill says:"), Qt::yellow, TWorldMapCoordinate(1, 2, 3), QStringList()));
-    pStorage->addSpeechBubble(std::make_shared<TPersonalizedSpeechBubble>(
-        QStringLiteral("H"), Qt::yellow, TWorldMapCoordinate(0, 0, 0), QStringList { "a", "b" }));
+    pStorage->addSpeech(QStringLiteral("Rat"), static_cast<int>(ESpeechVolume::BARK), QStringLiteral("a"), Qt::cyan,
+        TWorldMapCoordinate(100, 200, 7));
+    pStorage->addSpeech(QStringLiteral("Rat"), static_cast<int>(ESpeechVolume::BARK), QStringLiteral("<b>"),
+        Qt::cyan, TWorldMapCoordinate(100, 200, 7));
+    pStorage->addSpeech(QStringLiteral("Maren"), static_cast<int>(ESpeechVolume::NORMAL), QStringLiteral("hi"),
+        Qt::yellow, TWorldMapCoordinate(0, 0, 0));
 
     const auto Entries = Provider.speechBubbleEntries();
-    // The bubble without lines is skipped.
     ASSERT_EQ(Entries.size(), 2u);
-    EXPECT_EQ(Entries[0].text, "a\nb");
+    EXPECT_EQ(Entries[0].text, "a\n<b>") << "a bark has no header line";
     EXPECT_EQ(Entries[0].kind, 4);
     EXPECT_TRUE(Entries[0].visible);
     EXPECT_FALSE(Entries[0].isHtml);
     EXPECT_EQ(Entries[0].color, QColor(Qt::cyan));
-    EXPECT_EQ(Entries[0].position, zarno::worldmap::TWorldMapSubfieldCoordinate(3216, 6400, 7));
-    EXPECT_EQ(Entries[1].text, "H\na\nb");
-    EXPECT_EQ(Entries[1].position, zarno::worldmap::TWorldMapSubfieldCoordinate(16, 0, 0));
+    EXPECT_EQ(Entries[0].position, TWorldMapSubfieldCoordinate(3216, 6400, 7));
+    EXPECT_EQ(Entries[1].text, "speech_bubble_volume_say\nhi");
+    EXPECT_EQ(Entries[1].position, TWorldMapSubfieldCoordinate(16, 0, 0));
+}
+
+TEST_F(TextOverlayRenderProviderTest, AnsweringNpcsAreTheAnchoredRichTexts)
+{
+    EXPECT_FALSE(Provider.anchoredRichTextsEnabled());
+    pStorage->openNpcSpeechBubble(QStringLiteral("Ardel"), Qt::cyan, TWorldMapCoordinate(3, 4, 7));
+    pStorage->openNpcSpeechBubble(QStringLiteral("Bram"), Qt::cyan, TWorldMapCoordinate(5, 6, 7));
+    EXPECT_FALSE(Provider.anchoredRichTextsEnabled()) << "open, but nobody answered yet";
+    EXPECT_TRUE(Provider.anchoredRichTextEntries().empty());
+
+    pStorage->addNpcSpeech(QStringLiteral("Ardel"), QStringLiteral("Ask me about the {ferry}."));
+    EXPECT_TRUE(Provider.anchoredRichTextsEnabled());
+    const auto Entries = Provider.anchoredRichTextEntries();
+    ASSERT_EQ(Entries.size(), 1u);
+    EXPECT_EQ(Entries[0].kind, 4);
+    EXPECT_TRUE(Entries[0].isHtml);
+    EXPECT_EQ(Entries[0].color, QColor(Qt::cyan));
+    EXPECT_EQ(Entries[0].text,
+        QStringLiteral("speech_npc_header\nAsk me about the <font color=\"#20a0ff\">ferry</font>."));
+    EXPECT_EQ(Entries[0].position, TWorldMapSubfieldCoordinate(112, 128, 7));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/TPersonalizedSpeechBubble.h"
+#include "chat/TTextStorage.h"
+#include "chat/TWhiteBlacklist.h"
 #include "chat/TServerLogChannelIdentifier.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
@@ -23,6 +26,7 @@
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
+#include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
@@ -787,4 +791,67 @@ TEST_F(GameScreenEndToEndTest, AnOutfitOfferOpensTheDialogAndOkSendsTheChosenLoo
     }
     EXPECT_EQ(Numbers.size(), 1u);
     EXPECT_EQ(Dialog.dialogItem(), nullptr) << "OK closes the dialog";
+}
+
+// Speech over the live session: a SAY from the game server becomes a line of the local chat and a bubble over the
+// speaker's field; the player's talk leaves as the exact bytes; the client's ignore list, handed to the session,
+// drops a black-listed speaker until an empty hand-over takes it back.
+TEST_F(GameScreenEndToEndTest, TalkOfTheServerShowsInTheLocalChatAndOverTheMapAndTheOwnTalkLeavesAsBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    })) << "the player's creature did not arrive";
+    const auto pLocal = pSession->getChatChannelStorage()->localChatChannel();
+    const auto pTexts = pSession->getTextStorage();
+    const auto lastLine = [&] { return pLocal->entry(pLocal->afterLastId() - 1).text; };
+    const auto say = [&](const QByteArray& Speaker, const QByteArray& Text) {
+        m_World.broadcast(testsupport::TFakeServerMessage::talk(
+            0, Speaker, 20, 1, Text, { CentreX + 1, CentreY, CentreZ }));
+    };
+
+    say("Maren", "well met");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pLocal->entryCount() > 0 && lastLine() == "well met"; }))
+        << "the line did not reach the local chat";
+    EXPECT_EQ(pLocal->entry(pLocal->afterLastId() - 1).speaker, QStringLiteral("Maren"));
+    ASSERT_TRUE(pTexts->hasSpeechBubbles());
+    EXPECT_EQ(pTexts->speechBubble(0)->speaker(), QStringLiteral("Maren"));
+    EXPECT_EQ(pTexts->speechBubble(0)->position(), zarno::worldmap::TWorldMapCoordinate(CentreX + 1, CentreY, CentreZ));
+
+    // The player's say leaves as Talk: mode 1, then the text.
+    const auto sentTalks = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 150
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hi"), 1));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentTalks().empty(); })) << "no Talk reached the server";
+    EXPECT_EQ(sentTalks().front().toHex().toStdString(), "960102006869");
+
+    // The client handed its list to the session when the session became the primary one.
+    m_pClient->m_pWhiteBlacklist->addBlacklistEntry(QStringLiteral("Bram"), false);
+    say("Bram", "ignored words");
+    say("Maren", "after the ignored one");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lastLine() == "after the ignored one"; }));
+    EXPECT_EQ(pLocal->entry(pLocal->afterLastId() - 2).text, QStringLiteral("well met")) << "Bram's line was kept";
+
+    pSession->setWhiteBlacklist(nullptr);
+    say("Bram", "heard again");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lastLine() == "heard again"; }))
+        << "without a list nothing is dropped";
 }

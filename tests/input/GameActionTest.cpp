@@ -131,7 +131,8 @@ TEST(GameAction, SendingAChatMessagePlaysTheSendSound)
     EXPECT_EQ(Sounds, std::vector<int> { 2784 });
     EXPECT_EQ(Message.type(), 199);
     EXPECT_EQ(Message.message(), QStringLiteral("hi"));
-    EXPECT_EQ(Message.npcName(), QStringLiteral("Ardel"));
+    EXPECT_EQ(Message.speakerName(), QStringLiteral("Ardel"));
+    EXPECT_EQ(Message.speakerLevel(), 3);
 }
 
 TEST(MovementIntent, Equality)

@@ -179,8 +179,8 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             [](const ActionPointer& pAction) {
                 const auto& Say = as<zarno::input::TGameActionSendChatMessageToNpc>(pAction);
                 EXPECT_EQ(Say.message(), QStringLiteral("hi"));
-                EXPECT_TRUE(Say.npcName().isEmpty());
-                EXPECT_EQ(Say.channelId(), 0);
+                EXPECT_TRUE(Say.speakerName().isEmpty());
+                EXPECT_EQ(Say.speakerLevel(), 0);
             } },
         // The target's text is never shown; the trail comes after the used object's text.
         { "USE_WITH",

@@ -3,7 +3,7 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
-#include "chat/TPersonalizedSpeechBubble.h"
+#include "chat/ESpeechVolume.h"
 #include "chat/TTextOverlayEntry.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
@@ -299,17 +299,20 @@ protected:
         pOverlay->setSources(pProvider, pCamera);
     }
 
+    // The bubbles of one moment: those of earlier moments have expired.
     void speak(int Count)
     {
-        pTexts->clearSpeechBubbles();
+        Clock->advanceMilliseconds(60000);
+        pTexts->update(Clock->currentMilliseconds());
         for (int Index = 0; Index < Count; ++Index) {
-            pTexts->addSpeechBubble(std::make_shared<zarno::chat::TPersonalizedSpeechBubble>(QString(), Qt::yellow,
-                TWorldMapCoordinate(6 + 3 * Index, 4, 0), QStringList { QStringLiteral("Line %1").arg(Index) }));
+            pTexts->addSpeech(QStringLiteral("Maren"), static_cast<int>(zarno::chat::ESpeechVolume::BARK),
+                QStringLiteral("Line %1").arg(Index), Qt::yellow, TWorldMapCoordinate(6 + 3 * Index, 4, 0));
         }
     }
 
     worldmaptest::TOverlayQmlEngine Qml;
-    std::shared_ptr<zarno::chat::TTextStorage> pTexts = std::make_shared<zarno::chat::TTextStorage>(nullptr, 10, 9);
+    std::shared_ptr<testsupport::TManualClock> Clock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::chat::TTextStorage> pTexts = std::make_shared<zarno::chat::TTextStorage>(Clock, 10, 9);
     std::shared_ptr<zarno::chat::TTextOverlayRenderProvider> pProvider
         = std::make_shared<zarno::chat::TTextOverlayRenderProvider>(pTexts);
     // The top centre of field (6, 4, 0), (208, 128), maps to (200, 100).
@@ -352,23 +355,27 @@ TEST_F(SpeechBubbleOverlay, FewerTextsLeaveTheSurplusBubblesHidden)
 TEST_F(SpeechBubbleOverlay, ScreenTextsStandAtTheirPlaces)
 {
     start();
-    for (int Slot = 0; Slot < 4; ++Slot) {
-        pTexts->setScreenMessage(Slot, QStringLiteral("Message %1").arg(Slot), Qt::white);
+    pTexts->setStatusText(QStringLiteral("Message 0"), Qt::white, false);
+    pTexts->setInformationText(QStringLiteral("Message 1"), Qt::white, false);
+    pTexts->addGameMessage(QStringLiteral("Message 2"), Qt::white);
+    pTexts->addPrivateMessage(QStringLiteral("Ysolde"), QStringLiteral("Message 3"), Qt::white);
+    for (int Slot = 0; Slot < 4; ++Slot)
         pOverlay->screenTextBubble(Slot)->setCalculatedSize(QSize(100, 20));
-    }
     pOverlay->triggerUpdate();
     const QPoint Expected[] = { { 190, 329 }, { 190, 156 }, { 190, 176 }, { 190, 68 } };
+    const QString Texts[]
+        = { "Message 0", "Message 1", "Message 2", QStringLiteral("Ysolde:<br>\nMessage 3") };
     for (int Slot = 0; Slot < 4; ++Slot) {
         const auto* pBubble = pOverlay->screenTextBubble(Slot);
         EXPECT_EQ(pBubble->position(), Expected[Slot]) << Slot;
         EXPECT_TRUE(pBubble->isVisible()) << Slot;
-        EXPECT_EQ(pBubble->text(), QStringLiteral("Message %1").arg(Slot)) << Slot;
+        EXPECT_EQ(pBubble->text(), Texts[Slot]) << Slot;
     }
-    // A cleared slot hides its bubble in the next frame.
-    pTexts->clearScreenMessage(2);
+    // The text cleared as the oldest hides its bubble in the next frame.
+    pTexts->clearOldestMessage();
     pOverlay->triggerUpdate();
-    EXPECT_FALSE(pOverlay->screenTextBubble(2)->isVisible());
-    EXPECT_TRUE(pOverlay->screenTextBubble(3)->isVisible());
+    EXPECT_FALSE(pOverlay->screenTextBubble(1)->isVisible());
+    EXPECT_TRUE(pOverlay->screenTextBubble(2)->isVisible());
 }
 
 TEST_F(SpeechBubbleOverlay, ASpeechBubbleStandsCentredOnTopOfItsField)
@@ -398,33 +405,32 @@ TEST_F(SpeechBubbleOverlay, ABrokenTemplateIsLoggedAndTheOverlayStaysIdle)
     EXPECT_EQ(pOverlay->screenTextBubble(0), nullptr);
 }
 
-TEST_F(SpeechBubbleOverlay, ActiveAnchoredRichTextsGetBubblesOfTheirOwnWhileEnabled)
+TEST_F(SpeechBubbleOverlay, AnsweringNpcsGetRichTextBubblesOfTheirOwn)
 {
     start();
-    const auto richText = [](bool Active, const char* Text, int X) {
-        return zarno::chat::TAnchoredRichText { Active, QString::fromLatin1(Text), Qt::green,
-            TWorldMapCoordinate(X, 4, 0) };
-    };
-    pTexts->setAnchoredRichTexts(
-        false, { richText(true, "<b>a</b>\nb", 6), richText(false, "hidden", 9), richText(true, "c", 12) });
+    pTexts->openNpcSpeechBubble(QStringLiteral("Ardel"), Qt::green, TWorldMapCoordinate(6, 4, 0));
+    pTexts->openNpcSpeechBubble(QStringLiteral("Bram"), Qt::green, TWorldMapCoordinate(9, 4, 0));
+    pTexts->openNpcSpeechBubble(QStringLiteral("Cato"), Qt::green, TWorldMapCoordinate(12, 4, 0));
     speak(1);
     pOverlay->triggerUpdate();
-    EXPECT_TRUE(pOverlay->richTextBubbles().empty()) << "switched off";
+    EXPECT_TRUE(pOverlay->richTextBubbles().empty()) << "no NPC answered yet";
 
-    pTexts->setAnchoredRichTexts(
-        true, { richText(true, "<b>a</b>\nb", 6), richText(false, "hidden", 9), richText(true, "c", 12) });
+    pTexts->addNpcSpeech(QStringLiteral("Cato"), QStringLiteral("a {b}"));
+    pTexts->addNpcSpeech(QStringLiteral("Ardel"), QStringLiteral("a much longer answer that stays"));
     pOverlay->triggerUpdate();
     Qml.incubateAll();
     pOverlay->triggerUpdate();
     const auto& Pool = pOverlay->richTextBubbles();
-    ASSERT_EQ(Pool.size(), 2U) << "inactive texts are left out";
-    EXPECT_EQ(Pool[0]->text(), QStringLiteral("<b>a</b><br>\nb")) << "markup kept, line breaks made HTML";
-    EXPECT_EQ(Pool[1]->text(), QStringLiteral("c"));
+    ASSERT_EQ(Pool.size(), 2U) << "the silent NPC is left out";
+    EXPECT_EQ(Pool[0]->text(), QStringLiteral("speech_npc_header<br>\na <font color=\"#20a0ff\">b</font>"))
+        << "markup kept, line breaks made HTML";
     EXPECT_EQ(pOverlay->speechBubbles().size(), 1U) << "the speech texts keep their own pool";
     for (const auto& pBubble : Pool)
         EXPECT_TRUE(pBubble->isVisible());
 
-    pTexts->setAnchoredRichTexts(true, { richText(true, "c", 12) });
+    // Cato's short answer expires first.
+    Clock->advanceMilliseconds(4100);
+    pTexts->update(Clock->currentMilliseconds());
     pOverlay->triggerUpdate();
     ASSERT_EQ(Pool.size(), 2U) << "pools never shrink";
     EXPECT_TRUE(Pool[0]->isVisible());

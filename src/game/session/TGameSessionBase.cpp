@@ -42,6 +42,8 @@
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
+#include "chat/TChatGameActionHandler.h"
+#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/TClientChatEntryFactory.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
@@ -188,9 +190,16 @@ void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinim
             &zarno::minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
 }
 
-void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>&)
+void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // Its receivers are the chat and team-finder components, which join the session with their areas.
+    // The client's one list; an empty pointer when the session stops being the primary one, and then nothing is
+    // dropped or ignored. The team finder joins as a receiver with its area.
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pGenericChatGameActionProvider)
+        m_pGenericChatGameActionProvider->setIgnoreList(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
@@ -955,6 +964,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
         m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pVipProtocolMessageHandler = std::make_shared<zarno::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    m_pChatProtocolMessageHandler = std::make_shared<zarno::chat::TChatProtocolMessageHandler>(m_pItemPriceStorage,
+        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions,
+        m_pZarnoUrlTools, m_pPlayerCreature);
     m_pUnjustifiedPointsProtocolMessageHandler
         = std::make_shared<zarno::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
 }
@@ -1016,6 +1028,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(
         std::make_shared<zarno::protocol::TGameActionContextHelper>());
     m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pChatGameActionHandler = std::make_shared<zarno::chat::TChatGameActionHandler>(
+        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
     m_pVipWidgetGameActionProvider
         = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
@@ -1127,6 +1141,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &zarno::bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage);
 
     connectWorldMapMessages();
+    connectChatMessages();
     connectVipAndUnjustifiedPointsMessages();
     connectSidebarWidgetRequests();
     connectContainerMessages();
@@ -1283,6 +1298,61 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionPublisher(m_pContainerProtocolMessageHandler);
     if (m_pVipGameActionHandler)
         m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
+    if (m_pChatGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pChatGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pChatGameActionHandler);
+    }
+    if (m_pChatProtocolMessageHandler)
+        m_pGameActionRouter->registerGameActionPublisher(m_pChatProtocolMessageHandler);
+    connectChatSends();
+}
+
+void TGameSessionBase::connectChatMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TChat = zarno::chat::TChatProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pChat = m_pChatProtocolMessageHandler.get();
+    if (!pChat || !pQueue)
+        return;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTalkMessage, pChat, &TChat::handleTalkMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessageMessage, pChat, &TChat::handleMessageMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedOpenChannelMessage, pChat, &TChat::handleOpenChannelMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedOpenOwnChannelMessage, pChat, &TChat::handleOpenOwnChannelMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCloseChannelMessage, pChat, &TChat::handleCloseChannelMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedChannelsMessage, pChat, &TChat::handleChannelsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPrivateChannelMessage, pChat, &TChat::handlePrivateChannelMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedChannelEventMessage, pChat, &TChat::handleChannelEventMessage);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, pChat,
+        &TChat::onPlayerCreatureAddedToCreatureStorage);
+}
+
+void TGameSessionBase::connectChatSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TChatActions = zarno::chat::TChatGameActionHandler;
+    const auto* pActions = m_pChatGameActionHandler.get();
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (!pActions || !pQueue)
+        return;
+    QObject::connect(pActions, &TChatActions::sendGetChanneList, pQueue, &TProtocolMessageQueue::sendGetChanneList);
+    QObject::connect(pActions, &TChatActions::sendJoinChannel, pQueue, &TProtocolMessageQueue::sendJoinChannel);
+    QObject::connect(pActions, &TChatActions::sendOpenChannel, pQueue, &TProtocolMessageQueue::sendOpenChannel);
+    QObject::connect(pActions, &TChatActions::sendPrivateChannel, pQueue, &TProtocolMessageQueue::sendPrivateChannel);
+    QObject::connect(
+        pActions, &TChatActions::sendCloseNPCChannel, pQueue, &TProtocolMessageQueue::sendCloseNPCChannel);
+    QObject::connect(pActions, &TChatActions::sendLeaveChannel, pQueue, &TProtocolMessageQueue::sendLeaveChannel);
+    QObject::connect(
+        pActions, &TChatActions::sendInviteToChannel, pQueue, &TProtocolMessageQueue::sendInviteToChannel);
+    QObject::connect(
+        pActions, &TChatActions::sendExcludeFromChannel, pQueue, &TProtocolMessageQueue::sendExcludeFromChannel);
+    QObject::connect(pActions, &TChatActions::sendGuildMessage, pQueue, &TProtocolMessageQueue::sendGuildMessage);
+    QObject::connect(pActions, &TChatActions::sendTalkMessage, pQueue, &TProtocolMessageQueue::sendTalkMessage);
 }
 
 void TGameSessionBase::connectVipSends()

@@ -187,6 +187,8 @@ protected:
     virtual void connectGameActionHandlers();
     // The map and creature messages of the queue to the world-map and creature handlers.
     void connectWorldMapMessages();
+    void connectChatMessages();
+    void connectChatSends();
     // The creature handler's client messages to the queue; only a live session sends them.
     void connectCreatureSends();
     // The VIP list's client messages; live sessions only.

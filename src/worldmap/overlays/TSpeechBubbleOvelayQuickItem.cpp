@@ -2,7 +2,6 @@
 
 #include "chat/TTextOverlayEntry.h"
 #include "chat/TTextOverlayRenderProvider.h"
-#include "chat/TTextStorage.h"
 #include "game/session/IGameSession.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"
@@ -21,8 +20,6 @@ namespace {
 
 const QUrl SpeechBubbleDocument(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
 constexpr qint32 BubbleFieldSize = 32;
-// The kind of every text anchored at a map field.
-constexpr qint32 SpeechBubbleKind = 4;
 
 int bubbleFloor(double Value)
 {
@@ -117,29 +114,10 @@ void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
         if (auto* pBubble = screenTextBubble(Entry.kind))
             pBubble->applyEntry(Entry);
     }
-    fillPool(m_RichTextPool, anchoredRichTextEntries());
+    fillPool(m_RichTextPool, m_pProvider->anchoredRichTextEntries());
     fillPool(m_PlainTextPool, m_pProvider->speechBubbleEntries());
     placeScreenTexts();
     layoutBubbles();
-}
-
-std::vector<zarno::chat::TTextOverlayEntry> TSpeechBubbleOvelayQuickItem::anchoredRichTextEntries() const
-{
-    std::vector<zarno::chat::TTextOverlayEntry> Entries;
-    const auto& pTexts = m_pProvider->textStorage();
-    if (!pTexts || !pTexts->anchoredRichTextsEnabled())
-        return Entries;
-    for (int Index = 0; Index < pTexts->anchoredRichTextCount(); ++Index) {
-        const zarno::chat::TAnchoredRichText Text = pTexts->anchoredRichText(Index);
-        if (!Text.active)
-            continue;
-        // Horizontally the middle of the field, vertically its top edge.
-        const zarno::worldmap::TWorldMapSubfieldCoordinate Anchor(
-            Text.field.x * BubbleFieldSize + BubbleFieldSize / 2, Text.field.y * BubbleFieldSize, Text.field.z);
-        Entries.push_back(
-            zarno::chat::TTextOverlayEntry { SpeechBubbleKind, true, Text.text, Text.color, Anchor, true });
-    }
-    return Entries;
 }
 
 void TSpeechBubbleOvelayQuickItem::fillPool(std::vector<std::unique_ptr<TSpeechBubbleController>>& Pool,

@@ -64,7 +64,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TSpeechBubbleController> makeBubble();
-    std::vector<zarno::chat::TTextOverlayEntry> anchoredRichTextEntries() const;
     void fillPool(std::vector<std::unique_ptr<TSpeechBubbleController>>& Pool,
         const std::vector<zarno::chat::TTextOverlayEntry>& Entries);
     void placeScreenTexts();

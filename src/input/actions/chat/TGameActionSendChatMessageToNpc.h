@@ -7,25 +7,25 @@
 
 namespace zarno::input {
 
-// Say a message to an NPC.
+// Say a message to the NPCs; the speaker is the player, named with its level in the echo line.
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage
 {
 public:
     static constexpr int Type = 199;
 
-    TGameActionSendChatMessageToNpc(const QString& Message, const QString& NpcName, quint16 ChannelId)
+    TGameActionSendChatMessageToNpc(const QString& Message, const QString& SpeakerName, quint16 SpeakerLevel)
         : TGameActionSendChatMessage(Type, Message)
-        , m_NpcName(NpcName)
-        , m_ChannelId(ChannelId)
+        , m_SpeakerName(SpeakerName)
+        , m_SpeakerLevel(SpeakerLevel)
     {
     }
 
-    const QString& npcName() const { return m_NpcName; }
-    quint16 channelId() const { return m_ChannelId; }
+    const QString& speakerName() const { return m_SpeakerName; }
+    quint16 speakerLevel() const { return m_SpeakerLevel; }
 
 private:
-    QString m_NpcName;
-    quint16 m_ChannelId;
+    QString m_SpeakerName;
+    quint16 m_SpeakerLevel;
 };
 
 } // namespace zarno::input
