@@ -7,6 +7,14 @@
 
 namespace testsupport {
 
+// A map field as the server writes it: x and y as uint16, the floor as uint8.
+struct TFakeField
+{
+    quint16 x = 0;
+    quint16 y = 0;
+    quint8 z = 0;
+};
+
 // Builds the bytes of one server message as the game server writes them: the type byte, then little-endian
 // fields and Latin-1 strings behind a uint16 count. Independent of the client's writer, so that a mistake in one
 // cannot cancel itself out in the other.
@@ -22,12 +30,6 @@ public:
     // (1 to 3, 9, 10, 36, 37, 52, 53), its channel for the channel modes (7, 8, 14), neither for any other number,
     // so that modes the client does not know (41, 55) can be sent too; a statement id other than 0 brings the
     // traded flag.
-    struct TFakeField
-    {
-        quint16 x = 0;
-        quint16 y = 0;
-        quint8 z = 0;
-    };
     static TFakeServerMessage talk(quint32 StatementId, const QByteArray& Speaker, quint16 Level, quint8 Mode,
         const QByteArray& Text, TFakeField Field = {}, quint16 ChannelId = 0, bool Traded = false);
     // The channel for the channel modes (6, 33 to 35), the field and values for the numbers (23 to 29, 43).
