@@ -284,6 +284,7 @@ public:
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pImbuingDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
+    using TGameClient::m_pWhiteBlacklist;
 
 protected:
     bool probeAudioDevice() override { return false; }
