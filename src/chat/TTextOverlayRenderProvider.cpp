@@ -24,10 +24,9 @@ zarno::worldmap::TWorldMapSubfieldCoordinate bubbleAnchor(const zarno::worldmap:
 TTextOverlayRenderProvider::TTextOverlayRenderProvider(std::shared_ptr<TTextStorage> pTextStorage)
     : m_pTextStorage(std::move(pTextStorage))
 {
-    for (qint32 Kind = 0; Kind < static_cast<qint32>(m_CachedEntries.size()); ++Kind) {
-        m_CachedEntries.at(static_cast<std::size_t>(Kind)) = TTextOverlayEntry { Kind, false, QString(),
-            QColor(Qt::transparent), zarno::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0), false };
-    }
+    // What the storage shows now counts as reported: an empty storage reports nothing.
+    for (qint32 Kind = 0; Kind < static_cast<qint32>(m_CachedEntries.size()); ++Kind)
+        m_CachedEntries.at(static_cast<std::size_t>(Kind)) = screenMessageEntry(Kind);
 }
 
 TTextOverlayEntry TTextOverlayRenderProvider::screenMessageEntry(int Kind) const

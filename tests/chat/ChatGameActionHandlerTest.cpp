@@ -147,13 +147,16 @@ TEST_F(ChatGameActionHandlerTest, APrivateMessageEchoesSilentlyAndTheAtFormGoesA
     auto pPlayer = zarno::creatures::TCreature::create(0x10000001);
     pPlayer->setName(QStringLiteral("Orrin"));
     Channels->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    // Making a send action plays the send sound; the spy listens from then on.
+    const auto pPrivate = std::make_shared<TGameActionSendChatMessageWithRecipient>(
+        QStringLiteral("psst"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 0);
+    const auto pAtForm = std::make_shared<TGameActionSendChatMessageWithRecipient>(
+        QStringLiteral("note"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 1);
     chattest::TChatSoundSpy Sounds;
-    act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
-        QStringLiteral("psst"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 0));
+    act(pPrivate);
     EXPECT_EQ(texts(Channels->localChatChannel()), QStringList { "psst" }) << "no private channel open";
     EXPECT_TRUE(Sounds.soundIds().empty());
-    act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
-        QStringLiteral("note"), QStringLiteral("Ysolde"), QStringLiteral("Orrin"), 8, 1));
+    act(pAtForm);
     ASSERT_EQ(Talks.size(), 2u);
     EXPECT_EQ(Talks[0].mode(), protocol::CHATMESSAGE_MODE_PRIVATE_TO);
     EXPECT_EQ(Talks[0].receiver(), "Ysolde");
