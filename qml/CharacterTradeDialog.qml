@@ -49,6 +49,44 @@ ZarnoDialog {
         return Math.max(configuration.minimumAuctionEndTimestamp, Math.min(configuration.maximumAuctionEndTimestamp, rounded))
     }
 
+    // Opens the end picker on the chosen end, or on the latest end allowed while none is chosen.
+    function pickAuctionEnd() {
+        var end = new Date(1000 * (configuration.auctionEndTimestamp > 0 ? configuration.auctionEndTimestamp
+                                                                          : configuration.maximumAuctionEndTimestamp))
+        auctionEndCalendar.minimumDate = new Date(1000 * configuration.minimumAuctionEndTimestamp)
+        auctionEndCalendar.maximumDate = new Date(1000 * configuration.maximumAuctionEndTimestamp)
+        auctionEndCalendar.selectedDate = end
+        hourBox.currentIndex = end.getHours()
+        minuteBox.currentIndex = Math.floor(end.getMinutes() / 15)
+        pickingState = "AuctionEnd"
+    }
+
+    // An item highlight as the inventory shows objects: its picture in a slot, with its upgrade tier.
+    Component {
+        id: itemSlot
+        Rectangle {
+            property int objectId: 0
+            property int upgradeTier: 0
+            property bool chosen: false
+            width: 36
+            height: 36
+            color: "#202020"
+            border.color: chosen ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "itemPicture"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                typeid: parent.objectId
+            }
+            ZarnoText {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
+                visible: parent.upgradeTier > 0
+                text: parent.upgradeTier
+            }
+        }
+    }
+
     caption: qsTrId("charactertrade_dialog_caption").arg(stepNumber)
     width: 780
     onCancelPressedFunction: close
@@ -94,13 +132,42 @@ ZarnoDialog {
                 }
                 Row {
                     spacing: ZarnoStyle.marginUnrelated
+                    AppearanceInstanceRenderer {
+                        id: outfitRenderer
+                        objectName: "characterOutfit"
+                        readonly property var outfit: character ? character.outfitConfiguration : null
+                        width: 64
+                        height: 64
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [
+                            OutfitAppearanceInstance {
+                                typeid: outfitRenderer.outfit ? outfitRenderer.outfit.id : 0
+                                headColor: outfitRenderer.outfit ? outfitRenderer.outfit.headColor : "black"
+                                torsoColor: outfitRenderer.outfit ? outfitRenderer.outfit.torsoColor : "black"
+                                legsColor: outfitRenderer.outfit ? outfitRenderer.outfit.legsColor : "black"
+                                detailColor: outfitRenderer.outfit ? outfitRenderer.outfit.detailColor : "black"
+                                firstAddOn: outfitRenderer.outfit ? outfitRenderer.outfit.firstAddOn : false
+                                secondAddOn: outfitRenderer.outfit ? outfitRenderer.outfit.secondAddOn : false
+                            }
+                        ]
+                    }
                     Grid {
                         columns: 2
                         spacing: ZarnoStyle.marginRelated
                         Repeater {
                             model: controller ? controller.characterOverviewItemsModel : null
                             delegate: Row {
-                                ZarnoText { width: 120; text: model.name }
+                                objectName: "overviewItem"
+                                spacing: ZarnoStyle.marginRelated
+                                Loader {
+                                    sourceComponent: itemSlot
+                                    onLoaded: {
+                                        item.objectId = Qt.binding(function() { return model.id })
+                                        item.upgradeTier = Qt.binding(function() { return model.upgradetier })
+                                    }
+                                }
+                                ZarnoText { width: 120; anchors.verticalCenter: parent.verticalCenter; text: model.name }
                                 ZarnoButton {
                                     text: "x"
                                     onClicked: controller.removeItem(model.id, model.upgradetier)
@@ -133,7 +200,7 @@ ZarnoDialog {
                                 text: configuration ? TextHelper.formatDateTime(configuration.auctionEndTimestamp, false)
                                     + " / " + TextHelper.formatDateTimeWithTimeZoneBerlin(configuration.auctionEndTimestamp, false) : ""
                             }
-                            ZarnoButton { text: "..."; onClicked: dialog.pickingState = "AuctionEnd" }
+                            ZarnoButton { objectName: "editAuctionEndButton"; text: "..."; onClicked: dialog.pickAuctionEnd() }
                         }
                     }
                 }
@@ -216,9 +283,29 @@ ZarnoDialog {
                     cellHeight: 40
                     visible: dialog.pickingState === "Items"
                     model: controller ? controller.itemsModel : null
-                    delegate: ZarnoText {
+                    delegate: Item {
+                        objectName: "pickableItem"
                         width: 145
-                        text: model.name + " (" + model.amount + ")"
+                        height: 36
+                        Row {
+                            spacing: ZarnoStyle.marginRelated
+                            Loader {
+                                sourceComponent: itemSlot
+                                onLoaded: {
+                                    item.objectId = Qt.binding(function() { return model.id })
+                                    item.upgradeTier = Qt.binding(function() { return model.upgradetier })
+                                    item.chosen = Qt.binding(function() {
+                                        return picker.chosenItem === model.id && picker.chosenTier === model.upgradetier
+                                    })
+                                }
+                            }
+                            ZarnoText {
+                                width: 145 - 36 - ZarnoStyle.marginRelated
+                                anchors.verticalCenter: parent.verticalCenter
+                                elide: Text.ElideRight
+                                text: model.name + " (" + model.amount + ")"
+                            }
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: { picker.chosenItem = model.id; picker.chosenTier = model.upgradetier }
@@ -247,21 +334,34 @@ ZarnoDialog {
                         .arg(TextHelper.formatDateTime(configuration.maximumAuctionEndTimestamp, false)) : ""
                 }
                 Row {
-                    spacing: ZarnoStyle.marginRelated
-                    ZarnoTextField { id: dateField; placeholderText: "yyyy-MM-dd" }
-                    ComboBox { id: hourBox; model: 24; displayText: (currentIndex < 10 ? "0" : "") + currentIndex }
-                    ComboBox { id: minuteBox; model: ["00", "15", "30", "45"] }
+                    spacing: ZarnoStyle.marginUnrelated
+                    ZarnoCalendarDatePicker {
+                        id: auctionEndCalendar
+                        objectName: "auctionEndCalendar"
+                        width: 280
+                        height: 220
+                    }
+                    Column {
+                        spacing: ZarnoStyle.marginRelated
+                        ComboBox {
+                            id: hourBox
+                            objectName: "auctionEndHour"
+                            model: 24
+                            displayText: (currentIndex < 10 ? "0" : "") + currentIndex
+                        }
+                        ComboBox { id: minuteBox; objectName: "auctionEndMinute"; model: ["00", "15", "30", "45"] }
+                    }
                 }
                 Row {
                     spacing: ZarnoStyle.marginRelated
                     ZarnoButton {
+                        objectName: "acceptAuctionEndButton"
                         text: qsTrId("ok")
                         onClicked: {
-                            var day = Date.fromLocaleString(Qt.locale(), dateField.text, "yyyy-MM-dd")
-                            if (!isNaN(day.getTime())) {
-                                day.setHours(hourBox.currentIndex, minuteBox.currentIndex * 15, 0, 0)
-                                configuration.auctionEndTimestamp = dialog.clampedAuctionEnd(Math.floor(day.getTime() / 1000))
-                            }
+                            var day = auctionEndCalendar.selectedDate
+                            var end = new Date(day.getFullYear(), day.getMonth(), day.getDate(),
+                                               hourBox.currentIndex, minuteBox.currentIndex * 15, 0, 0)
+                            configuration.auctionEndTimestamp = dialog.clampedAuctionEnd(Math.floor(end.getTime() / 1000))
                             dialog.pickingState = "None"
                         }
                     }

@@ -39,41 +39,83 @@ ZarnoDialogFrameWithCaption {
                 onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
                 onLinkHovered: dialog.setPointingHand(link !== "")
             }
-            // The table's header: the monster and the four changes.
-            Row {
-                objectName: "monsterTableHeader"
-                spacing: ZarnoStyle.marginRelated
-                Repeater {
-                    model: [
-                        { width: 90, text: "Monster" },
-                        { width: 140, text: "Change in Drop Chance Compared to " + (dialog.data.compareDate || "") },
-                        { width: 140, text: "Drop Chance Compared to Pre-Rebalancing" },
-                        { width: 140, text: "Change in XP Compared to " + (dialog.data.compareDate || "") },
-                        { width: 140, text: "Current XP (Pre-Rebalancing XP)" }
-                    ]
-                    delegate: Rectangle {
-                        width: modelData.width
-                        height: 3 * ZarnoStyle.captionHeight - 6
-                        color: ZarnoStyle.captionBackgroundColor
-                        ZarnoText {
-                            anchors { fill: parent; margins: 2 }
-                            wrapMode: Text.Wrap
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            text: modelData.text
+            // The table of changed monsters, only to be read: the monster, then the four changes sharing the rest of
+            // the width.
+            Column {
+                id: monsterTable
+                objectName: "monsterTable"
+                width: parent.width
+                readonly property int valueColumnWidth: Math.floor((width - 90) / 4)
+                readonly property var columns: [
+                    { width: 90, text: "Monster" },
+                    { width: valueColumnWidth, text: "Change in Drop Chance Compared to " + (dialog.data.compareDate || "") },
+                    { width: valueColumnWidth, text: "Drop Chance Compared to Pre-Rebalancing" },
+                    { width: valueColumnWidth, text: "Change in XP Compared to " + (dialog.data.compareDate || "") },
+                    { width: valueColumnWidth, text: "Current XP (Pre-Rebalancing XP)" }
+                ]
+
+                Row {
+                    objectName: "monsterTableHeader"
+                    Repeater {
+                        model: monsterTable.columns
+                        delegate: Rectangle {
+                            width: modelData.width
+                            height: 3 * ZarnoStyle.captionHeight - 6
+                            color: ZarnoStyle.captionBackgroundColor
+                            border.color: ZarnoStyle.dialogBorderColor
+                            ZarnoText {
+                                anchors { fill: parent; margins: 2 }
+                                wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.text
+                            }
                         }
                     }
                 }
-            }
-            Repeater {
-                model: dialog.data.monsters || []
-                delegate: Row {
-                    spacing: ZarnoStyle.marginRelated
-                    ZarnoText { width: 90; text: modelData.race !== undefined ? modelData.race : "" }
-                    ZarnoText { width: 140; textFormat: Text.RichText; text: modelData.dropChanceChange || "" }
-                    ZarnoText { width: 140; textFormat: Text.RichText; text: modelData.dropChanceChangeBefore || "" }
-                    ZarnoText { width: 140; textFormat: Text.RichText; text: modelData.xpChange || "" }
-                    ZarnoText { width: 140; textFormat: Text.RichText; text: modelData.xpChangeBefore || "" }
+                Repeater {
+                    model: dialog.data.monsters || []
+                    delegate: Row {
+                        objectName: "monsterRow"
+                        readonly property var monster: modelData
+                        height: 124
+
+                        Column {
+                            width: 90
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: ZarnoStyle.marginRelated
+                            ZarnoText {
+                                objectName: "monsterName"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: monster.race !== undefined ? monsterPicture.getRaceName(monster.race) : ""
+                            }
+                            RaceAppearanceInstanceRenderer {
+                                id: monsterPicture
+                                objectName: "monsterPicture"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 64
+                                height: 64
+                                animated: true
+                                smoothTextureFiltering: false
+                                raceID: monster.race !== undefined ? monster.race : 0
+                            }
+                        }
+                        Repeater {
+                            model: [monster.dropChanceChange, monster.dropChanceChangeBefore, monster.xpChange,
+                                    monster.xpChangeBefore]
+                            delegate: ZarnoText {
+                                width: monsterTable.valueColumnWidth
+                                height: 124
+                                textFormat: Text.RichText
+                                wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData || ""
+                            }
+                        }
+                    }
                 }
             }
             ZarnoText {

@@ -113,8 +113,19 @@ ZarnoOptionsPage {
             readonly property bool current: ListView.isCurrentItem
             // A description that is not a chat text shows its part before ": " as a category.
             readonly property int categoryEnd: row.isChatText ? -1 : row.descriptionText.indexOf(": ")
+            // A row that uses an object shows the object before its description.
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "hotkeyObjectIcon"
+                visible: row.isUseObject
+                width: visible ? 20 : 0
+                height: 20
+                typeid: row.isUseObject ? row.objectID : 0
+                cumulativeCount: row.objectCount
+                liquidType: row.liquidType
+                hookDirection: row.hookDirection
+            }
             ZarnoText {
-                width: hotkeyTable.width - 240
+                width: hotkeyTable.width - 240 - (row.isUseObject ? 20 : 0)
                 text: categoryEnd >= 0 ? "<b>" + row.descriptionText.substring(0, categoryEnd) + "</b>"
                                          + row.descriptionText.substring(categoryEnd)
                                        : row.descriptionText

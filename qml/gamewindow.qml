@@ -12,6 +12,8 @@ Item {
 
     property var controller: null
     readonly property bool inGame: controller !== null && controller.gameWindowState === "INGAME"
+    // Which pane takes what the window gains or loses in height: the map, the chat, or both in their proportion.
+    readonly property int resizingMode: controller !== null ? controller.resizingMode : ZarnoEnums.PreferMapWindow
 
     anchors.fill: parent
     state: controller !== null ? controller.gameWindowState : ""
@@ -124,9 +126,8 @@ Item {
                 return scale
             }
 
-            SplitView.fillHeight: true
-            SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.upperPaneHeight > 0
-                                       ? gameWindow.controller.upperPaneHeight : 400
+            SplitView.fillHeight: gameWindow.resizingMode !== ZarnoEnums.PreferChat
+            SplitView.preferredHeight: gameWindow.storedUpperPaneHeight
 
             MapWindow {
                 id: mapWindow
@@ -169,9 +170,14 @@ Item {
         }
 
         Item {
+            id: chatPane
             objectName: "chat"
-            SplitView.preferredHeight: gameWindow.controller !== null && gameWindow.controller.lowerPaneHeight > 0
-                                       ? gameWindow.controller.lowerPaneHeight : 150
+            SplitView.fillHeight: gameWindow.resizingMode === ZarnoEnums.PreferChat
+            // Sharing the height keeps the stored proportion of the two panes in any window.
+            SplitView.preferredHeight: gameWindow.resizingMode === ZarnoEnums.PreferBoth
+                                       ? Math.round(mainFrame.height * gameWindow.storedLowerPaneHeight
+                                                    / (gameWindow.storedUpperPaneHeight + gameWindow.storedLowerPaneHeight))
+                                       : gameWindow.storedLowerPaneHeight
 
             // Takes the keyboard in the game until the chat brings its own input line.
             Item {
@@ -182,11 +188,17 @@ Item {
         }
     }
 
+    readonly property int storedUpperPaneHeight: controller !== null && controller.upperPaneHeight > 0
+                                                 ? controller.upperPaneHeight : 400
+    readonly property int storedLowerPaneHeight: controller !== null && controller.lowerPaneHeight > 0
+                                                 ? controller.lowerPaneHeight : 150
+    // The split as the player left it, with the mode it is laid out by.
     function storeLayout() {
         if (controller === null || !inGame)
             return
         controller.upperPaneHeight = Math.round(mapWindowPane.height)
-        controller.lowerPaneHeight = Math.round(mainFrame.height - mapWindowPane.height)
+        controller.lowerPaneHeight = Math.round(chatPane.height)
+        controller.resizingMode = resizingMode
     }
     // The width the side action bars and a status bar beside the map take from the map's row.
     function reportStatusActionBarWidth() {
@@ -433,13 +445,31 @@ Item {
                 text: gameWindow.controller !== null
                       ? qsTrId("startscreen_players_online").arg(gameWindow.controller.onlinePlayerCount) : ""
             }
-            ZarnoText {
-                text: gameWindow.controller !== null
-                      ? qsTrId("startscreen_boosted_creature").arg(gameWindow.controller.boostedCreatureName) : ""
-            }
-            ZarnoText {
-                text: gameWindow.controller !== null
-                      ? qsTrId("startscreen_boosted_boss").arg(gameWindow.controller.boostedBossName) : ""
+            // Today's boosted creature and boss, each drawn beside its name while the service names one.
+            Repeater {
+                model: [
+                    { kind: "Creature", text: "startscreen_boosted_creature" },
+                    { kind: "Boss", text: "startscreen_boosted_boss" }
+                ]
+                delegate: RowLayout {
+                    readonly property int race: gameWindow.controller !== null
+                                                ? gameWindow.controller["boosted" + modelData.kind + "Race"] : 0
+                    objectName: "boosted" + modelData.kind
+                    visible: race > 0
+                    spacing: ZarnoStyle.marginRelated
+
+                    RaceAppearanceInstanceRenderer {
+                        objectName: "boosted" + modelData.kind + "Picture"
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 64
+                        animated: true
+                        raceID: parent.race
+                    }
+                    ZarnoText {
+                        text: parent.race > 0
+                              ? qsTrId(modelData.text).arg(gameWindow.controller["boosted" + modelData.kind + "Name"]) : ""
+                    }
+                }
             }
             // Each stream service with its number of streams and their viewers.
             Repeater {

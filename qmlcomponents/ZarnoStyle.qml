@@ -38,6 +38,20 @@ QtObject {
     readonly property int fontPixelSize: 11
     readonly property int captionHeight: 18
 
+    // Calendars: the day cells, their captions, event bars and the picker's navigation bar.
+    readonly property color calenderSelectedDayBackgroundColor: "#5a6e8c"
+    readonly property color calenderCurrentDayBackgroundColor: "#4a4a3a"
+    readonly property color calenderVisibleMonthBackgroundColor: "#2c2c2c"
+    readonly property color calenderOtherMonthBackgroundColor: "#1c1c1c"
+    readonly property color calenderNavigationBarBackgroundColor: "#1f1f1f"
+    readonly property color calendarDayCaptionBackgroundColor: "#262626"
+    readonly property color calendarSelectedDayTextColor: "#ffffff"
+    readonly property color calendarCurrentDayTextColor: "#f0d060"
+    readonly property color calendarInvalidDayTextColor: "#606060"
+    readonly property int calendarDayCaptionHeight: 18
+    readonly property int calendarEventEntryHeight: 14
+    readonly property int calendarNarrowMargin: 2
+
     readonly property color tooltipBackgroundColor: "#c0c0c0"
     readonly property color tooltipTextColor: "#3F3F3F"
     readonly property int tooltipBorderMargin: 4

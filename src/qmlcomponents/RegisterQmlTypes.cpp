@@ -150,7 +150,8 @@ void registerDocumentTypes()
             "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox",
             "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
-            "FpsLatencyIndicator", "ImbuementInfoLayout" }) {
+            "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
+            "ZarnoCalendarDay", "ZarnoCalendarDatePicker" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -20,11 +20,19 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace zarno::config;
 using TRow = TZarnoHotkeyActionSettingQmlWrapper;
@@ -355,6 +363,57 @@ TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
     m_pMenu->entries().at(1)->trigger();
     EXPECT_EQ(m_Page.assignObjectDialog().object(), Flask);
     EXPECT_EQ(m_Page.assignObjectDialog().useType(), EUse::UseOnYourself);
+}
+
+// In the page's table a row that uses an object shows the object before its description; other rows show none.
+TEST_F(HotkeysPage, TheTableShowsTheObjectOfAUseObjectRow)
+{
+    static const bool Registered = [] {
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Registered);
+    // A text row, and a new row that first casts a spell and then uses a flask.
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    m_Page.requestAddNewCustomHotkey();
+    pickMenuEntry(QStringLiteral("actionbar_contextmenu_assign"));
+    Q_EMIT m_Page.assignSpellDialog().requestAssignSpell(
+        static_cast<zarno::gamewindow::TActionButtonID>(-1), 9, QStringLiteral("Quill"));
+    TRow* pNew = rowOf(chat(QStringLiteral("nuntius Quill")));
+    ASSERT_NE(pNew, nullptr);
+    zarno::appearances::TObjectAppearanceInstanceTypeID Flask;
+    Flask.typeId = configtest::TFakeObjectTypeFactory::LiquidContainerId;
+    Flask.kind = 1;
+    Flask.liquidType = 5;
+    Q_EMIT m_Page.assignObjectDialog().requestAssignObject(
+        static_cast<zarno::gamewindow::TActionButtonID>(visibleRowOf(pNew)), Flask, EUse::Use, false);
+    ASSERT_TRUE(pNew->isUseObject());
+    ASSERT_EQ(m_Page.hotkeyModel().size(), 2);
+
+    QQmlEngine Engine;
+    QQmlPropertyMap Controller;
+    Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
+    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
+    QObject* pObject = Component.beginCreate(Engine.rootContext());
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
+    Component.completeCreate();
+    const std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
+    ASSERT_NE(pRoot, nullptr);
+
+    // The table's rows are items of the visual tree only.
+    std::vector<std::pair<bool, int>> Icons;
+    std::function<void(QQuickItem*)> collectIcons = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QStringLiteral("hotkeyObjectIcon")) {
+            Icons.emplace_back(pItem->isVisible(), pItem->property("typeid").toInt());
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            collectIcons(pChild);
+        }
+    };
+    collectIcons(pRoot.get());
+    std::sort(Icons.begin(), Icons.end());
+    EXPECT_EQ(Icons, (std::vector<std::pair<bool, int>> { { false, 0 }, { true, 3002 } }));
 }
 
 TEST_F(HotkeysPage, LongChatTextIsCutSoThatTheBindingSurvivesTheNextLoad)

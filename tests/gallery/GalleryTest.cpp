@@ -6,6 +6,7 @@
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "cyclopedia/RaceTables.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
@@ -49,6 +50,7 @@
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/trade/TCharacterWorldTransferDialogController.h"
@@ -423,6 +425,18 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 pDialog->showDialog();
                 return pDialog;
             } },
+        { "dialog-character-trade-auction-end",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TCharacterTradeDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog();
+                constexpr qint32 Earliest = 1780000000;
+                pDialog->configuration()->storeAuctionEndRange(Earliest, Earliest + 14 * 86400);
+                pDialog->configuration()->storeAuctionEnd(Earliest + 7 * 86400);
+                Q_EMIT pDialog->configuration()->configurationChanged();
+                pDialog->dialogItem()->setProperty("dialogState", QStringLiteral("Configuration"));
+                QMetaObject::invokeMethod(pDialog->dialogItem(), "pickAuctionEnd");
+                return pDialog;
+            } },
         { "dialog-balancing-notice",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TEmergencyDialogController>(
@@ -464,6 +478,20 @@ protected:
         m_World.setSecondaryLoginToken("token-of-the-gallery");
         ASSERT_TRUE(m_LoginService.listen());
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
+        // The client's web service names today's boosted creature and boss, drawn from the race tables.
+        testsupport::TFakeHttpResponse Boosted;
+        Boosted.body = R"({"creatureraceid": 12, "bossraceid": 900})";
+        m_LoginService.setRoute("POST", QStringLiteral("/client"), Boosted);
+        zarno::cyclopedia::TRaceInfo Swampling;
+        Swampling.raceId = 12;
+        Swampling.name = QStringLiteral("swampling");
+        Swampling.outfitId = Starter::PlainOutfit;
+        zarno::cyclopedia::TRaceInfo Warden;
+        Warden.raceId = 900;
+        Warden.name = QStringLiteral("moss warden");
+        Warden.outfitId = Starter::PlainOutfit;
+        Warden.headColor = 80;
+        zarno::cyclopedia::setRaceTables({ Swampling }, { Warden });
 
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
         m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
@@ -472,9 +500,10 @@ protected:
               "xpChange": "+20", "xpChangeBefore": "100"}],
             "postfixText": "Good hunting."})");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
-            QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameServerRsaModulus=%2\n")
+            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\n[NETWORK]\ngameServerRsaModulus=%2\n")
                 .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
-                    testsupport::TFakeLoginDecoder::instance().modulusHex())
+                    testsupport::TFakeLoginDecoder::instance().modulusHex(),
+                    m_LoginService.url(QStringLiteral("/client")).toString())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
@@ -486,6 +515,8 @@ protected:
             std::make_shared<zarno::config::TZarnoConfig>(pHelper));
         m_pClient->start(0);
     }
+
+    void TearDown() override { zarno::cyclopedia::setRaceTables({}, {}); }
 
     testsupport::TFakeHttpResponse loginReply() const
     {

@@ -3,7 +3,10 @@
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "input/actions/features/TGameActionOpenTradeCharacterDialog.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "qmlcomponents/appearance/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
 #include "protobuf/payload_trade_progression.pb.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -251,6 +255,59 @@ TEST_F(CharacterTradeDialogControllerTest, APickedItemHidesOnlyItsOwnTier)
     m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
     EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "amount"), QStringList({ "40" }));
+}
+
+// The overview draws the character's outfit and each chosen item in its slot; the end is picked on a calendar with
+// quarter hours and stays between the earliest and latest end.
+TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheCalendarPicksTheEnd)
+{
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const QDateTime Earliest(QDate(2027, 3, 1), QTime(10, 0));
+    auto Base = baseData(qint32(Earliest.toSecsSinceEpoch()), qint32(Earliest.addDays(7).toSecsSinceEpoch()), 57);
+    Base.Outfit = { 130, 10, 20, 30, 40, true, false };
+    m_pSession->pStorage->setBaseData(Base);
+    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    m_Controller.addItem(3031, 2);
+
+    auto* pOutfit = pDialog->findChild<zarno::qmlcomponents::TAppearanceInstanceRenderer*>(QStringLiteral("characterOutfit"));
+    ASSERT_NE(pOutfit, nullptr);
+    ASSERT_EQ(pOutfit->appearanceInstanceInfos().size(), 1U);
+    EXPECT_EQ(pOutfit->appearanceInstanceInfos().front()->property("typeid").toInt(), 130);
+    EXPECT_TRUE(pOutfit->appearanceInstanceInfos().front()->property("firstAddOn").toBool());
+    // A repeater's rows are items of the visual tree only.
+    QQuickItem* pItem = zarno::qmlcomponents::findDescendantItem(pDialog, QStringLiteral("overviewItem"));
+    ASSERT_NE(pItem, nullptr);
+    auto* pPicture = pItem->findChild<QQuickItem*>(QStringLiteral("itemPicture"));
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_EQ(pPicture->property("typeid").toInt(), 3031);
+
+    struct TCase {
+        const char* what;
+        QDate day;
+        int hourIndex;
+        int minuteIndex;
+        QDateTime end;
+    };
+    const TCase Cases[] = {
+        { "inside the range", QDate(2027, 3, 3), 17, 3, QDateTime(QDate(2027, 3, 3), QTime(17, 45)) },
+        { "before the earliest end", QDate(2027, 3, 1), 9, 2, Earliest },
+        { "after the latest end", QDate(2027, 3, 8), 23, 0, Earliest.addDays(7) },
+    };
+    QQuickItem* pCalendar = pDialog->findChild<QQuickItem*>(QStringLiteral("auctionEndCalendar"));
+    ASSERT_NE(pCalendar, nullptr);
+    for (const TCase& Case : Cases) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "pickAuctionEnd"));
+        EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("AuctionEnd"));
+        pCalendar->setProperty("selectedDate", QDateTime(Case.day, QTime(12, 0)));
+        pDialog->findChild<QObject*>(QStringLiteral("auctionEndHour"))->setProperty("currentIndex", Case.hourIndex);
+        pDialog->findChild<QObject*>(QStringLiteral("auctionEndMinute"))->setProperty("currentIndex", Case.minuteIndex);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pDialog->findChild<QObject*>(QStringLiteral("acceptAuctionEndButton")), "clicked"));
+        EXPECT_EQ(m_Controller.configuration()->auctionEndTimestamp(), Case.end.toSecsSinceEpoch()) << Case.what;
+        EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("None"));
+    }
+    m_Controller.closeDialog();
 }
 
 TEST_F(CharacterTradeDialogControllerTest, TheCheckedConfigurationCarriesItemsStoreItemsAndTextualIds)

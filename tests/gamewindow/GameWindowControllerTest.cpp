@@ -1,4 +1,5 @@
 #include "config/TClientOptions.h"
+#include "cyclopedia/RaceTables.h"
 #include "game/session/TGameActionRouter.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -517,6 +518,79 @@ TEST_F(GameWindowControllerTest, TheMapKeepsTheClassicViewsProportionsAndLeavesT
         EXPECT_DOUBLE_EQ(Result.toDouble(), Case.scale) << Case.width << "x" << Case.height;
     }
     pPane->setProperty("mapWindowController", QVariant::fromValue<QObject*>(nullptr));
+}
+
+// The stored resizing mode picks the pane that takes a taller window: the map, the chat, or both in the stored
+// proportion; the player's split goes back to the options with the mode it was laid out by.
+TEST_F(GameWindowControllerTest, TheResizingModePicksThePaneThatGrowsAndTheSplitIsWrittenBack)
+{
+    using zarno::config::EClientOption;
+    struct TCase {
+        int mode;
+        bool mapGrows;
+        bool chatGrows;
+    };
+    for (const TCase& Case : { TCase { 0, true, false }, TCase { 1, false, true }, TCase { 2, true, true } }) {
+        m_pController.reset();
+        m_Window.resize(1024, 768);
+        m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 300);
+        m_pOptions->setIntOption(EClientOption::gameWindowLowerPaneHeight, 200);
+        m_pOptions->setIntOption(EClientOption::gameWindowResizingMode, Case.mode);
+        build();
+        m_pController->showGameScreen();
+        QQuickItem* pMap = item("mapWindowPane");
+        QQuickItem* pChat = item("chat");
+        QQuickItem* pFrame = item("mainFrame");
+        ASSERT_NE(pMap, nullptr);
+        ASSERT_NE(pChat, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([pChat] { return pChat->height() > 0.0; }));
+        const double Map = pMap->height();
+        const double Chat = pChat->height();
+        const double Frame = pFrame->height();
+
+        m_Window.resize(1024, 968);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pFrame->height() > Frame && pMap->height() + pChat->height() > Map + Chat + 150; }))
+            << "mode " << Case.mode;
+        EXPECT_EQ(pMap->height() > Map, Case.mapGrows) << "mode " << Case.mode;
+        EXPECT_EQ(pChat->height() > Chat, Case.chatGrows) << "mode " << Case.mode;
+        if (Case.mode == 2) {
+            EXPECT_NEAR(pChat->height() / (pMap->height() + pChat->height()), 0.4, 0.01) << "the stored proportion";
+        }
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->gameWindowItem(), "storeLayout"));
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), qRound(pMap->height()));
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowLowerPaneHeight), qRound(pChat->height()));
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowResizingMode), Case.mode);
+    }
+}
+
+// The start screen draws today's boosted creature and boss beside their names once the service has named them.
+TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
+{
+    zarno::cyclopedia::TRaceInfo Rat;
+    Rat.raceId = 12;
+    Rat.name = QStringLiteral("cave rat");
+    Rat.outfitId = 130;
+    zarno::cyclopedia::TRaceInfo Statue;
+    Statue.raceId = 900;
+    Statue.name = QStringLiteral("living statue");
+    Statue.outfitId = 131;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+    testsupport::TFakeHttpResponse Boosted;
+    Boosted.body = R"({"creatureraceid": 12, "bossraceid": 900})";
+    m_Server.setRoute("POST", QStringLiteral("/service"), Boosted);
+    build();
+    QQuickItem* pCreature = item("boostedCreature");
+    QQuickItem* pBoss = item("boostedBoss");
+    ASSERT_NE(pCreature, nullptr);
+    ASSERT_NE(pBoss, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([pCreature, pBoss] { return pCreature->isVisible() && pBoss->isVisible(); }))
+        << "the named races show";
+    EXPECT_EQ(item("boostedCreaturePicture")->property("raceID").toInt(), 12);
+    EXPECT_EQ(item("boostedBossPicture")->property("raceID").toInt(), 900);
+    EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), QStringLiteral("cave rat"));
+    EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("living statue"));
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/RaceTables.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/trade/TCharacterWorldTransferDialogController.h"
 #include "gamewindow/shell/TEmergencyDialogController.h"
@@ -20,6 +21,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTranslator>
+
+#include <functional>
 
 using zarno::config::EClientOption;
 
@@ -195,6 +198,55 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeIsSilencedForItsVersionOnlyWhenAsked)
         &Window.Engine, Window.root(), Window.pOptions, Base.filePath(QStringLiteral("absent.json")));
     EXPECT_EQ(Missing.version(), 0) << "a missing document is an empty notice";
     EXPECT_TRUE(Missing.dialogData().toMap().isEmpty());
+}
+
+// Each changed monster shows its race's name above the race's picture; the four changes share the rest of the width.
+TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    Base.writeFile(QStringLiteral("notice.json"), R"({"id": 7, "dateOfCurrentChanges": 1, "compareDate": "March",
+        "monsters": [{"race": 12, "dropChanceChange": "<b>+10%</b>", "xpChange": "+20"}, {"race": 99}]})");
+    zarno::cyclopedia::TRaceInfo Troll;
+    Troll.raceId = 12;
+    Troll.name = QStringLiteral("swamp troll");
+    Troll.outfitId = 130;
+    zarno::cyclopedia::setRaceTables({ Troll }, {});
+    TDialogWindow Window;
+    zarno::gamewindow::TEmergencyDialogController Notice(
+        &Window.Engine, Window.root(), Window.pOptions, Base.filePath(QStringLiteral("notice.json")));
+    Notice.createDialogItem();
+    Notice.showDialog();
+    ASSERT_NE(Notice.dialogItem(), nullptr);
+
+    // The rows come from a repeater: items of the visual tree only.
+    std::vector<QQuickItem*> Rows;
+    std::function<void(QQuickItem*)> collectRows = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QStringLiteral("monsterRow")) {
+            Rows.push_back(pItem);
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            collectRows(pChild);
+        }
+    };
+    collectRows(Notice.dialogItem());
+    ASSERT_EQ(Rows.size(), 2U);
+    const QStringList Names { QStringLiteral("Swamp Troll"), qtTrId("monsters_unknown_name") };
+    const int Races[] = { 12, 99 };
+    for (size_t Row = 0; Row < Rows.size(); ++Row) {
+        EXPECT_EQ(Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterName"))->property("text").toString(),
+            Names[int(Row)]);
+        QQuickItem* pPicture = Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterPicture"));
+        ASSERT_NE(pPicture, nullptr);
+        EXPECT_EQ(pPicture->property("raceID").toInt(), Races[Row]);
+        EXPECT_EQ(pPicture->width(), 64.0);
+        EXPECT_FALSE(pPicture->property("smoothTextureFiltering").toBool());
+        EXPECT_EQ(Rows[Row]->height(), 124.0);
+    }
+    QQuickItem* pTable = Notice.dialogItem()->findChild<QQuickItem*>(QStringLiteral("monsterTable"));
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->property("valueColumnWidth").toInt(), int(pTable->width() - 90) / 4);
+    Notice.closeDialog();
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST(LoginNoticeDialogs, DuePaymentsListTheirRowsAndTheReminderWaitsADayOnlyWhenAsked)

@@ -8,6 +8,7 @@
 #include "assetgen/TSpritesheetImageWriter.h"
 #include "config/QtRenderer.h"
 #include "cyclopedia/RaceTables.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
@@ -23,6 +24,7 @@
 
 #include "assetgen/TAppearancesFileBuilder.h"
 
+#include <QPointer>
 #include <QQmlContext>
 
 #include <gtest/gtest.h>
@@ -291,6 +293,58 @@ TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
 }
 
 } // namespace
+
+// The module's race renderer draws the look of the race tables by race id alone, drops the look it showed before
+// and passes its walking to an outfit.
+TEST_F(AppearanceRenderers, TheRaceRendererDrawsTheRaceItIsGiven)
+{
+    static const bool Registered = [] {
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Registered);
+    zarno::cyclopedia::TRaceInfo Rat;
+    Rat.raceId = 21;
+    Rat.name = QStringLiteral("cave rat");
+    Rat.outfitId = TAppearancesFileBuilder::MaskedOutfit;
+    zarno::cyclopedia::TRaceInfo Statue;
+    Statue.raceId = 900;
+    Statue.name = QStringLiteral("living statue");
+    Statue.objectTypeId = TAppearancesFileBuilder::PlainObject;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+    m_Harness.load(R"(import QtQuick 2.15
+        import com.halvorn.qmlcomponents 1.0
+        Item { RaceAppearanceInstanceRenderer { objectName: "renderer"; width: 64; height: 64; raceID: 21 } })");
+    auto* pRenderer = m_Harness.find<TAppearanceInstanceRenderer>(QStringLiteral("renderer"));
+    ASSERT_NE(pRenderer, nullptr);
+    const auto shownTypes = [pRenderer] {
+        std::vector<int> Types;
+        for (const auto* pInfo : pRenderer->appearanceInstanceInfos())
+            Types.push_back(pInfo->typeID());
+        return Types;
+    };
+
+    EXPECT_EQ(shownTypes(), std::vector<int> { int(TAppearancesFileBuilder::MaskedOutfit) });
+    m_Harness.grabFrame();
+    EXPECT_EQ(drawnRects(*pRenderer).size(), 1U) << "the outfit is drawn";
+    QPointer<QObject> pRatInfo = pRenderer->appearanceInstanceInfos().front();
+    pRenderer->setProperty("moving", true);
+    EXPECT_TRUE(pRatInfo->property("moving").toBool());
+
+    struct TCase {
+        int race;
+        std::vector<int> types;
+    };
+    for (const TCase& Case : { TCase { 900, { int(TAppearancesFileBuilder::PlainObject) } }, TCase { 22, {} },
+             TCase { 0, {} }, TCase { 21, { int(TAppearancesFileBuilder::MaskedOutfit) } } }) {
+        pRenderer->setProperty("raceID", Case.race);
+        EXPECT_EQ(shownTypes(), Case.types) << "race " << Case.race;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pRatInfo.isNull()) << "the look shown before is dropped";
+    EXPECT_TRUE(pRenderer->appearanceInstanceInfos().front()->property("moving").toBool()) << "a new look walks too";
+    zarno::cyclopedia::setRaceTables({}, {});
+}
 
 TEST_F(AppearanceRenderers, AnEffectJoinsTheDrawingUntilItHasPlayed)
 {

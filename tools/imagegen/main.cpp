@@ -423,6 +423,9 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/premium/icon-nopremium.png", 16, 16, "-" },
         { "images/icon-goldcoin.png", 12, 12, "g" },
         { "images/returner-welcome-back.png", 96, 96, "Hi" },
+        { "images/skin/classic/icon-left-arrow.png", 16, 16, "<" },
+        { "images/skin/classic/icon-right-arrow.png", 16, 16, ">" },
+        { "images/news/icon-seasonalevent.png", 12, 12, "*" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);
