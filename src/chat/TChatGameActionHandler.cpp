@@ -378,7 +378,7 @@ void TChatGameActionHandler::handleIgnoreNameGameAction(std::shared_ptr<zarno::i
     m_pWhiteBlacklist->addBlacklistEntry(pGameAction->name(), false);
     if (m_pChannelStorage) {
         m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), IgnoreLogColor,
-            qtTrId("ignoring_player_log_message").arg(pGameAction->name()));
+            qtTrId("ignoring_player_log_message").replace(QLatin1String("%1"), pGameAction->name()));
     }
 }
 
@@ -390,7 +390,7 @@ void TChatGameActionHandler::handleUnignoreNameGameAction(
     m_pWhiteBlacklist->removeBlacklistEntry(pGameAction->name());
     if (m_pChannelStorage) {
         m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), IgnoreLogColor,
-            qtTrId("unignoring_player_log_message").arg(pGameAction->name()));
+            qtTrId("unignoring_player_log_message").replace(QLatin1String("%1"), pGameAction->name()));
     }
 }
 

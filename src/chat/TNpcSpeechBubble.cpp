@@ -21,7 +21,8 @@ void TNpcSpeechBubble::restart(
     m_NpcName = NpcName;
     m_BubbleColor = Color;
     m_Position = Position;
-    m_Header = qtTrId("speech_npc_header").arg(NpcName);
+    // The name goes in by replacement: a pattern without its place (an untranslated text) warns nothing.
+    m_Header = qtTrId("speech_npc_header").replace(QLatin1String("%1"), NpcName);
     m_Waiting.clear();
     m_Current.clear();
 }

@@ -32,10 +32,8 @@ TPersonalizedSpeechBubble::TPersonalizedSpeechBubble(const QString& Speaker, ESp
     , m_Volume(Volume)
     , m_Color(Color)
     , m_Position(Position)
+    , m_Header(speechBubbleHeaderPattern(Volume).replace(QLatin1String("%1"), Speaker))
 {
-    const QString Pattern = speechBubbleHeaderPattern(Volume);
-    if (!Pattern.isEmpty())
-        m_Header = Pattern.arg(Speaker);
 }
 
 TPersonalizedSpeechBubble::~TPersonalizedSpeechBubble() = default;

@@ -342,3 +342,41 @@ TEST_F(ChatProtocolMessageHandlerTest, ARecordWithoutAModeShowsNothingAndNoTextI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChatProtocolMessageHandlerTest, EveryModeOfTalkAndMessageIsHandledWithoutAnythingLeavingTheSlots)
+{
+    // Every option on, so that every road is taken; a known speaker on the black list but exempt modes pass.
+    for (const auto Option : { EClientOption::gameWindowShowBoostedCreatureMessages,
+             EClientOption::gameWindowShowOfflineTrainingMessages, EClientOption::gameWindowShowStoreMessages,
+             EClientOption::gameWindowShowPotionMessages, EClientOption::gameWindowShowHotkeyUsageMessages,
+             EClientOption::consoleShowStatusMessagesOfOthers }) {
+        Options->setBoolOption(Option, true);
+    }
+    pHandler->onChatProtocolMessageHandlerOptionsChanged();
+    Channels->openChannelById(12, QStringLiteral("Guild"), false, {}, {}, Clock->dateTime);
+    testsupport::TLogCapture Log;
+    for (int Mode = 0; Mode <= 55; ++Mode) {
+        if (!protocol::EChatmessageMode_IsValid(Mode))
+            continue;
+        auto Talk = talkRecord(static_cast<protocol::EChatmessageMode>(Mode), "Maren", "the secret text");
+        Talk.set_channel_id(12);
+        EXPECT_NO_THROW(pHandler->handleTalkMessage(Talk)) << Mode;
+        auto Message = messageRecord(static_cast<protocol::EChatmessageMode>(Mode), "the secret text");
+        Message.set_channel_id(12);
+        Message.set_value(3);
+        EXPECT_NO_THROW(pHandler->handleMessageMessage(Message)) << Mode;
+    }
+    for (int Event = 0; Event <= 4; ++Event) {
+        protocol::GameserverMessageChannelEvent Message;
+        Message.set_channel_id(12);
+        Message.set_name("Maren");
+        Message.set_event(static_cast<protocol::EChannelEvent>(Event));
+        EXPECT_NO_THROW(pHandler->handleChannelEventMessage(Message)) << Event;
+    }
+    EXPECT_FALSE(Log.contains(QStringLiteral("dropped"))) << "no routed mode lacks its colour or volume";
+    EXPECT_FALSE(Log.contains(QStringLiteral("the secret text")));
+}
+
+} // namespace
