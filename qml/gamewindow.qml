@@ -380,46 +380,31 @@ Item {
             ColumnLayout {
                 anchors { fill: parent; margins: ZarnoStyle.marginRelated }
 
-                ZarnoText {
-                    text: qsTrId("event_schedule_current")
-                    ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
-                    // The listed events' descriptions, then the seasonal events, which are never listed.
-                    ToolTip.text: gameWindow.controller === null ? ""
-                                  : [gameWindow.controller.eventsScheduleCurrentTooltip,
-                                     gameWindow.controller.eventsScheduleCurrentSeasonalTooltip]
-                                    .filter(function(part) { return part !== "" }).join("<br><br>\n")
-                    MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true }
-                }
+                // The running and the coming events as days of the calendar: a bar per event with the events'
+                // descriptions as its tooltip, and the seasonal events, which have no bar, behind their mark.
                 Repeater {
-                    objectName: "currentEvents"
-                    model: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleCurrent : []
-                    delegate: Rectangle {
+                    model: [
+                        { caption: "event_schedule_current", kind: "Current" },
+                        { caption: "event_schedule_upcoming", kind: "Upcoming" }
+                    ]
+                    delegate: ColumnLayout {
                         Layout.fillWidth: true
-                        height: 16
-                        color: modelData.primaryColor
-                        border.color: modelData.secondaryColor
-                        ZarnoText { anchors.centerIn: parent; text: modelData.title }
-                    }
-                }
-                ZarnoText {
-                    text: qsTrId("event_schedule_upcoming")
-                    ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
-                    // The listed events' descriptions, then the seasonal events, which are never listed.
-                    ToolTip.text: gameWindow.controller === null ? ""
-                                  : [gameWindow.controller.eventsScheduleUpcomingTooltip,
-                                     gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip]
-                                    .filter(function(part) { return part !== "" }).join("<br><br>\n")
-                    MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true }
-                }
-                Repeater {
-                    objectName: "upcomingEvents"
-                    model: gameWindow.controller !== null ? gameWindow.controller.eventsScheduleUpcoming : []
-                    delegate: Rectangle {
-                        Layout.fillWidth: true
-                        height: 16
-                        color: modelData.primaryColor
-                        border.color: modelData.secondaryColor
-                        ZarnoText { anchors.centerIn: parent; text: modelData.title }
+                        Layout.fillHeight: true
+                        spacing: 2
+                        ZarnoText { text: qsTrId(modelData.caption) }
+                        ZarnoCalendarDay {
+                            objectName: modelData.kind === "Current" ? "currentEvents" : "upcomingEvents"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            isEntryOfCalendar: false
+                            isVisibleMonth: true
+                            eventModel: gameWindow.controller !== null
+                                        ? gameWindow.controller["eventsSchedule" + modelData.kind] : []
+                            tooltip: gameWindow.controller !== null
+                                     ? gameWindow.controller["eventsSchedule" + modelData.kind + "Tooltip"] : ""
+                            seasonalTooltip: gameWindow.controller !== null
+                                             ? gameWindow.controller["eventsSchedule" + modelData.kind + "SeasonalTooltip"] : ""
+                        }
                     }
                 }
                 ZarnoButton {

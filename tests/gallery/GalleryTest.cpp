@@ -596,6 +596,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
 {
     ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }))
         << "the generated asset set did not continue the start-up";
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->m_pGameWindowController->property("boostedBossRace").toInt() > 0;
+    })) << "the client's web service named no boosted boss";
     snap(QStringLiteral("start-screen"));
 
     Q_EMIT m_pClient->m_pGameWindowController->loginRequested(

@@ -391,6 +391,26 @@ TEST_F(GameWindowControllerTest, EventScheduleFollowsTheServerDayInBerlin)
     EXPECT_TRUE(m_pController->eventsScheduleCurrentSeasonalTooltip().isEmpty());
 }
 
+// The start screen shows the running and the coming events as calendar days: a bar per listed event with the
+// descriptions as its tooltip, and a seasonal event only as the mark that carries its own tooltip.
+TEST_F(GameWindowControllerTest, TheStartScreenShowsTheEventsAsCalendarDays)
+{
+    build();
+    m_pController->onEventScheduleUpdated(
+        { event("Alpha", -1, 3), event("Beta", -1, 2), event("Winter", -5, 5, 0, true), event("Gamma", 1, 2) });
+    QQuickItem* pCurrent = item("currentEvents");
+    QQuickItem* pUpcoming = item("upcomingEvents");
+    ASSERT_NE(pCurrent, nullptr);
+    ASSERT_NE(pUpcoming, nullptr);
+    EXPECT_FALSE(pCurrent->property("isEntryOfCalendar").toBool());
+    EXPECT_EQ(pCurrent->property("tooltip").toString(), m_pController->eventsScheduleCurrentTooltip());
+    EXPECT_EQ(pCurrent->property("seasonalTooltip").toString(), "<u>Winter:</u><br>\nAbout Winter");
+    EXPECT_TRUE(zarno::qmlcomponents::findDescendantItem(pCurrent, QStringLiteral("seasonalEventIcon"))->isVisible());
+    EXPECT_FALSE(zarno::qmlcomponents::findDescendantItem(pUpcoming, QStringLiteral("seasonalEventIcon"))->isVisible());
+    EXPECT_EQ(pCurrent->property("eventModel").toList().size(), 2);
+    EXPECT_EQ(pUpcoming->property("eventModel").toList().size(), 1);
+}
+
 TEST_F(GameWindowControllerTest, TheFirstTickFromTenOClockRebuildsTheScheduleOnce)
 {
     build(false);
