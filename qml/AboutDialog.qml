@@ -9,16 +9,26 @@ ZarnoDialogFrameWithCaption {
 
     caption: qsTrId("aboutdialog_caption")
     width: 250
-    height: column.implicitHeight + okButton.height + ZarnoStyle.captionHeight + 4 * ZarnoStyle.marginUnrelated
+    height: frame.implicitHeight + bottomSeparator.height + okButton.height + ZarnoStyle.captionHeight
+            + 5 * ZarnoStyle.marginUnrelated
     anchors.centerIn: parent
     focus: true
 
     Keys.onReturnPressed: { if (controller) controller.requestClose(); event.accepted = true }
     Keys.onEscapePressed: { if (controller) controller.requestClose(); event.accepted = true }
 
+    // The framed column of notes, centred.
+    Rectangle {
+        id: frame
+        objectName: "aboutFrame"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        implicitHeight: column.implicitHeight + 2 * ZarnoStyle.marginRelated
+        color: "transparent"
+        border.color: ZarnoStyle.dialogBorderColor
+
     Column {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: ZarnoStyle.marginRelated }
         spacing: ZarnoStyle.marginRelated
 
         ZarnoText {
@@ -56,6 +66,11 @@ ZarnoDialogFrameWithCaption {
                 onClicked: if (dialog.controller) dialog.controller.requestShowLicensesDialog()
             }
         }
+    }
+    }
+    ZarnoHorizontalSeparator {
+        id: bottomSeparator
+        anchors { left: parent.left; right: parent.right; bottom: okButton.top; bottomMargin: ZarnoStyle.marginRelated }
     }
     DialogTextButton {
         id: okButton

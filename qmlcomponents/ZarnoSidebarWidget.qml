@@ -12,6 +12,11 @@ Item {
     property int identifier: 0
     property string caption: ""
     property url iconSource: ""
+    // A highlighted caption is drawn bold and bright (the primary battle list's, for one).
+    property bool captionHighlighted: false
+    property int captionTextFormat: Text.AutoText
+    // Buttons of the widget itself, placed before the header's own ones.
+    property alias extraHeaderButtons: extraButtons.data
 
     property int minContentHeight: ZarnoStyle.defaultInitialContentHeight
     property int maxContentHeight: 1000000
@@ -293,15 +298,23 @@ Item {
             width: visible ? implicitWidth : 0
         }
         ZarnoText {
+            objectName: "widgetCaption"
             anchors { left: icon.right; right: buttons.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
             text: widget.caption
+            textFormat: widget.captionTextFormat
             elide: Text.ElideRight
+            font.bold: widget.captionHighlighted
+            color: widget.captionHighlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
         }
         Row {
             id: buttons
             objectName: "widgetHeaderButtons"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 1
+            Row {
+                id: extraButtons
+                spacing: 1
+            }
             ZarnoButton {
                 objectName: "levelUpButton"
                 visible: widget.levelUpButtonVisible

@@ -5255,46 +5255,6 @@ Base: %2%</translation>
         <source>Show the container one level up</source>
         <translation>Show the container one level up</translation>
     </message>
-    <message id="analyticsselector_boss_tracker">
-        <source>Boss Cooldowns</source>
-        <translation>Boss Cooldowns</translation>
-    </message>
-    <message id="analyticsselector_damage_input_analyser">
-        <source>Input Analyser</source>
-        <translation>Input Analyser</translation>
-    </message>
-    <message id="analyticsselector_hunting_session_analyser">
-        <source>Hunting Session Analyser</source>
-        <translation>Hunting Session Analyser</translation>
-    </message>
-    <message id="analyticsselector_impact_analyser">
-        <source>Impact Analyser</source>
-        <translation>Impact Analyser</translation>
-    </message>
-    <message id="analyticsselector_loot_analyser">
-        <source>Loot Analyser</source>
-        <translation>Loot Analyser</translation>
-    </message>
-    <message id="analyticsselector_loot_tracker">
-        <source>Drop Tracker</source>
-        <translation>Drop Tracker</translation>
-    </message>
-    <message id="analyticsselector_party_hunt_analyser">
-        <source>Party Hunt Analyser</source>
-        <translation>Party Hunt Analyser</translation>
-    </message>
-    <message id="analyticsselector_progress_analyser">
-        <source>XP Analyser</source>
-        <translation>XP Analyser</translation>
-    </message>
-    <message id="analyticsselector_waste_analyser">
-        <source>Supply Analyser</source>
-        <translation>Supply Analyser</translation>
-    </message>
-    <message id="analyticsselector_widget_caption">
-        <source>Analytics Selector</source>
-        <translation>Analytics Selector</translation>
-    </message>
     <message id="battlelist_caption">
         <source>Battle List</source>
         <translation>Battle List</translation>
@@ -6414,6 +6374,210 @@ Base: %2%</translation>
     <message id="cyclopedia_analytics_lenshelp">
         <source>Opens and closes the hunting analysers. Each button shows whether its analyser is open.</source>
         <translation>Opens and closes the hunting analysers. Each button shows whether its analyser is open.</translation>
+    </message>
+    <message id="cyclopedia_analytics_caption">
+        <source>Analytics Selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="cyclopedia_open_hunting_session_analyser">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_loot_analyser">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_waste_analyser">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_impact_analyser">
+        <source>Impact Analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_damageinput_analyser">
+        <source>Input Analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_progress_analyser">
+        <source>XP Analyser</source>
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_loot_tracker">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_party_hunt_analyser">
+        <source>Party Hunt Analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_boss_tracker">
+        <source>Boss Cooldowns</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="cyclopedia_hunting_analyser_premium_only">
+        <source>The Hunting Session Analyser is available to Premium players only.</source>
+        <translation>The Hunting Session Analyser is available to Premium players only.</translation>
+    </message>
+    <message id="edit_text_writable">
+        <source>You can write on this object.</source>
+        <translation>You can write on this object.</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <source>Nothing is written on this object.</source>
+        <translation>Nothing is written on this object.</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <source>You read the following:</source>
+        <translation>You read the following:</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <source>%1 wrote the following:</source>
+        <translation>%1 wrote the following:</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <source>%1 wrote the following on %2:</source>
+        <translation>%1 wrote the following on %2:</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <source>Enter a new text:</source>
+        <translation>Enter a new text:</translation>
+    </message>
+    <message id="edit_text_caption">
+        <source>Edit Text</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <source>Show Text</source>
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <source>Edit List</source>
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <source>Enter one name per line.</source>
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_phishing_warning">
+        <source>Be careful: this letter was written by another player. Never hand out your password or account data, whatever the letter promises.</source>
+        <translation>Be careful: this letter was written by another player. Never hand out your password or account data, whatever the letter promises.</translation>
+    </message>
+    <message id="edit_recently_traded_warning">
+        <source>This object was traded recently. Check carefully what it says before you rely on it.</source>
+        <translation>This object was traded recently. Check carefully what it says before you rely on it.</translation>
+    </message>
+    <message id="battlelist_rename">
+        <source>Rename Battle List</source>
+        <translation>Rename Battle List</translation>
+    </message>
+    <message id="battlelist_rename_text">
+        <source>Enter a new name for this battle list:</source>
+        <translation>Enter a new name for this battle list:</translation>
+    </message>
+    <message id="battlelist_open_secondary">
+        <source>Open a secondary battle list</source>
+        <translation>Open a secondary battle list</translation>
+    </message>
+    <message id="battlelist_make_primary">
+        <source>Make this the primary battle list</source>
+        <translation>Make this the primary battle list</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>Sort by display time ascending</source>
+        <translation>Sort by display time ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>Sort by display time descending</source>
+        <translation>Sort by display time descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>Sort by distance ascending</source>
+        <translation>Sort by distance ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>Sort by distance descending</source>
+        <translation>Sort by distance descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>Sort by hit points ascending</source>
+        <translation>Sort by hit points ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>Sort by hit points descending</source>
+        <translation>Sort by hit points descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>Sort by name ascending</source>
+        <translation>Sort by name ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>Sort by name descending</source>
+        <translation>Sort by name descending</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>Configure the battle list</source>
+        <translation>Configure the battle list</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <source>Hide %1</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <source>Show %1</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <source>players</source>
+        <translation>players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_knights">
+        <source>knights</source>
+        <translation>knights</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_paladins">
+        <source>paladins</source>
+        <translation>paladins</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_druids">
+        <source>druids</source>
+        <translation>druids</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sorcerers">
+        <source>sorcerers</source>
+        <translation>sorcerers</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <source>monsters</source>
+        <translation>monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <source>players without a skull</source>
+        <translation>players without a skull</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <source>party members</source>
+        <translation>party members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_player_summons">
+        <source>summoned creatures</source>
+        <translation>summoned creatures</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_own_guild">
+        <source>members of your guild</source>
+        <translation>members of your guild</translation>
+    </message>
+    <message id="battlelist_lenshelp">
+        <source>Lists the creatures in view. A click attacks or follows, a right click opens the creature's menu; the buttons above hide kinds of creatures, the menu sorts and renames the list.</source>
+        <translation>Lists the creatures in view. A click attacks or follows, a right click opens the creature's menu; the buttons above hide kinds of creatures, the menu sorts and renames the list.</translation>
+    </message>
+    <message id="battlelist_party_lenshelp">
+        <source>Lists the members of your party, also those out of view. Grey bars mean a member is too far away to share experience.</source>
+        <translation>Lists the members of your party, also those out of view. Grey bars mean a member is too far away to share experience.</translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,7 @@ TBattleListRenderProvider::TBattleListRenderProvider(std::shared_ptr<TCreatureSt
 
 TBattleListRenderProvider::~TBattleListRenderProvider() = default;
 
-void TBattleListRenderProvider::setTutorialMarkerID(TCreatureID CreatureId, quint32 TutorialMarkerId)
+void TBattleListRenderProvider::setTutorialMarkerID(TCreatureID CreatureId, qint32 TutorialMarkerId)
 {
     m_TutorialMarkers[CreatureId] = TutorialMarkerId;
 }
@@ -108,17 +108,17 @@ TBattleListDrawCommand TBattleListRenderProvider::drawCommandFor(const TCreature
     const zarno::worldmap::TWorldMapCuboid& Volume, TCreatureID Highlighted) const
 {
     TBattleListDrawCommand Command;
-    Command.creatureId = Creature.getID();
-    Command.name = Creature.getName();
-    Command.healthFraction = Creature.getHealthFraction();
-    Command.healthColor
-        = zarno::qmlcomponents::TColorHelperQmlService::createColorForHealthPercent(Command.healthFraction);
-    Command.manaFraction = Creature.getManaFraction();
-    Command.markColors = Creature.getMarks();
-    for (const QColor& Color : Command.markColors)
-        Command.markColorNames.append(Color.name());
+    Command.creatureID = Creature.getID();
+    Command.creatureName = Creature.getName();
+    Command.healthProgressbarPercent = Creature.getHealthFraction();
+    Command.healthProgressbarColor
+        = zarno::qmlcomponents::TColorHelperQmlService::createColorForHealthPercent(Command.healthProgressbarPercent);
+    Command.manaProgressbarPercent = Creature.getManaFraction();
+    Command.frameColors = Creature.getMarks();
+    for (const QColor& Color : Command.frameColors)
+        Command.frameColorsOuterToInner.append(Color.name());
 
-    auto& Icons = Command.icons;
+    auto& Icons = Command.creatureIcons;
     if (Creature.getType() == TCreature::CREATURE_TYPE_PLAYERSUMMON)
         Icons.summon = Creature.getSummonerID() == Player.getID() ? 1 : 2;
     Icons.guild = Creature.getGuildFlag();
@@ -127,32 +127,32 @@ TBattleListDrawCommand TBattleListRenderProvider::drawCommandFor(const TCreature
     Icons.furtherIcons = Creature.getFurtherIcons();
     for (const TCreatureFurtherIcon& Icon : Icons.furtherIcons) {
         if (battleListIsCreatureIcon(Icon) && Icon.icon > 0)
-            Command.statusIconNames.append(
+            Command.statusIcons.append(
                 zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-othercreatureicons"), Icon.icon));
     }
-    Command.statusIconNames.append(
+    Command.statusIcons.append(
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-summon"), Icons.summon));
-    Command.statusIconNames.append(
+    Command.statusIcons.append(
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-guild"), Icons.guild));
-    Command.statusIconNames.append(
+    Command.statusIcons.append(
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-party"), Icons.party));
-    Command.statusIconNames.append(
+    Command.statusIcons.append(
         zarno::shared::imageStripUrl(QStringLiteral("creaturestateflags-playerkiller"), Icons.playerKiller));
-    Command.isFiendish = zarno::worldmap::hasFiendishMonsterIcon(Icons);
+    Command.isFiendishMonster = zarno::worldmap::hasFiendishMonsterIcon(Icons);
 
-    Command.outfitInstance = Creature.getOutfitInstance();
+    Command.creatureOutfit = Creature.getOutfitInstance();
     const auto Marker = m_TutorialMarkers.find(Creature.getID());
-    Command.tutorialMarkerId = Marker == m_TutorialMarkers.end() ? 0 : Marker->second;
-    Command.sequenceNumber = Creature.getSequenceNumber();
+    Command.tutorialMarkerID = Marker == m_TutorialMarkers.end() ? 0 : Marker->second;
+    Command.creatureBecomesVisibleOrder = quint32(Creature.getSequenceNumber());
     const auto Position = Creature.getPosition();
     const auto PlayerPosition = Player.getPosition();
     Command.distanceToPlayer
-        = std::max(std::abs(Position.x - PlayerPosition.x), std::abs(Position.y - PlayerPosition.y));
-    Command.isHighlighted = Creature.getID() == Highlighted;
+        = quint32(std::max(std::abs(Position.x - PlayerPosition.x), std::abs(Position.y - PlayerPosition.y)));
+    Command.isTemporarySelected = Creature.getID() == Highlighted;
     Command.showMana = Creature.hasPartySharedExperienceState() && Creature.isPlayerType();
-    Command.inSharedExperienceDistance = Creature.isInSharedExperienceDistance();
-    Command.inRenderVolume = Creature.isOnMap() && zarno::worldmap::TWorldMapStorage::isInCuboid(Volume, Position);
-    Command.vocation = Creature.getVocation();
+    Command.isInSharedXPDistance = Creature.isInSharedExperienceDistance();
+    Command.isInViewport = Creature.isOnMap() && zarno::worldmap::TWorldMapStorage::isInCuboid(Volume, Position);
+    Command.playerVocation = Creature.getVocation();
     return Command;
 }
 

@@ -35,13 +35,14 @@ public:
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TBattleListRenderProvider() override;
 
-    // Empty while there is no own character.
-    std::vector<TBattleListDrawCommand> getDrawCommands();
+    // Empty while there is no own character. Virtual so that a test can script the rows.
+    virtual std::vector<TBattleListDrawCommand> getDrawCommands();
 
     // The tutorial markers the battle-list handler puts on entries.
-    void setTutorialMarkerID(TCreatureID CreatureId, quint32 TutorialMarkerId);
+    void setTutorialMarkerID(TCreatureID CreatureId, qint32 TutorialMarkerId);
     void removeTutorialMarkerID(TCreatureID CreatureId);
     void clearTutorialMarkerIDs();
+    const std::map<TCreatureID, qint32>& tutorialMarkerIDs() const { return m_TutorialMarkers; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -53,7 +54,7 @@ private:
     std::shared_ptr<TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<zarno::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::map<TCreatureID, quint32> m_TutorialMarkers;
+    std::map<TCreatureID, qint32> m_TutorialMarkers;
     std::set<TCreatureID> m_KnownCreatures;
 };
 

@@ -151,7 +151,7 @@ void registerDocumentTypes()
             "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
-            "ZarnoCalendarDay", "ZarnoCalendarDatePicker" }) {
+            "ZarnoCalendarDay", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -53,7 +53,7 @@ protected:
     const TBattleListDrawCommand& entryOf(const std::vector<TBattleListDrawCommand>& Commands, quint32 Id)
     {
         for (const auto& Command : Commands)
-            if (Command.creatureId == Id)
+            if (Command.creatureID == Id)
                 return Command;
         throw std::logic_error("no entry for the creature");
     }
@@ -86,22 +86,22 @@ TEST_F(BattleListRenderProvider, ALaterEntrantGetsAHigherSequenceNumber)
     const auto First = Provider.getDrawCommands();
     ASSERT_EQ(First.size(), 2U);
     // The first list renews nobody.
-    EXPECT_EQ(entryOf(First, 5).sequenceNumber, RatBefore);
+    EXPECT_EQ(entryOf(First, 5).creatureBecomesVisibleOrder, RatBefore);
 
     pCreatures->setCreatureOnMap(4);
     const auto Second = Provider.getDrawCommands();
     ASSERT_EQ(Second.size(), 3U);
-    EXPECT_EQ(Second.front().creatureId, 4U);
-    EXPECT_GT(entryOf(Second, 4).sequenceNumber, entryOf(Second, 5).sequenceNumber);
-    EXPECT_GT(entryOf(Second, 4).sequenceNumber, entryOf(Second, 6).sequenceNumber);
-    EXPECT_EQ(entryOf(Second, 5).sequenceNumber, RatBefore);
+    EXPECT_EQ(Second.front().creatureID, 4U);
+    EXPECT_GT(entryOf(Second, 4).creatureBecomesVisibleOrder, entryOf(Second, 5).creatureBecomesVisibleOrder);
+    EXPECT_GT(entryOf(Second, 4).creatureBecomesVisibleOrder, entryOf(Second, 6).creatureBecomesVisibleOrder);
+    EXPECT_EQ(entryOf(Second, 5).creatureBecomesVisibleOrder, RatBefore);
 
     // Leaving the volume and coming back counts as entering again.
     pCreatures->clearCreatureOnMap(5);
     Provider.getDrawCommands();
     pCreatures->setCreatureOnMap(5);
     const auto Third = Provider.getDrawCommands();
-    EXPECT_GT(entryOf(Third, 5).sequenceNumber, entryOf(Third, 4).sequenceNumber);
+    EXPECT_GT(entryOf(Third, 5).creatureBecomesVisibleOrder, entryOf(Third, 4).creatureBecomesVisibleOrder);
 }
 
 TEST_F(BattleListRenderProvider, HealthColoursFollowTheBarsThresholds)
@@ -120,7 +120,7 @@ TEST_F(BattleListRenderProvider, HealthColoursFollowTheBarsThresholds)
     };
     for (const auto& Case : Cases) {
         pRat->setHealthPercent(Case.percent);
-        EXPECT_EQ(entryOf(Provider.getDrawCommands(), 5).healthColor, Case.expected) << int(Case.percent);
+        EXPECT_EQ(entryOf(Provider.getDrawCommands(), 5).healthProgressbarColor, Case.expected) << int(Case.percent);
     }
 }
 
@@ -135,14 +135,14 @@ TEST_F(BattleListRenderProvider, StatusIconsListFurtherCreatureIconsThenTheFourF
     pSummon->setSummonerID(1);
 
     const auto Commands = Provider.getDrawCommands();
-    EXPECT_EQ(entryOf(Commands, 5).statusIconNames, QStringList({ "", "", "", "" }));
-    EXPECT_FALSE(entryOf(Commands, 5).isFiendish);
-    EXPECT_EQ(entryOf(Commands, 6).statusIconNames,
+    EXPECT_EQ(entryOf(Commands, 5).statusIcons, QStringList({ "", "", "", "" }));
+    EXPECT_FALSE(entryOf(Commands, 5).isFiendishMonster);
+    EXPECT_EQ(entryOf(Commands, 6).statusIcons,
         QStringList(
             { "image://creaturestateflags-othercreatureicons/4", "", "", "image://creaturestateflags-party/1", "" }));
-    EXPECT_TRUE(entryOf(Commands, 6).isFiendish);
-    EXPECT_EQ(entryOf(Commands, 7).icons.summon, 1);
-    EXPECT_EQ(entryOf(Commands, 7).statusIconNames.front(), QString("image://creaturestateflags-summon/0"));
+    EXPECT_TRUE(entryOf(Commands, 6).isFiendishMonster);
+    EXPECT_EQ(entryOf(Commands, 7).creatureIcons.summon, 1);
+    EXPECT_EQ(entryOf(Commands, 7).statusIcons.front(), QString("image://creaturestateflags-summon/0"));
 }
 
 TEST_F(BattleListRenderProvider, PartyMembersFarAwayAreListedOutsideTheVolume)
@@ -154,12 +154,12 @@ TEST_F(BattleListRenderProvider, PartyMembersFarAwayAreListedOutsideTheVolume)
     pPet->setSummonerID(9);
 
     const auto Commands = Provider.getDrawCommands();
-    EXPECT_FALSE(entryOf(Commands, 5).inRenderVolume);
+    EXPECT_FALSE(entryOf(Commands, 5).isInViewport);
     EXPECT_TRUE(entryOf(Commands, 5).showMana);
     EXPECT_EQ(entryOf(Commands, 5).distanceToPlayer, 100);
-    EXPECT_TRUE(entryOf(Commands, 6).inRenderVolume);
+    EXPECT_TRUE(entryOf(Commands, 6).isInViewport);
     EXPECT_FALSE(entryOf(Commands, 6).showMana);
-    EXPECT_EQ(entryOf(Commands, 6).icons.summon, 2);
+    EXPECT_EQ(entryOf(Commands, 6).creatureIcons.summon, 2);
 }
 
 TEST_F(BattleListRenderProvider, SquareMarksFollowTheTwoTargetOptionsAndTheMapsSwitchIsRestored)
@@ -181,9 +181,9 @@ TEST_F(BattleListRenderProvider, SquareMarksFollowTheTwoTargetOptionsAndTheMapsS
         pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTragetFrame, Case.frame);
         pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTargetHighlight, Case.highlight);
         const auto Entry = entryOf(Provider.getDrawCommands(), 5);
-        const bool Red = !Entry.markColors.empty() && Entry.markColors.front() == QColor(Qt::red);
+        const bool Red = !Entry.frameColors.empty() && Entry.frameColors.front() == QColor(Qt::red);
         EXPECT_EQ(Red, Case.marked) << Case.name;
-        EXPECT_EQ(Entry.markColorNames, Red ? QStringList { "#ff0000" } : QStringList {}) << Case.name;
+        EXPECT_EQ(Entry.frameColorsOuterToInner, Red ? QStringList { "#ff0000" } : QStringList {}) << Case.name;
         EXPECT_EQ(zarno::creatures::creatureMarkFlags().showTargetFrame, 1) << Case.name;
     }
 }
@@ -209,11 +209,11 @@ TEST_F(BattleListRenderProvider, EntriesCarryTheirTutorialMarkersAndTheHighlight
     Provider.setTutorialMarkerID(5, 42);
     pCreatures->setHighlightedCreatureID(6);
     const auto Commands = Provider.getDrawCommands();
-    EXPECT_EQ(entryOf(Commands, 5).tutorialMarkerId, 42U);
-    EXPECT_EQ(entryOf(Commands, 6).tutorialMarkerId, 0U);
-    EXPECT_TRUE(entryOf(Commands, 6).isHighlighted);
+    EXPECT_EQ(entryOf(Commands, 5).tutorialMarkerID, 42U);
+    EXPECT_EQ(entryOf(Commands, 6).tutorialMarkerID, 0U);
+    EXPECT_TRUE(entryOf(Commands, 6).isTemporarySelected);
     Provider.removeTutorialMarkerID(5);
-    EXPECT_EQ(entryOf(Provider.getDrawCommands(), 5).tutorialMarkerId, 0U);
+    EXPECT_EQ(entryOf(Provider.getDrawCommands(), 5).tutorialMarkerID, 0U);
 }
 
 } // namespace

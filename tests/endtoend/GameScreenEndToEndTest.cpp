@@ -24,6 +24,13 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/shell/TEditTextController.h"
+#include "gamewindow/shell/TEditTextUIData.h"
+#include "gamewindow/sidebars/TBattleListController.h"
+#include "gamewindow/sidebars/TBattleListControllerStorage.h"
+#include "gamewindow/sidebars/TBattleListDataModel.h"
+#include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "input/actions/player/TGameActionAttackNextTarget.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
@@ -83,6 +90,21 @@ constexpr int CentreY = 200;
 constexpr int CentreZ = 7;
 constexpr int MarkedX = CentreX + 2;
 constexpr int MarkedY = CentreY + 1;
+constexpr quint16 WritableBoard = 302;
+
+// Monsters of the battle-list row, each on its own field near the player: id, name, field.
+struct TEndToEndMonster
+{
+    quint32 id;
+    const char* name;
+    int x;
+    int y;
+};
+const TEndToEndMonster EndToEndMonsters[] = {
+    { 0x40000003, "Moss Crawler", CentreX - 2, CentreY - 1 },
+    { 0x40000001, "Bog Toad", CentreX + 1, CentreY + 2 },
+    { 0x40000002, "Ember Imp", CentreX + 3, CentreY },
+};
 
 // The colour of a sprite of the small sheet: sprite N sits in cell N - 1.
 QColor endToEndSpriteColor(quint32 SpriteId)
@@ -101,12 +123,17 @@ QByteArray endToEndAppearances()
             Ground, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
         Ground.mutable_flags()->mutable_bank()->set_waypoints(100);
     }
+    // A notice board the player may write on.
+    auto& Board = File.addObject(WritableBoard);
+    Builder::addFrameGroup(Board, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1,
+        PlainGroundSprite);
+    Board.mutable_flags()->mutable_write()->set_max_text_length(200);
     return File.bytes();
 }
 
 // The full map around (100, 200, 7), written field by field: the surface floor comes first, column by column
 // from (92, 194), each column from north to south; the seven floors above are empty.
-QByteArray endToEndFullMap()
+QByteArray endToEndFullMap(bool WithMonsters = false)
 {
     testsupport::TFakeServerMessage Map(100);
     Map.u16(CentreX).u16(CentreY).u8(CentreZ);
@@ -123,6 +150,14 @@ QByteArray endToEndFullMap()
                 Map.u16(97).u32(0).u32(EndToEndPlayerId).u8(0).string(EndToEndCharacter.toLatin1()).u8(100).u8(2);
                 Map.u16(assetgen::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
                 Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+            }
+            for (const auto& Monster : EndToEndMonsters) {
+                if (WithMonsters && X == Monster.x && Y == Monster.y) {
+                    // A full creature of type monster: no vocation byte follows its second type.
+                    Map.u16(97).u32(0).u32(Monster.id).u8(1).string(Monster.name).u8(80).u8(2);
+                    Map.u16(assetgen::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+                    Map.u16(0).u8(0).u8(0).u16(110).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(0);
+                }
             }
             Map.u16(0xFF00);
         }
@@ -285,6 +320,8 @@ public:
     using TGameClient::m_pImbuingDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
     using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pEditTextController;
+    using TGameClient::m_pSidebarWidgetsManager;
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -855,4 +892,98 @@ TEST_F(GameScreenEndToEndTest, TalkOfTheServerShowsInTheLocalChatAndOverTheMapAn
     say("Bram", "heard again");
     ASSERT_TRUE(testsupport::waitUntil([&] { return lastLine() == "heard again"; }))
         << "without a list nothing is dropped";
+}
+
+namespace {
+
+// Every message of one type the client sent after its logins, on either connection, each once (the pair carries a
+// message on both connections under one sequence number).
+std::vector<QByteArray> endToEndSentOfType(const testsupport::TFakeGameServer& World, quint8 Type)
+{
+    std::vector<QByteArray> Found;
+    std::set<quint32> Seen;
+    for (int Connection = 0; Connection < World.connectionCount(); ++Connection) {
+        for (const auto& Sent : World.clientMessages(Connection)) {
+            if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type && Seen.insert(Sent.SequenceNumber).second) {
+                Found.push_back(Sent.Message);
+            }
+        }
+    }
+    return Found;
+}
+
+} // namespace
+
+// Three monsters of the server's map fill the primary battle list in its default order (becoming visible, then id);
+// the attack-next command (Space) attacks the first of them on the wire.
+TEST_F(GameScreenEndToEndTest, MonstersOfTheMapFillThePrimaryBattleListAndAttackNextAttacksTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap(true));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto& Lists = m_pClient->m_pSidebarWidgetsManager->battleListControllerStorage().battleListControllers();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return !Lists.empty() && Lists.begin()->second->isPrimary() && Lists.begin()->second->proxy().rowCount() == 3;
+    })) << "the primary battle list does not show the three monsters";
+    const auto& Proxy = Lists.begin()->second->proxy();
+    QStringList Names;
+    std::vector<std::pair<quint32, quint32>> Order;
+    for (int Row = 0; Row < Proxy.rowCount(); ++Row) {
+        const QModelIndex Index = Proxy.index(Row, 0);
+        Names.append(Index.data(zarno::gamewindow::TBattleListDataModel::CreatureNameRole).toString());
+        Order.emplace_back(Index.data(zarno::gamewindow::TBattleListDataModel::CreatureBecomesVisibleOrderRole).toUInt(),
+            Index.data(zarno::gamewindow::TBattleListDataModel::CreatureIdRole).toUInt());
+    }
+    EXPECT_TRUE(std::is_sorted(Order.begin(), Order.end())) << Names.join(", ").toStdString();
+    EXPECT_EQ(QSet<QString>(Names.begin(), Names.end()),
+        (QSet<QString> { "Moss Crawler", "Bog Toad", "Ember Imp" }));
+
+    ASSERT_TRUE(endToEndSentOfType(m_World, 161).empty());
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionAttackNextTarget>());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 161).empty(); }))
+        << "no attack reached the server";
+    const quint32 First = Order.front().second;
+    EXPECT_EQ(endToEndSentOfType(m_World, 161).front().toHex().toStdString(),
+        testsupport::TFakeServerMessage(161).u32(First).u32(First).bytes().toHex().toStdString());
+}
+
+// The server's edit-text message opens the text dialog on its board; OK puts the edited text on the wire.
+TEST_F(GameScreenEndToEndTest, AnEditTextMessageOpensTheTextDialogAndOkSendsTheText)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    auto& Dialog = *m_pClient->m_pEditTextController;
+    m_World.broadcast(testsupport::TFakeServerMessage(150)
+                          .u32(4711)
+                          .u16(WritableBoard)
+                          .u16(200)
+                          .string("Closed for the harvest.")
+                          .string("Mira Quellstone")
+                          .boolean(false)
+                          .string("")
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "no text dialog";
+    EXPECT_TRUE(Dialog.uiData().textIsEditable());
+    EXPECT_EQ(Dialog.uiData().objectID(), WritableBoard);
+    EXPECT_EQ(Dialog.uiData().editText(), QStringLiteral("Closed for the harvest."));
+
+    auto* pArea = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("editArea"));
+    auto* pOk = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("okButton"));
+    ASSERT_NE(pArea, nullptr);
+    ASSERT_NE(pOk, nullptr);
+    pArea->setProperty("text", QStringLiteral("Open again at dawn."));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pOk, "clicked"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 137).empty(); }))
+        << "no edited text reached the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 137).front().toHex().toStdString(),
+        testsupport::TFakeServerMessage(137).u32(4711).string("Open again at dawn.").bytes().toHex().toStdString());
+    EXPECT_EQ(Dialog.dialogItem(), nullptr);
 }

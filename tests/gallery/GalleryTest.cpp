@@ -287,6 +287,7 @@ const struct
     { "widget-analytics-selector", zarno::gamewindow::ANALYTICS_SELECTOR },
     { "widget-party-hunt-analyser", zarno::gamewindow::PARTY_HUNT_ANALYSER },
     { "widget-imbuement-tracker", zarno::gamewindow::IMBUEMENT_TRACKER },
+    { "widget-party-battle-list", zarno::gamewindow::PARTY_BATTLE_LIST },
 };
 
 // The widgets the session's handlers open (trade and depot search), by their open and close requests.
@@ -435,6 +436,20 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 Q_EMIT pDialog->configuration()->configurationChanged();
                 pDialog->dialogItem()->setProperty("dialogState", QStringLiteral("Configuration"));
                 QMetaObject::invokeMethod(pDialog->dialogItem(), "pickAuctionEnd");
+                return pDialog;
+            } },
+        { "dialog-edit-text-list",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
+                pDialog->showEditListDialog(
+                    12, GalleryCharacters[1] + "\n" + GalleryCharacters[2], zarno::game::EEditListType::HouseGuests);
+                return pDialog;
+            } },
+        { "dialog-edit-text-read-only",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
+                pDialog->showReadOnlyText(QStringLiteral("Licences"),
+                    QStringLiteral("The lantern toolkit\n\nPermission is granted to use this software freely."));
                 return pDialog;
             } },
         { "dialog-balancing-notice",

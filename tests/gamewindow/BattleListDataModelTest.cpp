@@ -13,9 +13,9 @@ namespace {
 TBattleListDrawCommand battleListRow(quint32 CreatureId, const QString& Name, float Health = 1.0F)
 {
     TBattleListDrawCommand Row;
-    Row.creatureId = CreatureId;
-    Row.name = Name;
-    Row.healthFraction = Health;
+    Row.creatureID = CreatureId;
+    Row.creatureName = Name;
+    Row.healthProgressbarPercent = Health;
     return Row;
 }
 

@@ -36,6 +36,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -148,12 +149,6 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
             },
             storeSizeWith(&TSidebarOptions::getHuntingSessionAnalyserWidgetOptions,
                 &TSidebarOptions::setHuntingSessionAnalyserWidgetOptions) },
-        { "analytics selector",
-            [](const TInputs& In) {
-                return std::make_unique<TAnalyticsSelectorWidgetController>(In.pWindowItem, In.pEngine);
-            },
-            storeSizeWith(&TSidebarOptions::getAnalyticsSelectorWidgetOptions,
-                &TSidebarOptions::setAnalyticsSelectorWidgetOptions) },
         { "imbuement tracker",
             [](const TInputs& In) {
                 return std::make_unique<TImbuementTrackerWidgetController>(
@@ -347,13 +342,98 @@ TEST_F(WidgetSurfacesTest, TheSelectorLightsExactlyTheButtonOfAVisibleAnalyser)
     }
     EXPECT_EQ(Changed.count(), 2 * static_cast<int>(Flags.size()));
 
-    // Widgets without a button of the selector change nothing and announce nothing.
+    // Widgets without a button of the selector (the selector itself among them) change no flag, but each report is
+    // still announced.
     Changed.clear();
     for (const auto Other : { SKILLS, VIP, ANALYTICS_SELECTOR, IMBUEMENT_TRACKER }) {
         Selector.onWidgetVisible(Other);
     }
-    EXPECT_EQ(Changed.count(), 0);
+    EXPECT_EQ(Changed.count(), 4);
     EXPECT_TRUE(litFlags().isEmpty());
+}
+
+// The buttons' height is fixed, so the saved record keeps the maximized state only (its height is always 0), and a
+// save that changes nothing leaves the options silent.
+TEST_F(WidgetSurfacesTest, TheSelectorSavesOnlyItsMaximizedStateAndStaysSilentWhenNothingChanged)
+{
+    TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
+    auto& Options = *m_pSession->pSidebarOptions;
+    Options.fromJson(TSidebarOptions().toJson());
+    Options.setAnalyticsSelectorWidgetOptions({ 0, false });
+    Selector.connectToGameSession(m_pSession);
+    EXPECT_FALSE(Selector.isMaximized());
+
+    QSignalSpy Changed(&Options, &TSidebarOptions::analyticsSelectorWidgetOptionsChanged);
+    Selector.saveWidgetOptions();
+    EXPECT_EQ(Changed.count(), 0);
+
+    Selector.setMaximized(true);
+    Selector.saveWidgetOptions();
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(Options.getAnalyticsSelectorWidgetOptions(), (zarno::config::TSidebarWidgetOptions { 0, true }));
+
+    // A record that another client version wrote with a height loses it on the next save.
+    Options.setAnalyticsSelectorWidgetOptions({ 140, true });
+    Selector.saveWidgetOptions();
+    EXPECT_EQ(Options.getAnalyticsSelectorWidgetOptions(), (zarno::config::TSidebarWidgetOptions { 0, true }));
+}
+
+// The view: its caption, the nine buttons top to bottom, each checked while its widget is open, and the hunting
+// session button as a blue picture without text for a player without premium.
+TEST_F(WidgetSurfacesTest, TheSelectorsViewListsItsButtonsInOrderAndLocksTheHuntingSessionWithoutPremium)
+{
+    TAnalyticsSelectorWidgetController Selector(m_Window.contentItem(), &m_Engine);
+    auto* pItem = Selector.widgetQuickItem();
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("cyclopedia_analytics_caption"));
+    const char* const Order[] = { "huntingSessionAnalyserButton", "lootAnalyserButton", "wasteAnalyserButton",
+        "impactAnalyserButton", "damageInputAnalyserButton", "progressAnalyserButton", "lootTrackerButton",
+        "partyHuntAnalyserButton", "bossTrackerButton" };
+    const char* const Texts[] = { "cyclopedia_open_hunting_session_analyser", "cyclopedia_open_loot_analyser",
+        "cyclopedia_open_waste_analyser", "cyclopedia_open_impact_analyser", "cyclopedia_open_damageinput_analyser",
+        "cyclopedia_open_progress_analyser", "cyclopedia_open_loot_tracker", "cyclopedia_open_party_hunt_analyser",
+        "cyclopedia_open_boss_tracker" };
+    auto* pFirst = findItemNamed(pItem, QString::fromLatin1(Order[0]));
+    ASSERT_NE(pFirst, nullptr);
+    QStringList Shown;
+    for (QQuickItem* pChild : pFirst->parentItem()->childItems()) {
+        if (!pChild->objectName().isEmpty()) {
+            Shown.append(pChild->objectName());
+        }
+    }
+    QStringList Expected;
+    for (size_t Index = 0; Index < std::size(Order); ++Index) {
+        Expected.append(QString::fromLatin1(Order[Index]));
+        auto* pButton = findItemNamed(pItem, QString::fromLatin1(Order[Index]));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->property("checkable").toBool());
+        if (Index > 0) {
+            EXPECT_EQ(pButton->property("text").toString(), qtTrId(Texts[Index]));
+        }
+    }
+    EXPECT_EQ(Shown, Expected) << "the buttons top to bottom";
+
+    auto* pHunting = findItemNamed(pItem, QStringLiteral("huntingSessionAnalyserButton"));
+    auto* pPicture = findItemNamed(pHunting, QStringLiteral("premiumPicture"));
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_TRUE(pHunting->property("text").toString().isEmpty());
+    EXPECT_TRUE(pPicture->isVisible());
+    EXPECT_EQ(pHunting->property("tooltip").toString(), qtTrId("cyclopedia_hunting_analyser_premium_only"));
+    const auto pPremium
+        = std::make_shared<zarno::game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
+    pPremium->setPremiumTime(true, 0);
+    Selector.setPremiumTimeStorage(pPremium);
+    EXPECT_EQ(pHunting->property("text").toString(), qtTrId("cyclopedia_open_hunting_session_analyser"));
+    EXPECT_FALSE(pPicture->isVisible());
+
+    auto* pLoot = findItemNamed(pItem, QStringLiteral("lootAnalyserButton"));
+    EXPECT_FALSE(pLoot->property("checked").toBool());
+    Selector.onWidgetVisible(LOOT_ANALYSER);
+    EXPECT_TRUE(pLoot->property("checked").toBool());
+    // A click asks for the toggle; the button stays checked until the framework reports the widget hidden.
+    QMetaObject::invokeMethod(pLoot, "clicked");
+    EXPECT_TRUE(pLoot->property("checked").toBool());
+    Selector.onWidgetHidden(LOOT_ANALYSER);
+    EXPECT_FALSE(pLoot->property("checked").toBool());
 }
 
 TEST_F(WidgetSurfacesTest, TheSelectorsButtonsInItsDocumentReachTheController)

@@ -426,6 +426,22 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-left-arrow.png", 16, 16, "<" },
         { "images/skin/classic/icon-right-arrow.png", 16, 16, ">" },
         { "images/news/icon-seasonalevent.png", 12, 12, "*" },
+        { "images/skin/classic/icon-analyticsselector-widget.png", 12, 12, "An" },
+        { "images/cyclopedia-hunting-session-premium.png", 64, 16, "Premium" },
+        { "images/skin/classic/icon-battlelist.png", 12, 12, "B" },
+        { "images/skin/classic/icon-battlelist-party-widget.png", 12, 12, "P" },
+        { "images/skin/classic/icon-battlelist-secondary-widget.png", 12, 12, "b" },
+        { "images/skin/classic/icon-battlelist-players.png", 16, 16, "Pl" },
+        { "images/skin/classic/icon-battlelist-knight.png", 16, 16, "K" },
+        { "images/skin/classic/icon-battlelist-paladin.png", 16, 16, "Pa" },
+        { "images/skin/classic/icon-battlelist-druid.png", 16, 16, "D" },
+        { "images/skin/classic/icon-battlelist-sorcerer.png", 16, 16, "S" },
+        { "images/skin/classic/icon-battlelist-npc.png", 16, 16, "N" },
+        { "images/skin/classic/icon-battlelist-monster.png", 16, 16, "M" },
+        { "images/skin/classic/icon-battlelist-skull.png", 16, 16, "Sk" },
+        { "images/skin/classic/icon-battlelist-party.png", 16, 16, "Pt" },
+        { "images/skin/classic/icon-battlelist-summon.png", 16, 16, "Su" },
+        { "images/skin/classic/icon-battlelist-own-guild.png", 16, 16, "G" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);

@@ -57,6 +57,7 @@
 #include "container/TStashStorage.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TBattleListRenderProvider.h"
+#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
@@ -1033,6 +1034,9 @@ void TGameSessionBase::createGameActionHandlers()
     m_pVipWidgetGameActionProvider
         = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+    m_pBattleListGameActionHandler = std::make_shared<zarno::gamewindow::TBattleListGameActionHandler>(
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
+        m_pCreatureStorage, m_pBattleListRenderProvider);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1293,6 +1297,10 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionHandler(m_pWorldMapGameActionHandler);
     if (m_pBattleListRenderProvider)
         m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
+    if (m_pBattleListGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pBattleListGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pBattleListGameActionHandler);
+    }
     m_pGameActionRouter->registerGameActionPublisher(m_pVipStorage);
     if (m_pContainerProtocolMessageHandler)
         m_pGameActionRouter->registerGameActionPublisher(m_pContainerProtocolMessageHandler);

@@ -23,8 +23,6 @@ TAboutDialogController::TAboutDialogController(QQmlEngine* pQmlEngine, QQuickIte
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_LicensesDialog(pQmlEngine, pParentItem, nullptr)
 {
-    m_LicensesDialog.m_CloseOnButtonClick = true;
-    m_LicensesDialog.setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
 }
 
 TAboutDialogController::~TAboutDialogController() = default;
@@ -72,7 +70,7 @@ void TAboutDialogController::requestShowLicensesDialog()
 {
     try {
         const QString Texts = m_pFileSystemHelper ? m_pFileSystemHelper->getAllLicenseTexts() : QString();
-        m_LicensesDialog.showMessage(qtTrId("aboutdialog_licenses"), Texts, okMessageDialogButtons());
+        m_LicensesDialog.showReadOnlyText(qtTrId("aboutdialog_licenses"), Texts);
     } catch (const std::exception& Error) {
         qCWarning(lcGamewindow) << "The licence texts cannot be shown:" << Error.what();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/shell/TDialogControllerBase.h"
-#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/shell/TEditTextController.h"
 
 #include <QString>
 
@@ -40,7 +40,8 @@ public:
     Q_INVOKABLE void requestOpenWebsite();
     Q_INVOKABLE void requestShowLicensesDialog();
 
-    TMessageDialogController& licensesDialog() { return m_LicensesDialog; }
+    // Shows the licence texts, read-only.
+    TEditTextController& licensesDialog() { return m_LicensesDialog; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -53,7 +54,7 @@ protected:
 
 private:
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
-    TMessageDialogController m_LicensesDialog;
+    TEditTextController m_LicensesDialog;
 };
 
 } // namespace zarno::gamewindow

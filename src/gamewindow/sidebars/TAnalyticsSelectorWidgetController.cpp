@@ -132,8 +132,11 @@ void TAnalyticsSelectorWidgetController::saveWidgetOptions()
 {
     guardedWidgetOptionsCall(AnalyticsSelectorWidgetName, "saving its options", [this] {
         if (m_pSidebarOptions) {
-            m_pSidebarOptions->setAnalyticsSelectorWidgetOptions(
-                withWidgetSize(m_pSidebarOptions->getAnalyticsSelectorWidgetOptions(), *this));
+            // The height follows the buttons, so only the maximized state is worth keeping.
+            auto Options = m_pSidebarOptions->getAnalyticsSelectorWidgetOptions();
+            Options.contentHeight = 0;
+            Options.contentMaximized = isMaximized();
+            m_pSidebarOptions->setAnalyticsSelectorWidgetOptions(Options);
         }
     });
 }
@@ -142,8 +145,8 @@ void TAnalyticsSelectorWidgetController::onWidgetOptionsChanged()
 {
     guardedWidgetOptionsCall(AnalyticsSelectorWidgetName, "applying its options", [this] {
         if (m_pSidebarOptions) {
-            const auto Options = m_pSidebarOptions->getAnalyticsSelectorWidgetOptions();
-            setInitialContentHeightAndMaximized(Options.contentHeight, Options.contentMaximized);
+            // The height is fixed by the buttons; the record only says whether the widget is maximized.
+            setMaximized(m_pSidebarOptions->getAnalyticsSelectorWidgetOptions().contentMaximized);
         }
     });
 }
@@ -178,8 +181,9 @@ void TAnalyticsSelectorWidgetController::setWidgetVisibility(EWidgetType WidgetT
 {
     if (bool* pFlag = visibilityFlag(WidgetType)) {
         *pFlag = Visible;
-        Q_EMIT widgetVisibilityChanged();
     }
+    // Also for types without a button: the view re-reads every flag anyway.
+    Q_EMIT widgetVisibilityChanged();
 }
 
 void TAnalyticsSelectorWidgetController::publishToggle(EWidgetType WidgetType)

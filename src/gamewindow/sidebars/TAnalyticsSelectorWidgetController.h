@@ -59,7 +59,7 @@ Q_SIGNALS:
     void widgetVisibilityChanged();
 
 public Q_SLOTS:
-    // Types without a button of their own change nothing and announce nothing.
+    // Types without a button of their own change no flag; the change is announced all the same.
     void onWidgetVisible(zarno::gamewindow::EWidgetType WidgetType);
     void onWidgetHidden(zarno::gamewindow::EWidgetType WidgetType);
     void saveWidgetOptions() override;

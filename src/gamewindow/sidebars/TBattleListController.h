@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/widgets/TBattleListOptions.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
 #include "gamewindow/sidebars/TBattleListID.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 #include "shared/TQtConnectionManager.h"
@@ -8,12 +10,14 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace zarno::game {
 class TPremiumTimeStorage;
 }
 
 namespace zarno::input {
+class IGameAction;
 class TMouseControlTable;
 }
 
@@ -21,9 +25,11 @@ namespace zarno::gamewindow {
 
 class TBattleListDataModel;
 
-// One battle list widget. It keeps a working copy of its saved options in step with the character's sidebar
-// options: the primary list's and the party view's options stay under 254 and 253 while those lists are closed,
-// every other list's options go when it closes. QML names the type and reads its enumerations.
+// One battle list widget. It shows the shared rows through a filter and sort proxy of its own, keeps a working copy of
+// its saved options in step with the character's sidebar options (the primary list's and the party view's options
+// stay under 254 and 253 while those lists are closed, every other list's options go when it closes), and turns
+// clicks on its rows into game actions through the mouse-control table. QML names the type and reads its
+// enumerations.
 class TBattleListController : public TSidebarWidgetControllerBase
 {
     Q_OBJECT
@@ -54,6 +60,9 @@ public:
     // Keys of the saved options of the party view and of the primary list while they are closed.
     static constexpr TBattleListID ClosedPartyViewBattleListId = 253;
     static constexpr TBattleListID ClosedPrimaryBattleListId = 254;
+    static constexpr int MaximumNameLength = 30;
+    // The menu's order of the creature actions; 1 is a separator.
+    static const std::vector<int>& creatureContextMenuOrder();
 
     // Throws std::runtime_error when the document does not load.
     TBattleListController(TBattleListID BattleListId,
@@ -65,10 +74,15 @@ public:
     const zarno::config::TBattleListOptions& options() const { return m_Options; }
     bool filterButtonsVisible() const { return m_Options.showFilters; }
     bool isPartyView() const { return m_Options.isPartyView; }
+    // The stored name is the text as typed; it is escaped once, here, for the rich-text caption.
     QString name() const { return m_Options.name.toHtmlEscaped(); }
     bool isPrimary() const { return m_Options.isPrimary; }
     bool hasPremiumStatus() const;
     QVariant battleListModel() const;
+    const TBattleListDataModelSortFilterProxy& proxy() const { return m_Proxy; }
+    TGenericEnterTextDialogController& renameDialog() { return m_RenameDialog; }
+    int hoveredCreature() const { return m_HoveredCreature; }
+    int contextMenuCreature() const { return m_ContextMenuCreature; }
 
     // Takes the character's sidebar options from the session and loads this list's options from them.
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
@@ -80,9 +94,15 @@ Q_SIGNALS:
     void battleListClosed(zarno::gamewindow::TBattleListID BattleListId);
 
 public Q_SLOTS:
+    void onShowConfigurationMenu();
     void onRequestClose() override;
+    void onFilterButtonsVisibleClicked();
     void saveWidgetOptions() override;
+    bool isFilterActive(zarno::gamewindow::TBattleListController::EBattleListWidgetFilterKey FilterKey) const;
+    void toggleFilter(zarno::gamewindow::TBattleListController::EBattleListWidgetFilterKey FilterKey);
     void requestOpenSecondaryBattleList();
+    void requestEditName();
+    void onNewNameEntered(QString EnteredName);
     void requestMakePrimary();
     void removeThisBattleListOptionsIfNotSpecialBattleList();
 
@@ -91,14 +111,29 @@ protected Q_SLOTS:
 
 private Q_SLOTS:
     void onThisWidgetOptionsChanged(zarno::gamewindow::TBattleListID BattleListId);
+    void onContextMenuControllerMenuClosed();
+    void onCurrentlyHoveredCreatureChanged(int CreatureID);
+    void onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onCreatureTargetSelected(int CreatureIDRaw);
 
 private:
+    // The mouse-control context of the rows: the party view has its own bindings.
+    int interactionContext() const;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> offeredActions(int CreatureID) const;
+    void selectSortKey(int SortKey);
+    void openCreatureContextMenu(int CreatureID, const std::vector<std::shared_ptr<zarno::input::IGameAction>>& Offered);
+
     const TBattleListID m_BattleListId;
     std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
     TBattleListDataModel* m_pBattleListDataModel = nullptr;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_PremiumConnections;
     zarno::config::TBattleListOptions m_Options;
+    TBattleListDataModelSortFilterProxy m_Proxy;
+    TGenericEnterTextDialogController m_RenameDialog;
+    ::shared::TQtConnectionManager m_ContextMenuConnections;
+    int m_ContextMenuCreature = 0;
+    int m_HoveredCreature = 0;
 };
 
 } // namespace zarno::gamewindow

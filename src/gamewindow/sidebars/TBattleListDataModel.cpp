@@ -16,25 +16,25 @@ using zarno::creatures::TBattleListDrawCommand;
 
 std::shared_ptr<zarno::appearances::TAppearanceInstance> battleListOutfitOf(const TBattleListDrawCommand& Command)
 {
-    return Command.outfitInstance;
+    return Command.creatureOutfit;
 }
 
 bool battleListOutfitIsObject(const TBattleListDrawCommand& Command)
 {
-    return std::dynamic_pointer_cast<zarno::appearances::TObjectOutfitAppearanceInstance>(Command.outfitInstance)
+    return std::dynamic_pointer_cast<zarno::appearances::TObjectOutfitAppearanceInstance>(Command.creatureOutfit)
         != nullptr;
 }
 
 // A row is written anew only when one of the values it is made from differs; the outfit counts by identity.
 bool battleListRowEquals(const TBattleListDrawCommand& Old, const TBattleListDrawCommand& New)
 {
-    return Old.creatureId == New.creatureId && Old.name == New.name && Old.healthFraction == New.healthFraction
-        && Old.markColors == New.markColors && zarno::worldmap::creatureIconsEqual(Old.icons, New.icons)
-        && Old.outfitInstance == New.outfitInstance && Old.tutorialMarkerId == New.tutorialMarkerId
-        && Old.sequenceNumber == New.sequenceNumber && Old.distanceToPlayer == New.distanceToPlayer
-        && Old.manaFraction == New.manaFraction && Old.isHighlighted == New.isHighlighted
-        && Old.showMana == New.showMana && Old.inSharedExperienceDistance == New.inSharedExperienceDistance
-        && Old.inRenderVolume == New.inRenderVolume && Old.vocation == New.vocation && Old.isFiendish == New.isFiendish;
+    return Old.creatureID == New.creatureID && Old.creatureName == New.creatureName && Old.healthProgressbarPercent == New.healthProgressbarPercent
+        && Old.frameColors == New.frameColors && zarno::worldmap::creatureIconsEqual(Old.creatureIcons, New.creatureIcons)
+        && Old.creatureOutfit == New.creatureOutfit && Old.tutorialMarkerID == New.tutorialMarkerID
+        && Old.creatureBecomesVisibleOrder == New.creatureBecomesVisibleOrder && Old.distanceToPlayer == New.distanceToPlayer
+        && Old.manaProgressbarPercent == New.manaProgressbarPercent && Old.isTemporarySelected == New.isTemporarySelected
+        && Old.showMana == New.showMana && Old.isInSharedXPDistance == New.isInSharedXPDistance
+        && Old.isInViewport == New.isInViewport && Old.playerVocation == New.playerVocation && Old.isFiendishMonster == New.isFiendishMonster;
 }
 
 QVector<int> battleListChangedRoles(const TBattleListDrawCommand& Old, const TBattleListDrawCommand& New)
@@ -49,15 +49,15 @@ QVector<int> battleListChangedRoles(const TBattleListDrawCommand& Old, const TBa
     };
     const auto OldOutfit = battleListOutfitOf(Old);
     const auto NewOutfit = battleListOutfitOf(New);
-    addIf(Old.creatureId != New.creatureId, Model::CreatureIdRole);
-    addIf(Old.name != New.name, Model::CreatureNameRole);
-    addIf(Old.isHighlighted != New.isHighlighted, Model::IsTemporarySelectedRole);
-    addIf(Old.healthFraction != New.healthFraction, Model::HealthProgressbarPercentRole);
-    addIf(Old.healthFraction != New.healthFraction, Model::HealthProgressbarColorRole);
-    addIf(Old.manaFraction != New.manaFraction, Model::ManaProgressbarPercentRole);
+    addIf(Old.creatureID != New.creatureID, Model::CreatureIdRole);
+    addIf(Old.creatureName != New.creatureName, Model::CreatureNameRole);
+    addIf(Old.isTemporarySelected != New.isTemporarySelected, Model::IsTemporarySelectedRole);
+    addIf(Old.healthProgressbarPercent != New.healthProgressbarPercent, Model::HealthProgressbarPercentRole);
+    addIf(Old.healthProgressbarPercent != New.healthProgressbarPercent, Model::HealthProgressbarColorRole);
+    addIf(Old.manaProgressbarPercent != New.manaProgressbarPercent, Model::ManaProgressbarPercentRole);
     addIf(Old.showMana != New.showMana, Model::ShowManaRole);
-    addIf(Old.markColors != New.markColors, Model::FrameColorsOuterToInnerRole);
-    addIf(!zarno::worldmap::creatureIconsEqual(Old.icons, New.icons), Model::StatusIconsRole);
+    addIf(Old.frameColors != New.frameColors, Model::FrameColorsOuterToInnerRole);
+    addIf(!zarno::worldmap::creatureIconsEqual(Old.creatureIcons, New.creatureIcons), Model::StatusIconsRole);
     addIf(qml::getQmlTypeID(OldOutfit) != qml::getQmlTypeID(NewOutfit), Model::CreatureOutfitIdRole);
     addIf(battleListOutfitIsObject(Old) != battleListOutfitIsObject(New), Model::CreatureOutfitIsObjectRole);
     addIf(qml::getQmlHeadColor(OldOutfit) != qml::getQmlHeadColor(NewOutfit), Model::CreatureHeadColorRole);
@@ -66,13 +66,13 @@ QVector<int> battleListChangedRoles(const TBattleListDrawCommand& Old, const TBa
     addIf(qml::getQmlDetailColor(OldOutfit) != qml::getQmlDetailColor(NewOutfit), Model::CreatureDetailColorRole);
     addIf(qml::getQmlFirstAddOn(OldOutfit) != qml::getQmlFirstAddOn(NewOutfit), Model::CreatureFirstAddOnRole);
     addIf(qml::getQmlSecondAddOn(OldOutfit) != qml::getQmlSecondAddOn(NewOutfit), Model::CreatureSecondAddOnRole);
-    addIf(Old.tutorialMarkerId != New.tutorialMarkerId, Model::TutorialMarkerIdRole);
-    addIf(Old.sequenceNumber != New.sequenceNumber, Model::CreatureBecomesVisibleOrderRole);
+    addIf(Old.tutorialMarkerID != New.tutorialMarkerID, Model::TutorialMarkerIdRole);
+    addIf(Old.creatureBecomesVisibleOrder != New.creatureBecomesVisibleOrder, Model::CreatureBecomesVisibleOrderRole);
     addIf(Old.distanceToPlayer != New.distanceToPlayer, Model::DistanceToPlayerRole);
-    addIf(Old.inRenderVolume != New.inRenderVolume, Model::IsInViewportRole);
-    addIf(Old.inSharedExperienceDistance != New.inSharedExperienceDistance, Model::IsInSharedXPDistanceRole);
-    addIf(Old.isFiendish != New.isFiendish, Model::IsFiendishMonsterRole);
-    addIf(Old.vocation != New.vocation, Model::PlayerVocationRole);
+    addIf(Old.isInViewport != New.isInViewport, Model::IsInViewportRole);
+    addIf(Old.isInSharedXPDistance != New.isInSharedXPDistance, Model::IsInSharedXPDistanceRole);
+    addIf(Old.isFiendishMonster != New.isFiendishMonster, Model::IsFiendishMonsterRole);
+    addIf(Old.playerVocation != New.playerVocation, Model::PlayerVocationRole);
     return Roles;
 }
 
@@ -91,18 +91,18 @@ void TBattleListDataModel::updateDrawCommands(const std::vector<TBattleListDrawC
     std::vector<size_t> Order(DrawCommands.size());
     std::iota(Order.begin(), Order.end(), size_t(0));
     std::sort(Order.begin(), Order.end(), [&DrawCommands](size_t Left, size_t Right) {
-        return DrawCommands[Left].creatureId < DrawCommands[Right].creatureId;
+        return DrawCommands[Left].creatureID < DrawCommands[Right].creatureID;
     });
 
     int Row = 0;
     size_t Next = 0;
     while (Next < Order.size()) {
         const TBattleListDrawCommand& Command = DrawCommands[Order[Next]];
-        if (Row >= int(m_Rows.size()) || m_Rows[size_t(Row)].creatureId > Command.creatureId) {
+        if (Row >= int(m_Rows.size()) || m_Rows[size_t(Row)].creatureID > Command.creatureID) {
             beginInsertRows(QModelIndex(), Row, Row);
             m_Rows.insert(m_Rows.begin() + Row, Command);
             endInsertRows();
-        } else if (m_Rows[size_t(Row)].creatureId < Command.creatureId) {
+        } else if (m_Rows[size_t(Row)].creatureID < Command.creatureID) {
             beginRemoveRows(QModelIndex(), Row, Row);
             m_Rows.erase(m_Rows.begin() + Row);
             endRemoveRows();
@@ -123,10 +123,12 @@ void TBattleListDataModel::updateDrawCommands(const std::vector<TBattleListDrawC
 void TBattleListDataModel::updateRow(int Row, const TBattleListDrawCommand& DrawCommand)
 {
     TBattleListDrawCommand& Stored = m_Rows[size_t(Row)];
-    const QVector<int> ChangedRoles = battleListChangedRoles(Stored, DrawCommand);
-    if (!battleListRowEquals(Stored, DrawCommand)) {
-        Stored = DrawCommand;
+    // Most rows stay as they were from one frame to the next: they cost one comparison.
+    if (battleListRowEquals(Stored, DrawCommand)) {
+        return;
     }
+    const QVector<int> ChangedRoles = battleListChangedRoles(Stored, DrawCommand);
+    Stored = DrawCommand;
     if (!ChangedRoles.isEmpty()) {
         const QModelIndex Changed = index(Row);
         Q_EMIT dataChanged(Changed, Changed, ChangedRoles);
@@ -149,21 +151,21 @@ QVariant TBattleListDataModel::data(const QModelIndex& Index, int Role) const
     const auto Outfit = battleListOutfitOf(Row);
     switch (Role) {
     case CreatureIdRole:
-        return uint(Row.creatureId);
+        return uint(Row.creatureID);
     case CreatureNameRole:
-        return Row.name;
+        return Row.creatureName;
     case HealthProgressbarPercentRole:
-        return Row.healthFraction;
+        return Row.healthProgressbarPercent;
     case HealthProgressbarColorRole:
-        return Row.healthColor;
+        return Row.healthProgressbarColor;
     case ManaProgressbarPercentRole:
-        return Row.manaFraction;
+        return Row.manaProgressbarPercent;
     case ShowManaRole:
         return Row.showMana;
     case FrameColorsOuterToInnerRole:
-        return Row.markColorNames;
+        return Row.frameColorsOuterToInner;
     case StatusIconsRole:
-        return Row.statusIconNames;
+        return Row.statusIcons;
     case CreatureOutfitIdRole:
         return uint(qml::getQmlTypeID(Outfit));
     case CreatureOutfitIsObjectRole:
@@ -181,21 +183,21 @@ QVariant TBattleListDataModel::data(const QModelIndex& Index, int Role) const
     case CreatureSecondAddOnRole:
         return qml::getQmlSecondAddOn(Outfit);
     case TutorialMarkerIdRole:
-        return int(Row.tutorialMarkerId);
+        return int(Row.tutorialMarkerID);
     case CreatureBecomesVisibleOrderRole:
-        return uint(Row.sequenceNumber);
+        return uint(Row.creatureBecomesVisibleOrder);
     case DistanceToPlayerRole:
         return uint(Row.distanceToPlayer);
     case IsTemporarySelectedRole:
-        return Row.isHighlighted;
+        return Row.isTemporarySelected;
     case IsInViewportRole:
-        return Row.inRenderVolume;
+        return Row.isInViewport;
     case IsInSharedXPDistanceRole:
-        return Row.inSharedExperienceDistance;
+        return Row.isInSharedXPDistance;
     case IsFiendishMonsterRole:
-        return Row.isFiendish;
+        return Row.isFiendishMonster;
     case PlayerVocationRole:
-        return int(Row.vocation);
+        return int(Row.playerVocation);
     default:
         return {};
     }

@@ -78,6 +78,9 @@ public:
         zarno::game::TSpellInfoStorage* pSpellInfoStorage, QQuickItem* pGameWindowQuickItem);
     ~TSidebarWidgetsManager() override;
 
+    // The battle lists it holds, for who needs to see what they show.
+    const TBattleListControllerStorage& battleListControllerStorage() const { return m_BattleListControllerStorage; }
+
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pSession);
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);
 

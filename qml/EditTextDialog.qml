@@ -1,0 +1,152 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The text of a writable or readable object, a list edited one entry per line, the guild message or a read-only text
+// of the client. OK sends the text; the second button (Cancel, or OK while the text is read-only) only closes.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    readonly property var uiData: controller ? controller.modelData : null
+    readonly property bool editable: uiData ? uiData.textIsEditable : false
+    readonly property int maximumLength: uiData ? uiData.maximumEditTextLength : 0
+
+    caption: uiData ? uiData.dialogCaption : ""
+    captionTextFormat: Text.PlainText
+    width: 313
+    initialFocusItem: editArea
+    onReturnPressedFunction: submitWhileEditable
+    onCancelPressedFunction: cancel
+
+    function submit() {
+        if (controller)
+            controller.submitNewText(editArea.text)
+    }
+    // Return acts as OK only while OK is offered.
+    function submitWhileEditable() {
+        if (okButton.visible)
+            submit()
+    }
+    function cancel() {
+        if (controller)
+            controller.abortEditing()
+    }
+
+    Column {
+        id: content
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        Row {
+            objectName: "descriptionRow"
+            width: parent.width
+            spacing: ZarnoStyle.marginRelated
+            visible: description.text !== ""
+
+            Rectangle {
+                width: 34
+                height: 34
+                visible: dialog.uiData ? dialog.uiData.hasDisplaySprite : false
+                color: "#202020"
+                border.color: ZarnoStyle.dialogBorderColor
+                SingleObjecAppearanceInstanceRenderer {
+                    objectName: "attachedObject"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    typeid: dialog.uiData ? dialog.uiData.objectID : 0
+                    cumulativeCount: dialog.uiData ? dialog.uiData.objectCount : 1
+                    liquidType: dialog.uiData ? dialog.uiData.liquidType : 0
+                    hookDirection: dialog.uiData ? dialog.uiData.hookDirection : 0
+                }
+            }
+            ZarnoText {
+                id: description
+                objectName: "editDescription"
+                width: parent.width - (dialog.uiData && dialog.uiData.hasDisplaySprite ? 34 + parent.spacing : 0)
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: dialog.uiData ? dialog.uiData.editDescription : ""
+            }
+        }
+        ZarnoText {
+            objectName: "phishingWarning"
+            width: parent.width
+            visible: dialog.uiData ? dialog.uiData.showPhishingWarning : false
+            wrapMode: Text.Wrap
+            color: "#F55E5E"
+            text: qsTrId("edit_phishing_warning")
+        }
+        ZarnoText {
+            objectName: "recentlyTradedWarning"
+            width: parent.width
+            visible: dialog.uiData ? dialog.uiData.showRecentlyTradedWarning : false
+            wrapMode: Text.Wrap
+            color: "#F55E5E"
+            text: qsTrId("edit_recently_traded_warning")
+        }
+        ScrollView {
+            width: parent.width
+            height: 200
+            clip: true
+
+            TextArea {
+                id: editArea
+                objectName: "editArea"
+                property bool hadFocus: false
+
+                text: dialog.uiData ? dialog.uiData.editText : ""
+                readOnly: !dialog.editable
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                color: ZarnoStyle.captionTextColor
+                font.pixelSize: ZarnoStyle.fontPixelSize
+                background: Rectangle { color: "#202020"; border.color: ZarnoStyle.dialogBorderColor }
+
+                // The limit holds for typed and pasted text alike.
+                onTextChanged: {
+                    if (dialog.maximumLength >= 0 && length > dialog.maximumLength)
+                        remove(dialog.maximumLength, length)
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus || hadFocus)
+                        return
+                    hadFocus = true
+                    cursorPosition = dialog.editable ? length : 0
+                }
+            }
+        }
+        ZarnoHorizontalSeparator { width: parent.width }
+        Item {
+            width: parent.width
+            height: cancelButton.height
+
+            DialogTextButton {
+                objectName: "reportButton"
+                anchors.left: parent.left
+                visible: dialog.uiData ? dialog.uiData.showReportButton : false
+                text: qsTrId("context_report_text")
+                onClicked: if (dialog.controller) dialog.controller.reportText()
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: ZarnoStyle.marginRelated
+                DialogTextButton {
+                    id: okButton
+                    objectName: "okButton"
+                    visible: dialog.editable
+                    text: qsTrId("ok")
+                    onClicked: dialog.submit()
+                }
+                DialogTextButton {
+                    id: cancelButton
+                    objectName: "cancelButton"
+                    text: dialog.editable ? qsTrId("cancel") : qsTrId("ok")
+                    onClicked: dialog.cancel()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "TWidgetTestSession.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TSpecialMeaningAppearanceIds.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
+#include "game/dialogs/TEditTextProtocolMessageHandler.h"
+#include "gamewindow/shell/TEditTextController.h"
+#include "gamewindow/shell/TEditTextUIData.h"
+#include "input/actions/player/TGameActionReportText.h"
+#include "protobuf/gameclient_chat_combat.pb.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using zarno::gamewindow::TEditTextController;
+
+namespace {
+
+// A session with the text handler; what it would send is caught from its signals.
+class TEditTextTestSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    std::shared_ptr<zarno::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+    std::shared_ptr<zarno::game::TEditTextProtocolMessageHandler> pHandler
+        = std::make_shared<zarno::game::TEditTextProtocolMessageHandler>(nullptr, nullptr);
+};
+
+constexpr quint16 EditTextLetter = 3505;
+
+class EditTextControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+    void SetUp() override
+    {
+        m_SavedSpecialIds = zarno::appearances::specialMeaningAppearanceIds;
+        zarno::appearances::specialMeaningAppearanceIds.stampedLetterId = EditTextLetter;
+        m_Controller.setGameSession(m_pSession);
+        QObject::connect(&m_Controller, &TEditTextController::publishGameAction,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+    }
+    void TearDown() override { zarno::appearances::specialMeaningAppearanceIds = m_SavedSpecialIds; }
+
+    std::shared_ptr<zarno::appearances::TObjectAppearanceInstance> editTextObject(
+        quint16 Id, const std::function<void(zarno::appearances::TAppearanceType&)>& Flags)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.addFrameGroup(
+            zarno::appearances::EFrameGroup::OBJECT_INITIAL, zarno::appearances::TAppearanceTypeSpritesInfo());
+        Flags(Type);
+        m_Types.push_back(Type.completeFrameGroups());
+        return std::make_shared<zarno::appearances::TObjectAppearanceInstance>(
+            m_Types.back(), zarno::appearances::TAnimationInfo {});
+    }
+    QQuickItem* viewChild(const char* pName) const
+    {
+        return m_Controller.dialogItem() ? m_Controller.dialogItem()->findChild<QQuickItem*>(QLatin1String(pName))
+                                         : nullptr;
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TEditTextController m_Controller { &m_Engine, m_Window.contentItem(), nullptr };
+    std::shared_ptr<TEditTextTestSession> m_pSession = std::make_shared<TEditTextTestSession>();
+    std::deque<zarno::appearances::TAppearanceType> m_Types;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+    zarno::appearances::TSpecialMeaningAppearanceIds m_SavedSpecialIds;
+};
+
+} // namespace
+
+// The object's flags, the text, its author and date decide what the dialog offers.
+TEST_F(EditTextControllerTest, AnObjectsTextOpensEditableOrReadOnlyWithItsDescriptionAndWarnings)
+{
+    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
+    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
+    const auto Letter = [](zarno::appearances::TAppearanceType& Type) {
+        Type.writableOnce = true;
+        Type.reportable = true;
+    };
+    const struct
+    {
+        const char* name;
+        quint16 id;
+        std::function<void(zarno::appearances::TAppearanceType&)> flags;
+        QString text;
+        QString author;
+        QString date;
+        bool editable;
+        QString caption;
+        QString description;
+        bool phishing;
+        bool report;
+    } Cases[] = {
+        { "a write-once object with text reads only", 100, WriteOnce, "Gone fishing.", "", "", false,
+            "edit_text_show_text", "edit_text_no_author", false, false },
+        { "a write-once object without text can be written", 100, WriteOnce, "", "", "", true, "edit_text_caption",
+            "edit_text_writable\nedit_text_enter_new_text", false, false },
+        { "a writable object keeps being writable", 101, Writable, "Ledger", "", "", true, "edit_text_caption",
+            "edit_text_no_author\nedit_text_enter_new_text", false, false },
+        { "an object without write flags", 102, [](zarno::appearances::TAppearanceType&) {}, "", "", "", false,
+            "edit_text_show_text", "edit_text_unwritable", false, false },
+        { "a stamped letter with its author warns and may be reported", EditTextLetter, Letter, "Send me your key.",
+            "Mira Quellstone", "", false, "edit_text_show_text", "edit_text_name_only", true, true },
+        { "the same letter without author does neither", EditTextLetter, Letter, "Send me your key.", "", "", false,
+            "edit_text_show_text", "edit_text_no_author", false, false },
+        { "author and date", 101, Writable, "Ledger", "Orrin Talvesk", "2026-12-14", true, "edit_text_caption",
+            "edit_text_name_plus_date\nedit_text_enter_new_text", false, false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_Controller.showEditTextDialog(
+            17, Case.text, 512, editTextObject(Case.id, Case.flags), Case.author, Case.id == 101, Case.date);
+        const auto& Data = m_Controller.uiData();
+        EXPECT_EQ(Data.textIsEditable(), Case.editable);
+        EXPECT_EQ(Data.dialogCaption(), Case.caption);
+        EXPECT_EQ(Data.editDescription(), Case.description);
+        EXPECT_EQ(Data.showPhishingWarning(), Case.phishing);
+        EXPECT_EQ(Data.showReportButton(), Case.report);
+        EXPECT_EQ(Data.showRecentlyTradedWarning(), Case.id == 101);
+        EXPECT_EQ(Data.maximumEditTextLength(), 512);
+        EXPECT_EQ(Data.objectID(), Case.id);
+        EXPECT_TRUE(Data.hasDisplaySprite());
+        // The view: OK only while the text can be changed; the second button then reads "cancel", else "ok".
+        ASSERT_NE(m_Controller.dialogItem(), nullptr);
+        ASSERT_NE(viewChild("okButton"), nullptr);
+        EXPECT_EQ(viewChild("okButton")->isVisible(), Case.editable);
+        EXPECT_EQ(viewChild("cancelButton")->property("text").toString(), Case.editable ? "cancel" : "ok");
+        EXPECT_EQ(viewChild("phishingWarning")->isVisible(), Case.phishing);
+        EXPECT_EQ(viewChild("reportButton")->isVisible(), Case.report);
+    }
+}
+
+// Each kind of text goes back in its own message, also unchanged; the limits are those of the kind.
+TEST_F(EditTextControllerTest, ConfirmingSendsTheTextInTheMessageOfItsKind)
+{
+    using THandler = zarno::game::TEditTextProtocolMessageHandler;
+    std::vector<zarno::protobuf::protocol::GameclientMessageEditText> Texts;
+    std::vector<zarno::protobuf::protocol::GameclientMessageEditList> Lists;
+    std::vector<zarno::protobuf::protocol::GameclientMessageEditGuildMessage> Guild;
+    QObject::connect(m_pSession->pHandler.get(), &THandler::sendEditText,
+        [&](const zarno::protobuf::protocol::GameclientMessageEditText& Message) { Texts.push_back(Message); });
+    QObject::connect(m_pSession->pHandler.get(), &THandler::sendEditList,
+        [&](const zarno::protobuf::protocol::GameclientMessageEditList& Message) { Lists.push_back(Message); });
+    QObject::connect(m_pSession->pHandler.get(), &THandler::sendEditGuildMessage,
+        [&](const zarno::protobuf::protocol::GameclientMessageEditGuildMessage& Message) { Guild.push_back(Message); });
+
+    m_Controller.showEditListDialog(44, QStringLiteral("Orrin Talvesk"), zarno::game::EEditListType::HouseGuests);
+    EXPECT_EQ(m_Controller.uiData().maximumEditTextLength(), 1999);
+    EXPECT_EQ(m_Controller.uiData().dialogCaption(), QStringLiteral("edit_text_edit_list"));
+    EXPECT_EQ(m_Controller.uiData().editDescription(), QStringLiteral("edit_text_one_per_line"));
+    EXPECT_FALSE(m_Controller.uiData().hasDisplaySprite());
+    m_Controller.submitNewText(QStringLiteral("Orrin Talvesk"));
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+    ASSERT_EQ(Lists.size(), 1U);
+    const auto& List = Lists[0];
+    EXPECT_EQ(List.edit_id(), 44U);
+    EXPECT_EQ(int(List.list_type()), 1);
+    EXPECT_EQ(List.text(), "Orrin Talvesk");
+
+    m_Controller.showEditGuildMessageDialog(QStringLiteral("Meet at the mill."));
+    EXPECT_EQ(m_Controller.uiData().maximumEditTextLength(), 255);
+    EXPECT_TRUE(m_Controller.uiData().editDescription().isEmpty());
+    m_Controller.submitNewText(QStringLiteral("Meet at the bridge."));
+    ASSERT_EQ(Guild.size(), 1U);
+    EXPECT_EQ(Guild[0].text(), "Meet at the bridge.");
+
+    m_Controller.showEditTextDialog(17, QString(), 80,
+        editTextObject(101, [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; }), QString(), false,
+        QString());
+    m_Controller.submitNewText(QStringLiteral("Ledger of the mill"));
+    ASSERT_EQ(Texts.size(), 1U);
+    const auto& Text = Texts[0];
+    EXPECT_EQ(Text.edit_id(), 17U);
+    EXPECT_EQ(Text.text(), "Ledger of the mill");
+    EXPECT_EQ(m_Controller.uiData().object(), nullptr) << "confirming drops the attached object";
+
+    // Cancel sends nothing; without a session, OK only closes.
+    m_Controller.showEditGuildMessageDialog(QString());
+    m_Controller.abortEditing();
+    m_Controller.setGameSession(nullptr);
+    m_Controller.showEditGuildMessageDialog(QString());
+    m_Controller.submitNewText(QStringLiteral("nobody hears this"));
+    EXPECT_EQ(Guild.size(), 1U);
+    EXPECT_EQ(Texts.size() + Lists.size(), 2U);
+}
+
+TEST_F(EditTextControllerTest, AReportCarriesTheTextAsOpenedAndAReadOnlyTextHasItsOwnLength)
+{
+    m_Controller.showEditTextDialog(23, QStringLiteral("Send me your key."), 200,
+        editTextObject(EditTextLetter, [](zarno::appearances::TAppearanceType& Type) { Type.reportable = true; }),
+        QStringLiteral("Mira Quellstone"), false, QString());
+    auto* pArea = viewChild("editArea");
+    ASSERT_NE(pArea, nullptr);
+    pArea->setProperty("text", QStringLiteral("something else"));
+    m_Controller.reportText();
+    ASSERT_EQ(m_Published.size(), 1U);
+    const auto* pReport = dynamic_cast<const zarno::input::TGameActionReportText*>(m_Published[0].get());
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->type(), 152);
+    EXPECT_EQ(pReport->reportedText(), QStringLiteral("Send me your key."));
+    EXPECT_EQ(pReport->textIdentifier(), 23U);
+    EXPECT_NE(m_Controller.dialogItem(), nullptr) << "the dialog stays open";
+
+    m_Controller.showReadOnlyText(QStringLiteral("Licences"), QStringLiteral("twelve chars"));
+    EXPECT_EQ(m_Controller.uiData().dialogCaption(), QStringLiteral("Licences"));
+    EXPECT_EQ(m_Controller.uiData().maximumEditTextLength(), 12);
+    EXPECT_FALSE(m_Controller.uiData().textIsEditable());
+    EXPECT_FALSE(m_Controller.uiData().showReportButton());
+    EXPECT_EQ(viewChild("editArea")->property("text").toString(), QStringLiteral("twelve chars"));
+}
