@@ -10,7 +10,6 @@ ZarnoDialog {
     property var controller: null
     readonly property var uiData: controller ? controller.modelData : null
     readonly property bool editable: uiData ? uiData.textIsEditable : false
-    readonly property int maximumLength: uiData ? uiData.maximumEditTextLength : 0
 
     caption: uiData ? uiData.dialogCaption : ""
     captionTextFormat: Text.PlainText
@@ -105,10 +104,12 @@ ZarnoDialog {
                 font.pixelSize: ZarnoStyle.fontPixelSize
                 background: Rectangle { color: "#202020"; border.color: ZarnoStyle.dialogBorderColor }
 
-                // The limit holds for typed and pasted text alike.
+                // The limit holds for typed and pasted text alike. It is read from the data itself: while the view
+                // takes its controller, the text may arrive before a binding of the limit has followed.
                 onTextChanged: {
-                    if (dialog.maximumLength >= 0 && length > dialog.maximumLength)
-                        remove(dialog.maximumLength, length)
+                    var limit = dialog.uiData ? dialog.uiData.maximumEditTextLength : -1
+                    if (limit >= 0 && length > limit)
+                        remove(limit, length)
                 }
                 onActiveFocusChanged: {
                     if (!activeFocus || hadFocus)

@@ -64,6 +64,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -918,6 +919,8 @@ std::vector<QByteArray> endToEndSentOfType(const testsupport::TFakeGameServer& W
 // the attack-next command (Space) attacks the first of them on the wire.
 TEST_F(GameScreenEndToEndTest, MonstersOfTheMapFillThePrimaryBattleListAndAttackNextAttacksTheFirst)
 {
+    // The attacked creature is drawn highlighted, with the shaders the application reads from its graphics file.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
     m_World.broadcast(endToEndPlayerData() + endToEndFullMap(true));
