@@ -22,6 +22,8 @@ packages=(
   libeasyloggingpp-dev
   # sound
   libsfml-dev libopenal-dev libmpg123-dev
+  # the MP3 sounds the tests generate
+  libmp3lame-dev
   # geometry and small containers
   libboost-dev
   # tests and benchmarks
