@@ -326,9 +326,14 @@ void TGameClientBase::initializeSound()
         qCWarning(lcClient) << "Sound engine could not not be initialized";
         return;
     }
-    m_pSoundMetadataManager = std::make_shared<zarno::sound::TSoundMetadataManager>();
-    m_pSoundManager = std::make_shared<zarno::sound::TSoundManager>();
+    m_pSoundMetadataManager
+        = std::make_shared<zarno::sound::TSoundMetadataManager>(Defaults.ambienceStreamSingleSoundsDelayMultiplier);
+    m_pSoundManager = std::make_shared<zarno::sound::TSoundManager>(
+        m_pSoundMetadataManager, m_pZarnoFileSystemHelper, Defaults.playableSoundDataCachingTimeInSeconds);
     m_pSoundPlayerManager = std::make_shared<zarno::sound::TSoundPlayerManager>(Defaults.numberOfSoundStreams);
+    // A player that waits for its sound's data starts once the data is there.
+    connect(m_pSoundManager.get(), &zarno::sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
+        &zarno::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
     m_pSoundController = std::make_shared<zarno::sound::TSoundController>(
         m_pSoundMetadataManager, m_pSoundManager, m_pSoundPlayerManager, m_pSoundConfiguration);
 }
@@ -381,6 +386,10 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
     }
     if (m_pSoundController) {
         m_pSoundController->update(Timestamp);
+    }
+    // The playable sound cache follows the frames' clock and lets go of sounds unused for its caching time.
+    if (m_pSoundManager) {
+        m_pSoundManager->updateWithTimestamp(Timestamp);
     }
     // Swings between 0.375 and 0.6 with a period of about 628 ms.
     const double Pulse = 0.75 * (0.65F + 0.15F * std::sin(static_cast<double>(Timestamp) / 100.0));

@@ -16,11 +16,11 @@ class TZarnoFileSystemHelper;
 
 namespace zarno::config {
 
-// Compiled defaults of the sound system; the SOUND section of config.ini is not read.
+// Compiled settings of the sound system, named like the keys of config.ini's SOUND section, which is not read.
 struct TSoundConfigurationDefaults
 {
     bool failInitialization = false;
-    uint32_t numberOfSoundStreams = 64;
+    int32_t numberOfSoundStreams = 64;
     uint8_t fadeSteps = 100;
     uint16_t ambienceStreamFadeDuration = 1000;
     uint16_t ambienceObjectStreamFadeDuration = 500;
@@ -33,10 +33,12 @@ struct TSoundConfigurationDefaults
     std::pair<uint16_t, uint16_t> musicRandomDelayNextTrackSeconds { 120, 600 };
     std::pair<uint16_t, uint16_t> musicRandomDelayEarliestRepetitionInSeconds { 600, 1200 };
     std::pair<uint16_t, uint16_t> musicRandomDelayEarliestRepetitionForImmediateInSeconds { 60, 180 };
-    uint32_t distanceAttackImpactDelay = 250;
+    uint16_t distanceAttackImpactDelay = 250;
+    bool disableAmbienceStreams = false;
+    bool disableAmbienceObjectSounds = false;
     uint8_t musicVolumeWithBattlesign = 100;
     float ambienceStreamSingleSoundsDelayMultiplier = 2.0F;
-    uint32_t playableSoundDataCachingTimeInSeconds = 60;
+    int32_t playableSoundDataCachingTimeInSeconds = 60;
 };
 
 // Typed access to the defaults file "config.ini": the file in the configuration directory when there is

@@ -1,6 +1,7 @@
 #include "sound/AudioDevice.h"
 
 #include "sound/SoundLogging.h"
+#include "sound/TMp3SoundFileReader.h"
 
 #include <AL/alc.h>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -34,6 +35,7 @@ bool probeAudioDevice(const QString& SilentSoundResource)
         return false;
     }
     alcCloseDevice(pDevice);
+    TMp3SoundFileReader::registerReader();
 
     // The device decides; a failed warm-up only costs the delay at the first real sound.
     QFile Resource(SilentSoundResource);

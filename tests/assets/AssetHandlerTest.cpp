@@ -7,9 +7,11 @@
 #include "assets/TAssetManager.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
+#include "protobuf/sounds_common.pb.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "sound/TRawSoundSamples.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "sprites/TSpritesheetCache.h"
@@ -18,11 +20,16 @@
 #include "support/TAssetTreeBuilder.h"
 #include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/sound/TSoundCatalogueBuilder.h"
+#include "support/sound/TSoundFileGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <SFML/Audio/SoundBuffer.hpp>
+
 #include <QSignalSpy>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -61,11 +68,29 @@ public:
 class TRecordingSoundMetadataManager : public zarno::sound::TSoundMetadataManager
 {
 public:
+    TRecordingSoundMetadataManager()
+        : zarno::sound::TSoundMetadataManager(2.0F)
+    {
+    }
     void load(const QByteArray& Data, const TAsset& Asset) override
     {
         loaded << Asset.file + ": " + QString::fromUtf8(Data);
     }
     QStringList loaded;
+};
+
+class TRecordingSoundManager : public zarno::sound::TSoundManager
+{
+public:
+    TRecordingSoundManager()
+        : zarno::sound::TSoundManager(nullptr, nullptr, 60)
+    {
+    }
+    void soundFileArrived(const QString& FileName, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData) override
+    {
+        arrived[FileName] = std::move(pData);
+    }
+    std::map<QString, std::shared_ptr<::shared::TReadOnlyMemoryBlob>> arrived;
 };
 
 class TRecordingMapStorage : public zarno::cyclopedia::TCyclopediaMapStaticDataStorage
@@ -100,7 +125,7 @@ protected:
     std::shared_ptr<TRecordingAppearancesManager> m_pAppearances = std::make_shared<TRecordingAppearancesManager>();
     std::shared_ptr<TRecordingSoundMetadataManager> m_pSoundMetadata
         = std::make_shared<TRecordingSoundMetadataManager>();
-    std::shared_ptr<zarno::sound::TSoundManager> m_pSounds = std::make_shared<zarno::sound::TSoundManager>();
+    std::shared_ptr<TRecordingSoundManager> m_pSounds = std::make_shared<TRecordingSoundManager>();
     std::shared_ptr<zarno::game::TTraderStorage> m_pTraders = std::make_shared<zarno::game::TTraderStorage>();
     std::shared_ptr<TRecordingMapStorage> m_pMap = std::make_shared<TRecordingMapStorage>();
     std::vector<zarno::cyclopedia::TStaticContentInformation> m_StaticData;
@@ -142,7 +167,7 @@ TEST_F(AssetHandlerTest, EachTypeReachesItsConsumer)
     EXPECT_EQ(m_pSoundMetadata->loaded, QStringList { "sounds.dat: meta" });
     const auto pSound = handedBlob("noise");
     pHandler->handleAssetData(TAsset(zarno::assets::SOUND_FILE, "step.ogg"), pSound);
-    EXPECT_EQ(m_pSounds->soundFile("step.ogg"), pSound);
+    EXPECT_EQ(m_pSounds->arrived["step.ogg"], pSound);
 }
 
 TEST_F(AssetHandlerTest, CataloguesAndUntypedAssetsAreNotConsumed)
@@ -235,4 +260,50 @@ TEST_F(AssetHandlerTest, WithoutAudioDeviceACatalogueWithSoundsLoadsToTheEndWith
     EXPECT_EQ(Errors.count(), 0);
     EXPECT_EQ(Log.messages().filter("the sound files of the catalogue are skipped").size(), 1);
     EXPECT_EQ(m_pAppearances->calls, QStringList({ "load types", "postprocess" }));
+}
+
+TEST_F(AssetHandlerTest, SoundFilesOfTheCatalogueReachTheCacheInTheStageTheirPriorityAsks)
+{
+    testsupport::TSoundCatalogueBuilder Catalogue;
+    Catalogue.sound(1, "click.wav").sound(2, "theme.wav");
+    Catalogue.simpleEffect(1, zarno::protobuf::sound::NUMERIC_SOUND_TYPE_UI, 1);
+    Catalogue.music(1, 2, zarno::protobuf::sound::MUSIC_TYPE_MUSIC);
+    testsupport::TTemporaryBaseDirectory Base;
+    testsupport::TAssetTreeBuilder Tree(Base);
+    Tree.content("appearances", "appearances.dat").sound("sounds", "sounds.dat");
+    Tree.writeCatalogs();
+    Tree.writeAsset("appearances.dat", "types");
+    Tree.writeSound("sounds.dat", Catalogue.bytes());
+    Tree.writeSound("click.wav", testsupport::TSoundFileGenerator::wav({ 22050, 1, 2205 }));
+    Tree.writeSound("theme.wav", testsupport::TSoundFileGenerator::wav({ 22050, 2, 4410 }));
+    const auto pZarnoFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    auto pFiles = std::make_shared<testsupport::TGatedAssetFileSystemHelper>(pZarnoFiles);
+    pFiles->open();
+    zarno::assets::TAssetManager Manager("", std::make_shared<zarno::assets::TAssetAsyncLoader>(pFiles), nullptr);
+    const auto pMetadata = std::make_shared<zarno::sound::TSoundMetadataManager>(2.0F);
+    const auto pCache = std::make_shared<zarno::sound::TSoundManager>(pMetadata, pZarnoFiles, 60);
+    QObject::connect(pMetadata.get(), &zarno::sound::TSoundMetadataManager::metadataChanged, pCache.get(),
+        &zarno::sound::TSoundManager::onSoundMetadataChanged);
+    TAssetHandler Handler(m_pSheets, m_pAppearances, pMetadata, pCache, m_pTraders, [](auto) {}, [](auto) {}, m_pMap);
+    QObject::connect(
+        &Manager, &zarno::assets::TAssetManager::spritesheetMetadataComplete, &Handler, &TAssetHandler::handleSpritesheetMetadata);
+    QObject::connect(&Manager, &zarno::assets::TAssetManager::assetDataAccessible, &Handler, &TAssetHandler::handleAssetData);
+    QObject::connect(&Handler, &TAssetHandler::newAssetDataToLoad, &Manager,
+        &zarno::assets::TAssetManager::onNewAdditionalAssetToLoad);
+    QSignalSpy Decoded(pCache.get(), &zarno::sound::TSoundManager::playableSoundsChanged);
+
+    Manager.loadAssets();
+
+    // One task: the effect's file decoded to samples; the music is kept as the file's bytes.
+    ASSERT_TRUE(Decoded.wait(10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Decoded.count(), 1);
+    const auto& Samples = std::get<zarno::sound::TRawSoundSamples>(pCache->entry(1)->storedData);
+    EXPECT_EQ(Samples.samples.size(), 2205u);
+    EXPECT_EQ(std::get<QByteArray>(pCache->entry(2)->storedData), Base.readFile("sounds/theme.wav"));
+    auto Click = pCache->getPlayableSound(1);
+    ASSERT_TRUE(Click);
+    EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const sf::SoundBuffer>>(Click->playableData()));
+    EXPECT_TRUE(Click->hasData());
 }

@@ -23,6 +23,9 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "sound/TSoundPlayerManager.h"
 #include "sprites/TSpriteResolver.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
@@ -291,6 +294,11 @@ TEST_F(GameClientCoreTest, WithAudioDeviceTheSoundControllerJoinsTheRouter)
     // The controller follows the frames.
     m_Client.onUpdateWithTimestamp(1234);
     EXPECT_EQ(m_Client.soundController()->lastUpdate(), 1234);
+    // So does the playable sound cache, whose clean-up runs on the frame's time.
+    EXPECT_EQ(m_Client.m_pSoundManager->currentTime(), 1234);
+    EXPECT_EQ(m_Client.m_pSoundManager->cachingTimeInSeconds(), 60);
+    EXPECT_EQ(m_Client.m_pSoundPlayerManager->countFreePlayers(), 64);
+    EXPECT_EQ(m_Client.m_pSoundMetadataManager->delayMultiplier(), 2.0F);
 }
 
 TEST_F(GameClientCoreTest, OnlyTheFirstAppearancesFileContinuesTheStartUp)

@@ -159,10 +159,10 @@ TEST(ZarnoConfigSound, CompiledSoundDefaults)
 {
     const auto Defaults = TZarnoConfig::getSoundConfigurationDefaults();
     EXPECT_FALSE(Defaults.failInitialization);
-    EXPECT_EQ(Defaults.numberOfSoundStreams, 64u);
+    EXPECT_EQ(Defaults.numberOfSoundStreams, 64);
     EXPECT_EQ(Defaults.musicMaxSecondsPlaying, -1);
     EXPECT_EQ(Defaults.musicRandomDelayNextTrackSeconds, (std::pair<uint16_t, uint16_t> { 120, 600 }));
-    EXPECT_EQ(Defaults.playableSoundDataCachingTimeInSeconds, 60u);
+    EXPECT_EQ(Defaults.playableSoundDataCachingTimeInSeconds, 60);
 }
 
 } // namespace

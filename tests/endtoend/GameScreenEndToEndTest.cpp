@@ -3,6 +3,7 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
+#include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TLocalChatChannelIdentifier.h"
@@ -47,6 +48,7 @@
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/text/ColorCodes.h"
+#include "sound/TSoundConfiguration.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
@@ -644,6 +646,36 @@ TEST_F(GameScreenEndToEndTest, TheSessionKeepsItsChatChannelsWithTheConfiguredBa
     pChannels->addPrivateEntry(Now, QColor(96, 248, 248), QStringLiteral("Maren"), QStringLiteral("hers"),
         QStringLiteral("Maren"), 30, false, 2);
     EXPECT_EQ(Routed.sounds, (std::vector<int> { 2783 })) << "the player's own line played a sound";
+}
+
+// A channel open in the live session is asked for its chat sounds by the client's sound
+// configuration, which follows the primary session: once the player mutes it, its messages make no sound.
+TEST_F(GameScreenEndToEndTest, TheSoundConfigurationSilencesAChannelMutedInTheLiveSession)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    const auto pConfiguration = m_pClient->soundConfiguration();
+    ASSERT_NE(pConfiguration, nullptr);
+    EXPECT_EQ(pConfiguration->gameSession(), pSession);
+
+    // A guild channel (ids 10,000 to 19,999) opened in the session's own channel storage, as the server's word
+    // opens it.
+    const auto pChannels = pSession->getChatChannelStorage();
+    const auto pGuild = pChannels->openChannelById(10001, QStringLiteral("Lantern Guild"), false, {}, {},
+        pSession->getClockService()->currentDateTime());
+    ASSERT_NE(pGuild, nullptr);
+    const auto pIdentifier
+        = std::make_shared<zarno::chat::TChannelIDChatChannelIdentifier>(10001, QStringLiteral("Lantern Guild"));
+    constexpr int ChatMessage = 14;
+    EXPECT_TRUE(pConfiguration->playbackDecision(ChatMessage, 2, pIdentifier).first);
+    pGuild->setMuted(true);
+    EXPECT_FALSE(pConfiguration->playbackDecision(ChatMessage, 2, pIdentifier).first);
+    pGuild->setMuted(false);
+    EXPECT_TRUE(pConfiguration->playbackDecision(ChatMessage, 2, pIdentifier).first);
 }
 
 // A login service whose reply never ends: the login ends in the login error once the reply passes its cap, instead
