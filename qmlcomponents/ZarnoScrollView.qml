@@ -2,12 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// A scroll view of the theme: a vertical scroll bar only while the content is taller than the view, never a
-// horizontal one.
+// A scroll view of the theme: a vertical scroll bar only while the content is taller than the view (none over an
+// empty list), never a horizontal one.
 ScrollView {
     id: view
 
     clip: true
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-    ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 }
