@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -309,4 +311,37 @@ TEST(IODeviceReader, ClosesOnlyADeviceItOpened)
         EXPECT_TRUE(Reader.open(QIODevice::ReadOnly));
     }
     EXPECT_FALSE(pBuffer->isOpen());
+}
+
+// A recording is read from its file while the download appends to it: what is appended becomes readable, and a
+// file cut shorter than the reader last saw fails the read cleanly instead of reading what is gone.
+TEST(IODeviceReader, AFileReadWhileItGrowsOrShrinks)
+{
+    QTemporaryFile Written;
+    ASSERT_TRUE(Written.open());
+    Written.write(QByteArray::fromHex("0102"));
+    Written.flush();
+    auto pFile = std::make_shared<QFile>(Written.fileName());
+    TIODeviceReader Reader(QDataStream::LittleEndian, pFile);
+    ASSERT_TRUE(Reader.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Reader.hasBytes(2));
+    EXPECT_FALSE(Reader.hasBytes(3));
+
+    Written.resize(1);
+    EXPECT_EQ(readerErrorOf([&] { Reader.readUInt16(); }), "not enough bytes (2) available at position 0");
+    EXPECT_EQ(readerErrorOf([&] { Reader.peekBytes(2); }), "not enough bytes (2) available at position 0");
+    EXPECT_EQ(Reader.pos(), 0);
+    EXPECT_EQ(Reader.readUInt8(), 0x01);
+
+    Written.seek(1);
+    Written.write(QByteArray::fromHex("030405"));
+    Written.flush();
+    EXPECT_TRUE(Reader.hasBytes(3));
+    EXPECT_EQ(Reader.bytesAvailable(), 3);
+    EXPECT_EQ(Reader.peekUInt8(), 0x03);
+    EXPECT_EQ(Reader.readUInt16(), 0x0403);
+    EXPECT_EQ(Reader.pos(), 3);
+    EXPECT_TRUE(Reader.seek(1));
+    EXPECT_EQ(Reader.readBytes(3), QByteArray::fromHex("030405"));
+    EXPECT_TRUE(Reader.isAtLastByte());
 }

@@ -1,15 +1,21 @@
 #include "shared/io/TIODeviceReader.h"
 
+#include <QFileDevice>
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
 namespace zarno::shared {
 
 namespace {
+
+// What one read of a file takes in: many packets of a recording at once.
+constexpr qint64 ReadAheadBytes = 64 * 1024;
 
 [[noreturn]] void throwShortage(qint64 Count, qint64 Position)
 {
@@ -27,6 +33,7 @@ TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_p
         throw std::invalid_argument("TIODeviceReader needs a device");
     }
     m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
+    m_pFile = qobject_cast<QFileDevice*>(m_pDevice.get());
 }
 
 TIODeviceReader::~TIODeviceReader()
@@ -45,17 +52,61 @@ bool TIODeviceReader::isOpen() const
 bool TIODeviceReader::open(QIODevice::OpenMode Mode)
 {
     m_OpenedHere = true;
+    m_KnownFileSize = 0;
+    dropReadAhead();
     return m_pDevice->open(Mode);
 }
 
 void TIODeviceReader::close()
 {
+    m_KnownFileSize = 0;
+    dropReadAhead();
     m_pDevice->close();
+}
+
+bool TIODeviceReader::readsAhead() const
+{
+    return m_pFile != nullptr && !m_pFile->isSequential();
+}
+
+void TIODeviceReader::dropReadAhead()
+{
+    m_ReadAhead.clear();
+    m_ReadAheadUsed = 0;
+}
+
+bool TIODeviceReader::fillReadAhead(qint64 Count)
+{
+    const qint64 Unread = m_ReadAhead.size() - m_ReadAheadUsed;
+    if (Unread >= Count) {
+        return true;
+    }
+    if (m_ReadAhead.isEmpty()) {
+        m_ReadAheadStart = m_pFile->pos();
+    }
+    // The unread bytes move to the front, behind them as much as the file gives.
+    m_ReadAhead.remove(0, m_ReadAheadUsed);
+    m_ReadAheadStart += m_ReadAheadUsed;
+    m_ReadAheadUsed = 0;
+    const qint64 Wanted = std::max(Count - Unread, ReadAheadBytes);
+    const int Kept = m_ReadAhead.size();
+    m_ReadAhead.resize(static_cast<int>(Kept + Wanted));
+    const qint64 Read = m_pFile->read(m_ReadAhead.data() + Kept, Wanted);
+    m_ReadAhead.resize(static_cast<int>(Kept + std::max<qint64>(Read, 0)));
+    return m_ReadAhead.size() >= Count;
 }
 
 void TIODeviceReader::readExactly(void* pTarget, quint32 Count)
 {
     auto* pBytes = static_cast<char*>(pTarget);
+    if (readsAhead()) {
+        if (!fillReadAhead(Count)) {
+            throwShortage(Count, pos());
+        }
+        std::memcpy(pBytes, m_ReadAhead.constData() + m_ReadAheadUsed, Count);
+        m_ReadAheadUsed += static_cast<int>(Count);
+        return;
+    }
     // Asked on every read: a file becomes sequential only once it is open on a pipe.
     if (m_pDevice->isSequential()) {
         // What a socket or pipe has handed out cannot be put back: check first.
@@ -155,7 +206,18 @@ QByteArray TIODeviceReader::peekBytes(qint64 Count)
         throwShortage(Count, pos());
     }
     ensureAvailable(static_cast<quint32>(Count));
-    return m_pDevice->peek(Count);
+    if (readsAhead()) {
+        if (!fillReadAhead(Count)) {
+            throwShortage(Count, pos());
+        }
+        return m_ReadAhead.mid(m_ReadAheadUsed, static_cast<int>(Count));
+    }
+    QByteArray Peeked = m_pDevice->peek(Count);
+    // A file cut shorter behind the reader's back has fewer bytes than it had.
+    if (Peeked.size() != Count) {
+        throwShortage(Count, pos());
+    }
+    return Peeked;
 }
 
 bool TIODeviceReader::readBool()
@@ -173,11 +235,25 @@ double TIODeviceReader::readDouble()
 
 qint64 TIODeviceReader::bytesAvailable() const
 {
+    if (readsAhead()) {
+        return std::max<qint64>(m_pDevice->size() - pos(), 0);
+    }
     return m_pDevice->bytesAvailable();
 }
 
 bool TIODeviceReader::hasBytes(qint64 Count) const
 {
+    // Asking a file for its size is a system call; a recording is read field by field while its download
+    // appends to it, so the size is asked again only when the one known falls short. A file that shrank
+    // fails at the read itself.
+    if (readsAhead()) {
+        const qint64 Position = pos();
+        if (m_KnownFileSize - Position >= Count) {
+            return true;
+        }
+        m_KnownFileSize = m_pFile->size();
+        return m_KnownFileSize - Position >= Count;
+    }
     // The devices read here (sockets, in-memory buffers) count their bytes exactly. Peeking as well would copy
     // the whole announced size on every partial frame: reassembly would grow with the square of the frame.
     return m_pDevice->bytesAvailable() >= Count;
@@ -190,6 +266,7 @@ bool TIODeviceReader::isAtLastByte() const
 
 bool TIODeviceReader::seek(quint32 Position)
 {
+    dropReadAhead();
     return m_pDevice->seek(Position);
 }
 
@@ -208,6 +285,9 @@ void TIODeviceReader::skipTo(quint32 Position)
 
 qint64 TIODeviceReader::pos() const
 {
+    if (!m_ReadAhead.isEmpty()) {
+        return m_ReadAheadStart + m_ReadAheadUsed;
+    }
     return m_pDevice->pos();
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFileDevice;
 class QTcpSocket;
 
 namespace zarno::shared {
@@ -58,12 +59,25 @@ public:
 private:
     // Reads exactly Count bytes or throws the shortage error having consumed nothing.
     void readExactly(void* pTarget, quint32 Count);
+    // A file that is not a pipe is read ahead in large pieces, so that a field costs a copy, not a device read.
+    bool readsAhead() const;
+    // Makes at least Count unread bytes of the file wait in the read-ahead; false when the file has fewer.
+    bool fillReadAhead(qint64 Count);
+    void dropReadAhead();
     template <typename TValue> TValue readValue();
 
     std::shared_ptr<QIODevice> m_pDevice;
     QDataStream::ByteOrder m_ByteOrder;
     bool m_OpenedHere = false;
     QTcpSocket* m_pSocket = nullptr; // the device, when it is a TCP socket
+    QFileDevice* m_pFile = nullptr; // the device, when it is a file
+    // The file's size when last asked: a file only grows while it is read here.
+    mutable qint64 m_KnownFileSize = 0;
+    // File bytes from m_ReadAheadStart on, m_ReadAheadUsed of them consumed; the file itself stands behind the
+    // last of them.
+    QByteArray m_ReadAhead;
+    qint64 m_ReadAheadStart = 0;
+    int m_ReadAheadUsed = 0;
 };
 
 } // namespace zarno::shared
