@@ -107,7 +107,7 @@ protected:
 
 // A recording served by the fake web server, started by the replay action published into the client's router, is
 // played by the real client core and replay session into the world model and drawn in the game window: the ground
-// and the player are drawn, and the creature takes its recorded step.
+// and the player are drawn, and the creature is drawn on the field of its recorded step.
 TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
 {
     zarno::qmlcomponents::registerQmlTypes();
@@ -147,6 +147,7 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
     ASSERT_NE(pMap, nullptr);
     // The starter set's grass and the plain outfit's looks.
     constexpr quint32 GrassSprite = 100;
+    constexpr quint32 FacingEastSprite = 41;
     constexpr quint32 FacingSouthSprite = 42;
     const struct
     {
@@ -160,6 +161,9 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
         { "the field west of the player", TSessiondumpDemo::CentreX - 1, TSessiondumpDemo::CentreY, GrassSprite },
         { "the visible area's top-left field", TSessiondumpDemo::CentreX - 7, TSessiondumpDemo::CentreY - 5,
             GrassSprite },
+        { "the creature's recorded next field shows it looking east", TSessiondumpDemo::CreatureEndX,
+            TSessiondumpDemo::CreatureY, FacingEastSprite },
+        { "the field the creature left", TSessiondumpDemo::CreatureStartX, TSessiondumpDemo::CreatureY, GrassSprite },
     };
     QImage Frame;
     const auto matches = [&](const auto& Field) {

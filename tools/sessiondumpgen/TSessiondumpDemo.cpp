@@ -45,9 +45,11 @@ TSessiondumpFileWriter::TMetadata TSessiondumpDemo::metadata()
     return Metadata;
 }
 
+// A server beat of 50 ms and the speed formula 100 * ln(speed): speed 220 on grass (ground speed 100) makes a step
+// of 200 ms, so the creature's step ends well before the recording does and its clock stops.
 QByteArray TSessiondumpDemo::loginSuccess()
 {
-    return W::u8(23) + W::u32(PlayerId) + W::u16(50) + scaled(0, 1) + scaled(0, 0) + scaled(0, 0) + W::u8(0)
+    return W::u8(23) + W::u32(PlayerId) + W::u16(50) + scaled(0, 100) + scaled(0, 0) + scaled(0, 0) + W::u8(0)
         + W::u8(1) + W::string16("store") + W::u16(25) + W::u8(1);
 }
 
