@@ -6,6 +6,7 @@
 #include "config/ConfigLogging.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
 #include "shared/json/JsonValueReaders.h"
+#include "shared/json/TJsonTextWriter.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/io/ZarnoFileNames.h"
 
@@ -617,7 +618,7 @@ void TClientOptions::saveToJsonFile()
     try {
         keepNewerVersionFileBeforeOverwrite();
         keepLastGoodFile();
-        m_pZarnoFileSystemHelper->writeClientOptions(toJson());
+        m_pZarnoFileSystemHelper->writeClientOptions(toJsonText());
     } catch (const std::runtime_error& Error) {
         Q_EMIT failedToSaveClientOptions(
             QStringLiteral("Zarno could not save your configuration:\n%1").arg(QString::fromUtf8(Error.what())));
@@ -661,7 +662,7 @@ void TClientOptions::fromJson(const QJsonDocument& Document)
     }
 }
 
-QJsonDocument TClientOptions::toJson() const
+QJsonObject TClientOptions::toJsonObjectWithoutHotkeys() const
 {
     QJsonObject Options;
     writeBoolOptions(Options);
@@ -669,17 +670,42 @@ QJsonDocument TClientOptions::toJson() const
     writeFloatOptions(Options);
     writeStringOptions(Options);
     writeDateTimeOptions(Options);
-    return QJsonDocument(
-        QJsonObject { { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_ClientWindowOptions) },
-            { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_ButtonBarOptions) },
-            { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_HotkeyOptions) },
-            { QStringLiteral("chatOptions"), chatOptionsToJson(m_ChatOptions) },
-            { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_WhiteBlacklistOptions) },
-            { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_SurveyInvitationOptions) },
-            { QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_PinnedCharacters) },
-            { QStringLiteral("options"), Options },
-            { QStringLiteral("rendererChangeConfirmationRequired"), m_RendererChangeConfirmationRequired },
-            { QStringLiteral("clientOptionsVersion"), WrittenClientOptionsVersion } });
+    return QJsonObject { { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_ClientWindowOptions) },
+        { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_ButtonBarOptions) },
+        { QStringLiteral("chatOptions"), chatOptionsToJson(m_ChatOptions) },
+        { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_WhiteBlacklistOptions) },
+        { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_SurveyInvitationOptions) },
+        { QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_PinnedCharacters) },
+        { QStringLiteral("options"), Options },
+        { QStringLiteral("rendererChangeConfirmationRequired"), m_RendererChangeConfirmationRequired },
+        { QStringLiteral("clientOptionsVersion"), WrittenClientOptionsVersion } };
+}
+
+QJsonDocument TClientOptions::toJson() const
+{
+    QJsonObject Document = toJsonObjectWithoutHotkeys();
+    Document.insert(QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_HotkeyOptions));
+    return QJsonDocument(Document);
+}
+
+QByteArray TClientOptions::toJsonText() const
+{
+    const QString HotkeyOptionsKey = QStringLiteral("hotkeyOptions");
+    // A placeholder takes the hotkeys' place among the sorted keys; the presets are written there directly.
+    QJsonObject Document = toJsonObjectWithoutHotkeys();
+    Document.insert(HotkeyOptionsKey, QJsonValue());
+    ::shared::TJsonTextWriter Writer;
+    Writer.beginObject();
+    for (auto Member = Document.constBegin(); Member != Document.constEnd(); ++Member) {
+        Writer.key(Member.key());
+        if (Member.key() == HotkeyOptionsKey) {
+            writeHotkeyOptionsJson(Writer, m_HotkeyOptions);
+        } else {
+            Writer.value(Member.value());
+        }
+    }
+    Writer.endObject();
+    return Writer.text();
 }
 
 QByteArray TClientOptions::toCompressedBase64() const
@@ -793,7 +819,7 @@ void TClientOptions::completeHotkeySets()
                 continue;
             }
             // Taken before the walk: the shortcuts added below do not block each other.
-            std::set<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
+            QSet<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
                 SetName, ChatModeOn, RotateWithCtrl, RotateWithShift, RotateWithAlt);
             QSet<QString> BoundActions;
             const THotkeySet& Set = m_HotkeyOptions.hotkeySets.at(SetName);
@@ -806,7 +832,7 @@ void TClientOptions::completeHotkeySets()
             }
             for (const THotkeyBinding& Global : GlobalList->second) {
                 const QString& Action = Global.actionSetting.action;
-                if (!Action.isEmpty() && !BoundActions.contains(Action) && Occupied.count(Global.keySequence) == 0) {
+                if (!Action.isEmpty() && !BoundActions.contains(Action) && !Occupied.contains(Global.keySequence)) {
                     m_HotkeyOptions.setKeyBinding(SetName, ChatModeOn, Global.keySequence, Global.actionSetting);
                 }
             }

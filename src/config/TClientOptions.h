@@ -86,6 +86,9 @@ public:
     virtual void loadTutorialOptions();
     virtual void fromJson(const QJsonDocument& Document);
     virtual QJsonDocument toJson() const;
+    // The same document as indented text, the bytes QJsonDocument writes for toJson(); the hotkey presets, the
+    // bulk of a large file, go straight from the typed options into the text.
+    QByteArray toJsonText() const;
     virtual QByteArray toCompressedBase64() const;
     virtual void writeBoolOptions(QJsonObject& Options) const;
     virtual void readBoolOptions(const QJsonObject& Options);
@@ -97,6 +100,8 @@ public:
     virtual void readStringOptions(const QJsonObject& Options);
     virtual void readDateTimeOptions(const QJsonObject& Options);
     virtual void writeDateTimeOptions(QJsonObject& Options) const;
+    // Every member of the document but "hotkeyOptions".
+    QJsonObject toJsonObjectWithoutHotkeys() const;
     virtual void completeHotkeySets();
     virtual bool hasLoadFailed() const;
     virtual QString getLoadErrorText() const;

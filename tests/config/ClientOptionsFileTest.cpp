@@ -428,3 +428,44 @@ TEST(ClientOptionsFile, GlobalShortcutsCompleteUserSetsWithoutTakingTheirKeysOrA
 }
 
 } // namespace
+
+// The options are written as text straight from the typed options; the file must stay the one Qt's own writer
+// gives for the same document, byte for byte, over every kind of hotkey value and awkward text.
+TEST(ClientOptionsFile, TheWrittenTextIsQtsIndentedTextOfTheSameDocument)
+{
+    TClientOptions Options;
+    Options.setStringOption(loginEmailAddress, QStringLiteral("quote \" back\\slash \t tab \x01 ctrl \u00e9t\u00e9 \U0001F600"));
+    Options.setFloatOption(lightAmbientLevel, 0.3f);
+    Options.setSurveyInvitationOptions(TSurveyInvitationOptions { 4000000000u, 1 });
+    THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+    TZarnoHotkeyActionSetting Chat;
+    Chat.setChatText(QStringLiteral("hi \"there\"\n\u00fcber"), true);
+    TZarnoHotkeyActionSetting Liquid;
+    Liquid.setUseObjectWithLiquidType(65535, 7);
+    TZarnoHotkeyActionSetting Tier;
+    Tier.setUseObjectWithUpgradeTier(3031, 2);
+    Tier.useType = EHotkeyUseObjectType::Equip;
+    Tier.useEquipSmartMode = true;
+    TZarnoHotkeyActionSetting Target;
+    Target.setUseObject(266);
+    Target.useType = EHotkeyUseObjectType::UseOnTarget;
+    TZarnoHotkeyActionSetting Ability;
+    Ability.setPassiveAbility(3);
+    Hotkeys.setKeyBinding(QStringLiteral("\u00c4rger & Co"), false, QKeySequence(QStringLiteral("Ctrl+F1")), Chat);
+    Hotkeys.setKeyBinding(QStringLiteral("\u00c4rger & Co"), true, QKeySequence(QStringLiteral("Shift+F2, A")), Liquid);
+    Hotkeys.setKeyBinding(QStringLiteral("Knight"), false, QKeySequence(QStringLiteral("F3")), Tier);
+    Hotkeys.setKeyBinding(QStringLiteral("Knight"), false, QKeySequence(QStringLiteral("F4")), Target);
+    Hotkeys.setKeyBinding(QStringLiteral("Knight"), true, QKeySequence(QStringLiteral("F5")), Ability);
+    Hotkeys.setKeyBinding(QStringLiteral("Empty"), false, QKeySequence(QStringLiteral("F6")), TZarnoHotkeyActionSetting());
+    TActionBarHotkeyMappings Mappings;
+    Mappings.setting(2, 11) = Chat;
+    Mappings.setting(1, 40) = Tier;
+    Mappings.setting(1, 3) = Ability;
+    Hotkeys.setHotkeySetActionBarOptions(QStringLiteral("Knight"), Mappings);
+    Hotkeys.setCurrentHotkeySetName(QStringLiteral("\u00c4rger & Co"));
+    Options.setHotkeyOptions(Hotkeys);
+
+    const QByteArray Text = Options.toJsonText();
+    EXPECT_EQ(Text.toStdString(), Options.toJson().toJson(QJsonDocument::Indented).toStdString());
+    EXPECT_EQ(TClientOptions().toJsonText(), TClientOptions().toJson().toJson(QJsonDocument::Indented));
+}

@@ -112,10 +112,10 @@ TEST(HotkeyModel, OccupiedKeysReserveTheRotationCombinations)
     Options.setKeyBinding(Set, false, QKeySequence("E"), action("GoNorthEast"));
 
     EXPECT_EQ(Options.occupiedKeySequences(Set, false, false, false, false),
-        (std::set<QKeySequence> { QKeySequence("F1"), QKeySequence("W"), QKeySequence("E") }));
-    const std::set<QKeySequence> WithCtrl = Options.occupiedKeySequences(Set, false, true, false, false);
+        (QSet<QKeySequence> { QKeySequence("F1"), QKeySequence("W"), QKeySequence("E") }));
+    const QSet<QKeySequence> WithCtrl = Options.occupiedKeySequences(Set, false, true, false, false);
     EXPECT_EQ(WithCtrl,
-        (std::set<QKeySequence> { QKeySequence("F1"), QKeySequence("W"), QKeySequence("E"), QKeySequence("Ctrl+W"),
+        (QSet<QKeySequence> { QKeySequence("F1"), QKeySequence("W"), QKeySequence("E"), QKeySequence("Ctrl+W"),
             QKeySequence("Ctrl+Left"), QKeySequence("Ctrl+Right"), QKeySequence("Ctrl+Up"),
             QKeySequence("Ctrl+Down") }));
     EXPECT_EQ(Options.occupiedKeySequences("Missing", false, false, true, false).size(), 4u);

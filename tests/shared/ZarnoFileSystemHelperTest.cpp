@@ -155,7 +155,7 @@ TEST_F(ZarnoFileSystemHelperTest, ClientOptionsAndCachedDocuments)
     EXPECT_TRUE(m_Helper.readClientOptions().isNull());
     EXPECT_TRUE(m_Helper.readCompendium().isNull());
 
-    m_Helper.writeClientOptions(QJsonDocument(QJsonObject { { "version", 3 } }));
+    m_Helper.writeClientOptions(QByteArrayLiteral("{\n    \"version\": 3\n}\n"));
     EXPECT_EQ(m_Helper.readClientOptions().object().value("version"), 3);
 
     m_Base.writeFile("conf/clientoptions.json", "{ broken");

@@ -3,6 +3,7 @@
 #include "config/ConfigLogging.h"
 #include "config/hotkeys/KeySequenceText.h"
 #include "shared/json/JsonValueReaders.h"
+#include "shared/json/TJsonTextWriter.h"
 
 #include <QHash>
 
@@ -130,6 +131,8 @@ QStringList boundedSetNames(const QJsonObject& Sets, const QString& CurrentName)
 void readBindingList(
     THotkeyOptions& Options, const QString& SetName, bool ChatModeOn, const QJsonArray& Array, TKeySequenceCache& Cache)
 {
+    // Looked up once for the whole list, not once a binding.
+    THotkeyBindingList& List = Options.hotkeySets[SetName].bindings[ChatModeOn];
     for (const QJsonValue& Element :
         boundedList(Array, ChatModeOn ? "chat-on bindings" : "chat-off bindings", SetName)) {
         const QJsonObject Binding = Element.toObject();
@@ -145,12 +148,106 @@ void readBindingList(
             if (ActionSetting.isEmpty()) {
                 continue;
             }
-            Options.setKeyBinding(SetName, ChatModeOn, parsedKeySequence(Cache, KeyText.toString()), ActionSetting);
+            List.bind(parsedKeySequence(Cache, KeyText.toString()), ActionSetting);
         } catch (const std::runtime_error& Error) {
             qCWarning(lcConfig).noquote() << QStringLiteral("Hotkey set '%1' skips a binding: %2: %3")
                                                  .arg(SetName, KeyText.toString(), QString::fromUtf8(Error.what()));
         }
     }
+}
+
+// The members of hotkeyActionSettingToJson, keys in Qt's sorted order.
+void writeHotkeyActionSetting(::shared::TJsonTextWriter& Writer, const TZarnoHotkeyActionSetting& Setting)
+{
+    Writer.beginObject();
+    if (!Setting.chatText.isEmpty()) {
+        Writer.key(ChatTextKey);
+        Writer.value(Setting.chatText);
+        Writer.key(SendAutomaticallyKey);
+        Writer.value(Setting.sendAutomatically);
+    } else if (!Setting.action.isEmpty()) {
+        Writer.key(ActionKey);
+        Writer.value(Setting.action);
+    } else if (Setting.useObject != 0) {
+        if (Setting.hasLiquidType()) {
+            Writer.key(LiquidTypeKey);
+            Writer.value(static_cast<int>(*Setting.liquidType));
+        } else if (Setting.hasUpgradeTier()) {
+            Writer.key(UpgradeTierKey);
+            Writer.value(static_cast<int>(*Setting.upgradeTier));
+        }
+        if (Setting.useType == EHotkeyUseObjectType::Equip) {
+            Writer.key(UseEquipSmartModeKey);
+            Writer.value(Setting.useEquipSmartMode);
+        }
+        Writer.key(UseObjectKey);
+        Writer.value(static_cast<int>(Setting.useObject));
+        Writer.key(UseTypeKey);
+        Writer.value(useTypeName(Setting.useType));
+    } else if (Setting.passiveAbility != 0) {
+        Writer.key(PassiveAbilityKey);
+        Writer.value(static_cast<int>(Setting.passiveAbility));
+    }
+    Writer.endObject();
+}
+
+void writeHotkeyBindingList(::shared::TJsonTextWriter& Writer, const THotkeyBindingList* pList)
+{
+    Writer.beginArray();
+    if (pList != nullptr) {
+        for (const THotkeyBinding& Binding : *pList) {
+            if (Binding.actionSetting.isEmpty()) {
+                continue;
+            }
+            Writer.beginObject();
+            Writer.key(ActionSettingKey);
+            writeHotkeyActionSetting(Writer, Binding.actionSetting);
+            Writer.key(KeySequenceKey);
+            Writer.value(keySequenceToStoredText(Binding.keySequence));
+            Writer.endObject();
+        }
+    }
+    Writer.endArray();
+}
+
+void writeActionBarMappings(::shared::TJsonTextWriter& Writer, const TActionBarHotkeyMappings& Mappings)
+{
+    Writer.beginObject();
+    Writer.key(MappingsKey);
+    Writer.beginArray();
+    for (const auto& [ActionBar, Buttons] : Mappings.mappings()) {
+        for (const auto& [ActionButton, Setting] : Buttons) {
+            if (Setting.isEmpty()) {
+                continue;
+            }
+            Writer.beginObject();
+            Writer.key(ActionBarKey);
+            Writer.value(static_cast<int>(ActionBar));
+            Writer.key(ActionButtonKey);
+            Writer.value(static_cast<int>(ActionButton));
+            Writer.key(ActionSettingKey);
+            writeHotkeyActionSetting(Writer, Setting);
+            Writer.endObject();
+        }
+    }
+    Writer.endArray();
+    Writer.endObject();
+}
+
+void writeHotkeySet(::shared::TJsonTextWriter& Writer, const THotkeySet& Set)
+{
+    const auto listOf = [&Set](bool ChatModeOn) {
+        const auto List = Set.bindings.find(ChatModeOn);
+        return List == Set.bindings.end() ? nullptr : &List->second;
+    };
+    Writer.beginObject();
+    Writer.key(QStringLiteral("actionBarOptions"));
+    writeActionBarMappings(Writer, Set.actionBarOptions);
+    Writer.key(ChatOffKey);
+    writeHotkeyBindingList(Writer, listOf(false));
+    Writer.key(ChatOnKey);
+    writeHotkeyBindingList(Writer, listOf(true));
+    Writer.endObject();
 }
 
 } // namespace
@@ -277,6 +374,26 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& Options)
         { QStringLiteral("showStaticHotkeysFirst"), Options.showStaticHotkeysFirst },
         { QStringLiteral("currentHotkeySetName"), Options.currentHotkeySetName },
         { QStringLiteral("hotkeySets"), Sets } };
+}
+
+void writeHotkeyOptionsJson(::shared::TJsonTextWriter& Writer, const THotkeyOptions& Options)
+{
+    Writer.beginObject();
+    Writer.key(QStringLiteral("autoSwitchHotkeyPreset"));
+    Writer.value(Options.autoSwitchHotkeyPreset);
+    Writer.key(QStringLiteral("currentHotkeySetName"));
+    Writer.value(Options.currentHotkeySetName);
+    Writer.key(QStringLiteral("hotkeySets"));
+    Writer.beginObject();
+    // The map orders its names as QString does, which is Qt's order of object keys.
+    for (const auto& [Name, Set] : Options.hotkeySets) {
+        Writer.key(Name);
+        writeHotkeySet(Writer, Set);
+    }
+    Writer.endObject();
+    Writer.key(QStringLiteral("showStaticHotkeysFirst"));
+    Writer.value(Options.showStaticHotkeysFirst);
+    Writer.endObject();
 }
 
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)

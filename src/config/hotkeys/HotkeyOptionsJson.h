@@ -5,6 +5,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace shared {
+class TJsonTextWriter;
+}
+
 namespace zarno::config {
 
 // The longest chat text a hotkey may carry (UTF-16 code units).
@@ -20,6 +24,9 @@ constexpr int MaximumHotkeyBindingsPerList = 1000;
 // mapping whose chat text is too long is skipped with a warning that names it, so one bad hotkey never costs
 // the user the rest of the options.
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions& Options);
+// The same object written as text, member for member in the order Qt sorts them: the same bytes as
+// hotkeyOptionsToJson's object written by QJsonDocument, without building it.
+void writeHotkeyOptionsJson(::shared::TJsonTextWriter& Writer, const THotkeyOptions& Options);
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object);
 
 QJsonObject hotkeySetToJson(const THotkeySet& Set);

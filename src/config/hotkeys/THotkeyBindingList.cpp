@@ -21,7 +21,7 @@ void THotkeyBindingList::bind(const QKeySequence& KeySequence, const TZarnoHotke
 {
     erase(KeySequence);
     m_Bindings.push_back(THotkeyBinding { KeySequence, ActionSetting });
-    m_Index.emplace(KeySequence, std::prev(m_Bindings.end()));
+    m_Index.insert(KeySequence, std::prev(m_Bindings.end()));
 }
 
 size_t THotkeyBindingList::erase(const QKeySequence& KeySequence)
@@ -30,7 +30,7 @@ size_t THotkeyBindingList::erase(const QKeySequence& KeySequence)
     if (Found == m_Index.end()) {
         return 0;
     }
-    m_Bindings.erase(Found->second);
+    m_Bindings.erase(*Found);
     m_Index.erase(Found);
     return 1;
 }
@@ -38,12 +38,13 @@ size_t THotkeyBindingList::erase(const QKeySequence& KeySequence)
 const THotkeyBinding* THotkeyBindingList::find(const QKeySequence& KeySequence) const
 {
     const auto Found = m_Index.find(KeySequence);
-    return Found == m_Index.end() ? nullptr : &*Found->second;
+    return Found == m_Index.end() ? nullptr : &**Found;
 }
 
 void THotkeyBindingList::rebuildIndex()
 {
     m_Index.clear();
+    m_Index.reserve(static_cast<int>(m_Bindings.size()));
     for (auto It = m_Bindings.begin(); It != m_Bindings.end(); ++It) {
         m_Index[It->keySequence] = It;
     }

@@ -2,14 +2,16 @@
 
 #include "config/hotkeys/THotkeyBinding.h"
 
+#include <QHash>
+
 #include <list>
-#include <map>
 
 namespace zarno::config {
 
 // The bindings of one hotkey set in one chat mode: kept in insertion order (the order of the file) and unique
 // by key sequence. The index by key sequence keeps binding and unbinding one key free of a scan over the list,
-// which matters for presets with hundreds of bindings.
+// which matters for presets with hundreds of bindings; it is hashed, as ordering key sequences is costly and
+// the list keeps the order.
 class THotkeyBindingList
 {
 public:
@@ -39,7 +41,7 @@ private:
     void rebuildIndex();
 
     std::list<THotkeyBinding> m_Bindings;
-    std::map<QKeySequence, std::list<THotkeyBinding>::iterator> m_Index;
+    QHash<QKeySequence, std::list<THotkeyBinding>::iterator> m_Index;
 };
 
 } // namespace zarno::config

@@ -146,7 +146,7 @@ std::vector<QKeySequence> THotkeyOptions::keySequencesBoundTo(
     return Result;
 }
 
-std::set<QKeySequence> THotkeyOptions::occupiedKeySequences(
+QSet<QKeySequence> THotkeyOptions::occupiedKeySequences(
     const QString& SetName, bool ChatModeOn, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt) const
 {
     std::vector<QString> Prefixes;
@@ -160,7 +160,7 @@ std::set<QKeySequence> THotkeyOptions::occupiedKeySequences(
         Prefixes.push_back(QStringLiteral("Alt+"));
     }
 
-    std::set<QKeySequence> Occupied;
+    QSet<QKeySequence> Occupied;
     const auto Set = hotkeySets.find(SetName);
     if (Set != hotkeySets.end()) {
         const auto List = Set->second.bindings.find(ChatModeOn);

@@ -2,6 +2,8 @@
 
 #include "config/hotkeys/THotkeySet.h"
 
+#include <QKeySequence>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +45,9 @@ public:
         const QString& SetName, bool ChatModeOn, const TZarnoHotkeyActionSetting& ActionSetting) const;
 
     // The key sequences a new binding must not take: every bound key of the list and, for each enabled rotation
-    // modifier, the modifier with the arrow keys and with the keys of the four straight walking actions.
-    std::set<QKeySequence> occupiedKeySequences(
+    // modifier, the modifier with the arrow keys and with the keys of the four straight walking actions. Hashed:
+    // ordering key sequences costs more than the lookups they are used for.
+    QSet<QKeySequence> occupiedKeySequences(
         const QString& SetName, bool ChatModeOn, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt) const;
 
     bool operator==(const THotkeyOptions& Other) const;

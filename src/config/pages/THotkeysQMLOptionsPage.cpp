@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace zarno::config {
@@ -387,8 +388,9 @@ void THotkeysQMLOptionsPage::requestEnterNewHotkeyForAction(int HotkeyActionSett
         TRow* pRow = m_Rows[Position];
         m_pRecordedRow = pRow;
         const QKeySequence Replaced = KeySequenceIndex == 0 ? pRow->firstKeySequence() : pRow->secondKeySequence();
-        std::set<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
+        const QSet<QKeySequence> OccupiedSet = m_HotkeyOptions.occupiedKeySequences(
             m_HotkeyOptions.currentHotkeySetName, m_ChatModeOn, m_RotateWithCtrl, m_RotateWithShift, m_RotateWithAlt);
+        std::set<QKeySequence> Occupied(OccupiedSet.begin(), OccupiedSet.end());
         Occupied.erase(Replaced);
         m_pRecordDialog->showDialog(
             m_ChatModeOn, pRow->setting().isMovementAction(), Replaced, pRow->descriptionText(), Occupied);

@@ -299,9 +299,9 @@ void TZarnoFileSystemHelper::writeJsonDocument(const QString& Path, const QJsonD
     m_pFileSystemHelper->writeFile(Path, Document.toJson(QJsonDocument::Indented));
 }
 
-void TZarnoFileSystemHelper::writeClientOptions(const QJsonDocument& Document) const
+void TZarnoFileSystemHelper::writeClientOptions(const QByteArray& Text) const
 {
-    writeJsonDocument(getConfigurationFilePath(CLIENT_OPTIONS_FILE_NAME), Document);
+    m_pFileSystemHelper->writeFile(getConfigurationFilePath(CLIENT_OPTIONS_FILE_NAME), Text);
 }
 
 std::shared_ptr<QImage> TZarnoFileSystemHelper::readMinimapColorImage(

@@ -64,7 +64,8 @@ public:
     virtual QJsonDocument readJsonDocumentOrThrow(const QString& Path) const;
     virtual QJsonDocument readTutorialClientOptions() const;
     virtual void writeJsonDocument(const QString& Path, const QJsonDocument& Document) const;
-    virtual void writeClientOptions(const QJsonDocument& Document) const;
+    // The indented JSON text of the options.
+    virtual void writeClientOptions(const QByteArray& Text) const;
     // The trailing flag of the minimap operations is passed by the minimap's disk I/O and ignored:
     // minimap files always lie in the minimap directory.
     virtual std::shared_ptr<QImage> readMinimapColorImage(
