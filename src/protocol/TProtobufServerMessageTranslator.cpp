@@ -25,6 +25,10 @@ namespace {
 
 const zarno::worldmap::TWorldMapCoordinate InitialMapCentre(10, 8, 7);
 
+// Envelopes kept for reuse. A receiver that holds on to envelopes (a queue on a timer, a recorder) only makes the
+// pool hand out new ones; it never loses what it holds.
+constexpr std::size_t PooledEnvelopes = 16;
+
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
@@ -50,10 +54,28 @@ bool TProtobufServerMessageTranslator::isKnownServerMessageType(quint8 Type)
     return !Unnamed && GAMESERVER_MESSAGE_TYPE_IsValid(Type);
 }
 
+std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::takeEnvelope()
+{
+    for (std::size_t Tried = 0; Tried < m_EnvelopePool.size(); ++Tried) {
+        std::shared_ptr<GameserverMessage>& pPooled = m_EnvelopePool[m_NextPooledEnvelope];
+        m_NextPooledEnvelope = (m_NextPooledEnvelope + 1) % m_EnvelopePool.size();
+        // Only the pool holds it: no receiver can see it change.
+        if (pPooled.use_count() == 1) {
+            pPooled->Clear();
+            return pPooled;
+        }
+    }
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    if (m_EnvelopePool.size() < PooledEnvelopes) {
+        m_EnvelopePool.push_back(pEnvelope);
+    }
+    return pEnvelope;
+}
+
 std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::translate()
 {
     const quint8 Type = m_pDeviceReader->readUInt8();
-    auto pEnvelope = std::make_shared<GameserverMessage>();
+    auto pEnvelope = takeEnvelope();
     if (!isKnownServerMessageType(Type)) {
         // The length of an unknown message is unknown too: nothing after its type byte is read.
         pEnvelope->set_type(GAMESERVER_MESSAGE_TYPE_UNKNOWN);
@@ -177,7 +199,7 @@ bool TProtobufServerMessageTranslator::readPayload(quint8 Type, GameserverMessag
 std::shared_ptr<GameserverMessage> TProtobufServerMessageTranslator::translateSerialized(quint32 Count)
 {
     const QByteArray Bytes = m_pDeviceReader->readBytes(static_cast<int>(qMin<quint32>(Count, INT_MAX)));
-    auto pEnvelope = std::make_shared<GameserverMessage>();
+    auto pEnvelope = takeEnvelope();
     // Unchecked on purpose: a recording's malformed item yields whatever the parser filled.
     pEnvelope->ParsePartialFromArray(Bytes.constData(), Bytes.size());
     return pEnvelope;

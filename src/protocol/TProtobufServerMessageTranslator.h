@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace zarno::shared {
@@ -328,8 +329,14 @@ protected:
     std::shared_ptr<zarno::shared::TIODeviceReader> m_pDeviceReader;
     zarno::worldmap::TWorldMapCoordinate m_MapCentre;
     const TAppearanceTypeSets m_AppearanceTypeSets;
+    std::vector<std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>> m_EnvelopePool;
+    std::size_t m_NextPooledEnvelope = 0;
 
 private:
+    // An empty envelope: one that no receiver holds any more is cleared and handed out again, keeping the
+    // records it has carried; allocating an envelope, its record and its metadata for each of hundreds of small
+    // messages a packet would cost more than reading them.
+    std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> takeEnvelope();
     // Adds the type's extension and reads its fields; false for a type without a record to fill.
     bool readPayload(quint8 Type, zarno::protobuf::protocol::GameserverMessage& Envelope);
     // The same, one family of messages each, beside that family's readers.

@@ -70,7 +70,8 @@ void TProtocolServerPacketProcessor::readMessages(
     const zarno::network::TGameserverNetworkPacket& NetworkPacket, std::vector<TMessageStart>& MessageStarts)
 {
     m_pStream->appendData(NetworkPacket.Data);
-    while (!m_pStream->atEnd()) {
+    // Compared by position, which is cheaper than asking the device whether it is at its end per message.
+    while (m_pStream->pos() < m_pStream->size()) {
         const qint64 Position = m_pStream->pos();
         MessageStarts.push_back({ static_cast<quint8>(m_pStream->buffer().at(static_cast<int>(Position))), Position });
         m_pMessageProcessor->processServerMessage(

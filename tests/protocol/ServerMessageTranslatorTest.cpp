@@ -201,3 +201,39 @@ TEST(ServerMessageTranslator, EveryNamedServerTypeHasItsReader)
         }
     }
 }
+
+// Envelopes are handed out again once no receiver holds them: one still held never changes under its holder, and
+// one handed out again carries nothing of the message it held before.
+TEST(ServerMessageTranslator, AnEnvelopeStillHeldIsNeverReusedAndAReusedOneStartsEmpty)
+{
+    TServerPipeline Pipeline;
+    Pipeline.feed(QByteArray::fromHex("1D1E1D0A"));
+    const auto pHeld = Pipeline.pTranslator->translate();
+    pHeld->mutable_meta_data()->set_sequence_number(7);
+    const GameserverMessage* pReleased = nullptr;
+    {
+        const auto pPingBack = Pipeline.pTranslator->translate();
+        EXPECT_NE(pPingBack.get(), pHeld.get());
+        pPingBack->mutable_meta_data()->set_sequence_number(8);
+        pReleased = pPingBack.get();
+    }
+    const auto pSecondPing = Pipeline.pTranslator->translate();
+    EXPECT_NE(pSecondPing.get(), pHeld.get());
+    EXPECT_EQ(pSecondPing.get(), pReleased) << "the released envelope is handed out again";
+    EXPECT_TRUE(pSecondPing->HasExtension(GameserverMessagePing::payload));
+    EXPECT_FALSE(pSecondPing->HasExtension(GameserverMessagePingBack::payload));
+    EXPECT_FALSE(pSecondPing->has_meta_data());
+    const auto pPending = Pipeline.pTranslator->translate();
+    EXPECT_TRUE(pPending->HasExtension(GameserverMessagePendingStateEntered::payload));
+
+    EXPECT_EQ(pHeld->type(), GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_TRUE(pHeld->HasExtension(GameserverMessagePing::payload));
+    EXPECT_EQ(pHeld->meta_data().sequence_number(), 7u);
+    EXPECT_EQ(pHeld->SerializeAsString(), [] {
+        GameserverMessage Expected;
+        Expected.set_type(GAMESERVER_MESSAGE_TYPE_PING);
+        Expected.MutableExtension(GameserverMessagePing::payload);
+        Expected.mutable_meta_data()->set_sequence_number(7);
+        return Expected.SerializeAsString();
+    }());
+}

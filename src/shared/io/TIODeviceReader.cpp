@@ -1,5 +1,6 @@
 #include "shared/io/TIODeviceReader.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QTcpSocket>
 #include <QtEndian>
@@ -34,6 +35,7 @@ TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder ByteOrder, std::shared_p
     }
     m_pSocket = qobject_cast<QTcpSocket*>(m_pDevice.get());
     m_pFile = qobject_cast<QFileDevice*>(m_pDevice.get());
+    m_pBuffer = qobject_cast<QBuffer*>(m_pDevice.get());
 }
 
 TIODeviceReader::~TIODeviceReader()
@@ -105,6 +107,18 @@ void TIODeviceReader::readExactly(void* pTarget, quint32 Count)
         }
         std::memcpy(pBytes, m_ReadAhead.constData() + m_ReadAheadUsed, Count);
         m_ReadAheadUsed += static_cast<int>(Count);
+        return;
+    }
+    // Bytes in memory are copied from where the buffer stands: a protocol message is read field by field, and
+    // the device's general read path costs more than the field itself.
+    if (m_pBuffer != nullptr && m_pBuffer->isReadable()) {
+        const qint64 Position = m_pBuffer->pos();
+        const QByteArray& Bytes = m_pBuffer->data();
+        if (Bytes.size() - Position < static_cast<qint64>(Count)) {
+            throwShortage(Count, Position);
+        }
+        std::memcpy(pBytes, Bytes.constData() + Position, Count);
+        m_pBuffer->seek(Position + Count);
         return;
     }
     // Asked on every read: a file becomes sequential only once it is open on a pipe.

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QBuffer;
 class QFileDevice;
 class QTcpSocket;
 
@@ -71,6 +72,7 @@ private:
     bool m_OpenedHere = false;
     QTcpSocket* m_pSocket = nullptr; // the device, when it is a TCP socket
     QFileDevice* m_pFile = nullptr; // the device, when it is a file
+    QBuffer* m_pBuffer = nullptr; // the device, when it holds its bytes in memory
     // The file's size when last asked: a file only grows while it is read here.
     mutable qint64 m_KnownFileSize = 0;
     // File bytes from m_ReadAheadStart on, m_ReadAheadUsed of them consumed; the file itself stands behind the
