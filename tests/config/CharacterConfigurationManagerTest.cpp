@@ -203,7 +203,7 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
 TEST(CharacterConfigurationManager, StoresOfOtherAreasWriteBackWhatTheyRead)
 {
     testsupport::TTemporaryBaseDirectory Base;
-    const QByteArray Wheel = R"({"presets":[{"name":"Ember","points":[1,2,3]}]})";
+    const QByteArray Wheel = R"({"presets":[{"exportString":"K0Y2BAAnJGDNjAfyQAAA","name":"Ember"}]})";
     Base.writeFile("characterdata/9/wheelOfDestiny.json", Wheel);
     TSessionStores Stores(Base.baseDirectory());
     auto pManager = Stores.makeManager();

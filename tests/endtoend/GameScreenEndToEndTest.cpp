@@ -13,6 +13,7 @@
 #include "chat/TServerLogChannelIdentifier.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
+#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
@@ -48,6 +49,8 @@
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/text/ColorCodes.h"
+#include "skillwheel/TSkillWheelStorage.h"
+#include "skillwheel/rules/ExportCode.h"
 #include "sound/TSoundConfiguration.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
@@ -62,6 +65,9 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -1021,4 +1027,41 @@ TEST_F(GameScreenEndToEndTest, AnEditTextMessageOpensTheTextDialogAndOkSendsTheT
     EXPECT_EQ(endToEndSentOfType(m_World, 137).front().toHex().toStdString(),
         testsupport::TFakeServerMessage(137).u32(4711).string("Open again at dawn.").bytes().toHex().toStdString());
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
+}
+
+// The character's saved presets reach the session's skill-wheel storage when the player's creature arrives, and a
+// preset made during the session is in the character's file once the session stops.
+TEST_F(GameScreenEndToEndTest, TheCharactersSkillWheelPresetsAreLoadedAndSavedWithTheSession)
+{
+    const QString WheelFile = QStringLiteral("characterdata/%1/wheelOfDestiny.json").arg(EndToEndPlayerId);
+    m_Base.writeFile(WheelFile,
+        R"({"presets":[{"name":"Ashen Road","exportString":"K0Y2BAAnJGDNjAfyQAAA"},)"
+        R"({"name":"Broken Path","exportString":"K0Y2BAAlwMWMF_JAAA"}]})");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    const auto pWheel = pSession->getCharacterConfigurationManager()->getSkillWheelStorage();
+    ASSERT_NE(pWheel, nullptr);
+    EXPECT_TRUE(pWheel->getPresets().empty());
+
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWheel->hasPreset(QStringLiteral("Ashen Road")); }))
+        << "the character's presets were not loaded";
+    EXPECT_EQ(pWheel->getPreset(QStringLiteral("Ashen Road"))->getTilePoints(13), 30);
+    EXPECT_FALSE(pWheel->hasPreset(QStringLiteral("Broken Path")));
+
+    ::skillwheel::TSkillWheel Centre(0);
+    ASSERT_TRUE(Centre.changeTilePoints(15, 50));
+    pWheel->savePreset(QStringLiteral("Tideward"), Centre);
+    pSession->stop();
+    const QJsonArray Saved
+        = QJsonDocument::fromJson(m_Base.readFile(WheelFile)).object().value(QStringLiteral("presets")).toArray();
+    ASSERT_EQ(Saved.size(), 2);
+    EXPECT_EQ(Saved[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Ashen Road"));
+    EXPECT_EQ(Saved[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Tideward"));
+    const QString Code = Saved[1].toObject().value(QStringLiteral("exportString")).toString();
+    EXPECT_EQ(::skillwheel::parseExportCode(Code.toStdString()), Centre);
 }

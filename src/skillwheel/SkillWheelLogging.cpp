@@ -1,0 +1,3 @@
+#include "skillwheel/SkillWheelLogging.h"
+
+Q_LOGGING_CATEGORY(lcSkillWheel, "skillwheel")
