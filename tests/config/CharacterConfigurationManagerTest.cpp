@@ -71,7 +71,8 @@ struct TSessionStores
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap
         = std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
     std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialog = std::make_shared<game::TOutfitDialogStorage>();
-    std::shared_ptr<skillwheel::TSkillWheelStorage> pSkillWheel = std::make_shared<skillwheel::TSkillWheelStorage>();
+    std::shared_ptr<zarno::skillwheel::TSkillWheelStorage> pSkillWheel
+        = std::make_shared<zarno::skillwheel::TSkillWheelStorage>();
 };
 
 std::shared_ptr<creatures::TCreature> player(uint32_t Id)
