@@ -93,12 +93,17 @@ while [ $next -lt ${#targets[@]} ] || [ ${#running[@]} -gt 0 ]; do
   done
 done
 
+# The figure of a libFuzzer final statistic; libFuzzer pads it with spaces after the colon.
+final_stat() {
+  sed -n "s/^stat::$1: *\([0-9][0-9]*\).*/\1/p" "$2" 2>/dev/null | tail -1 || true
+}
+
 echo
 printf '%-20s %14s %10s %s\n' target executions "exec/s" verdict
 for target in "${targets[@]}"; do
   log="$build/fuzz-logs/$target.log"
-  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  speed=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  runs=$(final_stat number_of_executed_units "$log")
+  speed=$(final_stat average_exec_per_sec "$log")
   verdict=ok
   for bad in "${failed[@]+"${failed[@]}"}"; do
     [ "$bad" = "$target" ] && verdict=FINDING

@@ -1,7 +1,9 @@
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/net/TDownloadPool.h"
+#include "shared/net/TTransferWatchdog.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +193,9 @@ TEST_F(DownloadPoolTest, HttpErrorsAreReportedOnceWithoutBody)
     EXPECT_EQ(m_pPool->downloadCount(), 0);
 }
 
-// A reply that grows past the cap or does not end in time fails, and the transfer waiting behind it starts.
+// A reply that grows past the cap or does not end in time fails, and the transfer waiting behind it starts. The
+// timeout runs on the manual clock: a slow machine never times a transfer out, and the silent reply only ends once
+// the clock passes its timeout.
 TEST_F(DownloadPoolTest, RepliesPastTheSizeCapOrTheTimeoutFail)
 {
     struct TCase
@@ -213,17 +217,28 @@ TEST_F(DownloadPoolTest, RepliesPastTheSizeCapOrTheTimeoutFail)
         { "reply over the cap", Large, QNetworkReply::UnknownContentError, "Reply too large" },
         { "reply that never comes", Silent, QNetworkReply::TimeoutError, "Transfer timed out" },
     };
+    const auto pClock = std::make_shared<testsupport::TManualClock>();
+    const int TimeoutMs = 30000;
+    m_pPool->setClock(pClock);
     m_pPool->setMaxConcurrentDownloads(1);
     m_pPool->setMaximumReplySize(64 * 1024);
-    m_pPool->setTransferTimeout(200);
+    m_pPool->setTransferTimeout(TimeoutMs);
     serve("/next", false);
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.name);
         m_Failures.clear();
         m_Successes.clear();
+        const int RequestsBefore = m_Server.requests().size();
         m_Server.setRoute("GET", "/bad", Case.response);
         m_pPool->download(m_Server.url("/bad"));
         m_pPool->download(m_Server.url("/next"));
+        if (Case.response.hold) {
+            ASSERT_TRUE(m_Server.waitForRequests(RequestsBefore + 1));
+            pClock->advanceMilliseconds(TimeoutMs - 1);
+            testsupport::processEventsFor(3 * shared::TTransferWatchdog::CheckIntervalMs);
+            EXPECT_TRUE(m_Failures.isEmpty()) << "ended before its timeout";
+            pClock->advanceMilliseconds(1);
+        }
         ASSERT_TRUE(testsupport::waitUntil([&] { return m_Successes.size() == 1; }));
         ASSERT_EQ(m_Failures.size(), 1);
         EXPECT_EQ(m_Failures[0].url.path(), "/bad");

@@ -1,8 +1,10 @@
 #include "shared/net/CachedDocumentTimestamps.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "shared/net/TJsonDocumentUploaderBase.h"
+#include "shared/net/TTransferWatchdog.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(JsonDocumentUploads, JsonUploadReply,
         TReplyCase { "HttpError", 500, R"({"errorCode":7})", false, 0, "*", false }),
     [](const ::testing::TestParamInfo<TReplyCase>& Info) { return std::string(Info.param.name); });
 
-// A login reply that never ends must end the login with an error, not grow without bound or wait forever.
+// A login reply that never ends must end the login with an error, not grow without bound or wait forever. The
+// timeout runs on the manual clock: only the silent reply ends by it, once the clock passes it. Each ended post leaves
+// the sender ready for the next one.
 TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
 {
     struct TCase
@@ -92,23 +96,41 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
         { "reply over the cap", Large, "Reply too large" },
         { "reply that never comes", Silent, "Request timed out" },
     };
+    const int TimeoutMs = 30000;
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.name);
         testsupport::TFakeHttpServer Server;
         ASSERT_TRUE(Server.listen());
         Server.setRoute("POST", "/login", Case.response);
+        testsupport::TFakeHttpResponse Answer;
+        Answer.body = R"({"errorCode":0})";
+        Server.setRoute("POST", "/retry", Answer);
+        const auto pClock = std::make_shared<testsupport::TManualClock>();
         auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>(nullptr);
+        pSender->setClock(pClock);
         pSender->setMaximumReplySize(64 * 1024);
-        pSender->setTransferTimeout(200);
+        pSender->setTransferTimeout(TimeoutMs);
         shared::TJsonDocumentUploaderBase Uploader(nullptr, pSender);
         QSignalSpy Finished(&Uploader, &shared::TJsonDocumentUploaderBase::finished);
 
         Uploader.upload(Server.url("/login"), QJsonDocument(QJsonObject { { "type", "login" } }));
+        if (Case.response.hold) {
+            ASSERT_TRUE(Server.waitForRequests(1));
+            pClock->advanceMilliseconds(TimeoutMs - 1);
+            testsupport::processEventsFor(3 * shared::TTransferWatchdog::CheckIntervalMs);
+            EXPECT_EQ(Finished.count(), 0) << "ended before its timeout";
+            pClock->advanceMilliseconds(1);
+        }
         ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 1; }));
         EXPECT_FALSE(Finished[0][0].toBool());
         EXPECT_EQ(Uploader.errorMessage(), Case.error);
         testsupport::processEventsFor(50);
         EXPECT_EQ(Finished.count(), 1);
+
+        // The sender goes on: the next post is answered at once.
+        Uploader.upload(Server.url("/retry"), QJsonDocument(QJsonObject { { "type", "login" } }));
+        ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 2; }));
+        EXPECT_TRUE(Finished[1][0].toBool());
     }
 }
 

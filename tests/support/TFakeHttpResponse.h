@@ -23,7 +23,8 @@ struct TFakeHttpResponse
     int chunkDelayMs = 0;
     // Close the connection instead of answering: the download fails before its first byte.
     bool closeWithoutAnswer = false;
-    // Send the body again and again, without a length, as a reply that never ends (until the client leaves).
+    // Send the body again and again, one copy a millisecond, without a length, as a reply that never ends (until the
+    // client leaves).
     bool endless = false;
 };
 

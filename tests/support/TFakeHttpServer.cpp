@@ -224,12 +224,15 @@ void TFakeHttpServer::sendEndless(QTcpSocket* pSocket, const QByteArray& Head, c
         pSocket->disconnectFromHost();
         return;
     }
-    // One more copy whenever the last has nearly gone out, so the socket's buffer stays small.
-    connect(pSocket, &QTcpSocket::bytesWritten, pSocket, [pSocket, Body] {
+    // One more copy each millisecond once the last has nearly gone out: endless at the pace of a fast link (a few
+    // MB/s), so the socket's buffer stays small and the client is not flooded faster than any network could.
+    auto* pPace = new QTimer(pSocket);
+    connect(pPace, &QTimer::timeout, pSocket, [pSocket, Body] {
         if (pSocket->bytesToWrite() < Body.size()) {
             pSocket->write(Body);
         }
     });
+    pPace->start(1);
 }
 
 void TFakeHttpServer::sendChunk(QTcpSocket* pSocket, const QByteArray& Body, int Offset, int ChunkBytes, int DelayMs)

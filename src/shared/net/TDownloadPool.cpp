@@ -2,12 +2,14 @@
 
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/net/QNetworkReplyWrapper.h"
+#include "shared/net/TTransferWatchdog.h"
+#include "shared/platform/IClockService.h"
 #include "shared/SharedLogging.h"
 
-#include <QTimer>
-
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace shared {
 
@@ -37,7 +39,11 @@ TDownloadPool::TDownloadPool(
     : QObject(pParent)
     , m_pNetworkAccessManager(std::move(pNetworkAccessManager))
     , m_MaxConcurrentDownloads(MaxConcurrentDownloads)
+    , m_pWatchdog(new TTransferWatchdog(nullptr, this))
 {
+    connect(m_pWatchdog, &TTransferWatchdog::expired, this, [this](QObject* pTransfer) {
+        abortTransfer(static_cast<QNetworkReplyWrapper*>(pTransfer), QNetworkReply::TimeoutError, TRANSFER_TIMED_OUT);
+    });
     if (m_pNetworkAccessManager) {
         m_pNetworkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
@@ -144,6 +150,11 @@ void TDownloadPool::setTransferTimeout(int Milliseconds)
     m_TransferTimeoutMs = Milliseconds;
 }
 
+void TDownloadPool::setClock(std::shared_ptr<IClockService> pClock)
+{
+    m_pWatchdog->setClock(std::move(pClock));
+}
+
 void TDownloadPool::startNextDownloads()
 {
     while (!m_WaitingUrls.empty() && activeDownloadCount() < m_MaxConcurrentDownloads) {
@@ -169,12 +180,7 @@ void TDownloadPool::startDownload(const QUrl& Url)
         [this, pReply] { onError(pReply); });
     connect(pReply, &QNetworkReplyWrapper::progress, this,
         [this, pReply](qint64 BytesReceived) { onProgress(pReply, BytesReceived); });
-    // A child of the reply: it goes with it.
-    auto* pTimeout = new QTimer(pReply);
-    pTimeout->setSingleShot(true);
-    connect(pTimeout, &QTimer::timeout, this,
-        [this, pReply] { abortTransfer(pReply, QNetworkReply::TimeoutError, TRANSFER_TIMED_OUT); });
-    pTimeout->start(m_TransferTimeoutMs);
+    m_pWatchdog->watch(pReply, m_TransferTimeoutMs);
     m_RunningDownloads.insert(Url, pReply);
 }
 
@@ -215,6 +221,7 @@ bool TDownloadPool::takeRunning(QNetworkReplyWrapper* pReply)
         return false;
     }
     m_RunningDownloads.erase(Found);
+    m_pWatchdog->forget(pReply);
     return true;
 }
 

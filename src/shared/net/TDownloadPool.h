@@ -12,8 +12,10 @@ class QAbstractNetworkCache;
 
 namespace shared {
 
+class IClockService;
 class QNetworkAccessManagerWrapper;
 class QNetworkReplyWrapper;
+class TTransferWatchdog;
 
 // Downloads whole files over HTTP(S), at most a given number at a time, and reports each URL's
 // outcome by signal. A URL is waiting, running or absent; asking again for a running URL starts
@@ -48,6 +50,8 @@ public:
     // For transfers started afterwards.
     void setMaximumReplySize(qint64 Bytes);
     void setTransferTimeout(int Milliseconds);
+    // The clock the timeouts are measured on; by default a monotonic clock of the pool's own.
+    void setClock(std::shared_ptr<IClockService> pClock);
 
 Q_SIGNALS:
     void success(QUrl url, QByteArray data);
@@ -71,6 +75,7 @@ private:
     std::deque<QUrl> m_WaitingUrls;
     qint64 m_MaximumReplySize = DefaultMaximumReplySize;
     int m_TransferTimeoutMs = DefaultTransferTimeoutMs;
+    TTransferWatchdog* m_pWatchdog;
 };
 
 } // namespace shared

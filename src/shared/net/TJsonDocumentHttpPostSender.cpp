@@ -1,21 +1,28 @@
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
+#include "shared/net/TTransferWatchdog.h"
+#include "shared/platform/IClockService.h"
 #include "shared/SharedLogging.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
     : QObject(pParent)
     , m_pNetworkAccessManager(std::make_shared<QNetworkAccessManager>())
+    , m_pWatchdog(new TTransferWatchdog(nullptr, this))
 {
+    connect(m_pWatchdog, &TTransferWatchdog::expired, this, [this](QObject* pTransfer) {
+        endReply(static_cast<QNetworkReply*>(pTransfer), QNetworkReply::TimeoutError,
+            QStringLiteral("Request timed out"));
+    });
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,
         &TJsonDocumentHttpPostSender::onFinished);
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::authenticationRequired, this,
@@ -43,6 +50,11 @@ void TJsonDocumentHttpPostSender::setTransferTimeout(int Milliseconds)
     m_TransferTimeoutMs = Milliseconds;
 }
 
+void TJsonDocumentHttpPostSender::setClock(std::shared_ptr<IClockService> pClock)
+{
+    m_pWatchdog->setClock(std::move(pClock));
+}
+
 void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Document)
 {
     QNetworkRequest Request(Url);
@@ -56,12 +68,7 @@ void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Doc
                 endReply(pReply, QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
             }
         });
-    // A child of the reply: it goes with it.
-    auto* pTimeout = new QTimer(pReply);
-    pTimeout->setSingleShot(true);
-    connect(pTimeout, &QTimer::timeout, this,
-        [this, pReply] { endReply(pReply, QNetworkReply::TimeoutError, QStringLiteral("Request timed out")); });
-    pTimeout->start(m_TransferTimeoutMs);
+    m_pWatchdog->watch(pReply, m_TransferTimeoutMs);
     m_PendingReplies.emplace_back(pReply);
 }
 
@@ -93,6 +100,7 @@ void TJsonDocumentHttpPostSender::abortPendingRequests()
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
+    m_pWatchdog->forget(Reply);
     m_PendingReplies.erase(
         std::remove(m_PendingReplies.begin(), m_PendingReplies.end(), Reply), m_PendingReplies.end());
     if (Reply->property(SupersededReplyProperty).toBool()) {

@@ -16,6 +16,9 @@ class QUrl;
 
 namespace shared {
 
+class IClockService;
+class TTransferWatchdog;
+
 // Posts a JSON document to a web service and hands back the raw reply. Every sender has its own network
 // access manager; several posts may be in flight, and each finished reply gives one `finished`.
 class TJsonDocumentHttpPostSender : public QObject
@@ -35,6 +38,8 @@ public:
     // For posts sent afterwards.
     void setMaximumReplySize(qint64 Bytes);
     void setTransferTimeout(int Milliseconds);
+    // The clock the timeouts are measured on; by default a monotonic clock of the sender's own.
+    void setClock(std::shared_ptr<IClockService> pClock);
 
     // POSTs the document as compact JSON with Content-Type "application/json".
     virtual void send(const QUrl& Url, const QJsonDocument& Document);
@@ -56,6 +61,7 @@ private:
     std::vector<QPointer<QNetworkReply>> m_PendingReplies;
     qint64 m_MaximumReplySize = DefaultMaximumReplySize;
     int m_TransferTimeoutMs = DefaultTransferTimeoutMs;
+    TTransferWatchdog* m_pWatchdog;
 };
 
 } // namespace shared

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -19,6 +20,17 @@
 #include <memory>
 
 namespace {
+
+// Each run saves the options twice, each save synced to disk with a kept copy of the file before it: on a disk that
+// is busy the syncs cost more than the parsing. A memory-backed folder (where the system has one) keeps the runs
+// fast and the disk quiet.
+QString workFolderTemplate()
+{
+    const QString MemoryBacked = QStringLiteral("/dev/shm");
+    const QFileInfo Info(MemoryBacked);
+    const QString Base = Info.isDir() && Info.isWritable() ? MemoryBacked : QDir::tempPath();
+    return Base + QStringLiteral("/client_options_fuzz-XXXXXX");
+}
 
 struct TOptionsBase
 {
@@ -58,7 +70,7 @@ struct TOptionsBase
         return Saved.open(QIODevice::ReadOnly) ? Saved.readAll() : QByteArray();
     }
 
-    QTemporaryDir Directory;
+    QTemporaryDir Directory { workFolderTemplate() };
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
 };
 
