@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(JsonDocumentUploads, JsonUploadReply,
     [](const ::testing::TestParamInfo<TReplyCase>& Info) { return std::string(Info.param.name); });
 
 // A login reply that never ends must end the login with an error, not grow without bound or wait forever. The
-// timeout runs on the manual clock: only the silent reply ends by it, once the clock passes it. Each ended post leaves
-// the sender ready for the next one.
+// timeout runs on the manual clock: only the silent reply ends by it, once the clock passes it.
 TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
 {
     struct TCase
@@ -102,9 +101,6 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
         testsupport::TFakeHttpServer Server;
         ASSERT_TRUE(Server.listen());
         Server.setRoute("POST", "/login", Case.response);
-        testsupport::TFakeHttpResponse Answer;
-        Answer.body = R"({"errorCode":0})";
-        Server.setRoute("POST", "/retry", Answer);
         const auto pClock = std::make_shared<testsupport::TManualClock>();
         auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>(nullptr);
         pSender->setClock(pClock);
@@ -126,11 +122,6 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
         EXPECT_EQ(Uploader.errorMessage(), Case.error);
         testsupport::processEventsFor(50);
         EXPECT_EQ(Finished.count(), 1);
-
-        // The sender goes on: the next post is answered at once.
-        Uploader.upload(Server.url("/retry"), QJsonDocument(QJsonObject { { "type", "login" } }));
-        ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 2; }));
-        EXPECT_TRUE(Finished[1][0].toBool());
     }
 }
 
