@@ -43,6 +43,7 @@
 #include "game/player/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TChatGameActionHandler.h"
+#include "chat/TChatGameActionProvider.h"
 #include "chat/TChatProtocolMessageHandler.h"
 #include "chat/TClientChatEntryFactory.h"
 #include "chat/TTextOverlayRenderProvider.h"
@@ -1013,6 +1014,8 @@ void TGameSessionBase::createGameActionHandlers()
         = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
     m_pGenericChatGameActionProvider
         = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pChatGameActionProvider = std::make_shared<zarno::chat::TChatGameActionProvider>(
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
         m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
         m_pInspectPlayerGameActionProvider,

@@ -1,0 +1,168 @@
+#include "chat/TChatGameActionProvider.h"
+
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TChatEntry.h"
+#include "config/TClientOptions.h"
+#include "input/actions/chat/TGameActionChatChannel.h"
+#include "input/actions/chat/TGameActionCopyChatEntryToClipboard.h"
+#include "input/actions/chat/TGameActionGetGuildMessage.h"
+#include "input/actions/chat/TGameActionVisibleChatChannel.h"
+#include "input/actions/client/TGameActionContextMenu.h"
+#include "input/actions/client/TGameActionCopyTextToClipboard.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionRecentlyTraded.h"
+#include "input/actions/player/TGameActionCopyCreatureNameToClipboard.h"
+#include "input/actions/player/TGameActionReportStatement.h"
+#include "input/actions/player/TGameActionReportTypo.h"
+#include "input/handlers/TGenericChatGameActionProvider.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+namespace zarno::chat {
+
+using zarno::input::IGameAction;
+using TGameActions = std::vector<std::shared_ptr<IGameAction>>;
+
+namespace {
+
+constexpr int ChatActionClose = 45;
+constexpr int ChatActionClear = 47;
+constexpr int ChatActionShowServerMessages = 48;
+constexpr int ChatActionHideServerMessages = 49;
+constexpr int ChatActionMute = 50;
+constexpr int ChatActionUnmute = 51;
+constexpr int ChatActionShowAsSecondary = 52;
+constexpr int ChatActionSelectAsSecondary = 53;
+constexpr int ChatActionHideSecondary = 54;
+constexpr int ChatActionSave = 56;
+constexpr int ChatActionSelectAll = 57;
+constexpr int ChatActionInvite = 83;
+constexpr int ChatActionExclude = 84;
+constexpr int ChatActionShowJoinLeave = 166;
+constexpr int ChatActionHideJoinLeave = 167;
+constexpr int ChatActionCopySelection = 141;
+
+bool chatChannelIdBetween(const TChatChannelIdentifierBase& Identifier, int From, int To)
+{
+    if (Identifier.kind() != TChannelIDChatChannelIdentifier::Kind)
+        return false;
+    const int Id = static_cast<const TChannelIDChatChannelIdentifier&>(Identifier).channelId();
+    return Id >= From && Id <= To;
+}
+
+std::shared_ptr<IGameAction> chatChannelAction(int Type, const std::shared_ptr<TChatChannelIdentifierBase>& pId)
+{
+    return std::make_shared<zarno::input::TGameActionChatChannel>(Type, pId);
+}
+
+std::shared_ptr<IGameAction> visibleChatChannelAction(int Type, bool Secondary)
+{
+    return std::make_shared<zarno::input::TGameActionVisibleChatChannel>(Type, Secondary ? 1 : 0);
+}
+
+} // namespace
+
+TChatGameActionProvider::TChatGameActionProvider(std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<zarno::input::TGenericChatGameActionProvider> pGenericChatGameActionProvider,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions)
+    : m_pChatChannelStorage(std::move(pChatChannelStorage))
+    , m_pGenericChatGameActionProvider(std::move(pGenericChatGameActionProvider))
+    , m_pClientOptions(std::move(pClientOptions))
+{
+}
+
+TChatGameActionProvider::~TChatGameActionProvider() = default;
+
+TGameActions TChatGameActionProvider::gameActionsForChatChannel(
+    std::shared_ptr<TChatChannelIdentifierBase> pIdentifier) const
+{
+    TGameActions Actions{std::make_shared<zarno::input::TGameActionContextMenu>()};
+    if (!pIdentifier) {
+        addSecondarySelections(Actions);
+        return Actions;
+    }
+    const int Kind = pIdentifier->kind();
+    const bool Fixed = Kind == 0 || Kind == 1;
+    Actions.push_back(chatChannelAction(ChatActionClear, pIdentifier));
+    const size_t SaveIndex = Actions.size();
+    Actions.push_back(visibleChatChannelAction(ChatActionSave, false));
+    if (!Fixed)
+        Actions.push_back(chatChannelAction(ChatActionClose, pIdentifier));
+    const auto pChannel = m_pChatChannelStorage ? m_pChatChannelStorage->channelByIdentifier(pIdentifier) : nullptr;
+    if (!pChannel)
+        return Actions;
+    const bool Secondary = pChannel->isShownInSecondaryView();
+    if (!Fixed) {
+        Actions.push_back(chatChannelAction(
+            pChannel->isSubscribedToServerLog() ? ChatActionHideServerMessages : ChatActionShowServerMessages,
+            pIdentifier));
+    }
+    if (pChannel->isOwnChannel()) {
+        Actions.push_back(visibleChatChannelAction(ChatActionInvite, Secondary));
+        Actions.push_back(visibleChatChannelAction(ChatActionExclude, Secondary));
+        if (chatChannelIdBetween(*pIdentifier, 10000, 19999))
+            Actions.push_back(std::make_shared<zarno::input::TGameActionGetGuildMessage>());
+    }
+    if (chatChannelIdBetween(*pIdentifier, 10000, 29999)) {
+        const bool Shown = m_pClientOptions
+            && m_pClientOptions->getBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages);
+        Actions.push_back(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            Shown ? ChatActionHideJoinLeave : ChatActionShowJoinLeave));
+    }
+    Actions.push_back(
+        chatChannelAction(Secondary ? ChatActionHideSecondary : ChatActionShowAsSecondary, pIdentifier));
+    if (Kind != 1)
+        Actions.push_back(chatChannelAction(pChannel->isMuted() ? ChatActionUnmute : ChatActionMute, pIdentifier));
+    if (Secondary)
+        Actions[SaveIndex] = visibleChatChannelAction(ChatActionSave, true);
+    return Actions;
+}
+
+void TChatGameActionProvider::addSecondarySelections(TGameActions& Actions) const
+{
+    if (!m_pChatChannelStorage)
+        return;
+    auto Identifiers = m_pChatChannelStorage->channelIdentifiers();
+    std::stable_sort(Identifiers.begin(), Identifiers.end(), [](const auto& pFirst, const auto& pSecond) {
+        return pFirst->displayName() < pSecond->displayName();
+    });
+    for (const auto& pIdentifier : Identifiers)
+        Actions.push_back(chatChannelAction(ChatActionSelectAsSecondary, pIdentifier));
+}
+
+TGameActions TChatGameActionProvider::gameActionsForChatEntry(const QString& RichText, const TChatEntry& Entry,
+    const QString& SelectedText, const QString& PlayerName, quint8 ViewIndex) const
+{
+    TGameActions Actions{std::make_shared<zarno::input::TGameActionContextMenu>(),
+        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(ChatActionSelectAll, ViewIndex)};
+    QTextDocument Document;
+    Document.setHtml(RichText);
+    Actions.push_back(std::make_shared<zarno::input::TGameActionCopyChatEntryToClipboard>(Document.toPlainText()));
+    const bool Talk = Entry.type == EChatEntryType::TALK;
+    if (Entry.type == EChatEntryType::WITH_SPEAKER || Talk)
+        Actions.push_back(std::make_shared<zarno::input::TGameActionCopyCreatureNameToClipboard>(Entry.speaker));
+    if (!SelectedText.isEmpty()) {
+        Actions.push_back(
+            std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(ChatActionCopySelection, SelectedText));
+    }
+    if (Entry.type == EChatEntryType::PLAIN || Entry.type == EChatEntryType::WITH_SPEAKER)
+        Actions.push_back(std::make_shared<zarno::input::TGameActionReportTypo>(Entry.speaker, Entry.text));
+    if (Talk) {
+        if (Entry.speaker != PlayerName) {
+            if (m_pGenericChatGameActionProvider)
+                m_pGenericChatGameActionProvider->addNameActions(Actions, Entry.speaker);
+            Actions.push_back(std::make_shared<zarno::input::TGameActionReportStatement>(
+                Entry.speaker, Entry.text, Entry.statementId));
+        }
+        if (Entry.traded)
+            Actions.push_back(std::make_shared<zarno::input::TGameActionRecentlyTraded>(Entry.speaker));
+    }
+    return Actions;
+}
+
+} // namespace zarno::chat
