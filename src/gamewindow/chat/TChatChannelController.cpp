@@ -103,8 +103,7 @@ QVariant TChatChannelController::data(const QModelIndex& Index, int Role) const
 
 Qt::ItemFlags TChatChannelController::flags(const QModelIndex& Index) const
 {
-    if (!Index.isValid())
-        return Qt::ItemIsEnabled;
+    // The root of a list has no flags: views and the model checks rely on it.
     return QAbstractListModel::flags(Index);
 }
 
