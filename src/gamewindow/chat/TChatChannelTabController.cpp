@@ -66,9 +66,9 @@ void TChatChannelTabController::setChannelStorage(std::shared_ptr<zarno::chat::T
     clearTabs();
     if (!pStorage)
         return;
-    m_pStorage = std::move(pStorage);
-    const auto Identifiers = m_pStorage->channelIdentifiers();
+    const auto Identifiers = pStorage->channelIdentifiers();
     clearTabs();
+    m_pStorage = std::move(pStorage);
     if (!Identifiers.empty()) {
         beginInsertRows({}, 0, static_cast<int>(Identifiers.size()) - 1);
         for (const auto& pIdentifier : Identifiers)
