@@ -2751,6 +2751,50 @@
         <source>Obtain categories:&lt;br&gt;</source>
         <translation>Obtain categories:&lt;br&gt;</translation>
     </message>
+    <message id="confirm_move_to_stash_caption">
+        <source>Move to Supply Stash</source>
+        <translation>Move to Supply Stash</translation>
+    </message>
+    <message id="confirm_move_to_stash_text">
+        <source>Do you really want to put everything in this container into your supply stash?</source>
+        <translation>Do you really want to put everything in this container into your supply stash?</translation>
+    </message>
+    <message id="confirmation_do_not_show_again">
+        <source>Do not ask again</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message id="container_not_found">
+        <source>Container not found</source>
+        <translation>Container not found</translation>
+    </message>
+    <message id="selectamount_move_caption">
+        <source>Move Objects</source>
+        <translation>Move Objects</translation>
+    </message>
+    <message id="selectamount_stow_caption">
+        <source>Stow Objects</source>
+        <translation>Stow Objects</translation>
+    </message>
+    <message id="selectamount_retrieve_caption">
+        <source>Retrieve Objects</source>
+        <translation>Retrieve Objects</translation>
+    </message>
+    <message id="selectamount_set_desired_number">
+        <source>Set the number of objects you want to %1:</source>
+        <translation>Set the number of objects you want to %1:</translation>
+    </message>
+    <message id="selectamount_move">
+        <source>move</source>
+        <translation>move</translation>
+    </message>
+    <message id="selectamount_stow">
+        <source>stow</source>
+        <translation>stow</translation>
+    </message>
+    <message id="selectamount_retrieve">
+        <source>retrieve</source>
+        <translation>retrieve</translation>
+    </message>
     <message id="context_add_to_loot_blackwhitelist">
         <source>Add to Loot List</source>
         <translation>Add to Loot List</translation>

@@ -16,6 +16,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameActionRouter.h"
@@ -25,7 +26,14 @@
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/sidebars/TSidebarPanelsManager.h"
+#include "gamewindow/status/TPlayerInventoryAndStatusController.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TLocationInventoryGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "gamewindow/shell/TEditTextController.h"
 #include "gamewindow/shell/TEditTextUIData.h"
 #include "gamewindow/sidebars/TBattleListController.h"
@@ -115,6 +123,8 @@ const TEndToEndMonster EndToEndMonsters[] = {
     { 0x40000002, "Ember Imp", CentreX + 3, CentreY },
 };
 
+constexpr quint16 EndToEndSupplyStash = 205;
+
 // The colour of a sprite of the small sheet: sprite N sits in cell N - 1.
 QColor endToEndSpriteColor(quint32 SpriteId)
 {
@@ -137,6 +147,11 @@ QByteArray endToEndAppearances()
     Builder::addFrameGroup(Board, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1,
         PlainGroundSprite);
     Board.mutable_flags()->mutable_write()->set_max_text_length(200);
+    // The supply stash, an unmovable container under the standard file's special id.
+    auto& Stash = File.addObject(EndToEndSupplyStash);
+    Builder::addFrameGroup(Stash, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 23);
+    Stash.mutable_flags()->set_container(true);
+    Stash.mutable_flags()->set_unmove(true);
     return File.bytes();
 }
 
@@ -331,6 +346,8 @@ public:
     using TGameClient::m_pWhiteBlacklist;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
+    using TGameClient::m_pConfirmMoveObjectToStashDialogController;
+    using TGameClient::m_pSidebarPanelsManager;
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -809,6 +826,80 @@ TEST_F(GameScreenEndToEndTest, TheImbuingDialogOpensOnTheServersWordAndItsConfir
     m_World.broadcast(testsupport::TFakeServerMessage(236).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() == nullptr; }))
         << "the server's close did not close the dialog";
+}
+
+// A stack set into the inventory shows in the inventory panel with its count; a backpack dropped on the supply stash
+// asks first, and Yes puts the move on the wire.
+TEST_F(GameScreenEndToEndTest, TheInventoryShowsItsStackAndABackpackDroppedOnTheStashIsMovedAfterYes)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+
+    // Two of the cumulative object in the right hand.
+    m_World.broadcast(testsupport::TFakeServerMessage(120).u8(5).u16(Builder::CumulativeObject).u8(2).bytes());
+    auto* pPanel = m_pClient->m_pSidebarPanelsManager->inventoryAndStatusController();
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto& Slots = pPanel->slotInformations();
+        return Slots.size() > 5 && Slots.at(5)->property("objectID").toUInt() == Builder::CumulativeObject;
+    })) << "the inventory panel does not show the stack";
+    EXPECT_EQ(pPanel->slotInformations().at(5)->property("text").toString(), "2");
+
+    // Container 0 shows a plain object and the supply stash.
+    m_World.broadcast(testsupport::TFakeServerMessage(110)
+                          .u8(0)
+                          .u16(Builder::ContainerObject).u8(0)
+                          .string("mossy satchel")
+                          .u8(4).boolean(false).boolean(false).boolean(true).boolean(false)
+                          .u16(2).u16(0)
+                          .u8(2)
+                          .u16(Builder::PlainObject)
+                          .u16(EndToEndSupplyStash).u8(0)
+                          .u8(0).u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSession->getContainerStorage()->container(0) != nullptr; }));
+
+    // Dropped from the backpack slot onto the stash, with the question on.
+    m_pClient->clientOptions()->setBoolOption(zarno::config::stashAskBeforeStowContainerContent, true);
+    auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
+        std::make_shared<zarno::input::TLocationInventoryGameActionContext>(3),
+        std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(Builder::ContainerObject)), 1);
+    pMove->setDestinationLocationContext(std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 1));
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pMove);
+    auto& Dialog = *m_pClient->m_pConfirmMoveObjectToStashDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "no confirmation";
+    const auto isMove = [](const testsupport::TFakeGameServer::TClientMessage& Sent) {
+        return !Sent.Message.isEmpty() && quint8(Sent.Message.at(0)) == 120;
+    };
+    const auto allSent = [this] {
+        auto Sent = m_World.clientMessages(0);
+        const auto Second = m_World.clientMessages(1);
+        Sent.insert(Sent.end(), Second.begin(), Second.end());
+        return Sent;
+    };
+    QCoreApplication::processEvents();
+    auto Sent = allSent();
+    EXPECT_EQ(std::count_if(Sent.begin(), Sent.end(), isMove), 0) << "nothing moves before the answer";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(Dialog.dialogItem(), "yes"));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Sent = allSent();
+        return std::any_of(Sent.begin(), Sent.end(), isMove);
+    })) << "no move reached the server";
+    // From the backpack slot (off the map, slot 3, stack position 3) the container object to container 0 slot 1,
+    // one piece.
+    EXPECT_EQ(std::find_if(Sent.begin(), Sent.end(), isMove)->Message.toHex().toStdString(),
+        "78" "ffff030000" "6800" "03" "ffff400001" "01");
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "Yes closes the dialog";
 }
 
 // An outfit offer of the server opens the dialog with its lists; OK puts the chosen look on the wire.

@@ -9,6 +9,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
@@ -58,6 +59,10 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/window/TTutorialHintDialogController.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
+#include "input/actions/objects/TGameActionStashOpenStowStackDialog.h"
+#include "input/actions/objects/TGameActionStashStowStack.h"
+#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "market/TMarketController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -218,6 +223,8 @@ public:
             dialog("dialog-character-trade", "CharacterTradeDialog", &C::m_pCharacterTradeDialogController),
             dialog("dialog-outfit-memorial", "OutfitMemorialDialog", &C::m_pOutfitMemorialDialogController),
             dialog("dialog-market", "market", &C::m_pMarketController),
+            dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
+                &C::m_pConfirmMoveObjectToStashDialogController),
             dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
             dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
             dialog("dialog-podium", "ConfigureCreaturePodiumDialog", &C::m_pConfigureCreaturePodiumDialogController),
@@ -359,6 +366,16 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
                     QStringLiteral("The world is busy."), QStringLiteral("Next try in %1 seconds"), 30);
+                return pDialog;
+            } },
+        { "dialog-select-amount-stow",
+            [](const TGalleryContext& C) {
+                // Stowing part of a stack of 37; the dialog opens on the stow request.
+                auto pDialog = std::make_unique<gw::TSelectObjectAmountDialogController>(C.pEngine, C.pParentItem);
+                auto pStow = std::make_shared<zarno::input::TGameActionStashStowStack>(
+                    std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 2),
+                    std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 37);
+                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
                 return pDialog;
             } },
         { "dialog-enter-text",

@@ -20,9 +20,14 @@ namespace gamewindowtest {
 class TChosenSlotActions : public zarno::container::TContainerGameActionProvider
 {
 public:
-    std::vector<std::shared_ptr<zarno::input::IGameAction>> getInventorySlotGameActions(int SlotId) const override
+    TChosenSlotActions()
+        : zarno::container::TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
     {
-        AskedSlots.push_back(SlotId);
+    }
+
+    TActions inventorySlotActions(quint32 SlotId) const override
+    {
+        AskedSlots.push_back(static_cast<int>(SlotId));
         return Actions;
     }
 

@@ -48,6 +48,7 @@
 #include "chat/TClientChatEntryFactory.h"
 #include "chat/TTextOverlayRenderProvider.h"
 #include "chat/TTextStorage.h"
+#include "container/TContainerGameActionHandler.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
@@ -864,8 +865,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pObjectCountStorage = std::make_shared<zarno::container::TObjectCountStorage>();
     m_pDepotSearchDetailListStorage = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
     m_pObjectAppearanceInstanceInfoStorage = std::make_shared<zarno::container::TObjectAppearanceInstanceInfoStorage>();
-    m_pContainerRenderProvider = std::make_shared<zarno::container::TContainerRenderProvider>();
-    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>();
+    m_pContainerRenderProvider
+        = std::make_shared<zarno::container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
     m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
     m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
@@ -1023,6 +1024,11 @@ void TGameSessionBase::createGameActionHandlers()
                                          : nullptr);
     m_pBattleListGameActionProvider
         = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>(
+        m_pContainerStorage, m_pDepotSearchDetailListStorage, m_pStashStorage,
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+                                         : nullptr,
+        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
     // The other game-action providers and handlers join the session with their areas.
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     m_pCreaturesGameActionHandler = std::make_shared<zarno::creatures::TCreaturesGameActionHandler>(
@@ -1034,6 +1040,9 @@ void TGameSessionBase::createGameActionHandlers()
     m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pChatGameActionHandler = std::make_shared<zarno::chat::TChatGameActionHandler>(
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
+    m_pContainerGameActionHandler = std::make_shared<zarno::container::TContainerGameActionHandler>(m_pClientOptions,
+        m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage,
+        std::make_shared<zarno::protocol::TGameActionContextHelper>(), m_pAppearancesManager);
     m_pVipWidgetGameActionProvider
         = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
@@ -1260,6 +1269,21 @@ void TGameSessionBase::connectContainerSends()
         pContainer, &TContainer::sendSeekInContainerMessage, pQueue, &TProtocolMessageQueue::sendSeekInContainer);
     QObject::connect(
         pContainer, &TContainer::sendGetObjectInfoMessage, pQueue, &TProtocolMessageQueue::sendGetObjectInfo);
+
+    using TActions = zarno::container::TContainerGameActionHandler;
+    const auto* pActions = m_pContainerGameActionHandler.get();
+    if (!pActions)
+        return;
+    QObject::connect(pActions, &TActions::sendMoveObject, pQueue, &TProtocolMessageQueue::sendMoveObject);
+    QObject::connect(pActions, &TActions::sendEquipObject, pQueue, &TProtocolMessageQueue::sendEquipObject);
+    QObject::connect(pActions, &TActions::sendStashAction, pQueue, &TProtocolMessageQueue::sendStashAction);
+    QObject::connect(pActions, &TActions::sendOpenDepotSearch, pQueue, &TProtocolMessageQueue::sendOpenDepotSearch);
+    QObject::connect(pActions, &TActions::sendCloseDepotSearch, pQueue, &TProtocolMessageQueue::sendCloseDepotSearch);
+    QObject::connect(pActions, &TActions::sendDepotSearchType, pQueue, &TProtocolMessageQueue::sendDepotSearchType);
+    QObject::connect(
+        pActions, &TActions::sendOpenParentContainer, pQueue, &TProtocolMessageQueue::sendOpenParentContainer);
+    QObject::connect(
+        pActions, &TActions::sendDepotSearchRetrieve, pQueue, &TProtocolMessageQueue::sendDepotSearchRetrieve);
 }
 
 void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
@@ -1315,6 +1339,10 @@ void TGameSessionBase::connectGameActionHandlers()
     }
     if (m_pChatProtocolMessageHandler)
         m_pGameActionRouter->registerGameActionPublisher(m_pChatProtocolMessageHandler);
+    if (m_pContainerGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pContainerGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pContainerGameActionHandler);
+    }
     connectChatSends();
 }
 

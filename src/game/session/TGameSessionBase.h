@@ -198,7 +198,8 @@ protected:
     void connectSidebarWidgetRequests();
     // The container, inventory, object-info, stash and depot-search messages to the container handler.
     void connectContainerMessages();
-    // The container handler's close, up, page and object-info requests; live sessions only.
+    // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
+    // sessions only.
     void connectContainerSends();
     // The imbuing dialog's imbue, clear and close requests.
     void connectImbuingSends();

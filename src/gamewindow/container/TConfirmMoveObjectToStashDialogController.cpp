@@ -1,6 +1,12 @@
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "gamewindow/GamewindowLogging.h"
 #include "input/IGameAction.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
+#include "input/actions/objects/TGameActionStashStowContainerContent.h"
 
 #include <QUrl>
 
@@ -17,9 +23,66 @@ TConfirmMoveObjectToStashDialogController::TConfirmMoveObjectToStashDialogContro
 
 TConfirmMoveObjectToStashDialogController::~TConfirmMoveObjectToStashDialogController() = default;
 
+bool TConfirmMoveObjectToStashDialogController::showThisDialogAgain() const
+{
+    return m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::stashAskBeforeStowContainerContent);
+}
+
 void TConfirmMoveObjectToStashDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
-    // No action type opens this dialog yet; its own actions come with its view.
+    using zarno::input::TGameActionShowConfirmMoveObjectToStashDialog;
+    if (!pGameAction || pGameAction->type() != TGameActionShowConfirmMoveObjectToStashDialog::Type) {
+        return;
+    }
+    const auto pRequest = std::dynamic_pointer_cast<TGameActionShowConfirmMoveObjectToStashDialog>(pGameAction);
+    if (!pRequest) {
+        return;
+    }
+    m_pPendingAction = pRequest->pendingAction();
+    showDialogWithView();
+}
+
+void TConfirmMoveObjectToStashDialogController::showDialog()
+{
+    if (m_pDialogItem == nullptr && m_pQmlEngine != nullptr) {
+        // The base shows the view once it stands; building it goes through the guarded path.
+        showDialogWithView();
+        return;
+    }
+    TDialogControllerBase::showDialog();
+}
+
+void TConfirmMoveObjectToStashDialogController::onYesClicked(bool ShowDialogAgain)
+{
+    try {
+        if (m_pClientOptions) {
+            m_pClientOptions->setBoolOption(zarno::config::stashAskBeforeStowContainerContent, ShowDialogAgain);
+        }
+        const auto pAction = m_pPendingAction;
+        if (pAction) {
+            if (const auto pMove = std::dynamic_pointer_cast<zarno::input::TGameActionMoveObject>(pAction)) {
+                pMove->setConfirmed(true);
+            } else if (const auto pStow
+                = std::dynamic_pointer_cast<zarno::input::TGameActionStashStowContainerContent>(pAction)) {
+                pStow->setConfirmed(true);
+            }
+            Q_EMIT publishGameAction(pAction);
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The stash confirmation could not carry the action out:" << Error.what();
+    }
+    closeDialog();
+}
+
+void TConfirmMoveObjectToStashDialogController::onNoClicked()
+{
+    closeDialog();
+}
+
+void TConfirmMoveObjectToStashDialogController::closeDialog()
+{
+    m_pPendingAction.reset();
+    TDialogControllerBase::closeDialog();
 }
 
 void TConfirmMoveObjectToStashDialogController::createDialogItem()

@@ -377,8 +377,9 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
         return;
     }
     if (const auto pRenderProvider = m_pGameSession->getContainerRenderProvider()) {
-        for (const auto& [SlotId, Information] : pRenderProvider->getInventorySlotInformation()) {
+        for (const auto& [Slot, Information] : pRenderProvider->inventorySlotRenderInfos()) {
             // The provider's slot ids come from outside this panel: only those of the panel's slots count.
+            const int SlotId = static_cast<int>(Slot);
             if (!isValidSlot(SlotId) || SlotId >= m_SlotInformations.size()) {
                 continue;
             }
@@ -518,7 +519,7 @@ TPlayerInventoryAndStatusController::TGameActionList TPlayerInventoryAndStatusCo
     int SlotId) const
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
-    return pProvider ? pProvider->getInventorySlotGameActions(SlotId) : TGameActionList();
+    return pProvider && SlotId > 0 ? pProvider->inventorySlotActions(static_cast<quint32>(SlotId)) : TGameActionList();
 }
 
 void TPlayerInventoryAndStatusController::handleGameActionOfType(

@@ -1,32 +1,38 @@
 #pragma once
 
-#include "input/contexts/IGameActionContext.h"
 #include "input/actions/client/TGameActionSimple.h"
 
 #include <QtGlobal>
-#include <memory>
+
+#include <optional>
 
 namespace zarno::input {
 
-// Take a thing found by the depot search.
+// Take the objects of a type that the depot search shows in the depot (location 1) or in the inbox (location 2);
+// the tier is there when the searched type has tiers.
 class TGameActionDepotSearchRetrieve : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 270;
+    static constexpr qint32 Depot = 1;
+    static constexpr qint32 Inbox = 2;
 
-    TGameActionDepotSearchRetrieve(const std::shared_ptr<IGameActionContext>& LocationContext, qint32 Amount)
+    TGameActionDepotSearchRetrieve(quint16 ObjectTypeId, std::optional<quint16> Tier, qint32 Location)
         : gameactions::TGameActionSimple(Type)
-        , m_LocationContext(LocationContext)
-        , m_Amount(Amount)
+        , m_ObjectTypeId(ObjectTypeId)
+        , m_Tier(Tier)
+        , m_Location(Location)
     {
     }
 
-    const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
-    qint32 amount() const { return m_Amount; }
+    quint16 objectTypeId() const { return m_ObjectTypeId; }
+    const std::optional<quint16>& tier() const { return m_Tier; }
+    qint32 location() const { return m_Location; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_LocationContext;
-    qint32 m_Amount;
+    quint16 m_ObjectTypeId;
+    std::optional<quint16> m_Tier;
+    qint32 m_Location;
 };
 
 } // namespace zarno::input

@@ -27,6 +27,8 @@ public:
     const std::shared_ptr<IGameActionContext>& sourceLocationContext() const { return m_SourceLocationContext; }
     const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
     quint8 amount() const { return m_Amount; }
+    // The amount dialog writes the chosen part of the stack.
+    void setAmount(quint8 Amount) { m_Amount = Amount; }
     const std::shared_ptr<IGameActionContext>& destinationLocationContext() const
     {
         return m_DestinationLocationContext;

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/contexts/IGameActionContext.h"
 
-#include <QtGlobal>
+#include <memory>
 
 namespace zarno::input {
 
-// Open the container that holds an open container.
+// Open the container that holds the object or container a context names.
 class TGameActionOpenParentContainer : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 28;
 
-    explicit TGameActionOpenParentContainer(quint8 ContainerId)
+    explicit TGameActionOpenParentContainer(const std::shared_ptr<IGameActionContext>& Context)
         : gameactions::TGameActionSimple(Type)
-        , m_ContainerId(ContainerId)
+        , m_Context(Context)
     {
     }
 
-    quint8 containerId() const { return m_ContainerId; }
+    const std::shared_ptr<IGameActionContext>& context() const { return m_Context; }
 
 private:
-    quint8 m_ContainerId;
+    std::shared_ptr<IGameActionContext> m_Context;
 };
 
 } // namespace zarno::input

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionStashRetrieve.h"
 
-#include <QtGlobal>
+#include <memory>
 
 namespace zarno::input {
 
-// Ask for the amount to take out of the stash.
+// Ask for the amount before the retrieve action it holds is performed.
 class TGameActionStashOpenRetrieveDialog : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 269;
 
-    explicit TGameActionStashOpenRetrieveDialog(quint16 ObjectTypeId)
+    explicit TGameActionStashOpenRetrieveDialog(const std::shared_ptr<TGameActionStashRetrieve>& RetrieveAction)
         : gameactions::TGameActionSimple(Type)
-        , m_ObjectTypeId(ObjectTypeId)
+        , m_RetrieveAction(RetrieveAction)
     {
     }
 
-    quint16 objectTypeId() const { return m_ObjectTypeId; }
+    const std::shared_ptr<TGameActionStashRetrieve>& retrieveAction() const { return m_RetrieveAction; }
 
 private:
-    quint16 m_ObjectTypeId;
+    std::shared_ptr<TGameActionStashRetrieve> m_RetrieveAction;
 };
 
 } // namespace zarno::input

@@ -7,7 +7,7 @@
 
 namespace zarno::input {
 
-// Stow the content of a container in the stash.
+// Stow the content of a container in the stash; the flag is set once the player confirmed it.
 class TGameActionStashStowContainerContent : public gameactions::TGameActionSimple
 {
 public:
@@ -23,10 +23,13 @@ public:
 
     const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
     const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
+    bool confirmed() const { return m_Confirmed; }
+    void setConfirmed(bool Confirmed) { m_Confirmed = Confirmed; }
 
 private:
     std::shared_ptr<IGameActionContext> m_LocationContext;
     std::shared_ptr<IGameActionContext> m_ObjectContext;
+    bool m_Confirmed = false;
 };
 
 } // namespace zarno::input

@@ -8,14 +8,14 @@
 
 namespace zarno::input {
 
-// Stow an amount of a stack in the stash.
+// Stow an amount of a stack in the stash; the amount dialog writes the chosen amount.
 class TGameActionStashStowStack : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 266;
 
     TGameActionStashStowStack(const std::shared_ptr<IGameActionContext>& LocationContext,
-        const std::shared_ptr<IGameActionContext>& ObjectContext, qint32 Amount)
+        const std::shared_ptr<IGameActionContext>& ObjectContext, quint8 Amount)
         : gameactions::TGameActionSimple(Type)
         , m_LocationContext(LocationContext)
         , m_ObjectContext(ObjectContext)
@@ -25,12 +25,13 @@ public:
 
     const std::shared_ptr<IGameActionContext>& locationContext() const { return m_LocationContext; }
     const std::shared_ptr<IGameActionContext>& objectContext() const { return m_ObjectContext; }
-    qint32 amount() const { return m_Amount; }
+    quint8 amount() const { return m_Amount; }
+    void setAmount(quint8 Amount) { m_Amount = Amount; }
 
 private:
     std::shared_ptr<IGameActionContext> m_LocationContext;
     std::shared_ptr<IGameActionContext> m_ObjectContext;
-    qint32 m_Amount;
+    quint8 m_Amount;
 };
 
 } // namespace zarno::input
