@@ -24,8 +24,16 @@ TJsonTextWriter::TJsonTextWriter()
     m_Text.reserve(64 * 1024);
 }
 
+void TJsonTextWriter::ensureRoom(int Bytes)
+{
+    if (m_Text.capacity() - m_Text.size() < Bytes) {
+        m_Text.reserve(std::max(2 * m_Text.capacity(), m_Text.size() + Bytes));
+    }
+}
+
 void TJsonTextWriter::indent(int Levels)
 {
+    ensureRoom(4 * Levels + 2);
     // Appended from a run of spaces: QByteArray's append of a repeated character resizes the text to the exact
     // size each time, which copies a large document again and again.
     static const char Spaces[] = "                                                                ";
@@ -37,6 +45,7 @@ void TJsonTextWriter::indent(int Levels)
 
 void TJsonTextWriter::beginValue()
 {
+    ensureRoom(64);
     if (m_AfterKey) {
         m_AfterKey = false;
         return;
@@ -53,6 +62,7 @@ void TJsonTextWriter::beginValue()
 void TJsonTextWriter::beginContainer(char Opening)
 {
     beginValue();
+    ensureRoom(2);
     m_Text.append(Opening);
     m_Text.append('\n');
     m_Counts.push_back(0);
@@ -63,6 +73,7 @@ void TJsonTextWriter::endContainer(char Closing)
     if (m_Counts.empty()) {
         return;
     }
+    ensureRoom(2);
     if (m_Counts.back() > 0) {
         m_Text.append('\n');
     }
@@ -98,6 +109,7 @@ void TJsonTextWriter::key(QLatin1String Key)
 
 void TJsonTextWriter::key(const QString& Key)
 {
+    ensureRoom(4);
     if (!m_Counts.empty() && m_Counts.back()++ > 0) {
         m_Text.append(",\n", 2);
     }
@@ -182,6 +194,8 @@ void TJsonTextWriter::value(const QJsonValue& Value)
 // Quotes, backslashes and control characters escaped, everything else as UTF-8, as Qt writes strings.
 void TJsonTextWriter::appendEscaped(const QString& Text)
 {
+    // At most six bytes a UTF-16 unit (an escaped control character), and the quotes and colon around it.
+    ensureRoom(6 * Text.size() + 4);
     const QChar* pBegin = Text.constData();
     const QChar* pEnd = pBegin + Text.size();
     const QChar* pRunStart = pBegin;

@@ -37,6 +37,8 @@ public:
     QByteArray text() const;
 
 private:
+    // Grows the text ahead of Bytes more: QByteArray would otherwise reallocate on almost every small append.
+    void ensureRoom(int Bytes);
     void beginValue();
     void beginContainer(char Opening);
     void endContainer(char Closing);
