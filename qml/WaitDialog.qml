@@ -1,51 +1,62 @@
-import QtQuick 2.5
+import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// A countdown: the reason, a bar that fills as the wait runs and the remaining seconds. Cancel gives up waiting.
-ZarnoDialogFrameWithCaption {
+// A countdown: the caption, the reason, a red bar that fills as the wait runs and the remaining time. The button
+// and Escape give up waiting; the keyboard starts on the button.
+ZarnoDialog {
     id: dialog
 
     property var controller: null
 
     caption: controller ? controller.dialogCaption : ""
-    width: 360
-    height: 150
-    anchors.centerIn: parent
-    focus: true
+    // Captions and reasons may come from the server: never read as markup.
+    captionTextFormat: Text.PlainText
+    width: 250
+    initialFocusItem: abortButton
+    onCancelPressedFunction: abort
+    // Showing the dialog focuses its root; the keys belong to the button.
+    onActiveFocusChanged: if (activeFocus) abortButton.forceActiveFocus()
 
-    Keys.onEscapePressed: { if (controller) controller.abortWait(); event.accepted = true }
+    function abort() { if (controller) controller.abortWait() }
 
-    ZarnoText {
-        id: reason
-        objectName: "reasonText"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        // The server's own wait text comes through here: never read as markup.
-        textFormat: Text.PlainText
-        text: controller ? controller.dialogText : ""
-        wrapMode: Text.Wrap
-    }
-    Rectangle {
-        id: bar
-        anchors { left: parent.left; right: parent.right; top: reason.bottom; topMargin: ZarnoStyle.marginRelated }
-        height: 12
-        color: "transparent"
-        border.color: ZarnoStyle.dialogBorderColor
-        Rectangle {
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
-            width: controller ? (parent.width - 2) * Math.min(100, controller.fillPercentage) / 100 : 0
-            color: ZarnoStyle.captionTextColor
+    Column {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        ZarnoText {
+            objectName: "reasonText"
+            width: parent.width
+            textFormat: Text.PlainText
+            text: controller ? controller.dialogText : ""
+            wrapMode: Text.Wrap
         }
-    }
-    ZarnoText {
-        objectName: "countdownText"
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; topMargin: ZarnoStyle.marginRelated }
-        textFormat: Text.PlainText
-        text: controller ? controller.waitTextWithRemainingDuration : ""
-    }
-    DialogTextButton {
-        objectName: "cancelButton"
-        anchors { right: parent.right; bottom: parent.bottom }
-        text: qsTrId("cancel")
-        onClicked: if (controller) controller.abortWait()
+        Rectangle {
+            objectName: "progressBar"
+            width: parent.width
+            height: 12
+            color: "transparent"
+            border.color: ZarnoStyle.dialogBorderColor
+            Rectangle {
+                objectName: "progressFill"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
+                width: controller ? (parent.width - 2) * Math.max(0, Math.min(1, controller.fillPercentage)) : 0
+                color: "#c01818"
+            }
+        }
+        ZarnoText {
+            objectName: "countdownText"
+            width: parent.width
+            textFormat: Text.PlainText
+            text: controller ? controller.waitTextWithRemainingDuration : ""
+        }
+        ZarnoHorizontalSeparator { width: parent.width }
+        ZarnoButton {
+            id: abortButton
+            objectName: "abortButton"
+            anchors.right: parent.right
+            text: qsTrId("abort")
+            onClicked: dialog.abort()
+            Keys.onEscapePressed: { dialog.abort(); event.accepted = true }
+        }
     }
 }

@@ -17,6 +17,18 @@ TextField {
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
     validator: RegularExpressionValidator { regularExpression: field.allowSpaces ? /.*/ : /[^\s]*/ }
+    // Copy and cut go through the client's clipboard handler, which never takes text out of a password field.
+    Keys.onPressed: {
+        if (!(event.modifiers & Qt.ControlModifier) || (event.key !== Qt.Key_C && event.key !== Qt.Key_X))
+            return
+        if (typeof zarnoTextCopyController !== "undefined" && zarnoTextCopyController) {
+            if (event.key === Qt.Key_C)
+                zarnoTextCopyController.copyFromTextInputQmlItemIfPossible(field)
+            else
+                zarnoTextCopyController.cutFromTextInputQmlItemIfPossible(field)
+        }
+        event.accepted = true
+    }
     background: Rectangle {
         color: ZarnoStyle.captionBackgroundColor
         border.color: field.activeFocus ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor

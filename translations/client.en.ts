@@ -3460,8 +3460,8 @@ Base: %2%</translation>
         <translation>The game world does not answer.</translation>
     </message>
     <message id="game_server_not_responding_delay">
-        <source>Waiting %1 more seconds.</source>
-        <translation>Waiting %1 more seconds.</translation>
+        <source>Waiting %1 more.</source>
+        <translation>Waiting %1 more.</translation>
     </message>
     <message id="gameserver_reconnection_attempt">
         <source>Connecting again, attempt %1.</source>
@@ -3511,9 +3511,13 @@ Base: %2%</translation>
         <source>Copy Link</source>
         <translation>Copy Link</translation>
     </message>
+    <message id="abort">
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
     <message id="login_wait_delay">
-        <source>Please wait %1 seconds.</source>
-        <translation>Please wait %1 seconds.</translation>
+        <source>Please wait %1.</source>
+        <translation>Please wait %1.</translation>
     </message>
     <message id="openchannel_caption">
         <source>Open Channel</source>
@@ -6622,6 +6626,74 @@ Base: %2%</translation>
     <message id="battlelist_party_lenshelp">
         <source>Lists the members of your party, also those out of view. Grey bars mean a member is too far away to share experience.</source>
         <translation>Lists the members of your party, also those out of view. Grey bars mean a member is too far away to share experience.</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <source>Ignore List</source>
+        <translation>Ignore List</translation>
+    </message>
+    <message id="activate_blacklist_list">
+        <source>Ignore the players on this list</source>
+        <translation>Ignore the players on this list</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>Ignored players</source>
+        <translation>Ignored players</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>Ignore permanently</source>
+        <translation>Ignore permanently</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>Ignore for everybody</source>
+        <translation>Ignore for everybody</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>Yelling</source>
+        <translation>Yelling</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>Private messages</source>
+        <translation>Private messages</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>Always hear the players on this list</source>
+        <translation>Always hear the players on this list</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>Allowed players</source>
+        <translation>Allowed players</translation>
+    </message>
+    <message id="allow_permanently">
+        <source>Allow permanently</source>
+        <translation>Allow permanently</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>Always allow</source>
+        <translation>Always allow</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>Messages of VIPs</source>
+        <translation>Messages of VIPs</translation>
+    </message>
+    <message id="editminimapmark_caption">
+        <source>Edit Mark</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>Enter a short text for the mark on the map.</source>
+        <translation>Enter a short text for the mark on the map.</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>Choose a symbol:</source>
+        <translation>Choose a symbol:</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ TEST_F(DisconnectReactionTest, ALoginWaitCountsItsSecondsThenLogsInAgain)
     auto* pWait = m_pReaction->loginWaitDialog();
     EXPECT_EQ(pWait->dialogText(), "Morvale is full");
     EXPECT_EQ(pWait->totalWaitMilliseconds(), 3000);
-    EXPECT_EQ(pWait->waitTextWithRemainingDuration(), "3 s");
+    EXPECT_EQ(pWait->waitTextWithRemainingDuration(), "wait 3 seconds");
     EXPECT_TRUE(m_pReaction->isSessionEndExpected());
     EXPECT_EQ(loginWaitTicks().fireAll(), 30);
     ASSERT_EQ(LoginAgain.count(), 1);

@@ -26,8 +26,11 @@ QString TTestTranslator::translate(const char*, const char* SourceText, const ch
         { "gameserver_reconnection_attempt", QStringLiteral("attempt %1") },
         { "connection_failed_with_reason", QStringLiteral("failed: %1") },
         { "connection_lost_with_reason", QStringLiteral("lost: %1") },
-        { "login_wait_delay", QStringLiteral("%1 s") },
-        { "game_server_not_responding_delay", QStringLiteral("%1 s") },
+        { "login_wait_delay", QStringLiteral("wait %1") },
+        { "game_server_not_responding_delay", QStringLiteral("wait %1") },
+        { "time_second", QStringLiteral("%1 second") },
+        { "time_seconds_plural", QStringLiteral("%1 seconds") },
+        { "time_minutes", QStringLiteral("%1 minutes") },
     };
     const QByteArray Id(SourceText);
     return WithPlaceholders.value(Id, QLatin1Char('<') + QString::fromUtf8(Id) + QLatin1Char('>'));

@@ -4,14 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTranslator>
+
+namespace {
 
 using zarno::gamewindow::TWaitDialogController;
 
-namespace {
+// Shows which duration text was chosen: "time_minutes 2".
+class TWaitTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        const QString Id = QString::fromLatin1(SourceText);
+        return Id.startsWith(QLatin1String("time_")) ? Id + QStringLiteral(" %1") : Id;
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class WaitDialogControllerTest : public ::testing::Test
 {
@@ -22,12 +37,23 @@ protected:
         zarno::qmlcomponents::registerQmlTypes();
     }
 
+    void SetUp() override { QCoreApplication::installTranslator(&m_Translator); }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    QQuickItem* viewItem(const char* pName) const
+    {
+        return m_Controller.dialogItem() != nullptr
+            ? m_Controller.dialogItem()->findChild<QQuickItem*>(QLatin1String(pName))
+            : nullptr;
+    }
+
     QString viewText(const char* pName) const
     {
-        const auto* pItem = m_Controller.dialogItem()->findChild<QQuickItem*>(QLatin1String(pName));
+        const auto* pItem = viewItem(pName);
         return pItem != nullptr ? pItem->property("text").toString() : QStringLiteral("<missing>");
     }
 
+    TWaitTextTranslator m_Translator;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     std::shared_ptr<testsupport::TManualTickSource> m_pTicks = std::make_shared<testsupport::TManualTickSource>();
@@ -38,26 +64,56 @@ TEST_F(WaitDialogControllerTest, CountsDownInTenthsOfASecondThenClosesAndReports
 {
     QSignalSpy Elapsed(&m_Controller, &TWaitDialogController::waitTimeElapsed);
     QSignalSpy Aborted(&m_Controller, &TWaitDialogController::waitAborted);
-    m_Controller.showWaitDialog(QStringLiteral("Please wait"), QStringLiteral("<b>Thornvale</b> is full"),
-        QStringLiteral("%1 seconds left"), 1500);
+    m_Controller.showWaitDialogForSeconds(
+        QStringLiteral("Please wait"), QStringLiteral("<b>Thornvale</b> is full"), QStringLiteral("left: %1"), 90);
     ASSERT_NE(m_Controller.dialogItem(), nullptr);
     EXPECT_EQ(m_pTicks->lastInterval, 100);
+    EXPECT_EQ(m_Controller.dialogItem()->width(), 250);
     EXPECT_EQ(viewText("reasonText"), QStringLiteral("<b>Thornvale</b> is full"));
-    EXPECT_EQ(viewText("countdownText"), QStringLiteral("2 seconds left")) << "1.5 s read as the second it is in";
+    EXPECT_EQ(viewItem("reasonText")->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(viewText("abortButton"), QStringLiteral("abort"));
+    EXPECT_EQ(viewText("countdownText"), QStringLiteral("left: time_minutes 2"));
     EXPECT_DOUBLE_EQ(m_Controller.fillPercentage(), 0.0);
 
-    for (int Tick = 0; Tick < 5; ++Tick) {
+    // Minutes, rounded up, until 60 seconds remain; then the seconds.
+    for (int Tick = 0; Tick < 299; ++Tick) {
         m_pTicks->fire();
     }
-    EXPECT_EQ(m_Controller.remainingWaitMilliseconds(), 1000);
-    EXPECT_DOUBLE_EQ(m_Controller.fillPercentage(), 100.0 / 3);
-    EXPECT_EQ(viewText("countdownText"), QStringLiteral("1 seconds left"));
+    EXPECT_EQ(m_Controller.remainingWaitMilliseconds(), 60100);
+    EXPECT_EQ(viewText("countdownText"), QStringLiteral("left: time_minutes 2"));
+    m_pTicks->fire();
+    EXPECT_EQ(viewText("countdownText"), QStringLiteral("left: time_seconds_plural 60"));
+    EXPECT_DOUBLE_EQ(m_Controller.fillPercentage(), 1.0 / 3);
+    for (int Tick = 0; Tick < 580; ++Tick) {
+        m_pTicks->fire();
+    }
+    EXPECT_EQ(m_Controller.remainingWaitMilliseconds(), 2000);
+    m_pTicks->fire();
+    EXPECT_EQ(viewText("countdownText"), QStringLiteral("left: time_seconds_plural 2"));
+    for (int Tick = 0; Tick < 10; ++Tick) {
+        m_pTicks->fire();
+    }
+    EXPECT_EQ(viewText("countdownText"), QStringLiteral("left: time_second 1"));
+    EXPECT_EQ(Elapsed.count(), 0);
 
-    EXPECT_EQ(m_pTicks->fireAll(), 10);
+    EXPECT_EQ(m_pTicks->fireAll(), 9);
     EXPECT_EQ(Elapsed.count(), 1);
     EXPECT_EQ(Aborted.count(), 0);
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
     EXPECT_FALSE(m_pTicks->isTicking());
+}
+
+TEST_F(WaitDialogControllerTest, AWaitOfNoLengthEndsOnTheFirstTick)
+{
+    QSignalSpy Elapsed(&m_Controller, &TWaitDialogController::waitTimeElapsed);
+    m_Controller.showWaitDialogForSeconds(QStringLiteral("Wait"), QStringLiteral("Busy"), QStringLiteral("%1"), 0);
+    EXPECT_DOUBLE_EQ(m_Controller.fillPercentage(), 0.0);
+    EXPECT_NE(m_Controller.dialogItem(), nullptr);
+    EXPECT_EQ(m_pTicks->lastInterval, 100);
+    EXPECT_EQ(Elapsed.count(), 0);
+    EXPECT_EQ(m_pTicks->fireAll(), 1);
+    EXPECT_EQ(Elapsed.count(), 1);
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
 }
 
 TEST_F(WaitDialogControllerTest, AbortingOrClosingStopsTheCountdown)
@@ -66,10 +122,16 @@ TEST_F(WaitDialogControllerTest, AbortingOrClosingStopsTheCountdown)
     QSignalSpy Aborted(&m_Controller, &TWaitDialogController::waitAborted);
     m_Controller.showWaitDialogForSeconds(QStringLiteral("Wait"), QStringLiteral("Busy"), QStringLiteral("%1"), 3);
     EXPECT_EQ(m_Controller.totalWaitMilliseconds(), 3000);
-    QMetaObject::invokeMethod(
-        m_Controller.dialogItem()->findChild<QQuickItem*>(QStringLiteral("cancelButton")), "clicked");
+    QMetaObject::invokeMethod(viewItem("abortButton"), "clicked");
     EXPECT_EQ(Aborted.count(), 1);
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+    EXPECT_FALSE(m_pTicks->fire());
+
+    // Escape gives up too.
+    m_Controller.showWaitDialogForSeconds(QStringLiteral("Wait"), QStringLiteral("Busy"), QStringLiteral("%1"), 3);
+    QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_Controller.dialogItem(), &Escape);
+    EXPECT_EQ(Aborted.count(), 2);
     EXPECT_FALSE(m_pTicks->fire());
 
     // A closed countdown never reports an elapsed wait later on.
@@ -77,7 +139,7 @@ TEST_F(WaitDialogControllerTest, AbortingOrClosingStopsTheCountdown)
     m_Controller.closeDialog();
     EXPECT_FALSE(m_pTicks->fire());
     EXPECT_EQ(Elapsed.count(), 0);
-    EXPECT_EQ(Aborted.count(), 1);
+    EXPECT_EQ(Aborted.count(), 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TWaitDialogTickSource.h"
+#include "shared/text/DurationFormatting.h"
 
 #include <QUrl>
 
@@ -31,7 +32,6 @@ void TWaitDialogController::showWaitDialog(
     m_CountdownText = CountdownText;
     m_TotalWaitMilliseconds = std::max<qint64>(0, WaitMilliseconds);
     m_RemainingWaitMilliseconds = m_TotalWaitMilliseconds;
-    Q_EMIT textsChanged();
     Q_EMIT remainingWaitDurationChanged();
     showDialogWithView();
     m_pTickSource->startTick(TickIntervalMilliseconds);
@@ -46,17 +46,16 @@ void TWaitDialogController::showWaitDialogForSeconds(
 double TWaitDialogController::fillPercentage() const
 {
     if (m_TotalWaitMilliseconds <= 0) {
-        return 100.0;
+        return 0.0;
     }
-    return 100.0 * static_cast<double>(m_TotalWaitMilliseconds - m_RemainingWaitMilliseconds)
+    return static_cast<double>(m_TotalWaitMilliseconds - m_RemainingWaitMilliseconds)
         / static_cast<double>(m_TotalWaitMilliseconds);
 }
 
 QString TWaitDialogController::waitTextWithRemainingDuration() const
 {
-    // Whole seconds, rounded up: "1" stays on screen until the wait is really over.
-    const qint64 Seconds = (m_RemainingWaitMilliseconds + 999) / 1000;
-    return m_CountdownText.arg(Seconds);
+    // Rounded up to whole seconds, so "1 second" stays on screen until the wait is really over.
+    return m_CountdownText.arg(zarno::shared::formatMillisecondsAsText(m_RemainingWaitMilliseconds));
 }
 
 void TWaitDialogController::abortWait()
@@ -80,16 +79,21 @@ void TWaitDialogController::createDialogItem()
 void TWaitDialogController::onTick()
 {
     try {
-        m_RemainingWaitMilliseconds = std::max<qint64>(0, m_RemainingWaitMilliseconds - TickIntervalMilliseconds);
-        Q_EMIT remainingWaitDurationChanged();
         if (m_RemainingWaitMilliseconds > 0) {
-            m_pTickSource->startTick(TickIntervalMilliseconds);
-            return;
+            m_RemainingWaitMilliseconds
+                = std::max<qint64>(0, m_RemainingWaitMilliseconds - TickIntervalMilliseconds);
+            if (m_RemainingWaitMilliseconds > 0) {
+                m_pTickSource->startTick(TickIntervalMilliseconds);
+                Q_EMIT remainingWaitDurationChanged();
+                return;
+            }
         }
         TDialogControllerBase::closeDialog();
         Q_EMIT waitTimeElapsed();
     } catch (const std::exception& Error) {
-        qCWarning(lcGamewindow) << "The countdown's tick failed:" << Error.what();
+        qCCritical(lcGamewindow) << "The countdown's tick failed:" << Error.what();
+        m_pTickSource->stopTick();
+        TDialogControllerBase::closeDialog();
     }
 }
 

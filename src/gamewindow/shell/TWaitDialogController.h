@@ -14,8 +14,9 @@ class TWaitDialogTickSource;
 class TWaitDialogController : public TDialogControllerBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString dialogText READ dialogText NOTIFY textsChanged)
-    Q_PROPERTY(QString dialogCaption READ dialogCaption NOTIFY textsChanged)
+    // Read once by the view when it is made: a restart while the view is open keeps its caption and text.
+    Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
+    Q_PROPERTY(QString dialogCaption READ dialogCaption CONSTANT)
     Q_PROPERTY(double fillPercentage READ fillPercentage NOTIFY remainingWaitDurationChanged)
     Q_PROPERTY(
         QString waitTextWithRemainingDuration READ waitTextWithRemainingDuration NOTIFY remainingWaitDurationChanged)
@@ -28,7 +29,7 @@ public:
         std::shared_ptr<TWaitDialogTickSource> pTickSource = nullptr);
     ~TWaitDialogController() override;
 
-    // CountdownText holds %1 for the remaining whole seconds.
+    // CountdownText holds %1 for the remaining time as text ("12 seconds", "2 minutes").
     void showWaitDialog(
         const QString& Caption, const QString& Text, const QString& CountdownText, qint64 WaitMilliseconds);
     void showWaitDialogForSeconds(
@@ -36,7 +37,7 @@ public:
 
     QString dialogText() const { return m_Text; }
     QString dialogCaption() const { return m_Caption; }
-    // The elapsed share of the wait, 0 to 100.
+    // The elapsed share of the wait, 0 to 1; 0 for a wait of no length.
     double fillPercentage() const;
     QString waitTextWithRemainingDuration() const;
     qint64 remainingWaitMilliseconds() const { return m_RemainingWaitMilliseconds; }
@@ -48,7 +49,6 @@ public:
     void closeDialog() override;
 
 Q_SIGNALS:
-    void textsChanged();
     void remainingWaitDurationChanged();
     void waitTimeElapsed();
     void waitAborted();
