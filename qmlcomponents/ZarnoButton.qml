@@ -9,10 +9,13 @@ Button {
     property string tooltip: ""
     property string tooltipChecked: ""
     property color buttonColor: ZarnoStyle.captionBackgroundColor
+    // Labels that come from a server are shown as Text.PlainText.
+    property int textFormat: Text.AutoText
 
     implicitWidth: Math.max(ZarnoStyle.buttonWidthWider, contentItem.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
     contentItem: Text {
         text: button.text
+        textFormat: button.textFormat
         color: ZarnoStyle.captionTextColor
         font.pixelSize: ZarnoStyle.fontPixelSize
         font.family: "Verdana"

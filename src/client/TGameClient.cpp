@@ -2000,11 +2000,14 @@ void TGameClient::onGameSessionDisconnected()
         if (!m_pPrimaryGameSession) {
             return;
         }
-        // The offers of the outfit and podium dialogs were the old session's.
-        for (auto* pDialog : { static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pConnectingDialog.get()),
-                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pSelectOutfitDialogController.get()),
-                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
-                 static_cast<zarno::gamewindow::TDialogControllerBase*>(m_pLoginAdviceDialog.get()) }) {
+        // The offers of the outfit and podium dialogs were the old session's; the marker and list edits go too.
+        using zarno::gamewindow::TDialogControllerBase;
+        for (auto* pDialog : { static_cast<TDialogControllerBase*>(m_pConnectingDialog.get()),
+                 static_cast<TDialogControllerBase*>(m_pEditMinimapMarkerDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pSelectOutfitDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pLoginAdviceDialog.get()),
+                 static_cast<TDialogControllerBase*>(m_pWhiteBlacklistDialogController.get()) }) {
             if (pDialog != nullptr) {
                 pDialog->closeDialog();
             }

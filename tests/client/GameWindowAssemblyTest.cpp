@@ -63,8 +63,10 @@
 #include "gamewindow/window/TTutorialHintDialogController.h"
 #include "gamewindow/window/TTutorialOverlayController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "input/actions/features/TGameActionOpenTradeCharacterDialog.h"
+#include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/actions/client/TGameActionQuitGame.h"
 #include "input/actions/client/TGameActionSessiondumpStart.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -827,6 +829,13 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     m_Client.m_pConnectingDialog->showMessage(
         "connecting_caption", "connecting_description", zarno::gamewindow::cancelMessageDialogButtons());
     m_Client.m_pLoginAdviceDialog->showMessage("advice", "text", zarno::gamewindow::okMessageDialogButtons());
+    m_Client.m_pEditMinimapMarkerDialogController->handleGameAction(
+        std::make_shared<zarno::input::TGameActionShowDialogCreateMinimapMarker>(
+            zarno::worldmap::TWorldMapCoordinate(100, 200, 7)));
+    m_Client.m_pWhiteBlacklistDialogController->handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowIgnoreList));
+    ASSERT_NE(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
+    ASSERT_NE(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
     std::vector<std::shared_ptr<zarno::game::IGameSession>> Gone;
     QObject::connect(&m_Client, &zarno::client::TGameClient::currentGamesessionDisconnected,
         [&Gone](std::shared_ptr<zarno::game::IGameSession> pSession) { Gone.push_back(pSession); });
@@ -842,6 +851,8 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_TRUE(characterForgotten());
     EXPECT_EQ(m_Client.m_pConnectingDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pLoginAdviceDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_pSession->stops, 1);
     // Held keys no longer reach the client until the next session starts.
     using zarno::input::TKeyboardStatusStorage;

@@ -28,6 +28,7 @@
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -343,6 +344,7 @@ public:
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pImbuingDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
+    using TGameClient::m_pServerModalDialogController;
     using TGameClient::m_pWhiteBlacklist;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
@@ -1155,4 +1157,70 @@ TEST_F(GameScreenEndToEndTest, TheCharactersSkillWheelPresetsAreLoadedAndSavedWi
     EXPECT_EQ(Saved[1].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Tideward"));
     const QString Code = Saved[1].toObject().value(QStringLiteral("exportString")).toString();
     EXPECT_EQ(::skillwheel::parseExportCode(Code.toStdString()), Centre);
+}
+
+// A question of the server opens its dialog in the live session; the chosen choice and button go back as one answer.
+TEST_F(GameScreenEndToEndTest, AServerQuestionOpensItsDialogAndTheAnswerReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    // The pair carries one message on both connections under one sequence number: each is counted once.
+    const auto answers = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 249
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    m_World.broadcast(testsupport::TFakeServerMessage(250)
+                          .u32(0x0A0B0C0D)
+                          .string("Ferry of Saltmere")
+                          .string("Where shall the ferry take you?")
+                          .u8(2)
+                          .string("Sail").u8(1)
+                          .string("Stay").u8(2)
+                          .u8(3)
+                          .string("Brackenmoor").u8(1)
+                          .string("Thornvale").u8(2)
+                          .string("Morvale").u8(3)
+                          .u8(1)
+                          .u8(0)
+                          .boolean(false)
+                          .bytes());
+    auto& Dialog = *m_pClient->m_pServerModalDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "no dialog opened";
+    EXPECT_EQ(Dialog.dialogTitle(), "Ferry of Saltmere");
+    EXPECT_EQ(Dialog.selectionList(), QStringList({ "Brackenmoor", "Thornvale", "Morvale" }));
+    // The buttons are Repeater rows: items of the view, no QObject children of it.
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> findItem
+        = [&findItem](QQuickItem* pItem, const QString& Name) -> QQuickItem* {
+        if (pItem->objectName() == Name) {
+            return pItem;
+        }
+        for (auto* pChild : pItem->childItems()) {
+            if (auto* pFound = findItem(pChild, Name)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    auto* pChoices = findItem(Dialog.dialogItem(), QStringLiteral("choiceList"));
+    auto* pSail = findItem(Dialog.dialogItem(), QStringLiteral("answerButton0"));
+    ASSERT_NE(pChoices, nullptr);
+    ASSERT_NE(pSail, nullptr);
+    ASSERT_TRUE(answers().empty());
+
+    pChoices->setProperty("currentIndex", 1);
+    QMetaObject::invokeMethod(pSail, "clicked");
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "the answer closes the dialog";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !answers().empty(); })) << "no answer reached the server";
+    const auto Sent = answers();
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent.front().toHex().toStdString(), "f90d0c0b0a" "01" "02") << "dialog, button 1, choice 2";
 }

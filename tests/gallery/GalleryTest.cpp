@@ -3,6 +3,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "chat/THelpChannelIdentifier.h"
 #include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
@@ -59,6 +60,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/window/TTutorialHintDialogController.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
+#include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/objects/TGameActionStashOpenStowStackDialog.h"
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -365,7 +367,40 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
-                    QStringLiteral("The world is busy."), QStringLiteral("Next try in %1 seconds"), 30);
+                    QStringLiteral("The world is busy."), QStringLiteral("Next try in %1."), 30);
+                return pDialog;
+            } },
+        { "dialog-server-modal-choices",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TServerModalDialogController>(C.pEngine, C.pParentItem, nullptr);
+                zarno::game::TServerModalDialogData Data;
+                Data.DialogIdentifier = 7;
+                Data.Title = QStringLiteral("Ferry of Saltmere");
+                Data.Text = QStringLiteral("Where shall the ferry take you?");
+                Data.Choices = { { 1, QStringLiteral("Brackenmoor") }, { 2, QStringLiteral("Thornvale") },
+                    { 3, QStringLiteral("Morvale") }, { 4, QStringLiteral("Emberhold") } };
+                Data.Buttons = { { 1, QStringLiteral("Sail") }, { 2, QStringLiteral("Stay") } };
+                Data.DefaultEscapeButton = 1;
+                pDialog->onOpenModalDialog(Data);
+                return pDialog;
+            } },
+        { "dialog-edit-minimap-marker-symbol",
+            [](const TGalleryContext& C) {
+                auto pDialog
+                    = std::make_unique<gw::TEditMinimapMarkerDialogController>(nullptr, C.pEngine, C.pParentItem);
+                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowDialogEditMinimapMarker>(
+                    zarno::worldmap::TWorldMapCoordinate(100, 200, 7), 4, QStringLiteral("Ferry pier"), QDateTime()));
+                return pDialog;
+            } },
+        { "dialog-white-black-list-entries",
+            [](const TGalleryContext& C) {
+                auto pList = std::make_shared<zarno::chat::TWhiteBlacklist>(nullptr);
+                pList->addBlacklistEntry(GalleryCharacters[1], true);
+                pList->addBlacklistEntry(QStringLiteral("Grell Vantor"), false);
+                pList->addWhitelistEntry(GalleryCharacters.front(), false);
+                auto pDialog = std::make_unique<gw::TWhiteBlacklistDialogController>(
+                    C.pEngine, C.pParentItem, pList, nullptr);
+                pDialog->openDialog();
                 return pDialog;
             } },
         { "dialog-select-amount-stow",
