@@ -108,11 +108,13 @@ ZarnoDialog {
             spacing: ZarnoStyle.marginRelated
             ZarnoButton {
                 objectName: "addButton"
+                implicitWidth: 56
                 text: qsTrId("add")
                 onClicked: pane.addRequested()
             }
             ZarnoButton {
                 objectName: "deleteButton"
+                implicitWidth: 56
                 text: qsTrId("delete")
                 enabled: pane.selectedEntry !== null
                 onClicked: pane.removeRequested(pane.selectedRow)

@@ -43,12 +43,14 @@ QImage paintTitlePicture()
     return Image;
 }
 
-// The icon strips: each cell a flat, distinct colour so a test can tell the cells apart (cell i has hue 36 * i).
+// The icon strips: each cell a flat, distinct colour so a test can tell the cells apart (cell i has hue 36 * i, paler
+// from the eleventh cell on).
 struct TStrip
 {
     const char* path;
     int cellWidth; // 0: square cells
     int height;
+    int cells = 10;
 };
 
 const TStrip STRIPS[] = {
@@ -62,7 +64,8 @@ const TStrip STRIPS[] = {
     { "images/creatures/player-state-flags.png", 0, 9 },
     { "images/creatures/player-state-playerkiller-flags.png", 0, 9 },
     { "images/creatures/player-state-guildwar-flag.png", 0, 9 },
-    { "images/minimap/markers.png", 0, 11 },
+    // One cell for each of the twenty marker symbols.
+    { "images/minimap/markers.png", 0, 11, 20 },
     { "images/creatures/vip-icons.png", 0, 12 },
     { "images/spells/spellgroup-icons-20x20.png", 0, 20 },
     { "images/premium/premium-icons-20x20.png", 0, 20 },
@@ -99,15 +102,15 @@ const TStrip STRIPS[] = {
     { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16 },
     { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16 },
 };
-const int STRIP_CELL_COUNT = 10;
-
 QImage paintStrip(const TStrip& Strip)
 {
     const int CellWidth = Strip.cellWidth > 0 ? Strip.cellWidth : Strip.height;
-    QImage Image(CellWidth * STRIP_CELL_COUNT, Strip.height, QImage::Format_ARGB32);
+    QImage Image(CellWidth * Strip.cells, Strip.height, QImage::Format_ARGB32);
     QPainter Painter(&Image);
-    for (int Cell = 0; Cell < STRIP_CELL_COUNT; ++Cell) {
-        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height, QColor::fromHsv(36 * Cell, 200, 220));
+    for (int Cell = 0; Cell < Strip.cells; ++Cell) {
+        // Past the tenth cell the hues come round again, paler.
+        Painter.fillRect(Cell * CellWidth, 0, CellWidth, Strip.height,
+            QColor::fromHsv((36 * Cell) % 360, Cell < 10 ? 200 : 110, 220));
     }
     return Image;
 }
