@@ -52,18 +52,18 @@ TEST_F(GameProtocolMessageHandler, LoginSuccessSetsTheWorldsMovementAndAnnounces
 
     zarno::protobuf::protocol::GameserverMessageLoginSuccess Message;
     Message.set_beat_duration(50);
-    Message.set_speed_formula_a(857.36);
-    Message.set_speed_formula_b(261.29);
-    Message.set_speed_formula_c(-4795.01);
+    Message.set_speed_formula_a(812.5);
+    Message.set_speed_formula_b(240.75);
+    Message.set_speed_formula_c(-4410.25);
     Message.set_can_change_pvp_frame_setting(true);
     Message.set_world_type(zarno::protobuf::protocol::RETRO_OPEN_PVP);
     Handler.handleLoginSuccessMessage(Message);
 
     EXPECT_EQ(Order, (std::vector<std::string> { "hints:true", "world:3", "login" }));
     EXPECT_EQ(pCalculator->getStepGranularity(), 50);
-    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantA(), 857.36);
-    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantB(), 261.29);
-    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantC(), -4795.01);
+    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantA(), 812.5);
+    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantB(), 240.75);
+    EXPECT_DOUBLE_EQ(pCalculator->getSpeedConstantC(), -4410.25);
 }
 
 TEST_F(GameProtocolMessageHandler, ARecordingStartSetsTheMovementOnly)

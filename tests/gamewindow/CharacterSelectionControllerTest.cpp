@@ -305,6 +305,10 @@ protected:
         m_pView->setAccountPremiumStatus(0, 0);
         m_pView->showCharacterSelection();
         settle();
+        // Typing reaches the list only once the dialog holds the keyboard; a loaded machine may take a while.
+        ASSERT_TRUE(testsupport::waitUntil([this] {
+            return m_Window.activeFocusItem() != nullptr && m_Window.activeFocusItem() != m_Window.contentItem();
+        }));
     }
 
     // Lets the view's deferred work (sorting, selection) run.
@@ -356,8 +360,7 @@ TEST_F(CharacterSelectionViewTest, HeadersSortTheListThePinnedRowLeadsAndTypingS
     EXPECT_EQ(rowNames(*m_pView), (QStringList { "Wren", "Dalia", "Bramble", "Corvin" }));
 
     QTest::keyClick(&m_Window, Qt::Key_B);
-    settle();
-    EXPECT_EQ(selectedRow(), 2) << "the first name with a B";
+    EXPECT_TRUE(testsupport::waitUntil([this] { return selectedRow() == 2; })) << "the first name with a B";
 
     QSignalSpy Login(m_pView.get(), &TCharacterSelectionController::requestCharacterLogin);
     ASSERT_NO_FATAL_FAILURE(click("okButton"));

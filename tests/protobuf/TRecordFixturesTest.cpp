@@ -81,9 +81,9 @@ TEST(TRecordFixturesTest, LoginChallengeAndLoginSuccess)
     GameserverMessageLoginSuccess Success;
     Success.set_player_creature_id(0x10000000);
     Success.set_beat_duration(50);
-    Success.set_speed_formula_a(857.36);
-    Success.set_speed_formula_b(261.29);
-    Success.set_speed_formula_c(-4795.01);
+    Success.set_speed_formula_a(812.5);
+    Success.set_speed_formula_b(240.75);
+    Success.set_speed_formula_c(-4410.25);
     Success.set_flag_6(false);
     Success.set_can_change_pvp_frame_setting(true);
     Success.set_player_data_flag(true);
@@ -93,7 +93,7 @@ TEST(TRecordFixturesTest, LoginChallengeAndLoginSuccess)
     Success.set_world_type(RETRO_HARDCORE_PVP);
     expectWireForm(Success,
         "08 80 80 80 80 01  10 32"
-        "  19 7B 14 AE 47 E1 CA 8A 40  21 71 3D 0A D7 A3 54 70 40  29 F6 28 5C 8F 02 BB B2 C0"
+        "  19 00 00 00 00 00 64 89 40  21 00 00 00 00 00 18 6E 40  29 00 00 00 00 40 3A B1 C0"
         "  30 00  38 01  40 01  4A 01 75  50 19  58 01  60 04");
 }
 
