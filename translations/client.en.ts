@@ -2487,6 +2487,38 @@
         <source>Message to %1</source>
         <translation>Message to %1</translation>
     </message>
+    <message id="chat_invite_player_caption">
+        <source>Invite Player</source>
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <source>Exclude Player</source>
+        <translation>Exclude Player</translation>
+    </message>
+    <message id="chat_enter_character_name">
+        <source>Enter the name of the character:</source>
+        <translation>Enter the name of the character:</translation>
+    </message>
+    <message id="chat_save_contents">
+        <source>Channel %1 saved at %2</source>
+        <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_append_contents">
+        <source>Channel %1 appended to %2</source>
+        <translation>Channel %1 appended to %2</translation>
+    </message>
+    <message id="recently_traded_titel">
+        <source>Recently Traded Character</source>
+        <translation>Recently Traded Character</translation>
+    </message>
+    <message id="recently_traded_text">
+        <source>The character %1 was traded recently. Its new owner may not be the player you knew.</source>
+        <translation>The character %1 was traded recently. Its new owner may not be the player you knew.</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <source>This command needs a channel tab.</source>
+        <translation>This command needs a channel tab.</translation>
+    </message>
     <message id="context_close_chat">
         <source>Close</source>
         <translation>Close</translation>

@@ -1,10 +1,36 @@
+#include "chat/TChannelIDChatChannelIdentifier.h"
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TChatProtocolMessageHandler.h"
+#include "chat/TClientChatEntryFactory.h"
+#include "chat/TLootChannelIdentifier.h"
+#include "chat/TMessageToChatChannelIdentifier.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "input/EGameActionType.h"
+#include "input/actions/chat/TGameActionChatChannel.h"
+#include "input/actions/chat/TGameActionSendChatMessageWithChannelID.h"
+#include "input/actions/chat/TGameActionSendChatMessageWithRecipient.h"
+#include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/actions/chat/TGameActionVisibleChatChannel.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/net/TZarnoUrlTools.h"
 #include "support/EventLoop.h"
+#include "support/TIdleGameSession.h"
+#include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <memory>
@@ -49,6 +75,194 @@ TEST(ChatController, ASuppressedExivaActionLightsOnlyTheExivaIndicator)
     EXPECT_TRUE(pChat->exivaSuppressedFlash());
     EXPECT_FALSE(pChat->messageIgnoredFlash());
     EXPECT_EQ(Changed.count(), 1);
+}
+
+// A session with the real chat storage and message handler and a player creature named Orrin.
+class TChatConsoleSession : public testsupport::TIdleGameSession
+{
+public:
+    TChatConsoleSession(std::shared_ptr<testsupport::TManualClock> pClock, bool WithChat)
+    {
+        pPlayer = std::make_shared<zarno::creatures::TCreature>(1);
+        pPlayer->setName(QStringLiteral("Orrin"));
+        if (!WithChat)
+            return;
+        pStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
+            50, std::make_shared<zarno::chat::TClientChatEntryFactory>(pClock));
+        pHandler = std::make_shared<zarno::chat::TChatProtocolMessageHandler>(nullptr, nullptr, nullptr, pStorage,
+            pClock, nullptr, std::make_shared<zarno::shared::TZarnoUrlTools>(), pPlayer);
+    }
+
+    std::shared_ptr<zarno::chat::TChatChannelStorage> getChatChannelStorage() const override { return pStorage; }
+    std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+    std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pPlayer; }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+
+    std::shared_ptr<zarno::creatures::TCreature> pPlayer;
+    std::shared_ptr<zarno::game::TPlayerData> pPlayerData = std::make_shared<zarno::game::TPlayerData>();
+    std::shared_ptr<zarno::chat::TChatChannelStorage> pStorage;
+    std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> pHandler;
+};
+
+class ChatConsoleTest : public ::testing::Test
+{
+protected:
+    ChatConsoleTest()
+    {
+        Console = std::make_unique<TChatController>(2, nullptr, nullptr, nullptr, Options, nullptr, FileSystem, Clock,
+            std::make_shared<zarno::shared::TZarnoUrlTools>(), ModeManager);
+        QObject::connect(Console.get(), &TChatController::publishGameAction,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
+        Console->setGameSession(Session);
+    }
+
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> Types;
+        for (const auto& pAction : Published)
+            Types.push_back(pAction->type());
+        return Types;
+    }
+    void makeCurrent(const std::shared_ptr<zarno::chat::TChatChannel>& pChannel)
+    {
+        Console->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pChannel->identifier());
+    }
+
+    testsupport::TTemporaryBaseDirectory Base;
+    std::shared_ptr<testsupport::TManualClock> Clock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> FileSystem
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<zarno::config::TClientOptions> Options = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::chat::TChatModeManager> ModeManager = std::make_shared<zarno::chat::TChatModeManager>();
+    std::shared_ptr<TChatConsoleSession> Session = std::make_shared<TChatConsoleSession>(Clock, true);
+    std::unique_ptr<TChatController> Console;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+};
+
+TEST_F(ChatConsoleTest, StoredChannelsReopenInOrderAndOnlyPublicOnesAreStored)
+{
+    Options->setChatOptions({{5, 7}, false, true});
+    Console->openChannelsFromConfig();
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{43, 43, 43}));
+    const auto channelOf = [this](size_t Index) {
+        return std::static_pointer_cast<zarno::input::TGameActionChatChannel>(Published[Index])->channel();
+    };
+    EXPECT_EQ(std::static_pointer_cast<zarno::chat::TChannelIDChatChannelIdentifier>(channelOf(0))->channelId(), 5);
+    EXPECT_EQ(std::static_pointer_cast<zarno::chat::TChannelIDChatChannelIdentifier>(channelOf(1))->channelId(), 7);
+    EXPECT_EQ(channelOf(2)->kind(), zarno::chat::TLootChannelIdentifier::Kind);
+
+    Session->pStorage->openChannelById(3, QStringLiteral("Market"), false, {}, {}, Clock->dateTime);
+    Session->pStorage->openChannelById(12, QStringLiteral("Orrin's"), true, {}, {}, Clock->dateTime);
+    ModeManager->setChatMode(zarno::chat::CHAT_ON);
+    Console->setGameSession(nullptr);
+    const auto Stored = Options->getChatOptions();
+    EXPECT_EQ(Stored.openChannels, (std::vector<uint16_t>{3}));
+    EXPECT_FALSE(Stored.lootChannelOpen);
+    EXPECT_TRUE(Stored.chatModeOn);
+}
+
+TEST_F(ChatConsoleTest, ASessionWithoutStorageLeavesTheConsoleEmptyAndTheNextRebindingSavesNothing)
+{
+    Console->openChannelsFromConfig();
+    Console->setGameSession(std::make_shared<TChatConsoleSession>(Clock, false));
+    EXPECT_EQ(Console->tabModel()->rowCount(), 0);
+    EXPECT_FALSE(Console->channelsRestored());
+    Options->setChatOptions({{6}, true, false});
+    Console->setGameSession(nullptr);
+    EXPECT_EQ(Options->getChatOptions().openChannels, (std::vector<uint16_t>{6}));
+}
+
+TEST_F(ChatConsoleTest, ClosingTheCurrentChannelSparesTheLocalChatAndTheServerLog)
+{
+    const auto close = [this] {
+        Published.clear();
+        Console->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(46));
+        return publishedTypes();
+    };
+    EXPECT_TRUE(close().empty());
+    makeCurrent(Session->pStorage->serverLogChannel());
+    EXPECT_TRUE(close().empty());
+    makeCurrent(Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime));
+    EXPECT_EQ(close(), (std::vector<int>{45}));
+}
+
+TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
+{
+    const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
+    makeCurrent(pTrade);
+    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    EXPECT_TRUE(Base.exists(QStringLiteral("log/Trade.txt")));
+    const auto pLog = Session->pStorage->serverLogChannel();
+    ASSERT_GT(pLog->entryCount(), 0) << "the server log shows server messages";
+    EXPECT_TRUE(pLog->entry(pLog->afterLastId() - 1).text.contains(QStringLiteral("Trade.txt")));
+
+    struct TCase
+    {
+        QString name;
+        QString file;
+    };
+    for (const auto& Case : {TCase{"a/b", "a_b"}, TCase{"..", "__"}, TCase{"x\\y", "x_y"}, TCase{"", "chat"}})
+        EXPECT_EQ(TChatController::safeChatLogFileName(Case.name), Case.file) << Case.name.toStdString();
+}
+
+TEST_F(ChatConsoleTest, TheInputHistoryKeepsTheNewestDistinctLines)
+{
+    for (const char* pLine : {"a", "b", "b", "c"})
+        Console->addEntryToChatInputHistory(QString::fromLatin1(pLine));
+    EXPECT_EQ(Console->chatInputHistory(), (std::deque<QString>{"c", "b"}));
+    EXPECT_EQ(Console->getOlderChatInputHistoryEntry(), "c");
+    EXPECT_EQ(Console->getOlderChatInputHistoryEntry(), "b");
+    EXPECT_EQ(Console->getOlderChatInputHistoryEntry(), "b");
+    EXPECT_EQ(Console->getNewerChatInputHistoryEntry(), "c");
+    EXPECT_EQ(Console->getNewerChatInputHistoryEntry(), "");
+}
+
+TEST_F(ChatConsoleTest, TypedLinesAreRoutedByTheirPrefixAndTheCurrentTab)
+{
+    const auto send = [this](const QString& Line) {
+        Published.clear();
+        return Console->sendChatMessage(Line, 0);
+    };
+    EXPECT_EQ(send("*Anna* hello"), "*Anna* ");
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{198}));
+    const auto pPrivate
+        = std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithRecipient>(Published.front());
+    EXPECT_EQ(pPrivate->message(), "hello");
+
+    for (const char* pYell : {"#y help", "#Y help"}) {
+        send(pYell);
+        ASSERT_EQ(publishedTypes(), (std::vector<int>{195})) << pYell;
+        EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithSpeechVolume>(Published.front())
+                      ->message(),
+            "help");
+    }
+    send("#help");
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{195}));
+    EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessage>(Published.front())->message(), "#help");
+
+    Session->pStorage->openPrivateChannel(QStringLiteral("Anna"), true);
+    const auto pAnna = Session->pStorage->channelByIdentifier(
+        std::make_shared<zarno::chat::TMessageToChatChannelIdentifier>(QStringLiteral("Anna")));
+    ASSERT_TRUE(pAnna);
+    makeCurrent(pAnna);
+    EXPECT_EQ(send("*Anna* hi"), "") << "typed in Anna's own tab";
+    pAnna->setClosed(true);
+    send("still there?");
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{195})) << "a closed private tab writes to the local chat";
+    send("#i Bob");
+    EXPECT_TRUE(Published.empty()) << "no own channel to invite to";
+
+    const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
+    makeCurrent(pTrade);
+    send("wts");
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{197}));
+    EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithChannelID>(Published.front())
+                  ->channelId(),
+        5);
 }
 
 } // namespace
