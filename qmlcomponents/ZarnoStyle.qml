@@ -73,6 +73,20 @@ QtObject {
     readonly property int textFieldWidth: 180
     readonly property int lableTextWidth: 144
 
+    // The chat console: its tab bar, tabs, lines and input line.
+    readonly property int tabBarHeight: 16
+    // The tab bar reaches this far down over the console's frame, so the current tab joins it.
+    readonly property int tabOverlapFakeHeight: 2
+    readonly property int chatTabWidth: 96
+    // How far the mouse must pull a tab past the end of the tab list before it may leave it.
+    readonly property int dragStickTreshold: 25
+    readonly property int chatTextToFrameMargin: 5
+    readonly property int chatInputMaxLength: 255
+    readonly property color chatInputSpecialChannelColor: "#9F9FFE"
+    readonly property var textColors: ({ "Default": "#F4F4F4" })
+    readonly property int buttonWidthBroad: 86
+    readonly property font defaultTextFont: Qt.font({ family: "Verdana", pixelSize: 11, bold: true })
+
     // Drag keys: a drop area takes a drag only when one of its keys is among the drag's.
     readonly property string dragKeyMoveZarnoObject: "application/x-move-zarno-object"
     readonly property string dragKeyChatChannelTab: "application/x-chatchanneltab"

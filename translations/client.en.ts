@@ -2519,6 +2519,90 @@
         <source>This command needs a channel tab.</source>
         <translation>This command needs a channel tab.</translation>
     </message>
+    <message id="chat_account_warning_caption">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>Your message holds your password. Never tell it to anyone: the message was not sent.</source>
+        <translation>Your message holds your password. Never tell it to anyone: the message was not sent.</translation>
+    </message>
+    <message id="chat_close_channel_tooltip">
+        <source>Close this channel</source>
+        <translation>Close this channel</translation>
+    </message>
+    <message id="chat_show_server_messages_tooltip">
+        <source>Show server messages in this channel</source>
+        <translation>Show server messages in this channel</translation>
+    </message>
+    <message id="chat_hide_server_messages_tooltip">
+        <source>Hide server messages in this channel</source>
+        <translation>Hide server messages in this channel</translation>
+    </message>
+    <message id="chat_open_channel_tooltip">
+        <source>Open a new channel</source>
+        <translation>Open a new channel</translation>
+    </message>
+    <message id="chat_open_black_whitelist_tooltip">
+        <source>Open the ignore list</source>
+        <translation>Open the ignore list</translation>
+    </message>
+    <message id="chat_open_exiva_options_tooltip">
+        <source>Choose who may locate you</source>
+        <translation>Choose who may locate you</translation>
+    </message>
+    <message id="chat_open_exiva_options_disabled_tooltip">
+        <source>Only players on optional PvP worlds choose who may locate them</source>
+        <translation>Only players on optional PvP worlds choose who may locate them</translation>
+    </message>
+    <message id="chat_secondary_chat_channel_drop_area_tooltip">
+        <source>Drop a tab here to show its channel beside the current one</source>
+        <translation>Drop a tab here to show its channel beside the current one</translation>
+    </message>
+    <message id="chat_move_channels_right_tooltip">
+        <source>Show the channels further left</source>
+        <translation>Show the channels further left</translation>
+    </message>
+    <message id="chat_move_channels_left_tooltip">
+        <source>Show the channels further right</source>
+        <translation>Show the channels further right</translation>
+    </message>
+    <message id="chat_adjust_speech_volume_tooltip">
+        <source>Say, yell or whisper</source>
+        <translation>Say, yell or whisper</translation>
+    </message>
+    <message id="chat_mode_on">
+        <source>Chat On</source>
+        <translation>Chat On</translation>
+    </message>
+    <message id="chat_mode_off">
+        <source>Chat Off</source>
+        <translation>Chat Off</translation>
+    </message>
+    <message id="chat_mode_temporary_on">
+        <source>Chat On*</source>
+        <translation>Chat On*</translation>
+    </message>
+    <message id="chat_mode_button_tooltip">
+        <source>Switch between typing chat and using the keys as hotkeys</source>
+        <translation>Switch between typing chat and using the keys as hotkeys</translation>
+    </message>
+    <message id="chat_tab_lenshelp_caption">
+        <source>Channel Tabs</source>
+        <translation>Channel Tabs</translation>
+    </message>
+    <message id="chat_tab_lenshelp">
+        <source>Every open channel has a tab. Click a tab to read its channel, drag it to change the order or drop it on the area on the right to read it beside the current channel. A tab flashes when a new message arrives.</source>
+        <translation>Every open channel has a tab. Click a tab to read its channel, drag it to change the order or drop it on the area on the right to read it beside the current channel. A tab flashes when a new message arrives.</translation>
+    </message>
+    <message id="chat_lenshelp_caption">
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message id="chat_lenshelp">
+        <source>Here you read the messages of the channel you chose. Select text with the mouse to copy it, click a highlighted word to say it, and right-click a message for more.</source>
+        <translation>Here you read the messages of the channel you chose. Select text with the mouse to copy it, click a highlighted word to say it, and right-click a message for more.</translation>
+    </message>
     <message id="context_close_chat">
         <source>Close</source>
         <translation>Close</translation>

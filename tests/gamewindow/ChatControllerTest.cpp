@@ -17,8 +17,12 @@
 #include "input/actions/chat/TGameActionSendChatMessageWithChannelID.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithRecipient.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/actions/chat/TGameActionVisibleChatChannel.h"
+#include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
@@ -29,8 +33,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTranslator>
+#include <QTest>
 #include <QSignalSpy>
 
 #include <memory>
@@ -38,6 +49,43 @@
 namespace {
 
 using zarno::gamewindow::TChatController;
+
+// The English texts, installed for as long as the object lives.
+class TChatEnglishTexts
+{
+public:
+    TChatEnglishTexts()
+        : m_Loaded(m_Translator.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")))
+    {
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~TChatEnglishTexts() { QCoreApplication::removeTranslator(&m_Translator); }
+    bool loaded() const { return m_Loaded; }
+
+private:
+    QTranslator m_Translator;
+    bool m_Loaded;
+};
+
+// The generated pictures the console document names, registered for as long as the object lives.
+class TChatConsolePictures
+{
+public:
+    TChatConsolePictures()
+        : m_Registered(QResource::registerResource(m_Path))
+    {
+    }
+    ~TChatConsolePictures()
+    {
+        if (m_Registered)
+            QResource::unregisterResource(m_Path);
+    }
+    bool registered() const { return m_Registered; }
+
+private:
+    const QString m_Path = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
+    bool m_Registered;
+};
 
 std::unique_ptr<TChatController> makeChatController()
 {
@@ -192,6 +240,8 @@ TEST_F(ChatConsoleTest, ClosingTheCurrentChannelSparesTheLocalChatAndTheServerLo
 
 TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
 {
+    const TChatEnglishTexts English;
+    ASSERT_TRUE(English.loaded());
     const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
     makeCurrent(pTrade);
     Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
@@ -207,6 +257,18 @@ TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
     };
     for (const auto& Case : {TCase{"a/b", "a_b"}, TCase{"..", "__"}, TCase{"x\\y", "x_y"}, TCase{"", "chat"}})
         EXPECT_EQ(TChatController::safeChatLogFileName(Case.name), Case.file) << Case.name.toStdString();
+
+    // A channel named like a path is saved beside the others, never outside the log folder.
+    makeCurrent(Session->pStorage->openChannelById(6, QStringLiteral("../x"), false, {}, {}, Clock->dateTime));
+    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    EXPECT_TRUE(Base.exists(QStringLiteral("log/.._x.txt")));
+
+    // A file that cannot be written is no saved channel: nothing confirms it.
+    ASSERT_TRUE(QDir(Base.baseDirectory()).mkpath(QStringLiteral("log/Market.txt")));
+    makeCurrent(Session->pStorage->openChannelById(7, QStringLiteral("Market"), false, {}, {}, Clock->dateTime));
+    const auto LinesBefore = pLog->entryCount();
+    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    EXPECT_EQ(pLog->entryCount(), LinesBefore);
 }
 
 TEST_F(ChatConsoleTest, TheInputHistoryKeepsTheNewestDistinctLines)
@@ -255,6 +317,9 @@ TEST_F(ChatConsoleTest, TypedLinesAreRoutedByTheirPrefixAndTheCurrentTab)
     EXPECT_EQ(publishedTypes(), (std::vector<int>{195})) << "a closed private tab writes to the local chat";
     send("#i Bob");
     EXPECT_TRUE(Published.empty()) << "no own channel to invite to";
+    makeCurrent(Session->pStorage->serverLogChannel());
+    send("from the log tab");
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{195})) << "the server log writes to the local chat";
 
     const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
     makeCurrent(pTrade);
@@ -263,6 +328,136 @@ TEST_F(ChatConsoleTest, TypedLinesAreRoutedByTheirPrefixAndTheCurrentTab)
     EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithChannelID>(Published.front())
                   ->channelId(),
         5);
+}
+
+TEST_F(ChatConsoleTest, TheStoredChatModeIsSetAtConstructionAndItsChangesReachTheView)
+{
+    Options->setChatOptions({{}, true, false});
+    TChatController Stored(2, nullptr, nullptr, nullptr, Options, nullptr, FileSystem, Clock, nullptr, ModeManager);
+    EXPECT_EQ(ModeManager->chatMode(), zarno::chat::CHAT_ON);
+    EXPECT_EQ(Stored.chatMode(), 1);
+    QSignalSpy Changed(&Stored, &TChatController::chatModeChanged);
+    Stored.onChatModeButtonClicked();
+    EXPECT_EQ(Stored.chatMode(), 0);
+    Stored.onChatInputClicked();
+    EXPECT_EQ(Stored.chatMode(), 1);
+    EXPECT_EQ(Changed.count(), 2);
+}
+
+TEST_F(ChatConsoleTest, CopyTakesTheInputLinesSelectionBeforeTheViews)
+{
+    QQuickItem Item;
+    TChatController WithView(2, nullptr, &Item, nullptr, Options, nullptr, FileSystem, Clock, nullptr, ModeManager);
+    EXPECT_EQ(Item.property("chatController").value<QObject*>(), &WithView);
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Copied;
+    QObject::connect(&WithView, &TChatController::publishGameAction,
+        [&Copied](std::shared_ptr<zarno::input::IGameAction> pAction) { Copied.push_back(pAction); });
+    WithView.setGameSession(Session);
+    Session->pStorage->addServerLogEntry(Clock->dateTime, QColor(240, 240, 240), QStringLiteral("from the log"));
+    Session->pStorage->addLocalChatEntry(
+        Clock->dateTime, QColor(240, 240, 0), QStringLiteral("near"), QStringLiteral("Maren"), 0, false, 0);
+    WithView.primaryView()->selectAll();
+
+    Item.setProperty("currentChatInputselectedText", QStringLiteral("typed"));
+    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(140));
+    ASSERT_EQ(Copied.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(Copied.front())->text(), "typed");
+
+    Item.setProperty("currentChatInputselectedText", QString());
+    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(140));
+    ASSERT_EQ(Copied.size(), 2u);
+    EXPECT_TRUE(std::static_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(Copied.back())
+                    ->text()
+                    .contains(QStringLiteral("near")))
+        << "the primary view's selection";
+
+    WithView.setGameSession(nullptr);
+    EXPECT_EQ(Item.property("currentChatInput").toString(), QString());
+}
+
+TEST_F(ChatConsoleTest, ASecondaryChannelStopsItsTabFromFlashingAndRowMinusOneOnlyHidesIt)
+{
+    const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
+    Session->pStorage->addChannelEntry(Clock->dateTime, QColor(240, 240, 240), 5, QStringLiteral("wts"));
+    const int Row = Console->tabModel()->rowOfIdentifier(pTrade->identifier());
+    ASSERT_EQ(Console->tabModel()->tabOfRow(Row)->highlight(), zarno::gamewindow::FLASH_NEW_ENTRY);
+
+    Console->onSelectTabAsSecondaryChannel(Row);
+    EXPECT_EQ(Console->secondaryView()->channel(), pTrade);
+    EXPECT_EQ(Console->tabModel()->tabOfRow(Row)->highlight(), zarno::gamewindow::NONE);
+    Session->pStorage->addChannelEntry(Clock->dateTime, QColor(240, 240, 240), 5, QStringLiteral("wtb"));
+    EXPECT_EQ(Console->tabModel()->tabOfRow(Row)->highlight(), zarno::gamewindow::NONE);
+
+    Console->onSelectTabAsSecondaryChannel(-1);
+    EXPECT_EQ(Console->secondaryView()->channel(), nullptr);
+    EXPECT_FALSE(pTrade->isShownInSecondaryView());
+}
+
+TEST_F(ChatConsoleTest, WithoutAnActionProviderOrAPlayerClicksDoNothingAndLinesStillGo)
+{
+    Console->onSecondaryChannelClicked(Qt::RightButton, 0);
+    Console->tabModel()->onChannelTabClicked(0, Qt::LeftButton, 0);
+    EXPECT_TRUE(Published.empty());
+
+    Session->pPlayer.reset();
+    Console->sendChatMessage(QStringLiteral("hello"), 0);
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{195}));
+}
+
+// The console document over the real controller: the tabs and lines of the bound session, the chat mode button and
+// the input history on Shift+Up and Shift+Down.
+TEST_F(ChatConsoleTest, TheConsoleViewShowsTheTabsAndLinesAndStepsThroughTheHistory)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    zarno::qmlcomponents::registerQmlTypes();
+    const TChatConsolePictures Pictures;
+    ASSERT_TRUE(Pictures.registered());
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(800, 220);
+    QQuickItem* pChat = zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/Chat.qml")), &Engine, Window.contentItem(), nullptr);
+    ASSERT_NE(pChat, nullptr);
+    pChat->setSize(QSizeF(800, 220));
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const auto child = [pChat](const char* pName) { return pChat->findChild<QQuickItem*>(QLatin1String(pName)); };
+
+    Options->setChatOptions({{}, false, false});
+    TChatController View(2, nullptr, pChat, nullptr, Options, nullptr, FileSystem, Clock, nullptr, ModeManager);
+    View.setGameSession(Session);
+    for (const char* pLine : {"one", "two"})
+        Session->pStorage->addServerLogEntry(Clock->dateTime, QColor(240, 240, 240), QString::fromLatin1(pLine));
+    Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
+    View.tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(Session->pStorage->serverLogChannel()->identifier());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return child("chatTabList")->property("count").toInt() == 3; }));
+    EXPECT_EQ(child("chatTabList")->property("currentIndex").toInt(), 1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return child("chatOutput")->property("count").toInt() == 2; }));
+    EXPECT_FALSE(child("secondaryChatOutput")->isVisible());
+    View.onSelectTabAsSecondaryChannel(2);
+    EXPECT_TRUE(child("secondaryChatOutput")->isVisible());
+
+    EXPECT_EQ(child("chatModeButton")->property("text").toString(), QStringLiteral("chat_mode_off"));
+    View.onChatModeButtonClicked();
+    EXPECT_EQ(child("chatModeButton")->property("text").toString(), QStringLiteral("chat_mode_on"));
+
+    View.addEntryToChatInputHistory(QStringLiteral("older"));
+    View.addEntryToChatInputHistory(QStringLiteral("newer"));
+    QQuickItem* pInput = child("chatInput");
+    pInput->forceActiveFocus();
+    const auto shifted = [&](Qt::Key Key) {
+        QTest::keyClick(&Window, Key, Qt::ShiftModifier);
+        return pInput->property("text").toString();
+    };
+    EXPECT_EQ(shifted(Qt::Key_Up), QStringLiteral("newer"));
+    EXPECT_EQ(shifted(Qt::Key_Up), QStringLiteral("older"));
+    EXPECT_EQ(shifted(Qt::Key_Up), QStringLiteral("older"));
+    EXPECT_EQ(shifted(Qt::Key_Down), QStringLiteral("newer"));
+    EXPECT_EQ(shifted(Qt::Key_Down), QString());
+    EXPECT_EQ(pChat->property("currentChatInput").toString(), QString());
+    View.handleGameAction(std::make_shared<zarno::input::TGameActionSetCurrentChatChannelInputText>(
+        QStringLiteral("hello"), false, false));
+    EXPECT_EQ(pInput->property("text").toString(), QStringLiteral("hello"));
 }
 
 } // namespace

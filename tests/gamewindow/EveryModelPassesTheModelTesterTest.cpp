@@ -1,6 +1,11 @@
+#include "chat/TChatChannel.h"
+#include "chat/TChatChannelStorage.h"
+#include "chat/TClientChatEntryFactory.h"
 #include "gamewindow/analysers/TBossTrackerModel.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/cyclopedia/TItemHighlightsAbstractListModel.h"
 #include "gamewindow/cyclopedia/TItemHighlightsSortProxyModel.h"
 #include "gamewindow/cyclopedia/TTextualHighlightsAbstractListModel.h"
@@ -14,10 +19,12 @@
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TDuePaymentModel.h"
 #include "worldmap/overlays/TCreatureOtherIconModel.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 
 #include <functional>
 #include <memory>
@@ -181,6 +188,49 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                 checkedWithItsProxy(Creatures.creatureTrackerModel(), Creatures, [](int) {});
                 TImbuedObjectsSortFilterProxyModel Imbued;
                 checkedWithItsProxy(Imbued.imbuedObjectsModel(), Imbued, [](int) {});
+            } },
+        { "chat tabs through new storages, moves and removals",
+            [] {
+                const auto pClock = std::make_shared<testsupport::TManualClock>();
+                TChatChannelTabController Tabs;
+                std::shared_ptr<zarno::chat::TChatChannelStorage> pStorage;
+                checkedThroughItsLife(Tabs, [&](int Count) {
+                    if (Count == 0) {
+                        Tabs.setChannelStorage(nullptr);
+                        return;
+                    }
+                    pStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
+                        5, std::make_shared<zarno::chat::TClientChatEntryFactory>(pClock));
+                    Tabs.setChannelStorage(pStorage);
+                    for (int Id = 1; Id <= Count; ++Id) {
+                        pStorage->openChannelById(static_cast<quint16>(Id), QStringLiteral("Channel %1").arg(Id),
+                            false, {}, {}, pClock->dateTime);
+                    }
+                    Tabs.moveTab(0, Tabs.rowCount() - 1);
+                    Tabs.moveTab(Tabs.rowCount() - 1, 0);
+                    pStorage->removeChannel(pStorage->serverLogChannel()->identifier());
+                });
+            } },
+        { "chat lines of a channel with a short backlog, detached and attached again",
+            [] {
+                const auto pClock = std::make_shared<testsupport::TManualClock>();
+                const auto pStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
+                    3, std::make_shared<zarno::chat::TClientChatEntryFactory>(pClock));
+                TChatChannelController View(nullptr, nullptr, 0);
+                View.setChannel(pStorage->serverLogChannel());
+                checkedThroughItsLife(View, [&](int Count) {
+                    if (Count == 0) {
+                        View.setChannel(nullptr);
+                        View.setChannel(pStorage->serverLogChannel());
+                        return;
+                    }
+                    for (int Line = 0; Line < Count; ++Line) {
+                        pStorage->addServerLogEntry(
+                            pClock->dateTime, QColor(240, 240, 240), QStringLiteral("line %1").arg(Line));
+                    }
+                    View.selectAll();
+                    View.setChatWidth(200 + Count);
+                });
             } },
         { "creature icons updated in place",
             [] {

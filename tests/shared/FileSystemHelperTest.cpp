@@ -104,9 +104,10 @@ TEST_F(FileSystemHelperTest, WritesReplaceFilesAtomically)
 TEST_F(FileSystemHelperTest, AppendTextFileKeepsWhatIsThere)
 {
     const QString Path = m_Base.filePath("log.txt");
-    m_Helper.appendTextFile(Path, "a\n");
-    m_Helper.appendTextFile(Path, "b\n");
+    EXPECT_TRUE(m_Helper.appendTextFile(Path, "a\n"));
+    EXPECT_TRUE(m_Helper.appendTextFile(Path, "b\n"));
     EXPECT_EQ(m_Base.readFile("log.txt"), QByteArray("a\nb\n"));
+    EXPECT_FALSE(m_Helper.appendTextFile(m_Base.filePath("nodir/log.txt"), "lost")) << "an append reports its failure";
     // Text writes report no failure.
     m_Helper.writeTextFile(m_Base.filePath("nodir/x.txt"), "lost");
     EXPECT_FALSE(m_Base.exists("nodir/x.txt"));

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextStream>
 
@@ -368,11 +369,86 @@ bool savePicture(const QDir& Output, const QString& Path, const QImage& Image, Q
     return true;
 }
 
+// The chat console's pictures: its buttons (pressed when the path says "-down"), the scroll buttons in their idle,
+// flashing and updated looks, the two tab faces and the small icons of the console and its input row.
+QImage paintConsoleTab(bool Active)
+{
+    constexpr int Width = 96;
+    constexpr int Height = 18;
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath Shape;
+    Shape.moveTo(0, Height);
+    Shape.lineTo(4, 1);
+    Shape.lineTo(Width - 5, 1);
+    Shape.lineTo(Width - 1, Height);
+    Shape.closeSubpath();
+    Painter.setPen(QPen(QColor(Active ? "#909090" : "#505050"), 1));
+    Painter.setBrush(QColor(Active ? "#3c3c3c" : "#262626"));
+    Painter.drawPath(Shape);
+    return Image;
+}
+
+bool writeConsolePictures(const QDir& Output, QStringList& Files)
+{
+    const struct
+    {
+        const char* path;
+        int width;
+        int height;
+        const char* glyph;
+    } Pictures[] = {
+        { "images/console-buttonclose-up.png", 18, 18, "x" },
+        { "images/console-buttonclose-down.png", 18, 18, "x" },
+        { "images/console-buttonmessages-up.png", 18, 18, "M" },
+        { "images/console-buttonmessages-down.png", 18, 18, "M" },
+        { "images/console-buttonnew-up.png", 18, 18, "+" },
+        { "images/console-buttonnew-down.png", 18, 18, "+" },
+        { "images/console-buttonignore-up.png", 18, 18, "I" },
+        { "images/console-buttonignore-up-flash.png", 18, 18, "I" },
+        { "images/console-buttonignore-down.png", 18, 18, "I" },
+        { "images/console-buttonleft-up.png", 14, 18, "<" },
+        { "images/console-buttonleft-down.png", 14, 18, "<" },
+        { "images/console-buttonleft-flash-up.png", 14, 18, "<" },
+        { "images/console-buttonleft-flash-down.png", 14, 18, "<" },
+        { "images/console-buttonleft-update-up.png", 14, 18, "<" },
+        { "images/console-buttonleft-update-down.png", 14, 18, "<" },
+        { "images/console-buttonright-up.png", 14, 18, ">" },
+        { "images/console-buttonright-down.png", 14, 18, ">" },
+        { "images/console-buttonright-flash-up.png", 14, 18, ">" },
+        { "images/console-buttonright-flash-down.png", 14, 18, ">" },
+        { "images/console-buttonright-update-up.png", 14, 18, ">" },
+        { "images/console-buttonright-update-down.png", 14, 18, ">" },
+        { "images/icon-exiva.png", 18, 18, "E" },
+        { "images/icon-exiva-flash.png", 18, 18, "E" },
+        { "images/icon-exiva-disabled.png", 18, 18, "E" },
+        { "images/icon-splitchat.png", 16, 16, "||" },
+        { "images/icon-speech-say.png", 20, 20, "S" },
+        { "images/icon-speech-yell.png", 20, 20, "Y" },
+        { "images/icon-speech-whisper.png", 20, 20, "W" },
+    };
+    for (const auto& Picture : Pictures) {
+        const QString Path = QString::fromLatin1(Picture.path);
+        const bool Down = Path.contains(QLatin1String("-down"));
+        if (!savePicture(Output, Path,
+                paintButton(Path, Picture.width, Picture.height, QString::fromLatin1(Picture.glyph), Down), Files)) {
+            return false;
+        }
+    }
+    return savePicture(Output, QStringLiteral("images/console-tab-active.png"), paintConsoleTab(true), Files)
+        && savePicture(Output, QStringLiteral("images/console-tab-passive.png"), paintConsoleTab(false), Files);
+}
+
 // The pictures the QML documents and the code name by path: the buttons of the bars (each "-up" with its pressed
 // "-down"), the small icons, the answer marks, the account banner, the logo, the empty inventory slots, the
 // damage resistance icons, the map's resource sprites and the mouse cursors.
 bool writeViewPictures(const QDir& Output, QStringList& Files)
 {
+    if (!writeConsolePictures(Output, Files)) {
+        return false;
+    }
     const struct
     {
         const char* name;

@@ -411,6 +411,11 @@ int TGameserverGameSession::connectionState() const
     return m_pDualConnection ? static_cast<int>(m_pDualConnection->getConnectionsUsed()) : 0;
 }
 
+bool TGameserverGameSession::containsAccountText(const QString& Line) const
+{
+    return !m_LoginInfo.Password.isEmpty() && Line.contains(m_LoginInfo.Password, Qt::CaseSensitive);
+}
+
 std::shared_ptr<zarno::authentication::TGameserverLoginProcessController>
 TGameserverGameSession::loginProcessController() const
 {

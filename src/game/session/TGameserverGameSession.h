@@ -77,6 +77,9 @@ public:
     // The movement's per-frame step.
     void updateMovementIntent() override;
 
+    // Whether a typed line holds the account's password (case-sensitive): such a line must never leave as chat.
+    // The password itself stays inside the session.
+    virtual bool containsAccountText(const QString& Line) const;
     virtual std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> loginProcessController() const;
     virtual std::shared_ptr<zarno::authentication::TLoginProtocolMessageHandler> loginProtocolMessageHandler() const;
     void connectToGameserver() override;

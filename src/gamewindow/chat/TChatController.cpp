@@ -13,6 +13,7 @@
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
+#include "game/session/TGameserverGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
@@ -44,7 +45,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
 
@@ -429,13 +429,11 @@ void TChatController::saveChannelToFile(int ViewIndex)
     const QString Header = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(Name, Stamp);
     const QString Body = viewOfIndex(ViewIndex)->wholeText();
     const QString FileName = safeChatLogFileName(Name);
-    const QString Path = m_pFileSystemHelper->getLogFilePath(FileName + QStringLiteral(".txt"));
-    const qint64 SizeBefore = QFileInfo(Path).exists() ? QFileInfo(Path).size() : -1;
     const QString Written = m_pFileSystemHelper->appendToLogTextFile(FileName, QStringLiteral("%1\n%2").arg(Header, Body));
-    // The helper does not report a failed append; a file that did not grow was not written.
-    const QFileInfo After(Written);
-    if (!After.exists() || After.size() <= SizeBefore) {
-        qCWarning(lcGamewindow) << "A chat channel could not be saved to" << Written;
+    if (Written.isEmpty()) {
+        // No confirmation: a save that did not happen must not read as done.
+        qCWarning(lcGamewindow) << "A chat channel could not be saved to"
+                                << m_pFileSystemHelper->getLogTextFilePath(FileName);
         return;
     }
     if (m_pGameSession && m_pChannelStorage) {
@@ -459,8 +457,7 @@ void TChatController::copySelection()
 
 void TChatController::showNotice(const QString& Caption, const QString& Text)
 {
-    m_pMessageDialog->showMessage(Caption, Text,
-        {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), 0)});
+    m_pMessageDialog->showMessage(Caption, Text, okMessageDialogButtons());
 }
 
 void TChatController::closeMessageDialog()
@@ -742,6 +739,11 @@ QString TChatController::routeChatInput(const QString& Line, int ChatVolume, boo
     const auto pCurrent = currentIdentifier();
     if (Line.isEmpty() || !m_pGameSession || !pCurrent || !m_pProtocolHandler || !m_pChannelStorage)
         return {};
+    const auto pLiveSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pGameSession);
+    if (pLiveSession && pLiveSession->containsAccountText(Line)) {
+        showNotice(qtTrId("chat_account_warning_caption"), qtTrId("chat_account_warning_description"));
+        return {};
+    }
     int TalkMode = ChatVolume == -1 ? 0 : ChatVolume == 1 ? 2 : 1;
     const auto pOwnChannel = m_pChannelStorage->ownPrivateChannelIdentifier();
     QString Text = Line;

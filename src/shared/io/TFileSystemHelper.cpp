@@ -116,16 +116,18 @@ void TFileSystemHelper::writeTextFile(const QString& Path, const QString& Text)
     writeTextAtomically(Path, Text);
 }
 
-void TFileSystemHelper::appendTextFile(const QString& Path, const QString& Text)
+bool TFileSystemHelper::appendTextFile(const QString& Path, const QString& Text)
 {
     // Appending never truncates what is already there, so it stays in place: rewriting the whole
     // file for every line would lose lines that two writers append at the same time.
     QFile File(Path);
     if (!File.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        return;
+        return false;
     }
     QTextStream Stream(&File);
     Stream << Text;
+    Stream.flush();
+    return Stream.status() == QTextStream::Ok && File.error() == QFileDevice::NoError;
 }
 
 bool TFileSystemHelper::deleteFile(const QString& Path)

@@ -33,9 +33,10 @@ public:
     // As readFile, but a file that cannot be opened reads as empty.
     virtual QByteArray readFileIfExists(const QString& Path);
     virtual void writeFile(const QString& Path, const QByteArray& Data);
-    // Text writes report no failure: they carry logs and reports nobody must stop for.
+    // Text writes throw nothing: they carry logs and reports nobody must stop for.
     virtual void writeTextFile(const QString& Path, const QString& Text);
-    virtual void appendTextFile(const QString& Path, const QString& Text);
+    // False when the file could not be opened or the text not written in full.
+    virtual bool appendTextFile(const QString& Path, const QString& Text);
     virtual bool deleteFile(const QString& Path);
     virtual QDir createDirectory(const QString& Path);
     // A cleaned absolute path that never leaves Directory: a relative path that would escape it

@@ -348,8 +348,7 @@ void TZarnoFileSystemHelper::writeMinimapMarkers(const QByteArray& Data, bool Fl
 QString TZarnoFileSystemHelper::appendToLogTextFile(const QString& Name, const QString& Text) const
 {
     const QString Path = getLogTextFilePath(Name);
-    m_pFileSystemHelper->appendTextFile(Path, Text);
-    return Path;
+    return m_pFileSystemHelper->appendTextFile(Path, Text) ? Path : QString();
 }
 
 QJsonDocument TZarnoFileSystemHelper::readCompendium() const

@@ -78,6 +78,7 @@ public:
         const zarno::worldmap::TWorldMapCoordinate& Coordinate, const QImage& Image, bool Flag) const;
     virtual QByteArray readMinimapMarkers(bool Flag) const;
     virtual void writeMinimapMarkers(const QByteArray& Data, bool Flag) const;
+    // The path of the log file "<Name>.txt" the text was appended to, or an empty text when it was not written.
     virtual QString appendToLogTextFile(const QString& Name, const QString& Text) const;
     virtual QJsonDocument readCompendium() const;
     virtual void writeCompendium(const QJsonDocument& Document) const;

@@ -1,0 +1,637 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.3
+import com.halvorn.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The chat console below the game view: the tab bar with the console's buttons, one or two channel views and the
+// input line. The chat controller finds this item by its name, sets the models and reads and writes the input line.
+FocusScope {
+    id: chat
+
+    property var chatController: null
+    property var chatChannelModel: null
+    property var chatChannelTabModel: null
+    property var secondaryChatChannelModel: null
+    // Set by the game window while the game is shown and no dialog holds the keyboard.
+    property bool keepChatInputFocus: false
+    property alias currentChatInput: chatInput.text
+    readonly property string currentChatInputselectedText: chatInput.selectedText
+    readonly property int currentSpeechVolume: speechVolumeButton.state === "YELL_MODE" ? 1
+                                               : speechVolumeButton.state === "WHISPER_MODE" ? -1 : 0
+    property alias currentSpeechVolumeButtonState: speechVolumeButton.state
+    readonly property int chatMode: chatController !== null ? chatController.chatMode : 0
+    // No channel view counts as the local chat.
+    readonly property bool writesToLocalChat: chatChannelModel === null || chatChannelModel.writesToLocalChat
+    readonly property int tabWidth: ZarnoStyle.chatTabWidth
+    readonly property int halfTabWidth: ZarnoStyle.chatTabWidth / 2
+
+    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
+
+    function onSelectAllChatInput() {
+        chatInput.selectAll()
+    }
+    function onTriggerScrollChatListToEnd() {
+        primaryOutput.scrollToEnd()
+    }
+    function onTriggerScrollSecondaryChatListToEnd() {
+        secondaryOutput.scrollToEnd()
+    }
+    // Every change of focus or mode settles once the event that caused it is through.
+    function settleFocus() {
+        focusTimer.restart()
+    }
+
+    onKeepChatInputFocusChanged: settleFocus()
+    onChatModeChanged: settleFocus()
+
+    Timer {
+        id: focusTimer
+        interval: 0
+        onTriggered: {
+            if (!chat.keepChatInputFocus)
+                return
+            if (chat.chatMode !== 0)
+                chatInput.forceActiveFocus()
+            else
+                inputRow.forceActiveFocus()
+        }
+    }
+
+    // A picture button of the console: the down picture while pressed or checked, a tooltip while hovered.
+    component ConsoleButton: Image {
+        id: consoleButton
+
+        property url upSource
+        property url downSource
+        property string tooltip: ""
+        property bool checked: false
+        property alias acceptedButtons: buttonMouse.acceptedButtons
+        signal clicked(int button, int modifiers)
+
+        source: buttonMouse.pressed || checked ? downSource : upSource
+        ToolTip.visible: buttonMouse.containsMouse && tooltip !== ""
+        ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
+        ToolTip.text: tooltip
+
+        MouseArea {
+            id: buttonMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: consoleButton.clicked(mouse.button, mouse.modifiers)
+        }
+    }
+
+    // The tab bar: it reaches over the frame's top edge so that the current tab joins the console.
+    Item {
+        id: tabBar
+        objectName: "chatTabBar"
+
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: ZarnoStyle.tabBarHeight + ZarnoStyle.tabOverlapFakeHeight
+        z: 2
+
+        ConsoleButton {
+            id: scrollLeftButton
+            objectName: "chatScrollLeftButton"
+
+            readonly property int highlight: chat.chatChannelTabModel !== null
+                                             ? chat.chatChannelTabModel.leftButtonHighlight : 0
+
+            anchors { left: parent.left; top: parent.top }
+            visible: !tabList.atXBeginning
+            upSource: "/images/console-buttonleft-up.png"
+            downSource: "/images/console-buttonleft-down.png"
+            tooltip: qsTrId("chat_move_channels_right_tooltip")
+            state: highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
+            states: [
+                State { name: "IDLE" },
+                State {
+                    name: "FLASHING"
+                    PropertyChanges {
+                        target: scrollLeftButton
+                        upSource: "/images/console-buttonleft-flash-up.png"
+                        downSource: "/images/console-buttonleft-flash-down.png"
+                    }
+                },
+                State {
+                    name: "UPDATE"
+                    PropertyChanges {
+                        target: scrollLeftButton
+                        upSource: "/images/console-buttonleft-update-up.png"
+                        downSource: "/images/console-buttonleft-update-down.png"
+                    }
+                }
+            ]
+            onClicked: tabList.contentX = Math.max(0, tabList.contentX - chat.tabWidth)
+        }
+
+        ListView {
+            id: tabList
+            objectName: "chatTabList"
+
+            function reportHiddenTabs() {
+                if (chat.chatChannelTabModel === null)
+                    return
+                chat.chatChannelTabModel.setNumberOfHiddenTabs(
+                    Math.floor((contentX + chat.halfTabWidth) / chat.tabWidth),
+                    Math.floor(Math.max(0, contentWidth - contentX - (width - chat.halfTabWidth)) / chat.tabWidth))
+            }
+
+            anchors { left: scrollLeftButton.right; right: rightControls.left; top: parent.top; bottom: parent.bottom }
+            orientation: ListView.Horizontal
+            clip: true
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            model: chat.chatChannelTabModel
+            currentIndex: chat.chatChannelTabModel !== null ? chat.chatChannelTabModel.currentRowId : -1
+            highlightFollowsCurrentItem: true
+            highlightMoveDuration: 0
+            highlightMoveVelocity: -1
+
+            onContentWidthChanged: reportHiddenTabs()
+            onContentXChanged: reportHiddenTabs()
+            onWidthChanged: reportHiddenTabs()
+
+            delegate: Item {
+                id: tab
+
+                readonly property int row: index
+                readonly property bool current: ListView.isCurrentItem
+                readonly property Item dragImage: tabImage
+
+                width: chat.tabWidth
+                height: tabList.height
+                // The current tab above all others, and every tab above the ones to its right.
+                z: current ? tabList.count + 1 : tabList.count - index
+
+                Image {
+                    id: tabImage
+
+                    // Moving left the image drags by its left edge, moving right by its right edge.
+                    property bool movingLeft: false
+                    property real lastX: 0
+
+                    width: chat.tabWidth
+                    height: tab.height
+                    source: tab.current ? "/images/console-tab-active.png" : "/images/console-tab-passive.png"
+                    Drag.active: tabMouse.drag.active
+                    Drag.source: tab
+                    Drag.keys: [ ZarnoStyle.dragKeyChatChannelTab ]
+                    Drag.hotSpot.x: movingLeft ? 0 : width
+                    Drag.hotSpot.y: height / 2
+                    onXChanged: {
+                        if (x !== lastX)
+                            movingLeft = x < lastX
+                        lastX = x
+                    }
+
+                    ZarnoTabCaption {
+                        x: 5
+                        y: 2
+                        width: chat.tabWidth - 2 * 5
+                        text: model.channelName
+                        color: model.tabHighlight === 1 ? "#DFDFDF"
+                               : model.tabHighlight === 2 ? "#F7F7F7"
+                               : model.tabHighlight === 3 ? "#F75F5F" : "#7F7F7F"
+                    }
+
+                    states: State {
+                        name: "DRAGGED"
+                        when: tabMouse.drag.active
+                        ParentChange { target: tabImage; parent: tabBar }
+                    }
+                    transitions: Transition {
+                        from: "DRAGGED"
+                        ParentAnimation {
+                            NumberAnimation { properties: "x,y"; duration: 50; easing.type: Easing.OutQuad }
+                        }
+                    }
+                }
+
+                MouseArea {
+                    id: tabMouse
+
+                    // The list's right end widens by the controls on the right once the tab was pulled past it.
+                    property bool widened: false
+                    property real reachedBoundAt: -1
+
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    drag.target: pressedButtons & Qt.LeftButton ? tabImage : null
+                    drag.axis: Drag.XAxis
+                    drag.minimumX: tabList.x
+                    drag.maximumX: tabList.x + tabList.width - chat.tabWidth + (widened ? rightControls.width : 0)
+
+                    onPressed: {
+                        if (chat.chatChannelTabModel !== null)
+                            chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(tab.row)
+                    }
+                    onClicked: {
+                        if (chat.chatChannelTabModel === null)
+                            return
+                        chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(tab.row)
+                        chat.chatChannelTabModel.onChannelTabClicked(tab.row, mouse.button, mouse.modifiers)
+                    }
+                    onPositionChanged: {
+                        if (!drag.active)
+                            return
+                        var mouseInBar = mapToItem(tabBar, mouse.x, mouse.y).x
+                        if (tabImage.x >= drag.maximumX && reachedBoundAt < 0)
+                            reachedBoundAt = mouseInBar
+                        if (reachedBoundAt >= 0 && mouseInBar - reachedBoundAt > ZarnoStyle.dragStickTreshold)
+                            widened = true
+                    }
+                    onReleased: {
+                        if (drag.active)
+                            tabImage.Drag.drop()
+                        widened = false
+                        reachedBoundAt = -1
+                    }
+                    onCanceled: {
+                        widened = false
+                        reachedBoundAt = -1
+                    }
+                }
+            }
+
+            // Reordering: the dragged tab takes the place of the tab whose centre it passes.
+            DropArea {
+                objectName: "chatTabDropArea"
+                anchors.fill: parent
+                keys: [ ZarnoStyle.dragKeyChatChannelTab ]
+                onPositionChanged: {
+                    if (chat.chatChannelTabModel === null || drag.source === null || drag.source.row === undefined)
+                        return
+                    var draggedRow = drag.source.row
+                    var row = tabList.indexAt(drag.x + tabList.contentX, tabList.height / 2)
+                    if (row < 0 || row === draggedRow)
+                        return
+                    var left = drag.source.dragImage.mapToItem(tabList, 0, 0).x
+                    var right = left + chat.tabWidth
+                    var centre = row * chat.tabWidth + chat.halfTabWidth - tabList.contentX
+                    if ((draggedRow > row && left < centre) || (draggedRow < row && right > centre))
+                        chat.chatChannelTabModel.moveTab(draggedRow, row)
+                }
+            }
+        }
+
+        Row {
+            id: rightControls
+
+            anchors { right: parent.right; top: parent.top }
+            spacing: 0
+
+            ConsoleButton {
+                id: scrollRightButton
+                objectName: "chatScrollRightButton"
+
+                readonly property int highlight: chat.chatChannelTabModel !== null
+                                                 ? chat.chatChannelTabModel.rightButtonHighlight : 0
+
+                opacity: tabList.atXEnd ? 0 : 1
+                enabled: !tabList.atXEnd
+                upSource: "/images/console-buttonright-up.png"
+                downSource: "/images/console-buttonright-down.png"
+                tooltip: qsTrId("chat_move_channels_left_tooltip")
+                state: highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
+                states: [
+                    State { name: "IDLE" },
+                    State {
+                        name: "FLASHING"
+                        PropertyChanges {
+                            target: scrollRightButton
+                            upSource: "/images/console-buttonright-flash-up.png"
+                            downSource: "/images/console-buttonright-flash-down.png"
+                        }
+                    },
+                    State {
+                        name: "UPDATE"
+                        PropertyChanges {
+                            target: scrollRightButton
+                            upSource: "/images/console-buttonright-update-up.png"
+                            downSource: "/images/console-buttonright-update-down.png"
+                        }
+                    }
+                ]
+                onClicked: {
+                    if (tabList.contentX + chat.tabWidth > tabList.contentWidth - tabList.width)
+                        tabList.positionViewAtEnd()
+                    else
+                        tabList.contentX = tabList.contentX + chat.tabWidth
+                }
+            }
+            ConsoleButton {
+                objectName: "chatCloseChannelButton"
+                visible: chat.chatChannelModel !== null && chat.chatChannelModel.canBeClosed
+                upSource: "/images/console-buttonclose-up.png"
+                downSource: "/images/console-buttonclose-down.png"
+                tooltip: qsTrId("chat_close_channel_tooltip")
+                onClicked: chat.chatChannelModel.closeChannel()
+            }
+            ConsoleButton {
+                objectName: "chatServerMessagesButton"
+                visible: chat.chatChannelModel === null || chat.chatChannelModel.canSubscribeToServerLog
+                checked: chat.chatChannelModel !== null && chat.chatChannelModel.isSubscribedToServerLog
+                upSource: "/images/console-buttonmessages-up.png"
+                downSource: "/images/console-buttonmessages-down.png"
+                tooltip: checked ? qsTrId("chat_hide_server_messages_tooltip")
+                                 : qsTrId("chat_show_server_messages_tooltip")
+                onClicked: {
+                    if (chat.chatChannelModel !== null)
+                        chat.chatChannelModel.setSubscribeToServerLog(!chat.chatChannelModel.isSubscribedToServerLog)
+                }
+            }
+            ConsoleButton {
+                objectName: "chatOpenChannelButton"
+                upSource: "/images/console-buttonnew-up.png"
+                downSource: "/images/console-buttonnew-down.png"
+                tooltip: qsTrId("chat_open_channel_tooltip")
+                onClicked: {
+                    if (chat.chatController !== null)
+                        chat.chatController.requestChannelList()
+                }
+            }
+            ConsoleButton {
+                objectName: "chatIgnoreListButton"
+                upSource: chat.chatController !== null && chat.chatController.messageIgnoredFlash
+                          ? "/images/console-buttonignore-up-flash.png" : "/images/console-buttonignore-up.png"
+                downSource: "/images/console-buttonignore-down.png"
+                tooltip: qsTrId("chat_open_black_whitelist_tooltip")
+                onClicked: {
+                    if (chat.chatController !== null)
+                        chat.chatController.openWhiteBlacklistDialog()
+                }
+            }
+            Item {
+                width: exivaButton.width
+                height: exivaButton.height
+
+                ConsoleButton {
+                    id: exivaButton
+                    objectName: "chatExivaOptionsButton"
+
+                    readonly property bool flashing: chat.chatController !== null
+                                                     && chat.chatController.exivaSuppressedFlash
+
+                    enabled: chat.chatController !== null && chat.chatController.exivaOptionsAvailable
+                    upSource: !enabled ? "/images/icon-exiva-disabled.png"
+                              : flashing ? "/images/icon-exiva-flash.png" : "/images/icon-exiva.png"
+                    downSource: upSource
+                    tooltip: qsTrId("chat_open_exiva_options_tooltip")
+                    onClicked: chat.chatController.openExivaOptionsDialog()
+                }
+                // A disabled button takes no hover: this cover tells why it is disabled.
+                MouseArea {
+                    id: exivaDisabledCover
+                    anchors.fill: parent
+                    visible: !exivaButton.enabled
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    ToolTip.visible: containsMouse
+                    ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
+                    ToolTip.text: qsTrId("chat_open_exiva_options_disabled_tooltip")
+                }
+            }
+            // Shows the second channel beside the current one; a tab dropped here becomes that channel.
+            Item {
+                id: secondaryArea
+                objectName: "chatSecondaryChannelArea"
+
+                width: chat.tabWidth
+                height: tabBar.height
+                ToolTip.visible: secondaryMouse.containsMouse
+                ToolTip.delay: ZarnoStyle.guiHelpTooltipDelayInMs
+                ToolTip.text: qsTrId("chat_secondary_chat_channel_drop_area_tooltip")
+
+                Image {
+                    anchors.fill: parent
+                    source: chat.secondaryChatChannelModel !== null ? "/images/console-tab-active.png"
+                                                                    : "/images/console-tab-passive.png"
+                }
+                ZarnoTabCaption {
+                    x: 5
+                    y: 2
+                    width: chat.tabWidth - 2 * 5
+                    visible: chat.secondaryChatChannelModel !== null
+                    text: chat.secondaryChatChannelModel !== null ? chat.secondaryChatChannelModel.channelName : ""
+                    color: "#DFDFDF"
+                }
+                Image {
+                    anchors.centerIn: parent
+                    visible: chat.secondaryChatChannelModel === null
+                    source: "/images/icon-splitchat.png"
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: secondaryDrop.containsDrag
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1
+                }
+                MouseArea {
+                    id: secondaryMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (chat.chatController !== null)
+                            chat.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
+                    }
+                }
+                DropArea {
+                    id: secondaryDrop
+                    anchors.fill: parent
+                    keys: [ ZarnoStyle.dragKeyChatChannelTab ]
+                    onDropped: {
+                        if (chat.chatController !== null && drop.source !== null && drop.source.row !== undefined)
+                            chat.chatController.onSelectTabAsSecondaryChannel(drop.source.row)
+                    }
+                }
+            }
+        }
+
+        Lenshelp {
+            objectName: "chatTabLenshelp"
+            anchors.fill: parent
+            caption: qsTrId("chat_tab_lenshelp_caption")
+            content: qsTrId("chat_tab_lenshelp")
+        }
+    }
+
+    // The console's frame with the channel views.
+    Rectangle {
+        id: consoleFrame
+
+        anchors { left: parent.left; right: parent.right; top: tabBar.bottom; bottom: inputRow.top }
+        anchors.topMargin: -ZarnoStyle.tabOverlapFakeHeight
+        color: "#1A1A1A"
+        border.color: ZarnoStyle.dialogBorderColor
+        border.width: 1
+
+        SplitView {
+            id: outputSplit
+
+            anchors.fill: parent
+            anchors.margins: 1
+            orientation: Qt.Horizontal
+
+            ChatOutput {
+                id: primaryOutput
+                objectName: "chatOutput"
+
+                SplitView.minimumWidth: 100
+                SplitView.fillWidth: true
+                leftMargin: ZarnoStyle.chatTextToFrameMargin
+                rightMargin: ZarnoStyle.chatTextToFrameMargin + 30
+                chatController: chat.chatController
+                chatChannelModel: chat.chatChannelModel
+                chatInput: chatInput
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            }
+            ChatOutput {
+                id: secondaryOutput
+                objectName: "secondaryChatOutput"
+
+                SplitView.minimumWidth: 100
+                visible: chat.secondaryChatChannelModel !== null
+                leftMargin: ZarnoStyle.chatTextToFrameMargin
+                rightMargin: ZarnoStyle.chatTextToFrameMargin + 30
+                chatController: chat.chatController
+                chatChannelModel: chat.secondaryChatChannelModel
+                chatInput: chatInput
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                onVisibleChanged: {
+                    if (visible)
+                        SplitView.preferredWidth = outputSplit.width / 2
+                }
+            }
+        }
+
+        Lenshelp {
+            objectName: "chatLenshelp"
+            anchors.fill: parent
+            caption: qsTrId("chat_lenshelp_caption")
+            content: qsTrId("chat_lenshelp")
+        }
+    }
+
+    // The input row: speech volume, the input line and the chat mode.
+    FocusScope {
+        id: inputRow
+        objectName: "chatInputRow"
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 22
+
+        onActiveFocusChanged: chat.settleFocus()
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 2
+
+            ConsoleButton {
+                id: speechVolumeButton
+                objectName: "chatSpeechVolumeButton"
+
+                Layout.alignment: Qt.AlignVCenter
+                visible: chat.writesToLocalChat
+                upSource: "/images/icon-speech-say.png"
+                downSource: upSource
+                tooltip: qsTrId("chat_adjust_speech_volume_tooltip")
+                states: [
+                    State {
+                        name: "YELL_MODE"
+                        PropertyChanges { target: speechVolumeButton; upSource: "/images/icon-speech-yell.png" }
+                    },
+                    State {
+                        name: "WHISPER_MODE"
+                        PropertyChanges { target: speechVolumeButton; upSource: "/images/icon-speech-whisper.png" }
+                    }
+                ]
+                onVisibleChanged: {
+                    if (!visible)
+                        state = ""
+                }
+                onClicked: state = state === "" ? "YELL_MODE" : state === "YELL_MODE" ? "WHISPER_MODE" : ""
+            }
+
+            ZarnoTextField {
+                id: chatInput
+                objectName: "chatInput"
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                maximumLength: ZarnoStyle.chatInputMaxLength
+                color: chat.writesToLocalChat ? ZarnoStyle.textColors["Default"] : ZarnoStyle.chatInputSpecialChannelColor
+                onActiveFocusChanged: chat.settleFocus()
+                onSelectedTextChanged: {
+                    if (selectedText !== "" && chat.chatChannelModel !== null)
+                        chat.chatChannelModel.startNewSelection(0, 0)
+                }
+                Keys.onUpPressed: {
+                    if (!(event.modifiers & Qt.ShiftModifier) || chat.chatController === null) {
+                        event.accepted = false
+                        return
+                    }
+                    text = chat.chatController.getOlderChatInputHistoryEntry()
+                }
+                Keys.onDownPressed: {
+                    if (!(event.modifiers & Qt.ShiftModifier) || chat.chatController === null) {
+                        event.accepted = false
+                        return
+                    }
+                    var newer = chat.chatController.getNewerChatInputHistoryEntry()
+                    if (newer === "")
+                        chat.chatController.addEntryToChatInputHistory(text)
+                    text = newer
+                }
+                Keys.onLeftPressed: {
+                    if (!(event.modifiers & Qt.ShiftModifier)) {
+                        event.accepted = false
+                        return
+                    }
+                    var position = Math.max(0, Math.min(selectionStart, cursorPosition) - 1)
+                    deselect()
+                    cursorPosition = position
+                }
+                Keys.onRightPressed: {
+                    if (!(event.modifiers & Qt.ShiftModifier)) {
+                        event.accepted = false
+                        return
+                    }
+                    var position = Math.min(length, Math.max(selectionEnd, cursorPosition) + 1)
+                    deselect()
+                    cursorPosition = position
+                }
+
+                // While chat is off a click into the line switches it on; the click goes on to the line.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !(chat.keepChatInputFocus && chat.chatMode !== 0)
+                    acceptedButtons: Qt.LeftButton
+                    onPressed: {
+                        if (chat.chatController !== null)
+                            chat.chatController.onChatInputClicked()
+                        mouse.accepted = false
+                    }
+                }
+            }
+
+            ZarnoButton {
+                objectName: "chatModeButton"
+
+                Layout.preferredWidth: ZarnoStyle.buttonWidthBroad
+                Layout.fillHeight: true
+                focusPolicy: Qt.NoFocus
+                text: chat.chatMode === 1 ? qsTrId("chat_mode_on")
+                      : chat.chatMode === 2 ? qsTrId("chat_mode_temporary_on") : qsTrId("chat_mode_off")
+                tooltip: qsTrId("chat_mode_button_tooltip")
+                onClicked: {
+                    if (chat.chatController !== null)
+                        chat.chatController.onChatModeButtonClicked()
+                }
+            }
+        }
+    }
+}
