@@ -193,9 +193,9 @@ TEST_F(DownloadPoolTest, HttpErrorsAreReportedOnceWithoutBody)
     EXPECT_EQ(m_pPool->downloadCount(), 0);
 }
 
-// A reply that grows past the cap or does not end in time fails, and the transfer waiting behind it starts. The
-// timeout runs on the manual clock: a slow machine never times a transfer out, and the silent reply only ends once
-// the clock passes its timeout.
+// A reply that grows past the cap or does not end in time fails, closing its connection, and the transfer waiting
+// behind it starts. The timeout runs on the manual clock: a slow machine never times a transfer out, and the silent
+// reply only ends once the clock passes its timeout.
 TEST_F(DownloadPoolTest, RepliesPastTheSizeCapOrTheTimeoutFail)
 {
     struct TCase
@@ -245,6 +245,8 @@ TEST_F(DownloadPoolTest, RepliesPastTheSizeCapOrTheTimeoutFail)
         EXPECT_EQ(m_Failures[0].code, Case.code);
         EXPECT_EQ(m_Failures[0].text, Case.text);
         EXPECT_EQ(m_pPool->downloadCount(), 0);
+        EXPECT_TRUE(testsupport::waitUntil([this] { return m_Server.connectionCount() == 0; }))
+            << "the failed transfer left its connection open";
     }
     testsupport::processEventsFor(50);
     EXPECT_EQ(m_Failures.size(), 1) << "an ended transfer reports once";

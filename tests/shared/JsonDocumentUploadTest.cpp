@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(JsonDocumentUploads, JsonUploadReply,
     [](const ::testing::TestParamInfo<TReplyCase>& Info) { return std::string(Info.param.name); });
 
 // A login reply that never ends must end the login with an error, not grow without bound or wait forever. The
-// timeout runs on the manual clock: only the silent reply ends by it, once the clock passes it.
+// timeout runs on the manual clock: only the silent reply ends by it, once the clock passes it. Each ended post closes
+// its connection, so that the next post to the same host neither waits behind it nor reads its rest.
 TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
 {
     struct TCase
@@ -101,6 +102,9 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
         testsupport::TFakeHttpServer Server;
         ASSERT_TRUE(Server.listen());
         Server.setRoute("POST", "/login", Case.response);
+        testsupport::TFakeHttpResponse Answer;
+        Answer.body = R"({"errorCode":0})";
+        Server.setRoute("POST", "/retry", Answer);
         const auto pClock = std::make_shared<testsupport::TManualClock>();
         auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>(nullptr);
         pSender->setClock(pClock);
@@ -122,6 +126,13 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
         EXPECT_EQ(Uploader.errorMessage(), Case.error);
         testsupport::processEventsFor(50);
         EXPECT_EQ(Finished.count(), 1);
+        EXPECT_TRUE(testsupport::waitUntil([&Server] { return Server.connectionCount() == 0; }))
+            << "the ended post left its connection open";
+
+        Uploader.upload(Server.url("/retry"), QJsonDocument(QJsonObject { { "type", "login" } }));
+        ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 2; }));
+        EXPECT_TRUE(Finished[1][0].toBool());
+        EXPECT_EQ(Uploader.errorMessage(), QString());
     }
 }
 

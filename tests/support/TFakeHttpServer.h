@@ -46,6 +46,8 @@ public:
     // Requests received and not answered yet, and the most there ever were at once.
     int openRequestCount() const { return static_cast<int>(m_Open.size()); }
     int maxOpenRequestCount() const { return m_MaxOpen; }
+    // Connections a client has open to the server: one that ended its transfer early must close its connection.
+    int connectionCount() const { return static_cast<int>(m_Connections.size()); }
     // Answers the held requests on Path (all held requests when Path is empty); returns how many.
     int release(const QString& Path = QString());
     // Runs the event loop until Count requests have been received.

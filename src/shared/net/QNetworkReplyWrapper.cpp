@@ -9,6 +9,7 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* pReply)
     connect(pReply, &QNetworkReply::errorOccurred, this,
         qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
     connect(pReply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
+    connect(pReply, &QNetworkReply::readyRead, this, &QNetworkReplyWrapper::readyRead);
     connect(pReply, &QNetworkReply::downloadProgress, this,
         [this](qint64 BytesReceived, qint64 /*BytesTotal*/) { Q_EMIT progress(BytesReceived); });
 }
@@ -26,6 +27,11 @@ QString QNetworkReplyWrapper::errorString() const
 QByteArray QNetworkReplyWrapper::readAll()
 {
     return m_pReply->readAll();
+}
+
+void QNetworkReplyWrapper::setReadBufferSize(qint64 Bytes)
+{
+    m_pReply->setReadBufferSize(Bytes);
 }
 
 void QNetworkReplyWrapper::abort()

@@ -54,6 +54,7 @@ TDownloadPool::~TDownloadPool()
     // Nobody is left to take the results: stop the transfers instead of letting them run on.
     const auto Running = m_RunningDownloads;
     m_RunningDownloads.clear();
+    m_ReceivedData.clear();
     for (QNetworkReplyWrapper* pWrapper : Running) {
         disconnect(pWrapper, nullptr, this, nullptr);
         if (auto* pReply = qobject_cast<QNetworkReply*>(pWrapper->parent())) {
@@ -178,17 +179,33 @@ void TDownloadPool::startDownload(const QUrl& Url)
     connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onFinished(pReply); });
     connect(pReply, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error), this,
         [this, pReply] { onError(pReply); });
+    pReply->setReadBufferSize(ReadAheadBytes);
+    connect(pReply, &QNetworkReplyWrapper::readyRead, this, [this, pReply] { onReadyRead(pReply); });
     connect(pReply, &QNetworkReplyWrapper::progress, this,
         [this, pReply](qint64 BytesReceived) { onProgress(pReply, BytesReceived); });
     m_pWatchdog->watch(pReply, m_TransferTimeoutMs);
     m_RunningDownloads.insert(Url, pReply);
+    m_ReceivedData.insert(pReply, QByteArray());
+}
+
+// Each piece is taken from the reply as it arrives and counted here: the transfer ends at the first piece past the
+// cap, and with the read-ahead limit Qt never holds more than that limit, however fast the data comes in.
+void TDownloadPool::onReadyRead(QNetworkReplyWrapper* pReply)
+{
+    const auto Found = m_ReceivedData.find(pReply);
+    if (Found == m_ReceivedData.end()) {
+        return;
+    }
+    Found->append(pReply->readAll());
+    if (Found->size() > m_MaximumReplySize) {
+        abortTransfer(pReply, QNetworkReply::UnknownContentError, REPLY_TOO_LARGE);
+    }
 }
 
 void TDownloadPool::onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived)
 {
-    if (BytesReceived > m_MaximumReplySize) {
-        abortTransfer(pReply, QNetworkReply::UnknownContentError, REPLY_TOO_LARGE);
-        return;
+    if (!m_ReceivedData.contains(pReply)) {
+        return; // ended meanwhile
     }
     const QUrl Url = pReply->url();
     emitGuardedOfDownloadPool("progress", [&] { Q_EMIT progress(Url, BytesReceived); });
@@ -221,6 +238,7 @@ bool TDownloadPool::takeRunning(QNetworkReplyWrapper* pReply)
         return false;
     }
     m_RunningDownloads.erase(Found);
+    m_ReceivedData.remove(pReply);
     m_pWatchdog->forget(pReply);
     return true;
 }
@@ -237,12 +255,13 @@ void TDownloadPool::onError(QNetworkReplyWrapper* pReply)
 void TDownloadPool::onFinished(QNetworkReplyWrapper* pReply)
 {
     const QUrl Url = pReply->url();
+    QByteArray Data = m_ReceivedData.value(pReply);
     if (takeRunning(pReply)) {
         if (pReply->error() != QNetworkReply::NoError) {
             emitGuardedOfDownloadPool("failed", [&] { Q_EMIT failed(Url, pReply->error(), pReply->errorString()); });
         } else {
-            const QByteArray Data = pReply->readAll();
-            // A reply that arrived whole at once passed no progress check.
+            // The last piece may come with the end of the reply, without a readyRead of its own.
+            Data.append(pReply->readAll());
             if (Data.size() > m_MaximumReplySize) {
                 emitGuardedOfDownloadPool(
                     "failed", [&] { Q_EMIT failed(Url, QNetworkReply::UnknownContentError, REPLY_TOO_LARGE); });

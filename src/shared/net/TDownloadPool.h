@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QNetworkReply>
 #include <QObject>
@@ -30,6 +32,9 @@ public:
     // "Transfer timed out") instead of growing or waiting without end.
     static constexpr qint64 DefaultMaximumReplySize = 32 * 1024 * 1024;
     static constexpr int DefaultTransferTimeoutMs = 60000;
+    // How far Qt's network thread may read ahead of the pool: a fast reply waits in the socket instead of piling up
+    // in memory faster than the pool counts it.
+    static constexpr qint64 ReadAheadBytes = 256 * 1024;
 
     TDownloadPool(int MaxConcurrentDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
         QObject* pParent = nullptr);
@@ -64,6 +69,7 @@ private:
     void startNextDownloads();
     void startDownload(const QUrl& Url);
     bool takeRunning(QNetworkReplyWrapper* pReply);
+    void onReadyRead(QNetworkReplyWrapper* pReply);
     void onProgress(QNetworkReplyWrapper* pReply, qint64 BytesReceived);
     void onError(QNetworkReplyWrapper* pReply);
     void onFinished(QNetworkReplyWrapper* pReply);
@@ -71,6 +77,8 @@ private:
 
     std::shared_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
     QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
+    // What each running transfer has received so far, read as it arrives so that the size cap counts every byte.
+    QHash<QNetworkReplyWrapper*, QByteArray> m_ReceivedData;
     int m_MaxConcurrentDownloads;
     std::deque<QUrl> m_WaitingUrls;
     qint64 m_MaximumReplySize = DefaultMaximumReplySize;

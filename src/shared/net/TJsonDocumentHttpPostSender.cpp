@@ -61,15 +61,29 @@ void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Doc
     Request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     Request.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArrayLiteral("form-data; name=\"metadata\""));
     QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact));
+    pReply->setReadBufferSize(ReadAheadBytes);
     const qint64 MaximumReplySize = m_MaximumReplySize;
-    connect(pReply, &QNetworkReply::downloadProgress, this,
-        [this, pReply, MaximumReplySize](qint64 BytesReceived, qint64 BytesTotal) {
-            if (BytesReceived > MaximumReplySize || BytesTotal > MaximumReplySize) {
-                endReply(pReply, QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
-            }
-        });
+    connect(pReply, &QNetworkReply::readyRead, this,
+        [this, pReply, MaximumReplySize] { onReadyRead(pReply, MaximumReplySize); });
     m_pWatchdog->watch(pReply, m_TransferTimeoutMs);
     m_PendingReplies.emplace_back(pReply);
+    m_ReceivedBodies.insert(pReply, QByteArray());
+}
+
+// Each piece is taken from the reply as it arrives and counted here: the post ends at the first piece past the cap
+// (or at once when the reply announces a larger length), and with the read-ahead limit Qt never holds more than that
+// limit, however fast the data comes in.
+void TJsonDocumentHttpPostSender::onReadyRead(QNetworkReply* pReply, qint64 MaximumReplySize)
+{
+    const auto Found = m_ReceivedBodies.find(pReply);
+    if (Found == m_ReceivedBodies.end() || pReply->property(EndedReplyCodeProperty).isValid()) {
+        return;
+    }
+    Found->append(pReply->readAll());
+    const qint64 AnnouncedSize = pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (Found->size() > MaximumReplySize || AnnouncedSize > MaximumReplySize) {
+        endReply(pReply, QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
+    }
 }
 
 void TJsonDocumentHttpPostSender::endReply(
@@ -101,14 +115,16 @@ void TJsonDocumentHttpPostSender::abortPendingRequests()
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
     m_pWatchdog->forget(Reply);
+    // The last piece may come with the end of the reply, without a readyRead of its own.
+    const QByteArray Body = m_ReceivedBodies.take(Reply) + Reply->readAll();
     m_PendingReplies.erase(
         std::remove(m_PendingReplies.begin(), m_PendingReplies.end(), Reply), m_PendingReplies.end());
     if (Reply->property(SupersededReplyProperty).toBool()) {
         Reply->deleteLater();
         return;
     }
-    // A reply that arrived whole at once passed no progress check.
-    if (!Reply->property(EndedReplyCodeProperty).isValid() && Reply->bytesAvailable() > m_MaximumReplySize) {
+    // The last piece is counted too.
+    if (!Reply->property(EndedReplyCodeProperty).isValid() && Body.size() > m_MaximumReplySize) {
         Reply->setProperty(EndedReplyCodeProperty, static_cast<int>(QNetworkReply::UnknownContentError));
         Reply->setProperty(EndedReplyTextProperty, QStringLiteral("Reply too large"));
     }
@@ -119,7 +135,6 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
         return;
     }
     const QNetworkReply::NetworkError Code = Reply->error();
-    const QByteArray Body = Reply->readAll();
     const QString Text = Reply->errorString();
     Q_EMIT finished(Code, Text, Body);
     Reply->deleteLater();

@@ -2,6 +2,7 @@
 
 #include <QAuthenticator>
 #include <QByteArray>
+#include <QHash>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,9 @@ public:
     // out") instead of growing or waiting without end.
     static constexpr qint64 DefaultMaximumReplySize = 8 * 1024 * 1024;
     static constexpr int DefaultTransferTimeoutMs = 60000;
+    // How far Qt's network thread may read ahead of the sender: a fast reply waits in the socket instead of piling
+    // up in memory faster than the sender counts it.
+    static constexpr qint64 ReadAheadBytes = 256 * 1024;
 
     explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
     ~TJsonDocumentHttpPostSender() override;
@@ -56,9 +60,12 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    void onReadyRead(QNetworkReply* pReply, qint64 MaximumReplySize);
     void endReply(QNetworkReply* pReply, QNetworkReply::NetworkError Code, const QString& Reason);
 
     std::vector<QPointer<QNetworkReply>> m_PendingReplies;
+    // What each pending reply has received so far, read as it arrives so that the size cap counts every byte.
+    QHash<QNetworkReply*, QByteArray> m_ReceivedBodies;
     qint64 m_MaximumReplySize = DefaultMaximumReplySize;
     int m_TransferTimeoutMs = DefaultTransferTimeoutMs;
     TTransferWatchdog* m_pWatchdog;
