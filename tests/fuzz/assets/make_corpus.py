@@ -12,7 +12,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
-from fuzzwire import write_corpus  # noqa: E402
+from fuzzwire import varint, write_corpus  # noqa: E402
 
 CATALOG, SHEET, APPEARANCES, STATIC_DATA, STATIC_MAP_DATA = b"\x00", b"\x01", b"\x02", b"\x03", b"\x04"
 
@@ -47,17 +47,6 @@ def png(width, height, cell):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
-
-
-def varint(value):
-    out = bytearray()
-    value &= (1 << 64) - 1
-    while True:
-        group = value & 0x7F
-        value >>= 7
-        out.append(group | (0x80 if value else 0))
-        if not value:
-            return bytes(out)
 
 
 def number(field, value):

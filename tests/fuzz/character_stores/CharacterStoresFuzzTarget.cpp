@@ -2,6 +2,7 @@
 // manager reads it, written back and read again. A store may refuse a document with std::runtime_error (the
 // manager catches that and keeps what it had); nothing else may escape and nothing may crash.
 
+#include "FuzzInput.h"
 #include "TLeakCheckPause.h"
 
 #include "config/hotkeys/TActionBarOptions.h"
@@ -20,9 +21,7 @@
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,21 +30,6 @@
 #include <vector>
 
 namespace {
-
-void setUpOnce()
-{
-    static const bool Done = [] {
-        if (QCoreApplication::instance() == nullptr) {
-            static int ArgumentCount = 1;
-            static char Name[] = "character_stores_fuzz";
-            static char* Arguments[] = { Name, nullptr };
-            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
-        }
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
-        return true;
-    }();
-    (void)Done;
-}
 
 // The fifteen stores of a session, new for every input.
 std::vector<std::shared_ptr<zarno::config::ICharacterConfigurationBase>> freshStores()
@@ -78,7 +62,7 @@ void readInto(zarno::config::ICharacterConfigurationBase& Store, const QJsonObje
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    setUpOnce();
+    fuzz::setUpCoreApplicationOnce("character_stores_fuzz", "*.debug=false\n*.info=false\n*.warning=false");
     QJsonDocument Document;
     {
         const fuzz::TLeakCheckPause Pause;

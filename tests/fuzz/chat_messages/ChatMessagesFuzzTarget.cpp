@@ -4,6 +4,7 @@
 // carry one of the eight chat messages are queued. Nothing may leave the handler's slots: an exception that reaches
 // the queue's caller is a finding.
 
+#include "FuzzInput.h"
 #include "support/TManualClock.h"
 
 #include "chat/TChatChannelStorage.h"
@@ -28,9 +29,6 @@
 #include "protobuf/gameserver_market_store_metatypes.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
-
-#include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -112,39 +110,18 @@ bool isChatMessage(const wire::GameserverMessage& Message)
         || Message.HasExtension(wire::GameserverMessageChannelEvent::payload);
 }
 
-void setUpChatFuzzingOnce()
-{
-    static const bool Done = [] {
-        if (QCoreApplication::instance() == nullptr) {
-            static int ArgumentCount = 1;
-            static char Name[] = "chat_messages_fuzz";
-            static char* Arguments[] = { Name, nullptr };
-            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
-        }
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=false"));
-        return true;
-    }();
-    (void)Done;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    setUpChatFuzzingOnce();
+    fuzz::setUpCoreApplicationOnce("chat_messages_fuzz", fuzz::SilentLogRules);
     TChatModel Model;
-    size_t At = 0;
-    while (Size - At >= 2) {
-        const size_t Length = size_t(pData[At]) | (size_t(pData[At + 1]) << 8);
-        At += 2;
-        if (Length > Size - At)
-            break;
+    fuzz::forEachLengthPrefixedRecord(pData, Size, [&Model](const uint8_t* pRecord, size_t Length) {
         auto pMessage = std::make_shared<wire::GameserverMessage>();
         // As the translator reads a serialised message: whatever part of it parses.
-        pMessage->ParsePartialFromArray(pData + At, int(Length));
-        At += Length;
+        pMessage->ParsePartialFromArray(pRecord, int(Length));
         if (!isChatMessage(*pMessage))
-            continue;
+            return;
         Model.pClock->advanceMilliseconds(250);
         Model.pTexts->update(Model.pClock->currentMilliseconds());
         try {
@@ -152,6 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         } catch (...) {
             std::abort();
         }
-    }
+    });
     return 0;
 }

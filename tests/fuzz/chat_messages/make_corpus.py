@@ -2,43 +2,14 @@
 """Writes the seed corpus of the chat messages fuzz target (run from this folder; output in corpus/).
 
 Each seed is a sequence of records: a 2-byte little-endian length, then a GameserverMessage in protobuf wire
-format, encoded here by hand (no protobuf module needed). The target's player is Orrin; Bram is on its black list.
+format. The target's player is Orrin; Bram is on its black list.
 """
 import os
-import struct
+import sys
 
-
-def varint(value):
-    value &= (1 << 64) - 1
-    out = b""
-    while True:
-        low = value & 0x7F
-        value >>= 7
-        if value:
-            out += bytes([low | 0x80])
-        else:
-            return out + bytes([low])
-
-
-def num(field, value):
-    return varint(field << 3) + varint(value)
-
-
-def sub(field, body):
-    return varint((field << 3) | 2) + varint(len(body)) + body
-
-
-def coordinate(x, y, z):
-    return num(1, x) + num(2, y) + num(3, z)
-
-
-def message(kind, body):
-    return num(1, kind) + sub(kind, body)
-
-
-def records(*messages):
-    return b"".join(struct.pack("<H", len(m)) + m for m in messages)
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
+from fuzzwire import coordinate, num, records, sub, write_corpus  # noqa: E402
+from fuzzwire import server_message as message  # noqa: E402
 
 MODES = [mode for mode in range(0, 55) if mode not in (41, 45, 46, 47)]
 
@@ -86,8 +57,4 @@ seeds = {
         message(173, sub(1, b"Ysolde"))),
 }
 
-folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
-os.makedirs(folder, exist_ok=True)
-for name, data in seeds.items():
-    with open(os.path.join(folder, name), "wb") as out:
-        out.write(data)
+write_corpus(seeds, os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus"))

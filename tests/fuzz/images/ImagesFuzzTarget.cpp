@@ -2,14 +2,13 @@
 // Nothing may crash, nothing larger than the use allows may come out, and (with the fuzzer's allocation limit)
 // nothing may be allocated for the pixels a header announces before its size was checked.
 
+#include "FuzzInput.h"
 #include "shared/images/BoundedImageReading.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "sprites/SpriteGeometry.h"
 #include "sprites/TSpritesheetDecompressor.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,21 +16,6 @@
 #include <memory>
 
 namespace {
-
-void setUpOnce()
-{
-    static const bool Done = [] {
-        if (QCoreApplication::instance() == nullptr) {
-            static int ArgumentCount = 1;
-            static char Name[] = "images_fuzz";
-            static char* Arguments[] = { Name, nullptr };
-            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
-        }
-        QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
-        return true;
-    }();
-    (void)Done;
-}
 
 void expectWithin(const QImage& Image, const QSize& MaximumSize)
 {
@@ -44,7 +28,7 @@ void expectWithin(const QImage& Image, const QSize& MaximumSize)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    setUpOnce();
+    fuzz::setUpCoreApplicationOnce("images_fuzz", "*.warning=false");
     const QByteArray Bytes(reinterpret_cast<const char*>(pData), static_cast<int>(Size));
     // A minimap tile file: PNG only, one pixel per field of the tile.
     const QSize Tile(256, 256);

@@ -1,6 +1,7 @@
 """Wire helpers shared by the seed-corpus generators of the fuzz targets.
 
-The XTEA key is 00 01 .. 0F, as in the targets; words are little-endian, as on the game's wire.
+The XTEA key is 00 01 .. 0F, as in the targets; words are little-endian, as on the game's wire. Protobuf messages
+are encoded by hand (no protobuf module needed).
 """
 import os
 import struct
@@ -52,6 +53,43 @@ def stream_pieces(*messages):
         assert piece.endswith(b"\x00\x00\xff\xff")
         pieces.append(piece[:-4])
     return pieces
+
+
+def varint(value):
+    """A protobuf varint; negative numbers take ten bytes, as int64 fields carry them."""
+    value &= (1 << 64) - 1
+    out = b""
+    while True:
+        low = value & 0x7F
+        value >>= 7
+        if value:
+            out += bytes([low | 0x80])
+        else:
+            return out + bytes([low])
+
+
+def num(field, value):
+    """A varint field."""
+    return varint(field << 3) + varint(value)
+
+
+def sub(field, body):
+    """A length-delimited field: bytes, text or a nested message."""
+    return varint((field << 3) | 2) + varint(len(body)) + body
+
+
+def coordinate(x, y, z):
+    return num(1, x) + num(2, y) + num(3, z)
+
+
+def server_message(kind, body):
+    """A GameserverMessage: its kind, then the payload in the extension field of the same number."""
+    return num(1, kind) + sub(kind, body)
+
+
+def records(*messages):
+    """The record sequence of the message fuzz targets: each message behind its 2-byte little-endian length."""
+    return b"".join(struct.pack("<H", len(m)) + m for m in messages)
 
 
 def write_corpus(seeds, folder="corpus"):

@@ -3,6 +3,7 @@
 // GameserverMessage. Every number in them (coordinates, counts, skips, ids) comes straight from the server.
 // A handler's std::exception ends at the queue's caller, as in the packet processor; nothing else may escape.
 
+#include "FuzzInput.h"
 #include "TTestAppearanceTypes.h"
 #include "support/TManualClock.h"
 
@@ -26,9 +27,6 @@
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protobuf/map.pb.h"
-
-#include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -306,44 +304,23 @@ void boundCoordinates(wire::GameserverMessage& Message)
             Message.MutableExtension(wire::GameserverMessageRemoveGraphicalEffect::payload)->mutable_effect());
 }
 
-void setUpOnce()
-{
-    static const bool Done = [] {
-        if (QCoreApplication::instance() == nullptr) {
-            static int ArgumentCount = 1;
-            static char Name[] = "world_model_fuzz";
-            static char* Arguments[] = { Name, nullptr };
-            new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
-        }
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=false"));
-        return true;
-    }();
-    (void)Done;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
-    setUpOnce();
+    fuzz::setUpCoreApplicationOnce("world_model_fuzz", fuzz::SilentLogRules);
     TWorldModel Model;
-    size_t At = 0;
-    while (Size - At >= 2) {
-        const size_t Length = size_t(pData[At]) | (size_t(pData[At + 1]) << 8);
-        At += 2;
-        if (Length > Size - At)
-            break;
+    fuzz::forEachLengthPrefixedRecord(pData, Size, [&Model](const uint8_t* pRecord, size_t Length) {
         auto pMessage = std::make_shared<zarno::protobuf::protocol::GameserverMessage>();
         // As the translator reads a serialised message: whatever part of it parses.
-        pMessage->ParsePartialFromArray(pData + At, int(Length));
+        pMessage->ParsePartialFromArray(pRecord, int(Length));
         boundCoordinates(*pMessage);
-        At += Length;
         Model.pClock->advanceMilliseconds(50);
         try {
             Model.Queue.enqueueGameserverMessage(std::move(pMessage));
         } catch (const std::exception&) {
             // The packet processor reports the failure and goes on with the next packet.
         }
-    }
+    });
     return 0;
 }

@@ -2,34 +2,14 @@
 """Writes the seed corpus of the world model fuzz target (run from this folder; output in corpus/).
 
 Each seed is a sequence of records: a 2-byte little-endian length, then a GameserverMessage in protobuf wire
-format, encoded here by hand (no protobuf module needed). The target knows objects 100-139, outfits 128-135
-and effects 1-9.
+format. The target knows objects 100-139, outfits 128-135 and effects 1-9.
 """
 import os
-import struct
+import sys
 
-
-def varint(value):
-    out = b""
-    while True:
-        low = value & 0x7F
-        value >>= 7
-        if value:
-            out += bytes([low | 0x80])
-        else:
-            return out + bytes([low])
-
-
-def num(field, value):
-    return varint(field << 3) + varint(value)
-
-
-def sub(field, body):
-    return varint((field << 3) | 2) + varint(len(body)) + body
-
-
-def coordinate(x, y, z):
-    return num(1, x) + num(2, y) + num(3, z)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "replay"))
+from fuzzwire import coordinate, num, records, sub, write_corpus  # noqa: E402
+from fuzzwire import server_message as message  # noqa: E402
 
 
 def creature(ident, replaced=0, name=b"Nia", outfit=128, light=None):
@@ -49,14 +29,6 @@ def map_area(*fields):
 
 def obj(ident):
     return num(1, ident)
-
-
-def message(kind, body):
-    return num(1, kind) + sub(kind, body)
-
-
-def records(*messages):
-    return b"".join(struct.pack("<H", len(m)) + m for m in messages)
 
 
 def full_map(x, y, z, *fields):
@@ -112,8 +84,4 @@ seeds = {
         message(130, num(1, 0) + num(2, 215))),
 }
 
-folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
-os.makedirs(folder, exist_ok=True)
-for name, data in seeds.items():
-    with open(os.path.join(folder, name), "wb") as out:
-        out.write(data)
+write_corpus(seeds, os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus"))
