@@ -6811,5 +6811,21 @@ Base: %2%</translation>
         <source>Choose a symbol:</source>
         <translation>Choose a symbol:</translation>
     </message>
+    <message id="gold_coin">
+        <source>Gold Coin</source>
+        <translation>Gold Coin</translation>
+    </message>
+    <message id="platinum_coin">
+        <source>Platinum Coin</source>
+        <translation>Platinum Coin</translation>
+    </message>
+    <message id="crystal_coin">
+        <source>Crystal Coin</source>
+        <translation>Crystal Coin</translation>
+    </message>
+    <message id="loottracker_itemdrop_notification">
+        <source>Tracked loot: %1 from %2.</source>
+        <translation>Tracked loot: %1 from %2.</translation>
+    </message>
 </context>
 </TS>

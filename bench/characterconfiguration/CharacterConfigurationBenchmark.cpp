@@ -32,7 +32,7 @@ QJsonObject largeStore()
     for (int Index = 0; Index < 10000; ++Index) {
         Prices.insert(QString::number(3000 + Index), Index * 17);
     }
-    return QJsonObject { { "prices", Prices } };
+    return QJsonObject { { "customSalePrices", Prices } };
 }
 
 // The baseline: serialise the same object and write it once through QSaveFile.
@@ -54,7 +54,7 @@ BENCHMARK(BM_ToJsonAndSaveFile)->Unit(benchmark::kMillisecond);
 void BM_SaveOneLargeStore(benchmark::State& State)
 {
     QTemporaryDir Directory;
-    zarno::cyclopedia::TItemPriceStorage Prices;
+    zarno::cyclopedia::TItemPriceStorage Prices(nullptr, nullptr);
     Prices.fromJson(largeStore());
     const zarno::shared::TZarnoFileSystemHelper Files(
         QDir(Directory.path()), std::make_shared<shared::TFileSystemHelper>());
@@ -70,14 +70,17 @@ BENCHMARK(BM_SaveOneLargeStore)->Unit(benchmark::kMillisecond);
 void BM_SaveCharacterConfiguration(benchmark::State& State)
 {
     QTemporaryDir Directory;
-    auto pItemPrices = std::make_shared<zarno::cyclopedia::TItemPriceStorage>();
+    auto pItemPrices = std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr);
     pItemPrices->fromJson(largeStore());
     auto pActionBars = std::make_shared<zarno::config::TActionBarOptions>();
     zarno::config::TCharacterConfigurationManager Manager(
         std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             QDir(Directory.path()), std::make_shared<shared::TFileSystemHelper>()),
-        pItemPrices, std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(),
-        std::make_shared<zarno::questlog::TQuestLogStorage>(), std::make_shared<zarno::cyclopedia::TGainWasteStorage>(),
+        pItemPrices,
+        std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        std::make_shared<zarno::questlog::TQuestLogStorage>(),
+        std::make_shared<zarno::cyclopedia::TGainWasteStorage>(nullptr, nullptr),
         std::make_shared<zarno::cyclopedia::TImpactStorage>(),
         std::make_shared<zarno::cyclopedia::TDamageInputStorage>(),
         std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(),

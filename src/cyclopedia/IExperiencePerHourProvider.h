@@ -8,8 +8,8 @@ class IExperiencePerHourProvider
 public:
     virtual ~IExperiencePerHourProvider() = default;
 
-    virtual double experiencePerHour() const = 0;
-    virtual double experiencePerMinute() const = 0;
+    virtual double getExperiencePerHour() const = 0;
+    virtual double getExperiencePerMinute() const = 0;
 };
 
 } // namespace zarno::cyclopedia

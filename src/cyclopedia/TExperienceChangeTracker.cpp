@@ -11,17 +11,22 @@ TExperienceChangeTracker::TExperienceChangeTracker()
 
 TExperienceChangeTracker::~TExperienceChangeTracker() = default;
 
-double TExperienceChangeTracker::experiencePerHour() const
+double TExperienceChangeTracker::getExperiencePerHour() const
 {
-    return experiencePerHourSecondsAgo(0);
+    return 3600.0 * weightedSecondMean(0);
 }
 
-double TExperienceChangeTracker::experiencePerMinute() const
+double TExperienceChangeTracker::getExperiencePerMinute() const
 {
-    return experiencePerHour() / 60.0;
+    return 60.0 * weightedSecondMean(0);
 }
 
 double TExperienceChangeTracker::experiencePerHourSecondsAgo(int SecondsAgo) const
+{
+    return 3600.0 * weightedSecondMean(SecondsAgo);
+}
+
+double TExperienceChangeTracker::weightedSecondMean(int SecondsAgo) const
 {
     // The window ends just before the running second (the last bucket), shifted back by SecondsAgo.
     const int End = BucketCount - 1 - std::clamp(SecondsAgo, 0, BucketCount - 1 - RateSeconds);
@@ -31,7 +36,7 @@ double TExperienceChangeTracker::experiencePerHourSecondsAgo(int SecondsAgo) con
         const double Weight = 2.0 * K / (RateSeconds * (RateSeconds + 1.0));
         Sum += Weight * m_Buckets[static_cast<size_t>(First + K - 1)];
     }
-    return 3600.0 * Sum;
+    return Sum;
 }
 
 bool TExperienceChangeTracker::advance(qint64 Timestamp)

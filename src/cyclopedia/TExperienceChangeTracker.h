@@ -20,8 +20,8 @@ public:
     TExperienceChangeTracker();
     ~TExperienceChangeTracker() override;
 
-    double experiencePerHour() const override;
-    double experiencePerMinute() const override;
+    double getExperiencePerHour() const override;
+    double getExperiencePerMinute() const override;
     // The hourly rate as it stood SecondsAgo seconds before the running second (0 is the current rate).
     double experiencePerHourSecondsAgo(int SecondsAgo) const;
 
@@ -34,6 +34,9 @@ public:
     qint64 total() const { return m_Total; }
 
 private:
+    // The weighted mean experience per second of the 900 seconds ending SecondsAgo before the running one.
+    double weightedSecondMean(int SecondsAgo) const;
+
     qint64 m_Total = 0;
     std::vector<double> m_Buckets;
     qint64 m_LastUpdate = 0;

@@ -4,12 +4,12 @@ namespace zarno::shared {
 
 TNullExperiencePerHourProvider::~TNullExperiencePerHourProvider() = default;
 
-double TNullExperiencePerHourProvider::experiencePerHour() const
+double TNullExperiencePerHourProvider::getExperiencePerHour() const
 {
     return 0.0;
 }
 
-double TNullExperiencePerHourProvider::experiencePerMinute() const
+double TNullExperiencePerHourProvider::getExperiencePerMinute() const
 {
     return 0.0;
 }

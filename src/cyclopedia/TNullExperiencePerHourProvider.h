@@ -10,8 +10,8 @@ class TNullExperiencePerHourProvider : public zarno::cyclopedia::IExperiencePerH
 public:
     ~TNullExperiencePerHourProvider() override;
 
-    double experiencePerHour() const override;
-    double experiencePerMinute() const override;
+    double getExperiencePerHour() const override;
+    double getExperiencePerMinute() const override;
 };
 
 } // namespace zarno::shared

@@ -53,7 +53,7 @@ void TProgressStorage::fromJson(const QJsonObject& Object)
     m_ShowBaseXp = ::shared::jsonGetBool(Object, ProgressShowBaseXpKey, false);
 }
 
-void TProgressStorage::resetProgress()
+void TProgressStorage::reset()
 {
     m_pActualExperienceTracker->resetTracker();
     m_pBaseExperienceTracker->resetTracker();

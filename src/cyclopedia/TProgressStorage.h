@@ -27,7 +27,7 @@ public:
     void fromJson(const QJsonObject& Object) override;
 
     // Empties both trackers (their clocks stay); the hunting-session reset calls it too.
-    virtual void resetProgress();
+    virtual void reset();
 
     virtual bool isDesiredExperienceGaugeVisible() const { return m_DesiredExperienceGaugeVisible; }
     virtual void setDesiredExperienceGaugeVisible(bool Visible);

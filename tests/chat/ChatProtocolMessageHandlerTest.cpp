@@ -59,7 +59,7 @@ public:
         : zarno::cyclopedia::TItemPriceStorage(nullptr, nullptr)
     {
     }
-    QString colorCodeByLootValue(const QString& Text, quint16) const override
+    QString colorCodeByLootValue(const QString& Text, quint16) override
     {
         return QStringLiteral("{#ff0000|%1}").arg(Text);
     }

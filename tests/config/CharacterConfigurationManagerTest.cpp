@@ -1,5 +1,5 @@
-#include "config/hotkeys/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/hotkeys/TActionBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -53,11 +53,14 @@ struct TSessionStores
     }
 
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices = std::make_shared<cyclopedia::TItemPriceStorage>();
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices
+        = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr, nullptr);
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking
-        = std::make_shared<cyclopedia::TItemTrackingStorage>();
+        = std::make_shared<cyclopedia::TItemTrackingStorage>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::shared_ptr<questlog::TQuestLogStorage> pQuestLog = std::make_shared<questlog::TQuestLogStorage>();
-    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste = std::make_shared<cyclopedia::TGainWasteStorage>();
+    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste
+        = std::make_shared<cyclopedia::TGainWasteStorage>(nullptr, nullptr);
     std::shared_ptr<cyclopedia::TImpactStorage> pImpact = std::make_shared<cyclopedia::TImpactStorage>();
     std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput = std::make_shared<cyclopedia::TDamageInputStorage>();
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession

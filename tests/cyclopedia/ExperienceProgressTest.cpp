@@ -25,21 +25,21 @@ TEST(ExperienceChangeTrackerTest, GainsCountOnlyOnceTheirSecondIsCompleteAndFade
     Tracker.advance(1000);
     Tracker.addExperience(900);
     EXPECT_EQ(Tracker.total(), 900);
-    EXPECT_DOUBLE_EQ(Tracker.experiencePerMinute(), 0.0);
+    EXPECT_DOUBLE_EQ(Tracker.getExperiencePerMinute(), 0.0);
 
     Tracker.advance(1999);
-    EXPECT_DOUBLE_EQ(Tracker.experiencePerMinute(), 0.0);
+    EXPECT_DOUBLE_EQ(Tracker.getExperiencePerMinute(), 0.0);
     Tracker.advance(2000);
-    EXPECT_NEAR(Tracker.experiencePerMinute(), 60.0 * 900 * NewestSecondWeight, 1e-9);
-    EXPECT_NEAR(Tracker.experiencePerHour(), 3600.0 * 900 * NewestSecondWeight, 1e-9);
+    EXPECT_NEAR(Tracker.getExperiencePerMinute(), 60.0 * 900 * NewestSecondWeight, 1e-9);
+    EXPECT_NEAR(Tracker.getExperiencePerHour(), 3600.0 * 900 * NewestSecondWeight, 1e-9);
 
     // One second later its weight is one step lower: 2 × 899 / (900 × 901).
     Tracker.advance(3000);
-    EXPECT_NEAR(Tracker.experiencePerMinute(), 60.0 * 900 * 2 * 899 / (900.0 * 901.0), 1e-9);
+    EXPECT_NEAR(Tracker.getExperiencePerMinute(), 60.0 * 900 * 2 * 899 / (900.0 * 901.0), 1e-9);
     Tracker.advance(901000);
-    EXPECT_NEAR(Tracker.experiencePerMinute(), 60.0 * 900 * 2 / (900.0 * 901.0), 1e-9);
+    EXPECT_NEAR(Tracker.getExperiencePerMinute(), 60.0 * 900 * 2 / (900.0 * 901.0), 1e-9);
     Tracker.advance(902000);
-    EXPECT_DOUBLE_EQ(Tracker.experiencePerMinute(), 0.0);
+    EXPECT_DOUBLE_EQ(Tracker.getExperiencePerMinute(), 0.0);
     EXPECT_EQ(Tracker.total(), 900);
 }
 
@@ -51,10 +51,10 @@ TEST(ExperienceChangeTrackerTest, AResetForgetsTheGainsButAnEarlierTimeStampMove
     EXPECT_TRUE(Tracker.advance(6000));
     EXPECT_FALSE(Tracker.advance(6000));
     EXPECT_TRUE(Tracker.advance(4000));
-    EXPECT_GT(Tracker.experiencePerHour(), 0.0);
+    EXPECT_GT(Tracker.getExperiencePerHour(), 0.0);
     Tracker.resetTracker();
     EXPECT_EQ(Tracker.total(), 0);
-    EXPECT_DOUBLE_EQ(Tracker.experiencePerHour(), 0.0);
+    EXPECT_DOUBLE_EQ(Tracker.getExperiencePerHour(), 0.0);
 }
 
 TEST(ProgressStorageTest, TheGraphBoundGrowsAtOnceAndShrinksOnlyWhenTheCurveFellWellBelowIt)
@@ -108,7 +108,7 @@ TEST(ProgressStorageTest, AResetEmptiesBothTrackersAndAnnouncesTheChangeBeforeTh
     std::vector<std::string> Signals;
     QObject::connect(&Storage, &TProgressStorage::experienceDataChanged, [&Signals] { Signals.push_back("changed"); });
     QObject::connect(&Storage, &TProgressStorage::experienceDataReset, [&Signals] { Signals.push_back("reset"); });
-    Storage.resetProgress();
+    Storage.reset();
     EXPECT_EQ(Signals, (std::vector<std::string> { "changed", "reset" }));
     EXPECT_EQ(Storage.actualExperienceTracker()->total(), 0);
     EXPECT_EQ(Storage.baseExperienceTracker()->total(), 0);

@@ -18,6 +18,11 @@
 #include "config/TZarnoConfig.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
@@ -1223,4 +1228,68 @@ TEST_F(GameScreenEndToEndTest, AServerQuestionOpensItsDialogAndTheAnswerReachesT
     const auto Sent = answers();
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent.front().toHex().toStdString(), "f90d0c0b0a" "01" "02") << "dialog, button 1, choice 2";
+}
+
+// The hunting analysers' five stores of the character come from its files once the player's creature arrives (a
+// member of another JSON type takes its default) and go back to them when the session stops.
+TEST_F(GameScreenEndToEndTest, TheCharactersAnalyserStoresAreLoadedWithThePlayerAndSavedOnStop)
+{
+    const QString Folder = QStringLiteral("characterdata/%1/").arg(EndToEndPlayerId);
+    m_Base.writeFile(Folder + "gainandwaste.json",
+        R"({"gainGaugeVisible":"yes","gainGraphVisible":true,"gainGaugeTarget":-3,"wasteGaugeTarget":4500})");
+    m_Base.writeFile(Folder + "impactanalyser.json",
+        R"({"showSessionValues":true,"dpsGaugeTargetValue":"fast","maxDamageImpact":880})");
+    m_Base.writeFile(Folder + "itemprices.json",
+        R"({"primaryLootValueSources":{"100":"market"},"customSalePrices":{"101":1500}})");
+    m_Base.writeFile(Folder + "itemtracking.json",
+        R"({"trackedItems":[{"objectType":100,"recordStartTimestamp":1700000000,"dropCount":4}],)"
+        R"("autoTrackAboveValue":[1]})");
+    m_Base.writeFile(Folder + "xpanalyser.json", R"({"experienceGaugeTargetValue":250,"desiredXPGraphVisible":"no"})");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    const auto pManager = pSession->getCharacterConfigurationManager();
+    const auto pGainWaste = pManager->getGainWasteStorage();
+    const auto pImpact = pManager->getImpactStorage();
+    const auto pPrices = pManager->getItemPriceStorage();
+    const auto pTracking = pManager->getItemTrackingStorage();
+    const auto pProgress = pManager->getProgressStorage();
+    ASSERT_TRUE(pGainWaste && pImpact && pPrices && pTracking && pProgress);
+    EXPECT_TRUE(pGainWaste->gainGaugeVisible) << "the constructed values stand until the player arrives";
+
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTracking->isTracked(100); }))
+        << "the character's stores were not loaded";
+    EXPECT_FALSE(pGainWaste->gainGaugeVisible);
+    EXPECT_TRUE(pGainWaste->gainGraphVisible);
+    EXPECT_FALSE(pGainWaste->wasteGaugeVisible);
+    EXPECT_DOUBLE_EQ(pGainWaste->gainGaugeTarget, 0.0);
+    EXPECT_DOUBLE_EQ(pGainWaste->wasteGaugeTarget, 4500.0);
+    EXPECT_TRUE(pImpact->getShowSessionValues());
+    EXPECT_DOUBLE_EQ(pImpact->getDpsGaugeTargetValue(), 100.0);
+    EXPECT_EQ(pImpact->getAllTimeMaxDamage(), 880u);
+    EXPECT_EQ(pPrices->getPrimaryLootValueSource(100), zarno::cyclopedia::TItemPriceStorage::MARKET);
+    EXPECT_EQ(pPrices->getCustomSalePrice(101), 1500u);
+    EXPECT_EQ(pTracking->trackedItems().front().dropCount, 4);
+    EXPECT_EQ(pTracking->autoTrackAboveValue(), 0);
+    EXPECT_DOUBLE_EQ(pProgress->getExperienceGaugeTargetValue(), 250.0);
+    EXPECT_TRUE(pProgress->isDesiredXpGraphVisible());
+
+    pImpact->setDpsGaugeTargetValue(640.0);
+    pPrices->setCustomSalePrice(102, 77);
+    pTracking->removeTrackedItem(100);
+    pSession->stop();
+    const auto saved = [&](const char* pStore) {
+        return QJsonDocument::fromJson(m_Base.readFile(Folder + pStore + ".json")).object();
+    };
+    EXPECT_DOUBLE_EQ(saved("impactanalyser").value("dpsGaugeTargetValue").toDouble(), 640.0);
+    EXPECT_EQ(saved("impactanalyser").value("maxDamageImpact").toInt(), 880);
+    EXPECT_EQ(saved("itemprices").value("customSalePrices").toObject(),
+        (QJsonObject { { "101", 1500 }, { "102", 77 } }));
+    EXPECT_TRUE(saved("itemtracking").value("trackedItems").toArray().isEmpty());
+    EXPECT_EQ(saved("gainandwaste").value("gainGaugeVisible").toBool(true), false);
+    EXPECT_DOUBLE_EQ(saved("xpanalyser").value("experienceGaugeTargetValue").toDouble(), 250.0);
 }

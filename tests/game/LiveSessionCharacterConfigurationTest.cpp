@@ -25,7 +25,7 @@ TEST(LiveGameSession, LoadsTheCharactersConfigurationWithThePlayerAndSavesItOnSt
             Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()),
         nullptr, nullptr, nullptr, nullptr, nullptr, std::make_shared<testsupport::TManualClock>(),
         // The client's item prices, shared by its sessions: with a store missing none would be connected.
-        std::make_shared<zarno::cyclopedia::TItemPriceStorage>(), nullptr, nullptr, nullptr, nullptr);
+        std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr, nullptr, nullptr);
     pSession->initialize(std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>());
     const auto pManager = pSession->getCharacterConfigurationManager();
     QSignalSpy Loaded(pManager.get(), &zarno::config::TCharacterConfigurationManager::configurationLoadedForCharacter);

@@ -48,8 +48,8 @@ struct TReplaySession
         , pAppearances(assetgen::TAppearancesFileBuilder::starter().load())
         , pSession(std::make_shared<TSessiondumpGameSession>(std::move(pFileSystemHelper), pAppearances,
               std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances), nullptr, nullptr, nullptr,
-              pClock, std::make_shared<zarno::cyclopedia::TItemPriceStorage>(), nullptr, nullptr, nullptr, nullptr,
-              nullptr))
+              pClock, std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr,
+              nullptr, nullptr, nullptr))
     {
         EXPECT_TRUE(Server.listen());
         Server.setRoute("GET", QStringLiteral("/recordings/demo.session"), Recording);

@@ -32,8 +32,8 @@ public:
         , m_PerMinute(PerMinute)
     {
     }
-    double experiencePerHour() const override { return m_PerHour; }
-    double experiencePerMinute() const override { return m_PerMinute; }
+    double getExperiencePerHour() const override { return m_PerHour; }
+    double getExperiencePerMinute() const override { return m_PerMinute; }
 
 private:
     double m_PerHour;

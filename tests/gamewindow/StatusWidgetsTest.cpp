@@ -301,7 +301,7 @@ TEST_F(StatusWidgetsTest, ProgressTextsFollowAtMostOnceASecondAndAResetRedrawsTh
     }
     EXPECT_EQ(Texts.count(), 1);
     Graph.clear();
-    m_pSession->pProgressStorage->resetProgress();
+    m_pSession->pProgressStorage->reset();
     EXPECT_EQ(Graph.count(), 1);
 }
 
@@ -347,7 +347,7 @@ TEST_F(StatusWidgetsTest, ProgressGaugeTargetAndTimeToNextLevel)
         pTracker->addExperience(1);
     }
     pTracker->advance(901000);
-    ASSERT_NEAR(pTracker->experiencePerMinute(), 60.0, 1e-6);
+    ASSERT_NEAR(pTracker->getExperiencePerMinute(), 60.0, 1e-6);
     // Level 100 needs 15,694,800 points.
     m_pSession->pPlayerData->setLevel(99);
     const std::vector<std::pair<qint64, QString>> Cases = {

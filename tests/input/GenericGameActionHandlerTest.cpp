@@ -252,12 +252,13 @@ TEST_F(GenericGameActionHandlerTest, BrowseFieldNeedsAMapCoordinate)
 
 TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionTouchesEveryAnalyserInOrder)
 {
-    auto pGainWaste = std::make_shared<zarno::cyclopedia::TGainWasteStorage>();
+    auto pGainWaste = std::make_shared<zarno::cyclopedia::TGainWasteStorage>(nullptr, nullptr);
     auto pImpact = std::make_shared<zarno::cyclopedia::TImpactStorage>();
     auto pDamageInput = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
     auto pHunting = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
     auto pProgress = std::make_shared<zarno::cyclopedia::TProgressStorage>();
-    auto pTracking = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>();
+    auto pTracking = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     auto pManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, pTracking,
         nullptr, pGainWaste, pImpact, pDamageInput, pHunting, pProgress, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr, nullptr);

@@ -12,8 +12,8 @@
 #include "game/player/TCooldownStorage.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "sound/TSoundStorage.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +112,9 @@ TEST(NextFrameUpdater, EveryCollaboratorGetsThePredictedTimeOnceInTheFixedOrder)
             Log, "texts", std::make_shared<testsupport::TManualClock>(), 10, 9),
         std::make_shared<TRecording<zarno::game::TCooldownStorage>>(Log, "cooldowns", nullptr, nullptr),
         std::make_shared<TRecordingAmbientLightStorage>(Log),
-        std::make_shared<TRecording<zarno::cyclopedia::TItemTrackingStorage>>(Log, "item tracking"),
-        std::make_shared<TRecording<zarno::cyclopedia::TGainWasteStorage>>(Log, "gain and waste"),
+        std::make_shared<TRecording<zarno::cyclopedia::TItemTrackingStorage>>(
+            Log, "item tracking", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        std::make_shared<TRecording<zarno::cyclopedia::TGainWasteStorage>>(Log, "gain and waste", nullptr, nullptr),
         std::make_shared<TRecording<zarno::cyclopedia::TImpactStorage>>(Log, "impact"),
         std::make_shared<TRecording<zarno::cyclopedia::TDamageInputStorage>>(Log, "damage input"),
         std::make_shared<TRecording<zarno::cyclopedia::TProgressStorage>>(Log, "progress"),

@@ -885,8 +885,12 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pHuntingSessionStorage = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
     auto pDamageInputStorage = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
     auto pImpactStorage = std::make_shared<zarno::cyclopedia::TImpactStorage>();
-    auto pGainWasteStorage = std::make_shared<zarno::cyclopedia::TGainWasteStorage>();
-    auto pItemTrackingStorage = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>();
+    auto pGainWasteStorage = std::make_shared<zarno::cyclopedia::TGainWasteStorage>(
+        m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+    // The premium state the client lent the item prices: the session is handed its own only once it is primary.
+    auto pItemTrackingStorage = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(m_pAppearanceInstanceFactory,
+        m_pItemPriceStorage ? m_pItemPriceStorage->premiumTimeStorage() : nullptr, m_pChatChannelStorage,
+        m_pTextStorage, m_pClientOptions, m_pItemPriceStorage, getClockService());
     m_pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(
         m_pZarnoFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
         pImpactStorage, pDamageInputStorage, pHuntingSessionStorage, pProgressStorage, pQuickLootBlackWhitelistStorage,
@@ -947,6 +951,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
+    // A used-up object without a known name is asked of the server.
+    if (const auto pGainWaste = m_pCharacterConfigurationManager->getGainWasteStorage()) {
+        QObject::connect(pGainWaste.get(), &zarno::cyclopedia::TGainWasteStorage::requestGetObjectInfo,
+            m_pContainerProtocolMessageHandler.get(),
+            &zarno::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
+    }
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();

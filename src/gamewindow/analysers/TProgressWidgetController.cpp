@@ -162,7 +162,7 @@ bool TProgressWidgetController::showBaseXp() const
 
 double TProgressWidgetController::xpGaugeValue() const
 {
-    return m_pProgressStorage ? m_pProgressStorage->actualExperienceTracker()->experiencePerHour() : 0.0;
+    return m_pProgressStorage ? m_pProgressStorage->actualExperienceTracker()->getExperiencePerHour() : 0.0;
 }
 
 QString TProgressWidgetController::accumulatedXpString() const
@@ -179,7 +179,7 @@ QString TProgressWidgetController::xpPerHourString() const
         return QStringLiteral("0");
     }
     return makeNumberSearchTextI64(
-        static_cast<qint64>(m_pProgressStorage->actualExperienceTracker()->experiencePerHour()), false);
+        static_cast<qint64>(m_pProgressStorage->actualExperienceTracker()->getExperiencePerHour()), false);
 }
 
 QString TProgressWidgetController::baseAccumulatedXpString() const
@@ -196,7 +196,7 @@ QString TProgressWidgetController::baseXpPerHourString() const
         return QStringLiteral("0");
     }
     return makeNumberSearchTextI64(
-        static_cast<qint64>(m_pProgressStorage->baseExperienceTracker()->experiencePerHour()), false);
+        static_cast<qint64>(m_pProgressStorage->baseExperienceTracker()->getExperiencePerHour()), false);
 }
 
 QString TProgressWidgetController::experiencePointsNeededForNextLevel() const
@@ -215,7 +215,7 @@ QString TProgressWidgetController::timeToNextLevel() const
     if (!m_pProgressStorage) {
         return QStringLiteral("-");
     }
-    const double Rate = m_pProgressStorage->actualExperienceTracker()->experiencePerMinute();
+    const double Rate = m_pProgressStorage->actualExperienceTracker()->getExperiencePerMinute();
     if (!(Rate > 0.0)) {
         return QStringLiteral("-");
     }
@@ -237,7 +237,7 @@ void TProgressWidgetController::onShowContextMenu()
         connect(pMenu->addEntry(qtTrId("progress_reset"), QString()), &TContextMenuEntryItem::triggered, this, [this] {
             guardedProgressWidgetCall("resetting", [this] {
                 if (m_pProgressStorage) {
-                    m_pProgressStorage->resetProgress();
+                    m_pProgressStorage->reset();
                 }
             });
         });

@@ -75,9 +75,9 @@ TSkillEntryValues buildExperienceEntryValues(const zarno::game::IPlayerDataProvi
     const qint64 ToLevelUp
         = zarno::game::remainingExperienceForLevel(static_cast<quint16>(PlayerData.getLevel() + 1), Experience);
     const qint64 PerHour
-        = pExperiencePerHourProvider ? static_cast<qint64>(pExperiencePerHourProvider->experiencePerHour()) : 0;
+        = pExperiencePerHourProvider ? static_cast<qint64>(pExperiencePerHourProvider->getExperiencePerHour()) : 0;
     const qint64 PerMinute
-        = pExperiencePerHourProvider ? static_cast<qint64>(pExperiencePerHourProvider->experiencePerMinute()) : 0;
+        = pExperiencePerHourProvider ? static_cast<qint64>(pExperiencePerHourProvider->getExperiencePerMinute()) : 0;
     const qint64 MinutesToLevelUp = PerMinute > 0 ? ToLevelUp / PerMinute : 0;
 
     if (PerHour > 0) {

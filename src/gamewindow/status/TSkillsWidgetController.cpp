@@ -303,7 +303,7 @@ void TSkillsWidgetController::fillContextMenu()
             const auto pConfiguration = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
             const auto pProgress = pConfiguration ? pConfiguration->getProgressStorage() : nullptr;
             if (pProgress) {
-                pProgress->resetProgress();
+                pProgress->reset();
             }
         });
     });

@@ -324,11 +324,11 @@ void TGenericGameActionHandler::handleResetHuntingSessionAction()
         return;
     }
     if (const auto pGainWaste = pManager->getGainWasteStorage()) {
-        pGainWaste->clearLootedItems();
-        pGainWaste->clearWastedItems();
+        pGainWaste->resetLootedItems();
+        pGainWaste->resetWastedItems();
     }
     if (const auto pImpact = pManager->getImpactStorage()) {
-        pImpact->resetImpactData();
+        pImpact->reset();
     }
     if (const auto pDamageInput = pManager->getDamageInputStorage()) {
         pDamageInput->resetDamageInput();
@@ -337,7 +337,7 @@ void TGenericGameActionHandler::handleResetHuntingSessionAction()
         pHuntingSession->resetSession();
     }
     if (const auto pProgress = pManager->getProgressStorage()) {
-        pProgress->resetProgress();
+        pProgress->reset();
     }
     if (const auto pItemTracking = pManager->getItemTrackingStorage()) {
         pItemTracking->clearRecentLootDrops();

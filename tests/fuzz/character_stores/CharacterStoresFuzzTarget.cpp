@@ -35,8 +35,10 @@ namespace {
 std::vector<std::shared_ptr<zarno::config::ICharacterConfigurationBase>> freshStores()
 {
     return { std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr),
-        std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(),
-        std::make_shared<zarno::questlog::TQuestLogStorage>(), std::make_shared<zarno::cyclopedia::TGainWasteStorage>(),
+        std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+        std::make_shared<zarno::questlog::TQuestLogStorage>(),
+        std::make_shared<zarno::cyclopedia::TGainWasteStorage>(nullptr, nullptr),
         std::make_shared<zarno::cyclopedia::TImpactStorage>(),
         std::make_shared<zarno::cyclopedia::TDamageInputStorage>(),
         std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(),
