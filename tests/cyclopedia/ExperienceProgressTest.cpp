@@ -141,3 +141,26 @@ TEST(ProgressStorageTest, StoredSettingsReadBackWithDefaultsAndKeepUnknownKeys)
     Storage.fromJson({});
     EXPECT_DOUBLE_EQ(Storage.getExperienceGaugeTargetValue(), 100.0);
 }
+
+TEST(ProgressStorageTest, FramesSignalOncePerNewTimeStampAndGainsOfOneSecondAddUp)
+{
+    TProgressStorage Storage;
+    QSignalSpy Changed(&Storage, &TProgressStorage::experienceDataChanged);
+    Storage.update(7000);
+    Storage.update(7000);
+    EXPECT_EQ(Changed.count(), 1);
+    Storage.onExperienceGained(300, 450, 7200);
+    Storage.onExperienceGained(600, 450, 7900);
+    EXPECT_EQ(Changed.count(), 5) << "each gain: its frame step, then the gain";
+    EXPECT_EQ(Storage.baseExperienceTracker()->total(), 900);
+    EXPECT_EQ(Storage.actualExperienceTracker()->total(), 900);
+    EXPECT_DOUBLE_EQ(Storage.actualExperienceTracker()->getExperiencePerMinute(), 0.0) << "the second is running";
+    Storage.update(8000);
+    EXPECT_NEAR(Storage.actualExperienceTracker()->getExperiencePerMinute(), 60.0 * 900 * NewestSecondWeight, 1e-9);
+    // 15 minutes and a second after the gain both rates are 0 again.
+    Storage.update(8000 + 899 * 1000);
+    EXPECT_GT(Storage.baseExperienceTracker()->getExperiencePerHour(), 0.0);
+    Storage.update(8000 + 900 * 1000);
+    EXPECT_DOUBLE_EQ(Storage.actualExperienceTracker()->getExperiencePerHour(), 0.0);
+    EXPECT_DOUBLE_EQ(Storage.baseExperienceTracker()->getExperiencePerMinute(), 0.0);
+}
