@@ -23,22 +23,28 @@ Item {
         State { name: "INGAME"; PropertyChanges { target: startScreen; visible: false } }
     ]
     onStateChanged: {
-        if (state === "INGAME")
+        if (state === "INGAME") {
             bindFocusToChatInput()
-        else
+        } else {
+            chatPane.keepChatInputFocus = false
             focusLoginFields()
+        }
     }
     // The start screen is the first state: the login fields take the keyboard once the view stands in its window.
     Component.onCompleted: Qt.callLater(function() { if (!gameWindow.inGame) gameWindow.focusLoginFields() })
 
-    // On the start screen the keyboard belongs to the login fields; in the game to the chat input.
+    // On the start screen the keyboard belongs to the login fields; in the game to the chat, which keeps it until a
+    // dialog takes it.
     function bindFocusToChatInput() {
-        if (inGame)
-            chatInputFocus.forceActiveFocus()
-        else
+        if (inGame) {
+            chatPane.keepChatInputFocus = true
+            chatPane.forceActiveFocus()
+        } else {
             focusLoginFields()
+        }
     }
     function releaseFocusFromChatInput() {
+        chatPane.keepChatInputFocus = false
         gameWindow.forceActiveFocus()
     }
     function focusLoginFields() {
@@ -169,7 +175,7 @@ Item {
             }
         }
 
-        Item {
+        Chat {
             id: chatPane
             objectName: "chat"
             SplitView.fillHeight: gameWindow.resizingMode === ZarnoEnums.PreferChat
@@ -178,13 +184,6 @@ Item {
                                        ? Math.round(mainFrame.height * gameWindow.storedLowerPaneHeight
                                                     / (gameWindow.storedUpperPaneHeight + gameWindow.storedLowerPaneHeight))
                                        : gameWindow.storedLowerPaneHeight
-
-            // Takes the keyboard in the game until the chat brings its own input line.
-            Item {
-                id: chatInputFocus
-                objectName: "chatInputFocus"
-                anchors.fill: parent
-            }
         }
     }
 

@@ -27,6 +27,8 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
+#include "gamewindow/chat/TChatController.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -50,6 +52,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
@@ -351,6 +354,7 @@ public:
     using TGameClient::m_pSelectOutfitDialogController;
     using TGameClient::m_pServerModalDialogController;
     using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pChatController;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
@@ -1050,6 +1054,72 @@ std::vector<QByteArray> endToEndSentOfType(const testsupport::TFakeGameServer& W
 }
 
 } // namespace
+
+// The server opens the channel Trade: its tab appears in the console, a click on it makes it current, and a line
+// typed into the input line with chat on leaves as channel talk on channel 5; a line holding the password never
+// leaves.
+TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereLeavesOnItsChannel)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto pTabs = m_pClient->m_pChatController->tabModel();
+    m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return pTabs->rowCount() == 3 && pTabs->index(2).data(zarno::gamewindow::TChatChannelTabController::ChannelNameRole).toString() == QStringLiteral("Trade");
+    })) << "no Trade tab";
+
+    auto* pTabList = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("chatTabList"));
+    ASSERT_NE(pTabList, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTabList->property("contentWidth").toDouble() >= 3 * 96; }));
+    const QPointF TradeTab = pTabList->mapToScene(
+        QPointF(2 * 96 + 48 - pTabList->property("contentX").toDouble(), pTabList->height() / 2));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == 2; })) << "the click on Trade";
+
+    m_pClient->m_pChatController->onChatModeButtonClicked();
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_Window.activeFocusItem() != nullptr
+            && m_Window.activeFocusItem()->objectName() == QStringLiteral("chatInput");
+    })) << "the input line did not take the keyboard with chat on";
+    const auto typeAndSend = [this](const char* pText) {
+        for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
+            QTest::keyClick(&m_Window, *pKey);
+        }
+        QTest::keyClick(&m_Window, Qt::Key_Return);
+    };
+    typeAndSend("wts");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 150).empty(); }))
+        << "no Talk reached the server";
+    // Talk: mode 7 (channel), channel 5, then the text.
+    EXPECT_EQ(endToEndSentOfType(m_World, 150).front().toHex().toStdString(), "960705000300777473");
+
+    typeAndSend("my moss-and-ember");
+    // A clicked link sends its word the same way, at once.
+    m_pClient->m_pChatController->handleGameAction(
+        std::make_shared<zarno::input::TGameActionSetCurrentChatChannelInputText>(QStringLiteral("wtb"), true, false));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return endToEndSentOfType(m_World, 150).size() >= 2; }));
+    const auto Talks = endToEndSentOfType(m_World, 150);
+    ASSERT_EQ(Talks.size(), 2u);
+    EXPECT_TRUE(Talks[1].endsWith("wtb"));
+    EXPECT_FALSE(Talks[1].contains("moss-and-ember")) << "the line with the password was sent";
+}
+
+// The channels the player had open are opened again after the next login, in their stored order.
+TEST_F(GameScreenEndToEndTest, StoredChannelsAreJoinedAgainAfterTheLogin)
+{
+    m_pClient->clientOptions()->setChatOptions({ { 5, 7 }, false, false });
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return endToEndSentOfType(m_World, 152).size() >= 2; }))
+        << "the stored channels were not joined";
+    const auto Joins = endToEndSentOfType(m_World, 152);
+    ASSERT_EQ(Joins.size(), 2u);
+    EXPECT_EQ(Joins[0].toHex().toStdString(), "980500");
+    EXPECT_EQ(Joins[1].toHex().toStdString(), "980700");
+}
 
 // Three monsters of the server's map fill the primary battle list in its default order (becoming visible, then id);
 // the attack-next command (Space) attacks the first of them on the wire.

@@ -8,6 +8,8 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
+#include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
@@ -258,6 +260,7 @@ public:
     }
 
     using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pChatController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pOptionsMenuDialogController;
     QQuickItem* imbuingDialogItem() const { return m_pImbuingDialogController->dialogItem(); }
@@ -682,6 +685,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
     })) << "the game screen did not follow the player's creature";
     snap(QStringLiteral("game-window"));
+
+    // The console with a channel the server opened, a few lines and that channel beside the local chat.
+    m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes()
+        + testsupport::TFakeServerMessage::talk(0, "Mira Quellstone", 40, 1, "Fair winds, all.",
+            { GalleryX + 1, GalleryY, GalleryZ }).bytes()
+        + testsupport::TFakeServerMessage::talk(0, "Tobias Fenwright", 12, 7, "Selling a lantern, cheap.", {}, 5)
+              .bytes());
+    const auto pChatTabs = m_pClient->m_pChatController->tabModel();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pChatTabs->rowCount() == 3; })) << "no Trade tab";
+    m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(2);
+    snap(QStringLiteral("chat-console"));
+    m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(-1);
 
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);
