@@ -50,6 +50,7 @@
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "input/actions/player/TGameActionAttackNextTarget.h"
 #include "gamewindow/window/TGameWindowController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
@@ -1085,11 +1086,18 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
         return m_Window.activeFocusItem() != nullptr
             && m_Window.activeFocusItem()->objectName() == QStringLiteral("chatInput");
     })) << "the input line did not take the keyboard with chat on";
-    const auto typeAndSend = [this](const char* pText) {
+    // The keys type into the input line; sending is the action the Return hotkey publishes, published here through
+    // the client's router so that the row does not depend on the key bindings of the options.
+    QQuickItem* pChatItem = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
+    ASSERT_NE(pChatItem, nullptr);
+    const auto typeAndSend = [this, pChatItem](const char* pText) {
         for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
             QTest::keyClick(&m_Window, *pKey);
         }
-        QTest::keyClick(&m_Window, Qt::Key_Return);
+        EXPECT_EQ(pChatItem->property("currentChatInput").toString(), QString::fromLatin1(pText))
+            << "the keys did not reach the input line";
+        m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PressEnterInChat));
     };
     typeAndSend("wts");
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 150).empty(); }))
