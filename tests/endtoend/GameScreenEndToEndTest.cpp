@@ -1105,7 +1105,7 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
     // Talk: mode 7 (channel), channel 5, then the text.
     EXPECT_EQ(endToEndSentOfType(m_World, 150).front().toHex().toStdString(), "960705000300777473");
 
-    typeAndSend("my moss-and-ember");
+    typeAndSend("moss-and-ember");
     // A clicked link sends its word the same way, at once.
     m_pClient->m_pChatController->handleGameAction(
         std::make_shared<zarno::input::TGameActionSetCurrentChatChannelInputText>(QStringLiteral("wtb"), true, false));
