@@ -160,6 +160,23 @@ void TActiveSoundPlayer::playCurrentSound()
     giveFadeSettingsToPlayers();
 }
 
+void TActiveSoundPlayer::setSoundToPlay(TPlayableSound Sound)
+{
+    m_SoundToPlay.reset();
+    m_SoundToPlay.emplace(std::move(Sound));
+}
+
+void TActiveSoundPlayer::releasePlayers() noexcept
+{
+    // Releasing a token resets its player and never throws.
+    m_CurrentPlayer.reset();
+    m_FadingOutPlayers.clear();
+    m_SoundToPlay.reset();
+    m_DistanceModifier = 100;
+    m_Volume = 100;
+    Q_EMIT volumeChanged();
+}
+
 void TActiveSoundPlayer::fadeOut()
 {
     if (!m_CurrentPlayer) {

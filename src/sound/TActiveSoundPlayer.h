@@ -55,6 +55,11 @@ public:
     void setFadeSettings(qint64 Duration, quint8 Steps);
     void setCurrentSound(TPlayableSound Sound);
     void playCurrentSound();
+    // Keeps the sound for the next update, which starts it fading in.
+    void setSoundToPlay(TPlayableSound Sound);
+    // Gives every player back to the pool (stopped and reset), drops the sound to play and sets volume and distance
+    // modifier back to 100. Also the way out for a voice whose players failed.
+    void releasePlayers() noexcept;
     void fadeOut();
     void stopImmediately();
     // Clamped to 0 to 100.

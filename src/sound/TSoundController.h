@@ -1,9 +1,18 @@
 #pragma once
 
 #include "shared/TMilliseconds.h"
+#include "shared/TQtConnectionManager.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapExtent.h"
+#include "sound/TEffectRequest.h"
+#include "sound/TSoundControllerBase.h"
+#include "sound/TSoundEffectID.h"
 
+#include <QHash>
 #include <QObject>
+#include <QTimer>
 
+#include <cstddef>
 #include <memory>
 
 namespace zarno::input {
@@ -13,16 +22,25 @@ class IGameAction;
 namespace zarno::game {
 class IGameSession;
 }
+
+namespace zarno::creatures {
+class TCreature;
+}
+
 namespace zarno::sound {
 
-class TSoundConfiguration;
-class TSoundManager;
-class TSoundMetadataManager;
-class TSoundPlayerManager;
+class TSoundControllerAmbienceObjectSound;
+class TSoundControllerAmbienceStream;
+class TSoundControllerCombatSound;
+class TSoundControllerMusic;
+struct TGameWindowState;
+struct TNumericSound;
 
-// Decides what plays: reacts to the game actions that trigger sounds and advances the music and ambience with time.
-// Exists only when an audio device was found at start.
-class TSoundController : public QObject
+// The single entry point of the playing side: owns the music, ambience stream, object sound and combat sound
+// controllers, forwards the frame clock to them, follows the primary session (player, battle sign, effect sounds,
+// object counts) and plays the interface sounds of the sound game action. Exists only when an audio device was found
+// at start.
+class TSoundController : public TSoundControllerBase
 {
     Q_OBJECT
 
@@ -32,23 +50,48 @@ public:
         std::shared_ptr<TSoundConfiguration> pConfiguration);
     ~TSoundController() override;
 
-    virtual void update(const ::shared::TMilliseconds& Timestamp);
-    ::shared::TMilliseconds lastUpdate() const { return m_LastUpdate; }
+    // Called before every frame; a failing sound is logged and dropped, never thrown into the frame loop.
+    void update(::shared::TMilliseconds Now) override;
+    void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator) override;
 
-    // The primary session, or empty while there is none.
+    // The primary session, or empty while there is none. The connections to the previous one are broken first.
     void setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession);
     const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
 
+    TSoundControllerMusic& music() const { return *m_pMusic; }
+    TSoundControllerAmbienceStream& ambienceStream() const { return *m_pAmbienceStream; }
+    TSoundControllerAmbienceObjectSound& ambienceObjectSound() const { return *m_pAmbienceObjectSound; }
+    TSoundControllerCombatSound& combatSound() const { return *m_pCombatSound; }
+    const QHash<TSoundEffectID, TEffectRequest>& queuedSounds() const { return m_QueuedSounds; }
+
+private Q_SLOTS:
+    void onEffectSoundsChanged();
+    void deferredPlayChangedEffectSounds();
+    void connectToPlayerPositionWasUpdated();
+    void onPlayerPositionChanged(zarno::worldmap::TWorldMapCoordinate Coordinate);
+    void onPlayerDataChanged();
+
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void onAmbienceObjectStreamCountChanged(
+        zarno::sound::TSoundEffectID SoundEffectID, size_t Count, zarno::worldmap::TWorldMapExtentX NearestDistance);
+    void onQueuedSoundsTimerTriggered();
 
 private:
+    void handleGameWindowState(const TGameWindowState& State);
+    void queueNumericSound(const TNumericSound& Sound);
+    void onPlayerCreatureAdded(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
+
+    ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
-    std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;
-    std::shared_ptr<TSoundManager> m_pSoundManager;
-    std::shared_ptr<TSoundPlayerManager> m_pPlayerManager;
-    std::shared_ptr<TSoundConfiguration> m_pConfiguration;
-    ::shared::TMilliseconds m_LastUpdate = 0;
+    std::weak_ptr<zarno::creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<TSoundControllerMusic> m_pMusic;
+    std::shared_ptr<TSoundControllerAmbienceStream> m_pAmbienceStream;
+    std::shared_ptr<TSoundControllerAmbienceObjectSound> m_pAmbienceObjectSound;
+    std::shared_ptr<TSoundControllerCombatSound> m_pCombatSound;
+    QTimer m_DeferredEffectsTimer;
+    QHash<TSoundEffectID, TEffectRequest> m_QueuedSounds;
+    QTimer m_QueuedSoundsTimer;
 };
 
 } // namespace zarno::sound

@@ -41,6 +41,7 @@ public:
     virtual std::optional<TMusicTemplate> musicTemplateById(quint16 TemplateId) const;
     virtual std::optional<TMusicTemplate> titleMusic() const;
     virtual std::optional<TAmbienceObjectStream> ambienceObjectStreamById(quint16 StreamId) const;
+    const QHash<quint16, TAmbienceObjectStream>& ambienceObjectStreams() const { return m_AmbienceObjectStreams; }
 
     // For log lines only.
     QString soundDescription(TSoundEffectID SoundId) const;

@@ -211,6 +211,12 @@ void TSoundPlayer::play()
     soundSource().play();
 }
 
+void TSoundPlayer::stop()
+{
+    m_WaitingToPlay = false;
+    soundSource().stop();
+}
+
 void TSoundPlayer::reset()
 {
     m_WaitingToPlay = false;

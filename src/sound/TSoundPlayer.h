@@ -45,6 +45,8 @@ public:
     void setLooping(bool Looping);
     void setVolumeModifiers(const TVolumeModifiers& Modifiers);
     void setPitch(float Pitch);
+    // Stops the source and gives up waiting for data; the sound stays loaded.
+    void stop();
     // Back to the defaults of a new player: silent, no sound, full volume, pitch 1, not looping.
     void reset();
     // Lets go of the sound without touching SFML, for a player whose SFML object failed.

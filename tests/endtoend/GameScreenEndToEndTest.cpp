@@ -69,7 +69,13 @@
 #include "shared/text/ColorCodes.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/ExportCode.h"
+#include "protobuf/sounds_common.pb.h"
 #include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundControllerCombatSound.h"
+#include "sound/TSoundManager.h"
+#include "sound/TSoundMetadataManager.h"
+#include "sound/TSoundPlayer.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
@@ -78,6 +84,8 @@
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
 #include "support/TTemporaryBaseDirectory.h"
+#include "support/sound/TSoundCatalogueBuilder.h"
+#include "support/sound/TSoundFileGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -361,8 +369,11 @@ public:
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pSidebarPanelsManager;
 
+    // Whether the start finds an audio device (OpenAL's null device in this test).
+    bool audioDevice = false;
+
 protected:
-    bool probeAudioDevice() override { return false; }
+    bool probeAudioDevice() override { return audioDevice; }
     bool isFirstStart() const override { return true; }
     bool startLauncherProcess(const QStringList&) override { return true; }
     void startLoadingAssets() override
@@ -424,6 +435,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pClient = std::make_unique<TEndToEndClient>(&m_Engine, m_Window.contentItem(), pHelper, pOptions,
             std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        m_pClient->audioDevice = m_AudioDevice;
         m_pClient->start(0);
         ASSERT_TRUE(testsupport::waitUntil([this] { return m_pClient->m_pGameWindowController != nullptr; }))
             << "the generated appearances did not continue the start-up";
@@ -446,6 +458,7 @@ protected:
         return m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
     }
 
+    bool m_AudioDevice = false;
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
     testsupport::TTemporaryBaseDirectory m_Base;
@@ -600,6 +613,17 @@ TEST_F(GameScreenEndToEndTest, AStaticMarkerOfTheServerShowsOnTheLargeMap)
 namespace {
 
 // The same client, its login service configured over plain http on another machine.
+// The client started with an audio device.
+class SoundEndToEndTest : public GameScreenEndToEndTest
+{
+protected:
+    void SetUp() override
+    {
+        m_AudioDevice = true;
+        GameScreenEndToEndTest::SetUp();
+    }
+};
+
 class InsecureLoginServiceEndToEndTest : public GameScreenEndToEndTest
 {
 protected:
@@ -1370,4 +1394,56 @@ TEST_F(GameScreenEndToEndTest, TheCharactersAnalyserStoresAreLoadedWithThePlayer
     EXPECT_TRUE(saved("itemtracking").value("trackedItems").toArray().isEmpty());
     EXPECT_EQ(saved("gainandwaste").value("gainGaugeVisible").toBool(true), false);
     EXPECT_DOUBLE_EQ(saved("xpanalyser").value("experienceGaugeTargetValue").toDouble(), 250.0);
+}
+
+// With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect
+// four fields from the player plays at 60 % for the distance.
+TEST_F(SoundEndToEndTest, TheServersSoundsPlayOnceAndEffectSoundsByTheirDistance)
+{
+    const auto pSound = m_pClient->soundController();
+    ASSERT_NE(pSound, nullptr) << "the null device counts as a device";
+    namespace proto = zarno::protobuf::sound;
+    testsupport::TSoundCatalogueBuilder Catalogue;
+    Catalogue.sound(1, QStringLiteral("bell.wav")).sound(2, QStringLiteral("thud.wav"));
+    Catalogue.simpleEffect(31, proto::NUMERIC_SOUND_TYPE_EVENT, 1);
+    Catalogue.simpleEffect(32, proto::NUMERIC_SOUND_TYPE_EVENT, 2);
+    pSound->metadataManager()->load(Catalogue.bytes(), {});
+    for (const char* pName : { "bell.wav", "thud.wav" }) {
+        pSound->soundManager()->soundFileArrived(QString::fromLatin1(pName),
+            std::make_shared<::shared::TReadOnlyMemoryBlob>(testsupport::TSoundFileGenerator::wav({ 8000, 1, 80000 })));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    EXPECT_EQ(pSound->gameSession(), pSession);
+
+    // The numeric sound trigger: kind 2 and the effect's number.
+    m_World.broadcast(testsupport::TFakeServerMessage(133).u8(2).u16(31));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !pSound->singleShotPlayers().empty(); }));
+    ASSERT_EQ(pSound->singleShotPlayers().size(), 1u);
+    const auto& Trigger = pSound->singleShotPlayers().front().player();
+    EXPECT_EQ(Trigger.currentSound()->record().id, 1);
+    EXPECT_TRUE(Trigger.isWaitingToPlay() || Trigger.isPlaying());
+
+    // Graphical effects at four fields east of the player: one sound of no particular source, then the end.
+    auto& Combat = pSound->combatSound();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return Combat.playerPosition() == zarno::worldmap::TWorldMapCoordinate(CentreX, CentreY, CentreZ);
+    }));
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(131).u16(CentreX + 4).u16(CentreY).u8(CentreZ).u8(6).u8(0).u16(32).u8(0));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !Combat.singleShotPlayers().empty(); }));
+    ASSERT_EQ(Combat.singleShotPlayers().size(), 1u);
+    const auto& Effect = Combat.singleShotPlayers().front().player();
+    EXPECT_EQ(Effect.currentSound()->record().id, 2);
+    EXPECT_EQ(Effect.volumeModifiers().distance, 60);
+    EXPECT_EQ(pSound->singleShotPlayers().size(), 1u) << "the trigger played once";
 }

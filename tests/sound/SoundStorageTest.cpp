@@ -1,4 +1,5 @@
 #include "sound/TSoundConfiguration.h"
+#include "sound/TGameSessionSoundProvider.h"
 #include "sound/TSoundStorage.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,29 @@ TEST(SoundConfiguration, SetsTheProcessWideFloorWeightFromItsSettings)
     Defaults.distanceModifierForZ = 1;
     zarno::sound::TSoundConfiguration Again(Defaults, nullptr);
     EXPECT_EQ(zarno::sound::TSoundConfiguration::floorWeight(), 1);
+}
+
+TEST(SoundStorage, SoundsDueAtTheSameTimeKeepTheirArrivalOrder)
+{
+    TSoundStorage Storage(250);
+    Storage.delayedSounds() = { delayedSound(7, 500), delayedSound(3, 500), delayedSound(9, 500) };
+    Storage.update(499);
+    EXPECT_TRUE(Storage.soundsToPlay().empty());
+    Storage.update(500);
+    EXPECT_EQ(soundIds(Storage.soundsToPlay()), (std::vector<quint16> { 7, 3, 9 }));
+    EXPECT_TRUE(Storage.delayedSounds().empty());
+}
+
+TEST(GameSessionSoundProvider, ForwardsTheStoragesChangesAndGivesAccessToIt)
+{
+    auto pStorage = std::make_shared<TSoundStorage>(100);
+    zarno::sound::TGameSessionSoundProvider Provider(pStorage);
+    QSignalSpy Changed(&Provider, &zarno::sound::TGameSessionSoundProvider::soundsToPlayChanged);
+    EXPECT_EQ(Provider.soundStorage(), pStorage);
+    pStorage->setSoundsToPlay({ delayedSound(1, 0) }, 10);
+    EXPECT_EQ(Changed.count(), 1);
+    pStorage->addDelayedSounds({ delayedSound(2, 110) }, 10);
+    EXPECT_EQ(Changed.count(), 1) << "delayed sounds are announced when due";
+    pStorage->update(110);
+    EXPECT_EQ(Changed.count(), 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/TRandomNumberGenerator.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -11,6 +12,7 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 
+#include <deque>
 #include <memory>
 
 namespace soundtest {
@@ -78,6 +80,34 @@ struct TSoundCacheFixture
             &zarno::sound::TSoundManager::onSoundMetadataChanged);
         return pManager;
     }();
+};
+
+// Draws the whole numbers a test queued, in order, and the minimum of the range once none are left; an index and a
+// fraction (pitch, volume) are always the minimum.
+class TScriptedRandom : public ::shared::TRandomNumberGenerator
+{
+public:
+    std::deque<double> next;
+    std::vector<std::pair<qint64, qint64>> integerRanges;
+
+    std::size_t getRandom(std::size_t Min, std::size_t) override { return Min; }
+    qint64 getRandom(qint64 Min, qint64 Max) override
+    {
+        integerRanges.emplace_back(Min, Max);
+        return qint64(draw(double(Min), double(Max)));
+    }
+    float getRandom(float Min, float) override { return Min; }
+
+private:
+    double draw(double Min, double Max)
+    {
+        if (next.empty()) {
+            return Min;
+        }
+        const double Value = next.front();
+        next.pop_front();
+        return Value < Min ? Min : (Value > Max ? Max : Value);
+    }
 };
 
 } // namespace soundtest

@@ -98,6 +98,11 @@
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "sound/TGameSessionSoundProvider.h"
+#include "sound/TObjectSoundController.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/TSoundController.h"
+#include "sound/TSoundProtocolMessageHandler.h"
 #include "sound/TSoundStorage.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "renderer/TRenderVolumeProvider.h"
@@ -809,6 +814,9 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     updateMovementIntent();
     if (m_pWorldMapRenderProvider)
         m_pWorldMapRenderProvider->prepareNextFrame();
+    // Counts the sounding objects of the frame just prepared.
+    if (m_pObjectSoundController)
+        m_pObjectSoundController->update();
     // Nothing else expires the cooldowns; once per frame with the session's own clock keeps the bars current.
     if (m_pCooldownStorage)
         m_pCooldownStorage->expireCooldowns(getClockService()->currentMilliseconds());
@@ -872,6 +880,11 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
     m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
     m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
+    // Missile hits sound after the delay the sound controller is configured with; without sound the fixed 100 ms.
+    const qint64 ImpactDelay = m_pSoundController && m_pSoundController->configuration()
+        ? qint64(m_pSoundController->configuration()->defaults().distanceAttackImpactDelay)
+        : 100;
+    m_pSoundStorage = std::make_shared<zarno::sound::TSoundStorage>(ImpactDelay);
 
     // The per-character stores belong to the character configuration manager, which loads and saves them.
     auto pProgressStorage = std::make_shared<zarno::cyclopedia::TProgressStorage>();
@@ -973,7 +986,6 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pWorldmapProtocolMessageHandler = std::make_shared<zarno::worldmap::TWorldmapProtocolMessageHandler>(
         m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
         getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
-    // Until the session has a sound storage the effects' sounds are checked and dropped.
     m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
         m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pVipProtocolMessageHandler = std::make_shared<zarno::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
@@ -982,6 +994,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pZarnoUrlTools, m_pPlayerCreature);
     m_pUnjustifiedPointsProtocolMessageHandler
         = std::make_shared<zarno::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+    // Without sound the server's sound triggers are not handled.
+    if (m_pSoundController) {
+        m_pSoundProtocolMessageHandler = std::make_shared<zarno::sound::TSoundProtocolMessageHandler>(m_pSoundController);
+    }
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -1013,7 +1029,13 @@ void TGameSessionBase::createRenderProviders()
 
 void TGameSessionBase::createSoundProviders()
 {
-    // Nothing to make without a sound controller; with one, the sound area's providers join here.
+    // Without a sound controller nobody would listen: the frame preparation then skips the object sounds.
+    if (!m_pSoundController) {
+        return;
+    }
+    m_pObjectSoundController = std::make_shared<zarno::sound::TObjectSoundController>(
+        m_pWorldMapRenderProvider, m_pSoundController->metadataManager());
+    m_pGameSessionSoundProvider = std::make_shared<zarno::sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 
 void TGameSessionBase::createGameActionHandlers()
@@ -1505,6 +1527,10 @@ void TGameSessionBase::connectWorldMapMessages()
             &TEffects::handleGraphicalEffectsMessage);
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, pEffects,
             &TEffects::handleRemoveGraphicalEffectMessage);
+    }
+    if (const auto* pSound = m_pSoundProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedSoundTriggerMessage, pSound,
+            &zarno::sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
     }
 }
 

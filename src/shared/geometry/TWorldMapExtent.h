@@ -4,6 +4,9 @@
 
 namespace zarno::worldmap {
 
+// A distance along one axis, in fields.
+using TWorldMapExtentX = qint32;
+
 // A size in fields (width, height, number of floors) or an offset between two fields.
 class TWorldMapExtent : public ::shared::TExtent
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sound/TSoundEffectID.h"
+#include "sound/TVolumeModifiers.h"
+
+namespace zarno::sound {
+
+// A numeric sound resolved to one sound of the catalogue, with its volume modifiers and pitch.
+struct TEffectRequest
+{
+    // 0 when nothing is to be played.
+    TSoundEffectID soundId = 0;
+    TVolumeModifiers modifiers;
+    float pitch = 1.0F;
+};
+
+} // namespace zarno::sound
