@@ -293,7 +293,7 @@ TEST_F(GameClientCoreTest, WithAudioDeviceTheSoundControllerJoinsTheRouter)
     EXPECT_EQ(routerHandlers(m_Client), (std::vector<bool> { true, true, true, true, true }));
     // The controller follows the frames.
     m_Client.onUpdateWithTimestamp(1234);
-    EXPECT_EQ(m_Client.soundController()->lastUpdate(), 1234);
+    EXPECT_EQ(m_Client.soundController()->now(), 1234);
     // So does the playable sound cache, whose clean-up runs on the frame's time.
     EXPECT_EQ(m_Client.m_pSoundManager->currentTime(), 1234);
     EXPECT_EQ(m_Client.m_pSoundManager->cachingTimeInSeconds(), 60);
