@@ -6827,5 +6827,453 @@ Base: %2%</translation>
         <source>Tracked loot: %1 from %2.</source>
         <translation>Tracked loot: %1 from %2.</translation>
     </message>
+    <message id="augmentation_description_affected_area">
+        <source>Larger area</source>
+        <translation>Larger area</translation>
+    </message>
+    <message id="augmentation_description_boosted_effect">
+        <source>Stronger effect</source>
+        <translation>Stronger effect</translation>
+    </message>
+    <message id="augmentation_description_chain_length_plural">
+        <source>+%1 chain targets</source>
+        <translation>+%1 chain targets</translation>
+    </message>
+    <message id="augmentation_description_chain_length_singular">
+        <source>+%1 chain target</source>
+        <translation>+%1 chain target</translation>
+    </message>
+    <message id="augmentation_description_cooldown">
+        <source>Cooldown %1 s</source>
+        <translation>Cooldown %1 s</translation>
+    </message>
+    <message id="augmentation_description_critical_damage">
+        <source>+%1% critical extra damage</source>
+        <translation>+%1% critical extra damage</translation>
+    </message>
+    <message id="augmentation_description_critical_damage_short">
+        <source>+%1% crit. damage</source>
+        <translation>+%1% crit. damage</translation>
+    </message>
+    <message id="augmentation_description_duration">
+        <source>Longer duration</source>
+        <translation>Longer duration</translation>
+    </message>
+    <message id="augmentation_description_life_leech">
+        <source>+%1% life leech</source>
+        <translation>+%1% life leech</translation>
+    </message>
+    <message id="augmentation_description_mana_costs">
+        <source>Mana cost %1</source>
+        <translation>Mana cost %1</translation>
+    </message>
+    <message id="augmentation_description_mana_leech">
+        <source>+%1% mana leech</source>
+        <translation>+%1% mana leech</translation>
+    </message>
+    <message id="augmentation_description_mean_damage">
+        <source>Higher base damage</source>
+        <translation>Higher base damage</translation>
+    </message>
+    <message id="augmentation_description_mean_healing">
+        <source>Higher base healing</source>
+        <translation>Higher base healing</translation>
+    </message>
+    <message id="augmentation_description_sap_strength">
+        <source>Stronger sapping</source>
+        <translation>Stronger sapping</translation>
+    </message>
+    <message id="augmentation_description_secondary_group_cooldown">
+        <source>%1 group cooldown %2 s</source>
+        <translation>%1 group cooldown %2 s</translation>
+    </message>
+    <message id="augmentation_description_skill_increase">
+        <source>+%2 %1 skill</source>
+        <translation>+%2 %1 skill</translation>
+    </message>
+    <message id="connecting_and">
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message id="dodge">
+        <source>Dodge</source>
+        <translation>Dodge</translation>
+    </message>
+    <message id="mitigation_multiplier">
+        <source>Mitigation Multiplier</source>
+        <translation>Mitigation Multiplier</translation>
+    </message>
+    <message id="mitigation_multiplier_short">
+        <source>Mitigation</source>
+        <translation>Mitigation</translation>
+    </message>
+    <message id="perk_description_AugFocusSpells_special">
+        <source>(both focus spells)</source>
+        <translation>(both focus spells)</translation>
+    </message>
+    <message id="perk_description_AugSharpshooter_level1_special_long">
+        <source>While active, hits land more often.</source>
+        <translation>While active, hits land more often.</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level1_special_long">
+        <source>; smaller speed penalty</source>
+        <translation>; smaller speed penalty</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level2_special_long">
+        <source>; no speed penalty</source>
+        <translation>; no speed penalty</translation>
+    </message>
+    <message id="perk_description_AvatarOfVocation">
+        <source>Take on your avatar form for %1 seconds: damage taken falls by %2 and critical hit chance rises by %3. Cooldown: %4 minutes.</source>
+        <translation>Take on your avatar form for %1 seconds: damage taken falls by %2 and critical hit chance rises by %3. Cooldown: %4 minutes.</translation>
+    </message>
+    <message id="perk_description_BallisticMastery">
+        <source>Ranged attacks gain +%1% critical extra damage and +%2% hit chance.</source>
+        <translation>Ranged attacks gain +%1% critical extra damage and +%2% hit chance.</translation>
+    </message>
+    <message id="perk_description_BattleHealing">
+        <source>Below %1% hit points, your healing spells restore %2% more.</source>
+        <translation>Below %1% hit points, your healing spells restore %2% more.</translation>
+    </message>
+    <message id="perk_description_BattleInstinct">
+        <source>With %1 or more enemies in reach you gain +%2 shielding for every enemy beyond %3, up to +%4.</source>
+        <translation>With %1 or more enemies in reach you gain +%2 shielding for every enemy beyond %3, up to +%4.</translation>
+    </message>
+    <message id="perk_description_BeamMastery">
+        <source>Beam spells: cooldown %1 s; %2 extra hit for every %3 targets in the line; +%4 damage; +%5 damage to the first target.</source>
+        <translation>Beam spells: cooldown %1 s; %2 extra hit for every %3 targets in the line; +%4 damage; +%5 damage to the first target.</translation>
+    </message>
+    <message id="perk_description_BlessingOfTheGrove">
+        <source>Your healing grows by %1 on targets above half health and by %2 on targets below.</source>
+        <translation>Your healing grows by %1 on targets above half health and by %2 on targets below.</translation>
+    </message>
+    <message id="perk_description_CombatMastery">
+        <source>+%1 defence while a shield is held and +%2 critical extra damage with two-handed weapons.</source>
+        <translation>+%1 defence while a shield is held and +%2 critical extra damage with two-handed weapons.</translation>
+    </message>
+    <message id="perk_description_DivineEmpowerment">
+        <source>Consecrates the ground beneath you. Cooldown: %1 s. Damage dealt while standing on it: +%2.</source>
+        <translation>Consecrates the ground beneath you. Cooldown: %1 s. Damage dealt while standing on it: +%2.</translation>
+    </message>
+    <message id="perk_description_DivineGrenade">
+        <source>Throws a charge of light that bursts a moment later. Cooldown: %1 s.</source>
+        <translation>Throws a charge of light that bursts a moment later. Cooldown: %1 s.</translation>
+    </message>
+    <message id="perk_description_DrainBody">
+        <source>Draining life also restores %1 of the amount as mana; draining mana restores %2 as hit points.</source>
+        <translation>Draining life also restores %1 of the amount as mana; draining mana restores %2 as hit points.</translation>
+    </message>
+    <message id="perk_description_ExecutionersThrow">
+        <source>Hurls your weapon at up to %1 targets for %2 of its damage, more against targets below %3% hit points. Cooldown: %4 s.</source>
+        <translation>Hurls your weapon at up to %1 targets for %2 of its damage, more against targets below %3% hit points. Cooldown: %4 s.</translation>
+    </message>
+    <message id="perk_description_FocusMastery">
+        <source>After a focus spell your next attack deals +%1% damage and +%2% critical extra damage.</source>
+        <translation>After a focus spell your next attack deals +%1% damage and +%2% critical extra damage.</translation>
+    </message>
+    <message id="perk_description_GiftOfLife">
+        <source>A deadly blow heals you by %1 of your hit points instead. The gift shields you for %2 seconds and returns after %3.</source>
+        <translation>A deadly blow heals you by %1 of your hit points instead. The gift shields you for %2 seconds and returns after %3.</translation>
+    </message>
+    <message id="perk_description_HealingLink">
+        <source>Healing a companion also heals you by %1% of that amount.</source>
+        <translation>Healing a companion also heals you by %1% of that amount.</translation>
+    </message>
+    <message id="perk_description_PositionalTactics">
+        <source>+%1 distance skill while no enemy stands next to you, +%2 shielding while one does, within %3 fields.</source>
+        <translation>+%1 distance skill while no enemy stands next to you, +%2 shielding while one does, within %3 fields.</translation>
+    </message>
+    <message id="perk_description_RunicMastery">
+        <source>Runes deal +%1% damage, heal +%2% more and recharge %3% faster.</source>
+        <translation>Runes deal +%1% damage, heal +%2% more and recharge %3% faster.</translation>
+    </message>
+    <message id="perk_description_SkillBonusAxeClubSword">
+        <source>Raises the axe, club and sword skills.</source>
+        <translation>Raises the axe, club and sword skills.</translation>
+    </message>
+    <message id="perk_description_TwinBursts">
+        <source>Both burst spells deal %1 more damage, shielding you for %2 seconds. Shared cooldown: %3 s.</source>
+        <translation>Both burst spells deal %1 more damage, shielding you for %2 seconds. Shared cooldown: %3 s.</translation>
+    </message>
+    <message id="perk_description_VesselResonance">
+        <source>Completing the three vessel tiles of this domain strengthens the gem socketed in its vessel.</source>
+        <translation>Completing the three vessel tiles of this domain strengthens the gem socketed in its vessel.</translation>
+    </message>
+    <message id="perk_description_short_AvatarOfVocation">
+        <source>Take on your avatar form for a short time.</source>
+        <translation>Take on your avatar form for a short time.</translation>
+    </message>
+    <message id="perk_description_short_BeamMastery">
+        <source>Stronger beam spells.</source>
+        <translation>Stronger beam spells.</translation>
+    </message>
+    <message id="perk_description_short_BlessingOfTheGrove">
+        <source>Stronger healing, by the target's health.</source>
+        <translation>Stronger healing, by the target's health.</translation>
+    </message>
+    <message id="perk_description_short_CombatMastery">
+        <source>Better defence and critical hits in melee.</source>
+        <translation>Better defence and critical hits in melee.</translation>
+    </message>
+    <message id="perk_description_short_DivineEmpowerment">
+        <source>Consecrated ground that raises your damage.</source>
+        <translation>Consecrated ground that raises your damage.</translation>
+    </message>
+    <message id="perk_description_short_DivineGrenade">
+        <source>A charge of light that bursts.</source>
+        <translation>A charge of light that bursts.</translation>
+    </message>
+    <message id="perk_description_short_DrainBody">
+        <source>Draining life and mana restores both.</source>
+        <translation>Draining life and mana restores both.</translation>
+    </message>
+    <message id="perk_description_short_ExecutionersThrow">
+        <source>Hurl your weapon at several targets.</source>
+        <translation>Hurl your weapon at several targets.</translation>
+    </message>
+    <message id="perk_description_short_GiftOfLife">
+        <source>Survive a deadly blow.</source>
+        <translation>Survive a deadly blow.</translation>
+    </message>
+    <message id="perk_description_short_TwinBursts">
+        <source>Stronger burst spells.</source>
+        <translation>Stronger burst spells.</translation>
+    </message>
+    <message id="perk_name_AugFocusSpells">
+        <source>Focus Spells</source>
+        <translation>Focus Spells</translation>
+    </message>
+    <message id="perk_name_AvatarOfLight">
+        <source>Avatar of Light</source>
+        <translation>Avatar of Light</translation>
+    </message>
+    <message id="perk_name_AvatarOfNature">
+        <source>Avatar of Nature</source>
+        <translation>Avatar of Nature</translation>
+    </message>
+    <message id="perk_name_AvatarOfSteel">
+        <source>Avatar of Steel</source>
+        <translation>Avatar of Steel</translation>
+    </message>
+    <message id="perk_name_AvatarOfStorm">
+        <source>Avatar of Storm</source>
+        <translation>Avatar of Storm</translation>
+    </message>
+    <message id="perk_name_BallisticMastery">
+        <source>Ballistic Mastery</source>
+        <translation>Ballistic Mastery</translation>
+    </message>
+    <message id="perk_name_BattleHealing">
+        <source>Battle Healing</source>
+        <translation>Battle Healing</translation>
+    </message>
+    <message id="perk_name_BattleInstinct">
+        <source>Battle Instinct</source>
+        <translation>Battle Instinct</translation>
+    </message>
+    <message id="perk_name_BeamMastery">
+        <source>Beam Mastery</source>
+        <translation>Beam Mastery</translation>
+    </message>
+    <message id="perk_name_BlessingOfTheGrove">
+        <source>Blessing of the Grove</source>
+        <translation>Blessing of the Grove</translation>
+    </message>
+    <message id="perk_name_CombatMastery">
+        <source>Combat Mastery</source>
+        <translation>Combat Mastery</translation>
+    </message>
+    <message id="perk_name_DivineEmpowerment">
+        <source>Divine Empowerment</source>
+        <translation>Divine Empowerment</translation>
+    </message>
+    <message id="perk_name_DivineGrenade">
+        <source>Divine Grenade</source>
+        <translation>Divine Grenade</translation>
+    </message>
+    <message id="perk_name_DrainBody">
+        <source>Drain Body</source>
+        <translation>Drain Body</translation>
+    </message>
+    <message id="perk_name_ExecutionersThrow">
+        <source>Executioner's Throw</source>
+        <translation>Executioner's Throw</translation>
+    </message>
+    <message id="perk_name_FocusMastery">
+        <source>Focus Mastery</source>
+        <translation>Focus Mastery</translation>
+    </message>
+    <message id="perk_name_GiftOfLife">
+        <source>Gift of Life</source>
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="perk_name_HealingLink">
+        <source>Healing Link</source>
+        <translation>Healing Link</translation>
+    </message>
+    <message id="perk_name_LifeLeech">
+        <source>Life Leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="perk_name_ManaLeech">
+        <source>Mana Leech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="perk_name_PositionalTactics">
+        <source>Positional Tactics</source>
+        <translation>Positional Tactics</translation>
+    </message>
+    <message id="perk_name_RunicMastery">
+        <source>Runic Mastery</source>
+        <translation>Runic Mastery</translation>
+    </message>
+    <message id="perk_name_SkillBonusAxeClubSword">
+        <source>Melee Skill Boost</source>
+        <translation>Melee Skill Boost</translation>
+    </message>
+    <message id="perk_name_SkillBonusDistance">
+        <source>Distance Skill Boost</source>
+        <translation>Distance Skill Boost</translation>
+    </message>
+    <message id="perk_name_SkillBonusMagic">
+        <source>Magic Level Boost</source>
+        <translation>Magic Level Boost</translation>
+    </message>
+    <message id="perk_name_TwinBursts">
+        <source>Twin Bursts</source>
+        <translation>Twin Bursts</translation>
+    </message>
+    <message id="perk_name_VesselResonance">
+        <source>%1 Vessel Resonance</source>
+        <translation>%1 Vessel Resonance</translation>
+    </message>
+    <message id="perk_name_VesselResonance_short">
+        <source>%1 Resonance</source>
+        <translation>%1 Resonance</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation">
+        <source>Augmented %1</source>
+        <translation>Augmented %1</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation_short">
+        <source>Aug. %1</source>
+        <translation>Aug. %1</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_death">
+        <source>Death Resistance</source>
+        <translation>Death Resistance</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_holy">
+        <source>Holy Resistance</source>
+        <translation>Holy Resistance</translation>
+    </message>
+    <message id="resistance_for_damge_type">
+        <source>%1 Resistance</source>
+        <translation>%1 Resistance</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_greater">
+        <source>Greater</source>
+        <translation>Greater</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_lesser">
+        <source>Lesser</source>
+        <translation>Lesser</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_regular">
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message id="skill_wheel_critical_extra_damage">
+        <source>Critical Extra Damage</source>
+        <translation>Critical Extra Damage</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk_effect_values_format">
+        <source>&lt;font color="%2"&gt;%1&lt;/font&gt; / &lt;font color="%4"&gt;%3&lt;/font&gt; / &lt;font color="%6"&gt;%5&lt;/font&gt;</source>
+        <translation>&lt;font color="%2"&gt;%1&lt;/font&gt; / &lt;font color="%4"&gt;%3&lt;/font&gt; / &lt;font color="%6"&gt;%5&lt;/font&gt;</translation>
+    </message>
+    <message id="skill_wheel_dialog_mitigation_perk_info">
+        <source>Mitigation lowers the damage of every hit you take.</source>
+        <translation>Mitigation lowers the damage of every hit you take.</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_0">
+        <source>Not revealed</source>
+        <translation>Not revealed</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_1">
+        <source>Stage 1</source>
+        <translation>Stage 1</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_2">
+        <source>Stage 2</source>
+        <translation>Stage 2</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_3">
+        <source>Stage 3</source>
+        <translation>Stage 3</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_percent_bonus_effect_format">
+        <source>+%1%</source>
+        <translation>+%1%</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk_per_point">
+        <source>Each point gives:</source>
+        <translation>Each point gives:</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info">
+        <source>Each revelation stage also raises your damage and healing: +%1 at stage 1, +%2 at stage 2 and +%3 at stage 3.</source>
+        <translation>Each revelation stage also raises your damage and healing: +%1 at stage 1, +%2 at stage 2 and +%3 at stage 3.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_info">
+        <source>A domain's large perk is revealed in stages once %1, %2 and %3 points are spent in the domain.</source>
+        <translation>A domain's large perk is revealed in stages once %1, %2 and %3 points are spent in the domain.</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_closed">
+        <source>no modifier works for the gem%1 socketed</source>
+        <translation>no modifier works for the gem%1 socketed</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_one_mod">
+        <source>the first basic modifier works for the gem%1 socketed</source>
+        <translation>the first basic modifier works for the gem%1 socketed</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_two_mod">
+        <source>both basic modifiers work for the gem%1 socketed</source>
+        <translation>both basic modifiers work for the gem%1 socketed</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_three_mod">
+        <source>every modifier works for the gem%1 socketed</source>
+        <translation>every modifier works for the gem%1 socketed</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_matches_gem_bonus_information">
+        <source>A gem that matches its vessel adds to the match bonus: +%1 for a %6 gem in a vessel where %3, +%2 for a %7 gem in a vessel where %4, and +2 for a %8 gem in a vessel where %5.</source>
+        <translation>A gem that matches its vessel adds to the match bonus: +%1 for a %6 gem in a vessel where %3, +%2 for a %7 gem in a vessel where %4, and +2 for a %8 gem in a vessel where %5.</translation>
+    </message>
+    <message id="skill_wheel_domain_name_bottomleft">
+        <source>Lower Left Domain</source>
+        <translation>Lower Left Domain</translation>
+    </message>
+    <message id="skill_wheel_domain_name_bottomright">
+        <source>Lower Right Domain</source>
+        <translation>Lower Right Domain</translation>
+    </message>
+    <message id="skill_wheel_domain_name_topleft">
+        <source>Upper Left Domain</source>
+        <translation>Upper Left Domain</translation>
+    </message>
+    <message id="skill_wheel_domain_name_topright">
+        <source>Upper Right Domain</source>
+        <translation>Upper Right Domain</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery">
+        <source>%1: +%2 revelation points</source>
+        <translation>%1: +%2 revelation points</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_label">
+        <source>Revelation Mastery</source>
+        <translation>Revelation Mastery</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_prefix_short">
+        <source>Rev. %1</source>
+        <translation>Rev. %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "container/TQMLItemSlotData.h"
 
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "appearances/TAppearanceType.h"
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "game/dialogs/TTraderStorage.h"

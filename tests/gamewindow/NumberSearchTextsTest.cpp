@@ -1,4 +1,4 @@
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,9 @@ TEST(NumberSearchTexts, EveryFormHasItsVariantsLongestFirst)
             "18,446,744,073,709kk|18,446,744,073 kkk|18,446,744,073kkk|18,446,744 kkkk|18,446,744kkkk|"
             "18,446 kkkkk|18,446kkkkk|18 kkkkkk|18kkkkkk" },
         { "grouped u32", [] { return nst::formatGroupedU32(4000000000U); }, "4,000,000,000" },
+        { "grouped i32", [] { return nst::formatGroupedI32(1500000); }, "1,500,000" },
+        { "grouped negative i32", [] { return nst::formatGroupedI32(std::numeric_limits<qint32>::min()); },
+            "-2,147,483,648" },
         { "grouped u16", [] { return nst::formatGroupedU16(65535); }, "65,535" },
         { "i64 without variants", [] { return nst::formatNumberI64(-1500, false); }, "-1,500" },
         { "i64 with variants has no plus", [] { return nst::formatNumberI64(1500, true); }, "1,500|1 k|1k" },

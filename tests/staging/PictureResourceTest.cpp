@@ -1,4 +1,4 @@
-#include "game/DamageTypeNames.h"
+#include "game/tables/DamageTypeNames.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/SharedQmlNames.h"
 

@@ -4,7 +4,7 @@
 #include "config/hotkeys/EHotkeyUseObjectType.h"
 #include "config/hotkeys/THotkeyOptions.h"
 #include "config/pages/TOptionPageQMLWrapperBase.h"
-#include "game/player/ESpell.h"
+#include "game/tables/ESpell.h"
 #include "gamewindow/options/TActionButtonID.h"
 
 #include <QKeySequence>

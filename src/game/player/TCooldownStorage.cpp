@@ -1,6 +1,6 @@
 #include "game/player/TCooldownStorage.h"
 
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TSpellInfoStorage.h"
 
 #include <QDateTime>

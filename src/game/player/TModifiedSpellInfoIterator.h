@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/ESpell.h"
-#include "game/player/TSpellInfo.h"
+#include "game/tables/ESpell.h"
+#include "game/tables/TSpellInfo.h"
 #include "game/player/TSpellModification.h"
 
 #include <cstddef>

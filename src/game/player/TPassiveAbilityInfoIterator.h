@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/EPassiveAbility.h"
-#include "game/player/TPassiveAbilityInfo.h"
+#include "game/tables/EPassiveAbility.h"
+#include "game/tables/TPassiveAbilityInfo.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "game/player/TPassiveAbilityInfoStorage.h"
 
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 
 #include <stdexcept>
 

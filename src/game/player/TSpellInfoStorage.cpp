@@ -1,6 +1,6 @@
 #include "game/player/TSpellInfoStorage.h"
 
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 
 namespace zarno::game {
 

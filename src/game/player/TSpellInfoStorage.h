@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/player/ESpell.h"
+#include "game/tables/ESpell.h"
 #include "game/player/TModifiedSpellInfoIterator.h"
-#include "game/player/TSpellInfo.h"
+#include "game/tables/TSpellInfo.h"
 #include "game/player/TSpellModification.h"
 
 #include <QObject>

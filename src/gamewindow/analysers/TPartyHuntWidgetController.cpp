@@ -8,7 +8,7 @@
 #include "game/session/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"

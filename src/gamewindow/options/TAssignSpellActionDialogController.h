@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/ESpell.h"
+#include "game/tables/ESpell.h"
 #include "gamewindow/options/TAssignActionDialogControllerBase.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "gamewindow/status/SkillEntryValues.h"
 
 #include "cyclopedia/IExperiencePerHourProvider.h"
-#include "game/DamageTypeNames.h"
+#include "game/tables/DamageTypeNames.h"
 #include "game/player/ExperienceForLevel.h"
 #include "game/player/IPlayerDataProvider.h"
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/net/ImageUrls.h"
 

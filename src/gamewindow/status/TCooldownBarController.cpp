@@ -1,7 +1,7 @@
 #include "gamewindow/status/TCooldownBarController.h"
 
 #include "game/session/IGameSession.h"
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TCooldownStorage.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/GamewindowLogging.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/status/TSpellListDataModel.h"
 
-#include "game/DamageTypeNames.h"
+#include "game/tables/DamageTypeNames.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/text/DurationFormatting.h"

@@ -1,6 +1,6 @@
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/RichTextMarkup.h"

@@ -1,6 +1,6 @@
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
 
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "input/handlers/TutorialMarkerIDCounter.h"
 
 #include <QJSEngine>

@@ -8,9 +8,9 @@
 
 namespace zarno::shared {
 
-namespace {
+const QString alternativeTextSeparator = QString::fromUtf8("\xC2\x9C");
 
-const QChar UNIT_SEPARATOR(0x9C);
+namespace {
 
 QLocale englishLocale()
 {
@@ -38,7 +38,7 @@ QString formatDecimalTrimmed(double Value)
     return Text;
 }
 
-QString formatPercentage(double Fraction, int Decimals)
+QString formatPercentDecimals(int Decimals, double Fraction)
 {
     const double Percent = Fraction * 100.0;
     if (Decimals > 0 && Percent == 0.0) {
@@ -58,7 +58,7 @@ QString formatAbbreviatedCount(quint32 Count)
     return QStringLiteral("%1k").arg(Count / 1000);
 }
 
-QString toRomanNumeral(int Number)
+QString formatRomanNumeral(int Number)
 {
     static const std::vector<std::pair<int, QString>> Numerals = {
         { 1000, QStringLiteral("M") },
@@ -111,7 +111,7 @@ QString formatAbbreviatedKeySequence(const QKeySequence& Sequence)
 
 QString joinWithUnitSeparator(const QStringList& Variants)
 {
-    return Variants.join(UNIT_SEPARATOR);
+    return Variants.join(alternativeTextSeparator);
 }
 
 } // namespace zarno::shared

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skillwheel/rules/PerkTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,8 +12,6 @@ namespace skillwheel {
 constexpr int VocationCount = 4;
 constexpr unsigned TileCount = 36;
 constexpr unsigned QuarterCount = 4;
-
-enum class ESmallPerkType : int32_t { HitPoints = 0, Mana = 1, HealthAndMana = 2, Capacity = 3, Mitigation = 4 };
 
 // The constant 36-tile grid: tile maxima, perks per vocation, quarters, revelation stages, order and neighbours.
 // Tile index = row * 6 + column; the library keeps one instance (instance()) that every wheel refers to.

@@ -1,4 +1,4 @@
-#include "gamewindow/shell/NumberSearchTexts.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
 
 #include "shared/text/NumberFormatting.h"
 
@@ -50,6 +50,11 @@ QString formatGroupedI64(qint64 Number)
 {
     static const QLocale English(QLocale::English, QLocale::AnyCountry);
     return English.toString(Number);
+}
+
+QString formatGroupedI32(qint32 Number)
+{
+    return formatGroupedI64(Number);
 }
 
 QString formatGroupedU32(quint32 Number)

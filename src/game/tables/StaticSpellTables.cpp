@@ -1,4 +1,4 @@
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 
 #include <QByteArray>
 

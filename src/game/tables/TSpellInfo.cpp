@@ -1,4 +1,4 @@
-#include "game/player/TSpellInfo.h"
+#include "game/tables/TSpellInfo.h"
 
 namespace zarno::game {
 

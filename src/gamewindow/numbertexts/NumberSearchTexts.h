@@ -9,6 +9,7 @@ namespace zarno::gamewindow {
 
 // English digit grouping whatever the machine's locale: 1234567 reads "1,234,567", -1234 "-1,234".
 QString formatGroupedI64(qint64 Number);
+QString formatGroupedI32(qint32 Number);
 QString formatGroupedU32(quint32 Number);
 QString formatGroupedU16(quint16 Number);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/ESpell.h"
-#include "game/player/TSpellCastData.h"
+#include "game/tables/ESpell.h"
+#include "game/tables/TSpellCastData.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "game/DamageTypeNames.h"
+#include "game/tables/DamageTypeNames.h"
 
 #include <QCoreApplication>
 

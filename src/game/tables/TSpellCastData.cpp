@@ -1,4 +1,4 @@
-#include "game/player/TSpellCastData.h"
+#include "game/tables/TSpellCastData.h"
 
 namespace zarno::game {
 

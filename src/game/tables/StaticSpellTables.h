@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/player/EPassiveAbility.h"
-#include "game/player/ESpell.h"
-#include "game/player/TPassiveAbilityInfo.h"
-#include "game/player/TRuneInfo.h"
-#include "game/player/TSpellInfo.h"
+#include "game/tables/EPassiveAbility.h"
+#include "game/tables/ESpell.h"
+#include "game/tables/TPassiveAbilityInfo.h"
+#include "game/tables/TRuneInfo.h"
+#include "game/tables/TSpellInfo.h"
 
 #include <map>
 #include <optional>

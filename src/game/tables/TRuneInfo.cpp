@@ -1,4 +1,4 @@
-#include "game/player/TRuneInfo.h"
+#include "game/tables/TRuneInfo.h"
 
 namespace zarno::game {
 

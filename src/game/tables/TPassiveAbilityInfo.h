@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/EPassiveAbility.h"
-#include "game/player/TSpellCastData.h"
+#include "game/tables/EPassiveAbility.h"
+#include "game/tables/TSpellCastData.h"
 
 #include <QString>
 

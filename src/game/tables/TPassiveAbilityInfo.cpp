@@ -1,4 +1,4 @@
-#include "game/player/TPassiveAbilityInfo.h"
+#include "game/tables/TPassiveAbilityInfo.h"
 
 namespace zarno::game {
 

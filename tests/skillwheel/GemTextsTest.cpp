@@ -1,0 +1,111 @@
+#include "SkillWheelTextsEnvironment.h"
+
+#include "game/tables/StaticSpellTables.h"
+#include "skillwheel/rules/GemModifiers.h"
+#include "skillwheel/texts/GemTexts.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+namespace sw = zarno::skillwheel;
+
+struct TGemTextRow
+{
+    const char* name;
+    std::function<QString()> text;
+    QString expected;
+};
+
+void expectGemTextRows(const std::vector<TGemTextRow>& Rows)
+{
+    for (const TGemTextRow& Row : Rows) {
+        EXPECT_EQ(Row.text(), Row.expected) << Row.name;
+    }
+}
+
+QString spellName(int Spell)
+{
+    return zarno::game::findStaticSpellInfo(static_cast<zarno::game::ESpell>(Spell))->name;
+}
+
+TEST_F(SkillWheelTextsTest, BasicModifiersWriteOneLinePerEntry)
+{
+    const auto basic = [](int Modifier, int Vocation) {
+        return [=] { return sw::basicModEffectText(::skillwheel::getBasicModifierEntries(Modifier), Vocation); };
+    };
+    expectGemTextRows({
+        { "knight hit points", basic(31, 0), "+300 Hit Points" },
+        { "druid hit points", basic(31, 3), "+100 Hit Points" },
+        { "two entries", basic(7, 1), "+1.5% Holy Resistance\n-1% Death Resistance" },
+        { "mitigation", basic(30, 2), "5.00% Mitigation Multiplier" },
+        { "sorcerer mana and capacity", basic(32, 2), "+300 Mana\n+100 Capacity" },
+        { "no vocation counts nothing", basic(31, 4), "0 Hit Points" },
+        { "no entries", [] { return sw::basicModEffectText({}, 0); }, "Unknown" },
+    });
+}
+
+TEST_F(SkillWheelTextsTest, SupremeModifiersByCategory)
+{
+    const QString Healing = spellName(3);
+    expectGemTextRows({
+        { "dodge", [] { return sw::supremeModName(0, true, true); }, "Dodge" },
+        { "critical extra damage", [] { return sw::supremeModName(1, false, false); }, "Critical Extra Damage" },
+        { "augmentation in two lengths", [] { return sw::supremeModName(4, false, true); },
+            variants("Augmented " + Healing + "|Aug. " + Healing) },
+        { "augmentation short", [] { return sw::supremeModName(4, true, false); }, "Aug. " + Healing },
+        { "mastery label alone", [] { return sw::supremeModName(5, false, true); }, "Revelation Mastery" },
+        { "mastery with its perk", [] { return sw::supremeModName(5, true, false); },
+            "Revelation Mastery Gift of Life" },
+        { "mastery in two lengths", [] { return sw::supremeModName(75, true, true); },
+            variants("Revelation Mastery Twin Bursts|Rev. Twin Bursts") },
+        { "dodge effect", [] { return sw::supremeModEffectText(0); }, "+25% Dodge" },
+        { "critical effect", [] { return sw::supremeModEffectText(1); }, "+150% Critical Extra Damage" },
+        { "single-precision life leech", [] { return sw::supremeModEffectText(2); }, "+120% Life Leech" },
+        { "single-precision mana leech", [] { return sw::supremeModEffectText(3); }, "+40% Mana Leech" },
+        { "augmentation effect in short words", [] { return sw::supremeModEffectText(9); }, "+8% crit. damage" },
+        { "cooldown effect", [] { return sw::supremeModEffectText(6); }, "Cooldown -300 s" },
+        { "mastery effect", [] { return sw::supremeModEffectText(21); }, "Avatar of Steel: +150 revelation points" },
+        { "augmentation value", [] { return sw::supremeModValueText(4, 3.9); }, "III" },
+        { "mastery value", [] { return sw::supremeModValueText(22, 150.0); }, "+150" },
+        { "generic value", [] { return sw::supremeModValueText(3, 0.25); }, "+25%" },
+    });
+    EXPECT_FALSE(sw::supremeModHasName(3));
+    EXPECT_TRUE(sw::supremeModHasName(4));
+    EXPECT_TRUE(sw::supremeModHasName(73));
+    for (const auto& call : std::vector<std::function<void()>>{ [] { sw::supremeModName(76, true, true); },
+             [] { sw::supremeModEffectText(76); }, [] { sw::supremeModHasName(-1); } }) {
+        try {
+            call();
+            ADD_FAILURE() << "no supreme modifier 76";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_STREQ(Error.what(), "Invalid SupremeMod value");
+        }
+    }
+}
+
+TEST_F(SkillWheelTextsTest, VesselsAndDamageTypes)
+{
+    expectGemTextRows({
+        { "closed, one gem", [] { return sw::vesselActivationText(0, false); },
+            "no modifier works for the gem socketed" },
+        { "one modifier, plural", [] { return sw::vesselActivationText(1, true); },
+            "the first basic modifier works for the gems socketed" },
+        { "no level 4", [] { return sw::vesselActivationText(4, true); }, "Unknown" },
+        { "match bonus", [] { return sw::vesselMatchesGemBonusInformation(); },
+            "A gem that matches its vessel adds to the match bonus: +1 for a Lesser gem in a vessel where the first "
+            "basic modifier works for the gems socketed, +1 for a Regular gem in a vessel where both basic modifiers "
+            "work for the gems socketed, and +2 for a Greater gem in a vessel where every modifier works for the gems "
+            "socketed." },
+    });
+    const QStringList Names = { "Physical", "Holy", "Death", "Fire", "Earth", "Ice", "Energy", "Mana Drain",
+        "Life Leech" };
+    for (int Type = 0; Type < Names.size(); ++Type) {
+        EXPECT_EQ(sw::skillWheelDamageTypeName(Type), Names.at(Type)) << Type;
+    }
+    EXPECT_EQ(sw::skillWheelDamageTypeName(9), "Unknown");
+    EXPECT_EQ(sw::skillWheelDamageTypeName(-1), "Unknown");
+}
+
+} // namespace
