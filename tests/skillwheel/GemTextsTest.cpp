@@ -60,16 +60,16 @@ TEST_F(SkillWheelTextsTest, SupremeModifiersByCategory)
             "Revelation Mastery Gift of Life" },
         { "mastery in two lengths", [] { return sw::supremeModName(75, true, true); },
             variants("Revelation Mastery Twin Bursts|Rev. Twin Bursts") },
-        { "dodge effect", [] { return sw::supremeModEffectText(0); }, "+25% Dodge" },
-        { "critical effect", [] { return sw::supremeModEffectText(1); }, "+150% Critical Extra Damage" },
-        { "single-precision life leech", [] { return sw::supremeModEffectText(2); }, "+120% Life Leech" },
-        { "single-precision mana leech", [] { return sw::supremeModEffectText(3); }, "+40% Mana Leech" },
+        { "dodge effect", [] { return sw::supremeModEffectText(0); }, "+0.25% Dodge" },
+        { "critical effect", [] { return sw::supremeModEffectText(1); }, "+1.5% Critical Extra Damage" },
+        { "single-precision life leech", [] { return sw::supremeModEffectText(2); }, "+1.2% Life Leech" },
+        { "single-precision mana leech", [] { return sw::supremeModEffectText(3); }, "+0.4% Mana Leech" },
         { "augmentation effect in short words", [] { return sw::supremeModEffectText(9); }, "+8% crit. damage" },
         { "cooldown effect", [] { return sw::supremeModEffectText(6); }, "Cooldown -300 s" },
         { "mastery effect", [] { return sw::supremeModEffectText(21); }, "Avatar of Steel: +150 revelation points" },
         { "augmentation value", [] { return sw::supremeModValueText(4, 3.9); }, "III" },
         { "mastery value", [] { return sw::supremeModValueText(22, 150.0); }, "+150" },
-        { "generic value", [] { return sw::supremeModValueText(3, 0.25); }, "+25%" },
+        { "generic value", [] { return sw::supremeModValueText(3, 0.25); }, "+0.25%" },
     });
     EXPECT_FALSE(sw::supremeModHasName(3));
     EXPECT_TRUE(sw::supremeModHasName(4));
