@@ -51,10 +51,14 @@ FocusScope {
         onTriggered: {
             if (!chat.keepChatInputFocus)
                 return
-            if (chat.chatMode !== 0)
+            if (chat.chatMode !== 0) {
                 chatInput.forceActiveFocus()
-            else
+            } else {
+                // The row itself keeps the keyboard: as a focus scope it would hand it on to the input line,
+                // which would then take typed letters while the keys act as chat-off hotkeys.
+                chatInput.focus = false
                 inputRow.forceActiveFocus()
+            }
         }
     }
 

@@ -1105,29 +1105,41 @@ TEST_F(GameScreenEndToEndTest, AChannelTheServerOpensGetsATabAndALineTypedThereL
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, TradeTab.toPoint());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTabs->currentRowId() == 2; })) << "the click on Trade";
 
-    m_pClient->m_pChatController->onChatModeButtonClicked();
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return m_Window.activeFocusItem() != nullptr
-            && m_Window.activeFocusItem()->objectName() == QStringLiteral("chatInput");
-    })) << "the input line did not take the keyboard with chat on";
-    // The keys type into the input line; sending is the action the Return hotkey publishes, published here through
-    // the client's router so that the row does not depend on the key bindings of the options.
     QQuickItem* pChatItem = m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
     ASSERT_NE(pChatItem, nullptr);
+    const auto keyboardAt = [this](const char* pObjectName) {
+        return testsupport::waitUntil([this, pObjectName] {
+            return m_Window.activeFocusItem() != nullptr
+                && m_Window.activeFocusItem()->objectName() == QLatin1String(pObjectName);
+        });
+    };
+    // Chat starts on (the stored default); the chat mode button switches it off: the input row keeps the keyboard,
+    // and keys act as hotkeys instead of typing into the input line.
+    ASSERT_EQ(m_pClient->m_pChatController->chatMode(), 1);
+    m_pClient->m_pChatController->onChatModeButtonClicked();
+    ASSERT_EQ(m_pClient->m_pChatController->chatMode(), 0);
+    ASSERT_TRUE(keyboardAt("chatInputRow")) << "the input line kept the keyboard with chat off";
+    QTest::keyClick(&m_Window, 't');
+    EXPECT_EQ(pChatItem->property("currentChatInput").toString(), QString()) << "a key typed with chat off";
+
+    // Switched on again, the keys type into the input line, Space types a blank and Return sends the line.
+    m_pClient->m_pChatController->onChatModeButtonClicked();
+    ASSERT_EQ(m_pClient->m_pChatController->chatMode(), 1);
+    ASSERT_TRUE(keyboardAt("chatInput")) << "the input line did not take the keyboard with chat on";
     const auto typeAndSend = [this, pChatItem](const char* pText) {
         for (const char* pKey = pText; *pKey != '\0'; ++pKey) {
             QTest::keyClick(&m_Window, *pKey);
         }
         EXPECT_EQ(pChatItem->property("currentChatInput").toString(), QString::fromLatin1(pText))
             << "the keys did not reach the input line";
-        m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
-            std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PressEnterInChat));
+        QTest::keyClick(&m_Window, Qt::Key_Return);
     };
-    typeAndSend("wts");
+    typeAndSend("wts ab");
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 150).empty(); }))
         << "no Talk reached the server";
     // Talk: mode 7 (channel), channel 5, then the text.
-    EXPECT_EQ(endToEndSentOfType(m_World, 150).front().toHex().toStdString(), "960705000300777473");
+    EXPECT_EQ(endToEndSentOfType(m_World, 150).front().toHex().toStdString(), "960705000600777473206162");
+    EXPECT_EQ(pChatItem->property("currentChatInput").toString(), QString()) << "the sent line stayed in the input";
 
     typeAndSend("moss-and-ember");
     // A clicked link sends its word the same way, at once.
