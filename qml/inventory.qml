@@ -71,39 +71,33 @@ ZarnoSidebarPanel {
             // Left column 2, 6, 9; middle 1, 4, 7, 8; right 3, 5, 10.
             Repeater {
                 model: [2, 6, 9, -1, 1, 4, 7, 8, 3, 5, 10, -1]
-                delegate: Rectangle {
-                    id: slotSquare
+                delegate: Item {
+                    id: slotCell
                     readonly property int slotId: modelData
                     readonly property QtObject slotInfo: slotId >= 0 ? inventory.slotInformation(slotId) : null
                     width: 34; height: 34
-                    color: "transparent"
-                    border.color: inventory.panelController && inventory.panelController.adventurersBlessing
-                                  ? "#d4af37" : ZarnoStyle.dialogBorderColor
-                    border.width: slotId >= 0 ? 1 : 0
-                    Image {
+                    ContainerSlot {
                         anchors.fill: parent
-                        source: slotSquare.slotInfo && slotSquare.slotInfo.backgroundImage !== ""
-                                ? "qrc:" + slotSquare.slotInfo.backgroundImage : ""
-                    }
-                    ZarnoText {
-                        anchors { right: parent.right; bottom: parent.bottom }
-                        text: slotSquare.slotInfo ? slotSquare.slotInfo.text : ""
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: slotSquare.slotId >= 0
-                        hoverEnabled: true
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        onEntered: inventory.slotEntered(slotSquare.slotId)
-                        onExited: inventory.slotExited(slotSquare.slotId)
-                        onClicked: inventory.slotClicked(slotSquare.slotId, mouse.button, mouse.modifiers)
-                        onPressAndHold: inventory.slotStartDrag(slotSquare.slotId, slotSquare)
-                    }
-                    DropArea {
-                        anchors.fill: parent
-                        enabled: slotSquare.slotId >= 0
-                        keys: [ZarnoStyle.dragKeyMoveZarnoObject]
-                        onDropped: inventory.slotDragDropped(slotSquare.slotId)
+                        visible: slotCell.slotId >= 0
+                        showGoldenBorder: inventory.panelController ? inventory.panelController.adventurersBlessing : false
+                        slotID: slotCell.slotInfo ? slotCell.slotInfo.slotID : slotCell.slotId
+                        slotText: slotCell.slotInfo ? slotCell.slotInfo.text : ""
+                        managedContainerTooltipText: slotCell.slotInfo ? slotCell.slotInfo.managedContainerTooltip : ""
+                        objectAppearanceInstanceTypeId: slotCell.slotInfo ? slotCell.slotInfo.objectID : 0
+                        objectAppearanceInstanceCumulativeCount: slotCell.slotInfo ? slotCell.slotInfo.objectCount : 1
+                        objectAppearanceInstanceLiquidType: slotCell.slotInfo ? slotCell.slotInfo.liquidType : 0
+                        objectAppearanceInstanceHookDirection: slotCell.slotInfo ? slotCell.slotInfo.hookDirection : 0
+                        objectAppearanceInstanceUpgradeTier: slotCell.slotInfo ? slotCell.slotInfo.upgradeTier : 0
+                        acceptsDrop: slotCell.slotInfo ? slotCell.slotInfo.acceptsDrop : false
+                        slotBackgroundImageSource: slotCell.slotInfo && slotCell.slotInfo.backgroundImage !== ""
+                                                   ? "qrc:" + slotCell.slotInfo.backgroundImage : ""
+                        tutorialMarkerID: slotCell.slotInfo ? slotCell.slotInfo.tutorialMarkerID : 0
+                        onClicked: inventory.slotClicked(slotID, mouseButton, keyboardModifier)
+                        onEntered: inventory.slotEntered(slotID)
+                        onExited: inventory.slotExited(slotID)
+                        onStartDrag: inventory.slotStartDrag(slotID, source)
+                        onDragDropped: inventory.slotDragDropped(slotID)
+                        onTargetSelected: inventory.slotTargetSelected(slotID)
                     }
                 }
             }

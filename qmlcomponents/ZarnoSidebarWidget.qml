@@ -12,6 +12,8 @@ Item {
     property int identifier: 0
     property string caption: ""
     property url iconSource: ""
+    // Drawn in place of the icon picture when set (a container shows its own object there).
+    property Component iconComponent: null
     // A highlighted caption is drawn bold and bright (the primary battle list's, for one).
     property bool captionHighlighted: false
     property int captionTextFormat: Text.AutoText
@@ -294,8 +296,15 @@ Item {
             id: icon
             anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 2 }
             source: widget.iconSource
-            visible: widget.iconSource.toString() !== ""
-            width: visible ? implicitWidth : 0
+            visible: widget.iconSource.toString() !== "" || widget.iconComponent !== null
+            width: visible ? Math.max(implicitWidth, iconLoader.width) : 0
+            height: Math.max(implicitHeight, iconLoader.height)
+            Loader {
+                id: iconLoader
+                objectName: "widgetIconLoader"
+                anchors.centerIn: parent
+                sourceComponent: widget.iconComponent
+            }
         }
         ZarnoText {
             objectName: "widgetCaption"

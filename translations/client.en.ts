@@ -7275,5 +7275,125 @@ Base: %2%</translation>
         <source>Rev. %1</source>
         <translation>Rev. %1</translation>
     </message>
+    <message id="container_depot_search_tooltip">
+        <source>Search the depot, the supply stash and the store inbox</source>
+        <translation>Search the depot, the supply stash and the store inbox</translation>
+    </message>
+    <message id="container_filteroptions_tooltip">
+        <source>Choose which objects the container shows</source>
+        <translation>Choose which objects the container shows</translation>
+    </message>
+    <message id="container_slot_wrappeditem_marker_tooltip">
+        <source>This object is wrapped.</source>
+        <translation>This object is wrapped.</translation>
+    </message>
+    <message id="container_page_information">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="container_more_pages_tooltip">
+        <source>The container has at least %1 pages.</source>
+        <translation>The container has at least %1 pages.</translation>
+    </message>
+    <message id="container_lenshelp_caption">
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_lenshelp">
+        <source>The objects of an open container. Drag objects into it or out of it, click an object to use or look at it, and turn the pages with the arrows below.</source>
+        <translation>The objects of an open container. Drag objects into it or out of it, click an object to use or look at it, and turn the pages with the arrows below.</translation>
+    </message>
+    <message id="inventory_store_inbox_filtername_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="inventory_store_inbox_filtername_others">
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_filter_class_all">
+        <source>All classes</source>
+        <translation>All classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <source>No class</source>
+        <translation>No class</translation>
+    </message>
+    <message id="market_filter_class">
+        <source>Class %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message id="market_filter_tier">
+        <source>Tier %1</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message id="All Traders">
+        <source>All Traders</source>
+        <translation>All Traders</translation>
+    </message>
+    <message id="depot_search_caption">
+        <source>Depot Search</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_refresh_tooltip">
+        <source>Search again</source>
+        <translation>Search again</translation>
+    </message>
+    <message id="depot_search_search_tooltip">
+        <source>Show where the selected object lies</source>
+        <translation>Show where the selected object lies</translation>
+    </message>
+    <message id="depot_search_lenshelp_caption">
+        <source>Depot Search</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_lenshelp">
+        <source>Search your depot, your supply stash and your store inbox for an object: choose a category or type a name, then show the results. From the results you can use or retrieve what was found.</source>
+        <translation>Search your depot, your supply stash and your store inbox for an object: choose a category or type a name, then show the results. From the results you can use or retrieve what was found.</translation>
+    </message>
+    <message id="depot_search_storage_location_tooltip">
+        <source>Show the objects in the %1</source>
+        <translation>Show the objects in the %1</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip_singular">
+        <source>1 piece in the %1</source>
+        <translation>1 piece in the %1</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip">
+        <source>%1 pieces in the %2</source>
+        <translation>%1 pieces in the %2</translation>
+    </message>
+    <message id="depot_search_retrieve_displayed">
+        <source>Retrieve shown objects</source>
+        <translation>Retrieve shown objects</translation>
+    </message>
+    <message id="depot_search_no_containers_tooltip">
+        <source>Containers cannot be retrieved this way.</source>
+        <translation>Containers cannot be retrieved this way.</translation>
+    </message>
+    <message id="market_search_placeholder">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="market_filter_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="market_filter_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="market_filter_one_handed">
+        <source>One-handed</source>
+        <translation>One-handed</translation>
+    </message>
+    <message id="market_filter_two_handed">
+        <source>Two-handed</source>
+        <translation>Two-handed</translation>
+    </message>
+    <message id="market_filter_locker_only">
+        <source>Show owned objects only</source>
+        <translation>Show owned objects only</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,8 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/container/TContainerController.h"
+#include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
@@ -368,6 +370,7 @@ public:
     using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pSidebarPanelsManager;
+    using TGameClient::m_pContainerStorageController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
     bool audioDevice = false;
@@ -1458,4 +1461,71 @@ TEST_F(SoundEndToEndTest, TheServersSoundsPlayOnceAndEffectSoundsByTheirDistance
     EXPECT_EQ(Effect.currentSound()->record().id, 2);
     EXPECT_EQ(Effect.volumeModifiers().distance, 60);
     EXPECT_EQ(pSound->singleShotPlayers().size(), 1u) << "the trigger played once";
+}
+
+// A paginated container of the server becomes a placed sidebar widget with its first page of slots; its page
+// button and its close button reach the server as bytes, and the server's close takes the widget away.
+TEST_F(GameScreenEndToEndTest, APagedContainerShowsItsFirstPageAndItsButtonsReachTheServer)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME")
+            && pSession->isLoginRampUpFinished();
+    }));
+
+    // Container 2: 20 slots a page, 25 objects, the first 20 shown.
+    testsupport::TFakeServerMessage Container(110);
+    Container.u8(2).u16(Builder::ContainerObject).u8(0).string("mossy satchel").u8(20);
+    Container.boolean(false).boolean(false).boolean(true).boolean(true).u16(25).u16(0).u8(20);
+    for (int Object = 0; Object < 20; ++Object) {
+        Container.u16(Builder::PlainObject);
+    }
+    Container.u8(0).u8(0);
+    m_World.broadcast(Container.bytes());
+
+    const auto& Widgets = m_pClient->m_pContainerStorageController->containerControllers();
+    std::shared_ptr<zarno::gamewindow::TContainerController> pWidget;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto Found = Widgets.find(2);
+        pWidget = Found != Widgets.end() ? Found->second : nullptr;
+        return pWidget && pWidget->sidebarId() != zarno::gamewindow::NoSidebarId;
+    })) << "no placed widget for the container";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWidget->numberOfPages() == 2; }));
+    EXPECT_EQ(pWidget->currentPage(), 1u);
+    EXPECT_EQ(pWidget->caption(), QStringLiteral("Mossy Satchel"));
+    EXPECT_EQ(pWidget->slotModel().rowCount(), 20);
+    QQuickItem* pGrid = pWidget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("containerSlots"));
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->property("count").toInt(), 20);
+
+    const auto sentWith = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        for (const int Connection : { 0, 1 }) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message.at(0)) == Type) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    // The next-page button asks for the page from index 20.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWidget->widgetQuickItem(), "nextPageClicked"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(204).empty(); })) << "no page request";
+    EXPECT_EQ(sentWith(204).front().toHex().toStdString(), "cc" "02" "1400" "00");
+
+    // Its close button sends the close; the widget goes with the server's close.
+    pWidget->onCloseClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(135).empty(); })) << "no close request";
+    EXPECT_EQ(sentWith(135).front().toHex().toStdString(), "87" "02");
+    pWidget.reset();
+    m_World.broadcast(testsupport::TFakeServerMessage(111).u8(2).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Widgets.count(2) == 0; })) << "the widget stayed";
 }

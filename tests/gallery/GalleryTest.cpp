@@ -15,6 +15,8 @@
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
 #include "gamewindow/container/TStashDialogController.h"
+#include "gamewindow/container/TContainerController.h"
+#include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TQuestLogController.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
@@ -196,6 +198,8 @@ public:
         : TGameClient(pEngine, pPlaceholder, std::move(pHelper), std::move(pOptions), std::move(pConfig), nullptr)
     {
     }
+    using TGameClient::m_pContainerStorageController;
+
     ~TGalleryClient() override
     {
         changePrimaryGameSession(nullptr);
@@ -714,6 +718,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(Widget.name));
         (pWidgets.get()->*Widget.close)();
     }
+
+    // A container of the server in two pages: five of six objects on the first, the container's own object above.
+    testsupport::TFakeServerMessage Container(110);
+    Container.u8(0).u16(Starter::ContainerObject).u8(0).string("mossy satchel").u8(5);
+    Container.boolean(true).boolean(true).boolean(true).boolean(true).u16(6).u16(0).u8(5);
+    Container.u16(Starter::PlainObject).u16(Starter::CumulativeObject).u8(17).u16(Starter::PlainObject);
+    Container.u16(Starter::PlainObject).u16(Starter::PlainObject).u8(0).u8(0);
+    m_World.broadcast(Container.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto& Containers = m_pClient->m_pContainerStorageController->containerControllers();
+        return Containers.count(0) != 0 && Containers.at(0)->sidebarId() != zarno::gamewindow::NoSidebarId;
+    })) << "the container opened no widget";
+    snap(QStringLiteral("widget-container"));
+    m_World.broadcast(testsupport::TFakeServerMessage(111).u8(0).bytes());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pContainerStorageController->containerControllers().empty(); }));
 
     // The options as the start screen's button opens them, then each page.
     const auto& pOptions = m_pClient->m_pOptionsMenuDialogController;

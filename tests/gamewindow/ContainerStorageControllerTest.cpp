@@ -1,5 +1,6 @@
 #include "TSidebarStorageTestSession.h"
 
+#include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetOptions.h"
 #include "container/TContainer.h"
@@ -189,4 +190,24 @@ TEST_F(ContainerStorageControllerTest, ClosingEveryContainerAtOnceRemovesEachWid
     m_pSession->pContainerStorage->removeAllContainers();
     EXPECT_TRUE(m_pController->containerControllers().empty());
     EXPECT_EQ(Removed.count(), 2);
+}
+
+TEST_F(ContainerStorageControllerTest, OnlyANewlyOpenedContainerScrollsItsWidgetToTheTop)
+{
+    openContainer(2);
+    ASSERT_NE(widgetOf(2), nullptr);
+    auto* pView = widgetOf(2)->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("containerSlots"));
+    ASSERT_NE(pView, nullptr);
+    const auto scrolledDown = [pView] {
+        pView->setProperty("contentY", 40);
+        return pView->property("contentY").toInt() == 40;
+    };
+
+    ASSERT_TRUE(scrolledDown());
+    Q_EMIT m_pSession->getCharacterConfigurationManager()->configurationChangedFromUserInput();
+    EXPECT_EQ(pView->property("contentY").toInt(), 40) << "an options change keeps the place";
+
+    // The server opens the container again under the same id.
+    openContainer(2);
+    EXPECT_EQ(pView->property("contentY").toInt(), 0);
 }

@@ -1,7 +1,13 @@
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"
 #include "chat/TClientChatEntryFactory.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
+#include "config/TClientOptions.h"
+#include "game/player/TPlayerData.h"
 #include "gamewindow/analysers/TBossTrackerModel.h"
+#include "gamewindow/container/TAppearanceInstanceListModel.h"
+#include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
 #include "gamewindow/chat/TChatChannelController.h"
@@ -230,6 +236,44 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                     }
                     View.selectAll();
                     View.setChatWidth(200 + Count);
+                });
+            } },
+        { "object slots with padding rows, above and below their minimum",
+            [] {
+                TAppearanceInstanceListModel Model(std::make_shared<zarno::config::TClientOptions>(), 4, false);
+                checkedThroughItsLife(Model, [&](int Count) {
+                    // Instances point at their type, which outlives them here.
+                    static const zarno::appearances::TAppearanceType SlotType = [] {
+                        zarno::appearances::TAppearanceType Type;
+                        Type.id = 100;
+                        return Type.completeFrameGroups();
+                    }();
+                    Model.setItems(rowsOf<TAppearanceInstanceListModel::TObjectPointer>(Count, [](int) {
+                        return std::make_shared<zarno::appearances::TObjectAppearanceInstance>(
+                            SlotType, zarno::appearances::TAnimationInfo());
+                    }));
+                    Model.setMinimumRowCount(Count % 2 ? 2 : 4);
+                });
+            } },
+        { "object types with their sort filter proxy, tiers updated in place",
+            [] {
+                TAppearanceTypeListModelSortFilterProxy Proxy(
+                    true, true, false, std::make_shared<zarno::config::TClientOptions>());
+                Proxy.setAcceptAllWithoutFilter(true);
+                Proxy.connectToStorages(std::make_shared<zarno::game::TPlayerData>(), nullptr, nullptr, nullptr);
+                checkedWithItsProxy(Proxy.model(), Proxy, [&](int Count) {
+                    Proxy.model().setItems(
+                        rowsOf<zarno::appearances::TUpgradeableAppearanceType>(Count, [Count](int Index) {
+                            zarno::appearances::TUpgradeableAppearanceType Entry;
+                            Entry.id = static_cast<quint16>(200 + (Index * Count) % 7);
+                            Entry.name = QStringLiteral("Type %1").arg(Entry.id);
+                            if (Index % 2) {
+                                Entry.upgradeTier = static_cast<quint8>(Index % 3);
+                            }
+                            return Entry;
+                        }));
+                    Proxy.setFilter(Count == 5 ? QStringLiteral("type 20") : QString(),
+                        TAppearanceTypeFilterOptions(), Count == 2);
                 });
             } },
         { "creature icons updated in place",

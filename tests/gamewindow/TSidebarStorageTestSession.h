@@ -2,6 +2,7 @@
 
 #include "TWidgetTestSession.h"
 
+#include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 
 #include <memory>
@@ -18,10 +19,16 @@ public:
     {
         return pContainerStorage;
     }
+    std::shared_ptr<zarno::container::TContainerRenderProvider> getContainerRenderProvider() const override
+    {
+        return pRenderProvider;
+    }
     void finishLoginRampUp() { onMessageAtEndOfLoginRampUpReceived(); }
 
     std::shared_ptr<zarno::container::TContainerStorage> pContainerStorage
         = std::make_shared<zarno::container::TContainerStorage>();
+    std::shared_ptr<zarno::container::TContainerRenderProvider> pRenderProvider
+        = std::make_shared<zarno::container::TContainerRenderProvider>(pContainerStorage, nullptr);
 };
 
 } // namespace gamewindowtest

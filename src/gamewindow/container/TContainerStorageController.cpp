@@ -1,6 +1,10 @@
 #include "gamewindow/container/TContainerStorageController.h"
 
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
@@ -34,6 +38,10 @@ TContainerStorageController::TContainerStorageController(std::shared_ptr<TSideba
     m_DisplayTimer.setInterval(0);
     connect(
         &m_DisplayTimer, &QTimer::timeout, this, &TContainerStorageController::onDisplayContainerAsynchronousTriggered);
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &zarno::config::TClientOptions::containerStorageControllerOptionsChanged, this,
+            &TContainerStorageController::onOptionsChanged);
+    }
 }
 
 TContainerStorageController::~TContainerStorageController()
@@ -61,6 +69,48 @@ void TContainerStorageController::setGameSession(std::shared_ptr<zarno::game::IG
             this, &TContainerStorageController::onContainerUpdated));
         m_Connections.add(connect(m_pContainerStorage.get(), &zarno::container::TContainerStorage::containerRemoved,
             this, &TContainerStorageController::onContainerRemoved));
+    }
+    // Both can change the loot-value marks the records carry.
+    if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
+        m_Connections.add(connect(pConfiguration.get(),
+            &zarno::config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
+            &TContainerStorageController::onOptionsChanged));
+    }
+    if (const auto pItemPrices = m_pGameSession->getItemPriceStorage()) {
+        m_Connections.add(connect(pItemPrices.get(), &zarno::cyclopedia::TItemPriceStorage::marketPricesAvailable, this,
+            &TContainerStorageController::onOptionsChanged));
+    }
+}
+
+void TContainerStorageController::refreshHoverCursors()
+{
+    for (const auto& Entry : m_ContainerControllers) {
+        try {
+            Entry.second->refreshHoverCursor();
+        } catch (const std::exception& Error) {
+            qCCritical(lcGamewindow) << "Containers: the cursor over container" << Entry.first
+                                     << "was not refreshed:" << Error.what();
+        }
+    }
+}
+
+void TContainerStorageController::onOptionsChanged()
+{
+    for (const auto& Entry : m_ContainerControllers) {
+        try {
+            feedContainerController(*Entry.second, false);
+        } catch (const std::exception& Error) {
+            qCCritical(lcGamewindow) << "Containers: the widget of container" << Entry.first
+                                     << "was not refreshed:" << Error.what();
+        }
+    }
+}
+
+void TContainerStorageController::feedContainerController(TContainerController& Controller, bool ResetScroll) const
+{
+    const auto pRenderProvider = m_pGameSession ? m_pGameSession->getContainerRenderProvider() : nullptr;
+    if (pRenderProvider) {
+        Controller.updateFromRenderInfo(pRenderProvider->containerRenderInfo(Controller.containerId(), ResetScroll));
     }
 }
 
@@ -109,12 +159,10 @@ void TContainerStorageController::onContainerUpdated(zarno::container::TContaine
     try {
         const auto Found = m_ContainerControllers.find(ContainerId);
         if (Found != m_ContainerControllers.end()) {
-            if (IsNewContainer) {
-                Found->second->showNewlyOpenedContainer();
-            }
+            feedContainerController(*Found->second, IsNewContainer);
             return;
         }
-        createContainerController(ContainerId);
+        createContainerController(ContainerId, IsNewContainer);
         if (m_LoginRampUpFinished && m_AutomaticPlacementEnabled) {
             queueContainerForPlacement(ContainerId);
         }
@@ -153,12 +201,12 @@ void TContainerStorageController::onDisplayContainerAsynchronousTriggered()
 }
 
 std::shared_ptr<TContainerController> TContainerStorageController::createContainerController(
-    zarno::container::TContainerID ContainerId)
+    zarno::container::TContainerID ContainerId, bool ResetScroll)
 {
     auto pController = std::make_shared<TContainerController>(ContainerId, m_pMouseControlTable, m_pClientOptions,
         m_pGameWindowQuickItem, m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
     m_ContainerControllers[ContainerId] = pController;
-    pController->showNewlyOpenedContainer();
+    feedContainerController(*pController, ResetScroll);
     pController->connectToGameSession(m_pGameSession);
     connect(pController.get(), &TContainerController::publishGameAction, this,
         &TContainerStorageController::publishGameAction);
@@ -170,7 +218,7 @@ void TContainerStorageController::openContainerInSidebar(
 {
     const auto Found = m_ContainerControllers.find(ContainerId);
     const std::shared_ptr<TContainerController> pController
-        = Found != m_ContainerControllers.end() ? Found->second : createContainerController(ContainerId);
+        = Found != m_ContainerControllers.end() ? Found->second : createContainerController(ContainerId, true);
     if (!m_pSidebarManager) {
         return;
     }

@@ -62,6 +62,8 @@ public:
     bool isAutomaticPlacementEnabled() const { return m_AutomaticPlacementEnabled; }
     // Places the container's widget in the first sidebar with room, on a later event-loop turn.
     void queueContainerForPlacement(zarno::container::TContainerID ContainerId);
+    // Once before every frame: the cursor over a hovered slot follows the modifier keys.
+    void refreshHoverCursors();
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -74,10 +76,14 @@ public Q_SLOTS:
 private Q_SLOTS:
     void onContainerUpdated(zarno::container::TContainerID ContainerId, bool IsNewContainer);
     void onContainerRemoved(zarno::container::TContainerID ContainerId);
+    // Loot-value marks and remaining times depend on the options: every widget gets a fresh record.
+    void onOptionsChanged();
     void onDisplayContainerAsynchronousTriggered();
 
 private:
-    std::shared_ptr<TContainerController> createContainerController(zarno::container::TContainerID ContainerId);
+    std::shared_ptr<TContainerController> createContainerController(
+        zarno::container::TContainerID ContainerId, bool ResetScroll);
+    void feedContainerController(TContainerController& Controller, bool ResetScroll) const;
     void openContainerInSidebar(TSidebarID SidebarId, zarno::container::TContainerID ContainerId);
     void removeContainersThatAreGone();
 

@@ -815,6 +815,7 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
         for (const auto& [ContainerId, pContainer] : m_pContainerStorageController->containerControllers()) {
             pContainer->updateWithTimestamp(CurrentTimestamp);
         }
+        m_pContainerStorageController->refreshHoverCursors();
     }
     if (auto* pImbuements = dynamic_cast<TImbuementTrackerWidgetController*>(mapWidget(IMBUEMENT_TRACKER))) {
         pImbuements->updateImbuedObjects(CurrentTimestamp);

@@ -1,0 +1,214 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// Picks an object type the way the market does: a category list or a name typed into the search field, the level,
+// vocation and hand filters, the classification, tier and trader boxes and the owned-only box, over a list of the
+// matching types. The owner turns its signals into filter calls on its type list.
+Item {
+    id: selection
+
+    property var categories: []
+    property var itemModel: null
+    property bool showLockerOnly: false
+    property bool showObjectCounts: true
+    property bool showNpcBox: true
+    property bool widgetLayout: true
+    property bool enableTierAndClassificationSelection: false
+    property bool enableTierSelection: false
+    property var availableClassifications: []
+    property int indexOfSelectedClassification: -1
+    property var availableTiers: []
+    property int indexOfSelectedTier: -1
+    property var availableNPCs: []
+    property int indexOfSelectedNPC: 0
+    property int selectedItemId: 0
+    property int selectedItemTier: 0
+    readonly property bool hasSelectedItem: selectedItemId !== 0
+    readonly property string nameFilter: searchField.text
+    readonly property int minimumHeight: 260
+
+    signal categorySelected(int categoryId, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+                            bool onlyTwoHandWeapons, bool showLockerOnly)
+    signal filterSelected(string nameFilter, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+                          bool onlyTwoHandWeapons, bool showLockerOnly)
+    signal itemSelected(int appearanceId, int upgradeTier)
+    signal itemChosen(int appearanceId, int upgradeTier)
+    signal itemClicked(int appearanceId, int upgradeTier, int mouseButton, int keyboardModifiers)
+    signal focusEnteredTextInput()
+    signal acceptedTextInput()
+    signal escPressedInSearchTextField()
+    signal classificationFilterWasSelected(int selectedIndex, string nameFilter, bool filterByLevel,
+                                           bool filterByVocation, bool onlyOneHandWeapons, bool onlyTwoHandWeapons,
+                                           bool showLockerOnly)
+    signal tierFilterWasSelected(int selectedIndex, string nameFilter, bool filterByLevel, bool filterByVocation,
+                                 bool onlyOneHandWeapons, bool onlyTwoHandWeapons, bool showLockerOnly)
+    signal npcFilterWasSelected(int selectedIndex, string nameFilter, bool filterByLevel, bool filterByVocation,
+                                bool onlyOneHandWeapons, bool onlyTwoHandWeapons, bool showLockerOnly)
+
+    function selectCategoryIndex(index) {
+        categoryList.currentIndex = index
+    }
+    function setFocusToSearchTextField() {
+        searchField.forceActiveFocus()
+    }
+    function selectedCategoryId() {
+        var category = categoryList.currentIndex >= 0 && categoryList.currentIndex < categories.length
+                       ? categories[categoryList.currentIndex] : null
+        return category ? category.categoryIdentifier : -1
+    }
+    function emitFilter() {
+        if (searchField.text !== "")
+            selection.filterSelected(searchField.text, levelBox.checked, vocationBox.checked, oneHandBox.checked,
+                                     twoHandBox.checked, lockerBox.checked)
+        else if (categoryList.currentIndex >= 0)
+            selection.categorySelected(selectedCategoryId(), levelBox.checked, vocationBox.checked,
+                                       oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 2
+
+        ZarnoTextField {
+            id: searchField
+            objectName: "searchTextField"
+            Layout.fillWidth: true
+            placeholderText: qsTrId("market_search_placeholder")
+            onActiveFocusChanged: if (activeFocus) selection.focusEnteredTextInput()
+            onTextEdited: {
+                if (text !== "")
+                    categoryList.currentIndex = -1
+                selection.emitFilter()
+            }
+            onAccepted: selection.acceptedTextInput()
+            Keys.onEscapePressed: selection.escPressedInSearchTextField()
+        }
+
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: selection.widgetLayout ? 60 : 120
+            clip: true
+            currentIndex: -1
+            model: selection.categories
+            delegate: ZarnoText {
+                width: categoryList.width
+                text: modelData ? modelData.text : ""
+                color: ListView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
+                font.bold: ListView.isCurrentItem
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        categoryList.currentIndex = index
+                        searchField.text = ""
+                        selection.emitFilter()
+                    }
+                }
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 2
+            ZarnoCheckBox { id: levelBox; objectName: "filterByLevel"; text: qsTrId("market_filter_level"); onToggled: selection.emitFilter() }
+            ZarnoCheckBox { id: vocationBox; objectName: "filterByVocation"; text: qsTrId("market_filter_vocation"); onToggled: selection.emitFilter() }
+            ZarnoCheckBox { id: oneHandBox; objectName: "onlyOneHanded"; text: qsTrId("market_filter_one_handed"); onToggled: selection.emitFilter() }
+            ZarnoCheckBox { id: twoHandBox; objectName: "onlyTwoHanded"; text: qsTrId("market_filter_two_handed"); onToggled: selection.emitFilter() }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            ComboBox {
+                id: classificationBox
+                objectName: "classificationBox"
+                Layout.fillWidth: true
+                enabled: selection.enableTierAndClassificationSelection
+                model: selection.availableClassifications
+                currentIndex: selection.indexOfSelectedClassification
+                onActivated: selection.classificationFilterWasSelected(index, searchField.text, levelBox.checked,
+                                 vocationBox.checked, oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+            }
+            ComboBox {
+                id: tierBox
+                objectName: "tierBox"
+                Layout.fillWidth: true
+                enabled: selection.enableTierSelection
+                model: selection.availableTiers
+                currentIndex: selection.indexOfSelectedTier
+                onActivated: selection.tierFilterWasSelected(index, searchField.text, levelBox.checked,
+                                 vocationBox.checked, oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+            }
+        }
+
+        ComboBox {
+            id: traderBox
+            objectName: "traderBox"
+            Layout.fillWidth: true
+            visible: selection.showNpcBox
+            model: selection.availableNPCs
+            currentIndex: selection.indexOfSelectedNPC
+            onActivated: selection.npcFilterWasSelected(index, searchField.text, levelBox.checked,
+                             vocationBox.checked, oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+        }
+
+        ZarnoCheckBox {
+            id: lockerBox
+            objectName: "showLockerOnly"
+            text: qsTrId("market_filter_locker_only")
+            checked: selection.showLockerOnly
+            onToggled: {
+                selection.emitFilter()
+                checked = Qt.binding(function() { return selection.showLockerOnly })
+            }
+        }
+
+        ListView {
+            id: itemList
+            objectName: "itemList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: selection.itemModel
+            delegate: Item {
+                width: itemList.width
+                height: 36
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#30ffffff"
+                    visible: model.typeID === selection.selectedItemId && model.upgradeTier === selection.selectedItemTier
+                }
+                ContainerSlot {
+                    id: itemSlot
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    slotID: model.typeID
+                    slotText: selection.showObjectCounts ? model.countString : ""
+                    slotTooltip: model.countAndNameTooltip
+                    objectAppearanceInstanceTypeId: model.displayTypeID
+                    objectAppearanceInstanceUpgradeTier: model.upgradeTier
+                    lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem
+                    lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem
+                    isUpdatable: false
+                    onClicked: {
+                        selection.selectedItemId = model.typeID
+                        selection.selectedItemTier = model.upgradeTier
+                        selection.itemSelected(model.typeID, model.upgradeTier)
+                        selection.itemClicked(model.typeID, model.upgradeTier, mouseButton, keyboardModifier)
+                    }
+                    onDoubleClicked: selection.itemChosen(model.typeID, model.upgradeTier)
+                }
+                ZarnoText {
+                    anchors { left: itemSlot.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+                    text: model.typeName
+                    elide: Text.ElideRight
+                    font.bold: model.highlightText
+                }
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,293 @@
+#include "TSidebarStorageTestSession.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "config/widgets/TSidebarWidgetOptions.h"
+#include "container/TContainer.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerRenderInfo.h"
+#include "container/TContainerRenderProvider.h"
+#include "gamewindow/container/TContainerController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+
+#include <map>
+#include <memory>
+
+using zarno::gamewindow::TContainerController;
+
+namespace {
+
+// The sidebar test session with a protocol message handler over its container storage.
+class TContainerWidgetTestSession : public gamewindowtest::TSidebarStorageTestSession
+{
+public:
+    std::shared_ptr<zarno::container::TContainerProtocolMessageHandler>
+    getContainerProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+
+    std::shared_ptr<zarno::container::TContainerProtocolMessageHandler> pHandler
+        = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
+            pContainerStorage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+};
+
+// Instances point at their type: the types live as long as the test program.
+std::shared_ptr<zarno::appearances::TAppearanceInstance> plainInstance(quint16 TypeId)
+{
+    static std::map<quint16, zarno::appearances::TAppearanceType> Types;
+    auto Found = Types.find(TypeId);
+    if (Found == Types.end()) {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = TypeId;
+        Found = Types.emplace(TypeId, Type.completeFrameGroups()).first;
+    }
+    return std::make_shared<zarno::appearances::TObjectAppearanceInstance>(
+        Found->second, zarno::appearances::TAnimationInfo());
+}
+
+class ContainerControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        // The pictures the client starts with.
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+    }
+    static void TearDownTestSuite()
+    {
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+
+    void SetUp() override
+    {
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+        m_Root.setParentItem(m_Window.contentItem());
+        m_pSession->giveCharacterConfiguration();
+        m_pDragAndDrop = new zarno::gamewindow::TDragAndDropController(&m_Root, nullptr);
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), m_pDragAndDrop);
+        m_pController = std::make_unique<TContainerController>(7, nullptr, m_pOptions, &m_Root, &m_Engine);
+        m_pController->connectToGameSession(m_pSession);
+    }
+
+    void openContainer(quint32 Capacity, std::shared_ptr<zarno::container::TContainer::TFilterOptions> pFilters = {})
+    {
+        zarno::container::TContainer::TProperties Properties;
+        Properties.Id = 7;
+        Properties.Name = QStringLiteral("mossy satchel");
+        Properties.Capacity = Capacity;
+        Properties.IsUpdatable = true;
+        Properties.pFilterOptions = std::move(pFilters);
+        m_pSession->pContainerStorage->addOrReplaceContainer(
+            std::make_shared<zarno::container::TContainer>(Properties));
+    }
+
+    // A drag of part of a stack out of container 3, dropped on this widget's slot with the modifiers.
+    std::shared_ptr<zarno::input::IGameAction> drop(int SlotId, Qt::KeyboardModifiers Modifiers)
+    {
+        auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
+            std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 5);
+        m_pDragAndDrop->startDrag(&m_Root, pMove);
+        QMetaObject::invokeMethod(
+            m_pDragAndDrop, "onDragAndDropConfirmed", Qt::DirectConnection, Q_ARG(Qt::KeyboardModifiers, Modifiers));
+        QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
+        QMetaObject::invokeMethod(m_pController.get(), "onSlotDragDropped", Q_ARG(int, SlotId));
+        return Published.isEmpty() ? nullptr
+                                   : Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>();
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem m_Root;
+    QStringList m_Warnings;
+    zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<TContainerWidgetTestSession> m_pSession = std::make_shared<TContainerWidgetTestSession>();
+    std::unique_ptr<TContainerController> m_pController;
+};
+
+} // namespace
+
+TEST_F(ContainerControllerTest, ChangedFieldsReachQmlAsOneSignalAndAnEqualRecordAsNone)
+{
+    QSignalSpy Changed(m_pController.get(), &TContainerController::containerPropertyChanged);
+    QSignalSpy IconChanged(m_pController.get(), &TContainerController::containerIconChanged);
+    zarno::container::TContainerRenderInfo Record;
+    Record.Caption = QStringLiteral("mossy satchel");
+    Record.NumberOfPages = 2;
+    Record.CurrentPage = 1;
+    Record.NumberOfSlots = 20;
+    Record.IsUpdatable = true;
+    Record.pContainerObject = plainInstance(104);
+    Record.Objects = { plainInstance(100), plainInstance(100) };
+    m_pController->updateFromRenderInfo(Record);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(IconChanged.count(), 1);
+    EXPECT_EQ(m_pController->objectID(), 104u);
+    EXPECT_EQ(m_pController->slotModel().rowCount(), 20);
+    auto* pGrid = m_pController->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("containerSlots"));
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->property("count").toInt(), 20);
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
+
+    m_pController->updateFromRenderInfo(Record);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changed.count(), 1);
+    EXPECT_EQ(IconChanged.count(), 1);
+}
+
+TEST_F(ContainerControllerTest, DropsTargetThePageSlotOrTheFreeArea)
+{
+    openContainer(20);
+    struct TCase
+    {
+        int slot;
+        int target;
+    };
+    for (const TCase Case : { TCase { 23, 3 }, TCase { 5, 5 }, TCase { -1, 255 } }) {
+        const auto pAction = drop(Case.slot, Qt::ShiftModifier);
+        const auto pMove = std::dynamic_pointer_cast<zarno::input::TGameActionMoveObject>(pAction);
+        ASSERT_NE(pMove, nullptr) << Case.slot;
+        const auto pTarget = std::dynamic_pointer_cast<zarno::input::TLocationContainerWithSlotGameActionContext>(
+            pMove->destinationLocationContext());
+        ASSERT_NE(pTarget, nullptr);
+        EXPECT_EQ(pTarget->containerId(), 7);
+        EXPECT_EQ(pTarget->slot(), Case.target) << Case.slot;
+    }
+    // Without a dragged payload a drop does nothing.
+    QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
+    QMetaObject::invokeMethod(m_pController.get(), "onSlotDragDropped", Q_ARG(int, 2));
+    EXPECT_TRUE(Published.isEmpty());
+}
+
+TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
+{
+    openContainer(20);
+    constexpr int Move = zarno::input::TGameActionMoveObject::Type;
+    constexpr int SplitDialog = 80;
+    struct TCase
+    {
+        bool moveAllByDefault;
+        Qt::KeyboardModifiers modifiers;
+        int type;
+        const char* name;
+    };
+    const TCase Cases[] = {
+        { false, Qt::NoModifier, SplitDialog, "option off, plain drop asks" },
+        { false, Qt::ControlModifier, Move, "option off, Ctrl moves" },
+        { false, Qt::ShiftModifier, Move, "option off, Shift moves the stack" },
+        { true, Qt::NoModifier, Move, "option on, plain drop moves" },
+        { true, Qt::ControlModifier, SplitDialog, "option on, Ctrl asks" },
+        { true, Qt::ShiftModifier, Move, "option on, Shift moves the stack" },
+    };
+    for (const TCase& Case : Cases) {
+        m_pOptions->setBoolOption(zarno::config::dragAndDropDefaultActionIsMoveAll, Case.moveAllByDefault);
+        const auto pAction = drop(4, Case.modifiers);
+        ASSERT_NE(pAction, nullptr) << Case.name;
+        EXPECT_EQ(pAction->type(), Case.type) << Case.name;
+        if (Case.modifiers == Qt::ShiftModifier) {
+            EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionMoveObject>(pAction)->moveMode(),
+                zarno::input::TGameActionMoveObject::MoveWholeStack);
+        }
+    }
+}
+
+TEST_F(ContainerControllerTest, TheViewFilterMenuListsAllThenNamesThenOthersLast)
+{
+    auto pFilters = std::make_shared<zarno::container::TContainer::TFilterOptions>();
+    (*pFilters)[3] = QStringLiteral("b");
+    (*pFilters)[255] = QStringLiteral("zz");
+    (*pFilters)[1] = QStringLiteral("A");
+    (*pFilters)[2] = QStringLiteral("a");
+    openContainer(8, pFilters);
+    auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    zarno::gamewindow::TContextMenuController::setInstance(pMenu);
+    m_pSession->pContainerStorage->setCurrentFilter(7, 2);
+    m_pController->onShowConfigurationMenu();
+    QStringList Texts;
+    QList<bool> Checked;
+    for (const auto* pEntry : pMenu->entries()) {
+        Texts << pEntry->text();
+        Checked << pEntry->checked();
+    }
+    EXPECT_EQ(Texts, (QStringList { "inventory_store_inbox_filtername_all", "A", "a", "b",
+                         "inventory_store_inbox_filtername_others" }));
+    EXPECT_EQ(Checked, (QList<bool> { false, false, true, false, false }));
+
+    // Choosing an entry asks the server for the filtered page.
+    QSignalSpy Seek(m_pSession->pHandler.get(),
+        &zarno::container::TContainerProtocolMessageHandler::sendSeekInContainerMessage);
+    Q_EMIT pMenu->entries().at(4)->triggered();
+    EXPECT_EQ(m_pSession->pContainerStorage->currentFilter(7), 255u);
+    EXPECT_EQ(Seek.count(), 1);
+
+    // Without filter options the menu holds "all" alone.
+    openContainer(8);
+    m_pController->onShowConfigurationMenu();
+    ASSERT_EQ(pMenu->entries().size(), 1);
+    EXPECT_EQ(pMenu->entries().at(0)->text(), QStringLiteral("inventory_store_inbox_filtername_all"));
+    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+}
+
+TEST_F(ContainerControllerTest, ClosingForgetsTheSavedHeightAndAsksTheServer)
+{
+    openContainer(8);
+    m_pController->saveWidgetOptions();
+    ASSERT_EQ(m_pSession->pSidebarOptions->getContainersOptions().count(7), 1u);
+    QSignalSpy Close(m_pSession->pHandler.get(),
+        &zarno::container::TContainerProtocolMessageHandler::sendCloseContainerMessage);
+    QSignalSpy Closed(m_pController.get(), &TContainerController::widgetClosed);
+    m_pController->onCloseClicked();
+    EXPECT_EQ(m_pSession->pSidebarOptions->getContainersOptions().count(7), 0u);
+    EXPECT_EQ(Close.count(), 1);
+    EXPECT_EQ(Closed.count(), 1);
+    EXPECT_FALSE(m_pController->widgetQuickItem()->isVisible());
+}
+
+TEST_F(ContainerControllerTest, TheViewReportsSlotsAndFreeAreaThroughItsSignals)
+{
+    openContainer(4);
+    QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
+    // The search button of the view asks for the depot search.
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "searchButtonClicked"));
+    ASSERT_EQ(Published.count(), 1);
+    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(), 30);
+    // The free area is slot -1: entering it hovers no slot.
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotEntered", Q_ARG(int, -1)));
+    EXPECT_EQ(m_pController->hoveredSlot(), -1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotEntered", Q_ARG(int, 2)));
+    EXPECT_EQ(m_pController->hoveredSlot(), 2);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotExited", Q_ARG(int, 3)));
+    EXPECT_EQ(m_pController->hoveredSlot(), 2);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotExited", Q_ARG(int, 2)));
+    EXPECT_EQ(m_pController->hoveredSlot(), -1);
+}

@@ -1,0 +1,334 @@
+#include "TWidgetTestSession.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TDepotSearchDetailListStorage.h"
+#include "container/TObjectCountStorage.h"
+#include "exaltation/TExaltationStorage.h"
+#include "gamewindow/container/TDepotSearchWidgetController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionDepotSearchRetrieve.h"
+#include "input/actions/objects/TGameActionRequestSearchTypeInDepot.h"
+#include "input/actions/objects/TGameActionStashOpenRetrieveDialog.h"
+#include "input/actions/objects/TGameActionStashRetrieve.h"
+#include "input/keyboard/TMouseControlTable.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSignalSpy>
+
+#include <map>
+#include <memory>
+
+using zarno::gamewindow::TDepotSearchWidgetController;
+
+namespace {
+
+using TActions = zarno::container::TContainerGameActionProvider::TActions;
+
+// Three market types: a classified sword (category 20), a plain shield (13) and a plain backpack (4).
+class TDepotSearchAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    TDepotSearchAppearances()
+    {
+        add(500, "runed sword", 20, true, false);
+        add(501, "oak shield", 13, false, false);
+        add(502, "moss backpack", 4, false, true);
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
+    {
+        std::vector<zarno::appearances::TAppearanceType> Types;
+        for (const auto& Entry : m_Types) {
+            Types.push_back(Entry.second);
+        }
+        return Types;
+    }
+
+private:
+    void add(quint16 Id, const char* Name, int Category, bool Classified, bool Container)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = QString::fromLatin1(Name);
+        Type.objectCategory = static_cast<zarno::appearances::EObjectCategory>(Category);
+        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
+        Type.hasUpgradeClassification = Classified;
+        Type.upgradeClassification = Classified ? 2 : 0;
+        Type.container = Container;
+        m_Types[Id] = Type;
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+// Offers, on every depot or inbox object, the context menu, a stow-all and a look.
+class TDepotSearchActions : public zarno::container::TContainerGameActionProvider
+{
+public:
+    TDepotSearchActions()
+        : TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    TActions depotSearchItemActions(bool, quint32) const override
+    {
+        using zarno::input::gameactions::TGameActionSimple;
+        return { std::make_shared<TGameActionSimple>(2), std::make_shared<TGameActionSimple>(26),
+            std::make_shared<TGameActionSimple>(9) };
+    }
+};
+
+class TDepotSearchSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    TDepotSearchSession() { pExaltation->storeFusionGoldCosts({ { 10, 0, 2 }, { 20, 1, 2 } }); }
+    std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
+    {
+        return pAppearances;
+    }
+    std::shared_ptr<zarno::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override
+    {
+        return pDetailList;
+    }
+    std::shared_ptr<zarno::container::TObjectCountStorage> getObjectCountStorage() const override { return pCounts; }
+    std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const override { return pExaltation; }
+    std::shared_ptr<zarno::container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return pActions;
+    }
+
+    std::shared_ptr<TDepotSearchAppearances> pAppearances = std::make_shared<TDepotSearchAppearances>();
+    std::shared_ptr<zarno::container::TDepotSearchDetailListStorage> pDetailList
+        = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
+    std::shared_ptr<zarno::container::TObjectCountStorage> pCounts
+        = std::make_shared<zarno::container::TObjectCountStorage>();
+    std::shared_ptr<zarno::exaltation::TExaltationStorage> pExaltation
+        = std::make_shared<zarno::exaltation::TExaltationStorage>();
+    std::shared_ptr<TDepotSearchActions> pActions = std::make_shared<TDepotSearchActions>();
+};
+
+class DepotSearchWidgetControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        // The pictures the client starts with.
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+    }
+    static void TearDownTestSuite()
+    {
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+
+    void SetUp() override
+    {
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+        m_Root.setParentItem(m_Window.contentItem());
+        m_pSession->giveCharacterConfiguration();
+        // A right click opens the context menu on depot, inbox and stash slots and on listed types.
+        m_pMouse->registerScheme(1,
+            { { 3, Qt::RightButton, 0, { 2 } }, { 8, Qt::RightButton, 0, { 2 } }, { 10, Qt::RightButton, 0, { 2 } } });
+        m_pController
+            = std::make_unique<TDepotSearchWidgetController>(m_pMouse, nullptr, m_pOptions, &m_Root, &m_Engine);
+        m_pController->connectToGameSession(m_pSession);
+    }
+
+    // The game actions the controller published while the call ran.
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> published(const std::function<void()>& Call)
+    {
+        QSignalSpy Spy(m_pController.get(), &TDepotSearchWidgetController::publishGameAction);
+        Call();
+        std::vector<std::shared_ptr<zarno::input::IGameAction>> Actions;
+        for (const auto& Arguments : Spy) {
+            Actions.push_back(Arguments.at(0).value<std::shared_ptr<zarno::input::IGameAction>>());
+        }
+        return Actions;
+    }
+
+    void showDetails(quint32 Depot, quint32 Stash, quint32 Inbox)
+    {
+        zarno::container::TObjectCountStorage::TObjectCounts StashCounts;
+        if (Stash > 0) {
+            StashCounts[zarno::container::TObjectCountKey(501, 0)] = qint32(Stash);
+        }
+        m_pSession->pDetailList->setDetailList(501, std::nullopt, {}, Depot, {}, Inbox, StashCounts);
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem m_Root;
+    QStringList m_Warnings;
+    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<TDepotSearchSession> m_pSession = std::make_shared<TDepotSearchSession>();
+    std::unique_ptr<TDepotSearchWidgetController> m_pController;
+};
+
+} // namespace
+
+TEST_F(DepotSearchWidgetControllerTest, TheViewLoadsWithoutWarnings)
+{
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
+    showDetails(3, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
+}
+
+TEST_F(DepotSearchWidgetControllerTest, ACategoryWithClassifiedObjectsEnablesTheTierAndClassificationBoxes)
+{
+    m_pController->requestCategorySelect(13, false, false, false, false, false);
+    EXPECT_FALSE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_EQ(m_pController->indexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_pController->indexOfSelectedTier(), -1);
+    EXPECT_EQ(m_pController->availableClassifications(), QStringList { QString() });
+
+    m_pController->requestCategorySelect(29, false, false, false, false, false);
+    EXPECT_TRUE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_EQ(m_pController->indexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_pController->indexOfSelectedTier(), 0);
+    EXPECT_EQ(m_pController->availableClassifications().size(), 3);
+    // Classification 2 has tiers 0 to 2; the first tier is selected: the sword of tier 0 alone.
+    EXPECT_EQ(m_pController->searchList().rowCount(), 1);
+    EXPECT_EQ(m_pController->availableTiers().size(), 3);
+
+    // A name search after a category without classified objects switches the boxes on.
+    m_pController->requestCategorySelect(13, false, false, false, false, false);
+    m_pController->requestNameSelect(QStringLiteral("oak"), false, false, false, false, false);
+    EXPECT_TRUE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_EQ(m_pController->selectedCategory(), -1);
+}
+
+TEST_F(DepotSearchWidgetControllerTest, ATraderWithoutCategoryOrNameSelectsEveryCategory)
+{
+    m_pController->onNpcFilterWasSelected(0, QString(), false, false, false, false, false);
+    EXPECT_EQ(m_pController->selectedCategory(), 255);
+    EXPECT_EQ(m_pController->availableNPCs().first(), QStringLiteral("All Traders"));
+    // Every category, every trader: all three types.
+    EXPECT_EQ(m_pController->searchList().rowCount(), 3);
+}
+
+TEST_F(DepotSearchWidgetControllerTest, SearchesLeaveOnlyWithAChosenType)
+{
+    EXPECT_TRUE(published([this] { m_pController->requestSearch(); }).empty());
+    const auto Chosen = published([this] { m_pController->requestItemChosen(500, 1); });
+    ASSERT_EQ(Chosen.size(), 1u);
+    const auto pSearch = std::dynamic_pointer_cast<zarno::input::TGameActionRequestSearchTypeInDepot>(Chosen.front());
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->objectTypeId(), 500);
+    EXPECT_TRUE(pSearch->hasTier());
+    EXPECT_EQ(pSearch->tier(), 1);
+    // A type without classification carries no tier.
+    const auto Plain = published([this] { m_pController->requestItemChosen(501, 1); });
+    ASSERT_EQ(Plain.size(), 1u);
+    EXPECT_FALSE(std::static_pointer_cast<zarno::input::TGameActionRequestSearchTypeInDepot>(Plain.front())->hasTier());
+}
+
+TEST_F(DepotSearchWidgetControllerTest, ClosingTellsTheServerAndForgetsTheCounts)
+{
+    m_pSession->pCounts->setObjectCounts({ { zarno::container::TObjectCountKey(501, 0), 4 } });
+    const auto Actions = published([this] { m_pController->onCloseClicked(); });
+    ASSERT_EQ(Actions.size(), 1u);
+    EXPECT_EQ(Actions.front()->type(), 31);
+    EXPECT_TRUE(m_pSession->pCounts->objectCounts().empty());
+}
+
+TEST_F(DepotSearchWidgetControllerTest, RetrievingAsksForTheRightPlace)
+{
+    showDetails(3, 5, 2);
+    struct TCase
+    {
+        int location;
+        int kind;
+    };
+    for (const TCase Case : { TCase { 0, zarno::input::TGameActionDepotSearchRetrieve::Depot },
+             TCase { 2, zarno::input::TGameActionDepotSearchRetrieve::Inbox } }) {
+        const auto Actions = published([&] { m_pController->requestRetrieveFromDepotInbox(Case.location); });
+        ASSERT_EQ(Actions.size(), 1u) << Case.location;
+        const auto pRetrieve = std::dynamic_pointer_cast<zarno::input::TGameActionDepotSearchRetrieve>(Actions.front());
+        ASSERT_NE(pRetrieve, nullptr);
+        EXPECT_EQ(pRetrieve->objectTypeId(), 501);
+        EXPECT_EQ(pRetrieve->location(), Case.kind);
+    }
+    EXPECT_TRUE(published([this] { m_pController->requestRetrieveFromDepotInbox(3); }).empty());
+
+    // The stash opens the amount dialog with its whole count; a type it does not hold sends nothing.
+    EXPECT_TRUE(published([this] { m_pController->requestRetrieveFromStash(500); }).empty());
+    const auto Stash = published([this] { m_pController->requestRetrieveFromStash(501); });
+    ASSERT_EQ(Stash.size(), 1u);
+    const auto pDialog = std::dynamic_pointer_cast<zarno::input::TGameActionStashOpenRetrieveDialog>(Stash.front());
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->retrieveAction()->amount(), 5u);
+    EXPECT_EQ(pDialog->retrieveAction()->retrieveSource(), zarno::input::TGameActionStashRetrieve::FromDepotSearch);
+}
+
+TEST_F(DepotSearchWidgetControllerTest, TheDetailFaceOpensOnTheFirstLocationThatHoldsAnything)
+{
+    struct TCase
+    {
+        quint32 depot;
+        quint32 stash;
+        quint32 inbox;
+        int location;
+        bool retrieveShown;
+        bool retrieveEnabled;
+    };
+    const TCase Cases[] = { { 0, 5, 2, 1, false, true }, { 0, 0, 2, 2, true, true }, { 4, 5, 2, 0, true, true },
+        { 0, 0, 0, 0, true, false } };
+    QQuickItem* pItem = m_pController->widgetQuickItem();
+    for (const TCase& Case : Cases) {
+        showDetails(Case.depot, Case.stash, Case.inbox);
+        EXPECT_TRUE(pItem->property("detailShown").toBool());
+        EXPECT_EQ(pItem->property("selectedLocation").toInt(), Case.location);
+        auto* pRetrieve = pItem->findChild<QQuickItem*>(QStringLiteral("retrieveDisplayedButton"));
+        ASSERT_NE(pRetrieve, nullptr);
+        EXPECT_EQ(pRetrieve->isVisible(), Case.retrieveShown) << Case.depot << Case.stash << Case.inbox;
+        EXPECT_EQ(pRetrieve->isEnabled(), Case.retrieveEnabled) << Case.depot << Case.stash << Case.inbox;
+        m_pSession->pDetailList->clearDetailList();
+    }
+    EXPECT_EQ(m_pController->totalCountStashString(), QStringLiteral("0"));
+}
+
+TEST_F(DepotSearchWidgetControllerTest, DepotSlotMenusNeverOfferStowAll)
+{
+    auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    zarno::gamewindow::TContextMenuController::setInstance(pMenu);
+    showDetails(3, 0, 0);
+    for (const int Location : { 0, 2 }) {
+        m_pController->slotClicked(Location, 0, Qt::RightButton, 0);
+        ASSERT_EQ(pMenu->entries().size(), 1) << "only the look stays";
+    }
+    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+}
+
+TEST_F(DepotSearchWidgetControllerTest, CountsHaveTheirMultiLengthForms)
+{
+    showDetails(1234567, 0, 999);
+    EXPECT_EQ(m_pController->totalCountDepotString(),
+        QStringLiteral("1,234,567\u009C1,234 k\u009C1,234k\u009C1 kk\u009C1kk"));
+    EXPECT_EQ(m_pController->totalCountInboxString(), QStringLiteral("999"));
+    EXPECT_EQ(m_pController->detailListObjectName(), QStringLiteral("oak shield"));
+    EXPECT_TRUE(m_pController->isAppearanceAllowedToRetrieve());
+}
