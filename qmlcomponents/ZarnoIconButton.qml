@@ -3,24 +3,31 @@ import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A small square button that shows a picture instead of a text; "tooltip" shows while hovered. A checkable one looks
-// pressed while checked.
+// pressed while checked. With "sourceUp" and "sourceDown" the two pictures are the whole button, without frame.
 Button {
     id: button
 
     property url iconSource: ""
-    property string tooltip: ""
+    property string tooltip: tooltipText
+    property url sourceUp: ""
+    property url sourceDown: ""
+    property string tooltipText: ""
+    readonly property bool pictureButton: sourceUp.toString() !== ""
     property color buttonColor: ZarnoStyle.captionBackgroundColor
 
     implicitWidth: ZarnoStyle.widgetHeaderLineHeight
     implicitHeight: ZarnoStyle.widgetHeaderLineHeight
-    padding: 1
+    padding: pictureButton ? 0 : 1
     contentItem: Image {
-        source: button.iconSource
+        source: button.pictureButton ? (button.down && button.sourceDown.toString() !== "" ? button.sourceDown
+                                                                                         : button.sourceUp)
+                                     : button.iconSource
         fillMode: Image.PreserveAspectFit
         smooth: true
         opacity: button.enabled ? 1 : 0.5
     }
     background: Rectangle {
+        visible: !button.pictureButton
         color: button.enabled ? button.buttonColor : "grey"
         border.color: button.down || button.checked ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
         // Pressed or checked: the picture sinks by a pixel.

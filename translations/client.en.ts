@@ -7395,5 +7395,33 @@ Base: %2%</translation>
         <source>Show owned objects only</source>
         <translation>Show owned objects only</translation>
     </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_cyclopedia_map_tooltip">
+        <source>Open the map of the cyclopedia</source>
+        <translation>Open the map of the cyclopedia</translation>
+    </message>
+    <message id="minimap_change_layer_tooltip">
+        <source>Choose the floor the minimap shows</source>
+        <translation>Choose the floor the minimap shows</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <source>Click the arrows to scroll the minimap, the middle to centre it on your character</source>
+        <translation>Click the arrows to scroll the minimap, the middle to centre it on your character</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <source>Minimap</source>
+        <translation>Minimap</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <source>The minimap shows the part of the world you have explored. Left-click a place to walk there, right-click it to set a mark. Drag the map to move it, turn the mouse wheel to zoom, and use the slider to change the floor.</source>
+        <translation>The minimap shows the part of the world you have explored. Left-click a place to walk there, right-click it to set a mark. Drag the map to move it, turn the mouse wheel to zoom, and use the slider to change the floor.</translation>
+    </message>
 </context>
 </TS>

@@ -1427,6 +1427,10 @@ void TGameClient::changePrimaryGameSession(const std::shared_ptr<zarno::game::IG
     }
     handOverPrimaryGameSession(pNewSession);
     m_pPrimaryGameSession = pNewSession;
+    // The world map of the primary session is what fills the minimap's tiles.
+    if (m_pMinimapTileStorage) {
+        m_pMinimapTileStorage->setWorldMapStorage(pNewSession ? pNewSession->getWorldMapStorage() : nullptr);
+    }
     if (!pNewSession) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "minimap/TMinimapMarkerStorage.h"
-
 #include "minimap/MinimapMarkerFileConversion.h"
+#include "minimap/TMinimapVisibleArea.h"
 #include "protobuf/minimap.pb.h"
 
 #include <QMetaMethod>
@@ -32,6 +32,18 @@ void TMinimapMarkerStorage::removeMarker(const zarno::worldmap::TWorldMapCoordin
 {
     m_Markers.erase(Coordinate);
     announceChange();
+}
+
+std::vector<std::shared_ptr<TMinimapMarker>> TMinimapMarkerStorage::getMarkersNearArea(
+    const TMinimapVisibleArea& Area) const
+{
+    std::vector<std::shared_ptr<TMinimapMarker>> Markers;
+    for (const auto& Entry : m_Markers) {
+        if (Area.isCoordinateNearlyVisible(Entry.first)) {
+            Markers.push_back(Entry.second);
+        }
+    }
+    return Markers;
 }
 
 std::vector<std::shared_ptr<TMinimapMarker>> TMinimapMarkerStorage::getAllMarkers() const

@@ -15,6 +15,8 @@ class MinimapMarkerFileContent;
 
 namespace zarno::minimap {
 
+class TMinimapVisibleArea;
+
 // The client's minimap markers, at most one per field, ordered by x, then y, then z. Every change asks for a
 // delayed save, so that many changes in one pass of the event loop lead to one write.
 class TMinimapMarkerStorage : public QObject
@@ -30,6 +32,8 @@ public:
     // Replaces any marker on the marker's field.
     virtual void setMarker(const TMinimapMarker& Marker);
     virtual void removeMarker(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    // The markers the area counts as nearly visible, in coordinate order.
+    virtual std::vector<std::shared_ptr<TMinimapMarker>> getMarkersNearArea(const TMinimapVisibleArea& Area) const;
     // Every marker, in coordinate order.
     virtual std::vector<std::shared_ptr<TMinimapMarker>> getAllMarkers() const;
     // Hands the whole marker set to saving; the file is written anew each time.

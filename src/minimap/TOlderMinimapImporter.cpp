@@ -160,7 +160,16 @@ void TOlderMinimapImporter::importFlashClientFile(const QString& Path)
     qCInfo(lcMinimap) << "Importing minimap from" << Path;
     int TileCounter = 0;
     while (!Input.atEnd()) {
-        importFlashClientLine(Input.readLine(), TileCounter);
+        const qint64 LineStart = Input.pos();
+        QByteArray Line = Input.readLine(MaximumFlashClientLineLength + 2);
+        if (Line.size() > MaximumFlashClientLineLength && !Line.endsWith('\n')) {
+            // A real area line is a few hundred kilobytes; a longer one is skipped without holding it whole.
+            while (!Input.atEnd() && !Input.readLine(MaximumFlashClientLineLength + 2).endsWith('\n')) {
+            }
+            qCWarning(lcMinimap) << "Skipping a minimap export line longer than 4 MiB at offset" << LineStart;
+            continue;
+        }
+        importFlashClientLine(Line, TileCounter);
         if (TileCounter % IMPORTED_TILES_PER_WAIT == 0)
             m_pDiskIO->waitForAllDiskOperations();
     }

@@ -24,6 +24,8 @@ class TOlderMinimapImporter
 public:
     // The number of bytes of one layer of an area: one per field.
     static constexpr int LayerSize = 256 * 256;
+    // Longer lines of a Flash client export are skipped.
+    static constexpr qint64 MaximumFlashClientLineLength = 4 * 1024 * 1024;
 
     TOlderMinimapImporter(std::shared_ptr<TMinimapTileStorage> pTileStorage,
         std::shared_ptr<TMinimapMarkerStorage> pMarkerStorage, std::shared_ptr<TMinimapDiskIO> pDiskIO);

@@ -152,7 +152,8 @@ void registerDocumentTypes()
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar",
-            "ContainerSlot", "ZarnoObjectDropArea" }) {
+            "ContainerSlot", "ZarnoObjectDropArea",
+            "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -8,6 +8,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/status/THitpointManabarController.h"
 #include "gamewindow/status/TMinimapController.h"
+#include "minimap/TMinimapQuickItem.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TPremiumPanelController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
@@ -115,7 +116,11 @@ TEST_F(SidebarAssemblyTest, TheFirstSidebarStandsInTheRightColumnWithTheFivePane
         ASSERT_NE(pPanel->panelQuickItem(), nullptr);
         EXPECT_EQ(pPanel->panelQuickItem()->parentItem(), pFirst->upperPane());
     }
-    EXPECT_NE(pPanels->minimapController()->minimapViewItem(), nullptr);
+    // The map inside its 108 x 111 frame, drawing the client's tiles.
+    const auto* pMinimap = pPanels->minimapController()->minimapItem();
+    ASSERT_NE(pMinimap, nullptr);
+    EXPECT_EQ(QSizeF(pMinimap->width(), pMinimap->height()), QSizeF(106, 109));
+    EXPECT_NE(pPanels->minimapController()->minimapTileStorage(), nullptr);
 }
 
 TEST_F(SidebarAssemblyTest, SidebarsFollowTheWidthTheMapLeavesAndTheWindowLearnsTheirNumber)

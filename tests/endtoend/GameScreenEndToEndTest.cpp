@@ -60,7 +60,12 @@
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
+#include "gamewindow/status/TMinimapController.h"
+#include "minimap/TMinimapQuickItem.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
+#include "minimap/TMinimapTile.h"
+#include "minimap/TMinimapTileStorage.h"
+#include "minimap/TMinimapVisibleArea.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
@@ -568,6 +573,81 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
+}
+
+// The world map of the live session fills the minimap's tiles; the minimap panel centres on the player, and a left
+// click on it three fields east of the player walks there over the wire.
+TEST_F(GameScreenEndToEndTest, TheMinimapFollowsThePlayerAndAClickOnItWalksThere)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+
+    const zarno::worldmap::TWorldMapCoordinate Player(CentreX, CentreY, CentreZ);
+    const auto pTiles = m_pClient->minimapTileStorage();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTiles->getTiles().count(zarno::worldmap::TWorldMapCoordinate(0, 0, CentreZ)) > 0; }))
+        << "the map description did not reach the minimap's tiles";
+    const auto pPlayerTile = pTiles->getTiles().at(zarno::worldmap::TWorldMapCoordinate(0, 0, CentreZ));
+    EXPECT_NE(pPlayerTile->getWaypointCost(Player), 254) << "the player's field is still unknown";
+
+    auto* pMinimap = m_pClient->m_pSidebarPanelsManager->minimapController();
+    ASSERT_NE(pMinimap, nullptr);
+    QQuickItem* pMapItem = pMinimap->minimapItem();
+    ASSERT_NE(pMapItem, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pMinimap->visibleArea()->getCenterCoordinate() == Player; }))
+        << "the minimap did not centre on the player";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pMapItem->property("crosshairVisible").toBool(); }));
+    const QPoint PlayerPoint = pMinimap->visibleArea()->worldToScreenPosition(Player.x, Player.y);
+    EXPECT_EQ(QPoint(pMapItem->property("crosshairX").toInt(), pMapItem->property("crosshairY").toInt()), PlayerPoint);
+
+    const auto isWalk = [](const testsupport::TFakeGameServer::TClientMessage& Sent) {
+        const int Type = Sent.Message.isEmpty() ? -1 : quint8(Sent.Message.at(0));
+        return Type >= 100 && Type <= 108;
+    };
+    const auto walksSent = [&] {
+        std::vector<QByteArray> Walks;
+        for (int Connection : { 0, 1 }) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (isWalk(Sent)) {
+                    Walks.push_back(Sent.Message);
+                }
+            }
+        }
+        return Walks;
+    };
+    ASSERT_TRUE(walksSent().empty());
+    // Four pixels a field, so that the field's middle is a pixel of that field.
+    pMinimap->onZoomInButtonClicked();
+    pMinimap->onZoomInButtonClicked();
+    ASSERT_EQ(pMinimap->visibleArea()->getScaleFactor(), 4.0F);
+    const QPoint East = pMinimap->visibleArea()->worldToScreenPosition(Player.x + 3, Player.y);
+    const QPoint Click = pMapItem->mapToScene(QPointF(East)).toPoint();
+    QTest::mouseMove(&m_Window, Click);
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Click);
+    std::vector<QByteArray> Walks;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        Walks = walksSent();
+        return !Walks.empty();
+    })) << "no walk reached the server";
+    // A path (type 100, step count, one direction byte per step) whose steps lead three fields east.
+    const QByteArray& Path = Walks.front();
+    ASSERT_GE(Path.size(), 2) << Path.toHex().toStdString();
+    ASSERT_EQ(quint8(Path.at(0)), 100) << Path.toHex().toStdString();
+    ASSERT_EQ(Path.size(), 2 + quint8(Path.at(1))) << Path.toHex().toStdString();
+    // East, north-east, north, north-west, west, south-west, south, south-east.
+    const int StepX[] = { 0, 1, 1, 0, -1, -1, -1, 0, 1 };
+    const int StepY[] = { 0, 0, -1, -1, -1, 0, 1, 1, 1 };
+    int X = 0;
+    int Y = 0;
+    for (int Index = 2; Index < Path.size(); ++Index) {
+        const int Direction = quint8(Path.at(Index));
+        ASSERT_TRUE(Direction >= 1 && Direction <= 8) << Path.toHex().toStdString();
+        X += StepX[Direction];
+        Y += StepY[Direction];
+    }
+    EXPECT_EQ(QPoint(X, Y), QPoint(3, 0)) << Path.toHex().toStdString();
 }
 
 // A static marker of a map-data message reaches the client's static map data and the large map's icons.

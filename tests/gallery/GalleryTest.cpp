@@ -26,6 +26,7 @@
 #include "gamewindow/news/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
+#include "minimap/TMinimapMarkerStorage.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
@@ -701,6 +702,14 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(2);
     snap(QStringLiteral("chat-console"));
     m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(-1);
+
+    // The minimap panel with a marker set a moment ago near the player, its item made by the window's incubation as
+    // in the client's own window.
+    m_Engine.setIncubationController(m_Window.incubationController());
+    m_pClient->minimapMarkerStorage()->setMarker({ zarno::worldmap::TWorldMapCoordinate(GalleryX + 4, GalleryY - 3, GalleryZ),
+        3, QStringLiteral("Reed hut"), QDateTime::currentDateTime() });
+    snap(QStringLiteral("panel-minimap"));
+    m_Engine.setIncubationController(nullptr);
 
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);

@@ -199,4 +199,26 @@ TEST_F(MinimapMarkerFile, LoadingReplacesTheMarkersWithoutSavingAndAnUnreadableF
     EXPECT_EQ(m_SaveRequests.count(), 0);
 }
 
+// A marker file of more than 16 MiB is no marker file of ours: it is read like an unreadable one and changes nothing.
+TEST_F(MinimapMarkerFile, AMarkerFileAbove16MiBIsNotRead)
+{
+    m_Markers.setMarker(marker(TWorldMapCoordinate(1, 2, 3), 7, QStringLiteral("Ab")));
+    const QByteArray Kept = writtenFile();
+    QByteArray Huge = Kept;
+    Huge.append(QByteArray(16 * 1024 * 1024 + 1 - Kept.size(), '\0'));
+    m_Base.writeFile(QStringLiteral("minimap/minimapmarkers.bin"), Huge);
+    QSignalSpy Loaded(&m_Markers, &TMinimapMarkerStorage::markersChanged);
+    m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    EXPECT_TRUE(m_DiskIO.waitForAllDiskOperations());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Loaded.count(), 0);
+    EXPECT_EQ(m_Markers.getAllMarkers().size(), 1u);
+
+    // Exactly 16 MiB is still read.
+    Huge.chop(1);
+    m_Base.writeFile(QStringLiteral("minimap/minimapmarkers.bin"), Huge);
+    m_DiskIO.loadMinimapMarkerFileContentFromDiskIfPossible();
+    ASSERT_TRUE(Loaded.wait(5000));
+}
+
 } // namespace

@@ -252,6 +252,23 @@ testsupport::TLogCapture Log;
     EXPECT_EQ(m_pMarkers->getMarker(TWorldMapCoordinate(32300, 31800, 7))->text, QStringLiteral("Old mill"));
     }
 
+    // A line above 4 MiB is skipped without being parsed; the lines around it still come over.
+    TEST_F(OlderMinimapImporter, AFlashExportLineAbove4MiBIsSkipped)
+    {
+        const QByteArray Long = "{\"x\":1,\"pad\":\"" + QByteArray(4 * 1024 * 1024, 'p') + "\"}\n";
+        const QByteArray Export = Long
+            + flashLine(32000, 31744, 7, rowLayer(areaColour), rowLayer(areaCost),
+                { flashMarker(32001, 31745, 7, 3, QStringLiteral("Mossy step")) })
+            + Long + Long.left(100);
+        const QString Path = writeOldFile(QStringLiteral("long.txt"), Export);
+        testsupport::TLogCapture Log;
+        import([&Path](TOlderMinimapImporter& Importer) { Importer.importFlashClientFile(Path); });
+
+        expectArea(writtenTile(TWorldMapCoordinate(32000, 31744, 7)));
+        EXPECT_EQ(m_pMarkers->getAllMarkers().size(), 1u);
+        EXPECT_TRUE(Log.contains(QStringLiteral("Skipping a minimap export line longer than 4 MiB at offset 0")));
+    }
+
     TEST_F(OlderMinimapImporter, DamagedLayersInflateToNothing)
     {
         const QByteArray Good = zlibCompressed(rowLayer(areaColour));

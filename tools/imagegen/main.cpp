@@ -344,6 +344,99 @@ QImage paintCursor(char Shape, int Frames, const QColor& Accent)
     return Image;
 }
 
+// The minimap's crosshair over the player's field: a plus with a gap, dark for light ground and light for dark.
+QImage paintMinimapCrosshair(bool Dark)
+{
+    QImage Image(11, 11, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    const QColor Line = Dark ? QColor("#101010") : QColor("#f8f8f8");
+    Painter.fillRect(5, 0, 1, 4, Line);
+    Painter.fillRect(5, 7, 1, 4, Line);
+    Painter.fillRect(0, 5, 4, 1, Line);
+    Painter.fillRect(7, 5, 4, 1, Line);
+    return Image;
+}
+
+// The minimap's compass rose: eight arrows round a clear middle band through which the time of day shows; the arrow
+// under the mouse (its state's direction) is lit.
+QImage paintMinimapRose(const QString& State)
+{
+    QImage Image(44, 44, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(QColor("#3a3026"), 2));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawEllipse(QRectF(2, 2, 40, 40));
+    const struct
+    {
+        const char* name;
+        int dx;
+        int dy;
+    } Arrows[] = { { "n", 0, -1 }, { "ne", 1, -1 }, { "e", 1, 0 }, { "se", 1, 1 }, { "s", 0, 1 }, { "sw", -1, 1 },
+        { "w", -1, 0 }, { "nw", -1, -1 } };
+    for (const auto& Arrow : Arrows) {
+        const bool Lit = State == QLatin1String(Arrow.name);
+        const QPointF Tip(22 + Arrow.dx * 19, 22 + Arrow.dy * 19);
+        const QPointF Side(-Arrow.dy * 4.0, Arrow.dx * 4.0);
+        const QPointF Base(22 + Arrow.dx * 12, 22 + Arrow.dy * 12);
+        const QPointF Head[] = { Tip, Base + Side, Base - Side };
+        Painter.setPen(QPen(QColor("#201810"), 1));
+        Painter.setBrush(Lit ? QColor("#f0d060") : QColor("#a09070"));
+        Painter.drawPolygon(Head, 3);
+    }
+    return Image;
+}
+
+// The time of day that scrolls behind the rose: one game day across the picture, midnight at both ends with the
+// moon, noon in the middle with the sun.
+QImage paintTimeDisplayScroll()
+{
+    QImage Image(88, 14, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    QLinearGradient Sky(0, 0, Image.width(), 0);
+    Sky.setColorAt(0.0, QColor("#0a1030"));
+    Sky.setColorAt(0.3, QColor("#c06030"));
+    Sky.setColorAt(0.5, QColor("#70b0f0"));
+    Sky.setColorAt(0.7, QColor("#c06030"));
+    Sky.setColorAt(1.0, QColor("#0a1030"));
+    Painter.fillRect(Image.rect(), Sky);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor("#f8e060"));
+    Painter.drawEllipse(QPointF(44, 7), 4, 4);
+    Painter.setBrush(QColor("#e0e0f0"));
+    Painter.drawEllipse(QPointF(4, 7), 3, 3);
+    Painter.drawEllipse(QPointF(84, 7), 3, 3);
+    return Image;
+}
+
+// The glass over the time display: a thin frame with a faint shine, clear in the middle.
+QImage paintTimeDisplayGlass()
+{
+    QImage Image(44, 14, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setPen(QColor("#3a3026"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    Painter.fillRect(1, 1, 42, 3, QColor(255, 255, 255, 50));
+    Painter.fillRect(21, 1, 2, 12, QColor(255, 255, 255, 120));
+    return Image;
+}
+
+// Behind a freshly set minimap marker: a yellow square that blinks, a little larger than the symbol.
+QImage paintMinimapMarkerHighlight()
+{
+    QImage Image(15, 15, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.fillRect(Image.rect(), QColor(255, 230, 60, 160));
+    Painter.setPen(QColor("#fff060"));
+    Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
+    return Image;
+}
+
 bool writeQrc(const QString& Path, const QStringList& Files)
 {
     QFile File(Path);
@@ -617,6 +710,37 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         }
         Painter.end();
         if (!savePicture(Output, QStringLiteral("images/icon-map-house-status.png"), HouseSheet, Files)) {
+            return false;
+        }
+    }
+    // The sidebar minimap: its buttons, crosshair, rose in every state, time display and marker highlight.
+    const struct
+    {
+        const char* name;
+        const char* glyph;
+    } MinimapButtons[] = { { "zoomout", "-" }, { "zoomin", "+" }, { "cyclopediamap", "M" } };
+    for (const auto& Button : MinimapButtons) {
+        for (const bool Down : { false, true }) {
+            const QString Path = QStringLiteral("images/automap-button-%1-%2.png")
+                                     .arg(QLatin1String(Button.name), QLatin1String(Down ? "down" : "up"));
+            if (!savePicture(Output, Path, paintButton(Path, 20, 20, QString::fromLatin1(Button.glyph), Down), Files)) {
+                return false;
+            }
+        }
+    }
+    if (!savePicture(Output, QStringLiteral("images/automap-crosshair-dark.png"), paintMinimapCrosshair(true), Files)
+        || !savePicture(
+            Output, QStringLiteral("images/automap-crosshair-light.png"), paintMinimapCrosshair(false), Files)
+        || !savePicture(Output, QStringLiteral("images/timedisplay-scroll.png"), paintTimeDisplayScroll(), Files)
+        || !savePicture(Output, QStringLiteral("images/timedisplay-glass.png"), paintTimeDisplayGlass(), Files)
+        || !savePicture(Output, QStringLiteral("images/minimap/background-for-highlighting-markers.png"),
+            paintMinimapMarkerHighlight(), Files)) {
+        return false;
+    }
+    for (const char* pState : { "idle", "n", "ne", "e", "se", "s", "sw", "w", "nw" }) {
+        const QString State = QString::fromLatin1(pState);
+        if (!savePicture(Output, QStringLiteral("images/automap-rose-%1.png").arg(State), paintMinimapRose(State),
+                Files)) {
             return false;
         }
     }

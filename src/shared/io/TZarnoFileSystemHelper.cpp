@@ -26,6 +26,9 @@ const char* const PNG_FORMAT = "PNG";
 // A minimap tile covers 256 × 256 fields, one pixel each; a larger file in the minimap directory is no tile and
 // is not decoded at all.
 const QSize MinimapTileImageSize(256, 256);
+// The marker file holds at most a few thousand short markers; one far larger is no marker file of ours and is
+// treated like one that cannot be read, so the markers held stay and the next save writes the file anew.
+constexpr qint64 MaximumMinimapMarkerFileSize = 16 * 1024 * 1024;
 
 // Character, channel and screenshot names reach file paths from outside (the login service, the
 // game server); they must name one entry inside their directory, never climb out of it.
@@ -334,8 +337,12 @@ QByteArray TZarnoFileSystemHelper::readMinimapMarkers(bool Flag) const
     // Only a missing file means no markers: one that exists but cannot be read raises, so that the caller keeps
     // the markers it has instead of saving an empty set over the file.
     const QString Path = getMinimapMarkersPath(Flag);
-    if (!QFileInfo::exists(Path)) {
+    const QFileInfo File(Path);
+    if (!File.exists()) {
         return {};
+    }
+    if (File.size() > MaximumMinimapMarkerFileSize) {
+        throw std::runtime_error("The minimap marker file is larger than 16 MiB.");
     }
     return m_pFileSystemHelper->readFile(Path);
 }

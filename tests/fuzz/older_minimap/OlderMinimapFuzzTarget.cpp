@@ -1,16 +1,19 @@
-// A minimap file from disk: the first byte chooses what it is (remainder 0 by 3: a standalone automap file of area
+// A minimap file from disk: the first byte chooses what it is (remainder 0 by 4: a standalone automap file of area
 // (32256, 31744, 7), 1: a Flash client export, both as a player may pick any file; 2: the client's own marker file,
-// which may be damaged), the rest is the file. The import writes its tiles below a temporary folder. Nothing may
+// which may be damaged; 3: the colour file of one of the client's own tiles, which anyone may have replaced), the
+// rest is the file. The import writes its tiles below a temporary folder. Nothing may
 // crash.
 
 #include "minimap/MinimapMarkerFileConversion.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerStorage.h"
+#include "minimap/TMinimapTile.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TOlderMinimapImporter.h"
 #include "protobuf/minimap.pb.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/io/ZarnoResourceHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -26,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     if (Size == 0) {
         return 0;
     }
-    if (pData[0] % 3 == 2) {
+    if (pData[0] % 4 == 2) {
         zarno::protobuf::minimap::MinimapMarkerFileContent Content;
         if (Content.ParseFromArray(pData + 1, static_cast<int>(Size - 1))) {
             zarno::minimap::TMinimapMarkerStorage Markers;
@@ -39,7 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     if (!Base.isValid() || !QDir(Base.path()).mkpath(QStringLiteral("bin"))) {
         return 0;
     }
-    const bool Standalone = pData[0] % 3 == 0;
+    const auto pFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        QDir(Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    if (pData[0] % 4 == 3) {
+        const zarno::worldmap::TWorldMapCoordinate Tile(32256, 31744, 7);
+        QFile Colour(pFiles->getMinimapDirectory().filePath(zarno::shared::getMinimapColorImageFileName(Tile)));
+        if (Colour.open(QIODevice::WriteOnly)) {
+            Colour.write(reinterpret_cast<const char*>(pData + 1), static_cast<qint64>(Size - 1));
+            Colour.close();
+            try {
+                if (const auto pImage = pFiles->readMinimapColorImage(Tile, false)) {
+                    const zarno::minimap::TMinimapTile Loaded(Tile, *pImage, *pImage);
+                    (void)Loaded.getColor(Tile);
+                }
+            } catch (const std::exception&) {
+            }
+        }
+        return 0;
+    }
+    const bool Standalone = pData[0] % 4 == 0;
     const QString Path = Base.filePath(Standalone ? QStringLiteral("12612407.map") : QStringLiteral("export.txt"));
     QFile File(Path);
     if (!File.open(QIODevice::WriteOnly)) {
@@ -48,8 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     File.write(reinterpret_cast<const char*>(pData + 1), static_cast<qint64>(Size - 1));
     File.close();
 
-    const auto pFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
-        QDir(Base.path()), std::make_shared<::shared::TFileSystemHelper>());
     const auto pDiskIO = std::make_shared<zarno::minimap::TMinimapDiskIOAsync>(pFiles);
     zarno::minimap::TOlderMinimapImporter Importer(std::make_shared<zarno::minimap::TMinimapTileStorage>(),
         std::make_shared<zarno::minimap::TMinimapMarkerStorage>(), pDiskIO);

@@ -14,6 +14,7 @@ LAYER = 256 * 256
 STANDALONE = b"\x00"
 FLASH = b"\x01"
 MARKERS = b"\x02"
+TILE_PNG = b"\x03"
 
 
 def marker(x, y, symbol, text):
@@ -23,6 +24,21 @@ def marker(x, y, symbol, text):
 
 def layers(colour=12, cost=100):
     return bytes([colour]) * LAYER + bytes([cost]) * LAYER
+
+
+def png(width, height, pixels=None, colour_type=3, cut=None):
+    """A PNG as the client writes its tiles: one palette byte per field, or whatever the arguments make of it."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    palette = b"".join(bytes([i // 36 % 6 * 51, i // 6 % 6 * 51, i % 6 * 51]) for i in range(256))
+    rows = pixels if pixels is not None else b"".join(b"\x00" + bytes([(x + y) % 216 for x in range(width)])
+                                                      for y in range(height))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+    if colour_type == 3:
+        data += chunk(b"PLTE", palette)
+    data += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    return data[:cut] if cut is not None else data
 
 
 def line(x=32256, y=31744, z=7, colour=None, cost=None, markers=None, **extra):
@@ -57,5 +73,12 @@ seeds = {
     "markers-cut": MARKERS + bytes.fromhex("0A100A060801100218031007120241"),
     "markers-wrong-wire-types": MARKERS + bytes.fromhex("0D01020304 0A03FFFFFF".replace(" ", "")),
     "markers-empty": MARKERS,
+    # Colour files of a tile in the minimap folder: a whole tile, one announcing a huge size over a few bytes, a
+    # small one, a cut one and one of another colour type.
+    "tile-png-whole": TILE_PNG + png(256, 256),
+    "tile-png-huge-header": TILE_PNG + png(100000, 100000, pixels=b"\x00" * 64),
+    "tile-png-small": TILE_PNG + png(16, 16),
+    "tile-png-cut": TILE_PNG + png(256, 256, cut=500),
+    "tile-png-grey": TILE_PNG + png(256, 256, colour_type=0),
 }
 write_corpus(seeds)
