@@ -29,6 +29,7 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/keyboard/TMouseControlTable.h"
+#include "input/GameActionSelection.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 
 #include <QGuiApplication>
@@ -53,20 +54,6 @@ constexpr int FreeAreaSlot = -1;
 constexpr int FreeAreaTargetSlot = 255;
 constexpr quint32 AllViewFilter = 0;
 constexpr quint32 OthersViewFilter = 255;
-
-template <typename TAction>
-std::shared_ptr<TAction> firstContainerActionOfType(
-    const std::vector<std::shared_ptr<zarno::input::IGameAction>>& Actions, int Type)
-{
-    for (const auto& pAction : Actions) {
-        if (pAction && pAction->type() == Type) {
-            if (auto pTyped = std::dynamic_pointer_cast<TAction>(pAction)) {
-                return pTyped;
-            }
-        }
-    }
-    return nullptr;
-}
 
 // Slots and timers call in from QML and the event loop: nothing thrown may leave them.
 template <typename TCall> void guardedContainerCall(const char* What, TCall&& Call)
@@ -336,7 +323,7 @@ void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
         }
         TDragAndDropController* pDragAndDrop
             = TDragAndDropController::fromQmlContext(QQmlEngine::contextForObject(widgetQuickItem()));
-        const auto pMove = firstContainerActionOfType<zarno::input::TGameActionMoveObject>(
+        const auto pMove = zarno::input::firstActionOfType<zarno::input::TGameActionMoveObject>(
             slotActions(SlotIDRaw), zarno::input::TGameActionMoveObject::Type);
         if (pDragAndDrop != nullptr && pMove) {
             pDragAndDrop->startDrag(pSource, pMove);
@@ -381,7 +368,7 @@ void TContainerController::onSlotTargetSelected(int SlotIDRaw)
         if (!m_pGameSession) {
             return;
         }
-        const auto pSelected = firstContainerActionOfType<zarno::input::TGameActionTargetSelected>(
+        const auto pSelected = zarno::input::firstActionOfType<zarno::input::TGameActionTargetSelected>(
             slotActions(SlotIDRaw), zarno::input::TGameActionTargetSelected::Type);
         if (pSelected) {
             Q_EMIT publishGameAction(pSelected);

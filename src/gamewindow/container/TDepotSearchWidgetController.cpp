@@ -28,6 +28,7 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseControlTable.h"
+#include "input/GameActionSelection.h"
 #include "market/UpgradeClassificationFilters.h"
 
 #include <QGuiApplication>
@@ -64,20 +65,6 @@ template <typename TCall> void guardedDepotSearchCall(const char* What, TCall&& 
     } catch (const std::exception& Error) {
         qCCritical(lcGamewindow) << "Depot search:" << What << "failed:" << Error.what();
     }
-}
-
-template <typename TAction>
-std::shared_ptr<TAction> firstDepotSearchActionOfType(
-    const std::vector<std::shared_ptr<zarno::input::IGameAction>>& Actions, int Type)
-{
-    for (const auto& pAction : Actions) {
-        if (pAction && pAction->type() == Type) {
-            if (auto pTyped = std::dynamic_pointer_cast<TAction>(pAction)) {
-                return pTyped;
-            }
-        }
-    }
-    return nullptr;
 }
 
 bool isDetailLocation(int StorageLocation)
@@ -690,7 +677,7 @@ void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotID
         if (!m_pGameSession || widgetQuickItem() == nullptr) {
             return;
         }
-        const auto pMove = firstDepotSearchActionOfType<zarno::input::TGameActionMoveObject>(
+        const auto pMove = zarno::input::firstActionOfType<zarno::input::TGameActionMoveObject>(
             detailSlotActions(StorageLocation, SlotIDRaw), zarno::input::TGameActionMoveObject::Type);
         TDragAndDropController* pDragAndDrop
             = TDragAndDropController::fromQmlContext(QQmlEngine::contextForObject(widgetQuickItem()));
@@ -706,7 +693,7 @@ void TDepotSearchWidgetController::slotTargetSelected(int StorageLocation, int S
         if (!m_pGameSession) {
             return;
         }
-        const auto pSelected = firstDepotSearchActionOfType<zarno::input::TGameActionTargetSelected>(
+        const auto pSelected = zarno::input::firstActionOfType<zarno::input::TGameActionTargetSelected>(
             detailSlotActions(StorageLocation, SlotIDRaw), zarno::input::TGameActionTargetSelected::Type);
         if (pSelected) {
             Q_EMIT publishGameAction(pSelected);

@@ -75,20 +75,6 @@ const std::map<int, QString>& inventorySlotNames()
     return Names;
 }
 
-template <typename TAction>
-std::shared_ptr<TAction> firstActionOfType(
-    const std::vector<std::shared_ptr<zarno::input::IGameAction>>& Actions, int Type)
-{
-    for (const auto& pAction : Actions) {
-        if (pAction && pAction->type() == Type) {
-            if (auto pTyped = std::dynamic_pointer_cast<TAction>(pAction)) {
-                return pTyped;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void removeFirstInventoryActionType(std::vector<int>& Types, int Type)
 {
     const auto Found = std::find(Types.begin(), Types.end(), Type);
@@ -440,7 +426,7 @@ void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject
         if (!m_pGameSession || !isValidSlot(SlotIDRaw)) {
             return;
         }
-        const auto pMove = firstActionOfType<zarno::input::TGameActionMoveObject>(
+        const auto pMove = zarno::input::firstActionOfType<zarno::input::TGameActionMoveObject>(
             slotGameActions(SlotIDRaw), zarno::input::TGameActionMoveObject::Type);
         QQuickItem* pItem = panelQuickItem();
         if (!pMove || pItem == nullptr) {
@@ -472,7 +458,7 @@ void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
         if (!m_pGameSession || !isValidSlot(SlotIDRaw)) {
             return;
         }
-        const auto pSelected = firstActionOfType<zarno::input::TGameActionTargetSelected>(
+        const auto pSelected = zarno::input::firstActionOfType<zarno::input::TGameActionTargetSelected>(
             slotGameActions(SlotIDRaw), ActionTargetSelected);
         if (pSelected) {
             Q_EMIT publishGameAction(pSelected);
