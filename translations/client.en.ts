@@ -7060,40 +7060,40 @@ Base: %2%</translation>
         <translation>Avatar of Storm</translation>
     </message>
     <message id="perk_name_BallisticMastery">
-        <source>Ballistic Mastery</source>
-        <translation>Ballistic Mastery</translation>
+        <source>Farshot Poise</source>
+        <translation>Farshot Poise</translation>
     </message>
     <message id="perk_name_BattleHealing">
-        <source>Battle Healing</source>
-        <translation>Battle Healing</translation>
+        <source>Mending Surge</source>
+        <translation>Mending Surge</translation>
     </message>
     <message id="perk_name_BattleInstinct">
-        <source>Battle Instinct</source>
-        <translation>Battle Instinct</translation>
+        <source>Warsense</source>
+        <translation>Warsense</translation>
     </message>
     <message id="perk_name_BeamMastery">
-        <source>Beam Mastery</source>
-        <translation>Beam Mastery</translation>
+        <source>Lancelight Focus</source>
+        <translation>Lancelight Focus</translation>
     </message>
     <message id="perk_name_BlessingOfTheGrove">
         <source>Blessing of the Grove</source>
         <translation>Blessing of the Grove</translation>
     </message>
     <message id="perk_name_CombatMastery">
-        <source>Combat Mastery</source>
-        <translation>Combat Mastery</translation>
+        <source>Bladewise Stance</source>
+        <translation>Bladewise Stance</translation>
     </message>
     <message id="perk_name_DivineEmpowerment">
-        <source>Divine Empowerment</source>
-        <translation>Divine Empowerment</translation>
+        <source>Hallowed Footing</source>
+        <translation>Hallowed Footing</translation>
     </message>
     <message id="perk_name_DivineGrenade">
-        <source>Divine Grenade</source>
-        <translation>Divine Grenade</translation>
+        <source>Sunburst Charge</source>
+        <translation>Sunburst Charge</translation>
     </message>
     <message id="perk_name_DrainBody">
-        <source>Drain Body</source>
-        <translation>Drain Body</translation>
+        <source>Siphon Vigour</source>
+        <translation>Siphon Vigour</translation>
     </message>
     <message id="perk_name_ExecutionersThrow">
         <source>Executioner's Throw</source>

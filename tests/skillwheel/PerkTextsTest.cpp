@@ -126,7 +126,7 @@ TEST_F(SkillWheelTextsTest, MediumPerksAreNamedWithTheirEffectOfOneTile)
         { "life leech per tile", withEffect(6), "+0.75% Life Leech" },
         { "skill bonus per tile", withEffect(34), "+1 Magic Level Boost" },
         { "holy and death split", withEffect(4), "+1% Holy Resistance<br>+1% Death Resistance" },
-        { "no effect of its own", withEffect(8), "Battle Instinct" },
+        { "no effect of its own", withEffect(8), "Warsense" },
     });
     EXPECT_EQ(sw::mediumPerkEffectFormat(EMediumPerkType::AugUtamoVita), EPerkEffectFormat::RomanNumeral);
     EXPECT_EQ(sw::mediumPerkEffectFormat(static_cast<EMediumPerkType>(41)), EPerkEffectFormat::None);
