@@ -81,13 +81,13 @@ Item {
         }
     }
 
-    Item {
+    VerticalActionBarContainer {
         id: leftActionBars
         objectName: "leftActionBars"
-        // The action-bar manager of this place.
-        property var controller: null
+        // "controller" is the action-bar manager of this place.
+        leftActionBars: true
+        firstVisibleButtonIdCanBeSaved: gameWindow.inGame
         anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: bottomActionBars.top }
-        width: 0
         onWidthChanged: gameWindow.reportStatusActionBarWidth()
     }
 
@@ -100,7 +100,7 @@ Item {
         // game screen is first laid out would otherwise become the preferred ones and could leave the map no room.
         onResizingChanged: if (!resizing) gameWindow.storeLayout()
         anchors {
-            left: leftSidebarPlaceholder.right; right: rightSidebarPlaceholder.left
+            left: leftActionBars.right; right: rightActionBars.left
             top: parent.top; bottom: cooldownBar.top
         }
 
@@ -212,22 +212,19 @@ Item {
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: bottomActionBars.top }
     }
 
-    Item {
+    HorizontalActionBarContainer {
         id: bottomActionBars
         objectName: "bottomActionBars"
-        // The action-bar manager of this place.
-        property var controller: null
+        // "controller" is the action-bar manager of this place.
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: parent.bottom }
-        height: 0
     }
 
-    Item {
+    VerticalActionBarContainer {
         id: rightActionBars
         objectName: "rightActionBars"
-        // The action-bar manager of this place.
-        property var controller: null
+        // "controller" is the action-bar manager of this place.
+        firstVisibleButtonIdCanBeSaved: gameWindow.inGame
         anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: bottomActionBars.top }
-        width: 0
         onWidthChanged: gameWindow.reportStatusActionBarWidth()
     }
 

@@ -96,4 +96,16 @@ QtObject {
     readonly property string dragKeyWidgetSidebar: "application/x-widget-to-sidebar"
     readonly property string dragKeyActionButton: "application/x-action-button"
     readonly property string dragKeySpell: "application/x-spell"
+
+    // Action bars: a button slot, the gap between slots and bars, the lock button, and the press timings of a
+    // button (first repeat, repeat, repeat of a text, how long an equip shows as worn before the server answers).
+    readonly property int marginNarrow: 2
+    readonly property int actionBarSlotSize: 34
+    readonly property int actionBarSlotMargin: 2
+    readonly property int actionBarLockButtonWidth: 12
+    readonly property int actionBarLockButtonHeight: 12
+    readonly property int actionBarPressedTriggerDelay: 500
+    readonly property int actionBarReapeatDealy: 500
+    readonly property int actionBarReapeatTextDelay: 2500
+    readonly property int actionBarServerEquipDelay: 500
 }

@@ -340,8 +340,8 @@ TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
     EXPECT_TRUE(m_pMenu->entries().at(0)->text().startsWith("actionbar_contextmenu_edit"));
     EXPECT_TRUE(m_pMenu->entries().at(2)->text().startsWith("actionbar_contextmenu_assign"));
     m_pMenu->entries().at(0)->trigger();
-    EXPECT_EQ(m_Page.assignSpellDialog().spell(), 9);
-    EXPECT_EQ(m_Page.assignSpellDialog().parameters(), "Quill");
+    EXPECT_EQ(m_Page.assignSpellDialog().selectedSpell(), 9);
+    EXPECT_EQ(m_Page.assignSpellDialog().spellParameters(), "Quill");
 
     // An object of a liquid kind keeps its liquid and gets a liquid icon.
     zarno::appearances::TObjectAppearanceInstanceTypeID Flask;
@@ -361,7 +361,7 @@ TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
 
     m_Page.requestEditActionForHotkey(visibleRowOf(pSpell));
     m_pMenu->entries().at(1)->trigger();
-    EXPECT_EQ(m_Page.assignObjectDialog().object(), Flask);
+    EXPECT_EQ(m_Page.assignObjectDialog().objectTypeID(), Flask);
     EXPECT_EQ(m_Page.assignObjectDialog().useType(), EUse::UseOnYourself);
 }
 

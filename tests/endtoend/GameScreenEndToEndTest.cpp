@@ -29,7 +29,13 @@
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
+#include "config/hotkeys/StaticActionTable.h"
+#include "game/tables/StaticSpellTables.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/options/TActionBarController.h"
+#include "gamewindow/options/TActionBarManager.h"
+#include "gamewindow/options/TActionButtonController.h"
+#include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
@@ -375,6 +381,8 @@ public:
     using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pSidebarPanelsManager;
+    using TGameClient::m_pBottomActionBarManager;
+    using TGameClient::clientOptions;
     using TGameClient::m_pContainerStorageController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
@@ -1608,4 +1616,66 @@ TEST_F(GameScreenEndToEndTest, APagedContainerShowsItsFirstPageAndItsButtonsReac
     pWidget.reset();
     m_World.broadcast(testsupport::TFakeServerMessage(111).u8(2).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return Widgets.count(2) == 0; })) << "the widget stayed";
+}
+
+// A spell on bar 1 button 1: the server's cooldown for it shows on the button at the next frame; a click and the
+// button's hotkey action both trigger the button, whose handler puts the spell words up to be sent.
+TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerSendsTheSpellWords)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+
+    const auto& Spells = zarno::game::staticSpellInfoTable();
+    const auto Spell = std::find_if(Spells.begin(), Spells.end(),
+        [](const auto& Entry) { return Entry.second.parameterHints.isEmpty() && Entry.second.cooldown > 0; });
+    ASSERT_NE(Spell, Spells.end());
+    const auto pOptions = m_pClient->clientOptions();
+    auto Mappings = pOptions->getCurrentActionBarOptions();
+    Mappings.setChatText(1, 1, Spell->second.formulaRaw);
+    pOptions->setCurrentActionBarOptions(Mappings);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarsShowBottom, true);
+    pOptions->setBoolOption(zarno::config::EClientOption::actionBarShowBottom1, true);
+    const auto& pManager = m_pClient->m_pBottomActionBarManager;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pManager->actionBarCount() == 1; })) << "no bottom bar";
+    zarno::gamewindow::TActionButtonController* pButton = pManager->actionBars().front()->button(1);
+    ASSERT_EQ(pButton->type(), zarno::gamewindow::TActionButtonController::SPELL);
+
+    // The spell's delay message: type, spell id, milliseconds.
+    m_World.broadcast(testsupport::TFakeServerMessage(164).u16(Spell->first).u32(600000).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pButton->cooldownRemainingPercent() > 0; }))
+        << "the server's cooldown did not reach the button";
+    EXPECT_FALSE(pButton->cooldownText().isEmpty());
+
+    std::vector<int> ClientActions;
+    std::vector<QString> ChatInput;
+    QObject::connect(m_pClient->gameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pButton,
+        [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) { ClientActions.push_back(pAction->type()); });
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pButton,
+        [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
+            if (const auto* pText
+                = dynamic_cast<const zarno::input::TGameActionSetCurrentChatChannelInputText*>(pAction.get())) {
+                ChatInput.push_back(pText->text());
+            }
+        });
+    pButton->onTriggered();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !ChatInput.empty(); })) << "the trigger found no handler";
+    EXPECT_EQ(std::count(ClientActions.begin(), ClientActions.end(), 230), 1);
+    EXPECT_EQ(ChatInput.front(), Spell->second.formulaRaw);
+
+    const auto pTable = zarno::config::staticActionTable();
+    ASSERT_TRUE(pTable && pTable->count(QStringLiteral("TriggerActionButton_1.1")));
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        pTable->at(QStringLiteral("TriggerActionButton_1.1")));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ChatInput.size() == 2; })) << "the hotkey's action did nothing";
+    EXPECT_EQ(ChatInput.back(), Spell->second.formulaRaw);
 }

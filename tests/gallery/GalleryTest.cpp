@@ -43,6 +43,9 @@
 #include "gamewindow/rewards/TPreyDialogController.h"
 #include "gamewindow/rewards/TReturnerRewardDialogController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
+#include "gamewindow/options/TActionBarController.h"
+#include "gamewindow/options/TActionBarManager.h"
+#include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/shell/TAboutDialogController.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TEditTextController.h"
@@ -201,6 +204,12 @@ public:
     }
     using TGameClient::m_pContainerStorageController;
 
+    // The action-bar managers of the bottom, left and right places.
+    zarno::gamewindow::TActionBarManager* actionBarManager(int Place) const
+    {
+        return (Place == 0 ? m_pBottomActionBarManager : Place == 1 ? m_pLeftActionBarManager : m_pRightActionBarManager)
+            .get();
+    }
     ~TGalleryClient() override
     {
         changePrimaryGameSession(nullptr);
@@ -710,6 +719,39 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         3, QStringLiteral("Reed hut"), QDateTime::currentDateTime() });
     snap(QStringLiteral("panel-minimap"));
     m_Engine.setIncubationController(nullptr);
+
+    // One action bar in each place, then the dialogs of the bottom bar.
+    using zarno::config::EClientOption;
+    for (EClientOption Option : { EClientOption::actionBarsShowBottom, EClientOption::actionBarShowBottom1,
+             EClientOption::actionBarsShowLeft, EClientOption::actionBarShowLeft1, EClientOption::actionBarsShowRight,
+             EClientOption::actionBarShowRight1 }) {
+        m_pOptions->setBoolOption(Option, true);
+    }
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->actionBarManager(0)->actionBarCount() == 1 && m_pClient->actionBarManager(1)->actionBarCount() == 1
+            && m_pClient->actionBarManager(2)->actionBarCount() == 1;
+    })) << "the options showed no action bars";
+    snap(QStringLiteral("game-window-action-bars"));
+    {
+        zarno::gamewindow::TActionBarController& Bar = *m_pClient->actionBarManager(0)->actionBars().front();
+        zarno::appearances::TObjectAppearanceInstanceTypeID Object;
+        Object.typeId = 101;
+        const std::pair<const char*, std::function<void()>> BarDialogs[] = {
+            { "dialog-assign-spell", [&] { Bar.onOpenAssignSpellActionDialog(1); } },
+            { "dialog-assign-text", [&] { Bar.onOpenAssignTextActionDialog(2); } },
+            { "dialog-assign-passive-ability", [&] { Bar.onOpenAssignPassiveAbilityActionDialog(3); } },
+            { "dialog-assign-object",
+                [&] {
+                    Bar.assignObjectDialog().openWithObject(4, Object, zarno::config::EHotkeyUseObjectType::Use, false, false);
+                } },
+            { "dialog-record-keyboard-shortcut", [&] { Bar.onAssignHotkey(5); } },
+        };
+        for (const auto& Dialog : BarDialogs) {
+            Dialog.second();
+            snap(QString::fromLatin1(Dialog.first));
+            Bar.closeAllDialogs();
+        }
+    }
 
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);

@@ -1,5 +1,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "gamewindow/options/TActionBarController.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionToggleActionBar.h"
@@ -105,6 +106,37 @@ TEST_F(ActionBarManagerTest, TheLockFollowsItsOptionAndTheContainerKnowsItsManag
     TActionBarManager Bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
     EXPECT_FALSE(Bare.locked());
     Bare.onLockButtonClicked();
+}
+
+TEST_F(ActionBarManagerTest, BarsExistWhileTheirPlaceShowsThemAndComeInIdOrder)
+{
+    QQuickItem Container;
+    QQuickItem Grid(&Container);
+    Grid.setObjectName(QStringLiteral("actionBarContainer"));
+    m_pOptions->setBoolOption(EClientOption::actionBarsShowLeft, false);
+    for (EClientOption Option :
+        { EClientOption::actionBarShowLeft1, EClientOption::actionBarShowLeft2, EClientOption::actionBarShowLeft3 }) {
+        m_pOptions->setBoolOption(Option, Option != EClientOption::actionBarShowLeft2);
+    }
+    auto pLeft = makeManager(TActionBarManager::Left, &Container);
+    pLeft->setFirstVisibleButtonIdCanBeSaved(false);
+    pLeft->restoreLastAktionBarConfiguration();
+    EXPECT_EQ(pLeft->actionBarCount(), 0u) << "the place's show-all option is off";
+
+    QSignalSpy CountChanged(pLeft.get(), &TActionBarManager::numberOfActionBarsChanged);
+    m_pOptions->setBoolOption(EClientOption::actionBarsShowLeft, true);
+    Q_EMIT m_pOptions->actionBarsOptionsChanged();
+    ASSERT_EQ(pLeft->actionBarCount(), 2u);
+    EXPECT_EQ(pLeft->actionBars().at(0)->actionBarId(), 4);
+    EXPECT_EQ(pLeft->actionBars().at(1)->actionBarId(), 6);
+    EXPECT_EQ(pLeft->actionBars().at(0)->buttons().size(), 50u);
+    EXPECT_EQ(CountChanged.count(), 2);
+
+    // A toggle of a bar is handed to every bar after the option was written.
+    pLeft->handleGameAction(std::make_shared<zarno::input::TGameActionToggleActionBar>(6));
+    Q_EMIT m_pOptions->actionBarsOptionsChanged();
+    ASSERT_EQ(pLeft->actionBarCount(), 1u);
+    EXPECT_EQ(pLeft->actionBars().at(0)->actionBarId(), 4);
 }
 
 TEST(ActionBarManagerIds, ShowOptionsMapToBarsOneToNine)

@@ -619,6 +619,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-battlelist-party.png", 16, 16, "Pt" },
         { "images/skin/classic/icon-battlelist-summon.png", 16, 16, "Su" },
         { "images/skin/classic/icon-battlelist-own-guild.png", 16, 16, "G" },
+        { "images/icon-locked.png", 12, 12, "L" },
+        { "images/icon-unlocked.png", 12, 12, "U" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);
@@ -626,6 +628,43 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         const QImage Image = Icon.width == Icon.height ? paintButton(Path, Icon.width, Icon.height, Glyph, false)
                                                        : paintBadge(Path, Icon.height, Glyph).scaled(Icon.width, Icon.height);
         if (!savePicture(Output, Path, Image, Files)) {
+            return false;
+        }
+    }
+    // The scroll buttons of the action bars, each with its greyed "-disabled" form.
+    const struct
+    {
+        const char* name;
+        const char* glyph;
+    } Arrows[] = { { "arrow", "<" }, { "arrowskip", "|<" }, { "uparrow", "^" }, { "uparrowskip", "^^" },
+        { "downarrow", "v" }, { "downarrowskip", "vv" } };
+    for (const auto& Arrow : Arrows) {
+        for (const bool Disabled : { false, true }) {
+            const QString Path = QStringLiteral("images/icon-%1%2.png")
+                                     .arg(QLatin1String(Arrow.name), QLatin1String(Disabled ? "-disabled" : ""));
+            QImage Image = paintButton(Path, 16, 16, QString::fromUtf8(Arrow.glyph), false);
+            if (Disabled) {
+                Image = Image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+            }
+            if (!savePicture(Output, Path, Image, Files)) {
+                return false;
+            }
+        }
+    }
+    // Plain fills: the tiled background of the side action bars and their one-pixel frame lines.
+    const struct
+    {
+        const char* path;
+        int width;
+        int height;
+        QRgb colour;
+    } Fills[] = { { "images/background.png", 32, 32, qRgb(0x2a, 0x2a, 0x2a) },
+        { "images/skin/classic/vertical-line-dark.png", 1, 16, qRgb(0x10, 0x10, 0x10) },
+        { "images/skin/classic/vertical-line-bright.png", 1, 16, qRgb(0x90, 0x90, 0x90) } };
+    for (const auto& Fill : Fills) {
+        QImage Image(Fill.width, Fill.height, QImage::Format_ARGB32);
+        Image.fill(Fill.colour);
+        if (!savePicture(Output, QString::fromLatin1(Fill.path), Image, Files)) {
             return false;
         }
     }

@@ -97,7 +97,8 @@ template <typename TStep> void THotkeysQMLOptionsPage::guarded(const char* Opera
 
 THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pQmlEngine, QQuickItem* pDialogParentItem,
     std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage,
-    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory, QObject* pParent)
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager, QObject* pParent)
     : TOptionPageQMLWrapperBase(pParent)
     , m_pQmlEngine(pQmlEngine)
     , m_pSpellInfoStorage(std::move(pSpellInfoStorage))
@@ -106,10 +107,13 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine* pQmlEngine, QQuickIte
     using namespace zarno::gamewindow;
     m_pPresetNameDialog = new TGenericEnterTextDialogController(pQmlEngine, pDialogParentItem, this);
     m_pMessageDialog = new TMessageDialogController(pQmlEngine, pDialogParentItem, this);
-    m_pAssignSpellDialog = new TAssignSpellActionDialogController(pQmlEngine, pDialogParentItem, this);
-    m_pAssignObjectDialog = new TAssignObjectActionDialogController(pQmlEngine, pDialogParentItem, this);
-    m_pAssignTextDialog = new TAssignTextActionDialogController(pQmlEngine, pDialogParentItem, this);
-    m_pRecordDialog = new TRecordKeyboardShortcutDialogController(pQmlEngine, pDialogParentItem, this);
+    constexpr quint8 NoBar = TAssignActionDialogControllerBase::NoActionBar;
+    m_pAssignSpellDialog
+        = new TAssignSpellActionDialogController(m_pSpellInfoStorage.get(), NoBar, pQmlEngine, pDialogParentItem, this);
+    m_pAssignObjectDialog = new TAssignObjectActionDialogController(NoBar, pQmlEngine, pDialogParentItem, this);
+    m_pAssignTextDialog = new TAssignTextActionDialogController(NoBar, pQmlEngine, pDialogParentItem, this);
+    m_pRecordDialog = new TRecordKeyboardShortcutDialogController(
+        std::move(pEventFilterManager), pQmlEngine, pDialogParentItem, this);
 
     connect(m_pPresetNameDialog, &TGenericEnterTextDialogController::textEntered, this,
         &THotkeysQMLOptionsPage::onPresetTextEntered);
@@ -464,15 +468,15 @@ void THotkeysQMLOptionsPage::openActionMenu(int RowPosition)
     connect(pMenu->addEntry(entryText(HasSpell, "actionbar_contextmenu_spell")),
         &zarno::gamewindow::TContextMenuEntryItem::triggered, this, [this, ButtonId, HasSpell, Spell] {
             if (HasSpell) {
-                m_pAssignSpellDialog->showWithSpell(ButtonId, Spell.first, Spell.second);
+                m_pAssignSpellDialog->openWithAction(ButtonId, Spell.first, Spell.second);
             } else {
-                m_pAssignSpellDialog->showEmpty(ButtonId);
+                m_pAssignSpellDialog->openForButton(ButtonId);
             }
         });
     connect(pMenu->addEntry(entryText(HasObject, "actionbar_contextmenu_object")),
         &zarno::gamewindow::TContextMenuEntryItem::triggered, this, [this, ButtonId, Setting] {
             if (Setting.useObject == 0) {
-                m_pAssignObjectDialog->showEmpty(ButtonId);
+                m_pAssignObjectDialog->openForButton(ButtonId);
                 return;
             }
             zarno::appearances::TObjectAppearanceInstanceTypeID Object;
@@ -484,14 +488,15 @@ void THotkeysQMLOptionsPage::openActionMenu(int RowPosition)
                 Object.kind = 4;
                 Object.upgradeTier = *Setting.upgradeTier;
             }
-            m_pAssignObjectDialog->showWithObject(ButtonId, Object, Setting.useType, false, false);
+            m_pAssignObjectDialog->openWithObject(
+                ButtonId, Object, Setting.useType, Setting.useEquipSmartMode, false);
         });
     connect(pMenu->addEntry(entryText(HasText, "actionbar_contextmenu_text")),
         &zarno::gamewindow::TContextMenuEntryItem::triggered, this, [this, ButtonId, Setting] {
             if (Setting.chatText.isEmpty()) {
-                m_pAssignTextDialog->showEmpty(ButtonId);
+                m_pAssignTextDialog->openForButton(ButtonId);
             } else {
-                m_pAssignTextDialog->showWithText(ButtonId, Setting.chatText, Setting.sendAutomatically);
+                m_pAssignTextDialog->openWithAction(ButtonId, Setting.chatText, Setting.sendAutomatically);
             }
         });
     if (HasSpell || HasObject || HasText) {

@@ -36,7 +36,8 @@ class TRecordKeyboardShortcutDialogController;
 
 namespace zarno::input {
 class IGameAction;
-}
+class TEventFilterManager;
+} // namespace zarno::input
 
 namespace zarno::config {
 
@@ -68,7 +69,7 @@ public:
     THotkeysQMLOptionsPage(QQmlEngine* pQmlEngine, QQuickItem* pDialogParentItem,
         std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage,
         std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        QObject* pParent = nullptr);
+        std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager = nullptr, QObject* pParent = nullptr);
     ~THotkeysQMLOptionsPage() override;
 
     void readFromClientOptions(const TClientOptions& Options) override;

@@ -2,12 +2,14 @@
 
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/options/TActionBarController.h"
 #include "input/actions/client/TGameActionToggleActionBar.h"
 #include "input/actions/client/TGameActionToggleActionBars.h"
 
 #include <QVariant>
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -15,39 +17,109 @@ namespace zarno::gamewindow {
 
 namespace {
 
-using TLocationTable = std::array<std::pair<zarno::config::EClientOption, quint8>, 3>;
-
-const std::array<TLocationTable, 3>& locationTables()
+TActionBarManager::TLocationTable makeLocationTable(
+    std::initializer_list<std::pair<zarno::config::EClientOption, quint8>> Pairs)
 {
-    using namespace zarno::config;
-    static const std::array<TLocationTable, 3> Tables = { {
-        { { { actionBarShowBottom1, 1 }, { actionBarShowBottom2, 2 }, { actionBarShowBottom3, 3 } } },
-        { { { actionBarShowLeft1, 4 }, { actionBarShowLeft2, 5 }, { actionBarShowLeft3, 6 } } },
-        { { { actionBarShowRight1, 7 }, { actionBarShowRight2, 8 }, { actionBarShowRight3, 9 } } },
-    } };
-    return Tables;
+    TActionBarManager::TLocationTable Table;
+    for (const auto& [Option, ActionBarId] : Pairs) {
+        Table.insert({ Option, ActionBarId });
+    }
+    return Table;
+}
+
+TActionBarManager::TPlaceTable makePlaceTable(
+    std::initializer_list<std::pair<zarno::config::EClientOption, TActionBarManager::EActionBarPosition>> Pairs)
+{
+    TActionBarManager::TPlaceTable Table;
+    for (const auto& [Option, Position] : Pairs) {
+        Table.insert({ Option, Position });
+    }
+    return Table;
+}
+
+const TActionBarManager::TLocationTable* locationTableOfPosition(int Position)
+{
+    switch (Position) {
+    case TActionBarManager::Bottom:
+        return &TActionBarManager::bottomLocationTable();
+    case TActionBarManager::Left:
+        return &TActionBarManager::leftLocationTable();
+    case TActionBarManager::Right:
+        return &TActionBarManager::rightLocationTable();
+    default:
+        throw std::invalid_argument("Position is not a valid action bar position");
+    }
 }
 
 zarno::config::EClientOption showOptionOfActionBar(quint8 ActionBarId)
 {
-    for (const TLocationTable& Table : locationTables()) {
-        for (const auto& [Option, TableActionBarId] : Table) {
-            if (TableActionBarId == ActionBarId)
-                return Option;
+    for (const TActionBarManager::TLocationTable* pTable : { &TActionBarManager::bottomLocationTable(),
+             &TActionBarManager::leftLocationTable(), &TActionBarManager::rightLocationTable() }) {
+        const auto Found = pTable->right.find(ActionBarId);
+        if (Found != pTable->right.end()) {
+            return Found->second;
         }
     }
     throw std::invalid_argument("ActionbarID is not manged by any TActionBarManager");
 }
 
-TActionBarManager::EActionBarPosition checkedPosition(int Position)
+QQuickItem* findActionBarContainer(QQuickItem* pItem)
 {
-    if (Position < TActionBarManager::Bottom || Position > TActionBarManager::Right) {
-        throw std::invalid_argument("Position is not a valid action bar position");
+    if (pItem == nullptr) {
+        return nullptr;
     }
-    return static_cast<TActionBarManager::EActionBarPosition>(Position);
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (pChild->objectName() == QLatin1String("actionBarContainer")) {
+            return pChild;
+        }
+        if (QQuickItem* pFound = findActionBarContainer(pChild)) {
+            return pFound;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
+
+const TActionBarManager::TLocationTable& TActionBarManager::bottomLocationTable()
+{
+    using namespace zarno::config;
+    static const TLocationTable Table
+        = makeLocationTable({ { actionBarShowBottom1, 1 }, { actionBarShowBottom2, 2 }, { actionBarShowBottom3, 3 } });
+    return Table;
+}
+
+const TActionBarManager::TLocationTable& TActionBarManager::leftLocationTable()
+{
+    using namespace zarno::config;
+    static const TLocationTable Table
+        = makeLocationTable({ { actionBarShowLeft1, 4 }, { actionBarShowLeft2, 5 }, { actionBarShowLeft3, 6 } });
+    return Table;
+}
+
+const TActionBarManager::TLocationTable& TActionBarManager::rightLocationTable()
+{
+    using namespace zarno::config;
+    static const TLocationTable Table
+        = makeLocationTable({ { actionBarShowRight1, 7 }, { actionBarShowRight2, 8 }, { actionBarShowRight3, 9 } });
+    return Table;
+}
+
+const TActionBarManager::TPlaceTable& TActionBarManager::showAllTable()
+{
+    using namespace zarno::config;
+    static const TPlaceTable Table
+        = makePlaceTable({ { actionBarsShowBottom, Bottom }, { actionBarsShowLeft, Left }, { actionBarsShowRight, Right } });
+    return Table;
+}
+
+const TActionBarManager::TPlaceTable& TActionBarManager::lockTable()
+{
+    using namespace zarno::config;
+    static const TPlaceTable Table = makePlaceTable(
+        { { actionBarBottomLocked, Bottom }, { actionBarLeftLocked, Left }, { actionBarRightLocked, Right } });
+    return Table;
+}
 
 TActionBarManager::TActionBarManager(QQuickItem* pContainerItem, QQmlEngine* pQmlEngine, QQuickItem* pGameWindowItem,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
@@ -63,7 +135,9 @@ TActionBarManager::TActionBarManager(QQuickItem* pContainerItem, QQmlEngine* pQm
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
-    , m_Position(checkedPosition(Position))
+    , m_Position(static_cast<EActionBarPosition>(Position))
+    , m_Vertical(Position == Left || Position == Right)
+    , m_pLocationTable(locationTableOfPosition(Position))
 {
     if (m_pClientOptions) {
         auto* pOptions = m_pClientOptions.get();
@@ -83,17 +157,26 @@ TActionBarManager::~TActionBarManager()
         m_pContainerItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     }
     m_OptionConnections.disconnectAll();
+    for (const auto& pBar : m_ActionBars) {
+        disconnect(pBar.get(), nullptr, this, nullptr);
+    }
+    m_ActionBars.clear();
 }
 
 quint8 TActionBarManager::actionBarIdForClientOption(zarno::config::EClientOption Option)
 {
-    for (const TLocationTable& Table : locationTables()) {
-        for (const auto& [TableOption, ActionBarId] : Table) {
-            if (TableOption == Option)
-                return ActionBarId;
+    for (const TLocationTable* pTable : { &bottomLocationTable(), &leftLocationTable(), &rightLocationTable() }) {
+        const auto Found = pTable->left.find(Option);
+        if (Found != pTable->left.end()) {
+            return Found->second;
         }
     }
     throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
+}
+
+bool TActionBarManager::isActionBarInLocation(quint8 ActionBarId, const TLocationTable& Table)
+{
+    return Table.right.find(ActionBarId) != Table.right.end();
 }
 
 bool TActionBarManager::locked() const
@@ -104,12 +187,16 @@ bool TActionBarManager::locked() const
 void TActionBarManager::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    for (const auto& pBar : m_ActionBars) {
+        pBar->setGameSession(m_pGameSession);
+    }
 }
 
 void TActionBarManager::updateWithTimestamp(::shared::TMilliseconds Timestamp)
 {
-    // Each bar advances its cooldowns here; no bar exists yet.
-    Q_UNUSED(Timestamp)
+    for (const auto& pBar : m_ActionBars) {
+        pBar->updateWithTimestamp(Timestamp);
+    }
 }
 
 void TActionBarManager::restoreLastAktionBarConfiguration()
@@ -119,7 +206,66 @@ void TActionBarManager::restoreLastAktionBarConfiguration()
 
 void TActionBarManager::onActionBarsOptionsChanged()
 {
-    // The options decide which bars exist; without the bars' own controllers there is nothing to add or remove.
+    // Reached from the options' signal: a failure is logged and leaves the bars as they are.
+    try {
+        updateActionBars();
+    } catch (const std::exception& Error) {
+        qCWarning(lcGamewindow) << "Action bars: the bars of place" << m_Position << "were not updated:" << Error.what();
+    }
+}
+
+void TActionBarManager::updateActionBars()
+{
+    if (!m_pClientOptions) {
+        return;
+    }
+    const bool ShowAll = m_pClientOptions->getBoolOption(showAllOption());
+    for (const auto& Entry : m_pLocationTable->left) {
+        if (ShowAll && m_pClientOptions->getBoolOption(Entry.first)) {
+            addActionBar(Entry.second);
+        } else {
+            removeActionBar(Entry.second);
+        }
+    }
+}
+
+void TActionBarManager::addActionBar(quint8 ActionBarId)
+{
+    if (!isActionBarInLocation(ActionBarId, *m_pLocationTable)) {
+        return;
+    }
+    const bool Exists = std::any_of(m_ActionBars.begin(), m_ActionBars.end(),
+        [ActionBarId](const auto& pBar) { return pBar->actionBarId() == ActionBarId; });
+    if (Exists) {
+        return;
+    }
+    QQuickItem* pBarContainer = findActionBarContainer(m_pContainerItem);
+    if (pBarContainer == nullptr) {
+        return;
+    }
+    auto pBar = std::make_shared<TActionBarController>(ActionBarId, m_Vertical, lockedOption(), m_pClientOptions,
+        m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, ButtonsPerBar,
+        m_pQmlEngine, pBarContainer, m_pGameWindowItem);
+    connect(pBar.get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
+    m_ActionBars.push_back(pBar);
+    pBar->setFirstVisibleButtonIdCanBeSaved(m_FirstVisibleButtonIdCanBeSaved);
+    pBar->setGameSession(m_pGameSession);
+    Q_EMIT numberOfActionBarsChanged();
+}
+
+void TActionBarManager::removeActionBar(quint8 ActionBarId)
+{
+    if (!isActionBarInLocation(ActionBarId, *m_pLocationTable)) {
+        return;
+    }
+    const auto Found = std::find_if(m_ActionBars.begin(), m_ActionBars.end(),
+        [ActionBarId](const auto& pBar) { return pBar->actionBarId() == ActionBarId; });
+    if (Found == m_ActionBars.end()) {
+        return;
+    }
+    disconnect(Found->get(), &TActionBarController::publishGameAction, this, &TActionBarManager::publishGameAction);
+    m_ActionBars.erase(Found);
+    Q_EMIT numberOfActionBarsChanged();
 }
 
 void TActionBarManager::onLockButtonClicked()
@@ -132,47 +278,55 @@ void TActionBarManager::onLockButtonClicked()
 void TActionBarManager::setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved)
 {
     m_FirstVisibleButtonIdCanBeSaved = CanBeSaved;
+    for (const auto& pBar : m_ActionBars) {
+        pBar->setFirstVisibleButtonIdCanBeSaved(CanBeSaved);
+    }
 }
 
 void TActionBarManager::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
-    if (!pGameAction || !m_pClientOptions) {
+    if (!pGameAction) {
         return;
     }
-    if (const auto* pToggleBar = dynamic_cast<const zarno::input::TGameActionToggleActionBar*>(pGameAction.get())) {
-        if (ownsActionBar(pToggleBar->actionBarId())) {
-            const zarno::config::EClientOption Option = showOptionOfActionBar(pToggleBar->actionBarId());
-            m_pClientOptions->setBoolOption(Option, !m_pClientOptions->getBoolOption(Option));
+    try {
+        if (m_pClientOptions) {
+            if (pGameAction->type() == zarno::input::TGameActionToggleActionBar::Type) {
+                const auto* pToggleBar = dynamic_cast<const zarno::input::TGameActionToggleActionBar*>(pGameAction.get());
+                if (pToggleBar != nullptr && ownsActionBar(pToggleBar->actionBarId())) {
+                    const zarno::config::EClientOption Option = showOptionOfActionBar(pToggleBar->actionBarId());
+                    m_pClientOptions->setBoolOption(Option, !m_pClientOptions->getBoolOption(Option));
+                }
+            } else if (pGameAction->type() == zarno::input::TGameActionToggleActionBars::Type) {
+                const auto* pTogglePlace
+                    = dynamic_cast<const zarno::input::TGameActionToggleActionBars*>(pGameAction.get());
+                if (pTogglePlace != nullptr && pTogglePlace->barGroup() == m_Position) {
+                    m_pClientOptions->setBoolOption(showAllOption(), !m_pClientOptions->getBoolOption(showAllOption()));
+                }
+            }
         }
-    } else if (const auto* pTogglePlace
-        = dynamic_cast<const zarno::input::TGameActionToggleActionBars*>(pGameAction.get())) {
-        if (pTogglePlace->barGroup() == m_Position) {
-            m_pClientOptions->setBoolOption(showAllOption(), !m_pClientOptions->getBoolOption(showAllOption()));
-        }
+    } catch (const std::exception& Error) {
+        qCWarning(lcGamewindow) << "Action bars: a toggle failed:" << Error.what();
+    }
+    // A copy: a bar may go while the action runs through the bars.
+    const std::vector<std::shared_ptr<TActionBarController>> Bars = m_ActionBars;
+    for (const auto& pBar : Bars) {
+        pBar->handleGameAction(pGameAction);
     }
 }
 
 zarno::config::EClientOption TActionBarManager::lockedOption() const
 {
-    static constexpr std::array<zarno::config::EClientOption, 3> Options = { zarno::config::actionBarBottomLocked,
-        zarno::config::actionBarLeftLocked, zarno::config::actionBarRightLocked };
-    return Options[static_cast<std::size_t>(m_Position)];
+    return lockTable().right.at(m_Position);
 }
 
 zarno::config::EClientOption TActionBarManager::showAllOption() const
 {
-    static constexpr std::array<zarno::config::EClientOption, 3> Options = { zarno::config::actionBarsShowBottom,
-        zarno::config::actionBarsShowLeft, zarno::config::actionBarsShowRight };
-    return Options[static_cast<std::size_t>(m_Position)];
+    return showAllTable().right.at(m_Position);
 }
 
 bool TActionBarManager::ownsActionBar(quint8 ActionBarId) const
 {
-    for (const auto& [Option, TableActionBarId] : locationTables()[static_cast<std::size_t>(m_Position)]) {
-        if (TableActionBarId == ActionBarId)
-            return true;
-    }
-    return false;
+    return isActionBarInLocation(ActionBarId, *m_pLocationTable);
 }
 
 } // namespace zarno::gamewindow

@@ -1,71 +1,249 @@
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 
+#include "appearances/EAppearanceKind.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
+#include "gamewindow/GamewindowLogging.h"
 #include "input/IGameAction.h"
+#include "input/actions/client/TGameActionSetStatusLine.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/player/TGameActionStartTargetSelection.h"
+#include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/contexts/TUpgradeableObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 
+#include <QColor>
+#include <QQuickItem>
 #include <QUrl>
 
 namespace zarno::gamewindow {
 
+namespace {
+
+constexpr int TargetSelectionFinishedActionType = 79;
+
+zarno::config::EHotkeyUseObjectType useTypeFromNumber(uint Number)
+{
+    using zarno::config::EHotkeyUseObjectType;
+    return Number <= static_cast<uint>(EHotkeyUseObjectType::Equip) ? static_cast<EHotkeyUseObjectType>(Number)
+                                                                     : EHotkeyUseObjectType::Use;
+}
+
+} // namespace
+
 TAssignObjectActionDialogController::TAssignObjectActionDialogController(
-    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TAssignActionDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    quint8 ActionBarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : TAssignActionDialogControllerBase(ActionBarId, pQmlEngine, pParentItem, pParent)
 {
 }
+
+TAssignObjectActionDialogController::~TAssignObjectActionDialogController() = default;
 
 void TAssignObjectActionDialogController::setAppearanceInstanceFactory(
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory)
 {
-    m_pFactory = std::move(pFactory);
+    m_pAppearanceInstanceFactory = std::move(pFactory);
 }
 
 void TAssignObjectActionDialogController::setClientSettingSmoothFiltering(bool Smooth)
 {
     if (Smooth != m_ClientSettingSmoothFiltering) {
         m_ClientSettingSmoothFiltering = Smooth;
-        Q_EMIT clientSettingSmoothFilteringChanged();
+        Q_EMIT changed();
     }
 }
 
-void TAssignObjectActionDialogController::showEmpty(TActionButtonID ButtonId)
+uint TAssignObjectActionDialogController::objectID() const
 {
-    m_ButtonId = ButtonId;
-    m_Object = {};
-    m_UseType = zarno::config::EHotkeyUseObjectType::Use;
-    m_UseEquipSmartMode = false;
-    m_WaitingForObject = true;
+    return m_pObjectInstance ? m_pObjectInstance->appearanceType().id : 0;
 }
 
-void TAssignObjectActionDialogController::showWithObject(TActionButtonID ButtonId,
-    const zarno::appearances::TObjectAppearanceInstanceTypeID& Object, zarno::config::EHotkeyUseObjectType UseType,
-    bool UseEquipSmartMode, bool Apply)
+uint TAssignObjectActionDialogController::objectCount() const
 {
-    m_ButtonId = ButtonId;
-    m_Object = Object;
-    m_UseType = UseType;
-    m_UseEquipSmartMode = UseEquipSmartMode;
-    m_WaitingForObject = false;
-    if (Apply) {
-        Q_EMIT requestAssignObject(m_ButtonId, m_Object, m_UseType, m_UseEquipSmartMode);
+    const auto* pStack
+        = dynamic_cast<const zarno::appearances::TCumulativeObjectAppearanceInstance*>(m_pObjectInstance.get());
+    return pStack != nullptr ? pStack->count() : 1;
+}
+
+uint TAssignObjectActionDialogController::upgradeTier() const
+{
+    const auto* pUpgradeable
+        = dynamic_cast<const zarno::appearances::TUpgradeableObjectAppearanceInstance*>(m_pObjectInstance.get());
+    return pUpgradeable != nullptr ? pUpgradeable->upgradeTier() : 0;
+}
+
+zarno::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType
+TAssignObjectActionDialogController::liquidType() const
+{
+    return zarno::qmlcomponents::getQmlLiquidType(m_pObjectInstance);
+}
+
+zarno::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection
+TAssignObjectActionDialogController::hookDirection() const
+{
+    return zarno::qmlcomponents::getQmlHookDirection(m_pObjectInstance);
+}
+
+bool TAssignObjectActionDialogController::canBeEquiped() const
+{
+    if (!m_pObjectInstance) {
+        return false;
+    }
+    const auto& Type = m_pObjectInstance->appearanceType();
+    // Clothes of slots 3 and 11 that are containers are carried, not worn from a button.
+    return Type.ammo
+        || (Type.hasClothesSlot && (!Type.container || (Type.clothesSlot != 3 && Type.clothesSlot != 11)));
+}
+
+bool TAssignObjectActionDialogController::canBeMultiUsed() const
+{
+    return m_pObjectInstance && m_pObjectInstance->appearanceType().multiUse;
+}
+
+bool TAssignObjectActionDialogController::canHaveSmartMode() const
+{
+    return m_pObjectInstance && m_pObjectInstance->appearanceType().hasExpireCounterpart;
+}
+
+void TAssignObjectActionDialogController::openForButton(TActionButtonID ButtonId)
+{
+    m_ButtonID = ButtonId;
+    startTargetSelection();
+}
+
+void TAssignObjectActionDialogController::startTargetSelection()
+{
+    m_TargetSelectionActive = true;
+    hideDialog();
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionStartTargetSelection>(nullptr));
+}
+
+void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+{
+    if (!pGameAction || !m_TargetSelectionActive) {
+        return;
+    }
+    try {
+        if (pGameAction->type() == zarno::input::TGameActionTargetSelected::Type) {
+            const auto* pSelected = dynamic_cast<const zarno::input::TGameActionTargetSelected*>(pGameAction.get());
+            const auto* pContext = pSelected != nullptr
+                ? dynamic_cast<const zarno::input::TObjectApperanceTypeGameActionContext*>(
+                      pSelected->objectContext().get())
+                : nullptr;
+            if (pContext != nullptr
+                && pContext->contextType() == zarno::input::TObjectApperanceTypeGameActionContext::ContextType) {
+                openWithAction(m_ButtonID, *pContext, false);
+            }
+        } else if (pGameAction->type() == TargetSelectionFinishedActionType) {
+            m_TargetSelectionActive = false;
+            if (m_pDialogItem != nullptr && !m_pDialogItem->isVisible()) {
+                showDialog();
+            }
+        }
+    } catch (const std::exception& Error) {
+        qCWarning(lcGamewindow) << "Assign-object dialog: the picked object cannot be shown:" << Error.what();
+    }
+}
+
+void TAssignObjectActionDialogController::openWithAction(TActionButtonID ButtonId,
+    const zarno::input::TObjectApperanceTypeGameActionContext& Context, bool ApplyImmediately)
+{
+    if (!m_pAppearanceInstanceFactory) {
+        return;
+    }
+    const quint16 TypeId = Context.objectTypeId();
+    const auto& Type = m_pAppearanceInstanceFactory->appearanceType(zarno::appearances::EAppearanceKind::OBJECT, TypeId);
+    if (!Type.take) {
+        Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSetStatusLine>(
+            qtTrId("invalid_object"), QColor(240, 240, 240, 255)));
+        return;
+    }
+    zarno::appearances::TObjectAppearanceInstanceTypeID Identity;
+    Identity.typeId = TypeId;
+    if (const auto* pLiquid = dynamic_cast<const zarno::input::TLiquidObjectApperanceTypeGameActionContext*>(&Context);
+        pLiquid != nullptr && Context.objectTypeVariant() == zarno::input::TObjectApperanceTypeGameActionContext::Liquid) {
+        Identity.kind = 1;
+        Identity.liquidType = pLiquid->objectTypeDetail();
+    } else if (const auto* pUpgradeable
+               = dynamic_cast<const zarno::input::TUpgradeableObjectApperanceTypeGameActionContext*>(&Context);
+               pUpgradeable != nullptr
+               && Context.objectTypeVariant() == zarno::input::TObjectApperanceTypeGameActionContext::Upgradeable) {
+        Identity.kind = 4;
+        Identity.upgradeTier = pUpgradeable->objectTypeDetail();
+    } else if (Type.cumulative) {
+        Identity.kind = 2;
+        Identity.count = 1;
+    }
+    using zarno::config::EHotkeyUseObjectType;
+    EHotkeyUseObjectType UseType = EHotkeyUseObjectType::Use;
+    if (Type.hasClothesSlot && !Type.container) {
+        UseType = EHotkeyUseObjectType::Equip;
+    } else if (Type.multiUse) {
+        UseType = EHotkeyUseObjectType::SelectUseTarget;
+    }
+    openWithObject(ButtonId, Identity, UseType, false, ApplyImmediately);
+}
+
+void TAssignObjectActionDialogController::openWithObject(TActionButtonID ButtonId,
+    const zarno::appearances::TObjectAppearanceInstanceTypeID& ObjectTypeID,
+    zarno::config::EHotkeyUseObjectType UseType, bool UseEquipSmartMode, bool ApplyImmediately)
+{
+    closeDialog();
+    m_ButtonID = ButtonId;
+    m_ObjectTypeID = ObjectTypeID;
+    m_pObjectInstance.reset();
+    if (m_pAppearanceInstanceFactory) {
+        try {
+            m_pObjectInstance = m_pAppearanceInstanceFactory->createObjectFromTypeID(ObjectTypeID, {});
+        } catch (const std::exception& Error) {
+            // An object the appearances cannot draw shows empty; OK and Apply stay off.
+            qCWarning(lcGamewindow) << "Assign-object dialog: no object for type" << ObjectTypeID.typeId
+                                    << Error.what();
+        }
+    }
+    Q_EMIT objectAppearanceChanged();
+    Q_EMIT changed();
+    storeUseType(UseType);
+    storeSmartMode(UseEquipSmartMode);
+    if (ApplyImmediately) {
+        onApplyClicked(static_cast<uint>(UseType), UseEquipSmartMode);
         return;
     }
     showDialogWithView();
 }
 
-void TAssignObjectActionDialogController::onAssignClicked(int UseObjectType, bool UseEquipSmartMode)
+void TAssignObjectActionDialogController::storeUseType(zarno::config::EHotkeyUseObjectType UseType)
 {
-    hideDialog();
-    const bool Known
-        = UseObjectType >= 0 && UseObjectType <= static_cast<int>(zarno::config::EHotkeyUseObjectType::Equip);
-    m_UseType = Known ? static_cast<zarno::config::EHotkeyUseObjectType>(UseObjectType)
-                      : zarno::config::EHotkeyUseObjectType::Use;
-    m_UseEquipSmartMode = UseEquipSmartMode;
-    Q_EMIT requestAssignObject(m_ButtonId, m_Object, m_UseType, m_UseEquipSmartMode);
+    if (UseType != m_UseObjectType) {
+        m_UseObjectType = UseType;
+        Q_EMIT changed();
+    }
 }
 
-void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
+void TAssignObjectActionDialogController::storeSmartMode(bool Enabled)
 {
-    // The pick of an object in the game arrives here; until that selection exists nothing waits for it.
-    Q_UNUSED(pGameAction);
+    if (Enabled != m_SmartModeEnabled) {
+        m_SmartModeEnabled = Enabled;
+        Q_EMIT changed();
+    }
+}
+
+void TAssignObjectActionDialogController::onApplyClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled)
+{
+    storeUseType(useTypeFromNumber(UseObjectTypeEnumId));
+    storeSmartMode(UseEquipSmartModeEnabled);
+    Q_EMIT requestAssignObject(m_ButtonID, m_ObjectTypeID, m_UseObjectType, m_SmartModeEnabled);
+}
+
+void TAssignObjectActionDialogController::onOkClicked(uint UseObjectTypeEnumId, bool UseEquipSmartModeEnabled)
+{
+    onApplyClicked(UseObjectTypeEnumId, UseEquipSmartModeEnabled);
+    onCloseClicked();
 }
 
 void TAssignObjectActionDialogController::createDialogItem()

@@ -1,33 +1,128 @@
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
 
+#include "game/player/TSpellInfoStorage.h"
+#include "gamewindow/status/TSpellListDataModel.h"
+#include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
+#include "shared/net/ImageUrls.h"
+
 #include <QUrl>
 
 namespace zarno::gamewindow {
 
 TAssignSpellActionDialogController::TAssignSpellActionDialogController(
-    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TAssignActionDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    zarno::game::TSpellInfoStorage* pSpellInfoStorage, quint8 ActionBarId, QQmlEngine* pQmlEngine,
+    QQuickItem* pParentItem, QObject* pParent)
+    : TAssignActionDialogControllerBase(ActionBarId, pQmlEngine, pParentItem, pParent)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pSpellList(std::make_unique<TSpellListDataModelSortFilterProxy>(pSpellInfoStorage))
 {
 }
 
-void TAssignSpellActionDialogController::showEmpty(TActionButtonID ButtonId)
+TAssignSpellActionDialogController::~TAssignSpellActionDialogController() = default;
+
+void TAssignSpellActionDialogController::openForButton(TActionButtonID ButtonId)
 {
-    showWithSpell(ButtonId, 0, QString());
+    zarno::game::ESpell First = 0;
+    if (m_pSpellList->rowCount() > 0) {
+        First = static_cast<zarno::game::ESpell>(
+            m_pSpellList->index(0, 0).data(TSpellListDataModel::EnumIdRole).toUInt());
+    }
+    openWithAction(ButtonId, First, QString());
 }
 
-void TAssignSpellActionDialogController::showWithSpell(
+void TAssignSpellActionDialogController::openWithAction(
     TActionButtonID ButtonId, zarno::game::ESpell Spell, const QString& Parameters)
 {
-    m_ButtonId = ButtonId;
-    m_Spell = Spell;
-    m_Parameters = Parameters;
+    closeDialog();
+    m_ButtonID = ButtonId;
+    m_SelectedSpell = Spell;
+    m_SpellParameters = Parameters;
     showDialogWithView();
 }
 
-void TAssignSpellActionDialogController::onAssignClicked(int Spell, const QString& Parameters)
+uint TAssignSpellActionDialogController::spellListIndex() const
 {
-    hideDialog();
-    Q_EMIT requestAssignSpell(m_ButtonId, static_cast<zarno::game::ESpell>(Spell), Parameters);
+    for (int Row = 0; Row < m_pSpellList->rowCount(); ++Row) {
+        const QModelIndex Source = m_pSpellList->mapToSource(m_pSpellList->index(Row, 0));
+        if (Source.data(TSpellListDataModel::EnumIdRole).toUInt() == m_SelectedSpell) {
+            return static_cast<uint>(Row);
+        }
+    }
+    return static_cast<uint>(-1);
+}
+
+QString TAssignSpellActionDialogController::spellName() const
+{
+    const auto Info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(m_SelectedSpell) : std::nullopt;
+    return Info ? Info->name : QString();
+}
+
+QString TAssignSpellActionDialogController::spellFormula() const
+{
+    const auto Info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(m_SelectedSpell) : std::nullopt;
+    return Info ? Info->formulaRaw : QString();
+}
+
+QString TAssignSpellActionDialogController::spellIconUrl() const
+{
+    const auto Info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(m_SelectedSpell) : std::nullopt;
+    return Info ? zarno::shared::spellIconUrl(Info->iconIndex) : QString();
+}
+
+QString TAssignSpellActionDialogController::spellParameterHints() const
+{
+    const auto Info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(m_SelectedSpell) : std::nullopt;
+    return Info ? Info->parameterHints : QString();
+}
+
+QVariant TAssignSpellActionDialogController::spellListModel() const
+{
+    return QVariant::fromValue<QObject*>(m_pSpellList.get());
+}
+
+void TAssignSpellActionDialogController::setShowOnlyKnownSpells(bool Show)
+{
+    if (Show == m_ShowOnlyKnownSpells) {
+        return;
+    }
+    m_ShowOnlyKnownSpells = Show;
+    // The proxy re-filters and announces its change itself when its switch moves.
+    m_pSpellList->setShowUnknownSpells(!Show);
+    Q_EMIT selectedSpellChanged();
+    Q_EMIT spellFilterChanged();
+}
+
+void TAssignSpellActionDialogController::spellSelected(uint SpellEnumId)
+{
+    const auto Spell = static_cast<zarno::game::ESpell>(SpellEnumId);
+    if (Spell != m_SelectedSpell) {
+        m_SelectedSpell = Spell;
+        m_SpellParameters.clear();
+        Q_EMIT selectedSpellChanged();
+    }
+}
+
+void TAssignSpellActionDialogController::onApplyClicked(QString Parameters)
+{
+    if (m_SelectedSpell == 0) {
+        return;
+    }
+    m_SpellParameters = Parameters;
+    Q_EMIT selectedSpellChanged();
+    Q_EMIT requestAssignSpell(m_ButtonID, m_SelectedSpell, Parameters);
+}
+
+void TAssignSpellActionDialogController::onOkClicked(QString Parameters)
+{
+    onApplyClicked(Parameters);
+    onCloseClicked();
+}
+
+void TAssignSpellActionDialogController::onCloseClicked()
+{
+    m_SelectedSpell = 0;
+    m_SpellParameters.clear();
+    closeDialog();
 }
 
 void TAssignSpellActionDialogController::createDialogItem()

@@ -5,29 +5,38 @@
 namespace zarno::gamewindow {
 
 TAssignTextActionDialogController::TAssignTextActionDialogController(
-    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TAssignActionDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    quint8 ActionBarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : TAssignActionDialogControllerBase(ActionBarId, pQmlEngine, pParentItem, pParent)
 {
 }
 
-void TAssignTextActionDialogController::showEmpty(TActionButtonID ButtonId)
+void TAssignTextActionDialogController::openForButton(TActionButtonID ButtonId)
 {
-    showWithText(ButtonId, QString(), false);
+    openWithAction(ButtonId, QString(), true);
 }
 
-void TAssignTextActionDialogController::showWithText(
+void TAssignTextActionDialogController::openWithAction(
     TActionButtonID ButtonId, const QString& Text, bool SendAutomatically)
 {
-    m_ButtonId = ButtonId;
+    closeDialog();
+    m_ButtonID = ButtonId;
     m_Text = Text;
     m_SendAutomatically = SendAutomatically;
     showDialogWithView();
 }
 
-void TAssignTextActionDialogController::onAssignClicked(const QString& Text, bool SendAutomatically)
+void TAssignTextActionDialogController::onApplyClicked(QString Text, bool SendAutomatically)
 {
-    hideDialog();
-    Q_EMIT requestAssignText(m_ButtonId, Text, SendAutomatically);
+    m_Text = Text;
+    m_SendAutomatically = SendAutomatically;
+    Q_EMIT changed();
+    Q_EMIT requestAssignText(m_ButtonID, Text, SendAutomatically);
+}
+
+void TAssignTextActionDialogController::onOkClicked(QString Text, bool SendAutomatically)
+{
+    onApplyClicked(Text, SendAutomatically);
+    onCloseClicked();
 }
 
 void TAssignTextActionDialogController::createDialogItem()

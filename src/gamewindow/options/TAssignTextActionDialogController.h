@@ -10,19 +10,26 @@ namespace zarno::gamewindow {
 class TAssignTextActionDialogController : public TAssignActionDialogControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool sendAutomatically READ sendAutomatically NOTIFY changed)
 
 public:
-    TAssignTextActionDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TAssignTextActionDialogController(
+        quint8 ActionBarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
 
-    void showEmpty(TActionButtonID ButtonId);
-    void showWithText(TActionButtonID ButtonId, const QString& Text, bool SendAutomatically);
+    // A new assignment starts empty with sending switched on.
+    void openForButton(TActionButtonID ButtonId) override;
+    virtual void openWithAction(TActionButtonID ButtonId, const QString& Text, bool SendAutomatically);
 
-    QString text() const { return m_Text; }
-    bool sendAutomatically() const { return m_SendAutomatically; }
+    virtual QString text() const { return m_Text; }
+    virtual bool sendAutomatically() const { return m_SendAutomatically; }
 
-    Q_INVOKABLE void onAssignClicked(const QString& Text, bool SendAutomatically);
+public Q_SLOTS:
+    void onOkClicked(QString Text, bool SendAutomatically);
+    void onApplyClicked(QString Text, bool SendAutomatically);
 
 Q_SIGNALS:
+    void changed();
     void requestAssignText(zarno::gamewindow::TActionButtonID ButtonId, QString Text, bool SendAutomatically);
 
 protected:
@@ -30,7 +37,7 @@ protected:
 
 private:
     QString m_Text;
-    bool m_SendAutomatically = false;
+    bool m_SendAutomatically = true;
 };
 
 } // namespace zarno::gamewindow

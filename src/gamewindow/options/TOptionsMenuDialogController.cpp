@@ -85,9 +85,8 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     std::shared_ptr<zarno::game::TSpellInfoStorage> pSpellInfoStorage, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
     : TOptionsMenuDialogController(std::move(pClientOptions), std::move(pFpsCounter), std::move(pFileSystemHelper),
         std::move(pSpellInfoStorage), std::move(pAppearanceInstanceFactory), std::move(pMinimapDiskIO),
-        std::move(pMinimapTileStorage), pQmlEngine, pParentItem)
+        std::move(pMinimapTileStorage), pQmlEngine, pParentItem, std::move(pEventFilterManager))
 {
-    m_pEventFilterManager = std::move(pEventFilterManager);
 }
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(
@@ -98,7 +97,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage, QQmlEngine* pQmlEngine,
-    QQuickItem* pParentItem)
+    QQuickItem* pParentItem, std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFpsCounter(std::move(pFpsCounter))
@@ -113,8 +112,10 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_FileResultDialog(pQmlEngine, pParentItem, nullptr)
     , m_ImportConfirmationDialog(pQmlEngine, pParentItem, nullptr)
     , m_AboutDialog(pQmlEngine, pParentItem, m_pFileSystemHelper)
-    , m_HotkeysPage(pQmlEngine, pParentItem, std::move(pSpellInfoStorage), std::move(pAppearanceInstanceFactory))
+    , m_HotkeysPage(pQmlEngine, pParentItem, std::move(pSpellInfoStorage), std::move(pAppearanceInstanceFactory),
+          pEventFilterManager)
 {
+    m_pEventFilterManager = std::move(pEventFilterManager);
     for (TMessageDialogController* pDialog : { &m_RuleViolationDialog, &m_RestartDialog, &m_RotationKeyWarningDialog,
              &m_ResetPageDialog, &m_ResetAllDialog, &m_FileResultDialog, &m_ImportConfirmationDialog }) {
         pDialog->m_CloseOnButtonClick = true;

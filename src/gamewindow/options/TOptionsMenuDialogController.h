@@ -115,7 +115,7 @@ public:
         std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<zarno::minimap::TMinimapDiskIO> pMinimapDiskIO,
         std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage, QQmlEngine* pQmlEngine,
-        QQuickItem* pParentItem);
+        QQuickItem* pParentItem, std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager = nullptr);
     // The game window's form, which also hands over the event-filter manager.
     TOptionsMenuDialogController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
         std::shared_ptr<::systemsurvey::TSlidingFPSCounter> pFpsCounter,

@@ -1,13 +1,62 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 
+#include "input/keyboard/NormalizeBacktabKeyText.h"
+#include "input/keyboard/TEventFilterManager.h"
+
 #include <QUrl>
 
 namespace zarno::gamewindow {
 
-TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
-    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+namespace {
+
+// Every non-empty combination of the four modifiers without a key, in the order the dialog refuses them.
+QList<QKeySequence> modifierOnlyKeySequences()
 {
+    const int Meta = Qt::META;
+    const int Shift = Qt::SHIFT;
+    const int Alt = Qt::ALT;
+    const int Control = Qt::CTRL;
+    return { QKeySequence(Meta), QKeySequence(Shift), QKeySequence(Meta | Shift), QKeySequence(Alt),
+        QKeySequence(Meta | Alt), QKeySequence(Alt | Shift), QKeySequence(Meta | Alt | Shift), QKeySequence(Control),
+        QKeySequence(Meta | Control), QKeySequence(Control | Shift), QKeySequence(Meta | Control | Shift),
+        QKeySequence(Control | Alt), QKeySequence(Meta | Control | Alt), QKeySequence(Control | Alt | Shift),
+        QKeySequence(Meta | Control | Alt | Shift) };
+}
+
+} // namespace
+
+TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
+    std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager, QQmlEngine* pQmlEngine,
+    QQuickItem* pParentItem, QObject* pParent)
+    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_RefusedKeySequences(modifierOnlyKeySequences())
+    , m_pEventFilterManager(std::move(pEventFilterManager))
+{
+    for (const char* pText : { "Left", "Right", "Up", "Down", "Num+Left", "Num+Right", "Num+Up", "Num+Down",
+             "Num+PgUp", "Num+PgDown", "Num+Home", "Num+End" }) {
+        m_ReservedKeySequences << QKeySequence(QString::fromLatin1(pText), QKeySequence::NativeText);
+    }
+    if (m_pEventFilterManager) {
+        connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::keyboardShortcutRecorded, this,
+            &TRecordKeyboardShortcutDialogController::onKeySequenceEntered);
+    }
+}
+
+TRecordKeyboardShortcutDialogController::~TRecordKeyboardShortcutDialogController() = default;
+
+QString TRecordKeyboardShortcutDialogController::keySequenceText() const
+{
+    return zarno::input::normalizeBacktabKeyText(m_KeySequence.toString(QKeySequence::NativeText));
+}
+
+bool TRecordKeyboardShortcutDialogController::keySequenceOccupied() const
+{
+    return m_OccupiedKeys.count(m_KeySequence) != 0;
+}
+
+bool TRecordKeyboardShortcutDialogController::keySequenceHardcoded() const
+{
+    return m_ReservedKeySequences.contains(m_KeySequence);
 }
 
 void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool OnlySingleKey,
@@ -15,16 +64,73 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
 {
     m_ChatModeOn = ChatModeOn;
     m_OnlySingleKey = OnlySingleKey;
-    m_CurrentKeySequence = CurrentKeySequence;
     m_ActionDescription = ActionDescription;
     m_OccupiedKeys = std::move(OccupiedKeys);
+    m_KeySequence = CurrentKeySequence;
+    m_OpeningKeySequence = CurrentKeySequence;
+    // A fresh view reads the new constant properties.
+    closeDialog();
+    setRecording(true);
     showDialogWithView();
 }
 
-void TRecordKeyboardShortcutDialogController::selectKeySequence(const QKeySequence& NewKeySequence)
+void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(QKeySequence NewKeySequence)
 {
-    hideDialog();
-    Q_EMIT keySequenceSelected(NewKeySequence);
+    QKeySequence Result = NewKeySequence;
+    if (m_OnlySingleKey && !Result.isEmpty()) {
+        const int LastKey = Result[Result.count() - 1];
+        const int Modifiers = Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::META;
+        Result = QKeySequence(LastKey & ~Modifiers);
+    }
+    m_KeySequence = m_RefusedKeySequences.contains(Result) ? QKeySequence() : Result;
+    Q_EMIT keySequenceChanged(m_KeySequence);
+}
+
+void TRecordKeyboardShortcutDialogController::onOkButtonClicked()
+{
+    const QKeySequence Selected = m_KeySequence;
+    finish(&Selected);
+}
+
+void TRecordKeyboardShortcutDialogController::onClearButtonClicked()
+{
+    const QKeySequence Cleared;
+    finish(&Cleared);
+}
+
+void TRecordKeyboardShortcutDialogController::onCancelButtonClicked()
+{
+    finish(nullptr);
+}
+
+void TRecordKeyboardShortcutDialogController::requestClose()
+{
+    finish(nullptr);
+}
+
+void TRecordKeyboardShortcutDialogController::finish(const QKeySequence* pSelected)
+{
+    if (pSelected != nullptr) {
+        Q_EMIT keySequenceSelected(*pSelected);
+    }
+    setRecording(false);
+    closeDialog();
+}
+
+void TRecordKeyboardShortcutDialogController::closeDialog()
+{
+    if (m_Recording) {
+        setRecording(false);
+    }
+    TDialogControllerBase::closeDialog();
+}
+
+void TRecordKeyboardShortcutDialogController::setRecording(bool Recording)
+{
+    m_Recording = Recording;
+    if (m_pEventFilterManager) {
+        m_pEventFilterManager->setRecordingKeyboardShortcut(Recording);
+    }
 }
 
 void TRecordKeyboardShortcutDialogController::createDialogItem()

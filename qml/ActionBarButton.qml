@@ -1,0 +1,284 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// One action button of an action bar: "modelData" is the button's controller, "controller" the bar's. Shows what is
+// assigned, its amount, key, cooldown and enabled state; a left click triggers it (again while held, between
+// cooldowns), a right click opens its menu; buttons swap by dragging, spells and objects are dropped on it.
+Item {
+    id: actionButton
+
+    required property var modelData
+    property var controller: null
+    readonly property var displayOptions: controller ? controller.buttonsDisplayOptions : null
+    readonly property bool showCooldown: displayOptions !== null && displayOptions.showCooldown
+    readonly property bool showCooldownNumber: displayOptions !== null && displayOptions.showCooldownNumber
+    readonly property bool barLocked: controller !== null && controller.locked
+    readonly property int buttonType: modelData ? modelData.type : ActionButton.EMPTY
+    readonly property int cooldownPercent: modelData ? modelData.cooldownRemainingPercent : 0
+    // Set while a held button has triggered again: releasing it then starts no drag.
+    property bool repeating: false
+    property bool equipPending: false
+
+    width: ZarnoStyle.actionBarSlotSize
+    height: ZarnoStyle.actionBarSlotSize
+
+    function trigger() {
+        if (modelData)
+            modelData.onTriggered()
+        if (modelData && modelData.isEquipeAction) {
+            equipPending = true
+            equipTimer.restart()
+        }
+    }
+    // Repeats wait for the cooldown only while a cooldown is shown at all.
+    function waitsForCooldown() { return (showCooldown || showCooldownNumber) && cooldownPercent > 0 }
+
+    onCooldownPercentChanged: {
+        if (cooldownPercent === 0 && mouseArea.pressed && repeating && (showCooldown || showCooldownNumber))
+            trigger()
+    }
+
+    Timer {
+        id: repeatTimer
+        interval: ZarnoStyle.actionBarPressedTriggerDelay
+        repeat: false
+        onTriggered: {
+            actionButton.repeating = true
+            if (!actionButton.waitsForCooldown())
+                actionButton.trigger()
+            interval = actionButton.buttonType === ActionButton.TEXT ? ZarnoStyle.actionBarReapeatTextDelay
+                                                                     : ZarnoStyle.actionBarReapeatDealy
+            repeat = true
+            start()
+        }
+    }
+    Timer {
+        id: equipTimer
+        interval: ZarnoStyle.actionBarServerEquipDelay
+        onTriggered: actionButton.equipPending = false
+    }
+    Connections {
+        target: actionButton.modelData
+        function onChanged() {
+            if (equipTimer.running && actionButton.modelData.objectIsEquiped !== actionButton.equippedShown) {
+                equipTimer.stop()
+                actionButton.equipPending = false
+            }
+        }
+    }
+    property bool equippedShown: modelData ? modelData.objectIsEquiped : false
+    readonly property bool checkedLook: modelData !== null && modelData.isEquipeAction && (equippedShown || equipPending)
+
+    Rectangle {
+        id: slotFrame
+        objectName: "slotFrame"
+        anchors.fill: parent
+        color: "#1c1c1c"
+        border.color: actionButton.checkedLook ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+        border.width: 1
+    }
+    Image {
+        objectName: "emptySlot"
+        anchors.fill: parent
+        visible: actionButton.buttonType === ActionButton.EMPTY || actionButton.buttonType === ActionButton.PASSIVEABILITY
+        source: "/images/1pixel-down-frame.png"
+    }
+    Image {
+        objectName: "spellIcon"
+        anchors.centerIn: parent
+        width: 32; height: 32
+        visible: actionButton.buttonType === ActionButton.SPELL
+        source: visible && modelData ? modelData.spellIconUrl : ""
+    }
+    Image {
+        objectName: "passiveAbilityIcon"
+        anchors.centerIn: parent
+        width: 32; height: 32
+        visible: actionButton.buttonType === ActionButton.PASSIVEABILITY
+        source: visible && modelData ? modelData.passiveAbilityIconUrl : ""
+    }
+    SingleObjecAppearanceInstanceRenderer {
+        objectName: "objectRenderer"
+        anchors.centerIn: parent
+        width: 32; height: 32
+        visible: actionButton.buttonType === ActionButton.OBJECT
+        animated: true
+        typeid: modelData ? modelData.objectID : 0
+        cumulativeCount: modelData ? modelData.objectCount : 1
+        liquidType: modelData ? modelData.liquidType : 0
+        hookDirection: modelData ? modelData.hookDirection : 0
+    }
+    ZarnoText {
+        id: textLabel
+        objectName: "textLabel"
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 1 }
+        anchors.verticalCenterOffset: lineCount > 1 && hotkeyLabel.visible ? font.pixelSize : 0
+        visible: actionButton.buttonType === ActionButton.TEXT
+        text: modelData ? modelData.text : ""
+        textFormat: Text.RichText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.pixelSize: 9
+    }
+    ZarnoText {
+        objectName: "spellParameters"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
+        visible: actionButton.buttonType === ActionButton.SPELL && displayOptions !== null
+                 && displayOptions.showSpellParameters
+        text: modelData ? modelData.spellParameters : ""
+        textFormat: Text.RichText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pixelSize: 9
+    }
+    ZarnoText {
+        objectName: "amount"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
+        visible: actionButton.buttonType === ActionButton.OBJECT && displayOptions !== null && displayOptions.showAmount
+        text: modelData ? "" + modelData.objectCount : ""
+        font.pixelSize: 9
+        style: Text.Outline
+    }
+    Rectangle {
+        objectName: "disabledOverlay"
+        anchors.fill: parent
+        visible: modelData !== null && !modelData.isEnabled
+        color: "#a0000000"
+    }
+    Image {
+        objectName: "cooldownOverlay"
+        anchors.centerIn: parent
+        width: 32; height: 32
+        visible: actionButton.showCooldown && actionButton.cooldownPercent > 0
+        source: visible ? "image://action-bar-cooldown/" + actionButton.cooldownPercent : ""
+    }
+    ZarnoText {
+        objectName: "cooldownText"
+        anchors.centerIn: parent
+        visible: actionButton.showCooldownNumber && text !== "" && text !== "0.0"
+        text: modelData ? modelData.cooldownText : ""
+        font.bold: true
+        style: Text.Outline
+    }
+    ZarnoText {
+        id: hotkeyLabel
+        objectName: "hotkey"
+        anchors { right: parent.right; top: parent.top; margins: 1 }
+        width: parent.width - 2
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideLeft
+        visible: displayOptions !== null && displayOptions.showHotkey && text !== ""
+        text: modelData ? modelData.hotkeyShort : ""
+        font.pixelSize: 9
+        style: Text.Outline
+    }
+    ZarnoTutorialMarker {
+        objectName: "tutorialMarker"
+        anchors.fill: parent
+        visible: modelData !== null && modelData.tutorialMarkerID !== 0
+        markerID: modelData ? modelData.tutorialMarkerID : 0
+    }
+    Rectangle {
+        objectName: "dropFrame"
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "white"
+        border.width: 1
+        visible: dropArea.containsDrag
+    }
+
+    // The picture that follows the mouse while the button is dragged.
+    Item {
+        id: dragItem
+        property int sourceActionBarId: modelData ? modelData.actionBarID : 0
+        property int sourceButtonId: modelData ? modelData.actionButtonID : 0
+        width: actionButton.width
+        height: actionButton.height
+        Drag.active: mouseArea.drag.active
+        Drag.keys: [ ZarnoStyle.dragKeyActionButton ]
+        Drag.source: actionButton
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Rectangle { anchors.fill: parent; color: "#40ffffff"; visible: mouseArea.drag.active }
+    }
+
+    MouseArea {
+        id: mouseArea
+        objectName: "mouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: !actionButton.barLocked && !actionButton.repeating && actionButton.buttonType !== ActionButton.EMPTY
+                     ? dragItem : null
+        drag.threshold: 4
+        onPressed: {
+            actionButton.repeating = false
+            if (mouse.button === Qt.RightButton) {
+                if (modelData)
+                    modelData.contextMenuRequested()
+                return
+            }
+            if (actionButton.buttonType !== ActionButton.EMPTY && actionButton.buttonType !== ActionButton.PASSIVEABILITY) {
+                actionButton.trigger()
+                repeatTimer.interval = ZarnoStyle.actionBarPressedTriggerDelay
+                repeatTimer.repeat = false
+                repeatTimer.restart()
+            }
+        }
+        onReleased: {
+            repeatTimer.stop()
+            actionButton.repeating = false
+            dragItem.Drag.drop()
+            dragItem.x = 0
+            dragItem.y = 0
+        }
+        onCanceled: {
+            repeatTimer.stop()
+            actionButton.repeating = false
+            dragItem.x = 0
+            dragItem.y = 0
+        }
+        onPositionChanged: if (drag.active) repeatTimer.stop()
+    }
+
+    ToolTip {
+        id: tooltip
+        objectName: "tooltip"
+        visible: mouseArea.containsMouse && displayOptions !== null && displayOptions.allowTooltip && !mouseArea.drag.active
+                 && (!mouseArea.pressed || (modelData !== null && modelData.isEquipeAction && actionButton.equippedShown))
+        delay: 500
+        contentItem: Text {
+            text: visible && modelData ? modelData.tooltip : ""
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            width: Math.min(implicitWidth, ZarnoStyle.restrictedTooltipWidth)
+            color: ZarnoStyle.tooltipTextColor
+            font.family: ZarnoStyle.tooltipFontFamily
+            font.pixelSize: ZarnoStyle.tooltipFontPixelSize
+        }
+        background: Rectangle { color: ZarnoStyle.tooltipBackgroundColor }
+    }
+
+    DropArea {
+        id: dropArea
+        anchors.fill: parent
+        enabled: !actionButton.barLocked
+        keys: [ ZarnoStyle.dragKeyMoveZarnoObject, ZarnoStyle.dragKeyActionButton, ZarnoStyle.dragKeySpell ]
+        onDropped: {
+            if (!controller || !modelData)
+                return
+            if (drop.keys.indexOf(ZarnoStyle.dragKeyActionButton) >= 0 && drop.source && drop.source.modelData) {
+                controller.onSwapActions(drop.source.modelData.actionBarID, drop.source.modelData.actionButtonID,
+                                         modelData.actionBarID, modelData.actionButtonID)
+            } else if (drop.keys.indexOf(ZarnoStyle.dragKeySpell) >= 0) {
+                controller.onSpellIconDropped(modelData.actionButtonID, parseInt(drop.getDataAsString(ZarnoStyle.dragKeySpell)))
+            } else {
+                controller.onDropped(modelData.actionButtonID)
+            }
+            drop.accept()
+        }
+    }
+}

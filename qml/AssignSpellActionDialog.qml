@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// Which spell, with which parameters, an action button or hotkey casts.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    readonly property bool spellSelected: controller !== null && controller.spellName !== ""
+
+    width: 275
+    caption: !controller ? qsTrId("dummy_unknown")
+             : controller.showActionBarTarget ? qsTrId("actionbar_assign_spell_dialog_caption").arg(controller.buttonName)
+             : qsTrId("actionbar_assign_spell_dialog_caption_short")
+    initialFocusItem: spellList
+    onReturnPressedFunction: ok
+    onCancelPressedFunction: cancel
+
+    function ok() { if (controller && spellSelected) controller.onOkClicked(parameterField.text) }
+    function apply() { if (controller && spellSelected) controller.onApplyClicked(parameterField.text) }
+    function cancel() { if (controller) controller.onCloseClicked() }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        RowLayout {
+            spacing: ZarnoStyle.marginRelated
+            Image {
+                objectName: "spellIcon"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                source: dialog.controller ? dialog.controller.spellIconUrl : ""
+                onSourceChanged: parameterField.text = dialog.controller ? dialog.controller.spellParameters : ""
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                ZarnoText {
+                    objectName: "spellName"
+                    text: dialog.spellSelected ? dialog.controller.spellName
+                                               : qsTrId("actionbar_assign_spell_dialog_no_spell_selected")
+                    textFormat: Text.PlainText
+                    font.bold: true
+                }
+                ZarnoText {
+                    objectName: "spellFormula"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: dialog.controller ? dialog.controller.spellFormula
+                                              + (parameterField.text !== "" ? " " + parameterField.text : "") : ""
+                }
+            }
+        }
+        ListView {
+            id: spellList
+            objectName: "spellList"
+            // All bits set (no row) reads as -1.
+            readonly property int selectedRow: dialog.controller ? dialog.controller.spellListIndex : -1
+            function selectRow(Row) {
+                if (dialog.controller && model && Row >= 0 && Row < count)
+                    dialog.controller.spellSelected(parseInt(model.getDataWithRoleName(Row, "enumId")))
+            }
+            Layout.fillWidth: true
+            Layout.preferredHeight: 120
+            clip: true
+            focus: true
+            model: dialog.controller ? dialog.controller.spellListModel : null
+            currentIndex: selectedRow
+            onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
+            highlight: Rectangle { color: "#505050" }
+            highlightMoveDuration: 0
+            KeyNavigation.tab: parameterField
+            Keys.onUpPressed: selectRow(Math.max(0, currentIndex - 1))
+            Keys.onDownPressed: selectRow(Math.min(count - 1, currentIndex + 1))
+            delegate: Item {
+                width: ListView.view ? ListView.view.width : 0
+                height: 34
+                Image {
+                    id: rowIcon
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 1 }
+                    width: 32; height: 32
+                    source: model.iconUrl
+                }
+                ZarnoText {
+                    anchors { left: rowIcon.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+                    text: model.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (dialog.controller) dialog.controller.spellSelected(model.enumId)
+                }
+            }
+        }
+        CheckBox {
+            objectName: "showOnlyKnownSpells"
+            text: qsTrId("actionbar_assign_spell_dialog_label_showonlyknownspells")
+            checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
+            onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            enabled: dialog.controller !== null && dialog.controller.spellNeedsParameters
+            ZarnoText { text: qsTrId("actionbar_assign_spell_dialog_label_parameters") }
+            ZarnoTextField {
+                id: parameterField
+                objectName: "parameterField"
+                Layout.fillWidth: true
+                text: dialog.controller ? dialog.controller.spellParameters : ""
+                placeholderText: dialog.controller ? dialog.controller.spellParameterHints : ""
+                maximumLength: Math.max(0, 255 - (dialog.controller ? dialog.controller.spellFormula.length : 0) - 1)
+                KeyNavigation.tab: spellList
+            }
+        }
+        ZarnoHorizontalSeparator { Layout.fillWidth: true }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: ZarnoStyle.marginRelated
+            ZarnoButton { objectName: "okButton"; text: qsTrId("ok"); enabled: dialog.spellSelected; onClicked: dialog.ok() }
+            ZarnoButton { objectName: "applyButton"; text: qsTrId("apply"); enabled: dialog.spellSelected; onClicked: dialog.apply() }
+            ZarnoButton { objectName: "cancelButton"; text: qsTrId("cancel"); onClicked: dialog.cancel() }
+        }
+    }
+}

@@ -1,0 +1,340 @@
+#include "TActionBarTestTexts.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "chat/TChatModeManager.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
+#include "config/hotkeys/TActionBarOptions.h"
+#include "container/TContainerProtocolMessageHandler.h"
+#include "container/TContainerStorage.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
+#include "game/player/StaticSpellTables.h"
+#include "game/player/TCooldownStorage.h"
+#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/player/TSpellInfoStorage.h"
+#include "gamewindow/options/TActionBarController.h"
+#include "gamewindow/options/TActionButtonController.h"
+#include "gamewindow/options/TAssignSpellActionDialogController.h"
+#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "support/TIdleGameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using zarno::gamewindow::TActionBarController;
+using zarno::gamewindow::TActionButtonController;
+
+// Object types by id with the flags the bar reads; every type can be carried.
+class TActionBarTestAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    static constexpr quint16 Stack = 200;
+    static constexpr quint16 Ring = 201;
+
+    TActionBarTestAppearances()
+    {
+        add(Stack, [](zarno::appearances::TAppearanceType& Type) { Type.cumulative = true; });
+        add(Ring, [](zarno::appearances::TAppearanceType& Type) {
+            Type.hasClothesSlot = true;
+            Type.clothesSlot = 9;
+        });
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) > 0;
+    }
+
+private:
+    void add(quint16 Id, const std::function<void(zarno::appearances::TAppearanceType&)>& Flag)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.take = true;
+        Flag(Type);
+        m_Types[Id] = Type.completeFrameGroups();
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+// Counts the name requests instead of sending them.
+class TActionBarTestContainerHandler : public zarno::container::TContainerProtocolMessageHandler
+{
+public:
+    TActionBarTestContainerHandler()
+        : TContainerProtocolMessageHandler(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    void requestGetObjectsInfo(std::set<zarno::appearances::TObjectAppearanceInstanceTypeID,
+        zarno::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+            Identities) override
+    {
+        Requests.push_back(Identities.size());
+    }
+    std::vector<size_t> Requests;
+};
+
+class TActionBarTestSession : public testsupport::TIdleGameSession
+{
+public:
+    explicit TActionBarTestSession(zarno::game::TSpellInfoStorage* pSpells)
+        : pCooldowns(std::make_shared<zarno::game::TCooldownStorage>(pSpells, nullptr))
+    {
+        pConfiguration = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pActionBarOptions, nullptr,
+            nullptr, nullptr, nullptr);
+    }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayer; }
+    std::shared_ptr<zarno::game::TCooldownStorage> getCooldownStorage() const override { return pCooldowns; }
+    std::shared_ptr<zarno::container::TContainerStorage> getContainerStorage() const override { return pContainers; }
+    std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override
+    {
+        return pObjectInfos;
+    }
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return pFactory;
+    }
+    std::shared_ptr<zarno::container::TContainerProtocolMessageHandler>
+    getContainerProtocolMessageHandler() const override
+    {
+        return pContainerHandler;
+    }
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
+    {
+        return pConfiguration;
+    }
+
+    std::shared_ptr<zarno::game::TPlayerData> pPlayer = std::make_shared<zarno::game::TPlayerData>();
+    std::shared_ptr<zarno::game::TCooldownStorage> pCooldowns;
+    std::shared_ptr<zarno::container::TContainerStorage> pContainers
+        = std::make_shared<zarno::container::TContainerStorage>();
+    std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage> pObjectInfos
+        = std::make_shared<zarno::container::TObjectAppearanceInstanceInfoStorage>();
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory
+        = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+            std::make_shared<TActionBarTestAppearances>());
+    std::shared_ptr<TActionBarTestContainerHandler> pContainerHandler
+        = std::make_shared<TActionBarTestContainerHandler>();
+    std::shared_ptr<zarno::config::TActionBarOptions> pActionBarOptions
+        = std::make_shared<zarno::config::TActionBarOptions>();
+    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pConfiguration;
+};
+
+// A spell of the static table without parameters, for the vocation wanted (0: any vocation).
+const zarno::game::TSpellInfo& plainSpell(bool AllVocations)
+{
+    for (const auto& [Id, Info] : zarno::game::staticSpellInfoTable()) {
+        if (Info.parameterHints.isEmpty() && Info.manaCost > 0 && (Info.allowedVocations.size() == 4) == AllVocations) {
+            return Info;
+        }
+    }
+    throw std::logic_error("no such spell");
+}
+
+class ActionBarControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { zarno::gamewindow::TContextMenuController::setInstance(m_pMenu); }
+    void TearDown() override { zarno::gamewindow::TContextMenuController::setInstance(nullptr); }
+
+    std::unique_ptr<TActionBarController> makeBar(quint8 Id)
+    {
+        auto pBar = std::make_unique<TActionBarController>(Id, false, zarno::config::actionBarBottomLocked, m_pOptions,
+            m_pChatMode, nullptr, &m_Spells, &m_Abilities, 50, nullptr, nullptr, nullptr);
+        pBar->setGameSession(m_pSession);
+        return pBar;
+    }
+    zarno::config::TActionBarHotkeyMappings mappings() const { return m_pOptions->getCurrentActionBarOptions(); }
+    void assign(quint8 Bar, int Button, const std::function<void(zarno::config::TZarnoHotkeyActionSetting&)>& Edit)
+    {
+        auto Mappings = mappings();
+        Edit(Mappings.setting(Bar, Button));
+        m_pOptions->setCurrentActionBarOptions(Mappings);
+    }
+    void givePlayer(qint32 Mana, quint16 Level, quint8 Vocation, const zarno::game::TSpellInfo& Known)
+    {
+        m_pSession->pPlayer->setMana(Mana);
+        m_pSession->pPlayer->setLevel(Level);
+        m_pSession->pPlayer->setVocation(Vocation);
+        m_pSession->pPlayer->addKnownSpell(Known.enumId);
+        QCoreApplication::processEvents();
+    }
+
+    gamewindowtest::TActionBarTestTexts m_Texts;
+    zarno::game::TSpellInfoStorage m_Spells;
+    zarno::game::TPassiveAbilityInfoStorage m_Abilities;
+    std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
+        = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::chat::TChatModeManager> m_pChatMode = std::make_shared<zarno::chat::TChatModeManager>();
+    std::shared_ptr<TActionBarTestSession> m_pSession = std::make_shared<TActionBarTestSession>(&m_Spells);
+};
+
+TEST_F(ActionBarControllerTest, AssignmentsGoThroughTheOptionsAndReachEveryBar)
+{
+    const auto pBar = makeBar(1);
+    const auto pOther = makeBar(2);
+    const zarno::game::TSpellInfo& Spell = plainSpell(true);
+
+    pBar->assignSpellDialog().openWithAction(3, Spell.enumId, QString());
+    pBar->assignSpellDialog().onOkClicked(QString());
+    EXPECT_EQ(mappings().mappings().at(1).at(3).chatText, Spell.formulaRaw);
+    EXPECT_EQ(pBar->button(3)->type(), TActionButtonController::SPELL);
+    EXPECT_EQ(pBar->button(3)->spell(), Spell.enumId);
+
+    // The same words without sending are a text; swapping onto an empty button of another bar moves the entry.
+    assign(1, 4, [&](auto& Setting) { Setting.setChatText(Spell.formulaRaw, false); });
+    EXPECT_EQ(pBar->button(4)->type(), TActionButtonController::TEXT);
+    pBar->onSwapActions(1, 4, 2, 7);
+    EXPECT_EQ(mappings().mappings().at(1).count(4), 0u) << "the empty source entry is gone";
+    EXPECT_EQ(pOther->button(7)->type(), TActionButtonController::TEXT) << "the other bar followed the options";
+    EXPECT_EQ(pBar->button(4)->type(), TActionButtonController::EMPTY);
+
+    QSignalSpy OptionsChanged(m_pOptions.get(), &zarno::config::TClientOptions::hotkeyOptionsChanged);
+    pBar->onSwapActions(1, 3, 1, 3);
+    pBar->onSpellIconDropped(5, 272);
+    pBar->onSpellIconDropped(5, 60000);
+    EXPECT_EQ(OptionsChanged.count(), 0);
+
+    pBar->onClearAction(3);
+    EXPECT_EQ(mappings().mappings().count(1), 0u);
+    EXPECT_EQ(pBar->button(3)->type(), TActionButtonController::EMPTY);
+}
+
+TEST_F(ActionBarControllerTest, SpellsFollowManaAndVocationAndObjectsTheirCount)
+{
+    const zarno::game::TSpellInfo& Spell = plainSpell(true);
+    const zarno::game::TSpellInfo& Foreign = plainSpell(false);
+    quint8 Vocation = 1;
+    while (Foreign.allowedVocations.count(Vocation) != 0) {
+        ++Vocation;
+    }
+    givePlayer(Spell.manaCost - 1, 1000, Vocation, Spell);
+    m_pSession->pPlayer->addKnownSpell(Foreign.enumId);
+    QCoreApplication::processEvents();
+    const auto pBar = makeBar(1);
+    assign(1, 1, [&](auto& Setting) { Setting.setChatText(Spell.formulaRaw, true); });
+    assign(1, 2, [&](auto& Setting) { Setting.setChatText(Foreign.formulaRaw, true); });
+    assign(1, 3, [&](auto& Setting) { Setting.setUseObject(TActionBarTestAppearances::Stack); });
+    EXPECT_FALSE(pBar->button(1)->isEnabled()) << "mana short";
+
+    m_pSession->pPlayer->setMana(Spell.manaCost);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pBar->button(1)->isEnabled()) << "enabled by the player's data alone";
+    m_pSession->pPlayer->setMana(1000000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pBar->button(2)->isEnabled()) << "another vocation's spell";
+
+    zarno::appearances::TObjectAppearanceInstanceTypeID Arrows;
+    Arrows.typeId = TActionBarTestAppearances::Stack;
+    Arrows.kind = 2;
+    m_pSession->pObjectInfos->setCount(Arrows, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pBar->button(3)->isEnabled());
+    EXPECT_EQ(pBar->button(3)->objectCount(), 300u) << "the true count, the identity carries 255";
+    m_pSession->pObjectInfos->setCount(Arrows, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pBar->button(3)->isEnabled());
+}
+
+TEST_F(ActionBarControllerTest, ObjectNamesAreAskedForOnlyAfterTheLogin)
+{
+    const auto pBar = makeBar(1);
+    assign(1, 1, [&](auto& Setting) { Setting.setUseObject(TActionBarTestAppearances::Ring); });
+    EXPECT_EQ(pBar->pendingObjectInfos().size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pSession->pContainerHandler->Requests.empty());
+
+    Q_EMIT m_pSession->gameLoginSuccessful();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pSession->pContainerHandler->Requests, std::vector<size_t> { 1 });
+}
+
+TEST_F(ActionBarControllerTest, ContextMenuOffersFiveOrSevenEntries)
+{
+    const auto pBar = makeBar(1);
+    pBar->onRequestContextMenu(1);
+    ASSERT_EQ(m_pMenu->entries().size(), 5);
+    for (const auto* pEntry : m_pMenu->entries()) {
+        EXPECT_TRUE(pEntry->text().startsWith("actionbar_contextmenu_assign")) << pEntry->text().toStdString();
+    }
+
+    assign(1, 1, [&](auto& Setting) { Setting.setChatText(QStringLiteral("hello"), false); });
+    pBar->onRequestContextMenu(1);
+    ASSERT_EQ(m_pMenu->entries().size(), 7);
+    EXPECT_EQ(m_pMenu->entries().at(2)->text(), "actionbar_contextmenu_edit(actionbar_contextmenu_text)");
+    EXPECT_TRUE(m_pMenu->entries().at(5)->isSeparator());
+    EXPECT_EQ(m_pMenu->entries().at(6)->text(), "actionbar_contextmenu_clear_action");
+}
+
+TEST_F(ActionBarControllerTest, ARecordedKeyMovesToTheButtonInTheCurrentChatMode)
+{
+    const auto pBar = makeBar(1);
+    const QKeySequence Key(QStringLiteral("F7"));
+    zarno::config::THotkeyOptions Hotkeys = m_pOptions->getHotkeyOptions();
+    zarno::config::TZarnoHotkeyActionSetting Other;
+    Other.action = QStringLiteral("TriggerActionButton_1.9");
+    Hotkeys.setKeyBinding(Hotkeys.currentHotkeySetName, true, Key, Other);
+    m_pOptions->setHotkeyOptions(Hotkeys);
+    m_pChatMode->setChatMode(zarno::chat::CHAT_ON);
+    EXPECT_EQ(pBar->button(9)->hotkeyShort(), "F7");
+
+    pBar->onAssignHotkey(2);
+    Q_EMIT pBar->recordKeyboardShortcutDialog().keySequenceSelected(Key);
+    EXPECT_EQ(pBar->button(2)->hotkeyShort(), "F7");
+    EXPECT_EQ(pBar->button(9)->hotkeyShort(), "") << "the other action lost the key";
+
+    // Only the chat-on bindings took it: with the chat off the button has no key.
+    m_pChatMode->setChatMode(zarno::chat::CHAT_OFF);
+    EXPECT_EQ(pBar->button(2)->hotkeyShort(), "");
+    pBar->onAssignHotkey(2);
+    Q_EMIT pBar->recordKeyboardShortcutDialog().keySequenceSelected(QKeySequence());
+    EXPECT_EQ(pBar->button(2)->hotkeyShort(), "");
+}
+
+TEST_F(ActionBarControllerTest, ServerCooldownsShowAtTheNextFrameAndTheScrollPositionIsRestored)
+{
+    const zarno::game::TSpellInfo& Spell = plainSpell(true);
+    m_pSession->pActionBarOptions->setFirstVisibleButtonId(1, 12);
+    const auto pBar = makeBar(1);
+    assign(1, 1, [&](auto& Setting) { Setting.setChatText(Spell.formulaRaw, true); });
+    EXPECT_EQ(pBar->firstVisibleButtonId(), 0);
+
+    const qint64 Now = 50000;
+    m_pSession->pCooldowns->setSpellCooldownEnd(Spell.enumId, Now + Spell.cooldown / 2);
+    pBar->updateWithTimestamp(Now);
+    EXPECT_GT(pBar->button(1)->cooldownRemainingPercent(), 0u);
+    EXPECT_EQ(pBar->firstVisibleButtonId(), 12) << "restored at the first frame";
+
+    // Without saving, scrolling stays in the view only.
+    pBar->setFirstVisibleButtonIdCanBeSaved(false);
+    pBar->setFirstVisibleButtonId(20);
+    EXPECT_EQ(m_pSession->pActionBarOptions->getFirstVisibleButtonId(1), 12u);
+
+    // Without a session a frame does nothing: the spell stays assigned, its cooldown display stands still.
+    pBar->setGameSession(nullptr);
+    const uint Shown = pBar->button(1)->cooldownRemainingPercent();
+    pBar->updateWithTimestamp(Now + Spell.cooldown);
+    EXPECT_EQ(pBar->button(1)->type(), TActionButtonController::SPELL);
+    EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), Shown);
+}
+
+} // namespace

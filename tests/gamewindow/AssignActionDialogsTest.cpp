@@ -1,0 +1,225 @@
+#include "TActionBarTestTexts.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "game/player/TSpellInfoStorage.h"
+#include "gamewindow/options/TAssignObjectActionDialogController.h"
+#include "gamewindow/options/TAssignPassiveAbilityActionDialogController.h"
+#include "gamewindow/options/TAssignSpellActionDialogController.h"
+#include "gamewindow/options/TAssignTextActionDialogController.h"
+#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using zarno::config::EHotkeyUseObjectType;
+using zarno::gamewindow::TAssignObjectActionDialogController;
+
+// The object kinds the assign dialog tells apart.
+class TAssignDialogAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    enum : quint16 { Plain = 300, Stack, Wearable, MultiUse, Flask, Backpack, Quiver, Belt, Arrow, RingA, RingB, Stone };
+
+    TAssignDialogAppearances()
+    {
+        using T = zarno::appearances::TAppearanceType;
+        add(Plain, [](T&) {});
+        add(Stack, [](T& Type) { Type.cumulative = true; });
+        add(Wearable, [](T& Type) { wear(Type, 4); });
+        add(MultiUse, [](T& Type) { Type.multiUse = true; });
+        add(Flask, [](T& Type) { Type.liquidContainer = true; });
+        add(Backpack, [](T& Type) { wear(Type, 3); Type.container = true; });
+        add(Quiver, [](T& Type) { wear(Type, 11); Type.container = true; });
+        add(Belt, [](T& Type) { wear(Type, 7); Type.container = true; });
+        add(Arrow, [](T& Type) { Type.ammo = true; Type.cumulative = true; });
+        add(RingA, [](T& Type) { wear(Type, 9); Type.hasExpireCounterpart = true; Type.expireCounterpartId = RingB; });
+        add(RingB, [](T& Type) { wear(Type, 9); Type.hasExpireCounterpart = true; Type.expireCounterpartId = RingA; });
+        add(Stone, [](T& Type) { Type.take = false; });
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) > 0;
+    }
+
+private:
+    static void wear(zarno::appearances::TAppearanceType& Type, quint16 Slot)
+    {
+        Type.hasClothesSlot = true;
+        Type.clothesSlot = Slot;
+    }
+    void add(quint16 Id, const std::function<void(zarno::appearances::TAppearanceType&)>& Flag)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.take = true;
+        Flag(Type);
+        m_Types[Id] = Type.completeFrameGroups();
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+class AssignActionDialogsTest : public ::testing::Test
+{
+protected:
+    void pick(const std::shared_ptr<zarno::input::IGameActionContext>& pObject)
+    {
+        m_Object.handleGameAction(std::make_shared<zarno::input::TGameActionTargetSelected>(nullptr, pObject));
+    }
+    std::shared_ptr<zarno::input::IGameActionContext> plain(quint16 TypeId)
+    {
+        return std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(TypeId);
+    }
+
+    gamewindowtest::TActionBarTestTexts m_Texts;
+    zarno::game::TSpellInfoStorage m_Spells;
+    zarno::game::TPassiveAbilityInfoStorage m_Abilities;
+    TAssignObjectActionDialogController m_Object { 1, nullptr, nullptr };
+};
+
+TEST_F(AssignActionDialogsTest, SpellTextAndAbilityDialogsReportOnlyRealChoices)
+{
+    zarno::gamewindow::TAssignSpellActionDialogController Spell(&m_Spells, 4, nullptr, nullptr);
+    std::vector<QString> SpellRequests;
+    QObject::connect(&Spell, &zarno::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
+        [&](zarno::gamewindow::TActionButtonID, zarno::game::ESpell, QString Parameters) {
+            SpellRequests.push_back(Parameters);
+        });
+    QSignalSpy Closed(&Spell, &zarno::gamewindow::TAssignSpellActionDialogController::dialogClosed);
+    Spell.openWithAction(7, 0, QString());
+    Spell.onOkClicked(QStringLiteral("ignored"));
+    EXPECT_TRUE(SpellRequests.empty()) << "OK with spell 0 assigns nothing";
+    EXPECT_GE(Closed.count(), 1);
+    EXPECT_EQ(Spell.buttonName(), "actionbar_button_identifier(4|07)");
+
+    const zarno::game::ESpell Some = m_Spells.begin()->enumId;
+    Spell.openWithAction(7, Some, QStringLiteral("Aldo"));
+    Spell.spellSelected(Some);
+    EXPECT_EQ(Spell.spellParameters(), "Aldo") << "the same spell keeps its parameters";
+    Spell.onApplyClicked(QStringLiteral("Bree"));
+    EXPECT_EQ(SpellRequests, std::vector<QString> { QStringLiteral("Bree") });
+
+    zarno::gamewindow::TAssignTextActionDialogController Text(255, nullptr, nullptr);
+    Text.setShowActionBarTarget(false);
+    Text.openForButton(3);
+    EXPECT_TRUE(Text.sendAutomatically()) << "a new text is sent automatically";
+    EXPECT_EQ(Text.buttonName(), "actionbar_button_identifier(255|03)");
+
+    zarno::gamewindow::TAssignPassiveAbilityActionDialogController Ability(&m_Abilities, 1, nullptr, nullptr);
+    std::vector<QString> Order;
+    QObject::connect(&Ability, &zarno::gamewindow::TAssignPassiveAbilityActionDialogController::selectedPassiveAbilityChanged,
+        [&] { Order.push_back(QStringLiteral("changed")); });
+    QObject::connect(&Ability, &zarno::gamewindow::TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility,
+        [&] { Order.push_back(QStringLiteral("request")); });
+    Ability.openForButton(2);
+    Ability.onApplyClicked();
+    EXPECT_EQ(Order, (std::vector<QString> { QStringLiteral("changed"), QStringLiteral("request") }));
+}
+
+TEST_F(AssignActionDialogsTest, PickedObjectsGetTheirIdentityAndDefaultUse)
+{
+    m_Object.setAppearanceInstanceFactory(std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+        std::make_shared<TAssignDialogAppearances>()));
+    QSignalSpy Published(&m_Object, &TAssignObjectActionDialogController::publishGameAction);
+    pick(plain(TAssignDialogAppearances::Plain));
+    EXPECT_EQ(m_Object.objectTypeID().typeId, 0) << "no selection was started";
+
+    m_Object.openForButton(5);
+    ASSERT_EQ(Published.count(), 1);
+    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(), 77);
+
+    using A = TAssignDialogAppearances;
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<zarno::input::IGameActionContext> pContext;
+        qint32 kind;
+        quint8 detail;
+        EHotkeyUseObjectType use;
+        bool equipable;
+        bool smart;
+    };
+    const TCase Cases[] = {
+        { "stack", plain(A::Stack), 2, 1, EHotkeyUseObjectType::Use, false, false },
+        { "flask", std::make_shared<zarno::input::TLiquidObjectApperanceTypeGameActionContext>(A::Flask, 5), 1, 5,
+            EHotkeyUseObjectType::Use, false, false },
+        { "wearable", plain(A::Wearable), 0, 0, EHotkeyUseObjectType::Equip, true, false },
+        { "multi-use", plain(A::MultiUse), 0, 0, EHotkeyUseObjectType::SelectUseTarget, false, false },
+        { "backpack", plain(A::Backpack), 0, 0, EHotkeyUseObjectType::Use, false, false },
+        { "quiver", plain(A::Quiver), 0, 0, EHotkeyUseObjectType::Use, false, false },
+        { "belt", plain(A::Belt), 0, 0, EHotkeyUseObjectType::Use, true, false },
+        { "arrow", plain(A::Arrow), 2, 1, EHotkeyUseObjectType::Use, true, false },
+        { "ring", plain(A::RingB), 0, 0, EHotkeyUseObjectType::Equip, true, true },
+    };
+    for (const TCase& Case : Cases) {
+        pick(Case.pContext);
+        const auto& Identity = m_Object.objectTypeID();
+        EXPECT_EQ(Identity.kind, Case.kind) << Case.name;
+        EXPECT_EQ(Case.kind == 1 ? Identity.liquidType : Identity.count, Case.detail) << Case.name;
+        EXPECT_EQ(m_Object.useType(), Case.use) << Case.name;
+        EXPECT_EQ(m_Object.canBeEquiped(), Case.equipable) << Case.name;
+        EXPECT_EQ(m_Object.canHaveSmartMode(), Case.smart) << Case.name;
+    }
+
+    // An object that cannot be carried is refused on the status line.
+    const int Before = Published.count();
+    pick(plain(A::Stone));
+    ASSERT_EQ(Published.count(), Before + 1);
+    EXPECT_EQ(m_Object.objectTypeID().typeId, A::RingB);
+
+    // OK sends what the view chose; the end of the selection ends the waiting.
+    std::vector<std::pair<EHotkeyUseObjectType, bool>> Requests;
+    QObject::connect(&m_Object, &TAssignObjectActionDialogController::requestAssignObject,
+        [&](zarno::gamewindow::TActionButtonID, zarno::appearances::TObjectAppearanceInstanceTypeID,
+            EHotkeyUseObjectType Use, bool Smart) { Requests.emplace_back(Use, Smart); });
+    m_Object.onOkClicked(4, true);
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests.at(0).first, EHotkeyUseObjectType::Equip);
+    EXPECT_TRUE(Requests.at(0).second);
+    m_Object.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(79));
+    EXPECT_FALSE(m_Object.isTargetSelectionActive());
+}
+
+TEST_F(AssignActionDialogsTest, ShortcutRecorderRefusesModifiersAloneAndReservedKeys)
+{
+    zarno::gamewindow::TRecordKeyboardShortcutDialogController Recorder(nullptr, nullptr, nullptr);
+    QSignalSpy Selected(&Recorder, &zarno::gamewindow::TRecordKeyboardShortcutDialogController::keySequenceSelected);
+    Recorder.showDialog(true, false, QKeySequence(QStringLiteral("F2")), QStringLiteral("bar"), { QKeySequence(QStringLiteral("F3")) });
+    EXPECT_EQ(Recorder.keySequenceText(), "F2");
+
+    Recorder.onKeySequenceEntered(QKeySequence(Qt::CTRL));
+    EXPECT_EQ(Recorder.keySequenceText(), "") << "Control alone records nothing";
+    Recorder.onKeySequenceEntered(QKeySequence(Qt::Key_Left));
+    EXPECT_TRUE(Recorder.keySequenceHardcoded()) << "the left arrow is reserved: OK is off";
+    Recorder.onKeySequenceEntered(QKeySequence(QStringLiteral("F3")));
+    EXPECT_TRUE(Recorder.keySequenceOccupied());
+    Recorder.onOkButtonClicked();
+    ASSERT_EQ(Selected.count(), 1);
+    EXPECT_EQ(Selected.at(0).at(0).value<QKeySequence>(), QKeySequence(QStringLiteral("F3")));
+
+    Recorder.showDialog(true, true, QKeySequence(), QString(), {});
+    Recorder.onKeySequenceEntered(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    EXPECT_EQ(Recorder.keySequence(), QKeySequence(Qt::Key_F5)) << "single keys only";
+    Recorder.onClearButtonClicked();
+    ASSERT_EQ(Selected.count(), 2);
+    EXPECT_TRUE(Selected.at(1).at(0).value<QKeySequence>().isEmpty());
+}
+
+} // namespace
