@@ -2,7 +2,7 @@
 #include "config/hotkeys/TActionBarHotkeyMappings.h"
 #include "container/TContainerStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TCooldownStorage.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TPlayerData.h"

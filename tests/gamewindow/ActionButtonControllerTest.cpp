@@ -1,6 +1,6 @@
 #include "TActionBarTestTexts.h"
 
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/options/TActionButtonController.h"

@@ -18,7 +18,7 @@
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TCooldownStorage.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TPlayerData.h"

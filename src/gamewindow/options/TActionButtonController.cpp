@@ -4,7 +4,7 @@
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
-#include "game/player/StaticSpellTables.h"
+#include "game/tables/StaticSpellTables.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"

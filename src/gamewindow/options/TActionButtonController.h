@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/hotkeys/EHotkeyUseObjectType.h"
-#include "game/player/EPassiveAbility.h"
-#include "game/player/ESpell.h"
+#include "game/tables/EPassiveAbility.h"
+#include "game/tables/ESpell.h"
 #include "game/player/TCooldownProgress.h"
 #include "gamewindow/options/TActionButtonID.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/EPassiveAbility.h"
+#include "game/tables/EPassiveAbility.h"
 #include "gamewindow/options/TAssignActionDialogControllerBase.h"
 
 #include <QString>
