@@ -42,7 +42,7 @@ GridLayout {
         id: scrollButton
         property bool vertical: false
         property string iconName: ""
-        property bool mirrored: false
+        property bool mirroredPicture: false
         property string tooltip: ""
         Layout.preferredWidth: vertical ? ZarnoStyle.actionBarSlotSize : Math.round(ZarnoStyle.actionBarSlotSize * 0.5)
         Layout.preferredHeight: vertical ? Math.round(ZarnoStyle.actionBarSlotSize * 0.5) : ZarnoStyle.actionBarSlotSize
@@ -50,7 +50,7 @@ GridLayout {
         autoRepeatDelay: ZarnoStyle.actionBarPressedTriggerDelay
         contentItem: Image {
             source: "/images/icon-" + scrollButton.iconName + (scrollButton.enabled ? "" : "-disabled") + ".png"
-            mirror: scrollButton.mirrored
+            mirror: scrollButton.mirroredPicture
             fillMode: Image.PreserveAspectFit
         }
         background: Rectangle {
@@ -85,7 +85,7 @@ GridLayout {
         objectName: "scrollBackButton"
         vertical: actionBar.vertical
         iconName: actionBar.vertical ? "uparrow" : "arrow"
-        mirrored: false
+        mirroredPicture: false
         autoRepeat: true
         enabled: buttonList.currentIndex > 0
         tooltip: enabled ? qsTrId("actionbar_button_left_tooltip") : qsTrId("actionbar_button_no_scroll")
@@ -95,7 +95,7 @@ GridLayout {
         objectName: "scrollBeginButton"
         vertical: actionBar.vertical
         iconName: actionBar.vertical ? "uparrowskip" : "arrowskip"
-        mirrored: false
+        mirroredPicture: false
         enabled: buttonList.currentIndex > 0
         tooltip: enabled ? qsTrId("actionbar_button_begin_tooltip") : qsTrId("actionbar_button_no_scroll")
         onClicked: actionBar.showIndex(0)
@@ -127,7 +127,7 @@ GridLayout {
         objectName: "scrollForwardButton"
         vertical: actionBar.vertical
         iconName: actionBar.vertical ? "downarrow" : "arrow"
-        mirrored: !actionBar.vertical
+        mirroredPicture: !actionBar.vertical
         autoRepeat: true
         enabled: buttonList.currentIndex < actionBar.lastFirstIndex
         tooltip: enabled ? qsTrId("actionbar_button_right_tooltip") : qsTrId("actionbar_button_no_scroll")
@@ -137,7 +137,7 @@ GridLayout {
         objectName: "scrollEndButton"
         vertical: actionBar.vertical
         iconName: actionBar.vertical ? "downarrowskip" : "arrowskip"
-        mirrored: !actionBar.vertical
+        mirroredPicture: !actionBar.vertical
         enabled: buttonList.currentIndex < actionBar.lastFirstIndex
         tooltip: enabled ? qsTrId("actionbar_button_end_tooltip") : qsTrId("actionbar_button_no_scroll")
         onClicked: actionBar.showIndex(actionBar.lastFirstIndex)

@@ -7423,5 +7423,237 @@ Base: %2%</translation>
         <source>The minimap shows the part of the world you have explored. Left-click a place to walk there, right-click it to set a mark. Drag the map to move it, turn the mouse wheel to zoom, and use the slider to change the floor.</source>
         <translation>The minimap shows the part of the world you have explored. Left-click a place to walk there, right-click it to set a mark. Drag the map to move it, turn the mouse wheel to zoom, and use the slider to change the floor.</translation>
     </message>
+    <message id="actionbar_assign_object_dialog_caption">
+        <source>Assign Object to %1</source>
+        <translation>Assign Object to %1</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption_short">
+        <source>Assign Object</source>
+        <translation>Assign Object</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption">
+        <source>Assign Passive Ability to %1</source>
+        <translation>Assign Passive Ability to %1</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption_short">
+        <source>Assign Passive Ability</source>
+        <translation>Assign Passive Ability</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_no_passiveability_selected">
+        <source>No passive ability selected</source>
+        <translation>No passive ability selected</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption">
+        <source>Assign Spell to %1</source>
+        <translation>Assign Spell to %1</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption_short">
+        <source>Assign Spell</source>
+        <translation>Assign Spell</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_parameters">
+        <source>Parameters:</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_showonlyknownspells">
+        <source>Show only known spells</source>
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_no_spell_selected">
+        <source>No spell selected</source>
+        <translation>No spell selected</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption">
+        <source>Assign Text to %1</source>
+        <translation>Assign Text to %1</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption_short">
+        <source>Assign Text</source>
+        <translation>Assign Text</translation>
+    </message>
+    <message id="actionbar_button_begin_tooltip">
+        <source>Scroll to the first button</source>
+        <translation>Scroll to the first button</translation>
+    </message>
+    <message id="actionbar_button_end_tooltip">
+        <source>Scroll to the last button</source>
+        <translation>Scroll to the last button</translation>
+    </message>
+    <message id="actionbar_button_left_tooltip">
+        <source>Scroll back by one button</source>
+        <translation>Scroll back by one button</translation>
+    </message>
+    <message id="actionbar_button_locked_tooltip">
+        <source>The action bars are locked. Click to unlock them.</source>
+        <translation>The action bars are locked. Click to unlock them.</translation>
+    </message>
+    <message id="actionbar_button_no_scroll">
+        <source>The bar cannot scroll further this way</source>
+        <translation>The bar cannot scroll further this way</translation>
+    </message>
+    <message id="actionbar_button_right_tooltip">
+        <source>Scroll forward by one button</source>
+        <translation>Scroll forward by one button</translation>
+    </message>
+    <message id="actionbar_button_unlocked_tooltip">
+        <source>The action bars are unlocked. Click to lock them.</source>
+        <translation>The action bars are unlocked. Click to lock them.</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <source>Hotkey</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_contextmenu_passiveability">
+        <source>Passive Ability</source>
+        <translation>Passive Ability</translation>
+    </message>
+    <message id="actionbar_lenshelp">
+        <source>Action bars hold spells, objects, texts and passive abilities for quick use. Click a button or press its hotkey to trigger it. Right-click a button to assign, edit or clear its action or its hotkey; drag spells and objects onto the buttons, or drag buttons to swap them while the bars are unlocked. The arrows scroll the bar; the lock keeps buttons from being dragged away or dropped on.</source>
+        <translation>Action bars hold spells, objects, texts and passive abilities for quick use. Click a button or press its hotkey to trigger it. Right-click a button to assign, edit or clear its action or its hotkey; drag spells and objects onto the buttons, or drag buttons to swap them while the bars are unlocked. The arrows scroll the bar; the lock keeps buttons from being dragged away or dropped on.</translation>
+    </message>
+    <message id="actionbar_lenshelp_caption">
+        <source>Action Bars</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="actionbar_tooltip_equip_object">
+        <source>Equip %1</source>
+        <translation>Equip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_label_action">
+        <source>Action:</source>
+        <translation>Action:</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <source>Hotkeys:</source>
+        <translation>Hotkeys:</translation>
+    </message>
+    <message id="actionbar_tooltip_label_passiveability">
+        <source>Passive Ability:</source>
+        <translation>Passive Ability:</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <source>Send Automatically:</source>
+        <translation>Send Automatically:</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <source>variable</source>
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_dummy">
+        <source>unknown object</source>
+        <translation>unknown object</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_with_tier">
+        <source>%1 (Tier %2)</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <source>Cast %1</source>
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <source>Say “%1”</source>
+        <translation>Say “%1”</translation>
+    </message>
+    <message id="actionbar_tooltip_unequip_object">
+        <source>Unequip %1</source>
+        <translation>Unequip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object">
+        <source>Use %1</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_target">
+        <source>Use %1 on Target</source>
+        <translation>Use %1 on Target</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_yourself">
+        <source>Use %1 on Yourself</source>
+        <translation>Use %1 on Yourself</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_with_crosshair">
+        <source>Use %1 with Crosshair</source>
+        <translation>Use %1 with Crosshair</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="cooldown">
+        <source>Cooldown</source>
+        <translation>Cooldown</translation>
+    </message>
+    <message id="edit_hotkey_caption">
+        <source>Edit Hotkey for “%1”</source>
+        <translation>Edit Hotkey for “%1”</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <source>Chat mode: %1</source>
+        <translation>Chat mode: %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <source>Press the key or key combination you want to use for this action.</source>
+        <translation>Press the key or key combination you want to use for this action.</translation>
+    </message>
+    <message id="hotkey_already_in_use">
+        <source>This hotkey is already in use. Pressing OK moves it to this action.</source>
+        <translation>This hotkey is already in use. Pressing OK moves it to this action.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <source>This hotkey is reserved by the client and cannot be assigned.</source>
+        <translation>This hotkey is reserved by the client and cannot be assigned.</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <source>Equip</source>
+        <translation>Equip</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode">
+        <source>Smart Mode</source>
+        <translation>Smart Mode</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode_toolitp">
+        <source>In smart mode the button also follows the worn form of the object and shows whichever form you wear.</source>
+        <translation>In smart mode the button also follows the worn form of the object and shows whichever form you wear.</translation>
+    </message>
+    <message id="hotkeys_select_object">
+        <source>Select Object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="hotkeys_send_automatically">
+        <source>Send automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="hotkeys_use_object">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <source>Use on Target</source>
+        <translation>Use on Target</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <source>Use on Yourself</source>
+        <translation>Use on Yourself</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <source>Use with Crosshair</source>
+        <translation>Use with Crosshair</translation>
+    </message>
+    <message id="invalid_object">
+        <source>This object cannot be assigned to an action.</source>
+        <translation>This object cannot be assigned to an action.</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <source>Only single keys are allowed.</source>
+        <translation>Only single keys are allowed.</translation>
+    </message>
+    <message id="text_caption">
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
 </context>
 </TS>
