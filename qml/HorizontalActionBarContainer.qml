@@ -12,7 +12,8 @@ Item {
     readonly property bool locked: controller !== null && controller.locked
 
     visible: controller !== null && controller.actionBarCount > 0
-    implicitHeight: visible ? grid.implicitHeight : 0
+    // Rows of one slot each; counted here rather than read from the layout, whose size follows the bars' widths.
+    implicitHeight: visible ? controller.actionBarCount * (ZarnoStyle.actionBarSlotSize + grid.rowSpacing) - grid.rowSpacing : 0
     height: implicitHeight
 
     GridLayout {
@@ -28,7 +29,7 @@ Item {
         objectName: "lockButton"
         anchors { right: parent.right; top: parent.top }
         width: ZarnoStyle.actionBarLockButtonWidth
-        height: grid.height
+        height: container.height
         controller: container.controller
     }
 

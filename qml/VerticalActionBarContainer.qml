@@ -15,7 +15,9 @@ Item {
     property int topMargin: 0
 
     visible: controller !== null && controller.actionBarCount > 0
-    implicitWidth: visible ? grid.implicitWidth + 1 : 0
+    // Columns of one slot each and the frame line; counted here rather than read from the layout, whose size
+    // follows the bars' heights.
+    implicitWidth: visible ? controller.actionBarCount * (ZarnoStyle.actionBarSlotSize + grid.columnSpacing) - grid.columnSpacing + 1 : 0
     width: implicitWidth
 
     onFirstVisibleButtonIdCanBeSavedChanged: if (controller) controller.setFirstVisibleButtonIdCanBeSaved(firstVisibleButtonIdCanBeSaved)
@@ -42,7 +44,7 @@ Item {
         objectName: "lockButton"
         anchors { bottom: parent.bottom }
         x: grid.x
-        width: grid.width
+        width: container.width - 1
         height: ZarnoStyle.actionBarLockButtonHeight
         controller: container.controller
     }

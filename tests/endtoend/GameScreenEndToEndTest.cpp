@@ -29,7 +29,6 @@
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
-#include "config/hotkeys/StaticActionTable.h"
 #include "game/tables/StaticSpellTables.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/options/TActionBarController.h"
@@ -1619,7 +1618,7 @@ TEST_F(GameScreenEndToEndTest, APagedContainerShowsItsFirstPageAndItsButtonsReac
 }
 
 // A spell on bar 1 button 1: the server's cooldown for it shows on the button at the next frame; a click and the
-// button's hotkey action both trigger the button, whose handler puts the spell words up to be sent.
+// button's hotkey F1 both trigger the button, whose handler puts the spell words up to be sent.
 TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerSendsTheSpellWords)
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -1672,10 +1671,10 @@ TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerS
     EXPECT_EQ(std::count(ClientActions.begin(), ClientActions.end(), 230), 1);
     EXPECT_EQ(ChatInput.front(), Spell->second.formulaRaw);
 
-    const auto pTable = zarno::config::staticActionTable();
-    ASSERT_TRUE(pTable && pTable->count(QStringLiteral("TriggerActionButton_1.1")));
-    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        pTable->at(QStringLiteral("TriggerActionButton_1.1")));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return ChatInput.size() == 2; })) << "the hotkey's action did nothing";
+    // F1 is bound to "TriggerActionButton_1.1" in the stored hotkey set; a real key press goes through the
+    // keyboard's event filters like the player's.
+    QTest::keyClick(&m_Window, Qt::Key_F1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ChatInput.size() == 2; })) << "the hotkey F1 did nothing";
+    EXPECT_EQ(std::count(ClientActions.begin(), ClientActions.end(), 230), 2);
     EXPECT_EQ(ChatInput.back(), Spell->second.formulaRaw);
 }
