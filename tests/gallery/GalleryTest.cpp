@@ -74,6 +74,7 @@
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "market/TMarketController.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -785,6 +786,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_World.broadcast(testsupport::TFakeServerMessage(111).u8(0).bytes());
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return m_pClient->m_pContainerStorageController->containerControllers().empty(); }));
+
+    // The depot search's detail face, opened by the server's answer for gold coins: two stacks in the depot, one in
+    // the store inbox and a count in the supply stash.
+    testsupport::TFakeServerMessage Found(153);
+    Found.u16(Starter::GoldCoin).u32(137).u8(2).u16(Starter::GoldCoin).u8(100).u16(Starter::GoldCoin).u8(37);
+    Found.u32(5).u8(1).u16(Starter::GoldCoin).u8(5);
+    Found.u8(1).u16(Starter::GoldCoin).u32(1234567);
+    m_World.broadcast(Found.bytes());
+    const auto detailFace = [this] {
+        return zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("detailFace"));
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return detailFace() != nullptr && detailFace()->isVisible(); }))
+        << "the depot search's answer showed no detail face";
+    snap(QStringLiteral("widget-depot-search-detail"));
+    m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return detailFace() == nullptr; }));
 
     // The options as the start screen's button opens them, then each page.
     const auto& pOptions = m_pClient->m_pOptionsMenuDialogController;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -109,17 +110,75 @@ protected:
             std::make_shared<zarno::container::TContainer>(Properties));
     }
 
-    // A drag of part of a stack out of container 3, dropped on this widget's slot with the modifiers.
+    // The widget on the window as a sidebar shows it: the second page of a container of 20 slots whose first five
+    // slots (ids 20 to 24) hold objects.
+    void showSecondPage(bool Updatable)
+    {
+        openContainer(20);
+        zarno::container::TContainerRenderInfo Record;
+        Record.Caption = QStringLiteral("mossy satchel");
+        Record.NumberOfPages = 2;
+        Record.CurrentPage = 2;
+        Record.NumberOfSlots = 20;
+        Record.NumberOfFilledSlots = 5;
+        Record.FirstIndex = 20;
+        Record.IsUpdatable = Updatable;
+        for (int Index = 0; Index < 5; ++Index) {
+            Record.Objects.push_back(plainInstance(100));
+        }
+        m_pController->updateFromRenderInfo(Record);
+        QQuickItem* pWidget = m_pController->widgetQuickItem();
+        pWidget->setParentItem(&m_Root);
+        pWidget->setProperty("widgetHeight", 320);
+        m_Root.setSize(QSizeF(400, 400));
+        m_Window.resize(400, 400);
+        m_Window.show();
+        QCoreApplication::processEvents();
+    }
+
+    // The window point in the middle of the shown slot of that id; for -1 the gap between the first two slots, which
+    // belongs to the widget's free area.
+    QPointF pointOf(int SlotId) const
+    {
+        auto* pGrid = m_pController->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("containerSlots"));
+        const auto* pCells = pGrid != nullptr ? pGrid->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pCells == nullptr) {
+            ADD_FAILURE() << "the widget shows no slot grid";
+            return {};
+        }
+        const int Wanted = SlotId == -1 ? 20 : SlotId;
+        for (QQuickItem* pSlot : pCells->childItems()) {
+            if (pSlot->property("dragThreshold").isValid() && pSlot->property("slotID").toInt() == Wanted) {
+                return pSlot->mapToScene(SlotId == -1 ? QPointF(35.5, 17) : QPointF(17, 17));
+            }
+        }
+        ADD_FAILURE() << "no slot " << Wanted << " is shown";
+        return {};
+    }
+
+    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held,
+        Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Modifiers);
+        QCoreApplication::sendEvent(&m_Window, &Event);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // A drag of part of a stack out of container 3, released over the shown slot of that id (-1: the free area)
+    // with the modifiers; the action the widget published, if any.
     std::shared_ptr<zarno::input::IGameAction> drop(int SlotId, Qt::KeyboardModifiers Modifiers)
     {
         auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
             std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0),
             std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 5);
-        m_pDragAndDrop->startDrag(&m_Root, pMove);
-        QMetaObject::invokeMethod(
-            m_pDragAndDrop, "onDragAndDropConfirmed", Qt::DirectConnection, Q_ARG(Qt::KeyboardModifiers, Modifiers));
+        const QPointF Point = pointOf(SlotId);
         QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
-        QMetaObject::invokeMethod(m_pController.get(), "onSlotDragDropped", Q_ARG(int, SlotId));
+        m_pDragAndDrop->startDrag(nullptr, pMove);
+        mouse(QEvent::MouseMove, Point - QPointF(2, 0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton, Modifiers);
+        // A drop nobody took leaves the payload behind; the next drag must not find it.
+        m_pDragAndDrop->takeDraggedPayload();
         return Published.isEmpty() ? nullptr
                                    : Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>();
     }
@@ -165,33 +224,81 @@ TEST_F(ContainerControllerTest, ChangedFieldsReachQmlAsOneSignalAndAnEqualRecord
     EXPECT_EQ(IconChanged.count(), 1);
 }
 
-TEST_F(ContainerControllerTest, DropsTargetThePageSlotOrTheFreeArea)
+TEST_F(ContainerControllerTest, DropsTargetTheSlotUnderThePointerOrTheFreeArea)
 {
-    openContainer(20);
     struct TCase
     {
+        bool updatable;
         int slot;
-        int target;
+        int target; // -2: nothing is sent
+        const char* name;
     };
-    for (const TCase Case : { TCase { 23, 3 }, TCase { 5, 5 }, TCase { -1, 255 } }) {
+    const TCase Cases[] = {
+        { true, 23, 3, "slot 23 of a container of 20 is its slot 3" },
+        { true, 20, 0, "the first slot of the second page" },
+        { true, 27, 255, "an empty slot takes no drop: the free area does" },
+        { true, -1, 255, "between the slots" },
+        { false, 23, -2, "a container that takes no objects" },
+        { false, -1, -2, "the free area of a container that takes no objects" },
+    };
+    for (const TCase& Case : Cases) {
+        showSecondPage(Case.updatable);
         const auto pAction = drop(Case.slot, Qt::ShiftModifier);
+        if (Case.target == -2) {
+            EXPECT_EQ(pAction, nullptr) << Case.name;
+            continue;
+        }
         const auto pMove = std::dynamic_pointer_cast<zarno::input::TGameActionMoveObject>(pAction);
-        ASSERT_NE(pMove, nullptr) << Case.slot;
+        ASSERT_NE(pMove, nullptr) << Case.name;
         const auto pTarget = std::dynamic_pointer_cast<zarno::input::TLocationContainerWithSlotGameActionContext>(
             pMove->destinationLocationContext());
-        ASSERT_NE(pTarget, nullptr);
-        EXPECT_EQ(pTarget->containerId(), 7);
-        EXPECT_EQ(pTarget->slot(), Case.target) << Case.slot;
+        ASSERT_NE(pTarget, nullptr) << Case.name;
+        EXPECT_EQ(pTarget->containerId(), 7) << Case.name;
+        EXPECT_EQ(pTarget->slot(), Case.target) << Case.name;
     }
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
+
     // Without a dragged payload a drop does nothing.
     QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
     QMetaObject::invokeMethod(m_pController.get(), "onSlotDragDropped", Q_ARG(int, 2));
     EXPECT_TRUE(Published.isEmpty());
 }
 
+TEST_F(ContainerControllerTest, SlotsTurnLeftAndRightTogetherIntoOneMiddleClickAndDragAfterFourPixels)
+{
+    showSecondPage(true);
+    QSignalSpy Clicked(m_pController->widgetQuickItem(), SIGNAL(slotClicked(int, int, int)));
+    QSignalSpy Dragged(m_pController->widgetQuickItem(), SIGNAL(slotStartDrag(int, QObject*)));
+    const QPointF Point = pointOf(22);
+    mouse(QEvent::MouseButtonPress, Point, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonPress, Point, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, Point, Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(Clicked.count(), 0);
+    mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked.front(), (QList<QVariant> { 22, int(Qt::MiddleButton), int(Qt::NoModifier) }));
+
+    Clicked.clear();
+    mouse(QEvent::MouseButtonPress, Point, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    ASSERT_EQ(Clicked.count(), 1);
+    EXPECT_EQ(Clicked.front(), (QList<QVariant> { 22, int(Qt::LeftButton), int(Qt::ControlModifier) }));
+
+    Clicked.clear();
+    mouse(QEvent::MouseButtonPress, Point, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, Point + QPointF(3, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(Dragged.count(), 0);
+    mouse(QEvent::MouseMove, Point + QPointF(4, 0), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, Point + QPointF(9, 0), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(Dragged.count(), 1);
+    EXPECT_EQ(Dragged.front().at(0).toInt(), 22);
+    mouse(QEvent::MouseButtonRelease, Point + QPointF(9, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Clicked.count(), 0) << "a drag is no click";
+}
+
 TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
 {
-    openContainer(20);
+    showSecondPage(true);
     constexpr int Move = zarno::input::TGameActionMoveObject::Type;
     constexpr int SplitDialog = 80;
     struct TCase
@@ -211,7 +318,7 @@ TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
     };
     for (const TCase& Case : Cases) {
         m_pOptions->setBoolOption(zarno::config::dragAndDropDefaultActionIsMoveAll, Case.moveAllByDefault);
-        const auto pAction = drop(4, Case.modifiers);
+        const auto pAction = drop(24, Case.modifiers);
         ASSERT_NE(pAction, nullptr) << Case.name;
         EXPECT_EQ(pAction->type(), Case.type) << Case.name;
         if (Case.modifiers == Qt::ShiftModifier) {
