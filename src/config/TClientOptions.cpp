@@ -705,7 +705,7 @@ QByteArray TClientOptions::toJsonText() const
         }
     }
     Writer.endObject();
-    return Writer.text();
+    return Writer.takeText();
 }
 
 QByteArray TClientOptions::toCompressedBase64() const

@@ -34,7 +34,7 @@ TEST(JsonTextWriter, WritesQtsIndentedTextOfTheSameDocument)
     for (const auto& Case : Cases) {
         shared::TJsonTextWriter Writer;
         Writer.value(QJsonValue(Case.Document));
-        EXPECT_EQ(Writer.text().toStdString(), QJsonDocument(Case.Document).toJson(QJsonDocument::Indented).toStdString())
+        EXPECT_EQ(Writer.takeText().toStdString(), QJsonDocument(Case.Document).toJson(QJsonDocument::Indented).toStdString())
             << Case.pName;
     }
 }
@@ -46,7 +46,7 @@ TEST(JsonTextWriter, NumbersJsonCannotHoldAreWrittenAsNull)
     Writer.value(std::numeric_limits<double>::infinity());
     Writer.value(std::nan(""));
     Writer.endArray();
-    EXPECT_EQ(Writer.text(), QByteArray("[\n    null,\n    null\n]\n"));
+    EXPECT_EQ(Writer.takeText(), QByteArray("[\n    null,\n    null\n]\n"));
 }
 
 } // namespace

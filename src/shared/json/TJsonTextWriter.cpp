@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace shared {
 
@@ -248,9 +249,13 @@ void TJsonTextWriter::appendEscaped(const QString& Text)
     flushNonAscii(pRunStart, pEnd);
 }
 
-QByteArray TJsonTextWriter::text() const
+QByteArray TJsonTextWriter::takeText()
 {
-    return m_Text + '\n';
+    ensureRoom(1);
+    m_Text.append('\n');
+    m_Counts.clear();
+    m_AfterKey = false;
+    return std::exchange(m_Text, QByteArray());
 }
 
 } // namespace shared

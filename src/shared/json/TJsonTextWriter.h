@@ -33,8 +33,9 @@ public:
     // A whole value as Qt holds it, objects and arrays included.
     void value(const QJsonValue& Value);
 
-    // The document written so far, closed by the line break that ends Qt's indented text.
-    QByteArray text() const;
+    // The document written, closed by the line break that ends Qt's indented text. The text is handed over, not
+    // copied (a copy of a large document costs as much again as writing it): the writer is empty afterwards.
+    QByteArray takeText();
 
 private:
     // Grows the text ahead of Bytes more: QByteArray would otherwise reallocate on almost every small append.
