@@ -32,7 +32,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -100,8 +99,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
     m_pTranslationHolder = std::make_unique<TTranslationHolder>(m_pZarnoFileSystemHelper);
 
-    auto pNetworkAccessManager
-        = std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+    // Made on the first download, so that the start does not wait for Qt's network plugins.
+    auto pNetworkAccessManager = ::shared::QNetworkAccessManagerWrapper::createOnFirstUse();
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
         static_cast<int>(m_pConfig->getMaxConcurrentDownloads()), pNetworkAccessManager, nullptr);
 

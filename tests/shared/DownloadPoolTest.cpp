@@ -289,3 +289,25 @@ TEST_F(DownloadPoolTest, AFailingReceiverStopsNeitherTheEventLoopNorTheQueue)
 }
 
 } // namespace
+
+// A start need not wait for Qt's network plugins: the manager comes with the first download, and the redirect
+// policy set before it exists still holds.
+TEST_F(DownloadPoolTest, AManagerMadeOnFirstUseComesWithTheFirstDownloadAndFollowsRedirects)
+{
+    const auto pWrapper = shared::QNetworkAccessManagerWrapper::createOnFirstUse();
+    shared::TDownloadPool Pool(2, pWrapper);
+    QObject::connect(&Pool, &shared::TDownloadPool::success,
+        [this](const QUrl& Url, const QByteArray& Data) { m_Successes.append({ Url.path(), Data }); });
+    EXPECT_FALSE(pWrapper->hasManager());
+
+    TFakeHttpResponse Moved;
+    Moved.status = 302;
+    Moved.headers.append({ "Location", m_Server.url("/target").toEncoded() });
+    m_Server.setRoute("GET", "/moved", Moved);
+    serve("/target", false);
+    Pool.download(m_Server.url("/moved"));
+
+    EXPECT_TRUE(pWrapper->hasManager());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m_Successes.isEmpty(); }));
+    EXPECT_EQ(m_Successes.first(), qMakePair(QString("/moved"), QByteArray("/target")));
+}
