@@ -336,6 +336,8 @@ TEST(IODeviceReader, AFileReadWhileItGrowsOrShrinks)
     Written.seek(1);
     Written.write(QByteArray::fromHex("030405"));
     Written.flush();
+    // The size seen last ends at the next byte: the file is asked again and has grown.
+    EXPECT_FALSE(Reader.isAtLastByte());
     EXPECT_TRUE(Reader.hasBytes(3));
     EXPECT_EQ(Reader.bytesAvailable(), 3);
     EXPECT_EQ(Reader.peekUInt8(), 0x03);

@@ -55,6 +55,7 @@ bool TIODeviceReader::open(QIODevice::OpenMode Mode)
 {
     m_OpenedHere = true;
     m_KnownFileSize = 0;
+    m_SequentialCheckedHandle = -1;
     dropReadAhead();
     return m_pDevice->open(Mode);
 }
@@ -62,13 +63,29 @@ bool TIODeviceReader::open(QIODevice::OpenMode Mode)
 void TIODeviceReader::close()
 {
     m_KnownFileSize = 0;
+    m_SequentialCheckedHandle = -1;
     dropReadAhead();
     m_pDevice->close();
 }
 
 bool TIODeviceReader::readsAhead() const
 {
-    return m_pFile != nullptr && !m_pFile->isSequential();
+    if (m_pFile == nullptr) {
+        return false;
+    }
+    // Bytes waiting here came from a file that is not a pipe; opening, closing or seeking drops them.
+    if (!m_ReadAhead.isEmpty()) {
+        return true;
+    }
+    const int Handle = m_pFile->handle();
+    if (Handle == -1) {
+        return !m_pFile->isSequential();
+    }
+    if (Handle != m_SequentialCheckedHandle) {
+        m_SequentialCheckedHandle = Handle;
+        m_FileIsSequential = m_pFile->isSequential();
+    }
+    return !m_FileIsSequential;
 }
 
 void TIODeviceReader::dropReadAhead()
@@ -154,6 +171,14 @@ quint8 TIODeviceReader::readUInt8()
 
 quint8 TIODeviceReader::peekUInt8()
 {
+    if (readsAhead()) {
+        // Straight from the read-ahead: a recording peeks at every message's first byte.
+        ensureAvailable(1);
+        if (!fillReadAhead(1)) {
+            throwShortage(1, pos());
+        }
+        return static_cast<quint8>(m_ReadAhead.at(m_ReadAheadUsed));
+    }
     return static_cast<quint8>(peekBytes(1).at(0));
 }
 
@@ -275,6 +300,11 @@ bool TIODeviceReader::hasBytes(qint64 Count) const
 
 bool TIODeviceReader::isAtLastByte() const
 {
+    // A file only grows while it is read here: while the size known already lies beyond the next byte, asking the
+    // system again cannot change the answer. One that shrank fails at the next read.
+    if (readsAhead() && pos() + 1 < m_KnownFileSize) {
+        return false;
+    }
     return static_cast<quint32>(pos()) >= static_cast<quint32>(size() - 1);
 }
 

@@ -80,6 +80,10 @@ private:
     QByteArray m_ReadAhead;
     qint64 m_ReadAheadStart = 0;
     int m_ReadAheadUsed = 0;
+    // Whether the file is a pipe, as asked for its open handle: Qt asks the system anew on every call, and a
+    // file changes only when it is opened again.
+    mutable int m_SequentialCheckedHandle = -1;
+    mutable bool m_FileIsSequential = false;
 };
 
 } // namespace zarno::shared
