@@ -15,7 +15,7 @@ void TObjectAppearanceInstanceInfoStorage::resetCounts()
 {
     for (auto It = m_Entries.begin(); It != m_Entries.end();) {
         It->second.Count = 0;
-        if (It->second.Name.isEmpty() && It->second.Value == 0) {
+        if (It->second.Name.isEmpty() && It->second.Value == 0 && It->second.Weight == 0) {
             It = m_Entries.erase(It);
         } else {
             ++It;
@@ -54,6 +54,17 @@ qint32 TObjectAppearanceInstanceInfoStorage::value(const TIdentity& Identity) co
 {
     const TEntry* pEntry = find(Identity);
     return pEntry ? pEntry->Value : 0;
+}
+
+void TObjectAppearanceInstanceInfoStorage::setWeight(const TIdentity& Identity, qint32 Weight)
+{
+    setMember(Identity, &TEntry::Weight, Weight);
+}
+
+qint32 TObjectAppearanceInstanceInfoStorage::weight(const TIdentity& Identity) const
+{
+    const TEntry* pEntry = find(Identity);
+    return pEntry ? pEntry->Weight : 0;
 }
 
 template <typename TValue>

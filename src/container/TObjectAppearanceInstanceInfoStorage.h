@@ -23,7 +23,7 @@ public:
     TObjectAppearanceInstanceInfoStorage();
     ~TObjectAppearanceInstanceInfoStorage() override;
 
-    // Every count becomes 0; entries that keep neither a name nor a value go. Tells nobody: the counts that follow
+    // Every count becomes 0; entries that keep neither a name, a value nor a weight go. Tells nobody: the counts that follow
     // in the same message do.
     virtual void resetCounts();
     virtual void setCount(const TIdentity& Identity, quint16 Count);
@@ -32,6 +32,9 @@ public:
     virtual QString name(const TIdentity& Identity) const;
     virtual void setValue(const TIdentity& Identity, qint32 Value);
     virtual qint32 value(const TIdentity& Identity) const;
+    // The weight of one object in hundredths of an ounce, as the daily rewards describe their objects.
+    virtual void setWeight(const TIdentity& Identity, qint32 Weight);
+    virtual qint32 weight(const TIdentity& Identity) const;
 
 Q_SIGNALS:
     void objectInfosChanged();
@@ -42,6 +45,7 @@ private:
         quint16 Count = 0;
         QString Name;
         qint32 Value = 0;
+        qint32 Weight = 0;
     };
 
     // Creates the entry when missing (also for an equal value) and starts the timer when the member changed.

@@ -13,6 +13,7 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
 #include "input/keyboard/TMouseControlTable.h"
+#include "protobuf/gameserver_player_chat.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
@@ -193,7 +194,11 @@ TEST_F(PlayerInventoryAndStatusControllerTest, ANewSessionClearsTheRestingAreaIc
         }
         return false;
     };
-    m_pSession->pDailyReward->handleRestingAreaState(true, true, QStringLiteral("Sunlit Glade"));
+    zarno::protobuf::protocol::GameserverMessageRestingAreaState Resting;
+    Resting.set_in_resting_area(true);
+    Resting.set_has_bonus(true);
+    Resting.set_bonus_text("Sunlit Glade");
+    m_pSession->pDailyReward->handleRestingAreaStateMessage(Resting);
     EXPECT_TRUE(showsRestingArea());
 
     QSignalSpy Disconnected(&m_Panel, &TPlayerInventoryAndStatusController::gamesessionDisconnected);

@@ -85,7 +85,7 @@ public:
         = std::make_shared<zarno::container::TContainerStorage>();
     std::shared_ptr<TChosenSlotActions> pSlotActions = std::make_shared<TChosenSlotActions>();
     std::shared_ptr<zarno::dailyreward::TDailyRewardProtocolMessageHandler> pDailyReward
-        = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
+        = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(nullptr, nullptr, nullptr);
     std::shared_ptr<TChosenTargetCreatures> pCreatures = std::make_shared<TChosenTargetCreatures>();
     std::shared_ptr<zarno::game::TBlessingsProtocolMessageHandler> pBlessings
         = std::make_shared<zarno::game::TBlessingsProtocolMessageHandler>();

@@ -104,6 +104,91 @@ TFakeServerMessage TFakeServerMessage::channelEvent(quint16 ChannelId, const QBy
     return TFakeServerMessage(243).u16(ChannelId).string(Name).u8(Event);
 }
 
+TFakeServerMessage TFakeServerMessage::openRewardWall(bool AtShrine, quint32 UnlockTime, quint8 Position,
+    quint8 Collectability, const QByteArray& CollectabilityText, quint8 StreakState, quint32 StreakEnd,
+    quint16 JokersNeeded, quint16 StreakLength)
+{
+    TFakeServerMessage Message(226);
+    Message.boolean(AtShrine).u32(UnlockTime).u8(Position).u8(Collectability);
+    if (Collectability != 0)
+        Message.string(CollectabilityText);
+    Message.u8(StreakState);
+    if (StreakState == 2)
+        Message.u32(StreakEnd);
+    if (StreakState == 1 || StreakState == 2)
+        Message.u16(JokersNeeded);
+    return Message.u16(StreakLength);
+}
+
+TFakeServerMessage TFakeServerMessage::closeRewardWall()
+{
+    return TFakeServerMessage(227);
+}
+
+TFakeServerMessage TFakeServerMessage::dailyRewardBasic(
+    const std::vector<std::pair<TFakeDailyReward, TFakeDailyReward>>& Sets,
+    const std::vector<std::pair<QByteArray, quint8>>& Bonuses, quint8 MaxFreeStreak)
+{
+    TFakeServerMessage Message(228);
+    Message.u8(static_cast<quint8>(Sets.size()));
+    for (const auto& Set : Sets)
+        Message.dailyReward(Set.first).dailyReward(Set.second);
+    Message.u8(static_cast<quint8>(Bonuses.size()));
+    for (const auto& Bonus : Bonuses)
+        Message.string(Bonus.first).u8(Bonus.second);
+    return Message.u8(MaxFreeStreak);
+}
+
+TFakeServerMessage& TFakeServerMessage::dailyReward(const TFakeDailyReward& Reward)
+{
+    u8(Reward.type);
+    if (Reward.type == 1) {
+        u8(Reward.pickCount).u8(static_cast<quint8>(Reward.objects.size()));
+        for (const auto& Object : Reward.objects)
+            u16(Object.id).string(Object.name).u32(Object.weight);
+    } else if (Reward.type == 2) {
+        const int Entries = static_cast<int>(Reward.objects.size()) + (Reward.preyWildcards != 0 ? 1 : 0)
+            + (Reward.xpBoost != 0 ? 1 : 0);
+        u8(static_cast<quint8>(Entries));
+        for (const auto& Object : Reward.objects)
+            u8(1).u16(Object.id).string(Object.name).u8(Object.count);
+        if (Reward.preyWildcards != 0)
+            u8(2).u8(Reward.preyWildcards);
+        if (Reward.xpBoost != 0)
+            u8(3).u16(Reward.xpBoost);
+    }
+    return *this;
+}
+
+TFakeServerMessage TFakeServerMessage::dailyRewardHistory(const std::vector<TFakeDailyRewardHistoryEntry>& Entries)
+{
+    TFakeServerMessage Message(229);
+    Message.u8(static_cast<quint8>(Entries.size()));
+    for (const auto& Entry : Entries)
+        Message.u32(Entry.time).u8(Entry.kind).string(Entry.description).u16(Entry.newStreakLength);
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::dailyRewardCollectionState(bool Collectable)
+{
+    return TFakeServerMessage(222).boolean(Collectable);
+}
+
+TFakeServerMessage TFakeServerMessage::resourceBalance(quint8 Resource, quint64 Amount)
+{
+    return TFakeServerMessage(238).u8(Resource).u64(Amount);
+}
+
+TFakeServerMessage TFakeServerMessage::showMessageDialog(quint8 DialogType, const QByteArray& Text)
+{
+    return TFakeServerMessage(237).u8(DialogType).string(Text);
+}
+
+TFakeServerMessage TFakeServerMessage::restingAreaState(bool InRestingArea, bool HasBonus, const QByteArray& BonusText)
+{
+    return TFakeServerMessage(169).boolean(InRestingArea).boolean(HasBonus).string(BonusText);
+}
+
 TFakeServerMessage& TFakeServerMessage::field(TFakeField Field)
 {
     return u16(Field.x).u16(Field.y).u8(Field.z);
@@ -131,6 +216,11 @@ TFakeServerMessage& TFakeServerMessage::u16(quint16 Value)
 TFakeServerMessage& TFakeServerMessage::u32(quint32 Value)
 {
     return u16(Value & 0xFFFF).u16(Value >> 16);
+}
+
+TFakeServerMessage& TFakeServerMessage::u64(quint64 Value)
+{
+    return u32(static_cast<quint32>(Value)).u32(static_cast<quint32>(Value >> 32));
 }
 
 TFakeServerMessage& TFakeServerMessage::boolean(bool Value)

@@ -15,6 +15,36 @@ struct TFakeField
     quint8 z = 0;
 };
 
+// One object of a daily reward: its type id and name; a pick-items reward sends the weight of one (hundredths of an
+// ounce), a fixed reward the count.
+struct TFakeDailyRewardObject
+{
+    quint16 id = 0;
+    QByteArray name;
+    quint32 weight = 0;
+    quint8 count = 0;
+};
+
+// One daily reward: 1 pick items (pickCount of objects), 2 fixed items (objects, prey wildcards and an XP boost,
+// each non-zero sum as its own entry), any other type alone.
+struct TFakeDailyReward
+{
+    quint8 type = 2;
+    quint8 pickCount = 0;
+    std::vector<TFakeDailyRewardObject> objects;
+    quint8 preyWildcards = 0;
+    quint16 xpBoost = 0;
+};
+
+// One entry of the daily reward history.
+struct TFakeDailyRewardHistoryEntry
+{
+    quint32 time = 0;
+    quint8 kind = 0;
+    QByteArray description;
+    quint16 newStreakLength = 0;
+};
+
 // Builds the bytes of one server message as the game server writes them: the type byte, then little-endian
 // fields and Latin-1 strings behind a uint16 count. Independent of the client's writer, so that a mistake in one
 // cannot cancel itself out in the other.
@@ -44,9 +74,26 @@ public:
     static TFakeServerMessage closeChannel(quint16 ChannelId);
     static TFakeServerMessage channelEvent(quint16 ChannelId, const QByteArray& Name, quint8 Event);
 
+    // The daily rewards' messages. The wall's opening carries the text only when the reward is not fully
+    // collectable, the jokers for a running or expired streak and the end for a running one.
+    static TFakeServerMessage openRewardWall(bool AtShrine, quint32 UnlockTime, quint8 Position,
+        quint8 Collectability, const QByteArray& CollectabilityText, quint8 StreakState, quint32 StreakEnd,
+        quint16 JokersNeeded, quint16 StreakLength);
+    static TFakeServerMessage closeRewardWall();
+    // Free and premium reward of each day, then the bonuses (text and needed streak) and the highest free streak.
+    static TFakeServerMessage dailyRewardBasic(const std::vector<std::pair<TFakeDailyReward, TFakeDailyReward>>& Sets,
+        const std::vector<std::pair<QByteArray, quint8>>& Bonuses, quint8 MaxFreeStreak);
+    static TFakeServerMessage dailyRewardHistory(const std::vector<TFakeDailyRewardHistoryEntry>& Entries);
+    static TFakeServerMessage dailyRewardCollectionState(bool Collectable);
+    // A resource with an unsigned 64-bit amount (not the signed ones 30, 60, 80).
+    static TFakeServerMessage resourceBalance(quint8 Resource, quint64 Amount);
+    static TFakeServerMessage showMessageDialog(quint8 DialogType, const QByteArray& Text);
+    static TFakeServerMessage restingAreaState(bool InRestingArea, bool HasBonus, const QByteArray& BonusText);
+
     TFakeServerMessage& u8(quint8 Value);
     TFakeServerMessage& u16(quint16 Value);
     TFakeServerMessage& u32(quint32 Value);
+    TFakeServerMessage& u64(quint64 Value);
     TFakeServerMessage& boolean(bool Value);
     // uint16 count, then the bytes as given (Latin-1 on the wire).
     TFakeServerMessage& string(const QByteArray& Latin1);
@@ -61,6 +108,8 @@ public:
     operator QByteArray() const { return m_Bytes; }
 
 private:
+    TFakeServerMessage& dailyReward(const TFakeDailyReward& Reward);
+
     QByteArray m_Bytes;
 };
 

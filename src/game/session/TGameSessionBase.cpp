@@ -21,7 +21,9 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "dailyreward/TDailyRewardGameActionHandler.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "effects/TEffectStorage.h"
 #include "exaltation/TExaltationStorage.h"
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
@@ -879,6 +881,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pUnjustifiedPointsStorage = std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>();
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
     m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
+    m_pDailyRewardStorage = std::make_shared<zarno::dailyreward::TDailyRewardStorage>();
     m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
     // Missile hits sound after the delay the sound controller is configured with; without sound the fixed 100 ms.
     const qint64 ImpactDelay = m_pSoundController && m_pSoundController->configuration()
@@ -974,7 +977,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
-    m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>();
+    m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(
+        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pBossBestiaryProtocolMessageHandler
         = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
@@ -1081,6 +1085,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pBattleListGameActionHandler = std::make_shared<zarno::gamewindow::TBattleListGameActionHandler>(
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
         m_pCreatureStorage, m_pBattleListRenderProvider);
+    m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(
+        m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1193,6 +1199,31 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectVipAndUnjustifiedPointsMessages();
     connectSidebarWidgetRequests();
     connectContainerMessages();
+    connectDailyRewardMessages();
+}
+
+void TGameSessionBase::connectDailyRewardMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TDailyReward = zarno::dailyreward::TDailyRewardProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pDailyReward = m_pDailyRewardProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedRestingAreaStateMessage, pDailyReward,
+        &TDailyReward::handleRestingAreaStateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedOpenRewardWallMessage, pDailyReward,
+        &TDailyReward::handleOpenRewardWallMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseRewardWallMessage, pDailyReward,
+        &TDailyReward::handleCloseRewardWallMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pDailyReward,
+        &TDailyReward::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDailyRewardBasicMessage, pDailyReward,
+        &TDailyReward::handleDailyRewardBasicMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDailyRewardHistoryMessage, pDailyReward,
+        &TDailyReward::handleDailyRewardHistoryMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDailyRewardCollectionStateMessage, pDailyReward,
+        &TDailyReward::handleDailyRewardCollectionStateMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pDailyReward,
+        &TDailyReward::handleShowMessageDialogMessage);
 }
 
 void TGameSessionBase::connectSidebarWidgetRequests()
@@ -1375,6 +1406,9 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionHandler(m_pContainerGameActionHandler);
         m_pGameActionRouter->registerGameActionPublisher(m_pContainerGameActionHandler);
     }
+    m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pDailyRewardGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardGameActionHandler);
     connectChatSends();
 }
 

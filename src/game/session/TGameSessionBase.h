@@ -198,6 +198,8 @@ protected:
     void connectSidebarWidgetRequests();
     // The container, inventory, object-info, stash and depot-search messages to the container handler.
     void connectContainerMessages();
+    // The daily reward messages reach their handler in every session; its requests go out in the live one only.
+    void connectDailyRewardMessages();
     // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
     // sessions only.
     void connectContainerSends();

@@ -9,6 +9,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "game/GameLogging.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
@@ -37,6 +38,7 @@
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
@@ -576,6 +578,14 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
     QObject::connect(m_pBugReportProtocolMessageHandler.get(),
         &zarno::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &TProtocolMessageQueue::sendBugReport);
+    using zarno::dailyreward::TDailyRewardProtocolMessageHandler;
+    const auto* pDailyReward = m_pDailyRewardProtocolMessageHandler.get();
+    QObject::connect(pDailyReward, &TDailyRewardProtocolMessageHandler::sendOpenRewardWall, pQueue,
+        &TProtocolMessageQueue::sendOpenRewardWall);
+    QObject::connect(pDailyReward, &TDailyRewardProtocolMessageHandler::sendDailyRewardHistory, pQueue,
+        &TProtocolMessageQueue::sendDailyRewardHistory);
+    QObject::connect(pDailyReward, &TDailyRewardProtocolMessageHandler::sendCollectDailyReward, pQueue,
+        &TProtocolMessageQueue::sendCollectDailyReward);
     connectMovementIntentHandler();
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),

@@ -1,27 +1,26 @@
 #pragma once
 
+#include "dailyreward/TDailyRewardItemWithCount.h"
 #include "input/actions/client/TGameActionSimple.h"
-
-#include <vector>
 
 namespace zarno::input {
 
-// Collect a daily reward of picked items: object type and amount of each.
+// Collect the due daily reward of picked items: each picked object with its amount.
 class TGameActionCollectPickItemsDailyReward : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 239;
 
-    explicit TGameActionCollectPickItemsDailyReward(const std::vector<std::pair<quint16, quint8>>& PickedItems)
+    explicit TGameActionCollectPickItemsDailyReward(zarno::dailyreward::TDailyRewardItemWithCountList PickedItems)
         : gameactions::TGameActionSimple(Type)
-        , m_PickedItems(PickedItems)
+        , m_PickedItems(std::move(PickedItems))
     {
     }
 
-    const std::vector<std::pair<quint16, quint8>>& pickedItems() const { return m_PickedItems; }
+    const zarno::dailyreward::TDailyRewardItemWithCountList& pickedItems() const { return m_PickedItems; }
 
 private:
-    std::vector<std::pair<quint16, quint8>> m_PickedItems;
+    zarno::dailyreward::TDailyRewardItemWithCountList m_PickedItems;
 };
 
 } // namespace zarno::input
