@@ -105,6 +105,14 @@ struct TActionBarsFixture
 void runManagers(benchmark::State& State, bool Cooling)
 {
     TActionBarsFixture Fixture(Cooling);
+    size_t Bars = 0;
+    for (const auto& pManager : Fixture.Managers) {
+        Bars += static_cast<size_t>(pManager->actionBarCount());
+    }
+    if (Bars != 9) {
+        State.SkipWithError("the options did not show nine bars");
+        return;
+    }
     qint64 Now = 1000;
     for (auto _ : State) {
         Now += 16;

@@ -3,6 +3,10 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using zarno::game::TCooldownInterval;
@@ -118,4 +122,24 @@ TEST_F(CooldownStorage, PassiveAbilitiesAreReportedOnlyForKnownAbilities)
     EXPECT_EQ(Storage.getPassiveAbilityCooldown(200).FirstDuration, 0);
     Storage.setPassiveAbilityCounter(1, 2, 5);
     EXPECT_EQ(Storage.getPassiveAbilityCounter(1).Limit, 5);
+}
+
+// Views keep the answers until the next end: it must be the earliest end still ahead of any kind.
+TEST_F(CooldownStorage, TheNextCooldownEndIsTheEarliestEndAhead)
+{
+    EXPECT_EQ(Storage.nextCooldownEnd(1000), std::numeric_limits<qint64>::max());
+    // The spell's own second overlaps the end of its group's block.
+    Storage.updateSpellCooldownEnd(KnownSpell, 3500);
+    Storage.setGroupCooldown(2, 1000, 3000);
+    Storage.setMultiUseCooldown(1000, 4000);
+    const std::vector<std::pair<qint64, qint64>> Cases
+        = { { 1000, 3000 }, { 2999, 3000 }, { 3000, 3500 }, { 3500, 4000 }, { 4000, std::numeric_limits<qint64>::max() } };
+    for (const auto& [Now, Expected] : Cases) {
+        EXPECT_EQ(Storage.nextCooldownEnd(Now), Expected) << Now;
+    }
+    // Up to that moment the spell's answer keeps its end and duration; at it the group drops out.
+    const TCooldownInterval Before = Storage.getSpellCooldownIncludingGroups(KnownSpell, 2999);
+    const TCooldownInterval At = Storage.getSpellCooldownIncludingGroups(KnownSpell, 3000);
+    EXPECT_TRUE(sameInterval(Before, 501, 2500, 3500));
+    EXPECT_TRUE(sameInterval(At, 500, 1000, 3500));
 }

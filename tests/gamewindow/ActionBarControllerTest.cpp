@@ -337,4 +337,37 @@ TEST_F(ActionBarControllerTest, ServerCooldownsShowAtTheNextFrameAndTheScrollPos
     EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), Shown);
 }
 
+// A bar asks the storage again only after a change signal or when a cooldown ends; between those frames it must
+// show what a bar that has just asked shows. The group's block here ends while the spell's own second still runs,
+// which shortens the shown duration mid-way.
+TEST_F(ActionBarControllerTest, KeptCooldownAnswersShowWhatAFreshBarShows)
+{
+    const zarno::game::TSpellInfo& Spell = plainSpell(true);
+    ASSERT_GT(Spell.cooldown, 0);
+    assign(1, 1, [&](auto& Setting) { Setting.setChatText(Spell.formulaRaw, true); });
+    const auto pBar = makeBar(1);
+    const qint64 Start = 50000;
+    const qint64 Length = Spell.cooldown;
+    pBar->updateWithTimestamp(Start - 1000);
+    EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), 0u);
+
+    m_pSession->pCooldowns->setSpellCooldownEnd(Spell.enumId, Start + Length);
+    m_pSession->pCooldowns->setGroupCooldown(Spell.primaryGroup, Start - 4 * Length, Start + Length / 2);
+    for (const qint64 Now : { Start, Start + Length / 4, Start + Length / 2, Start + Length * 3 / 4, Start + Length,
+             Start + 2 * Length }) {
+        pBar->updateWithTimestamp(Now);
+        const auto pFresh = makeBar(1);
+        pFresh->updateWithTimestamp(Now);
+        EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), pFresh->button(1)->cooldownRemainingPercent()) << Now;
+        if (Now < Start + Length) {
+            // A fresh bar has never counted down, so after the end it shows no "0.0".
+            EXPECT_EQ(pBar->button(1)->cooldownText(), pFresh->button(1)->cooldownText()) << Now;
+        }
+    }
+    pBar->updateWithTimestamp(Start + Length / 4);
+    EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), 15u) << "the group's earlier start counts";
+    pBar->updateWithTimestamp(Start + Length * 3 / 4);
+    EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), 25u) << "the group's end dropped its part";
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -139,6 +140,21 @@ TEST(DurationFormatting, CompactAndCooldownForms)
         { -500, "0.0" }, { -1500, "0.0" } };
     for (const auto& [Milliseconds, Expected] : Cooldown) {
         EXPECT_EQ(formatCooldownTime(Milliseconds), Expected) << Milliseconds;
+    }
+}
+
+// Views format the cooldown text again only when the time leaves its span: every time of a span must read alike.
+TEST(DurationFormatting, ACooldownTextSpanReadsAlike)
+{
+    using namespace zarno::shared;
+    for (qint64 Milliseconds = -250; Milliseconds <= 40 * 3600000LL;
+         Milliseconds += Milliseconds < 700000 ? 7 : Milliseconds < 4000000 ? 997 : 9973) {
+        const auto [First, End] = cooldownTimeTextSpan(Milliseconds);
+        ASSERT_LE(First, Milliseconds);
+        ASSERT_LT(Milliseconds, End);
+        const QString Text = formatCooldownTime(Milliseconds);
+        ASSERT_EQ(formatCooldownTime(std::max<qint64>(First, -1000)), Text) << Milliseconds;
+        ASSERT_EQ(formatCooldownTime(End - 1), Text) << Milliseconds;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace zarno::game {
@@ -206,6 +207,24 @@ TCooldownInterval TCooldownStorage::getRuneCooldown(quint16 RuneObjectTypeId, qi
             .merge(getGroupCooldownState(Rune.secondaryGroup, Now));
     }
     return Interval;
+}
+
+qint64 TCooldownStorage::nextCooldownEnd(qint64 Now) const
+{
+    qint64 Next = std::numeric_limits<qint64>::max();
+    const auto consider = [&Next, Now](qint64 End) {
+        if (End > Now) {
+            Next = std::min(Next, End);
+        }
+    };
+    for (const auto& Entry : m_SpellCooldownEnds) {
+        consider(Entry.second);
+    }
+    for (const auto& Entry : m_GroupEnds) {
+        consider(Entry.second);
+    }
+    consider(m_MultiUseEnd);
+    return Next;
 }
 
 TCooldownStorage::TPassiveAbilityCooldown TCooldownStorage::getPassiveAbilityCooldown(quint8 Ability) const

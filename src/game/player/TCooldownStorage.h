@@ -76,6 +76,10 @@ public:
     virtual TCooldownInterval getMultiUseCooldown(qint64 Now) const;
     virtual TCooldownInterval getRuneCooldown(quint16 RuneObjectTypeId, qint64 Now) const;
     virtual TPassiveAbilityCooldown getPassiveAbilityCooldown(quint8 Ability) const;
+    // The earliest end of a spell, group or multi-use cooldown after Now; the largest qint64 when none runs.
+    // Until then, and until a change signal, the spell, group, multi-use and rune answers keep their end and
+    // duration, so views polled every frame may keep them.
+    virtual qint64 nextCooldownEnd(qint64 Now) const;
     virtual TPassiveAbilityCounter getPassiveAbilityCounter(quint8 Ability) const;
 
 Q_SIGNALS:

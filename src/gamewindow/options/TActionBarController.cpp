@@ -131,6 +131,11 @@ TActionBarController::TActionBarController(quint8 ActionBarId, bool Vertical,
     m_Buttons.reserve(static_cast<size_t>(std::max(ButtonCount, 0)));
     m_ObjectInfoRequestTimer.setSingleShot(true);
     m_ObjectInfoRequestTimer.setInterval(0);
+    if (m_pSpellInfoStorage) {
+        // The server's changes of spell cooldowns change the durations the cooldown storage reports.
+        m_Connections.add(connect(m_pSpellInfoStorage, &zarno::game::TSpellInfoStorage::spellModificationsApplied,
+            this, [this] { m_CooldownQueriesPending = true; }));
+    }
 
     for (int Id = 1; Id <= ButtonCount; ++Id) {
         auto pButton = std::make_shared<TActionButtonController>(
@@ -139,6 +144,8 @@ TActionBarController::TActionBarController(quint8 ActionBarId, bool Vertical,
             &TActionBarController::publishGameAction));
         m_Connections.add(connect(pButton.get(), &TActionButtonController::requestContextMenu, this,
             &TActionBarController::onRequestContextMenu));
+        m_Connections.add(connect(
+            pButton.get(), &TActionButtonController::changed, this, [this] { m_CooldownQueriesPending = true; }));
         m_ActionButtonModel.append(pButton.get());
         m_Buttons.push_back(std::move(pButton));
     }
@@ -262,6 +269,14 @@ void TActionBarController::setGameSession(std::shared_ptr<zarno::game::IGameSess
     }
     using Self = TActionBarController;
     if (m_pGameSession) {
+        if (const auto pCooldowns = m_pGameSession->getCooldownStorage()) {
+            const auto markQueriesPending = [this] { m_CooldownQueriesPending = true; };
+            using zarno::game::TCooldownStorage;
+            m_SessionConnections.add(connect(
+                pCooldowns.get(), &TCooldownStorage::spellOrSpellGroupCooldownChanged, this, markQueriesPending));
+            m_SessionConnections.add(
+                connect(pCooldowns.get(), &TCooldownStorage::multiUseCooldownChanged, this, markQueriesPending));
+        }
         m_pObjectInfoStorage = m_pGameSession->getObjectAppearanceInstanceInfoStorage();
         if (m_pObjectInfoStorage) {
             auto* pStorage = m_pObjectInfoStorage.get();
@@ -321,9 +336,24 @@ void TActionBarController::updateWithTimestamp(::shared::TMilliseconds Timestamp
         return;
     }
     const qint64 Now = Timestamp;
+    // The storage's answers for spells and objects keep their end and duration until it signals a change or the
+    // next cooldown ends, so they are asked again only then: a frame polls 450 buttons.
+    const bool Query = m_CooldownQueriesPending || pCooldowns.get() != m_pQueriedCooldownStorage
+        || Now >= m_CooldownQueriesValidUntil || Now < m_CooldownQueriesTime;
+    if (Query) {
+        m_CooldownQueriesPending = false;
+        m_pQueriedCooldownStorage = pCooldowns.get();
+        m_CooldownQueriesTime = Now;
+        m_CooldownQueriesValidUntil = pCooldowns->nextCooldownEnd(Now);
+    }
     for (const auto& pButton : m_Buttons) {
         TActionButtonController& Button = *pButton;
-        switch (Button.type()) {
+        const auto Type = Button.type();
+        if (!Query && (Type == TActionButtonController::SPELL || Type == TActionButtonController::OBJECT)) {
+            Button.updateCooldownProgress(Now);
+            continue;
+        }
+        switch (Type) {
         case TActionButtonController::SPELL: {
             const zarno::game::TCooldownInterval Cooldown
                 = pCooldowns->getSpellCooldownIncludingGroups(Button.spell(), Now);

@@ -43,6 +43,7 @@ class TObjectAppearanceInstanceInfoStorage;
 } // namespace zarno::container
 namespace zarno::game {
 class IGameSession;
+class TCooldownStorage;
 class TPassiveAbilityInfoStorage;
 class TPlayerData;
 class TSpellInfoStorage;
@@ -180,6 +181,11 @@ private:
 
     QTimer m_ObjectInfoRequestTimer;
     bool m_CharacterOptionsRefreshPending = false;
+    // When the spell and object buttons last asked the cooldown storage, and until when its answers hold.
+    bool m_CooldownQueriesPending = true;
+    const zarno::game::TCooldownStorage* m_pQueriedCooldownStorage = nullptr;
+    qint64 m_CooldownQueriesTime = 0;
+    qint64 m_CooldownQueriesValidUntil = 0;
     bool m_FirstVisibleButtonIdCanBeSaved = true;
     quint8 m_ActionBarId;
     bool m_Vertical;

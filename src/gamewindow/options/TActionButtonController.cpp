@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace zarno::gamewindow {
 
@@ -235,6 +236,7 @@ void TActionButtonController::clearAction()
     m_UseObjectType = zarno::config::EHotkeyUseObjectType::SelectUseTarget;
     m_IsEnabled = true;
     m_CooldownEndTime = 0;
+    m_LastCooldownRemaining = 0;
     storeProgress(0, QString());
     Q_EMIT changed();
     Q_EMIT appearanceChanged();
@@ -290,6 +292,9 @@ void TActionButtonController::setPassiveAbilityAction(
 
 void TActionButtonController::setCooldown(qint64 TotalDuration, qint64 EndTime)
 {
+    if (TotalDuration != m_CooldownTotalDuration) {
+        m_PercentSpan = { 0, 0 };
+    }
     m_CooldownTotalDuration = TotalDuration;
     m_CooldownEndTime = EndTime;
 }
@@ -303,37 +308,99 @@ void TActionButtonController::updateCooldownProgress(qint64 Now)
             return;
         }
         m_LastCooldownRemaining = Remaining;
-        const double Fraction = m_CooldownTotalDuration > 0
-            ? std::min(1.0, static_cast<double>(Remaining) / static_cast<double>(m_CooldownTotalDuration))
-            : 0.0;
-        storeProgress(m_CooldownTotalDuration > 0 ? actionButtonPercentStep(Fraction) : 0,
-            zarno::shared::formatCooldownTime(Remaining));
+        if (!insideSpan(m_PercentSpan, Remaining)) {
+            storeCooldownPercent(Remaining);
+        }
+        storeCooldownTimeText(Remaining);
         return;
     }
     case ANCHORED_COOLDOWN:
-        storeProgress(actionButtonPercentStep(m_AnchoredCooldown.fractionRemainingAt(Now)),
-            zarno::shared::formatCooldownTime(m_AnchoredCooldown.remainingAt(Now)));
+        storePercent(actionButtonPercentStep(m_AnchoredCooldown.fractionRemainingAt(Now)));
+        storeCooldownTimeText(m_AnchoredCooldown.remainingAt(Now));
         return;
     case COUNTER_COOLDOWN: {
         const qint64 Left = static_cast<qint64>(m_CounterMaximum) - m_CounterCurrent;
         const double Fraction
             = m_CounterMaximum != 0 ? static_cast<double>(Left) / static_cast<double>(m_CounterMaximum) : 0.0;
-        storeProgress(actionButtonPercentStep(Fraction), Left < 1 ? QString() : QStringLiteral("%1").arg(Left));
+        storePercent(actionButtonPercentStep(Fraction));
+        storeCounterText(Left);
         return;
     }
     }
 }
 
+bool TActionButtonController::insideSpan(const TSpan& Span, qint64 Value)
+{
+    return Value >= Span.first && Value < Span.second;
+}
+
+void TActionButtonController::storeCooldownPercent(qint64 Remaining)
+{
+    const qint64 Total = m_CooldownTotalDuration;
+    if (Total <= 0) {
+        storePercent(0);
+        m_PercentSpan = { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max() };
+        return;
+    }
+    const double Fraction = std::min(1.0, static_cast<double>(Remaining) / static_cast<double>(Total));
+    const quint32 Percent = actionButtonPercentStep(Fraction);
+    storePercent(Percent);
+    // The remaining times that give this step again, a millisecond inside each edge so that the rounding of the
+    // division above cannot disagree; very long totals are divided every time.
+    constexpr qint64 LongestSpannedTotal = std::numeric_limits<qint64>::max() / 200;
+    if (Percent >= 100) {
+        m_PercentSpan = { Total, std::numeric_limits<qint64>::max() };
+    } else if (Total <= LongestSpannedTotal) {
+        m_PercentSpan = { Total * Percent / 100 + 1, Total * (Percent + 5) / 100 - 1 };
+    } else {
+        m_PercentSpan = { 0, 0 };
+    }
+}
+
 void TActionButtonController::storeProgress(quint32 Percent, const QString& Text)
+{
+    storePercent(Percent);
+    m_PercentSpan = { 0, 0 };
+    m_TimeTextSpan = { 0, 0 };
+    m_CounterTextLeft = -1;
+    storeText(Text);
+}
+
+void TActionButtonController::storePercent(quint32 Percent)
 {
     if (Percent != m_CooldownRemainingPercent) {
         m_CooldownRemainingPercent = Percent;
         Q_EMIT cooldownRemainingPercentChanged();
     }
+}
+
+void TActionButtonController::storeText(const QString& Text)
+{
     if (Text != m_CooldownText) {
         m_CooldownText = Text;
         Q_EMIT cooldownTextChanged();
     }
+}
+
+void TActionButtonController::storeCooldownTimeText(qint64 Milliseconds)
+{
+    if (insideSpan(m_TimeTextSpan, Milliseconds)) {
+        return;
+    }
+    storeText(zarno::shared::formatCooldownTime(Milliseconds));
+    m_TimeTextSpan = zarno::shared::cooldownTimeTextSpan(Milliseconds);
+    m_CounterTextLeft = -1;
+}
+
+void TActionButtonController::storeCounterText(qint64 Left)
+{
+    Left = std::max<qint64>(Left, 0);
+    if (Left == m_CounterTextLeft) {
+        return;
+    }
+    storeText(Left < 1 ? QString() : QString::number(Left));
+    m_CounterTextLeft = Left;
+    m_TimeTextSpan = { 0, 0 };
 }
 
 void TActionButtonController::setObjectText(const QString& Name)

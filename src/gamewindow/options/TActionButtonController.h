@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zarno::appearances {
@@ -159,7 +160,16 @@ private Q_SLOTS:
     void onSpellDataModified();
 
 private:
+    // [first, end) of the values that show alike.
+    using TSpan = std::pair<qint64, qint64>;
+    static bool insideSpan(const TSpan& Span, qint64 Value);
     void storeProgress(quint32 Percent, const QString& Text);
+    void storePercent(quint32 Percent);
+    void storeText(const QString& Text);
+    // 450 buttons are updated every frame: percent and texts are worked out again only when they can have changed.
+    void storeCooldownPercent(qint64 Remaining);
+    void storeCooldownTimeText(qint64 Milliseconds);
+    void storeCounterText(qint64 Left);
     QString tooltipRows() const;
 
     zarno::game::TSpellInfoStorage* m_pSpellInfoStorage;
@@ -187,6 +197,11 @@ private:
     qint32 m_CounterMaximum = 0;
     quint32 m_CooldownRemainingPercent = 0;
     QString m_CooldownText;
+    // Where the shown percent and text hold: remaining times of the same percent step and of the same cooldown
+    // text (empty spans when they were not worked out from a time), and the count a counter text shows (-1: none).
+    TSpan m_PercentSpan { 0, 0 };
+    TSpan m_TimeTextSpan { 0, 0 };
+    qint64 m_CounterTextLeft = -1;
     quint32 m_TutorialMarkerID = 0;
 };
 

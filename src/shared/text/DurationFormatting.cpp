@@ -154,6 +154,17 @@ QString formatCooldownTime(qint64 Milliseconds)
     return QStringLiteral("%1.%2").arg(Seconds).arg(Milliseconds / 100 - Seconds * 10);
 }
 
+std::pair<qint64, qint64> cooldownTimeTextSpan(qint64 Milliseconds)
+{
+    if (Milliseconds < 0) {
+        return { std::numeric_limits<qint64>::min(), 100 }; // all read "0.0"
+    }
+    // Tenths up to 10.9 seconds, then seconds up to 10:59, then minutes (hours change no more often).
+    const qint64 Unit = Milliseconds < 11000 ? 100 : Milliseconds < 660000 ? 1000 : 60000;
+    const qint64 First = Milliseconds / Unit * Unit;
+    return { First, First + Unit };
+}
+
 QString formatPreyRerollTime(qint64 Seconds)
 {
     if (Seconds == 0) {

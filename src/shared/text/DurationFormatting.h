@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // Durations in the client's forms: padded clock forms, the translated short forms of dialogs and tooltips, and the
 // compact forms that fit a button or a badge.
 namespace zarno::shared {
@@ -27,6 +29,9 @@ QString formatCompactDuration(qint64 Seconds);
 QString formatMillisecondsAsText(qint64 Milliseconds);
 // The countdown on action buttons: "9.5", "11", "1:05", "11m", "1h1".
 QString formatCooldownTime(qint64 Milliseconds);
+// The milliseconds around Milliseconds that formatCooldownTime writes alike, as [first, end): a view updated every
+// frame formats the text again only when the time leaves them.
+std::pair<qint64, qint64> cooldownTimeTextSpan(qint64 Milliseconds);
 // The time until the prey list may be rerolled for free, as length variants where it has words.
 QString formatPreyRerollTime(qint64 Seconds);
 
