@@ -68,6 +68,8 @@ TMinimapTile::TMinimapTile(const TMinimapTileID& Coordinate)
     : m_Coordinate(Coordinate)
     , m_ColorImage(makeColorImage())
     , m_WaypointCostImage(makeWaypointCostImage())
+    , m_ColorLayout(layoutOf(m_ColorImage))
+    , m_WaypointCostLayout(layoutOf(m_WaypointCostImage))
 {
 }
 
@@ -75,6 +77,8 @@ TMinimapTile::TMinimapTile(const TMinimapTileID& Coordinate, QImage ColorImage, 
     : m_Coordinate(Coordinate)
     , m_ColorImage(std::move(ColorImage))
     , m_WaypointCostImage(std::move(WaypointCostImage))
+    , m_ColorLayout(layoutOf(m_ColorImage))
+    , m_WaypointCostLayout(layoutOf(m_WaypointCostImage))
     , m_Loaded(true)
 {
 }
@@ -86,47 +90,33 @@ TMinimapTileID TMinimapTile::getCoordinate() const
     return m_Coordinate;
 }
 
-int TMinimapTile::offsetOf(const TWorldMapCoordinate& Field, const QImage& Image) const
+TMinimapTile::TImageLayout TMinimapTile::layoutOf(const QImage& Image)
 {
-    const int X = Field.x - m_Coordinate.x;
-    const int Y = Field.y - m_Coordinate.y;
-    // Images replaced by hand on disk may have another size; a field is never read or written outside them.
-    if (X < 0 || Y < 0 || X >= Image.width() || Y >= Image.height() || Image.depth() != 8)
-        return -1;
-    return Y * Image.bytesPerLine() + X;
-}
-
-void TMinimapTile::writePixel(QImage& Image, const TWorldMapCoordinate& Field, quint8 Value)
-{
-    const int Offset = offsetOf(Field, Image);
-    if (Offset < 0 || Image.constBits()[Offset] == Value)
-        return;
-    Image.bits()[Offset] = Value;
-    markChanged();
+    // Images replaced by hand on disk may have another size or depth; a field is never read or written outside them.
+    if (Image.depth() != 8)
+        return {};
+    return { Image.width(), Image.height(), Image.bytesPerLine() };
 }
 
 QColor TMinimapTile::getColor(const TWorldMapCoordinate& Field) const
 {
-    const int Offset = offsetOf(Field, m_ColorImage);
+    const int Offset = offsetOf(Field, m_ColorLayout);
     return zarno::shared::colorFromWebSafeIndex(Offset < 0 ? 0 : m_ColorImage.constBits()[Offset]);
 }
 
 void TMinimapTile::setColor(const TWorldMapCoordinate& Field, const QColor& Color)
 {
-    // An invalid colour reads as (0, 0, 0) and lands on index 0.
-    const int Red = Color.isValid() ? Color.red() : 0;
-    const int Green = Color.isValid() ? Color.green() : 0;
-    const int Blue = Color.isValid() ? Color.blue() : 0;
-    writePixel(m_ColorImage, Field, static_cast<quint8>(Red / 51 * 36 + Green / 51 * 6 + Blue / 51));
+    writePixel(m_ColorImage, m_ColorBytes, offsetOf(Field, m_ColorLayout), colorIndexOf(Color));
 }
 
 void TMinimapTile::setColorIndex(const TWorldMapCoordinate& Field, int Index)
 {
-    writePixel(m_ColorImage, Field, static_cast<quint8>(Index & 0xFF));
+    writePixel(m_ColorImage, m_ColorBytes, offsetOf(Field, m_ColorLayout), static_cast<quint8>(Index & 0xFF));
 }
 
 QImage TMinimapTile::getColorImage() const
 {
+    m_ColorBytes.forget();
     return m_ColorImage;
 }
 
@@ -148,26 +138,27 @@ QImage TMinimapTile::getUnexploredMaskImage()
 
 int TMinimapTile::getWaypointCost(const TWorldMapCoordinate& Field) const
 {
-    const int Offset = offsetOf(Field, m_WaypointCostImage);
+    const int Offset = offsetOf(Field, m_WaypointCostLayout);
     return Offset < 0 ? UnknownWaypointCost : m_WaypointCostImage.constBits()[Offset];
 }
 
 void TMinimapTile::setWaypointCost(const TWorldMapCoordinate& Field, int Cost, bool Impassable)
 {
-    const int Low = Cost & 0xFF;
-    const quint8 Value = Impassable ? ImpassableWaypointCost : static_cast<quint8>(qMin<int>(Low, MaximumWaypointCost));
-    writePixel(m_WaypointCostImage, Field, Value);
+    writePixel(m_WaypointCostImage, m_WaypointCostBytes, offsetOf(Field, m_WaypointCostLayout),
+        waypointByteOf(Cost, Impassable));
 }
 
 QImage TMinimapTile::getWaypointCostImage() const
 {
+    m_WaypointCostBytes.forget();
     return m_WaypointCostImage;
 }
 
 void TMinimapTile::setFieldData(const TWorldMapCoordinate& Field, const QColor& Color, int Cost, bool Impassable)
 {
-    setColor(Field, Color);
-    setWaypointCost(Field, Cost, Impassable);
+    writePixel(m_ColorImage, m_ColorBytes, offsetOf(Field, m_ColorLayout), colorIndexOf(Color));
+    writePixel(m_WaypointCostImage, m_WaypointCostBytes, offsetOf(Field, m_WaypointCostLayout),
+        waypointByteOf(Cost, Impassable));
 }
 
 bool TMinimapTile::isLoaded() const
@@ -194,6 +185,8 @@ void TMinimapTile::mergeFrom(const TMinimapTile& Other)
             }
         }
     };
+    m_ColorBytes.forget();
+    m_WaypointCostBytes.forget();
     mergeLayer(m_ColorImage, Other.m_ColorImage, 0);
     mergeLayer(m_WaypointCostImage, Other.m_WaypointCostImage, UnknownWaypointCost);
     markChanged();

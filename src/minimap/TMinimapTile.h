@@ -66,13 +66,85 @@ public:
     static QImage makeWaypointCostImage();
 
 private:
-    // The byte offset of a field in the images, or -1 for a field outside the tile or images of another layout.
-    int offsetOf(const zarno::worldmap::TWorldMapCoordinate& Field, const QImage& Image) const;
-    void writePixel(QImage& Image, const zarno::worldmap::TWorldMapCoordinate& Field, quint8 Value);
+    // Where the fields lie in one of the images. Read once: the images keep their size for the tile's life. An
+    // image that is not 8 bits deep has no fields (width and height 0).
+    struct TImageLayout
+    {
+        int width = 0;
+        int height = 0;
+        int bytesPerLine = 0;
+    };
+    static TImageLayout layoutOf(const QImage& Image);
+
+    // The bytes of one of the images, writable without a detach while this tile is the image's only owner. Null
+    // whenever a copy of the image may exist: a copy of the tile takes no pointer and makes its source forget its
+    // own, since both then share the images; handing an image out forgets it too. The next write detaches first.
+    // Only a tile that was written holds a pointer, and only the GUI thread writes tiles: other threads that read
+    // copies of tiles find it null and never write it.
+    class TWritableBytes
+    {
+    public:
+        TWritableBytes() = default;
+        TWritableBytes(const TWritableBytes& Other) { Other.forget(); }
+        TWritableBytes& operator=(const TWritableBytes& Other)
+        {
+            forget();
+            Other.forget();
+            return *this;
+        }
+        uchar* get() const { return m_pBytes; }
+        void set(uchar* pBytes) { m_pBytes = pBytes; }
+        void forget() const
+        {
+            if (m_pBytes != nullptr)
+                m_pBytes = nullptr;
+        }
+
+    private:
+        mutable uchar* m_pBytes = nullptr;
+    };
+
+    // The byte offset of a field in an image of that layout, or -1 for a field outside the tile or the image.
+    int offsetOf(const zarno::worldmap::TWorldMapCoordinate& Field, const TImageLayout& Layout) const
+    {
+        const int X = Field.x - m_Coordinate.x;
+        const int Y = Field.y - m_Coordinate.y;
+        if (X < 0 || Y < 0 || X >= Layout.width || Y >= Layout.height)
+            return -1;
+        return Y * Layout.bytesPerLine + X;
+    }
+    void writePixel(QImage& Image, TWritableBytes& Bytes, int Offset, quint8 Value)
+    {
+        if (Offset < 0)
+            return;
+        uchar* pBytes = Bytes.get();
+        if ((pBytes != nullptr ? pBytes[Offset] : Image.constBits()[Offset]) == Value)
+            return;
+        if (pBytes == nullptr) {
+            pBytes = Image.bits();
+            Bytes.set(pBytes);
+        }
+        pBytes[Offset] = Value;
+        m_Changed = true;
+    }
+    static quint8 colorIndexOf(const QColor& Color)
+    {
+        // An invalid colour reads as (0, 0, 0) and lands on index 0.
+        const QRgb Rgb = Color.isValid() ? Color.rgb() : qRgb(0, 0, 0);
+        return static_cast<quint8>(qRed(Rgb) / 51 * 36 + qGreen(Rgb) / 51 * 6 + qBlue(Rgb) / 51);
+    }
+    static quint8 waypointByteOf(int Cost, bool Impassable)
+    {
+        return Impassable ? ImpassableWaypointCost : static_cast<quint8>(qMin<int>(Cost & 0xFF, MaximumWaypointCost));
+    }
 
     TMinimapTileID m_Coordinate;
     QImage m_ColorImage;
     QImage m_WaypointCostImage;
+    TImageLayout m_ColorLayout;
+    TImageLayout m_WaypointCostLayout;
+    TWritableBytes m_ColorBytes;
+    TWritableBytes m_WaypointCostBytes;
     QImage m_UnexploredMaskImage;
     bool m_Loaded = false;
     bool m_Changed = false;

@@ -100,15 +100,33 @@ void TMinimapTileStorage::updateFieldFromWorldMap(const TWorldMapCoordinate& Coo
 void TMinimapTileStorage::setFieldData(
     const TWorldMapCoordinate& Coordinate, const QColor& Color, quint8 WaypointCost, bool Impassable, bool Obstacle)
 {
-    const TMinimapTileID TileCoordinate = TMinimapTile::tileCoordinateOf(Coordinate);
-    ensureTile(TileCoordinate);
-    m_Tiles.at(TileCoordinate)->setFieldData(Coordinate, Color, WaypointCost, Impassable);
+    tileForWriting(Coordinate).setFieldData(Coordinate, Color, WaypointCost, Impassable);
     if (Obstacle)
         m_Obstacles.insert(Coordinate);
-    else
+    else if (!m_Obstacles.empty())
         m_Obstacles.erase(Coordinate);
     m_WaypointCostMap.setSectorTileValue(Coordinate, Impassable ? 255 : WaypointCost);
-    noteTileChanged(TileCoordinate);
+    noteTileChanged(m_LastWrittenTileCoordinate);
+}
+
+TMinimapTile& TMinimapTileStorage::tileForWriting(const TWorldMapCoordinate& Field)
+{
+    const qint32 Side = TMinimapTile::SideLength;
+    const bool SameTile = m_pLastWrittenTile != nullptr && Field.z == m_LastWrittenTileCoordinate.z
+        && Field.x / Side * Side == m_LastWrittenTileCoordinate.x
+        && Field.y / Side * Side == m_LastWrittenTileCoordinate.y;
+    if (!SameTile) {
+        const TMinimapTileID TileCoordinate = TMinimapTile::tileCoordinateOf(Field);
+        ensureTile(TileCoordinate);
+        m_pLastWrittenTile = m_Tiles.at(TileCoordinate).get();
+        m_LastWrittenTileCoordinate = TileCoordinate;
+    }
+    return *m_pLastWrittenTile;
+}
+
+void TMinimapTileStorage::forgetLastWrittenTile()
+{
+    m_pLastWrittenTile = nullptr;
 }
 
 const TMinimapTileStorage::TTileMap& TMinimapTileStorage::getTiles() const
@@ -145,6 +163,7 @@ template <typename TPredicate> void TMinimapTileStorage::letGoOfLoadedTiles(TPre
         }
         const std::shared_ptr<TMinimapTile> pTile = It->second;
         Removed.push_back(It->first);
+        forgetLastWrittenTile();
         It = m_Tiles.erase(It);
         Q_EMIT startSavingMinimapTileToDisk(pTile);
     }
@@ -207,6 +226,7 @@ void TMinimapTileStorage::reloadTilesInArea(
         Rows.push_back(Y);
     // The files were replaced: what is held is dropped unsaved.
     m_ChangedTiles.clear();
+    forgetLastWrittenTile();
     m_Tiles.clear();
     for (const qint32 X : Columns) {
         for (const qint32 Y : Rows)
@@ -239,6 +259,7 @@ void TMinimapTileStorage::loadDefaultTilesFromDirectory(const QString& Directory
         const auto Held = m_Tiles.find(Coordinate);
         if (Held != m_Tiles.end())
             pTile->mergeFrom(*Held->second);
+        forgetLastWrittenTile();
         m_Tiles[Coordinate] = pTile;
         // The player's own file is still merged in before the tile may be saved.
         pTile->setLoaded(false);
@@ -249,6 +270,7 @@ void TMinimapTileStorage::loadDefaultTilesFromDirectory(const QString& Directory
 
 void TMinimapTileStorage::createTileAndRequestLoad(const TMinimapTileID& TileCoordinate)
 {
+    forgetLastWrittenTile();
     m_Tiles[TileCoordinate] = std::make_shared<TMinimapTile>(TileCoordinate);
     Q_EMIT startLoadingMinimapTileFromDisk(TileCoordinate);
 }
@@ -279,7 +301,10 @@ void TMinimapTileStorage::saveAllTilesToDisk()
 
 void TMinimapTileStorage::noteTileChanged(const TMinimapTileID& TileCoordinate)
 {
+    if (!m_ChangedTiles.empty() && TileCoordinate == m_LastNotedTile)
+        return;
     m_ChangedTiles.insert(TileCoordinate);
+    m_LastNotedTile = TileCoordinate;
     if (!m_AsyncEmitTileChangedTimer.isActive())
         m_AsyncEmitTileChangedTimer.start();
 }

@@ -92,6 +92,10 @@ private Q_SLOTS:
 
 private:
     void noteTileChanged(const TMinimapTileID& TileCoordinate);
+    // The held tile of a field, made (and asked of the disk) when missing.
+    TMinimapTile& tileForWriting(const zarno::worldmap::TWorldMapCoordinate& Field);
+    // Called wherever m_Tiles changes: the remembered tile may be gone.
+    void forgetLastWrittenTile();
     // Saves and removes the loaded tiles the test selects, then drops their cost sectors.
     template <typename TPredicate> void letGoOfLoadedTiles(TPredicate IsLetGo);
 
@@ -101,6 +105,12 @@ private:
     TWaypointCostMap m_WaypointCostMap;
     int m_CurrentFloor = 0;
     std::set<TMinimapTileID> m_ChangedTiles;
+    // A view's fields come in runs on one tile: the tile written last is tried before the tile map, and the tile
+    // noted last is not looked up in m_ChangedTiles again. That set is only ever cleared whole, so the tile noted
+    // last is in it while it is not empty.
+    TMinimapTile* m_pLastWrittenTile = nullptr;
+    TMinimapTileID m_LastWrittenTileCoordinate;
+    TMinimapTileID m_LastNotedTile;
     QTimer m_AsyncEmitTileChangedTimer;
     ::shared::TQtConnectionManager m_Connections;
 };

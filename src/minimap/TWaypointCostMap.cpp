@@ -15,11 +15,6 @@ TWorldMapCoordinate TWaypointCostMap::sectorOrigin(const TWorldMapCoordinate& Co
         Coordinate.x / SectorSize * SectorSize, Coordinate.y / SectorSize * SectorSize, Coordinate.z);
 }
 
-int TWaypointCostMap::indexInSector(const TWorldMapCoordinate& Coordinate)
-{
-    return (Coordinate.x % SectorSize) + (Coordinate.y % SectorSize) * SectorSize;
-}
-
 const quint8* TWaypointCostMap::findSector(const TWorldMapCoordinate& TileCoordinate) const
 {
     const auto Found = std::find_if(m_Sectors.begin(), m_Sectors.end(),
@@ -42,7 +37,17 @@ void TWaypointCostMap::setSectorTileValue(const TWorldMapCoordinate& Coordinate,
     // The world has no negative fields; such a position would index before its sector.
     if (Coordinate.x < 0 || Coordinate.y < 0)
         return;
-    ensureSector(sectorOrigin(Coordinate)).values[indexInSector(Coordinate)] = Value;
+    if (m_LastWrittenSector < m_Sectors.size()) {
+        TSector& Last = m_Sectors[m_LastWrittenSector];
+        if (Last.origin.z == Coordinate.z && Last.origin.x == Coordinate.x / SectorSize * SectorSize
+            && Last.origin.y == Coordinate.y / SectorSize * SectorSize) {
+            Last.values[indexInSector(Coordinate)] = Value;
+            return;
+        }
+    }
+    TSector& Sector = ensureSector(sectorOrigin(Coordinate));
+    m_LastWrittenSector = static_cast<size_t>(&Sector - m_Sectors.data());
+    Sector.values[indexInSector(Coordinate)] = Value;
 }
 
 quint8 TWaypointCostMap::getSectorTileValue(const TWorldMapCoordinate& Coordinate) const

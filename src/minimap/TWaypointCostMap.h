@@ -34,7 +34,10 @@ public:
     const quint8* findSector(const zarno::worldmap::TWorldMapCoordinate& TileCoordinate) const;
     // The origin of the sector that holds a field.
     static zarno::worldmap::TWorldMapCoordinate sectorOrigin(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
-    static int indexInSector(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    static int indexInSector(const zarno::worldmap::TWorldMapCoordinate& Coordinate)
+    {
+        return (Coordinate.x % SectorSize) + (Coordinate.y % SectorSize) * SectorSize;
+    }
 
 private:
     struct TSector
@@ -46,6 +49,9 @@ private:
     TSector& ensureSector(const zarno::worldmap::TWorldMapCoordinate& TileCoordinate);
 
     std::vector<TSector> m_Sectors;
+    // The sector written last, tried first: a view's fields come in runs on one sector. Checked before each use,
+    // so removals need not reset it.
+    size_t m_LastWrittenSector = 0;
 };
 
 } // namespace zarno::minimap

@@ -3,6 +3,9 @@
 
 #include <QColor>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +92,44 @@ TEST(MinimapTile, OnlyWritesThatAlterAPixelMarkTheTileChanged)
     Other.setColorIndex(TWorldMapCoordinate(32256, 31750, 7), 9);
     Other.setWaypointCost(TWorldMapCoordinate(31999, 31750, 7), 3, false);
     EXPECT_FALSE(Other.isChanged());
+}
+
+// A tile writes its images in place while it owns them alone; images handed out and copies of the tile keep what
+// they held, and a copy's writes never reach its source.
+TEST(MinimapTile, WritesNeverReachImagesHandedOutOrCopiesOfTheTile)
+{
+    const auto colour = [](const TMinimapTile& Tile) { return Tile.getColorImage().pixelIndex(10, 6); };
+    const auto cost = [](const TMinimapTile& Tile) { return Tile.getWaypointCostImage().pixelIndex(10, 6); };
+    TMinimapTile Tile(TileOrigin);
+    const std::pair<const char*, std::function<TMinimapTile()>> Shares[] = {
+        { "images handed out",
+            [&Tile] { return TMinimapTile(TileOrigin, Tile.getColorImage(), Tile.getWaypointCostImage()); } },
+        { "a copy", [&Tile] { return TMinimapTile(Tile); } },
+        { "an assignment",
+            [&Tile] {
+                TMinimapTile Assigned;
+                Assigned = Tile;
+                return Assigned;
+            } },
+    };
+    int Cost = 10;
+    for (const auto& [Name, Share] : Shares) {
+        // A write first, so that the tile writes in place when it shares its images.
+        Tile.setFieldData(Field, QColor(255, 0, 0), ++Cost, false);
+        const TMinimapTile Kept = Share();
+        Tile.setFieldData(Field, QColor(0, 0, 255), 120, false);
+        EXPECT_EQ(colour(Kept), 180) << Name;
+        EXPECT_EQ(cost(Kept), Cost) << Name;
+        EXPECT_EQ(colour(Tile), 5) << Name;
+        EXPECT_EQ(cost(Tile), 120) << Name;
+    }
+
+    Tile.setFieldData(Field, QColor(255, 0, 0), 60, true);
+    TMinimapTile Writer(Tile);
+    Writer.setFieldData(Field, QColor(0, 255, 0), 30, false);
+    EXPECT_EQ(colour(Writer), 30);
+    EXPECT_EQ(colour(Tile), 180);
+    EXPECT_EQ(cost(Tile), 255);
 }
 
 TEST(MinimapTile, MergeKeepsKnownDataAndFillsTheRest)
