@@ -89,6 +89,18 @@ const QKeySequence& parsedKeySequence(TKeySequenceCache& Cache, const QString& T
     return *Found;
 }
 
+// The same few hundred keys again: each key's text is made once per save.
+using TKeySequenceTextCache = QHash<QKeySequence, QString>;
+
+const QString& storedKeySequenceText(TKeySequenceTextCache& Cache, const QKeySequence& KeySequence)
+{
+    auto Found = Cache.find(KeySequence);
+    if (Found == Cache.end()) {
+        Found = Cache.insert(KeySequence, keySequenceToStoredText(KeySequence));
+    }
+    return *Found;
+}
+
 // Names and counts from the file in a warning, the names cut short.
 void warnAboutDroppedEntries(const char* What, const QString& SetName, int Count)
 {
@@ -191,7 +203,8 @@ void writeHotkeyActionSetting(::shared::TJsonTextWriter& Writer, const TZarnoHot
     Writer.endObject();
 }
 
-void writeHotkeyBindingList(::shared::TJsonTextWriter& Writer, const THotkeyBindingList* pList)
+void writeHotkeyBindingList(
+    ::shared::TJsonTextWriter& Writer, const THotkeyBindingList* pList, TKeySequenceTextCache& KeyTexts)
 {
     Writer.beginArray();
     if (pList != nullptr) {
@@ -203,7 +216,7 @@ void writeHotkeyBindingList(::shared::TJsonTextWriter& Writer, const THotkeyBind
             Writer.key(ActionSettingKey);
             writeHotkeyActionSetting(Writer, Binding.actionSetting);
             Writer.key(KeySequenceKey);
-            Writer.value(keySequenceToStoredText(Binding.keySequence));
+            Writer.value(storedKeySequenceText(KeyTexts, Binding.keySequence));
             Writer.endObject();
         }
     }
@@ -234,7 +247,7 @@ void writeActionBarMappings(::shared::TJsonTextWriter& Writer, const TActionBarH
     Writer.endObject();
 }
 
-void writeHotkeySet(::shared::TJsonTextWriter& Writer, const THotkeySet& Set)
+void writeHotkeySet(::shared::TJsonTextWriter& Writer, const THotkeySet& Set, TKeySequenceTextCache& KeyTexts)
 {
     const auto listOf = [&Set](bool ChatModeOn) {
         const auto List = Set.bindings.find(ChatModeOn);
@@ -244,9 +257,9 @@ void writeHotkeySet(::shared::TJsonTextWriter& Writer, const THotkeySet& Set)
     Writer.key(QStringLiteral("actionBarOptions"));
     writeActionBarMappings(Writer, Set.actionBarOptions);
     Writer.key(ChatOffKey);
-    writeHotkeyBindingList(Writer, listOf(false));
+    writeHotkeyBindingList(Writer, listOf(false), KeyTexts);
     Writer.key(ChatOnKey);
-    writeHotkeyBindingList(Writer, listOf(true));
+    writeHotkeyBindingList(Writer, listOf(true), KeyTexts);
     Writer.endObject();
 }
 
@@ -386,9 +399,10 @@ void writeHotkeyOptionsJson(::shared::TJsonTextWriter& Writer, const THotkeyOpti
     Writer.key(QStringLiteral("hotkeySets"));
     Writer.beginObject();
     // The map orders its names as QString does, which is Qt's order of object keys.
+    TKeySequenceTextCache KeyTexts;
     for (const auto& [Name, Set] : Options.hotkeySets) {
         Writer.key(Name);
-        writeHotkeySet(Writer, Set);
+        writeHotkeySet(Writer, Set, KeyTexts);
     }
     Writer.endObject();
     Writer.key(QStringLiteral("showStaticHotkeysFirst"));
