@@ -82,8 +82,12 @@ bool TCacheForWorldmapStorageLookupMembers::lookup(const TWorldMapCoordinate& Co
     const qint64 Index = indexOf(Coordinate);
     if (Index < 0)
         return false;
-    if (!m_Valid[std::size_t(Index)])
-        refresh(Coordinate);
+    if (!m_Valid[std::size_t(Index)]) {
+        // Working out an answer changes nothing in the storage: the answers of the fields that depend on this one
+        // stay valid (only a change of the field makes them stale).
+        m_Values[std::size_t(Index)] = m_Lookup(Coordinate);
+        m_Valid[std::size_t(Index)] = true;
+    }
     return m_Values[std::size_t(Index)];
 }
 

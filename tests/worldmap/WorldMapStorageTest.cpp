@@ -264,6 +264,27 @@ TEST_F(WorldMapStorage, CachedLookupsRunOncePerChange)
     EXPECT_EQ(Calls[Field], 5);
 }
 
+// Each frame asks for every field again: answering one must not throw away the answers of the fields below it.
+TEST_F(WorldMapStorage, ALookupLeavesTheCachedAnswersOfItsDependentsValid)
+{
+    std::map<TWorldMapCoordinate, int> Calls;
+    TCacheForWorldmapStorageLookupMembers Cache(
+        pStorage,
+        [&](const TWorldMapCoordinate& Coordinate) {
+            ++Calls[Coordinate];
+            return pStorage->isNotCoveredFromAbove(Coordinate);
+        },
+        TCacheForWorldmapStorageLookupMembers::openSkyDependentOffsets());
+    const TWorldMapCoordinate Below(1000, 1000, 7);
+    const TWorldMapCoordinate Above(1000, 1000, 6);
+    for (int Frame = 0; Frame < 3; ++Frame) {
+        EXPECT_TRUE(Cache(Below));
+        EXPECT_TRUE(Cache(Above));
+    }
+    EXPECT_EQ(Calls[Below], 1);
+    EXPECT_EQ(Calls[Above], 1);
+}
+
 TEST_F(WorldMapStorage, AChangeInvalidatesTheOpenSkyOfTheFieldsBelowAndSouthEast)
 {
     std::map<TWorldMapCoordinate, int> Calls;
