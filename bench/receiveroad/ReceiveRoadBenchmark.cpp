@@ -11,6 +11,7 @@
 #include "network/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/TGameserverNetworkPacketWriter.h"
 #include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/gameserver_session.pb.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -284,6 +285,35 @@ void BM_RawXteaAndInflate(benchmark::State& State)
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * Packet.content.size());
 }
 
+// The part of the Ping road that must stay as it is: per Ping the queue's two signals (every message, then the
+// typed one) and the sequence flow's request for one connection ping answer, each with one receiver as on the
+// road. No reading, no bookkeeping: what is left when everything else costs nothing.
+void BM_PingSignalsAlone(benchmark::State& State)
+{
+    zarno::protocol::TProtocolMessageQueue Queue;
+    TGameserverNetworkPacketSequenceFlowProcessor Flow;
+    std::int64_t Received = 0;
+    QObject::connect(&Queue, &zarno::protocol::TProtocolMessageQueue::receivedMessage,
+        [&Received](std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pMessage) {
+            Received += pMessage != nullptr;
+        });
+    QObject::connect(&Queue, &zarno::protocol::TProtocolMessageQueue::receivedPingMessage,
+        [&Received](const zarno::protobuf::protocol::GameserverMessagePing&) { ++Received; });
+    QObject::connect(&Flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+        [&Received](EConnectionType) { ++Received; });
+    auto pEnvelope = std::make_shared<zarno::protobuf::protocol::GameserverMessage>();
+    const zarno::protobuf::protocol::GameserverMessagePing Ping;
+    for (auto _ : State) {
+        for (int Message = 0; Message < 1024; ++Message) {
+            Q_EMIT Queue.receivedMessage(pEnvelope);
+            Q_EMIT Queue.receivedPingMessage(Ping);
+            Q_EMIT Flow.sendConnectionPing(EConnectionType::Protected);
+        }
+    }
+    if (Received != 3 * 1024 * State.iterations())
+        State.SkipWithError("signals were lost");
+}
+
 void roadContents(benchmark::internal::Benchmark* pBenchmark)
 {
     pBenchmark->ArgName("content")->Arg(int(ERoadContent::Talk))->Arg(int(ERoadContent::Pings))->Arg(
@@ -292,6 +322,7 @@ void roadContents(benchmark::internal::Benchmark* pBenchmark)
 
 BENCHMARK(BM_SocketBytesToTypedSignals)->Apply(roadContents)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawXteaAndInflate)->Apply(roadContents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PingSignalsAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -41,6 +41,7 @@
 #include <chrono>
 #include <deque>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -82,7 +83,8 @@ public:
         Info.spriteInfo = m_pSprite;
         Info.position = Position;
         Info.isOutfit = m_ActsAsCreature;
-        DrawInfos.push_back(Info);
+        // Moved in, as the map's own objects hand over their records.
+        DrawInfos.push_back(std::move(Info));
     }
 
 private:
@@ -196,14 +198,17 @@ private:
             nullptr);
 };
 
-// Quick items expect an application object; no window is ever shown.
+// Quick items expect an application object; no window is ever shown. Off-screen unless a platform is named, so
+// that the frame can also be measured on a real display server (QT_QPA_PLATFORM=xcb under Xvfb).
 void ensureBenchApplication()
 {
     static int Argc = 1;
     static char Name[] = "worldmap_bench";
     static char* Argv[] = { Name, nullptr };
     if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         static QGuiApplication Application(Argc, Argv);
     }
 }
