@@ -7655,5 +7655,281 @@ Base: %2%</translation>
         <source>Text:</source>
         <translation>Text:</translation>
     </message>
+    <message id="teamfinder_not_time_selected">
+        <source>No time selected</source>
+        <translation>No time selected</translation>
+    </message>
+    <message id="teamfinder_levelrange_error">
+        <source>The maximum level must not be lower than the minimum level.</source>
+        <translation>The maximum level must not be lower than the minimum level.</translation>
+    </message>
+    <message id="teamfinder_freespots_error">
+        <source>The team size must leave room for the free slots, the accepted members and yourself.</source>
+        <translation>The team size must leave room for the free slots, the accepted members and yourself.</translation>
+    </message>
+    <message id="teamfinder_starttime_error">
+        <source>Choose a start time or start immediately.</source>
+        <translation>Choose a start time or start immediately.</translation>
+    </message>
+    <message id="teamfinder_teamsize_error">
+        <source>The team size must not be smaller than the number of accepted members.</source>
+        <translation>The team size must not be smaller than the number of accepted members.</translation>
+    </message>
+    <message id="teamfinder_activty_boss">
+        <source>Boss</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="teamfinder_activty_hunt">
+        <source>Hunt</source>
+        <translation>Hunt</translation>
+    </message>
+    <message id="teamfinder_activty_quest">
+        <source>Quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message id="teamfinder_activty_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_unspecified_activity">
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="temfinder_invite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="temfinder_reject">
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="temfinder_join">
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message id="temfinder_leave">
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message id="any">
+        <source>Any</source>
+        <translation>Any</translation>
+    </message>
+    <message id="teamfinder_start_time_immediately">
+        <source>Immediately</source>
+        <translation>Immediately</translation>
+    </message>
+    <message id="teamfinder_date_time_local_sever">
+        <source>Local time: %1, server time: %2</source>
+        <translation>Local time: %1, server time: %2</translation>
+    </message>
+    <message id="teamfinder_no_teams">
+        <source>No team matches your filters.</source>
+        <translation>No team matches your filters.</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>No team matches your filters. Premium players can join teams.</source>
+        <translation>No team matches your filters. Premium players can join teams.</translation>
+    </message>
+    <message id="teamfinder_premium_required">
+        <source>The team finder needs a premium account.</source>
+        <translation>The team finder needs a premium account.</translation>
+    </message>
+    <message id="teamfinder_state_pending">
+        <source>Request pending</source>
+        <translation>Request pending</translation>
+    </message>
+    <message id="teamfinder_state_invited">
+        <source>Invited</source>
+        <translation>Invited</translation>
+    </message>
+    <message id="teamfinder_state_accepted">
+        <source>Accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="teamfinder_state_rejected">
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message id="0min">
+        <source>0 min</source>
+        <translation>0 min</translation>
+    </message>
+    <message id="15min">
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30min">
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1h">
+        <source>1 h</source>
+        <translation>1 h</translation>
+    </message>
+    <message id="2h">
+        <source>2 h</source>
+        <translation>2 h</translation>
+    </message>
+    <message id="3h">
+        <source>3 h</source>
+        <translation>3 h</translation>
+    </message>
+    <message id="6h">
+        <source>6 h</source>
+        <translation>6 h</translation>
+    </message>
+    <message id="12h">
+        <source>12 h</source>
+        <translation>12 h</translation>
+    </message>
+    <message id="teamfinder_activity">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="teamfinder_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="teamfinder_show_bosses">
+        <source>Bosses</source>
+        <translation>Bosses</translation>
+    </message>
+    <message id="teamfinder_show_hunts">
+        <source>Hunts</source>
+        <translation>Hunts</translation>
+    </message>
+    <message id="teamfinder_show_quests">
+        <source>Quests</source>
+        <translation>Quests</translation>
+    </message>
+    <message id="teamfinder_show_other">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_level_range">
+        <source>Level range</source>
+        <translation>Level range</translation>
+    </message>
+    <message id="teamfinder_min">
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message id="teamfinder_max">
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message id="teamfinder_own_level">
+        <source>Own Level</source>
+        <translation>Own Level</translation>
+    </message>
+    <message id="teamfinder_own_level_tooltip">
+        <source>Fill in a level range that suits your own level</source>
+        <translation>Fill in a level range that suits your own level</translation>
+    </message>
+    <message id="teamfinder_vocations">
+        <source>Vocations</source>
+        <translation>Vocations</translation>
+    </message>
+    <message id="teamfinder_team_size">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="teamfinder_free_slots">
+        <source>Free slots</source>
+        <translation>Free slots</translation>
+    </message>
+    <message id="teamfinder_include_party">
+        <source>Include my party</source>
+        <translation>Include my party</translation>
+    </message>
+    <message id="teamfinder_start_time">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="teamfinder_start_immediately">
+        <source>Start immediately</source>
+        <translation>Start immediately</translation>
+    </message>
+    <message id="teamfinder_set_time">
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message id="teamfinder_start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="teamfinder_update">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="teamfinder_unlist">
+        <source>Unlist</source>
+        <translation>Unlist</translation>
+    </message>
+    <message id="teamfinder_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="teamfinder_members">
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message id="teamfinder_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="teamfinder_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="teamfinder_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="teamfinder_status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="teamfinder_edit_member">
+        <source>Change Status</source>
+        <translation>Change Status</translation>
+    </message>
+    <message id="teamfinder_composition">
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message id="teamfinder_leader_mark">
+        <source>(leader)</source>
+        <translation>(leader)</translation>
+    </message>
+    <message id="teamfinder_filter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="teamfinder_min_team_size">
+        <source>Min. size</source>
+        <translation>Min. size</translation>
+    </message>
+    <message id="teamfinder_max_team_size">
+        <source>Max. size</source>
+        <translation>Max. size</translation>
+    </message>
+    <message id="teamfinder_jitter">
+        <source>Within</source>
+        <translation>Within</translation>
+    </message>
+    <message id="teamfinder_teams">
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message id="teamfinder_leader">
+        <source>Leader</source>
+        <translation>Leader</translation>
+    </message>
 </context>
 </TS>

@@ -223,4 +223,14 @@ std::vector<quint32> questIds()
     return std::vector<quint32>(Quests.keyBegin(), Quests.keyEnd());
 }
 
+std::optional<QString> questName(quint32 QuestId)
+{
+    const auto& Quests = tables().quests;
+    const auto Found = Quests.constFind(QuestId);
+    if (Found == Quests.constEnd()) {
+        return std::nullopt;
+    }
+    return Found->name;
+}
+
 } // namespace zarno::assets

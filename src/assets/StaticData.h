@@ -4,7 +4,9 @@
 #include "cyclopedia/TStaticMapData.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace zarno::assets {
@@ -31,5 +33,7 @@ zarno::cyclopedia::TStaticHouse houseForId(quint32 HouseId);
 // An empty area and picture for an unknown id.
 zarno::cyclopedia::TStaticMapEntry staticMapDataForId(quint32 HouseId);
 std::vector<quint32> questIds();
+// Nothing for an identifier the quest table does not hold.
+std::optional<QString> questName(quint32 QuestId);
 
 } // namespace zarno::assets

@@ -85,6 +85,8 @@
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/social/TTeamAssemblePageController.h"
+#include "gamewindow/social/TTeamJoinPageController.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "gamewindow/window/TStatusBarController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
@@ -1564,6 +1566,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pSocialDialogController) {
         m_pSocialDialogController->setGameSession(pNewSession);
         m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        // The team-finder pages name activities from the static map data.
+        m_pSocialDialogController->teamJoinPage().setMapStaticDataStorage(m_pCyclopediaMapStaticDataStorage);
+        m_pSocialDialogController->teamAssemblePage().setMapStaticDataStorage(m_pCyclopediaMapStaticDataStorage);
     }
     if (m_pStashDialogController) {
         m_pStashDialogController->setGameSession(pNewSession);

@@ -90,6 +90,12 @@
 #include "sound/TSoundPlayer.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
+#include "gamewindow/social/TSocialButtonController.h"
+#include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/social/TTeamJoinPageController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/sidebars/TButtonBarController.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
@@ -383,6 +389,7 @@ public:
     using TGameClient::m_pBottomActionBarManager;
     using TGameClient::clientOptions;
     using TGameClient::m_pContainerStorageController;
+    using TGameClient::m_pSocialDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
     bool audioDevice = false;
@@ -1677,4 +1684,68 @@ TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerS
     ASSERT_TRUE(testsupport::waitUntil([&] { return ChatInput.size() == 2; })) << "the hotkey F1 did nothing";
     EXPECT_EQ(std::count(ClientActions.begin(), ClientActions.end(), 230), 2);
     EXPECT_EQ(ChatInput.back(), Spell->second.formulaRaw);
+}
+
+// A team list of the server fills the join page of the live session and lights the social button; joining the
+// listed team puts one join request with the team's identifier on the wire.
+TEST_F(GameScreenEndToEndTest, ATeamListOfTheServerFillsTheJoinPageAndJoiningReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pSocialButton
+        = qobject_cast<zarno::gamewindow::TSocialButtonController*>(pButtonBar->socialButtonController());
+    ASSERT_NE(pSocialButton, nullptr);
+
+    const auto joinRequests = [this] {
+        // The pair carries one message on both connections under one sequence number: each is counted once.
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (Sent.Message.size() > 1 && quint8(Sent.Message[0]) == 45 && Sent.Message[1] == 1
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    testsupport::TFakeTeamFinderTeam Team;
+    Team.teamId = 0x1002A;
+    Team.leaderName = "Mira Quellstone";
+    Team.settings.minimumLevel = 5;
+    Team.settings.teamSize = 4;
+    Team.settings.freeSlots = 1;
+    Team.settings.startTime = 1;
+    Team.settings.activityType = 4;
+    m_World.broadcast(testsupport::TFakeServerMessage::teamFinderTeamMemberUpdate().bytes()
+        + testsupport::TFakeServerMessage::teamFinderTeamMember({ Team }).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSocialButton->isHighlighted(); }))
+        << "the notice of a new team list did not light the social button";
+
+    auto& JoinPage = m_pClient->m_pSocialDialogController->teamJoinPage();
+    JoinPage.showDialogTab();
+    auto& Teams = JoinPage.teamsList();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Teams.numberOfTeams() == 1; })) << "the list did not arrive";
+    using TRole = zarno::gamewindow::TTeamsListModel;
+    EXPECT_EQ(Teams.index(0, 0).data(TRole::LeaderNameRole).toString(), QStringLiteral("Mira Quellstone"));
+    EXPECT_EQ(Teams.index(0, 0).data(TRole::TeamSizeStringRole).toString(), QStringLiteral("1/4"));
+    ASSERT_TRUE(joinRequests().empty());
+
+    JoinPage.onJoinLeaveTeamClicked(Teams.index(0, 0).data(TRole::TeamIdRole).toUInt(),
+        Teams.index(0, 0).data(TRole::StatusRole).toUInt());
+    const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->entries().size(), 1);
+    Q_EMIT pMenu->entries().at(0)->triggered();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !joinRequests().empty(); })) << "no join request reached the server";
+    const auto Sent = joinRequests();
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent.front().toHex().toStdString(), "2d" "01" "2a000000") << "join, the team's low 16 bits";
+    JoinPage.hideDialogTab();
 }

@@ -59,6 +59,8 @@
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/social/TTeamAssemblePageController.h"
+#include "gamewindow/social/TTeamJoinPageController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
@@ -93,6 +95,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMetaEnum>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -271,6 +274,24 @@ public:
             dialog("dialog-social", "SocialDialog", &C::m_pSocialDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
             dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
+        };
+    }
+
+    // One tab page of a tabbed dialog: its picture's name, its document and the page controller.
+    struct TTabPageRow
+    {
+        const char* name;
+        const char* document;
+        std::function<zarno::gamewindow::IDialogTabPage*(TGalleryClient&)> page;
+    };
+    // The tab pages whose dialog shows them in its content area; a new page joins with one line.
+    static std::vector<TTabPageRow> tabPageRows()
+    {
+        return {
+            { "tab-team-join", "TeamJoinPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamJoinPage(); } },
+            { "tab-team-assemble", "TeamAssemblePage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamAssemblePage(); } },
         };
     }
 
@@ -837,6 +858,44 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pDialog->showDialog();
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
+    }
+
+    // The team finder's own team and team list from the server, shown by the social dialog's tab pages, each page's
+    // document placed alone over the window.
+    testsupport::TFakeTeamFinderSettings OwnTeam;
+    OwnTeam.minimumLevel = 20;
+    OwnTeam.maximumLevel = 60;
+    OwnTeam.vocationMask = 0x1E;
+    OwnTeam.teamSize = 5;
+    OwnTeam.freeSlots = 2;
+    OwnTeam.startTime = 1;
+    OwnTeam.activityType = 1;
+    OwnTeam.first = 900;
+    testsupport::TFakeTeamFinderTeam Hunt { 12, "Mira Quellstone", OwnTeam, 1 };
+    Hunt.settings.activityType = 4;
+    Hunt.settings.vocationMask = 0x06;
+    testsupport::TFakeTeamFinderTeam Boss { 13, "Tobias Fenwright", OwnTeam, 0 };
+    Boss.settings.teamSize = 0xFFFF;
+    m_World.broadcast(testsupport::TFakeServerMessage::teamFinderTeamLeader(OwnTeam,
+                          { { 1, "Orrin Talvesk", 28, 1, 3 }, { 2, "Mira Quellstone", 40, 4, 1 },
+                              { 3, "Tobias Fenwright", 12, 2, 2 } })
+                          .bytes()
+        + testsupport::TFakeServerMessage::teamFinderTeamMember({ Hunt, Boss }).bytes());
+    for (const TGalleryClient::TTabPageRow& Row : TGalleryClient::tabPageRows()) {
+        zarno::gamewindow::IDialogTabPage* pPage = Row.page(*m_pClient);
+        pPage->showDialogTab();
+        QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/%1.qml").arg(QLatin1String(Row.document))));
+        std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
+        ASSERT_NE(pView, nullptr) << Row.name << ": " << qPrintable(Document.errorString());
+        auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+        ASSERT_NE(pItem, nullptr) << Row.name;
+        pItem->setProperty("controller", QVariant::fromValue<QObject*>(pPage));
+        Document.completeCreate();
+        pItem->setParentItem(m_Window.contentItem());
+        pItem->setZ(1000);
+        pItem->setSize(QSizeF(pItem->implicitWidth(), pItem->implicitHeight()));
+        snap(QString::fromLatin1(Row.name));
+        pPage->hideDialogTab();
     }
 
     const TGalleryContext Context { &m_Engine, m_Window.contentItem(), m_pOptions, m_Base.filePath(NoticeDocument) };

@@ -22,6 +22,10 @@
 #include "gamewindow/outfits/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
 #include "gamewindow/outfits/TOutfitPresetsModel.h"
 #include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
+#include "gamewindow/social/TActivitiesSortProxyModel.h"
+#include "gamewindow/social/TTeamMembersSortProxyModel.h"
+#include "gamewindow/social/TTeamsListSortProxyModel.h"
+#include "teamfinder/TTeamfinderActivityNameResolver.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TDuePaymentModel.h"
 #include "worldmap/overlays/TCreatureOtherIconModel.h"
@@ -274,6 +278,45 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                         }));
                     Proxy.setFilter(Count == 5 ? QStringLiteral("type 20") : QString(),
                         TAppearanceTypeFilterOptions(), Count == 2);
+                });
+            } },
+        { "team-finder activities with their filtering proxy",
+            [] {
+                TActivitiesSortProxyModel Proxy;
+                checkedWithItsProxy(Proxy.activities(), Proxy, [&](int Count) {
+                    Proxy.setActivities(rowsOf<TActivity>(Count, [Count](int Index) {
+                        return TActivity { zarno::teamfinder::TQuestTeamActivity { quint32(Index * Count) },
+                            QStringLiteral("Quest"), QStringLiteral("Quest %1").arg(Index * Count), QString() };
+                    }));
+                    Proxy.setNameFilter(Count == 5 ? QStringLiteral("quest 1") : QString());
+                });
+            } },
+        { "team members updated in place with their sorting proxy",
+            [] {
+                TTeamMembersSortProxyModel Proxy;
+                checkedWithItsProxy(Proxy.members(), Proxy, [&](int Count) {
+                    Proxy.setMembers(rowsOf<zarno::teamfinder::TTeamMember>(Count, [Count](int Index) {
+                        return zarno::teamfinder::TTeamMember { quint32(Index * 3 + Count % 2),
+                            QStringLiteral("Member %1").arg(Index), 20, 1, (Index + Count) % 5 };
+                    }));
+                    Proxy.members().setLeaderName(QStringLiteral("Member %1").arg(Count));
+                });
+            } },
+        { "team list updated in place with its filtering proxy",
+            [] {
+                TTeamsListSortProxyModel Proxy;
+                Proxy.teams().setResolver(std::make_shared<zarno::teamfinder::TTeamfinderActivityNameResolver>(nullptr));
+                checkedWithItsProxy(Proxy.teams(), Proxy, [&](int Count) {
+                    Proxy.teams().setItems(rowsOf<zarno::teamfinder::TTeamData>(Count, [Count](int Index) {
+                        zarno::teamfinder::TTeamData Team;
+                        Team.teamId = static_cast<quint16>(Index * 2 + Count % 2);
+                        Team.leaderName = QStringLiteral("Leader %1").arg(Index);
+                        Team.parameters.minimumLevel = static_cast<quint16>(Index * 10);
+                        Team.status = (Index + Count) % 5;
+                        return Team;
+                    }));
+                    Proxy.teamsUpdated();
+                    Proxy.setFilterLevel(Count == 5 ? QStringLiteral("25") : QString());
                 });
             } },
         { "creature icons updated in place",

@@ -99,6 +99,49 @@ TFakeServerMessage TFakeServerMessage::closeChannel(quint16 ChannelId)
     return TFakeServerMessage(179).u16(ChannelId);
 }
 
+TFakeServerMessage TFakeServerMessage::teamFinderTeamLeader(
+    const TFakeTeamFinderSettings& Settings, const std::vector<TFakeTeamFinderMember>& Members)
+{
+    TFakeServerMessage Message(44);
+    Message.u8(0).teamFinderSettings(Settings).u16(static_cast<quint16>(Members.size()));
+    for (const TFakeTeamFinderMember& Member : Members) {
+        Message.u32(Member.characterId).string(Member.name).u16(Member.level).u8(Member.vocation).u8(Member.status);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::teamFinderTeamLeaderUpdate()
+{
+    return TFakeServerMessage(44).u8(1);
+}
+
+TFakeServerMessage TFakeServerMessage::teamFinderTeamMember(const std::vector<TFakeTeamFinderTeam>& Teams)
+{
+    TFakeServerMessage Message(45);
+    Message.u8(0).u16(static_cast<quint16>(Teams.size()));
+    for (const TFakeTeamFinderTeam& Team : Teams) {
+        Message.u32(Team.teamId).string(Team.leaderName).teamFinderSettings(Team.settings).u8(Team.status);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::teamFinderTeamMemberUpdate()
+{
+    return TFakeServerMessage(45).u8(1);
+}
+
+TFakeServerMessage& TFakeServerMessage::teamFinderSettings(const TFakeTeamFinderSettings& Settings)
+{
+    u16(Settings.minimumLevel).u16(Settings.maximumLevel).u8(Settings.vocationMask);
+    u16(Settings.teamSize).u16(Settings.freeSlots).u32(Settings.startTime).u8(Settings.activityType);
+    if (Settings.activityType == 1 || Settings.activityType == 3) {
+        u16(Settings.first);
+    } else if (Settings.activityType == 2) {
+        u16(Settings.first).u16(Settings.second);
+    }
+    return *this;
+}
+
 TFakeServerMessage TFakeServerMessage::channelEvent(quint16 ChannelId, const QByteArray& Name, quint8 Event)
 {
     return TFakeServerMessage(243).u16(ChannelId).string(Name).u8(Event);

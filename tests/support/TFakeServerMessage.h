@@ -45,6 +45,38 @@ struct TFakeDailyRewardHistoryEntry
     quint16 newStreakLength = 0;
 };
 
+// A team's settings as the team finder's messages write them; the activity type selects which identifiers follow
+// (1 boss: first; 2 hunt: first area, second subarea; 3 quest: first).
+struct TFakeTeamFinderSettings
+{
+    quint16 minimumLevel = 0;
+    quint16 maximumLevel = 0;
+    quint8 vocationMask = 0;
+    quint16 teamSize = 0xFFFF;
+    quint16 freeSlots = 0xFFFF;
+    quint32 startTime = 0;
+    quint8 activityType = 0;
+    quint16 first = 0;
+    quint16 second = 0;
+};
+
+struct TFakeTeamFinderMember
+{
+    quint32 characterId = 0;
+    QByteArray name;
+    quint16 level = 0;
+    quint8 vocation = 0;
+    quint8 status = 0;
+};
+
+struct TFakeTeamFinderTeam
+{
+    quint32 teamId = 0;
+    QByteArray leaderName;
+    TFakeTeamFinderSettings settings;
+    quint8 status = 0;
+};
+
 // Builds the bytes of one server message as the game server writes them: the type byte, then little-endian
 // fields and Latin-1 strings behind a uint16 count. Independent of the client's writer, so that a mistake in one
 // cannot cancel itself out in the other.
@@ -72,6 +104,12 @@ public:
         const std::vector<QByteArray>& Participants = {}, const std::vector<QByteArray>& Invited = {});
     static TFakeServerMessage privateChannel(const QByteArray& PartnerName);
     static TFakeServerMessage closeChannel(quint16 ChannelId);
+    // The team finder's own team (type 44) and team list (type 45), as data or as the notice of new data.
+    static TFakeServerMessage teamFinderTeamLeader(
+        const TFakeTeamFinderSettings& Settings, const std::vector<TFakeTeamFinderMember>& Members);
+    static TFakeServerMessage teamFinderTeamLeaderUpdate();
+    static TFakeServerMessage teamFinderTeamMember(const std::vector<TFakeTeamFinderTeam>& Teams);
+    static TFakeServerMessage teamFinderTeamMemberUpdate();
     static TFakeServerMessage channelEvent(quint16 ChannelId, const QByteArray& Name, quint8 Event);
 
     // The daily rewards' messages. The wall's opening carries the text only when the reward is not fully
@@ -103,6 +141,7 @@ public:
     TFakeServerMessage& field(TFakeField Field);
     // uint16 count, then each name as a string.
     TFakeServerMessage& names(const std::vector<QByteArray>& Names);
+    TFakeServerMessage& teamFinderSettings(const TFakeTeamFinderSettings& Settings);
 
     QByteArray bytes() const { return m_Bytes; }
     operator QByteArray() const { return m_Bytes; }

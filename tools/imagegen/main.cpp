@@ -239,6 +239,20 @@ QImage paintMark(int Side, char Kind)
         Painter.setPen(QPen(QColor("#d03030"), 2.5 * Unit, Qt::SolidLine, Qt::RoundCap));
         Painter.drawLine(QPointF(4 * Unit, 4 * Unit), QPointF(12 * Unit, 12 * Unit));
         Painter.drawLine(QPointF(12 * Unit, 4 * Unit), QPointF(4 * Unit, 12 * Unit));
+    } else if (Kind == 'p') {
+        // An hourglass: waiting for an answer.
+        Painter.setPen(QPen(QColor("#604000"), Unit));
+        Painter.setBrush(QColor("#f0c020"));
+        const QPointF Glass[] = { { 3 * Unit, 2 * Unit }, { 13 * Unit, 2 * Unit }, { 8 * Unit, 8 * Unit },
+            { 13 * Unit, 14 * Unit }, { 3 * Unit, 14 * Unit }, { 8 * Unit, 8 * Unit } };
+        Painter.drawPolygon(Glass, 6);
+    } else if (Kind == 'i') {
+        // A letter: an invitation.
+        Painter.setPen(QPen(QColor("#203860"), Unit));
+        Painter.setBrush(QColor("#7aa0e0"));
+        Painter.drawRect(QRectF(2 * Unit, 4 * Unit, 12 * Unit, 9 * Unit));
+        const QPointF Flap[] = { { 2 * Unit, 4 * Unit }, { 8 * Unit, 9 * Unit }, { 14 * Unit, 4 * Unit } };
+        Painter.drawPolyline(Flap, 3);
     } else {
         const QPointF Triangle[] = { { 8 * Unit, 1 * Unit }, { 15 * Unit, 15 * Unit }, { 1 * Unit, 15 * Unit } };
         Painter.setPen(QPen(QColor("#604000"), Unit));
@@ -673,7 +687,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         const char* path;
         char kind;
     } Marks[] = { { "images/icon-yes.png", 'y' }, { "images/icon-no.png", 'n' },
-        { "images/icon-exclamationmark.png", '!' } };
+        { "images/icon-exclamationmark.png", '!' }, { "images/icon-pending.png", 'p' },
+        { "images/icon-invite.png", 'i' } };
     for (const auto& Mark : Marks) {
         if (!savePicture(Output, QString::fromLatin1(Mark.path), paintMark(16, Mark.kind), Files)) {
             return false;

@@ -120,6 +120,8 @@
 #include "worldmap/overlays/TCreatureHUDRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderStorage.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapRenderProvider.h"
@@ -203,13 +205,15 @@ void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinim
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<zarno::chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
     // The client's one list; an empty pointer when the session stops being the primary one, and then nothing is
-    // dropped or ignored. The team finder joins as a receiver with its area.
+    // dropped or ignored, and no join request of the team finder is turned down.
     if (m_pChatProtocolMessageHandler)
         m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setIgnoreList(pWhiteBlacklist);
     if (m_pChatGameActionHandler)
         m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pTeamFinderProtocolMessageHandler)
+        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
@@ -984,6 +988,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
     m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
     m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
+    m_pTeamFinderStorage = std::make_shared<zarno::teamfinder::TTeamFinderStorage>();
+    m_pTeamFinderProtocolMessageHandler
+        = std::make_shared<zarno::teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1138,6 +1145,11 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
         &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
+    using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamLeaderMessage,
+        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamLeaderMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamMemberMessage,
+        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamMemberMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
     // Movement is the only thing every session sends, replays included.

@@ -79,6 +79,7 @@
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -586,6 +587,11 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendDailyRewardHistory);
     QObject::connect(pDailyReward, &TDailyRewardProtocolMessageHandler::sendCollectDailyReward, pQueue,
         &TProtocolMessageQueue::sendCollectDailyReward);
+    using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;
+    QObject::connect(m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::sendTeamFinderAssembleTeam, pQueue,
+        &TProtocolMessageQueue::sendTeamFinderAssembleTeam);
+    QObject::connect(m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::sendTeamFinderJoinTeam, pQueue,
+        &TProtocolMessageQueue::sendTeamFinderJoinTeam);
     connectMovementIntentHandler();
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),

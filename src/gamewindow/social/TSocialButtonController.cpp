@@ -3,6 +3,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "input/actions/social/TGameActionOpenSocialDialog.h"
+#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {
 
@@ -26,6 +27,14 @@ void TSocialButtonController::setGameSession(std::shared_ptr<zarno::game::IGameS
     }
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    const auto pTeamFinder = m_pGameSession ? m_pGameSession->getTeamFinderProtocolMessageHandler() : nullptr;
+    if (pTeamFinder) {
+        using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;
+        m_Connections.add(connect(pTeamFinder.get(), &TTeamFinder::ownTeamUpdateAvailable, this,
+            &TSocialButtonController::onOwnTeamUpdateAvailable));
+        m_Connections.add(connect(pTeamFinder.get(), &TTeamFinder::teamLisUpdateAvailable, this,
+            &TSocialButtonController::onTeamLisUpdateAvailable));
+    }
 }
 
 void TSocialButtonController::onSocialButtonClicked()

@@ -20,6 +20,9 @@ class IGameAction;
 
 namespace zarno::gamewindow {
 
+class TTeamAssemblePageController;
+class TTeamJoinPageController;
+
 // The friends and teams dialog. Its view and behaviour come with the dialog itself; QML reads its enumerations.
 class TSocialDialogController : public TDialogControllerBase
 {
@@ -55,6 +58,9 @@ public:
     // Follows this storage's premium changes instead of the previous one's.
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
+    // The team-finder tabs; they live as long as the dialog.
+    TTeamJoinPageController& teamJoinPage() { return *m_pTeamJoinPage; }
+    TTeamAssemblePageController& teamAssemblePage() { return *m_pTeamAssemblePage; }
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -71,6 +77,8 @@ private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_PremiumConnections;
+    TTeamJoinPageController* m_pTeamJoinPage = nullptr;
+    TTeamAssemblePageController* m_pTeamAssemblePage = nullptr;
 };
 
 } // namespace zarno::gamewindow

@@ -1,0 +1,367 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The leader's page of the team finder: the activity list, the team settings with the start time, the buttons that
+// start, update and unlist the team, and the members with their statuses and the team's composition. Names come
+// from the server and are shown as plain text.
+Item {
+    id: page
+
+    // The social dialog sets one of the two.
+    property var assembleTeamController: null
+    property var controller: assembleTeamController
+    readonly property var settings: controller ? controller.teamSettings : null
+    readonly property var startTime: settings ? settings.startTimeManager : null
+    readonly property var activities: controller ? controller.activityList : null
+    readonly property var members: controller ? controller.teamMembers : null
+    readonly property bool premium: controller ? controller.hasPremium : false
+    readonly property bool started: controller ? controller.assemblyStarted : false
+
+    implicitWidth: 760
+    implicitHeight: 470
+
+    // The typed fields reach the settings just before they are sent.
+    function writeSettings() {
+        if (!settings)
+            return
+        settings.minLevel = minLevelField.text
+        settings.maxLevel = maxLevelField.text
+        settings.teamSize = teamSizeField.text
+        settings.freeSlots = freeSlotsField.text
+    }
+
+    component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ZarnoStyle.dialogBackgroundColor
+    }
+
+    Row {
+        anchors.fill: parent
+        spacing: ZarnoStyle.marginUnrelated
+
+        // The activities to choose from, or the chosen one while the team is listed.
+        Column {
+            id: activityColumn
+            width: 250
+            height: parent.height
+            spacing: ZarnoStyle.marginRelated
+
+            ColumnCaption { text: qsTrId("teamfinder_activity") }
+            ZarnoTextField {
+                objectName: "activityFilter"
+                width: parent.width
+                enabled: !page.started
+                placeholderText: qsTrId("teamfinder_search")
+                text: page.activities ? page.activities.nameFilter : ""
+                onTextEdited: if (page.activities) page.activities.nameFilter = text
+            }
+            Grid {
+                columns: 2
+                enabled: !page.started
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_bosses"); target: page.activities; propertyName: "showBosses" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_hunts"); target: page.activities; propertyName: "showHunts" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_quests"); target: page.activities; propertyName: "showQuests" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_other"); target: page.activities; propertyName: "showOther" }
+            }
+            Rectangle {
+                width: parent.width
+                height: parent.height - y
+                color: ZarnoStyle.captionBackgroundColor
+                border.color: ZarnoStyle.dialogBorderColor
+                ListView {
+                    id: activityTable
+                    objectName: "activityTable"
+                    anchors { fill: parent; margins: 1 }
+                    visible: !page.started
+                    clip: true
+                    currentIndex: -1
+                    model: page.activities
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { }
+                    delegate: Rectangle {
+                        width: activityTable.width
+                        height: 30
+                        color: index === activityTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        Column {
+                            anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
+                            ZarnoText {
+                                width: parent.width
+                                text: model.typeName + " " + model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            ZarnoText {
+                                width: parent.width
+                                text: model.alias
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                opacity: 0.7
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: activityTable.currentIndex = index }
+                    }
+                }
+                ZarnoText {
+                    objectName: "startedActivity"
+                    anchors { fill: parent; margins: ZarnoStyle.marginRelated }
+                    visible: page.started
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: page.controller ? page.controller.activityName : ""
+                }
+            }
+        }
+
+        // The team settings and the buttons.
+        Column {
+            id: settingsColumn
+            width: 220
+            spacing: ZarnoStyle.marginRelated
+
+            ColumnCaption { text: qsTrId("teamfinder_level_range") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoTextField {
+                    id: minLevelField
+                    objectName: "minLevelField"
+                    width: 60
+                    allowSpaces: false
+                    placeholderText: qsTrId("teamfinder_min")
+                    text: page.settings ? page.settings.minLevel : ""
+                    validator: IntValidator { bottom: 0 }
+                }
+                ZarnoTextField {
+                    id: maxLevelField
+                    objectName: "maxLevelField"
+                    width: 60
+                    allowSpaces: false
+                    placeholderText: qsTrId("teamfinder_max")
+                    text: page.settings ? page.settings.maxLevel : ""
+                    validator: IntValidator { bottom: 0 }
+                }
+                ZarnoButton {
+                    objectName: "leaderLevelButton"
+                    implicitWidth: 80
+                    text: qsTrId("teamfinder_own_level")
+                    tooltip: qsTrId("teamfinder_own_level_tooltip")
+                    onClicked: {
+                        if (!page.controller)
+                            return
+                        var maximum = Math.floor(page.controller.getLeaderlevel() * 6 / 5)
+                        maxLevelField.text = maximum
+                        minLevelField.text = Math.floor(maximum * 2 / 3)
+                    }
+                }
+            }
+            ColumnCaption { text: qsTrId("teamfinder_vocations") }
+            Grid {
+                columns: 2
+                ZarnoCheckBox { text: qsTrId("druid"); target: page.settings; propertyName: "druidNeeded" }
+                ZarnoCheckBox { text: qsTrId("knight"); target: page.settings; propertyName: "knightNeeded" }
+                ZarnoCheckBox { text: qsTrId("paladin"); target: page.settings; propertyName: "paladinNeeded" }
+                ZarnoCheckBox { text: qsTrId("sorcerer"); target: page.settings; propertyName: "sorcererNeeded" }
+            }
+            Grid {
+                columns: 2
+                columnSpacing: ZarnoStyle.marginRelated
+                rowSpacing: ZarnoStyle.marginRelated
+                verticalItemAlignment: Grid.AlignVCenter
+                ZarnoText { text: qsTrId("teamfinder_team_size") }
+                ZarnoTextField {
+                    id: teamSizeField
+                    objectName: "teamSizeField"
+                    width: 60
+                    allowSpaces: false
+                    text: page.settings ? page.settings.teamSize : ""
+                    validator: IntValidator { bottom: 0 }
+                }
+                ZarnoText { text: qsTrId("teamfinder_free_slots") }
+                ZarnoTextField {
+                    id: freeSlotsField
+                    objectName: "freeSlotsField"
+                    width: 60
+                    allowSpaces: false
+                    text: page.settings ? page.settings.freeSlots : ""
+                    validator: IntValidator { bottom: 0 }
+                }
+            }
+            ZarnoCheckBox {
+                objectName: "includePartyCheckBox"
+                visible: page.controller ? page.controller.isInParty : false
+                text: qsTrId("teamfinder_include_party")
+                target: page.settings
+                propertyName: "includeParty"
+            }
+            ColumnCaption { text: qsTrId("teamfinder_start_time") }
+            ZarnoCheckBox {
+                objectName: "startImmediatelyCheckBox"
+                text: qsTrId("teamfinder_start_immediately")
+                target: page.startTime
+                propertyName: "startImmediately"
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                enabled: page.startTime ? !page.startTime.startImmediately : false
+                SpinBox {
+                    id: hourBox
+                    objectName: "hourBox"
+                    width: 70
+                    from: 0
+                    to: 23
+                    editable: true
+                    value: page.startTime && page.startTime.hour >= 0 ? page.startTime.hour : 20
+                }
+                SpinBox {
+                    id: minuteBox
+                    objectName: "minuteBox"
+                    width: 70
+                    from: 0
+                    to: 59
+                    stepSize: 5
+                    editable: true
+                    value: page.startTime && page.startTime.minute >= 0 ? page.startTime.minute : 0
+                }
+                ZarnoButton {
+                    implicitWidth: 60
+                    text: qsTrId("teamfinder_set_time")
+                    onClicked: if (page.startTime) page.startTime.setTime(hourBox.value, minuteBox.value)
+                }
+            }
+            ZarnoText { objectName: "localDate"; text: page.startTime ? page.startTime.localDateString : "" }
+            ZarnoText { objectName: "serverTime"; text: page.startTime ? page.startTime.serverTimeString : "" }
+            ZarnoHorizontalSeparator { width: parent.width }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoButton {
+                    objectName: "startButton"
+                    implicitWidth: 70
+                    visible: page.premium && !page.started
+                    enabled: activityTable.currentIndex >= 0
+                    text: qsTrId("teamfinder_start")
+                    onClicked: {
+                        page.writeSettings()
+                        if (page.controller) page.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                    }
+                }
+                ZarnoButton {
+                    objectName: "updateButton"
+                    implicitWidth: 70
+                    visible: page.premium && page.started
+                    text: qsTrId("teamfinder_update")
+                    onClicked: {
+                        page.writeSettings()
+                        if (page.controller) page.controller.onUpdateTeamSettingsClicked()
+                    }
+                }
+                ZarnoButton {
+                    objectName: "unlistButton"
+                    implicitWidth: 70
+                    visible: page.started
+                    text: qsTrId("teamfinder_unlist")
+                    onClicked: if (page.controller) page.controller.onUnlistTeamClicked()
+                }
+            }
+            Column {
+                visible: !page.premium
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText {
+                    objectName: "premiumHint"
+                    width: settingsColumn.width
+                    wrapMode: Text.Wrap
+                    text: qsTrId("teamfinder_premium_required")
+                }
+                ZarnoButton {
+                    objectName: "getPremiumButton"
+                    text: qsTrId("teamfinder_get_premium")
+                    onClicked: if (page.controller) page.controller.getPremiumClicked()
+                }
+            }
+        }
+
+        // The members and the team's composition.
+        Column {
+            width: parent.width - activityColumn.width - settingsColumn.width - 2 * ZarnoStyle.marginUnrelated
+            height: parent.height
+            spacing: ZarnoStyle.marginRelated
+
+            ColumnCaption { text: qsTrId("teamfinder_members") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: 120; text: qsTrId("teamfinder_name"); font.bold: true }
+                ZarnoText { width: 40; text: qsTrId("teamfinder_level"); font.bold: true }
+                ZarnoText { width: 60; text: qsTrId("teamfinder_vocation"); font.bold: true }
+                ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
+            }
+            Rectangle {
+                width: parent.width
+                height: 230
+                color: ZarnoStyle.captionBackgroundColor
+                border.color: ZarnoStyle.dialogBorderColor
+                ListView {
+                    id: memberTable
+                    objectName: "memberTable"
+                    anchors { fill: parent; margins: 1 }
+                    clip: true
+                    currentIndex: -1
+                    model: page.members
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { }
+                    delegate: Rectangle {
+                        id: memberRow
+                        property var rowCharacterId: model.characterId
+                        property var rowStatus: model.status
+                        property bool rowIsLeader: model.isLeader
+                        width: memberTable.width
+                        height: 18
+                        color: index === memberTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        Row {
+                            anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
+                            spacing: ZarnoStyle.marginRelated
+                            ZarnoText {
+                                width: 120
+                                text: model.isLeader ? model.name + " " + qsTrId("teamfinder_leader_mark") : model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.bold: model.isLeader
+                            }
+                            ZarnoText { width: 40; text: model.level }
+                            ZarnoText { width: 60; text: model.vocationString; elide: Text.ElideRight }
+                            ZarnoTeamFinderStatus { status: model.status }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: memberTable.currentIndex = index }
+                    }
+                }
+            }
+            ZarnoButton {
+                objectName: "editMemberButton"
+                visible: memberTable.currentItem !== null && !memberTable.currentItem.rowIsLeader
+                text: qsTrId("teamfinder_edit_member")
+                onClicked: {
+                    if (page.controller && memberTable.currentItem)
+                        page.controller.onEditMemberStatusClicked(memberTable.currentItem.rowCharacterId,
+                            memberTable.currentItem.rowStatus)
+                }
+            }
+            ColumnCaption { text: qsTrId("teamfinder_composition") }
+            Grid {
+                columns: 4
+                columnSpacing: ZarnoStyle.marginUnrelated
+                ZarnoText { objectName: "countDruid"; text: qsTrId("druid") + ": " + (page.members ? page.members.countDruid : 0) }
+                ZarnoText { objectName: "countKnight"; text: qsTrId("knight") + ": " + (page.members ? page.members.countKnight : 0) }
+                ZarnoText { objectName: "countPaladin"; text: qsTrId("paladin") + ": " + (page.members ? page.members.countPaladin : 0) }
+                ZarnoText { objectName: "countSorcerer"; text: qsTrId("sorcerer") + ": " + (page.members ? page.members.countSorcerer : 0) }
+            }
+            Grid {
+                columns: 2
+                columnSpacing: ZarnoStyle.marginUnrelated
+                ZarnoText { objectName: "countAccepted"; text: qsTrId("teamfinder_state_accepted") + ": " + (page.members ? page.members.countAccepted : 0) }
+                ZarnoText { objectName: "countPending"; text: qsTrId("teamfinder_state_pending") + ": " + (page.members ? page.members.countPending : 0) }
+                ZarnoText { objectName: "countInvited"; text: qsTrId("teamfinder_state_invited") + ": " + (page.members ? page.members.countInvited : 0) }
+                ZarnoText { objectName: "countRejected"; text: qsTrId("teamfinder_state_rejected") + ": " + (page.members ? page.members.countRejected : 0) }
+            }
+        }
+    }
+}

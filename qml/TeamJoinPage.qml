@@ -1,0 +1,268 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// The seeker's page of the team finder: the filters on the left, the team list on the right with the button that
+// asks to join or leave the selected team. Leader names come from the server and are shown as plain text.
+Item {
+    id: page
+
+    // The social dialog sets one of the two.
+    property var joinTeamController: null
+    property var controller: joinTeamController
+    readonly property var teams: controller ? controller.teamsList : null
+    readonly property var startFilter: teams ? teams.startTimeManager : null
+    readonly property bool premium: controller ? controller.hasPremium : false
+    // The jitter choices in minutes with their texts.
+    readonly property var jitterMinutes: [0, 15, 30, 60, 120, 180, 360, 720]
+
+    implicitWidth: 760
+    implicitHeight: 470
+
+    component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ZarnoStyle.dialogBackgroundColor
+    }
+
+    Row {
+        anchors.fill: parent
+        spacing: ZarnoStyle.marginUnrelated
+
+        Column {
+            id: filterColumn
+            width: 220
+            spacing: ZarnoStyle.marginRelated
+
+            ColumnCaption { text: qsTrId("teamfinder_filter") }
+            ZarnoTextField {
+                objectName: "nameFilter"
+                width: parent.width
+                placeholderText: qsTrId("teamfinder_search")
+                text: page.teams ? page.teams.nameFilter : ""
+                onTextEdited: if (page.teams) page.teams.nameFilter = text
+            }
+            Grid {
+                columns: 2
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_bosses"); target: page.teams; propertyName: "showBosses" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_hunts"); target: page.teams; propertyName: "showHunts" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_quests"); target: page.teams; propertyName: "showQuests" }
+                ZarnoCheckBox { text: qsTrId("teamfinder_show_other"); target: page.teams; propertyName: "showOther" }
+            }
+            Grid {
+                columns: 2
+                columnSpacing: ZarnoStyle.marginRelated
+                rowSpacing: ZarnoStyle.marginRelated
+                verticalItemAlignment: Grid.AlignVCenter
+                ZarnoText { text: qsTrId("teamfinder_level") }
+                ZarnoTextField {
+                    objectName: "levelFilter"
+                    width: 60
+                    allowSpaces: false
+                    text: page.teams ? page.teams.filterLevel : ""
+                    validator: IntValidator { bottom: 0 }
+                    onTextEdited: if (page.teams) page.teams.filterLevel = text
+                }
+                ZarnoText { text: qsTrId("teamfinder_min_team_size") }
+                ZarnoTextField {
+                    objectName: "minTeamSizeFilter"
+                    width: 60
+                    allowSpaces: false
+                    text: page.teams ? page.teams.minTeamSize : ""
+                    validator: IntValidator { bottom: 0 }
+                    onTextEdited: if (page.teams) page.teams.minTeamSize = text
+                }
+                ZarnoText { text: qsTrId("teamfinder_max_team_size") }
+                ZarnoTextField {
+                    objectName: "maxTeamSizeFilter"
+                    width: 60
+                    allowSpaces: false
+                    text: page.teams ? page.teams.maxTeamSize : ""
+                    validator: IntValidator { bottom: 0 }
+                    onTextEdited: if (page.teams) page.teams.maxTeamSize = text
+                }
+            }
+            ColumnCaption { text: qsTrId("teamfinder_vocations") }
+            Grid {
+                columns: 2
+                ZarnoCheckBox { text: qsTrId("druid"); target: page.teams; propertyName: "druidWanted" }
+                ZarnoCheckBox { text: qsTrId("knight"); target: page.teams; propertyName: "knightWanted" }
+                ZarnoCheckBox { text: qsTrId("paladin"); target: page.teams; propertyName: "paladinWanted" }
+                ZarnoCheckBox { text: qsTrId("sorcerer"); target: page.teams; propertyName: "sorcererWanted" }
+            }
+            ColumnCaption { text: qsTrId("teamfinder_start_time") }
+            ZarnoCheckBox {
+                objectName: "startImmediatelyFilter"
+                text: qsTrId("teamfinder_start_immediately")
+                target: page.startFilter
+                propertyName: "startImmediately"
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                enabled: page.startFilter ? !page.startFilter.startImmediately : false
+                SpinBox {
+                    id: hourBox
+                    width: 70
+                    from: 0
+                    to: 23
+                    editable: true
+                    value: page.startFilter && page.startFilter.hour >= 0 ? page.startFilter.hour : 20
+                }
+                SpinBox {
+                    id: minuteBox
+                    width: 70
+                    from: 0
+                    to: 59
+                    stepSize: 5
+                    editable: true
+                    value: page.startFilter && page.startFilter.minute >= 0 ? page.startFilter.minute : 0
+                }
+                ZarnoButton {
+                    implicitWidth: 60
+                    text: qsTrId("teamfinder_set_time")
+                    onClicked: if (page.startFilter) page.startFilter.setTime(hourBox.value, minuteBox.value)
+                }
+            }
+            ZarnoText { objectName: "localDate"; text: page.startFilter ? page.startFilter.localDateString : "" }
+            ZarnoText { objectName: "serverTime"; text: page.startFilter ? page.startFilter.serverTimeString : "" }
+            ZarnoComboBox {
+                objectName: "jitterChoice"
+                text: qsTrId("teamfinder_jitter")
+                writesTarget: false
+                combo.width: 80
+                model: [qsTrId("0min"), qsTrId("15min"), qsTrId("30min"), qsTrId("1h"), qsTrId("2h"), qsTrId("3h"),
+                    qsTrId("6h"), qsTrId("12h")]
+                target: page
+                propertyName: "jitterIndex"
+                onActivated: if (page.teams) page.teams.jitterTime = page.jitterMinutes[index]
+            }
+        }
+
+        Column {
+            width: parent.width - filterColumn.width - ZarnoStyle.marginUnrelated
+            height: parent.height
+            spacing: ZarnoStyle.marginRelated
+
+            ColumnCaption { text: qsTrId("teamfinder_teams") }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoText { width: 150; text: qsTrId("teamfinder_activity"); font.bold: true }
+                ZarnoText { width: 60; text: qsTrId("teamfinder_level"); font.bold: true }
+                ZarnoText { width: 40; text: qsTrId("teamfinder_team_size"); font.bold: true }
+                ZarnoText { width: 90; text: qsTrId("teamfinder_vocations"); font.bold: true }
+                ZarnoText { width: 70; text: qsTrId("teamfinder_start_time"); font.bold: true }
+                ZarnoText { width: 80; text: qsTrId("teamfinder_leader"); font.bold: true }
+                ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
+            }
+            Rectangle {
+                width: parent.width
+                height: 330
+                color: ZarnoStyle.captionBackgroundColor
+                border.color: ZarnoStyle.dialogBorderColor
+                ListView {
+                    id: teamTable
+                    objectName: "teamTable"
+                    anchors { fill: parent; margins: 1 }
+                    clip: true
+                    currentIndex: -1
+                    model: page.teams
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar { }
+                    delegate: Rectangle {
+                        property var rowTeamId: model.teamId
+                        property var rowStatus: model.status
+                        property bool rowIsLeader: model.isLeader
+                        width: teamTable.width
+                        height: 30
+                        color: index === teamTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        Row {
+                            anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
+                            spacing: ZarnoStyle.marginRelated
+                            Column {
+                                width: 150
+                                ZarnoText {
+                                    width: parent.width
+                                    text: model.typeName + " " + model.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                }
+                                ZarnoText {
+                                    width: parent.width
+                                    text: model.alias
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    opacity: 0.7
+                                }
+                            }
+                            ZarnoText { width: 60; text: model.levelRange }
+                            ZarnoText { width: 40; text: model.teamSizeString }
+                            ZarnoText { width: 90; text: model.vocationString; elide: Text.ElideRight }
+                            ZarnoText {
+                                width: 70
+                                text: model.startTimeString
+                                elide: Text.ElideRight
+                                MouseArea {
+                                    id: startHover
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    acceptedButtons: Qt.NoButton
+                                }
+                                ToolTip.visible: startHover.containsMouse && model.startTimeDetailString !== ""
+                                ToolTip.text: model.startTimeDetailString
+                            }
+                            ZarnoText {
+                                width: 80
+                                text: model.isLeader ? model.leaderName + " " + qsTrId("teamfinder_leader_mark") : model.leaderName
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            ZarnoTeamFinderStatus { status: model.status }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton
+                            onClicked: teamTable.currentIndex = index
+                        }
+                    }
+                }
+                ZarnoText {
+                    objectName: "noTeamsText"
+                    anchors.centerIn: parent
+                    visible: page.teams ? page.teams.numberOfTeams === 0 : true
+                    text: page.premium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
+                }
+            }
+            Row {
+                spacing: ZarnoStyle.marginRelated
+                ZarnoButton {
+                    objectName: "joinLeaveButton"
+                    visible: teamTable.currentItem !== null && !teamTable.currentItem.rowIsLeader
+                        && teamTable.currentItem.rowStatus !== ZarnoEnums.TeamFinderStatusRejected
+                    text: teamTable.currentItem !== null && teamTable.currentItem.rowStatus === ZarnoEnums.TeamFinderStatusNotInTeam
+                        ? qsTrId("temfinder_join") : qsTrId("temfinder_leave")
+                    onClicked: {
+                        if (page.controller && teamTable.currentItem)
+                            page.controller.onJoinLeaveTeamClicked(teamTable.currentItem.rowTeamId,
+                                teamTable.currentItem.rowStatus)
+                    }
+                }
+                ZarnoText {
+                    objectName: "premiumHint"
+                    visible: !page.premium
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("teamfinder_premium_required")
+                }
+                ZarnoButton {
+                    objectName: "getPremiumButton"
+                    visible: !page.premium
+                    text: qsTrId("teamfinder_get_premium")
+                    onClicked: if (page.controller) page.controller.getPremiumClicked()
+                }
+            }
+        }
+    }
+
+    // The shown jitter choice; the proxy keeps the minutes.
+    property int jitterIndex: teams ? Math.max(0, jitterMinutes.indexOf(teams.jitterTime)) : 0
+}
