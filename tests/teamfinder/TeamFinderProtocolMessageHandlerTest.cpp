@@ -93,8 +93,12 @@ TEST_F(TeamFinderProtocolMessageHandlerTest, ADataMessageWithoutSettingsStoresNo
     protocol::GameserverMessageTeamFinderTeamLeader Bare;
     Bare.set_info_type(protocol::TEAM_FINDER_SEVER_INFO_DATA);
     m_Handler.handleTeamFinderTeamLeaderMessage(Bare);
-    EXPECT_EQ(m_pStorage->getTeamParameters(), TTeamParameters());
-    EXPECT_EQ(zarno::teamfinder::activityType(m_pStorage->getTeamParameters().activity), 0);
+    // The missing record reads as one of zeros.
+    const auto Stored = m_pStorage->getTeamParameters();
+    EXPECT_EQ(zarno::teamfinder::activityType(Stored.activity), 0);
+    EXPECT_EQ(Stored.teamSize, 0);
+    EXPECT_EQ(Stored.startTime, 0u);
+    EXPECT_TRUE(Stored.vocations.empty());
 }
 
 TEST_F(TeamFinderProtocolMessageHandlerTest, AnEqualMemberListAnnouncesTheParametersButNotTheMembers)
