@@ -889,8 +889,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_NE(pView, nullptr) << Row.name << ": " << qPrintable(Document.errorString());
         auto* pItem = qobject_cast<QQuickItem*>(pView.get());
         ASSERT_NE(pItem, nullptr) << Row.name;
-        pItem->setProperty("controller", QVariant::fromValue<QObject*>(pPage));
         Document.completeCreate();
+        // After the document's own bindings, which would take the place of an earlier value.
+        pItem->setProperty("controller", QVariant::fromValue<QObject*>(pPage));
         pItem->setParentItem(m_Window.contentItem());
         pItem->setZ(1000);
         pItem->setSize(QSizeF(pItem->implicitWidth(), pItem->implicitHeight()));
