@@ -170,9 +170,10 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { }
                     delegate: Rectangle {
+                        // Without the names of the static data the rows carry nothing.
                         property var rowTeamId: model.teamId
                         property var rowStatus: model.status
-                        property bool rowIsLeader: model.isLeader
+                        property bool rowIsLeader: model.isLeader === true
                         width: teamTable.width
                         height: 30
                         color: index === teamTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
@@ -183,24 +184,24 @@ Item {
                                 width: 150
                                 ZarnoText {
                                     width: parent.width
-                                    text: model.typeName + " " + model.name
+                                    text: (model.typeName || "") + " " + (model.name || "")
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                 }
                                 ZarnoText {
                                     width: parent.width
-                                    text: model.alias
+                                    text: model.alias || ""
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     opacity: 0.7
                                 }
                             }
-                            ZarnoText { width: 60; text: model.levelRange }
-                            ZarnoText { width: 40; text: model.teamSizeString }
-                            ZarnoText { width: 90; text: model.vocationString; elide: Text.ElideRight }
+                            ZarnoText { width: 60; text: model.levelRange || "" }
+                            ZarnoText { width: 40; text: model.teamSizeString || "" }
+                            ZarnoText { width: 90; text: model.vocationString || ""; elide: Text.ElideRight }
                             ZarnoText {
                                 width: 70
-                                text: model.startTimeString
+                                text: model.startTimeString || ""
                                 elide: Text.ElideRight
                                 MouseArea {
                                     id: startHover
@@ -208,16 +209,17 @@ Item {
                                     hoverEnabled: true
                                     acceptedButtons: Qt.NoButton
                                 }
-                                ToolTip.visible: startHover.containsMouse && model.startTimeDetailString !== ""
-                                ToolTip.text: model.startTimeDetailString
+                                ToolTip.visible: startHover.containsMouse && ToolTip.text !== ""
+                                ToolTip.text: model.startTimeDetailString || ""
                             }
                             ZarnoText {
                                 width: 80
-                                text: model.isLeader ? model.leaderName + " " + qsTrId("teamfinder_leader_mark") : model.leaderName
+                                text: model.isLeader === true ? model.leaderName + " " + qsTrId("teamfinder_leader_mark")
+                                    : (model.leaderName || "")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                             }
-                            ZarnoTeamFinderStatus { status: model.status }
+                            ZarnoTeamFinderStatus { status: model.status || 0 }
                         }
                         MouseArea {
                             anchors.fill: parent
