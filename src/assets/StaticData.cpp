@@ -188,6 +188,11 @@ const std::vector<zarno::cyclopedia::TStaticAchievement>& staticAchievements()
     return tables().achievements;
 }
 
+const std::vector<zarno::cyclopedia::TStaticHouse>& staticHouses()
+{
+    return tables().houses;
+}
+
 zarno::cyclopedia::TStaticHouse houseForId(quint32 HouseId)
 {
     const auto& Houses = tables().houses;

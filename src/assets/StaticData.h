@@ -27,6 +27,7 @@ void storeStaticMapData(zarno::cyclopedia::TStaticMapData MapData);
 const std::vector<zarno::cyclopedia::TStaticMonster>& staticMonsters();
 const std::vector<zarno::cyclopedia::TStaticMonster>& staticBossMonsters();
 const std::vector<zarno::cyclopedia::TStaticAchievement>& staticAchievements();
+const std::vector<zarno::cyclopedia::TStaticHouse>& staticHouses();
 
 // A placeholder house named "dummy_unknown" (translated) for an unknown id.
 zarno::cyclopedia::TStaticHouse houseForId(quint32 HouseId);

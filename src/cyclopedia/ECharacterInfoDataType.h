@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 namespace zarno::cyclopedia {
 
 // The categories of character information that can be asked for and answered, numbered as the server numbers
@@ -22,3 +24,5 @@ enum class ECharacterInfoDataType {
 };
 
 } // namespace zarno::cyclopedia
+
+Q_DECLARE_METATYPE(zarno::cyclopedia::ECharacterInfoDataType)

@@ -279,15 +279,16 @@ void TCyclopediaMapStaticDataStorage::indexHouses(std::shared_ptr<THousesStorage
     if (!pHousesStorage) {
         return;
     }
-    for (const THousesStorage::THouse& House : pHousesStorage->houses()) {
-        const TWorldMapArea Building = zarno::assets::staticMapDataForId(House.m_HouseId).area;
-        const TWorldMapCoordinate& Position = House.m_Position;
+    for (const THouseInformation& House : pHousesStorage->houses()) {
+        const quint32 HouseId = House.staticInfo.houseId;
+        const TWorldMapArea Building = zarno::assets::staticMapDataForId(HouseId).area;
+        const TWorldMapCoordinate& Position = House.staticInfo.position;
         // One entry per floor of the building, all at the house's place of the map picture.
         for (qint32 Z = Building.highestTopLeftCoordinate.z; Z < Building.lowestBottomRightCoordinate.z; ++Z) {
             const qint32 Shift = Position.z - Z;
             const TWorldMapArea Cuboid(TWorldMapCoordinate(Position.x + Shift, Position.y + Shift, Z));
             m_HouseIndex.insert(
-                Cuboid, { Cuboid, zarno::worldmap::THouseMarkerWorldMapAreaData { House.m_HouseId, House.m_State } });
+                Cuboid, { Cuboid, zarno::worldmap::THouseMarkerWorldMapAreaData { HouseId, House.state } });
         }
     }
 }

@@ -24,7 +24,19 @@ void TDamageInputStorage::update(const qint64& Now)
 
 void TDamageInputStorage::resetDamageInput()
 {
-    // Nothing is kept yet, so nothing changes.
+    m_SessionDamage = 0;
+    m_SessionDamageByType.clear();
+    m_SessionDamageBySource.clear();
+    m_RetainedDamage.clear();
+}
+
+void TDamageInputStorage::addDamageTaken(
+    quint32 Amount, int DamageType, const QString& SourceName, const ::shared::TMilliseconds& Time)
+{
+    m_SessionDamage += Amount;
+    m_SessionDamageByType[DamageType] += Amount;
+    m_SessionDamageBySource[SourceName] += Amount;
+    m_RetainedDamage.push_back({ Amount, DamageType, SourceName, Time });
 }
 
 } // namespace zarno::cyclopedia

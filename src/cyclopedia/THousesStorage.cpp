@@ -1,19 +1,149 @@
 #include "cyclopedia/THousesStorage.h"
 
+#include "assets/StaticData.h"
+#include "shared/platform/IClockService.h"
+
+#include <QDateTime>
+
+#include <stdexcept>
+
 namespace zarno::cyclopedia {
 
-THousesStorage::THousesStorage() = default;
+THousesStorage::THousesStorage(std::shared_ptr<::shared::IClockService> pClockService)
+    : m_pClockService(std::move(pClockService))
+{
+    const auto& StaticHouses = zarno::assets::staticHouses();
+    m_Houses.reserve(StaticHouses.size());
+    for (const TStaticHouse& StaticHouse : StaticHouses) {
+        THouseInformation House;
+        House.staticInfo = StaticHouse;
+        m_Houses.push_back(std::move(House));
+        m_Towns.append(StaticHouse.town);
+    }
+    m_Towns.removeDuplicates();
+    m_Towns.sort(Qt::CaseSensitive);
+}
 
 THousesStorage::~THousesStorage() = default;
 
-std::vector<THousesStorage::THouse> THousesStorage::houses() const
+void THousesStorage::setCharacterHousesInfo(
+    quint32 Timestamp, quint8 AllHouses, quint8 HousesOrFlats, quint8 GuildHalls)
 {
-    return m_Houses;
+    m_CharacterHousesInfo = { Timestamp, AllHouses, HousesOrFlats, GuildHalls };
+    Q_EMIT characterHousesInfoChanged();
 }
 
-void THousesStorage::setHouses(std::vector<THouse> Houses)
+void THousesStorage::setHousesLimits(quint8 AllHouses, quint8 HousesOrFlats, quint8 GuildHalls)
 {
-    m_Houses = std::move(Houses);
+    m_HousesLimits = { AllHouses, HousesOrFlats, GuildHalls };
+    Q_EMIT housesLimitsChanged();
+}
+
+void THousesStorage::beginHouseUpdate()
+{
+    m_InUpdate = true;
+}
+
+THouseInformation& THousesStorage::setHouseRentable(THouseID HouseID, bool Rentable)
+{
+    THouseInformation& House = houseInformation(HouseID);
+    House.isRentable = Rentable;
+    return House;
+}
+
+void THousesStorage::setHouseUnoccupied(THouseID HouseID)
+{
+    THouseInformation& House = houseInformation(HouseID);
+    House.clearDetails();
+    House.state = HouseStateUnoccupied;
+}
+
+THouseInformation& THousesStorage::setHouseStaticListMark(THouseID HouseID, int Mark)
+{
+    THouseInformation& House = houseInformation(HouseID);
+    House.staticListMark = Mark;
+    return House;
+}
+
+void THousesStorage::setHouseAuctioned(THouseID HouseID, QString HighestBidderName, bool OwnLimitSet,
+    quint8 BidErrorCode, quint32 AuctionEnd, qint64 HighestBid, qint64 OwnBidLimit)
+{
+    const qint64 Now = m_pClockService ? m_pClockService->currentDateTime().toMSecsSinceEpoch() / 1000 : 0;
+    THouseInformation& House = houseInformation(HouseID);
+    House.clearDetails();
+    House.state = HouseStateAuctioned;
+    House.auctionDetails = THouseAuctionInfo { std::move(HighestBidderName), OwnLimitSet, BidErrorCode, AuctionEnd,
+        static_cast<qint64>(AuctionEnd) - Now, HighestBid, OwnBidLimit };
+}
+
+void THousesStorage::setHouseRented(THouseID HouseID, QString RenterName, quint32 PaidUntil, bool IsOwnHouse,
+    quint8 MoveOutErrorCode, quint8 TransferErrorCode)
+{
+    THouseInformation& House = houseInformation(HouseID);
+    House.clearDetails();
+    House.state = HouseStateRented;
+    House.rentDetails
+        = THouseRentInfo { std::move(RenterName), PaidUntil, IsOwnHouse, MoveOutErrorCode, TransferErrorCode };
+}
+
+void THousesStorage::setHouseTransferPending(THouseID HouseID, quint32 TransferTimestamp, QString NewOwnerName,
+    bool HasNewOwnerAccepted, qint64 TransferPrice, bool IsHouseOfferedToMe, quint8 AcceptErrorCode,
+    quint8 RejectErrorCode, quint8 CancelErrorCode)
+{
+    THouseInformation& House = findHouse(HouseID, true);
+    if (House.state != HouseStateRented) {
+        throw std::runtime_error("TransferPending state must extend rented state");
+    }
+    House.state = HouseStateTransferPending;
+    House.transferDetails = THouseTransferInfo { TransferTimestamp, std::move(NewOwnerName), HasNewOwnerAccepted,
+        TransferPrice, IsHouseOfferedToMe, AcceptErrorCode, RejectErrorCode, CancelErrorCode };
+}
+
+void THousesStorage::setHouseMoveOutPending(THouseID HouseID, quint32 MoveOutTimestamp, quint8 CancelMoveOutErrorCode)
+{
+    THouseInformation& House = findHouse(HouseID, true);
+    if (House.state != HouseStateRented) {
+        throw std::runtime_error("MoveOutPending state must extend rented state");
+    }
+    House.state = HouseStateMoveOutPending;
+    House.moveOutDetails = THouseMoveOutInfo { MoveOutTimestamp, CancelMoveOutErrorCode };
+}
+
+void THousesStorage::endHouseUpdate()
+{
+    if (!m_InUpdate) {
+        return;
+    }
+    m_InUpdate = false;
+    Q_EMIT houseInformationChanged();
+}
+
+void THousesStorage::resetHouseStates()
+{
+    for (THouseInformation& House : m_Houses) {
+        House.clearDetails();
+    }
+    Q_EMIT houseInformationChanged();
+}
+
+THouseInformation& THousesStorage::houseInformation(THouseID HouseID)
+{
+    return findHouse(HouseID, false);
+}
+
+THouseInformation& THousesStorage::findHouse(THouseID HouseID, bool KeepPlaceholder)
+{
+    for (THouseInformation& House : m_Houses) {
+        if (House.staticInfo.houseId == HouseID) {
+            return House;
+        }
+    }
+    // A write to an unknown house lands here and is forgotten by the next lookup; only the extension of a rented
+    // house looks at what the call before it left.
+    if (!KeepPlaceholder) {
+        m_UnknownHouse = THouseInformation();
+    }
+    return m_UnknownHouse;
 }
 
 } // namespace zarno::cyclopedia

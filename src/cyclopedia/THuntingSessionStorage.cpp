@@ -24,6 +24,7 @@ void THuntingSessionStorage::update(const qint64& Now)
 
 void THuntingSessionStorage::resetSession()
 {
+    m_KilledMonsters.clear();
     Q_EMIT experienceChanged();
     Q_EMIT sessionLengthChanged();
     Q_EMIT killedMonstersChanged();

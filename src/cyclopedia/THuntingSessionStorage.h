@@ -2,6 +2,10 @@
 
 #include "config/ICharacterConfigurationBase.h"
 
+#include <QString>
+
+#include <map>
+
 namespace zarno::cyclopedia {
 
 // Per-character store "huntingsessionanalyser". Until this area keeps settings of its own, it hands back the object it
@@ -19,6 +23,12 @@ public:
     // Forgets the hunting session (experience, length, killed monsters); the hunting-session reset calls it.
     virtual void resetSession();
 
+    // Killed creatures by name, ordered by code units; the cyclopedia handler raises a count for every kill the
+    // server reports and then emits killedMonstersChanged.
+    using TKilledMonsters = std::map<QString, qint32>;
+    TKilledMonsters& killedMonsters() { return m_KilledMonsters; }
+    const TKilledMonsters& killedMonsters() const { return m_KilledMonsters; }
+
 Q_SIGNALS:
     void experienceChanged();
     void sessionLengthChanged();
@@ -32,6 +42,7 @@ public:
 private:
     qint64 m_LastFrameTime = 0;
     QJsonObject m_Configuration;
+    TKilledMonsters m_KilledMonsters;
 };
 
 } // namespace zarno::cyclopedia

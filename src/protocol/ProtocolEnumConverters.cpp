@@ -160,6 +160,24 @@ const TEnumConversionTable& damageTypeTable()
     return Table;
 }
 
+const TEnumConversionTable& cyclopediaMapAreaStateTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 3);
+    return Table;
+}
+
+const TEnumConversionTable& cyclopediaMapViewpointStateTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 1);
+    return Table;
+}
+
+const TEnumConversionTable& characterInfoErrorTypeTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 3);
+    return Table;
+}
+
 const TEnumConversionTable& vocationFilterTable()
 {
     static const auto Table = TEnumConversionTable::identity(-1, 4);

@@ -77,6 +77,11 @@ const TEnumConversionTable& preyHuntingTaskStateTable();
 // and whose it is (unspecified 0, own 1, another player's 2, another creature's 3).
 const TEnumConversionTable& missileSoundKindTable();
 const TEnumConversionTable& soundSourceTable();
+// The cyclopedia map's area states 0 to 3 and viewpoint states 0 and 1, and the character information's error
+// codes 0 to 3, each kept as the server numbers them.
+const TEnumConversionTable& cyclopediaMapAreaStateTable();
+const TEnumConversionTable& cyclopediaMapViewpointStateTable();
+const TEnumConversionTable& characterInfoErrorTypeTable();
 
 // Throws std::runtime_error "EChatmessageMode %1 couldn't be converted" for 41, 45 to 47 and above 54.
 zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value);

@@ -213,8 +213,14 @@ TEST(CyclopediaMapStaticDataStorageTest, AHouseIsMarkedOnEveryFloorOfItsBuilding
     zarno::cyclopedia::TStaticMapData MapData;
     MapData.entries.push_back({ 4711, TWorldMapArea(300, 300, 5, 6, 6, 3), QByteArray() });
     zarno::assets::storeStaticMapData(MapData);
-    auto pHouses = std::make_shared<zarno::cyclopedia::THousesStorage>();
-    pHouses->setHouses({ { 4711, TWorldMapCoordinate(302, 302, 7), 2 }, { 999, TWorldMapCoordinate(10, 10, 7), 1 } });
+    zarno::cyclopedia::TStaticContentInformation StaticData;
+    StaticData.houses.push_back({ 4711, QStringLiteral("Lakeview 1"), QString(), 20, 2, 100, QStringLiteral("Mirevale"),
+        false, false, TWorldMapCoordinate(302, 302, 7) });
+    StaticData.houses.push_back({ 999, QStringLiteral("Lakeview 2"), QString(), 20, 2, 100, QStringLiteral("Mirevale"),
+        false, false, TWorldMapCoordinate(10, 10, 7) });
+    zarno::assets::storeStaticData(StaticData);
+    auto pHouses = std::make_shared<zarno::cyclopedia::THousesStorage>(nullptr);
+    pHouses->setHouseRented(4711, QStringLiteral("Brannoc"), 0, false, 0, 0);
 
     TCyclopediaMapStaticDataStorage Storage;
     Storage.indexHouses(pHouses);
@@ -236,6 +242,7 @@ TEST(CyclopediaMapStaticDataStorageTest, AHouseIsMarkedOnEveryFloorOfItsBuilding
     Storage.indexHouses(nullptr);
     EXPECT_TRUE(Storage.itemsAt(TWorldMapArea(302, 302, 7, 1, 1, 1)).empty());
     zarno::assets::storeStaticMapData({});
+    zarno::assets::storeStaticData({});
 }
 
 TEST(CyclopediaMapStaticDataStorageTest, TheMarkerIndexFollowsTheMarkersAndIsAnnouncedAlsoWithoutMarkers)

@@ -1,3 +1,4 @@
+#include "CyclopediaHandlerFixture.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "protobuf/gameclient_features_metatypes.h"
@@ -73,17 +74,19 @@ TEST(PartyHuntStorageTest, ALocalResetAnnouncesOnlyWhatWasSet)
 TEST(PartyHuntStorageTest, TheHandlerAsksForTheGroupResetAndTheLootType)
 {
     using zarno::protobuf::protocol::GameclientMessagePartyHuntAnalyser;
-    zarno::cyclopedia::TCyclopediaProtocolMessageHandler Handler;
+    cyclopediahandlertest::TCyclopediaHandlerFixture Fixture;
+    auto& Handler = *Fixture.pHandler;
     std::vector<GameclientMessagePartyHuntAnalyser> Sent;
     QObject::connect(&Handler, &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
         [&Sent](const GameclientMessagePartyHuntAnalyser& Message) { Sent.push_back(Message); });
     Handler.requestPartyHuntReset();
-    Handler.requestPartyHuntLootTypeChange(1);
-    Handler.requestPartyHuntLootTypeChange(0);
-    ASSERT_EQ(Sent.size(), 3u);
+    Handler.requestPartyHuntLootType(1);
+    Handler.requestPartyHuntLootType(0);
+    // The reset, the mode 1 with its three price lists, the mode 0.
+    ASSERT_EQ(Sent.size(), 6u);
     EXPECT_EQ(Sent[0].action(), zarno::protobuf::protocol::PARTY_HUNT_ACTION_RESET);
     EXPECT_FALSE(Sent[0].has_price_mode());
     EXPECT_EQ(Sent[1].action(), zarno::protobuf::protocol::PARTY_HUNT_ACTION_SET_PRICE_MODE);
     EXPECT_EQ(Sent[1].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
-    EXPECT_EQ(Sent[2].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+    EXPECT_EQ(Sent[5].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
 }

@@ -18,6 +18,8 @@
 #include "config/TZarnoConfig.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/TImpactStorage.h"
 #include "cyclopedia/TItemPriceStorage.h"
@@ -1503,6 +1505,65 @@ TEST_F(GameScreenEndToEndTest, TheCharactersAnalyserStoresAreLoadedWithThePlayer
     EXPECT_TRUE(saved("itemtracking").value("trackedItems").toArray().isEmpty());
     EXPECT_EQ(saved("gainandwaste").value("gainGaugeVisible").toBool(true), false);
     EXPECT_DOUBLE_EQ(saved("xpanalyser").value("experienceGaugeTargetValue").toDouble(), 250.0);
+}
+
+// A kill reported by the server counts in the hunting session, and its two tracked drops give one chat notice and one
+// screenshot request; the character page's general statistics leave as two requests.
+TEST_F(GameScreenEndToEndTest, AKillWithTrackedDropsIsCountedAndTheCharacterPageAsksTwice)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto pManager = pSession->getCharacterConfigurationManager();
+    const auto pTracking = pManager->getItemTrackingStorage();
+    const auto pHunting = pManager->getHuntingSessionStorage();
+    ASSERT_TRUE(pTracking && pHunting && pSession->getCyclopediaProtocolMessageHandler());
+    pTracking->addTrackedItem(PlainGround, false, false);
+    pTracking->addTrackedItem(MarkedGround, false, false);
+    QSignalSpy Actions(pTracking.get(), &zarno::cyclopedia::TItemTrackingStorage::publishGameAction);
+    const auto pTexts = pSession->getTextStorage();
+
+    // Kill tracking: the creature's name, its outfit (look, four colours, add-ons) and its two drops.
+    m_World.broadcast(testsupport::TFakeServerMessage(209)
+                          .string("Moss Crawler")
+                          .u16(assetgen::TAppearancesFileBuilder::MaskedOutfit)
+                          .u8(1).u8(2).u8(3).u8(4).u8(0)
+                          .u8(2)
+                          .u16(PlainGround)
+                          .u16(MarkedGround)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pHunting->killedMonsters().count(QStringLiteral("Moss Crawler")); }))
+        << "the kill was not counted";
+    EXPECT_EQ(pHunting->killedMonsters().at(QStringLiteral("Moss Crawler")), 1);
+    EXPECT_TRUE(pTexts->statusText().contains(QStringLiteral("Moss Crawler"))) << "no notice of the drops";
+    ASSERT_TRUE(Actions.wait(2000)) << "no screenshot was asked for";
+    EXPECT_EQ(Actions.count(), 1);
+
+    const auto sentWith = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    pSession->getCyclopediaProtocolMessageHandler()->requestCyclopediaCharacterInfo(
+        EndToEndPlayerId, zarno::cyclopedia::ECharacterInfoDataType::GeneralStats, 23, 1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentWith(229).size() == 2; })) << "the requests did not arrive";
+    EXPECT_EQ(sentWith(229)[0].toHex(), "e5" "01000010" "01");
+    EXPECT_EQ(sentWith(229)[1].toHex(), "e5" "01000010" "0a");
 }
 
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect

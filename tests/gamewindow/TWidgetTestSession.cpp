@@ -3,7 +3,20 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
+#include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "game/player/TPlayerData.h"
@@ -12,13 +25,35 @@
 
 namespace gamewindowtest {
 
+namespace {
+
+// The session's cyclopedia handler over empty appearances and fresh stores.
+std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler> widgetTestCyclopediaHandler(
+    const std::shared_ptr<::shared::IClockService>& pClock,
+    const std::shared_ptr<zarno::cyclopedia::TPartyHuntStorage>& pPartyHunt)
+{
+    using namespace zarno::cyclopedia;
+    auto pAppearances = std::make_shared<zarno::appearances::TAppearancesManager>();
+    auto pFactory = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances);
+    auto pPrices = std::make_shared<TItemPriceStorage>(pAppearances, nullptr);
+    return std::make_shared<TCyclopediaProtocolMessageHandler>(pFactory, pClock,
+        std::make_shared<TItemTrackingStorage>(pFactory, nullptr, nullptr, nullptr, nullptr, pPrices, pClock), pPrices,
+        std::make_shared<TGainWasteStorage>(pPrices, nullptr), std::make_shared<TImpactStorage>(),
+        std::make_shared<TDamageInputStorage>(), std::make_shared<TProgressStorage>(),
+        std::make_shared<THuntingSessionStorage>(), pPartyHunt, std::make_shared<TMonsterRaceStorage>(),
+        std::make_shared<TMonsterBonusEffectStorage>(), std::make_shared<TCyclopediaMapStorage>(),
+        std::make_shared<TCharacterInfoStorage>(), std::make_shared<THousesStorage>(pClock), pAppearances);
+}
+
+} // namespace
+
 TWidgetTestSession::TWidgetTestSession(
     std::shared_ptr<::shared::IClockService> pClockService, zarno::game::TSpellInfoStorage* pSpellInfoStorage)
-    : TIdleGameSession(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, std::move(pClockService), nullptr, nullptr,
-        nullptr, pSpellInfoStorage, nullptr)
+    : TIdleGameSession(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pClockService, nullptr, nullptr, nullptr,
+        pSpellInfoStorage, nullptr)
     , pPlayerData(std::make_shared<zarno::game::TPlayerData>())
     , pPartyHuntStorage(std::make_shared<zarno::cyclopedia::TPartyHuntStorage>())
-    , pCyclopediaHandler(std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>())
+    , pCyclopediaHandler(widgetTestCyclopediaHandler(pClockService, pPartyHuntStorage))
     , pPlayerTradeStorage(std::make_shared<zarno::trade::TPlayerTradeStorage>())
     , pPlayerTradeHandler(std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(pPlayerTradeStorage))
     , pUnjustifiedPointsStorage(std::make_shared<zarno::creatures::TUnjustifiedPointsStorage>())

@@ -13,6 +13,16 @@
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
+#include "cyclopedia/TProgressStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
@@ -186,6 +196,8 @@ void TGameSessionBase::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinim
     // static map data.
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(std::move(pMinimapTileStorage));
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setStaticHouseDataListener(pCyclopediaMapStaticDataStorage);
     if (m_pCyclopediaMapStorage)
         m_pCyclopediaMapStorage->setStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage));
     if (!pMinimapMarkerStorage) {
@@ -922,6 +934,10 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
     m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
     m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
+    m_pMonsterRaceStorage = std::make_shared<zarno::cyclopedia::TMonsterRaceStorage>();
+    m_pMonsterBonusEffectStorage = std::make_shared<zarno::cyclopedia::TMonsterBonusEffectStorage>();
+    m_pCharacterInfoStorage = std::make_shared<zarno::cyclopedia::TCharacterInfoStorage>();
+    m_pHousesStorage = std::make_shared<zarno::cyclopedia::THousesStorage>(getClockService());
     m_pImbuingStorage = std::make_shared<zarno::imbuing::TImbuingStorage>();
     m_pImbuementDurationsStorage = std::make_shared<zarno::imbuing::TImbuementDurationsStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
@@ -979,7 +995,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     }
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
-    m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    createCyclopediaProtocolMessageHandler();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
@@ -1009,6 +1025,72 @@ void TGameSessionBase::createProtocolMessageHandlers()
     if (m_pSoundController) {
         m_pSoundProtocolMessageHandler = std::make_shared<zarno::sound::TSoundProtocolMessageHandler>(m_pSoundController);
     }
+}
+
+void TGameSessionBase::createCyclopediaProtocolMessageHandler()
+{
+    // The handler needs every collaborator; a session without the client's appearances or item prices has none.
+    const auto& pCharacter = m_pCharacterConfigurationManager;
+    if (!m_pAppearanceInstanceFactory || !m_pAppearancesManager || !m_pItemPriceStorage || !pCharacter
+        || !pCharacter->getItemTrackingStorage() || !pCharacter->getGainWasteStorage() || !pCharacter->getImpactStorage()
+        || !pCharacter->getDamageInputStorage() || !pCharacter->getProgressStorage()
+        || !pCharacter->getHuntingSessionStorage()) {
+        return;
+    }
+    m_pCyclopediaProtocolMessageHandler = std::make_shared<zarno::cyclopedia::TCyclopediaProtocolMessageHandler>(
+        m_pAppearanceInstanceFactory, getClockService(), pCharacter->getItemTrackingStorage(), m_pItemPriceStorage,
+        pCharacter->getGainWasteStorage(), pCharacter->getImpactStorage(), pCharacter->getDamageInputStorage(),
+        pCharacter->getProgressStorage(), pCharacter->getHuntingSessionStorage(), m_pPartyHuntStorage,
+        m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage, m_pCharacterInfoStorage,
+        m_pHousesStorage, m_pAppearancesManager);
+}
+
+void TGameSessionBase::connectCyclopediaMessages()
+{
+    using zarno::cyclopedia::TCyclopediaProtocolMessageHandler;
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pHandler = m_pCyclopediaProtocolMessageHandler.get();
+    if (!pHandler)
+        return;
+    using THandler = TCyclopediaProtocolMessageHandler;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedKillTrackingMessage, pHandler,
+        &THandler::handleKillTrackingMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedImpactTrackingMessage, pHandler,
+        &THandler::handleImpactTrackingMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMarketStatisticsMessage, pHandler,
+        &THandler::handleMarketStatisticsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedItemWastedMessage, pHandler, &THandler::handleItemWastedMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedItemLootedMessage, pHandler, &THandler::handleItemLootedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMonsterCyclopediaMessage, pHandler,
+        &THandler::handleMonsterCyclopediaMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMonsterCyclopediaMonstersMessage, pHandler,
+        &THandler::handleMonsterCyclopediaMonstersMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMonsterCyclopediaRaceMessage, pHandler,
+        &THandler::handleMonsterCyclopediaRaceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMonsterCyclopediaNewDetailsMessage, pHandler,
+        &THandler::handleMonsterCyclopediaNewDetailsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMonsterCyclopediaBonusEffectsMessage, pHandler,
+        &THandler::handleMonsterCyclopediaBonusEffectsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pHandler,
+        &THandler::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCyclopediaMapDataMessage, pHandler,
+        &THandler::handleCyclopediaMapMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCyclopediaCharacterInfoMessage, pHandler,
+        &THandler::handleCyclopediaCharacterInfoMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pHandler, &THandler::handleDeadMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCyclopediaStaticHouseDataMessage, pHandler,
+        &THandler::handleCyclopediaStaticHouseDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCyclopediaCurrentHouseDataMessage, pHandler,
+        &THandler::handleCyclopediaCurrentHouseDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCyclopediaHouseActionResultMessage, pHandler,
+        &THandler::handleCyclopediaHouseActionResulMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPartyHuntAnalyserMessage, pHandler,
+        &THandler::handlePartyHuntAnalyserMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedXpChangedMessage, pHandler, &THandler::handleXpChangedMessage);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -1212,6 +1294,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectSidebarWidgetRequests();
     connectContainerMessages();
     connectDailyRewardMessages();
+    connectCyclopediaMessages();
 }
 
 void TGameSessionBase::connectDailyRewardMessages()

@@ -200,6 +200,8 @@ protected:
     void connectContainerMessages();
     // The daily reward messages reach their handler in every session; its requests go out in the live one only.
     void connectDailyRewardMessages();
+    void createCyclopediaProtocolMessageHandler();
+    void connectCyclopediaMessages();
     // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
     // sessions only.
     void connectContainerSends();

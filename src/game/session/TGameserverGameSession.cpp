@@ -553,9 +553,7 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendInspectObject);
     QObject::connect(m_pNPCTradeProtocolMessageHandler.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::sendInspectObject,
         pQueue, &TProtocolMessageQueue::sendInspectObject);
-    QObject::connect(m_pCyclopediaProtocolMessageHandler.get(),
-        &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser, pQueue,
-        &TProtocolMessageQueue::sendPartyHuntAnalyser);
+    connectCyclopediaSends();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
     QObject::connect(
@@ -596,6 +594,33 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::forwardCancel);
+}
+
+void TGameserverGameSession::connectCyclopediaSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using THandler = zarno::cyclopedia::TCyclopediaProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pHandler = m_pCyclopediaProtocolMessageHandler.get();
+    if (!pHandler)
+        return;
+    QObject::connect(pHandler, &THandler::sendInspectObject, pQueue, &TProtocolMessageQueue::sendInspectObject);
+    QObject::connect(pHandler, &THandler::sendMarketStatistics, pQueue, &TProtocolMessageQueue::sendMarketStatistics);
+    QObject::connect(
+        pHandler, &THandler::sendOpenMonsterCyclopedia, pQueue, &TProtocolMessageQueue::sendOpenMonsterCyclopedia);
+    QObject::connect(pHandler, &THandler::sendOpenMonsterCyclopediaMonsters, pQueue,
+        &TProtocolMessageQueue::sendOpenMonsterCyclopediaMonsters);
+    QObject::connect(pHandler, &THandler::sendOpenMonsterCyclopediaRace, pQueue,
+        &TProtocolMessageQueue::sendOpenMonsterCyclopediaRace);
+    QObject::connect(pHandler, &THandler::sendMonsterBonusEffectAction, pQueue,
+        &TProtocolMessageQueue::sendMonsterBonusEffectAction);
+    QObject::connect(
+        pHandler, &THandler::sendCyclopediaMapAction, pQueue, &TProtocolMessageQueue::sendCyclopediaMapAction);
+    QObject::connect(pHandler, &THandler::sendOpenCyclopediaCharacterInfo, pQueue,
+        &TProtocolMessageQueue::sendOpenCyclopediaCharacterInfo);
+    QObject::connect(
+        pHandler, &THandler::sendCyclopediaHouseAction, pQueue, &TProtocolMessageQueue::sendCyclopediaHouseAction);
+    QObject::connect(pHandler, &THandler::sendPartyHuntAnalyser, pQueue, &TProtocolMessageQueue::sendPartyHuntAnalyser);
 }
 
 void TGameserverGameSession::connectGameActionHandlers()

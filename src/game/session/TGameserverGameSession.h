@@ -121,6 +121,8 @@ protected:
     void connectGenericGameActionHandler();
     // Use-with, gather-all and the action-bar buttons.
     void connectObjectUseGameActionHandlers();
+    // The cyclopedia handler's requests to the server.
+    void connectCyclopediaSends();
 
 private:
     void assembleProtocolStack(const QString& GameServerRsaModulusHex);

@@ -317,7 +317,7 @@ void TPartyHuntWidgetController::fillContextMenu()
             const char* pText = NewLootType == 0 ? "partyhunt_set_loot_type_market" : "partyhunt_set_loot_type_leader";
             connect(pMenu->addEntry(qtTrId(pText)), &TContextMenuEntryItem::triggered, this, [pHandler, NewLootType] {
                 if (pHandler) {
-                    pHandler->requestPartyHuntLootTypeChange(NewLootType);
+                    pHandler->requestPartyHuntLootType(NewLootType);
                 }
             });
         }

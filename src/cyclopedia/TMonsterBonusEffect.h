@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cyclopedia/TRaceInfo.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace zarno::cyclopedia {
+
+// One monster bonus effect: what it costs, whether the player unlocked it and to which race it is assigned.
+struct TMonsterBonusEffect
+{
+    quint8 bonusEffectId = 0;
+    QString name;
+    QString description;
+    // 0 to 2.
+    int kind = 1;
+    quint16 unlockPrice = 0;
+    bool unlocked = false;
+    // 0 while unassigned.
+    TMonsterRaceID assignedRace = 0;
+    quint32 unassignCost = 0;
+
+    bool operator==(const TMonsterBonusEffect& Other) const
+    {
+        return bonusEffectId == Other.bonusEffectId && name == Other.name && description == Other.description
+            && kind == Other.kind && unlockPrice == Other.unlockPrice && unlocked == Other.unlocked
+            && assignedRace == Other.assignedRace && unassignCost == Other.unassignCost;
+    }
+    bool operator!=(const TMonsterBonusEffect& Other) const { return !(*this == Other); }
+};
+
+} // namespace zarno::cyclopedia
