@@ -6823,6 +6823,34 @@ Base: %2%</translation>
         <source>Crystal Coin</source>
         <translation>Crystal Coin</translation>
     </message>
+    <message id="houses_my_houses_town_name">
+        <source>My Houses</source>
+        <translation>My Houses</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation">
+        <source>Scheduled for renovation</source>
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <source>(no bid yet)</source>
+        <translation>(no bid yet)</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <source>Rented by</source>
+        <translation>Rented by</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <source>Unoccupied</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="updating">
+        <source>Updating...</source>
+        <translation>Updating...</translation>
+    </message>
     <message id="loottracker_itemdrop_notification">
         <source>Tracked loot: %1 from %2.</source>
         <translation>Tracked loot: %1 from %2.</translation>

@@ -158,6 +158,8 @@ TEST(CyclopediaHandlerAnalyserTest, LootedAndWastedObjectsReachTheGainAndWasteWi
 TEST(CyclopediaHandlerAnalyserTest, ExperienceChangesReachTheProgressAtTheSessionTime)
 {
     TCyclopediaHandlerFixture Fixture;
+    // The analyser has already moved on to the session's time.
+    Fixture.pProgress->update(Fixture.pClock->currentMilliseconds());
     QSignalSpy Changed(Fixture.pProgress.get(), &zarno::cyclopedia::TProgressStorage::experienceDataChanged);
     protocol::GameserverMessageXpChanged Message;
     Message.set_base_experience(100);

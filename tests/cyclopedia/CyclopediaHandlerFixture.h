@@ -36,9 +36,10 @@ namespace cyclopediahandlertest {
 
 // Object types of the fixture's appearances besides the standard file's.
 enum EHandlerFixtureObject : quint32 {
-    // 950 object types traded on the market as themselves, from this id on.
+    // Object types traded on the market as themselves, from this id on; with the standard file's gold coin there are
+    // 950 of them.
     FirstMarketObject = 1000,
-    MarketObjectCount = 950,
+    MarketObjectCount = 949,
 };
 
 // The impact figures as the handler hands them over: (amount, internal damage type or -1 for healing, time).

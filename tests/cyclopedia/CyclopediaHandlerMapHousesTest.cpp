@@ -105,12 +105,13 @@ TEST(CyclopediaHandlerMapTest, ImminentRaidsAnnounceOnlyARisingStageWithStaticDa
     EXPECT_EQ(Fixture.pMap->imminentRaidValuesByArea().at(8), 1);
     // A first subarea stage of 0 is stored silently; an area id beside the subarea one is not used.
     Handler.handleCyclopediaMapMessage(imminentRaid(8, 55, 0));
-    EXPECT_EQ(Announced.count(), 3);
+    EXPECT_EQ(Announced.count(), 2);
     EXPECT_EQ(Fixture.pMap->imminentRaidValuesBySubarea().at(55), 0);
     EXPECT_EQ(Fixture.pMap->imminentRaidValuesByArea().at(8), 1);
     Handler.handleCyclopediaMapMessage(imminentRaid(8, 55, 3));
-    ASSERT_EQ(Announced.count(), 4);
-    EXPECT_FLOAT_EQ(Announced.at(3).at(1).value<zarno::cyclopedia::TMapScaleFactor>(), 0.0625F);
+    ASSERT_EQ(Announced.count(), 3);
+    EXPECT_FLOAT_EQ(Announced.at(1).at(1).value<zarno::cyclopedia::TMapScaleFactor>(), 0.015625F);
+    EXPECT_FLOAT_EQ(Announced.at(2).at(1).value<zarno::cyclopedia::TMapScaleFactor>(), 0.0625F);
 }
 
 TEST(CyclopediaHandlerMapTest, ViewpointsPassagesMonstersDonationsAndThePlayerArea)
@@ -355,13 +356,14 @@ TEST(CyclopediaHandlerPartyHuntTest, TheSessionStartLootTypeLeaderAndMembersFoll
     EXPECT_EQ(Party.members()[1].name, QStringLiteral("(unknown)"));
     EXPECT_EQ(Party.totalBalance(), 650);
 
-    // A second later with one more second of session: the start stays; only the leader changes.
+    // A second later with one more second of session: the start stays; the leader's change is told first. The
+    // members come without their names and so are taken again.
     Signals.clear();
     Fixture.pClock->dateTime = Fixture.pClock->dateTime.addSecs(1);
     Message.set_session_seconds(601);
     Message.set_leader_id(6);
     Fixture.pHandler->handlePartyHuntAnalyserMessage(Message);
-    EXPECT_EQ(Signals, (std::vector<std::string> { "leader" }));
+    EXPECT_EQ(Signals, (std::vector<std::string> { "leader", "data" }));
     EXPECT_EQ(Party.partyLeaderId(), 6u);
     EXPECT_EQ(Party.lootType(), 1);
 }

@@ -72,7 +72,8 @@ TEST(CyclopediaHandlerRequestTest, TheLootTypeIsSentFirstAndMarketValuesFollowIn
         EXPECT_EQ(Sent[0].action(), protocol::PARTY_HUNT_ACTION_SET_PRICE_MODE) << Case.name;
         EXPECT_EQ(Sent[0].price_mode(), Case.priceMode) << Case.name;
         EXPECT_EQ(Sent[0].prices_size(), 0) << Case.name;
-        quint32 NextId = cyclopediahandlertest::FirstMarketObject;
+        // The gold coin of the standard file comes first.
+        quint32 NextId = 200;
         for (std::size_t Index = 0; Index < Case.priceCounts.size(); ++Index) {
             const auto& Prices = Sent[Index + 1];
             EXPECT_EQ(Prices.action(), protocol::PARTY_HUNT_ACTION_UPDATE_PRICES) << Case.name;
@@ -80,7 +81,10 @@ TEST(CyclopediaHandlerRequestTest, TheLootTypeIsSentFirstAndMarketValuesFollowIn
             ASSERT_EQ(Prices.prices_size(), Case.priceCounts[Index]) << Case.name;
             EXPECT_EQ(Prices.prices(0).appearance_type_id(), NextId) << Case.name;
             EXPECT_TRUE(Prices.prices(0).has_price()) << Case.name;
-            NextId += static_cast<quint32>(Prices.prices_size());
+            NextId = Prices.prices(Prices.prices_size() - 1).appearance_type_id() + 1;
+            if (NextId == 201) {
+                NextId = cyclopediahandlertest::FirstMarketObject;
+            }
         }
     }
 }
