@@ -6,8 +6,8 @@
 #   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
 #       environment variables when given
-#   add_client_benchmark(NAME xtea [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
-#       one Google Benchmark executable, built but not run by ctest
+#   add_client_benchmark(NAME xtea [QT_MAIN] [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
+#       one Google Benchmark executable, built but not run by ctest; QT_MAIN gives it a main with a QCoreApplication
 # Every target gets AUTOMOC, the warnings, a shared precompiled header and a unity build (see below);
 # SEPARATE_UNITS names files that are compiled on their own instead.
 
@@ -150,18 +150,22 @@ function(add_client_test)
 endfunction()
 
 function(add_client_benchmark)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
   set(target ${ARG_NAME}_bench)
+  set(entry_point benchmark::benchmark_main)
+  if(ARG_QT_MAIN)
+    set(entry_point client_bench_qt_main)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   _client_pch_for(pch ${ARG_DEPENDS})
   _client_common(${target} PCH ${pch})
   _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   # The benchmark's main comes first: a dependency that carries a default main of its own (the test-support
   # library's GoogleTest main) would otherwise win, and the program would run no benchmark at all.
-  target_link_libraries(${target} PRIVATE benchmark::benchmark_main ${ARG_DEPENDS} benchmark::benchmark)
+  target_link_libraries(${target} PRIVATE ${entry_point} ${ARG_DEPENDS} benchmark::benchmark)
 endfunction()
 
 # Every sub-folder with a CMakeLists.txt is one area; folders are picked up as they appear.

@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -169,11 +168,3 @@ void BM_PlainLoopOver450Records(benchmark::State& State)
 BENCHMARK(BM_ActionBarManagersAllCooling);
 BENCHMARK(BM_ActionBarManagersNoneCooling);
 BENCHMARK(BM_PlainLoopOver450Records);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -132,12 +131,3 @@ void BM_SetKeyBinding(benchmark::State& State)
 BENCHMARK(BM_SetKeyBinding)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

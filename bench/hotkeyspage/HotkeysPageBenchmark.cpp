@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QVariant>
 
@@ -66,11 +65,3 @@ void BM_PlainObjectsWithRowProperties(benchmark::State& State)
 BENCHMARK(BM_PlainObjectsWithRowProperties)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

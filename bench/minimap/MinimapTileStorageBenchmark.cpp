@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QImage>
 
 #include <vector>
@@ -93,11 +92,3 @@ void BM_BaselineTwoIndexed8Images(benchmark::State& State)
 BENCHMARK(BM_BaselineTwoIndexed8Images);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -34,7 +34,6 @@
 #include <crypto++/tea.h>
 #include <zlib.h>
 
-#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -325,12 +324,3 @@ BENCHMARK(BM_RawXteaAndInflate)->Apply(roadContents)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_PingSignalsAlone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

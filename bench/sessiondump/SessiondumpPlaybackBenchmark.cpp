@@ -115,16 +115,3 @@ void BM_PlayRecording(benchmark::State& State)
 BENCHMARK(BM_PlayRecording)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Its own main: the loader downloads through Qt's network access, which needs an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication Application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -68,7 +68,8 @@ void AccountCreationFixture::giveStatus(const QJsonArray& Worlds, const QString&
 
 bool AccountCreationFixture::waitForIdle()
 {
-    return testsupport::waitUntil([this] { return !m_pController->asyncOperationInProgress(); });
+    // Only a bound for a machine under load: the wait ends as soon as the fake service has answered.
+    return testsupport::waitUntil([this] { return !m_pController->asyncOperationInProgress(); }, 30000);
 }
 
 bool AccountCreationFixture::openDialog()
