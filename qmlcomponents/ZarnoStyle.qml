@@ -51,6 +51,10 @@ QtObject {
     readonly property int calendarDayCaptionHeight: 18
     readonly property int calendarEventEntryHeight: 14
     readonly property int calendarNarrowMargin: 2
+    // The own character's rows of the highscores, as online VIPs are coloured.
+    readonly property color vipOnlineTextColor: "#44AD25"
+    // The news dialog's list of entries.
+    readonly property int newsMainContentViewHeight: 420
 
     readonly property color tooltipBackgroundColor: "#c0c0c0"
     readonly property color tooltipTextColor: "#3F3F3F"

@@ -7959,5 +7959,177 @@ Base: %2%</translation>
         <source>Leader</source>
         <translation>Leader</translation>
     </message>
+    <message id="calendar_caption">
+        <source>Event Calendar</source>
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_current_events_caption">
+        <source>Current Events</source>
+        <translation>Current Events</translation>
+    </message>
+    <message id="calendar_serversave_explanation">
+        <source>Events begin and end with the daily server save at 10:00 server time.</source>
+        <translation>Events begin and end with the daily server save at 10:00 server time.</translation>
+    </message>
+    <message id="count_slash_total">
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="highscores_character_column_title">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="highscores_dialog_caption">
+        <source>Highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_level_column_title">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_loyaltytitle_column_title">
+        <source>Loyalty Title</source>
+        <translation>Loyalty Title</translation>
+    </message>
+    <message id="highscores_no_data">
+        <source>The highscores cannot be shown at the moment. Please try again later.</source>
+        <translation>The highscores cannot be shown at the moment. Please try again later.</translation>
+    </message>
+    <message id="highscores_page_caption">
+        <source>Highscore Filter</source>
+        <translation>Highscore Filter</translation>
+    </message>
+    <message id="highscores_rank_column_title">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <source>Last update: %1 ago</source>
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_score_column_title_level">
+        <source>Skill Level</source>
+        <translation>Skill Level</translation>
+    </message>
+    <message id="highscores_score_column_title_points">
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_score_column_title_score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="highscores_selectcategory_caption">
+        <source>Category:</source>
+        <translation>Category:</translation>
+    </message>
+    <message id="highscores_selectvocation_caption">
+        <source>Vocation:</source>
+        <translation>Vocation:</translation>
+    </message>
+    <message id="highscores_selectworld_caption">
+        <source>World:</source>
+        <translation>World:</translation>
+    </message>
+    <message id="highscores_selectworldtype_caption">
+        <source>World types:</source>
+        <translation>World types:</translation>
+    </message>
+    <message id="highscores_showme_button_title">
+        <source>Show Me</source>
+        <translation>Show Me</translation>
+    </message>
+    <message id="highscores_submit_button">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_vocation_column_title">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_world_column_title">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <source>Hardcore PvP</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <source>Open PvP</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <source>Optional PvP</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <source>Retro Hardcore PvP</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <source>Retro Open PvP</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <source>All Worlds</source>
+        <translation>All Worlds</translation>
+    </message>
+    <message id="news_category_clientfeatures">
+        <source>Client Features</source>
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <source>What is new in the client</source>
+        <translation>What is new in the client</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <source>Game Contents</source>
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <source>New places, creatures and quests</source>
+        <translation>New places, creatures and quests</translation>
+    </message>
+    <message id="news_category_majorupdates">
+        <source>Major Updates</source>
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <source>The big updates of the game</source>
+        <translation>The big updates of the game</translation>
+    </message>
+    <message id="news_category_support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <source>Help with the game and the client</source>
+        <translation>Help with the game and the client</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <source>Useful Info</source>
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <source>Hints and useful information</source>
+        <translation>Hints and useful information</translation>
+    </message>
+    <message id="news_dialog_caption">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="news_error_text">
+        <source>The news could not be loaded.</source>
+        <translation>The news could not be loaded.</translation>
+    </message>
+    <message id="next_page">
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message id="previous_page">
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
 </context>
 </TS>

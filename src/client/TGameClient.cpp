@@ -120,6 +120,7 @@
 #include "minimap/TOlderMinimapImporter.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
+#include "news/TNewsDiskIOAsync.h"
 #include "news/TNewsStorage.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -287,11 +288,26 @@ void TGameClient::initializeServices()
     m_pOpenWebsiteGameActionHandler = std::make_shared<zarno::input::TOpenWebsiteGameActionHandler>(config());
     m_pClipboardGameActionHandler = std::make_shared<zarno::input::TClipboardGameActionHandler>(
         m_pZarnoClipboardHelper, m_pClientOptions, m_pZarnoUrlTools);
-    m_pNewsStorage = std::make_shared<zarno::news::TNewsStorage>(m_pClockService);
+    createNewsStorageAndDiskIO();
     applyProcessWideSettings();
     zarno::gamewindow::TDialogStackController::setInstance(
         std::make_shared<zarno::gamewindow::TDialogStackController>(m_pEventFilterManager));
     ::shared::IClockService::setInstance(m_pClockService);
+}
+
+void TGameClient::createNewsStorageAndDiskIO()
+{
+    using zarno::news::TNewsDiskIOAsync;
+    using zarno::news::TNewsStorage;
+    m_pNewsStorage = std::make_shared<TNewsStorage>(m_pClockService);
+    m_pNewsDiskIO = std::make_shared<TNewsDiskIOAsync>(zarnoFileSystemHelper());
+    connect(m_pNewsStorage.get(), &TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
+        [pDiskIO = m_pNewsDiskIO.get()](std::shared_ptr<zarno::news::TNewsData> pFileContent, QDateTime) {
+            pDiskIO->saveNewsDataToDiskIfPossible(std::move(pFileContent));
+        });
+    connect(m_pNewsDiskIO.get(), &TNewsDiskIOAsync::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+        &TNewsStorage::handleNewsDataLoadedFromDisk);
+    m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 }
 
 void TGameClient::initializeKeyboardServices()
@@ -597,7 +613,7 @@ void TGameClient::createDialogRows15To17(QQuickItem* pDialogPlaceholder)
     m_pCalendarDialogController = std::make_shared<zarno::gamewindow::TCalendarDialogController>(
         m_pClockService, m_pEventsStorage, m_pQmlEngine, pDialogPlaceholder);
     m_pHighscoresDialogController = std::make_shared<zarno::gamewindow::THighscoresDialogController>(
-        clientOptions(), m_pClockService, m_pQmlEngine, pDialogPlaceholder);
+        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     createAccountCreationDialog(pDialogPlaceholder);
 }
 
@@ -645,8 +661,8 @@ void TGameClient::createDialogRows24To28(QQuickItem* pDialogPlaceholder)
 void TGameClient::createDialogRows29To32(QQuickItem* pDialogPlaceholder)
 {
     m_pNewsDialogController = std::make_shared<zarno::gamewindow::TNewsDialogController>(
-        config()->getUrl(QStringLiteral("clientWebService"), QUrl()), m_pNewsStorage, clientOptions(), m_pQmlEngine,
-        pDialogPlaceholder, nullptr, zarnoFileSystemHelper(), m_pClockService);
+        config()->getUrl(QStringLiteral("clientWebService"), QUrl()), m_pNewsStorage, zarnoFileSystemHelper(),
+        m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     m_pStoreDialogController = std::make_shared<zarno::gamewindow::TStoreDialogController>(
         createStoreImageManager(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pBugReportDialogController
@@ -1519,7 +1535,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pOptionsMenuDialogController->setGameSession(pNewSession);
     }
     if (m_pNewsDialogController) {
-        m_pNewsDialogController->setGameSession(pNewSession);
+        m_pNewsDialogController->connectToGameSession(pNewSession);
     }
     if (m_pStoreDialogController) {
         m_pStoreDialogController->setGameSession(pNewSession);
@@ -1592,7 +1608,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pAuthenticationProcessController->setPrimaryGameSession(pNewSession);
     }
     if (m_pHighscoresDialogController) {
-        m_pHighscoresDialogController->setGameSession(pNewSession);
+        m_pHighscoresDialogController->connectToGameSession(pNewSession);
     }
     if (m_pCharacterTradeDialogController) {
         m_pCharacterTradeDialogController->setGameSession(pNewSession);
@@ -2252,12 +2268,18 @@ void TGameClient::convertStandaloneClientConfig(QString ConfigFile)
 
 void TGameClient::saveAndWaitForDiskWork()
 {
-    // The explored map is written before the client goes; nothing else waits for it.
+    // The explored map and the news copy are written before the client goes; nothing else waits for them.
     if (m_pMinimapTileStorage) {
         m_pMinimapTileStorage->saveAllTilesToDisk();
     }
+    if (m_pNewsStorage) {
+        m_pNewsStorage->saveToDisk();
+    }
     if (m_pMinimapTileDiskIO) {
         m_pMinimapTileDiskIO->waitForAllDiskOperations();
+    }
+    if (m_pNewsDiskIO) {
+        m_pNewsDiskIO->waitForDiskWork();
     }
 }
 

@@ -137,6 +137,7 @@ class TMinimapMarkerGameActionHandler;
 namespace zarno::news {
 class TEventsStorage;
 class TEventsUploader;
+class TNewsDiskIOAsync;
 class TNewsStorage;
 } // namespace zarno::news
 namespace zarno::screenshot {
@@ -270,6 +271,8 @@ protected:
     // One for the whole run; each live session gets it with its world's name.
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<zarno::news::TNewsStorage> m_pNewsStorage;
+    // The news feed's copy on disk: loaded at start, written after every delivery and before the client goes.
+    std::shared_ptr<zarno::news::TNewsDiskIOAsync> m_pNewsDiskIO;
     // Deletes the minimap markers that any part of the client asks to delete.
     std::shared_ptr<zarno::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
 
@@ -428,6 +431,7 @@ private:
     void initializeOptionDrivenSettings();
     // The effect, missile and mark durations of config.ini, read once and kept process-wide.
     void applyProcessWideSettings();
+    void createNewsStorageAndDiskIO();
     void initializeKeyboardServices();
     void startFpsTracking();
     // Effects, ambient light, chat backlog and a message-queue configuration with the simulated lags.

@@ -5,6 +5,7 @@ namespace zarno::news {
 TEventQMLEntry::TEventQMLEntry(const TEventInformation& Event, bool StartsOrEndsThatDay, QObject* pParent)
     : QObject(pParent)
     , m_Title(Event.name)
+    , m_Description(Event.description)
     , m_PrimaryColor(Event.primaryColor)
     , m_SecondaryColor(Event.secondaryColor)
     , m_StartsOrEndsThatDay(StartsOrEndsThatDay)
@@ -13,5 +14,13 @@ TEventQMLEntry::TEventQMLEntry(const TEventInformation& Event, bool StartsOrEnds
 }
 
 TEventQMLEntry::~TEventQMLEntry() = default;
+
+bool eventEntryLess(const TEventQMLEntry& Left, const TEventQMLEntry& Right)
+{
+    if (Left.displayPriority() != Right.displayPriority()) {
+        return Left.displayPriority() < Right.displayPriority();
+    }
+    return Left.title() < Right.title();
+}
 
 } // namespace zarno::news

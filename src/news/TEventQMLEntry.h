@@ -22,6 +22,8 @@ public:
     ~TEventQMLEntry() override;
 
     QString title() const { return m_Title; }
+    // Rich text for the day's tooltip.
+    QString description() const { return m_Description; }
     QColor primaryColor() const { return m_PrimaryColor; }
     QColor secondaryColor() const { return m_SecondaryColor; }
     bool startsOrEndsThatDay() const { return m_StartsOrEndsThatDay; }
@@ -30,10 +32,14 @@ public:
 
 private:
     QString m_Title;
+    QString m_Description;
     QColor m_PrimaryColor;
     QColor m_SecondaryColor;
     bool m_StartsOrEndsThatDay;
     quint32 m_DisplayPriority;
 };
+
+// The order of one day's events: lower display priority first, then by title.
+bool eventEntryLess(const TEventQMLEntry& Left, const TEventQMLEntry& Right);
 
 } // namespace zarno::news

@@ -87,6 +87,8 @@
 #include "shared/crash/TCrashHandler.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "news/TNewsEntry.h"
+#include "news/TNewsStorage.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
@@ -94,6 +96,9 @@
 #include "support/TTemporaryBaseDirectory.h"
 #include "trade/TCharacterTradeStorage.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <QJSValue>
@@ -187,6 +192,7 @@ public:
     using TGameClient::m_pManageLootContainerDialogController;
     using TGameClient::m_pMarketController;
     using TGameClient::m_pNewsDialogController;
+    using TGameClient::m_pNewsStorage;
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::m_pOptionsMenuDialogController;
     using TGameClient::m_pOutfitMemorialDialogController;
@@ -630,6 +636,32 @@ TEST(OperatingSystemWarningTest, TextsBySystem)
             EXPECT_TRUE(Text.contains(Row.facts.ProductVersion));
         }
     }
+}
+
+// The news copy on disk comes into the storage at start, read, and the storage goes back to disk before the client
+// hands over to the launcher.
+TEST(NewsCopyOfTheClientTest, IsLoadedAtStartAndWrittenBeforeTheHandOver)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    testsupport::TTemporaryBaseDirectory Base;
+    const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    pHelper->writeCompendium(QJsonDocument::fromJson(R"({"maxeditdate": 6, "categorycounts": {"SUPPORT": 1},
+        "gamenews": [{"id": 3, "category": "SUPPORT", "headline": "The Amberfall bridge"}]})"));
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    TAssemblyTestClient Client(&Engine, Window.contentItem(), pHelper,
+        std::make_shared<TAssemblyTestOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    Client.start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&Client] { return Client.m_pNewsStorage->entryCount() == 1; }));
+    EXPECT_TRUE(Client.m_pNewsStorage->entryById(3)->isRead());
+    EXPECT_EQ(Client.m_pNewsStorage->maxEditDate(), 6u);
+
+    ASSERT_TRUE(QFile::remove(pHelper->getCompendiumPath()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&Client, "onOpenLauncherRequested"));
+    const QJsonObject Written = pHelper->readCompendium().object();
+    EXPECT_EQ(Written.value("maxeditdate").toInt(), 6);
+    EXPECT_EQ(Written.value("gamenews").toArray().size(), 1);
 }
 
 TEST(OperatingSystemWarningTest, PostponedWarningIsDueAgainAfterThreeDaysAlsoForTheNextStart)

@@ -37,6 +37,11 @@
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/options/TActionButtonController.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
+#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/news/TNewsButtonController.h"
+#include "gamewindow/sidebars/TButtonBarController.h"
+#include "highscores/THighscoresData.h"
+#include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
@@ -382,6 +387,7 @@ public:
     using TGameClient::m_pImbuingDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
     using TGameClient::m_pServerModalDialogController;
+    using TGameClient::m_pHighscoresDialogController;
     using TGameClient::m_pWhiteBlacklist;
     using TGameClient::m_pChatController;
     using TGameClient::m_pEditTextController;
@@ -1441,6 +1447,89 @@ TEST_F(GameScreenEndToEndTest, AServerQuestionOpensItsDialogAndTheAnswerReachesT
     const auto Sent = answers();
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent.front().toHex().toStdString(), "f90d0c0b0a" "01" "02") << "dialog, button 1, choice 2";
+}
+
+// The little-endian bytes of a number, for the fields the fake message has no writer of its own for.
+template <typename T> QByteArray endToEndLittleEndian(T Value)
+{
+    QByteArray Bytes;
+    for (std::size_t Byte = 0; Byte < sizeof(T); ++Byte) {
+        Bytes.append(char((quint64(Value) >> (8 * Byte)) & 0xFF));
+    }
+    return Bytes;
+}
+
+// The highscores dialog asks the server for the own world's first page, shows the page the server sends and asks
+// for the next one when the player pages on.
+TEST_F(GameScreenEndToEndTest, AHighscoresReplyFillsTheDialogAndPagingAsksTheServerForTheNextPage)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto requests = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 177
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    auto& Dialog = *m_pClient->m_pHighscoresDialogController;
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenHighscoresDialog>());
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return requests().size() == 1; })) << "no request reached the server";
+    // Regular, category 0, any vocation, the own world, no world types, no field 6, page 1, 20 to a page.
+    EXPECT_EQ(requests().front().toHex().toStdString(), "b10000ffffffff03004f574e000001001" "4");
+
+    m_World.broadcast(testsupport::TFakeServerMessage(177)
+                          .u8(0)
+                          .u8(2).string("Amberfall").string("Mossfen")
+                          .string("Mossfen")
+                          .u8(1).u8(0)
+                          .u8(0)
+                          .u8(1).raw(endToEndLittleEndian<qint32>(-1)).string("All vocations")
+                          .raw(endToEndLittleEndian<qint32>(-1))
+                          .u8(1).u8(0).string("Experience")
+                          .u8(0)
+                          .u16(1).u16(3)
+                          .u8(1).u32(1).string("Ilva Brightwater").string("").u8(13).string("Mossfen").u16(120)
+                          .boolean(true).raw(endToEndLittleEndian<quint64>(1234567))
+                          .u8(0)
+                          .boolean(false)
+                          .u8(0)
+                          .u32(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !Dialog.showLoadingComponent(); })) << "the page never came";
+    auto* pData = qobject_cast<zarno::highscores::THighscoresData*>(Dialog.highscoreData());
+    ASSERT_NE(pData, nullptr);
+    ASSERT_EQ(pData->model().rowCount(), 1);
+    EXPECT_EQ(pData->model().data(pData->model().index(0), 260).toString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(Dialog.indexOfSelectedWorld(), 2);
+    EXPECT_EQ(Dialog.totalPages(), 3);
+
+    Dialog.onClickedNextPage();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return requests().size() == 2; })) << "paging sent nothing";
+    // The chosen world and its world type, then page 2.
+    EXPECT_EQ(requests().back().toHex().toStdString(), "b10000ffffffff07004d6f737366656e0100000200" "14");
+}
+
+// A show-game-news message of the server lights the news button of the button bar.
+TEST_F(GameScreenEndToEndTest, AShowGameNewsMessageLightsTheNewsButton)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pNewsButton = qobject_cast<zarno::gamewindow::TNewsButtonController*>(pButtonBar->newsButtonController());
+    ASSERT_NE(pNewsButton, nullptr);
+    ASSERT_FALSE(pNewsButton->isHighlighted());
+
+    m_World.broadcast(testsupport::TFakeServerMessage(152).u32(0).boolean(true).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pNewsButton->isHighlighted(); })) << "the button stayed dark";
 }
 
 // The hunting analysers' five stores of the character come from its files once the player's creature arrives (a

@@ -197,7 +197,7 @@ std::vector<TSurfaceCase> surfaceCases()
         surfaceCase<TCalendarDialogController>("calendar", "CalendarDialog", surfaceClock,
             surfaceNone<zarno::news::TEventsStorage>(), surfaceEngine, surfacePlaceholder),
         surfaceCase<THighscoresDialogController>(
-            "highscores", "HighscorePage", surfaceOptions, surfaceClock, surfaceEngine, surfacePlaceholder),
+            "highscores", "HighscorePage", surfaceClock, surfaceEngine, surfacePlaceholder),
         surfaceCase<TQuestLogController>(
             "quest log", "QuestlogDialog", surfaceEngine, surfacePlaceholder, surfaceNoParent),
         surfaceCase<TServerModalDialogController>(
@@ -215,8 +215,8 @@ std::vector<TSurfaceCase> surfaceCases()
         surfaceCase<TInspectPlayerDialogController>(
             "inspect player", "InspectPlayerDialog", surfaceOptions, surfaceEngine, surfacePlaceholder),
         surfaceCase<TNewsDialogController>("news", "NewsDialog", surfaceWebUrl,
-            surfaceNone<zarno::news::TNewsStorage>(), surfaceOptions, surfaceEngine, surfacePlaceholder,
-            surfaceNoParent, surfaceNone<zarno::shared::TZarnoFileSystemHelper>(), surfaceClock),
+            surfaceNone<zarno::news::TNewsStorage>(), surfaceNone<zarno::shared::TZarnoFileSystemHelper>(),
+            surfaceClock, surfaceEngine, surfacePlaceholder),
         surfaceCase<TStoreDialogController>("store", "StoreDialog",
             surfaceNone<zarno::store::TDynamicallyLoadedImageManager>(), surfaceOptions, surfaceEngine,
             surfacePlaceholder),

@@ -180,16 +180,16 @@ TEST(NewsButtonTest, AnnouncedNewsLightTheButtonAndOpenAtOnceWhenMeantForThePlay
     // News for returners open the dialog right away and end the glow.
     Button.onShowGameNewsMessage(zarno::news::Returner, false);
     ASSERT_EQ(Published.count(), 1U);
-    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->category(), zarno::news::Returner);
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->newsType(), zarno::news::Returner);
     EXPECT_FALSE(Button.isHighlighted());
 
     // Only a notification: the button waits for the click, which carries the announced kind once.
     Button.onShowGameNewsMessage(zarno::news::Tutorial, true);
     EXPECT_TRUE(Button.isHighlighted());
     Button.onOpenNewsButtonClicked();
-    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->category(), zarno::news::Tutorial);
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->newsType(), zarno::news::Tutorial);
     Button.onOpenNewsButtonClicked();
-    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->category(), zarno::news::Regular);
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenNewsDialog>()->newsType(), zarno::news::Regular);
     EXPECT_GE(Changed.count(), 4);
 }
 

@@ -49,6 +49,9 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "game/premium/TPremiumProtocolMessageHandler.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "highscores/THighscoresStorage.h"
+#include "news/TNewsProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
 #include "game/player/TSpellInfoStorage.h"
@@ -1007,6 +1010,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pTeamFinderStorage = std::make_shared<zarno::teamfinder::TTeamFinderStorage>();
     m_pTeamFinderProtocolMessageHandler
         = std::make_shared<zarno::teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
+    m_pNewsProtocolMessageHandler = std::make_shared<zarno::news::TNewsProtocolMessageHandler>();
+    m_pHighscoresStorage = std::make_shared<zarno::highscores::THighscoresStorage>();
+    m_pHighscoresProtocolMessageHandler
+        = std::make_shared<zarno::highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1295,6 +1302,23 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectContainerMessages();
     connectDailyRewardMessages();
     connectCyclopediaMessages();
+
+    // The news and highscores handlers.
+    using zarno::news::TNewsProtocolMessageHandler;
+    const auto* pNews = m_pNewsProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pNews,
+        &TNewsProtocolMessageHandler::handleLoginSuccessMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowGameNewsMessage, pNews,
+        &TNewsProtocolMessageHandler::handleShowGameNewsMessage);
+    QObject::connect(pNews, &TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
+        &TProtocolMessageQueue::sendMarkGameNewsAsRead);
+
+    using zarno::highscores::THighscoresProtocolMessageHandler;
+    const auto* pHighscores = m_pHighscoresProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedHighscoresMessage, pHighscores,
+        &THighscoresProtocolMessageHandler::handleHighscoresMessage);
+    QObject::connect(pHighscores, &THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
+        &TProtocolMessageQueue::sendHighscoresMessage);
 }
 
 void TGameSessionBase::connectDailyRewardMessages()

@@ -2,6 +2,7 @@
 
 #include "game/session/IGameSession.h"
 #include "input/actions/features/TGameActionOpenNewsDialog.h"
+#include "news/TNewsProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {
 
@@ -27,6 +28,14 @@ void TNewsButtonController::onOpenNewsButtonClicked()
 void TNewsButtonController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession) {
+        return;
+    }
+    // Connections to earlier sessions' handlers go with those handlers.
+    if (const auto pHandler = m_pGameSession->getNewsProtocolMessageHandler()) {
+        connect(pHandler.get(), &zarno::news::TNewsProtocolMessageHandler::showGameNewsMessage, this,
+            &TNewsButtonController::onShowGameNewsMessage);
+    }
 }
 
 void TNewsButtonController::onShowGameNewsMessage(zarno::news::ENewsType NewsType, bool NotificationOnly)

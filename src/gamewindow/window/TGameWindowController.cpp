@@ -74,12 +74,8 @@ void appendTooltipBlock(QString& Tooltip, const zarno::news::TEventInformation& 
 void sortEventEntries(QList<QObject*>& Entries)
 {
     std::stable_sort(Entries.begin(), Entries.end(), [](const QObject* pLeft, const QObject* pRight) {
-        const auto* pA = static_cast<const zarno::news::TEventQMLEntry*>(pLeft);
-        const auto* pB = static_cast<const zarno::news::TEventQMLEntry*>(pRight);
-        if (pA->displayPriority() != pB->displayPriority()) {
-            return pA->displayPriority() < pB->displayPriority();
-        }
-        return pA->title() < pB->title();
+        return zarno::news::eventEntryLess(*static_cast<const zarno::news::TEventQMLEntry*>(pLeft),
+            *static_cast<const zarno::news::TEventQMLEntry*>(pRight));
     });
 }
 
