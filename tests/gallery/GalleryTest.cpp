@@ -26,6 +26,11 @@
 #include "gamewindow/news/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
+#include "news/NewsJson.h"
+#include "news/TEventInformation.h"
+#include "news/TEventsStorage.h"
+#include "news/TNewsData.h"
+#include "news/TNewsStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
@@ -91,8 +96,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QQmlComponent>
@@ -207,6 +215,8 @@ public:
     {
     }
     using TGameClient::m_pContainerStorageController;
+    using TGameClient::m_pEventsStorage;
+    using TGameClient::m_pNewsStorage;
 
     // The action-bar managers of the bottom, left and right places.
     zarno::gamewindow::TActionBarManager* actionBarManager(int Place) const
@@ -848,6 +858,29 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->imbuingDialogItem() != nullptr; }))
         << "the imbuing data did not open its dialog";
     m_pClient->closeImbuingDialog();
+
+    // A few news entries and events of our own for the news dialog and the calendar.
+    m_pClient->m_pNewsStorage->handleReceivedNewsData(zarno::news::newsDataFromJson(QJsonDocument::fromJson(R"({
+        "maxeditdate": 1, "categorycounts": {"GAME CONTENTS": 2},
+        "gamenews": [{"id": 1, "index": 0, "category": "GAME CONTENTS", "headline": "Lanterns over Mossfen",
+                      "message": "<p>The lantern festival begins.</p>", "publishdate": 1797000000},
+                     {"id": 2, "index": 1, "category": "GAME CONTENTS", "headline": "The Amberfall bridge",
+                      "message": "<p>The bridge is open again.</p>", "publishdate": 1797100000}]})")));
+    const QDate Today = QDate::currentDate();
+    zarno::news::TEventInformation Fair;
+    Fair.name = QStringLiteral("Mossfen Fair");
+    Fair.description = QStringLiteral("Stalls and music in Mossfen.");
+    Fair.startDate = Today.addDays(-1);
+    Fair.endDate = Today.addDays(2);
+    Fair.displayPriority = 1;
+    Fair.primaryColor = QColor("#64c8ff");
+    Fair.secondaryColor = QColor("#203040");
+    zarno::news::TEventInformation Snow = Fair;
+    Snow.name = QStringLiteral("Snow Season");
+    Snow.seasonal = true;
+    Snow.startDate = Today.addDays(-10);
+    Snow.endDate = Today.addDays(10);
+    m_pClient->m_pEventsStorage->onEventsUpdated({ Fair, Snow });
 
     for (const TGalleryClient::TDialogRow& Row : TGalleryClient::dialogRows()) {
         if (!QFile::exists(QStringLiteral(":/qml/%1.qml").arg(QLatin1String(Row.document)))) {
