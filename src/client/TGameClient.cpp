@@ -300,7 +300,8 @@ void TGameClient::createNewsStorageAndDiskIO()
     using zarno::news::TNewsDiskIOAsync;
     using zarno::news::TNewsStorage;
     m_pNewsStorage = std::make_shared<TNewsStorage>(m_pClockService);
-    m_pNewsDiskIO = std::make_shared<TNewsDiskIOAsync>(zarnoFileSystemHelper());
+    // Without a file-system helper there is no copy on disk: the disk I/O then loads and saves nothing.
+    m_pNewsDiskIO = std::make_shared<TNewsDiskIOAsync>(m_pZarnoFileSystemHelper);
     connect(m_pNewsStorage.get(), &TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
         [pDiskIO = m_pNewsDiskIO.get()](std::shared_ptr<zarno::news::TNewsData> pFileContent, QDateTime) {
             pDiskIO->saveNewsDataToDiskIfPossible(std::move(pFileContent));
