@@ -8130,6 +8130,29 @@ Base: %2%</translation>
     <message id="previous_page">
         <source>Previous Page</source>
         <translation>Previous Page</translation>
+    <message id="quest_log_caption">
+        <source>Quest Log</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quest_line_caption">
+        <source>Quest Line</source>
+        <translation>Quest Line</translation>
+    </message>
+    <message id="quest_line_completed">
+        <source>%1 (completed)</source>
+        <translation>%1 (completed)</translation>
+    </message>
+    <message id="quest_tracker_show_in_quest_tracker">
+        <source>Show in quest tracker</source>
+        <translation>Show in quest tracker</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_tracked_items">
+        <source>You are already tracking the maximum number of missions.</source>
+        <translation>You are already tracking the maximum number of missions.</translation>
+    </message>
+    <message id="quest_log_open_quest_tracker">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
     </message>
 </context>
 </TS>

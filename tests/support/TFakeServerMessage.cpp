@@ -245,6 +245,58 @@ TFakeServerMessage& TFakeServerMessage::names(const std::vector<QByteArray>& Nam
     return *this;
 }
 
+TFakeServerMessage TFakeServerMessage::questLog(const std::vector<TQuestLineEntry>& Lines)
+{
+    TFakeServerMessage Message(240);
+    Message.u16(static_cast<quint16>(Lines.size()));
+    for (const auto& Line : Lines) {
+        Message.u16(Line.id).string(Line.name).boolean(Line.completed);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::questLine(quint16 QuestLineId, const std::vector<TQuestflagEntry>& Parts)
+{
+    TFakeServerMessage Message(241);
+    Message.u16(QuestLineId).u8(static_cast<quint8>(Parts.size()));
+    for (const auto& Part : Parts) {
+        Message.u16(Part.id).string(Part.name).string(Part.description);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::trackedQuestflags(quint8 CanTrackMore, const std::vector<TQuestflagEntry>& Flags)
+{
+    TFakeServerMessage Message(208);
+    Message.boolean(true).u8(CanTrackMore).u8(static_cast<quint8>(Flags.size()));
+    for (const auto& Flag : Flags) {
+        Message.u16(Flag.id).string(Flag.questLineName).string(Flag.name).string(Flag.description);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::trackedQuestflagUpdate(const TQuestflagEntry& Flag)
+{
+    TFakeServerMessage Message(208);
+    Message.boolean(false).u16(Flag.id).string(Flag.name).string(Flag.description);
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::textForReport(
+    quint32 TextId, const QByteArray& Text, const QByteArray& CharacterName)
+{
+    TFakeServerMessage Message(129);
+    Message.u32(TextId).string(Text).string(CharacterName);
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::screenshotEvent(quint8 Event)
+{
+    TFakeServerMessage Message(117);
+    Message.u8(Event);
+    return Message;
+}
+
 TFakeServerMessage& TFakeServerMessage::u8(quint8 Value)
 {
     m_Bytes.append(static_cast<char>(Value));

@@ -127,6 +127,30 @@ public:
     static TFakeServerMessage resourceBalance(quint8 Resource, quint64 Amount);
     static TFakeServerMessage showMessageDialog(quint8 DialogType, const QByteArray& Text);
     static TFakeServerMessage restingAreaState(bool InRestingArea, bool HasBonus, const QByteArray& BonusText);
+    // The quest log: lines of (identifier, name, completed).
+    struct TQuestLineEntry
+    {
+        quint16 id;
+        QByteArray name;
+        bool completed;
+    };
+    static TFakeServerMessage questLog(const std::vector<TQuestLineEntry>& Lines);
+    // A mission of a quest line or of the tracker: its quest flag, the quest line's name (only in a complete tracked
+    // list), its name and its description.
+    struct TQuestflagEntry
+    {
+        quint16 id;
+        QByteArray questLineName;
+        QByteArray name;
+        QByteArray description;
+    };
+    static TFakeServerMessage questLine(quint16 QuestLineId, const std::vector<TQuestflagEntry>& Parts);
+    // The complete tracked list with the can-track byte.
+    static TFakeServerMessage trackedQuestflags(quint8 CanTrackMore, const std::vector<TQuestflagEntry>& Flags);
+    // A partial update of one tracked flag.
+    static TFakeServerMessage trackedQuestflagUpdate(const TQuestflagEntry& Flag);
+    static TFakeServerMessage textForReport(quint32 TextId, const QByteArray& Text, const QByteArray& CharacterName);
+    static TFakeServerMessage screenshotEvent(quint8 Event);
 
     TFakeServerMessage& u8(quint8 Value);
     TFakeServerMessage& u16(quint16 Value);

@@ -54,6 +54,8 @@
 #include "news/TNewsProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
@@ -110,6 +112,8 @@
 #include "protobuf/gameserver_session_metatypes.h"
 #include "protocol/TGameActionContextHelper.h"
 #include "protocol/TProtocolMessageQueue.h"
+#include "questlog/TQuestLogGameActionHandler.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -1014,6 +1018,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pHighscoresStorage = std::make_shared<zarno::highscores::THighscoresStorage>();
     m_pHighscoresProtocolMessageHandler
         = std::make_shared<zarno::highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<zarno::reporting::TRuleViolationProtocolMessageHandler>(
+        std::make_shared<zarno::protocol::TGameActionContextHelper>());
+    m_pQuestLogProtocolMessageHandler
+        = std::make_shared<zarno::questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
+    m_pScreenshotProtocolMessageHandler = std::make_shared<zarno::screenshot::TScreenshotProtocolMessageHandler>();
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1183,6 +1192,7 @@ void TGameSessionBase::createGameActionHandlers()
         m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
+    m_pQuestLogGameActionHandler = std::make_shared<zarno::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1241,6 +1251,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamMemberMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connectQuestLogReportAndScreenshotMessages();
     // Movement is the only thing every session sends, replays included.
     QObject::connect(pPlayer, &TPlayer::sendGoNorth, pQueue, &TProtocolMessageQueue::sendGoNorth);
     QObject::connect(pPlayer, &TPlayer::sendGoEast, pQueue, &TProtocolMessageQueue::sendGoEast);
@@ -1343,6 +1354,28 @@ void TGameSessionBase::connectDailyRewardMessages()
         &TDailyReward::handleDailyRewardCollectionStateMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pDailyReward,
         &TDailyReward::handleShowMessageDialogMessage);
+}
+
+void TGameSessionBase::connectQuestLogReportAndScreenshotMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TQuestLog = zarno::questlog::TQuestLogProtocolMessageHandler;
+    const auto* pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedQuestLogMessage, pQuestLog, &TQuestLog::handleQuestLogMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedQuestLineMessage, pQuestLog, &TQuestLog::handleQuestLineMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTrackedQuestflagsMessage, pQuestLog,
+        &TQuestLog::handleTrackedQuestflagsMessage);
+    using TRuleViolation = zarno::reporting::TRuleViolationProtocolMessageHandler;
+    const auto* pRuleViolation = m_pRuleViolationProtocolMessageHandler.get();
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMessageMessage, pRuleViolation, &TRuleViolation::handleMessageMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTextForReportMessage, pRuleViolation,
+        &TRuleViolation::handleTextForReportMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedScreenshotEventMessage,
+        m_pScreenshotProtocolMessageHandler.get(),
+        &zarno::screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
 }
 
 void TGameSessionBase::connectSidebarWidgetRequests()
@@ -1498,6 +1531,9 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
     m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
+    m_pGameActionRouter->registerGameActionHandler(m_pQuestLogGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pRuleViolationProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pScreenshotProtocolMessageHandler);
     if (m_pCreaturesGameActionHandler) {
         m_pGameActionRouter->registerGameActionHandler(m_pCreaturesGameActionHandler);
         m_pGameActionRouter->registerGameActionPublisher(m_pCreaturesGameActionHandler);

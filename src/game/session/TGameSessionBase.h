@@ -196,6 +196,7 @@ protected:
     void connectVipAndUnjustifiedPointsMessages();
     // The server's requests for the NPC and player trade widgets; the imbuement tracker's reports.
     void connectSidebarWidgetRequests();
+    void connectQuestLogReportAndScreenshotMessages();
     // The container, inventory, object-info, stash and depot-search messages to the container handler.
     void connectContainerMessages();
     // The daily reward messages reach their handler in every session; its requests go out in the live one only.

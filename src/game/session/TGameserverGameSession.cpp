@@ -78,8 +78,11 @@
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protocol/TGameActionContextHelper.h"
+#include "questlog/TQuestLogGameActionHandler.h"
+#include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
+#include "reporting/TRuleViolationProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -590,6 +593,7 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendTeamFinderAssembleTeam);
     QObject::connect(m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::sendTeamFinderJoinTeam, pQueue,
         &TProtocolMessageQueue::sendTeamFinderJoinTeam);
+    connectQuestLogAndReportSends();
     connectMovementIntentHandler();
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),
@@ -621,6 +625,26 @@ void TGameserverGameSession::connectCyclopediaSends()
     QObject::connect(
         pHandler, &THandler::sendCyclopediaHouseAction, pQueue, &TProtocolMessageQueue::sendCyclopediaHouseAction);
     QObject::connect(pHandler, &THandler::sendPartyHuntAnalyser, pQueue, &TProtocolMessageQueue::sendPartyHuntAnalyser);
+}
+
+void TGameserverGameSession::connectQuestLogAndReportSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    auto* pQueue = m_pProtocolMessageQueue.get();
+    using TQuestLog = zarno::questlog::TQuestLogProtocolMessageHandler;
+    const auto* pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+    QObject::connect(pQuestLog, &TQuestLog::sendGetQuestLog, pQueue, &TProtocolMessageQueue::sendGetQuestLog);
+    QObject::connect(pQuestLog, &TQuestLog::sendGetQuestLine, pQueue, &TProtocolMessageQueue::sendGetQuestLine);
+    QObject::connect(pQuestLog, &TQuestLog::sendTrackQuestflags, pQueue, &TProtocolMessageQueue::sendTrackQuestflags);
+    QObject::connect(m_pQuestLogGameActionHandler.get(),
+        &zarno::questlog::TQuestLogGameActionHandler::sendTrackQuestflags, pQueue,
+        &TProtocolMessageQueue::sendTrackQuestflags);
+    using TRuleViolation = zarno::reporting::TRuleViolationProtocolMessageHandler;
+    const auto* pRuleViolation = m_pRuleViolationProtocolMessageHandler.get();
+    QObject::connect(pRuleViolation, &TRuleViolation::sendRuleViolationReport, pQueue,
+        &TProtocolMessageQueue::sendRuleViolationReport);
+    QObject::connect(
+        pRuleViolation, &TRuleViolation::sendGetTextForReport, pQueue, &TProtocolMessageQueue::sendGetTextForReport);
 }
 
 void TGameserverGameSession::connectGameActionHandlers()

@@ -119,6 +119,7 @@ protected:
     // The intent handler's step requests go to the player handler, which sends them.
     virtual void connectMovementIntentHandler();
     void connectGenericGameActionHandler();
+    void connectQuestLogAndReportSends();
     // Use-with, gather-all and the action-bar buttons.
     void connectObjectUseGameActionHandlers();
     // The cyclopedia handler's requests to the server.
