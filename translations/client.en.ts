@@ -3507,6 +3507,338 @@ Base: %2%</translation>
         <source>Report a Bug</source>
         <translation>Report a Bug</translation>
     </message>
+    <message id="screenshot_saved">
+        <source>Screenshot saved (%1) in %2.</source>
+        <translation>Screenshot saved (%1) in %2.</translation>
+    </message>
+    <message id="insulting_reason_caption">
+        <source>Insulting</source>
+        <translation>Insulting</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <source>For example a statement that is insulting.</source>
+        <translation>For example a statement that is insulting.</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <source>Racist</source>
+        <translation>Racist</translation>
+    </message>
+    <message id="racist_statement_example">
+        <source>For example a statement that is racist.</source>
+        <translation>For example a statement that is racist.</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <source>Sexually related</source>
+        <translation>Sexually related</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <source>For example a statement that is sexually related.</source>
+        <translation>For example a statement that is sexually related.</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <source>Drug related</source>
+        <translation>Drug related</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <source>For example a statement that is drug related.</source>
+        <translation>For example a statement that is drug related.</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <source>Harassing</source>
+        <translation>Harassing</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <source>For example a statement that is harassing.</source>
+        <translation>For example a statement that is harassing.</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <source>Generally objectionable</source>
+        <translation>Generally objectionable</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <source>For example a statement that is generally objectionable.</source>
+        <translation>For example a statement that is generally objectionable.</translation>
+    </message>
+    <message id="duplicated_statement_reason_caption">
+        <source>Repeated statement</source>
+        <translation>Repeated statement</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <source>For example a statement that is repeated statement.</source>
+        <translation>For example a statement that is repeated statement.</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <source>Badly formatted or nonsensical</source>
+        <translation>Badly formatted or nonsensical</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <source>For example a statement that is badly formatted or nonsensical.</source>
+        <translation>For example a statement that is badly formatted or nonsensical.</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <source>Advertising a brand, product or service</source>
+        <translation>Advertising a brand, product or service</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <source>For example a statement that is advertising a brand, product or service.</source>
+        <translation>For example a statement that is advertising a brand, product or service.</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <source>Advertising content not related to the game</source>
+        <translation>Advertising content not related to the game</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <source>For example a statement that is advertising content not related to the game.</source>
+        <translation>For example a statement that is advertising content not related to the game.</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <source>Advertising the trade of game items for real money</source>
+        <translation>Advertising the trade of game items for real money</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <source>For example a statement that is advertising the trade of game items for real money.</source>
+        <translation>For example a statement that is advertising the trade of game items for real money.</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <source>Religious or political view</source>
+        <translation>Religious or political view</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <source>For example a statement that is religious or political view.</source>
+        <translation>For example a statement that is religious or political view.</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <source>Off-topic public statement</source>
+        <translation>Off-topic public statement</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <source>For example a statement that is off-topic public statement.</source>
+        <translation>For example a statement that is off-topic public statement.</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <source>Not in the language of the channel</source>
+        <translation>Not in the language of the channel</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <source>For example a statement that is not in the language of the channel.</source>
+        <translation>For example a statement that is not in the language of the channel.</translation>
+    </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <source>Disclosing personal data of others</source>
+        <translation>Disclosing personal data of others</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <source>For example a statement that is disclosing personal data of others.</source>
+        <translation>For example a statement that is disclosing personal data of others.</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <source>Supporting or calling for a rule violation</source>
+        <translation>Supporting or calling for a rule violation</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <source>For example a statement that is supporting or calling for a rule violation.</source>
+        <translation>For example a statement that is supporting or calling for a rule violation.</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <source>Abusing a bug</source>
+        <translation>Abusing a bug</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <source>For example a statement that is abusing a bug.</source>
+        <translation>For example a statement that is abusing a bug.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <source>Playing with unofficial software</source>
+        <translation>Playing with unofficial software</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <source>For example a statement that is playing with unofficial software.</source>
+        <translation>For example a statement that is playing with unofficial software.</translation>
+    </message>
+    <message id="pretending_to_be_halvorn_reason_caption">
+        <source>Pretending to be a member of the game staff</source>
+        <translation>Pretending to be a member of the game staff</translation>
+    </message>
+    <message id="pretending_to_be_halvorn_statement_example">
+        <source>For example a statement that is pretending to be a member of the game staff.</source>
+        <translation>For example a statement that is pretending to be a member of the game staff.</translation>
+    </message>
+    <message id="wrong_information_about_halvorn_reason_caption">
+        <source>Spreading false information about the game staff</source>
+        <translation>Spreading false information about the game staff</translation>
+    </message>
+    <message id="wrong_information_about_halvorn_statement_example">
+        <source>For example a statement that is spreading false information about the game staff.</source>
+        <translation>For example a statement that is spreading false information about the game staff.</translation>
+    </message>
+    <message id="boycott_halvorn_reason_caption">
+        <source>Calling for a boycott of the game</source>
+        <translation>Calling for a boycott of the game</translation>
+    </message>
+    <message id="boycott_halvorn_statement_example">
+        <source>For example a statement that is calling for a boycott of the game.</source>
+        <translation>For example a statement that is calling for a boycott of the game.</translation>
+    </message>
+    <message id="false_information_to_halvorn_reason_caption">
+        <source>Giving false information to the game staff</source>
+        <translation>Giving false information to the game staff</translation>
+    </message>
+    <message id="false_information_to_halvorn_statement_example">
+        <source>For example a statement that is giving false information to the game staff.</source>
+        <translation>For example a statement that is giving false information to the game staff.</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <source>Stealing or trading accounts</source>
+        <translation>Stealing or trading accounts</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <source>For example a statement that is stealing or trading accounts.</source>
+        <translation>For example a statement that is stealing or trading accounts.</translation>
+    </message>
+    <message id="attacking_halvorn_reason_caption">
+        <source>Attacking the game service</source>
+        <translation>Attacking the game service</translation>
+    </message>
+    <message id="attacking_halvorn_statement_example">
+        <source>For example a statement that is attacking the game service.</source>
+        <translation>For example a statement that is attacking the game service.</translation>
+    </message>
+    <message id="applicable_law_reason_caption">
+        <source>Breaking applicable law</source>
+        <translation>Breaking applicable law</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <source>For example a statement that is breaking applicable law.</source>
+        <translation>For example a statement that is breaking applicable law.</translation>
+    </message>
+    <message id="zarno_service_agreement_reason_caption">
+        <source>Breaking the service agreement</source>
+        <translation>Breaking the service agreement</translation>
+    </message>
+    <message id="zarno_service_agreement_statement_example">
+        <source>For example a statement that is breaking the service agreement.</source>
+        <translation>For example a statement that is breaking the service agreement.</translation>
+    </message>
+    <message id="right_third_party_reason_caption">
+        <source>Violating the rights of a third party</source>
+        <translation>Violating the rights of a third party</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <source>For example a statement that is violating the rights of a third party.</source>
+        <translation>For example a statement that is violating the rights of a third party.</translation>
+    </message>
+    <message id="insulting_name_example">
+        <source>For example a name that is insulting.</source>
+        <translation>For example a name that is insulting.</translation>
+    </message>
+    <message id="racist_name_example">
+        <source>For example a name that is racist.</source>
+        <translation>For example a name that is racist.</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <source>For example a name that is sexually related.</source>
+        <translation>For example a name that is sexually related.</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <source>For example a name that is drug related.</source>
+        <translation>For example a name that is drug related.</translation>
+    </message>
+    <message id="harassing_name_example">
+        <source>For example a name that is harassing.</source>
+        <translation>For example a name that is harassing.</translation>
+    </message>
+    <message id="generally_objectionable_name_example">
+        <source>For example a name that is generally objectionable.</source>
+        <translation>For example a name that is generally objectionable.</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <source>For example a name that is advertising a brand, product or service.</source>
+        <translation>For example a name that is advertising a brand, product or service.</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <source>For example a name that is advertising content not related to the game.</source>
+        <translation>For example a name that is advertising content not related to the game.</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <source>For example a name that is advertising the trade of game items for real money.</source>
+        <translation>For example a name that is advertising the trade of game items for real money.</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <source>For example a name that is religious or political view.</source>
+        <translation>For example a name that is religious or political view.</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <source>For example a name that is supporting or calling for a rule violation.</source>
+        <translation>For example a name that is supporting or calling for a rule violation.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <source>For example a character that moves, fights and loots on its own for hours without a player.</source>
+        <translation>For example a character that moves, fights and loots on its own for hours without a player.</translation>
+    </message>
+    <message id="report_violation_caption">
+        <source>Report %1</source>
+        <translation>Report %1</translation>
+    </message>
+    <message id="report_violation_type_bot">
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message id="report_violation_type_statement">
+        <source>Statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message id="report_violation_type_text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>Your last report has not been processed yet. Please wait before you send another one.</source>
+        <translation>Your last report has not been processed yet. Please wait before you send another one.</translation>
+    </message>
+    <message id="report_violation_translation">
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message id="report_violation_comment">
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message id="report_violation_reason">
+        <source>Rule</source>
+        <translation>Rule</translation>
+    </message>
+    <message id="quest_tracker_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_track_new">
+        <source>Track new missions</source>
+        <translation>Track new missions</translation>
+    </message>
+    <message id="quest_tracker_remove_tracked">
+        <source>Stop tracking this mission</source>
+        <translation>Stop tracking this mission</translation>
+    </message>
+    <message id="quest_tracker_remove_all">
+        <source>Stop tracking all missions</source>
+        <translation>Stop tracking all missions</translation>
+    </message>
+    <message id="quest_tracker_options_tooltip">
+        <source>Options of the quest tracker</source>
+        <translation>Options of the quest tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <source>Quest Tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <source>The quest tracker shows the missions you chose in the quest log. A mission the server has just updated is highlighted. Right-click a mission to stop tracking it.</source>
+        <translation>The quest tracker shows the missions you chose in the quest log. A mission the server has just updated is highlighted. Right-click a mission to stop tracking it.</translation>
+    </message>
     <message id="bugreport_description">
         <source>Choose what kind of problem you found and describe it.</source>
         <translation>Choose what kind of problem you found and describe it.</translation>

@@ -29,6 +29,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "gamewindow/cyclopedia/TQuestLogController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "game/tables/StaticSpellTables.h"
@@ -115,7 +116,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QImage>
+#include <QThreadPool>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -397,6 +400,7 @@ public:
     using TGameClient::m_pBottomActionBarManager;
     using TGameClient::clientOptions;
     using TGameClient::m_pContainerStorageController;
+    using TGameClient::m_pQuestLogController;
     using TGameClient::m_pSocialDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
@@ -1898,4 +1902,55 @@ TEST_F(GameScreenEndToEndTest, ATeamListOfTheServerFillsTheJoinPageAndJoiningRea
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent.front().toHex().toStdString(), "2d" "01" "2a000000") << "join, the team's low 16 bits";
     JoinPage.hideDialogTab();
+}
+
+// A level up of the server is grabbed after the next swapped frame of the live game screen and saved as one PNG in
+// the screenshots folder.
+TEST_F(GameScreenEndToEndTest, AScreenshotEventOfTheServerWritesItsFileAfterTheNextFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const QDir Screenshots(m_Base.filePath(QStringLiteral("screenshots")));
+    const auto saved = [&] { return Screenshots.entryList({ QStringLiteral("*.png") }, QDir::Files); };
+    ASSERT_TRUE(saved().isEmpty());
+
+    m_World.broadcast(testsupport::TFakeServerMessage::screenshotEvent(7).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        m_Window.update();
+        QThreadPool::globalInstance()->waitForDone(10);
+        return !saved().isEmpty();
+    })) << "no screenshot was saved";
+    const QStringList Files = saved();
+    ASSERT_EQ(Files.size(), 1);
+    EXPECT_TRUE(Files.front().endsWith(QStringLiteral("_LevelUp.png"))) << Files.front().toStdString();
+    EXPECT_FALSE(QImage(Screenshots.filePath(Files.front())).isNull());
+}
+
+// The open-quest-log action puts one quest-log request on the wire; the server's answer fills the open dialog.
+TEST_F(GameScreenEndToEndTest, TheQuestLogActionAsksTheServerAndItsAnswerFillsTheDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    auto& QuestLog = *m_pClient->m_pQuestLogController;
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(147));
+    ASSERT_NE(QuestLog.dialogItem(), nullptr) << "the quest log did not open";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 240).empty(); }))
+        << "no quest-log request reached the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 240).size(), 1u);
+
+    m_World.broadcast(
+        testsupport::TFakeServerMessage::questLog({ { 7, "The Salt Road", false }, { 9, "Emberfall", true } }).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return QuestLog.questLines().size() == 2; }))
+        << "the answer did not fill the dialog";
+    EXPECT_EQ(QuestLog.questLines().at(0)->property("questLineName").toString(), QStringLiteral("Emberfall"));
+    EXPECT_EQ(QuestLog.questLines().at(1)->property("questLineID").toInt(), 7);
 }
