@@ -191,7 +191,7 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
     Base.writeFile("characterdata/42/actionbars.json", R"({"firstVisibleButtons":{"2":5}})");
     Base.writeFile("characterdata/42/statusBarData.json", R"([1, 2, 3])");
     Base.writeFile("characterdata/42/outfitdialog.json", R"({"unterminated": )");
-    Base.writeFile("characterdata/42/questtracking.json", R"({"tracked":[1]})");
+    Base.writeFile("characterdata/42/questtracking.json", R"({"trackedQuests":[1]})");
     TSessionStores Stores(Base.baseDirectory());
     Stores.pStatusbar->fromJson(QJsonObject { { "position", "top" } });
     auto pManager = Stores.makeManager();
@@ -200,7 +200,7 @@ TEST(CharacterConfigurationManager, LoadsObjectsAndIgnoresArraysAndDamagedFiles)
     pManager->loadConfigurationForCharacter(42);
     EXPECT_EQ(Stores.pActionBars->getFirstVisibleButtonId(2), 5U);
     EXPECT_EQ(Stores.pStatusbar->toJson().value("position"), QJsonValue("top"));
-    EXPECT_EQ(Stores.pQuestLog->toJson(), QJsonObject({ { "tracked", QJsonArray { 1 } } }));
+    EXPECT_EQ(Stores.pQuestLog->toJson(), QJsonObject({ { "trackedQuests", QJsonArray { 1 } } }));
     EXPECT_TRUE(Log.contains("outfitdialog.json"));
 }
 
