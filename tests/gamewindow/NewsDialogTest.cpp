@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
@@ -195,7 +196,10 @@ TEST_F(NewsDialogTest, TheAutoOpenedEntryIsUploadedWithoutASecondReadMark)
     pDialog->openedNewsEntry(99);
     EXPECT_EQ(Marks.count(), 3);
     ASSERT_TRUE(testsupport::waitUntil([this] { return viewedRequests().size() == 3; }));
-    EXPECT_EQ(viewedRequests(), (std::vector<QString> { "31", "5", "5" }));
+    // The uploads run side by side, so the service may see them in any order.
+    auto Viewed = viewedRequests();
+    std::sort(Viewed.begin(), Viewed.end());
+    EXPECT_EQ(Viewed, (std::vector<QString> { "31", "5", "5" }));
 }
 
 TEST_F(NewsDialogTest, FreshUnreadNewsLightTheButtonWithoutOpeningTheDialog)
