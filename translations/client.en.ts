@@ -8462,6 +8462,7 @@ Base: %2%</translation>
     <message id="previous_page">
         <source>Previous Page</source>
         <translation>Previous Page</translation>
+    </message>
     <message id="quest_log_caption">
         <source>Quest Log</source>
         <translation>Quest Log</translation>
