@@ -58,6 +58,8 @@ public:
 
     int pendingEvent() const { return m_PendingEvent; }
     int backlogSize() const { return static_cast<int>(m_Backlog.size()); }
+    // Grabs started and not yet processed.
+    int outstandingScreenshotCount() const { return m_OutstandingScreenshots.size(); }
     bool isBacklogTimerActive() const { return m_BacklogTimer.isActive(); }
     // The event's word in file names and messages.
     static QString eventLabel(int EventType);

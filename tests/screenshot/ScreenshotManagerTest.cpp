@@ -23,8 +23,10 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -33,6 +35,19 @@ using zarno::config::EClientOption;
 using zarno::screenshot::TScreenshotManager;
 
 namespace {
+
+// The saved message's English text, so that the test sees the filled-in label and folder.
+class TScreenshotTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        return QLatin1String(SourceText) == QLatin1String("screenshot_saved")
+            ? QStringLiteral("Screenshot saved (%1) in %2.")
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // A session whose player creature the test sets.
 class TScreenshotTestSession : public testsupport::TIdleGameSession
@@ -50,6 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_Base.isValid());
+        QCoreApplication::installTranslator(&m_Translator);
         m_pClock->dateTime = QDateTime(QDate(2024, 3, 5), QTime(14, 22, 33, 17));
         m_Window.resize(320, 240);
         m_Window.contentItem()->setObjectName(QStringLiteral("windowContent"));
@@ -75,6 +91,7 @@ protected:
     {
         m_pManager.reset();
         QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::removeTranslator(&m_Translator);
         if (m_Immutable) {
             QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), screenshotsPath() });
         }
@@ -86,22 +103,29 @@ protected:
         return QDir(screenshotsPath()).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
     }
 
+    // The options announce the screenshot group's change on the next pass of the event loop, as in the client.
+    void setUseBacklog(bool Use)
+    {
+        QSignalSpy Changed(m_pOptions.get(), &zarno::config::TClientOptions::screenshotMangerOptionsChanged);
+        m_pOptions->setBoolOption(EClientOption::screenshotsUseBacklog, Use);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Changed.count() == 1; }));
+    }
+
     void event(int Type)
     {
         m_pManager->handleGameAction(std::make_shared<zarno::input::TGameActionTakeAutomaticScreenshot>(Type));
     }
 
-    // A swapped frame: the waiting event's grab finishes with the next rendered frame; then the save task runs out
-    // and its actions arrive.
+    // A swapped frame: the waiting event's grab finishes with the next rendered frame and is processed; then the
+    // save task runs out and the actions it published arrive.
     bool frame()
     {
-        const size_t Before = m_Published.size();
         const bool Taken = m_pManager->takeScreenshotIfEventIsWainting();
         m_Window.update();
-        testsupport::processEventsFor(50);
+        EXPECT_TRUE(testsupport::waitUntil([this] { return m_pManager->outstandingScreenshotCount() == 0; }))
+            << "the grab never finished";
         QThreadPool::globalInstance()->waitForDone();
-        testsupport::processEventsFor(0);
-        Q_UNUSED(Before)
+        QCoreApplication::processEvents();
         return Taken;
     }
 
@@ -114,6 +138,7 @@ protected:
         return Types;
     }
 
+    TScreenshotTextTranslator m_Translator;
     testsupport::TTemporaryBaseDirectory m_Base;
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pHelper
         = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
@@ -146,16 +171,20 @@ TEST_F(ScreenshotManagerTest, ALevelUpSavesOnePictureWithTheDefaults)
     ASSERT_TRUE(frame());
     ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Published.empty(); })) << "nothing was saved";
     EXPECT_EQ(savedFiles(), QStringList({ "2024-03-05_142233017_Orrin Vale_LevelUp.png" }));
+    // The texts are read from the decoded image: the reader's own text lookup takes a key with a space for a
+    // description line.
     QImageReader Reader(QDir(screenshotsPath()).filePath(savedFiles().value(0)));
     EXPECT_EQ(Reader.format(), "png");
-    EXPECT_EQ(Reader.text(QStringLiteral("Software")), QStringLiteral("Zarno Client"));
-    EXPECT_EQ(Reader.text(QStringLiteral("Creation Time")), QStringLiteral("2024:03:05 14:22:33"));
-    EXPECT_EQ(Reader.size(), QSize(160, 120)) << "only the map window";
+    const QImage Saved = Reader.read();
+    EXPECT_EQ(Saved.text(QStringLiteral("Software")), QStringLiteral("Zarno Client"));
+    EXPECT_EQ(Saved.text(QStringLiteral("Creation Time")), QStringLiteral("2024:03:05 14:22:33"));
+    EXPECT_EQ(Saved.size(), QSize(160, 120)) << "only the map window";
 
     ASSERT_EQ(publishedTypes(), (std::vector<int> { 156, 298 }));
-    const auto& Saved = static_cast<const zarno::input::TGameActionAddTextMessage&>(*m_Published[0]);
-    EXPECT_EQ(Saved.text(), qtTrId("screenshot_saved").arg("LevelUp", QDir::toNativeSeparators(screenshotsPath())));
-    EXPECT_EQ(Saved.color(), QColor(240, 240, 240));
+    const auto& Text = static_cast<const zarno::input::TGameActionAddTextMessage&>(*m_Published[0]);
+    EXPECT_EQ(Text.text(),
+        QStringLiteral("Screenshot saved (LevelUp) in %1.").arg(QDir::toNativeSeparators(screenshotsPath())));
+    EXPECT_EQ(Text.color(), QColor(240, 240, 240));
     const auto& Sound = static_cast<const zarno::input::TGameActionSoundTrigger&>(*m_Published[1]);
     EXPECT_EQ(boost::get<zarno::sound::TNumericSound>(Sound.soundTriggerData()).numericSoundEffectId, 2773u);
 }
@@ -185,9 +214,7 @@ TEST_F(ScreenshotManagerTest, WhichEventsWaitFollowsTheOptions)
             event(Event);
         }
         EXPECT_EQ(m_pManager->pendingEvent(), Case.expected);
-        m_pManager->takeScreenshotIfEventIsWainting();
-        testsupport::processEventsFor(0);
-        QThreadPool::globalInstance()->waitForDone();
+        frame();
     }
     // The hotkey needs no option and replaces whatever waits.
     event(7);
@@ -213,7 +240,7 @@ TEST_F(ScreenshotManagerTest, TheHotkeySavesWithoutAutomaticShotsAndWithoutAPlay
 
 TEST_F(ScreenshotManagerTest, ABacklogOfMoreThanFiveSecondsGivesSixNumberedFiles)
 {
-    m_pOptions->setBoolOption(EClientOption::screenshotsUseBacklog, true);
+    setUseBacklog(true);
     EXPECT_TRUE(m_pManager->isBacklogTimerActive());
     EXPECT_EQ(m_pManager->pendingEvent(), 100) << "switching the backlog on asks for a frame at once";
     for (int Tick = 0; Tick < 7; ++Tick) {
@@ -230,7 +257,7 @@ TEST_F(ScreenshotManagerTest, ABacklogOfMoreThanFiveSecondsGivesSixNumberedFiles
         savedFiles(), QStringList({ Stem.arg(1), Stem.arg(2), Stem.arg(3), Stem.arg(4), Stem.arg(5), Stem.arg(6) }));
 
     // Switching the backlog off empties it at once; the next event saves one file without a number.
-    m_pOptions->setBoolOption(EClientOption::screenshotsUseBacklog, false);
+    setUseBacklog(false);
     EXPECT_EQ(m_pManager->backlogSize(), 0);
     EXPECT_FALSE(m_pManager->isBacklogTimerActive());
     m_pClock->dateTime = m_pClock->dateTime.addSecs(1);
@@ -293,7 +320,7 @@ TEST_F(ScreenshotManagerTest, AServerNameCannotLeaveTheScreenshotsFolder)
 // A new session forgets the backlog and a waiting tick; the timer runs only with a session.
 TEST_F(ScreenshotManagerTest, ASessionChangeEmptiesTheBacklog)
 {
-    m_pOptions->setBoolOption(EClientOption::screenshotsUseBacklog, true);
+    setUseBacklog(true);
     ASSERT_TRUE(frame());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pManager->backlogSize() == 1; }));
     QMetaObject::invokeMethod(m_pManager.get(), "onBacklockUpdateTriggered");
