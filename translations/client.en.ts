@@ -6275,6 +6275,490 @@ Base: %2%</translation>
         <source>Opens the exaltation forge, where you fuse and transfer item tiers.</source>
         <translation>Opens the exaltation forge, where you fuse and transfer item tiers.</translation>
     </message>
+    <message id="exaltation_forge_dialog_caption">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="date_column_header">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="page_current_and_max">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <source>Exaltation Forge</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_fusion">
+        <source>fusion</source>
+        <translation>fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer">
+        <source>transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion">
+        <source>conversion</source>
+        <translation>conversion</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <source>You can only use the forge at an exaltation forge.</source>
+        <translation>You can only use the forge at an exaltation forge.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_area">
+        <source>Visit an exaltation forge to start a %1.</source>
+        <translation>Visit an exaltation forge to start a %1.</translation>
+    </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <source>Select Object to Fuse</source>
+        <translation>Select Object to Fuse</translation>
+    </message>
+    <message id="exaltation_forge_convergence_activation_checkbox_caption">
+        <source>Convergence</source>
+        <translation>Convergence</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <source>Fusion Requirements</source>
+        <translation>Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_requirements_caption">
+        <source>Convergence Fusion Requirements</source>
+        <translation>Convergence Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_fusion_checkbox_info">
+        <source>Convergence fusion combines two objects of the same tier but of any type of the same classification.</source>
+        <translation>Convergence fusion combines two objects of the same tier but of any type of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_item_to_select_hover_text">
+        <source>You own no object that can be fused.</source>
+        <translation>You own no object that can be fused.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_item_hover_text">
+        <source>Select the object whose tier you want to raise.</source>
+        <translation>Select the object whose tier you want to raise.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_hover_text">
+        <source>This object is used up by the fusion.</source>
+        <translation>This object is used up by the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
+        <source>This tier-0 object is destroyed by the fusion.</source>
+        <translation>This tier-0 object is destroyed by the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_tier_loss_hover_text">
+        <source>If the fusion fails, the object may lose a tier.</source>
+        <translation>If the fusion fails, the object may lose a tier.</translation>
+    </message>
+    <message id="exaltation_forge_no_item_selected_hover_text">
+        <source>No object is selected yet.</source>
+        <translation>No object is selected yet.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_to_expensive_hover_text">
+        <source>You do not have enough dust for this fusion.</source>
+        <translation>You do not have enough dust for this fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_hover_text">
+        <source>The dust this fusion costs.</source>
+        <translation>The dust this fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <source>Success: %1%</source>
+        <translation>Success: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance_improvement">
+        <source>One exalted core raises the success chance.</source>
+        <translation>One exalted core raises the success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text">
+        <source>Use the normal success chance.</source>
+        <translation>Use the normal success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance_hover_text">
+        <source>Pay one exalted core for a higher success chance.</source>
+        <translation>Pay one exalted core for a higher success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tier_loss">
+        <source>Tier loss: %1%</source>
+        <translation>Tier loss: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improved_tier_loss">
+        <source>Tier loss: %1%</source>
+        <translation>Tier loss: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text">
+        <source>Use the normal tier loss chance.</source>
+        <translation>Use the normal tier loss chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance_hover_text">
+        <source>Pay one exalted core for a smaller tier loss chance.</source>
+        <translation>Pay one exalted core for a smaller tier loss chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <source>Select an object and a resource object first.</source>
+        <translation>Select an object and a resource object first.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <source>You do not have the resources for this fusion.</source>
+        <translation>You do not have the resources for this fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <source>Start the fusion.</source>
+        <translation>Start the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <source>A fusion tries to raise the tier of an object by one.</source>
+        <translation>A fusion tries to raise the tier of an object by one.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion_additional">
+        <source>A second object of the same group is used up.</source>
+        <translation>A second object of the same group is used up.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_convergence_fusion">
+        <source>A convergence fusion raises the tier of an object by one.</source>
+        <translation>A convergence fusion raises the tier of an object by one.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_convergence_fusion_additional">
+        <source>It uses up an object of the same tier and classification.</source>
+        <translation>It uses up an object of the same tier and classification.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_success_rate">
+        <source>A convergence fusion always succeeds.</source>
+        <translation>A convergence fusion always succeeds.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_no_bonus_effects">
+        <source>A convergence fusion has no bonus effects.</source>
+        <translation>A convergence fusion has no bonus effects.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_restriction_classification">
+        <source>Only objects of the highest classification take part.</source>
+        <translation>Only objects of the highest classification take part.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for">
+        <source>Classifications decide which objects can be fused.</source>
+        <translation>Classifications decide which objects can be fused.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for_additional">
+        <source>A higher classification allows higher tiers.</source>
+        <translation>A higher classification allows higher tiers.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores">
+        <source>Exalted cores improve your chances.</source>
+        <translation>Exalted cores improve your chances.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores_additional">
+        <source>Each improvement costs one exalted core.</source>
+        <translation>Each improvement costs one exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for">
+        <source>Each tier adds a bonus to the object.</source>
+        <translation>Each tier adds a bonus to the object.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for_additional">
+        <source>The bonus grows with the tier.</source>
+        <translation>The bonus grows with the tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <source>Select Objects to Transfer</source>
+        <translation>Select Objects to Transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <source>Transfer Requirements</source>
+        <translation>Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_requirements_caption">
+        <source>Convergence Transfer Requirements</source>
+        <translation>Convergence Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
+        <source>You own no object whose tier can be transferred.</source>
+        <translation>You own no object whose tier can be transferred.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_source_item_hover_area">
+        <source>Select the object whose tier you want to transfer.</source>
+        <translation>Select the object whose tier you want to transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_convergence_transfer_checkbox_info">
+        <source>A convergence transfer keeps the full tier.</source>
+        <translation>A convergence transfer keeps the full tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_source_item_select_hover_area">
+        <source>Select a source object first.</source>
+        <translation>Select a source object first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_target_item_to_select_hover_area">
+        <source>You own no object that can receive this tier.</source>
+        <translation>You own no object that can receive this tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_item_hover_area">
+        <source>Select the object that receives the tier.</source>
+        <translation>Select the object that receives the tier.</translation>
+    </message>
+    <message id="exaltation_forge_selected_source_transfer_object_hover_area">
+        <source>%1 gives up its tier.</source>
+        <translation>%1 gives up its tier.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text">
+        <source>You do not have enough dust for this transfer.</source>
+        <translation>You do not have enough dust for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text_plural">
+        <source>You do not have enough dust for this transfer.</source>
+        <translation>You do not have enough dust for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area">
+        <source>The dust this transfer costs.</source>
+        <translation>The dust this transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area_plural">
+        <source>The dust this transfer costs.</source>
+        <translation>The dust this transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text">
+        <source>You need %1 exalted core for this transfer.</source>
+        <translation>You need %1 exalted core for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text_plural">
+        <source>You need %1 exalted cores for this transfer.</source>
+        <translation>You need %1 exalted cores for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area">
+        <source>This transfer costs %1 exalted core.</source>
+        <translation>This transfer costs %1 exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area_plural">
+        <source>This transfer costs %1 exalted cores.</source>
+        <translation>This transfer costs %1 exalted cores.</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <source>Select a source and a target object first.</source>
+        <translation>Select a source and a target object first.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <source>You do not have the resources for this transfer.</source>
+        <translation>You do not have the resources for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <source>Start the transfer.</source>
+        <translation>Start the transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <source>A transfer moves the tier of one object to another, one tier lower.</source>
+        <translation>A transfer moves the tier of one object to another, one tier lower.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_convergence_transfer">
+        <source>A convergence transfer moves the full tier to an object of the same classification.</source>
+        <translation>A convergence transfer moves the full tier to an object of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <source>Dust to Slivers</source>
+        <translation>Dust to Slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <source>Get %1 slivers</source>
+        <translation>Get %1 slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_panel_hover">
+        <source>Turn dust into slivers.</source>
+        <translation>Turn dust into slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <source>Convert %1 dust into %2 slivers.</source>
+        <translation>Convert %1 dust into %2 slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <source>You do not have enough dust.</source>
+        <translation>You do not have enough dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <source>Slivers to Core</source>
+        <translation>Slivers to Core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <source>Get %1 exalted core</source>
+        <translation>Get %1 exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_panel_hover">
+        <source>Turn slivers into an exalted core.</source>
+        <translation>Turn slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <source>Convert %1 slivers into an exalted core.</source>
+        <translation>Convert %1 slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <source>You do not have enough slivers.</source>
+        <translation>You do not have enough slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <source>Dust Limit</source>
+        <translation>Dust Limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <source>Raise the limit from %1 to %2</source>
+        <translation>Raise the limit from %1 to %2</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <source>Your dust limit is at its maximum.</source>
+        <translation>Your dust limit is at its maximum.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_panel_hover">
+        <source>Your dust limit is %1.</source>
+        <translation>Your dust limit is %1.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <source>Pay %1 dust to raise the limit from %2 to %3.</source>
+        <translation>Pay %1 dust to raise the limit from %2 to %3.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <source>You do not have enough dust.</source>
+        <translation>You do not have enough dust.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_confirmation_caption">
+        <source>Confirm Fusion</source>
+        <translation>Confirm Fusion</translation>
+    </message>
+    <message id="exaltation_forge_fusion_confirmation_text">
+        <source>Do you want to fuse for %1 gold, %2 dust and %3 exalted cores?</source>
+        <translation>Do you want to fuse for %1 gold, %2 dust and %3 exalted cores?</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_confirmation_text">
+        <source>Do you want a convergence fusion for %1 gold and %2 dust?</source>
+        <translation>Do you want a convergence fusion for %1 gold and %2 dust?</translation>
+    </message>
+    <message id="exaltation_forge_transfer_confirmation_caption">
+        <source>Confirm Transfer</source>
+        <translation>Confirm Transfer</translation>
+    </message>
+    <message id="exaltation_forge_transfer_confirmation_text">
+        <source>Do you want to transfer for %1 gold, %2 dust and %3 exalted cores?</source>
+        <translation>Do you want to transfer for %1 gold, %2 dust and %3 exalted cores?</translation>
+    </message>
+    <message id="exaltation_forge_conversion_confirmation_caption">
+        <source>Confirm Conversion</source>
+        <translation>Confirm Conversion</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_confirmation_text">
+        <source>Do you want to convert %1 dust into %2 slivers?</source>
+        <translation>Do you want to convert %1 dust into %2 slivers?</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_confirmation_text">
+        <source>Do you want to convert %1 slivers into an exalted core?</source>
+        <translation>Do you want to convert %1 slivers into an exalted core?</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_confirmation_text">
+        <source>Do you want to pay %1 dust to raise your dust limit from %2 to %3?</source>
+        <translation>Do you want to pay %1 dust to raise your dust limit from %2 to %3?</translation>
+    </message>
+    <message id="exaltation_forge_not_enough_resources_text">
+        <source>You do not have enough resources for this.</source>
+        <translation>You do not have enough resources for this.</translation>
+    </message>
+    <message id="exaltation_forge_cost_unavailable_text">
+        <source>The forge has not told the cost of this yet.</source>
+        <translation>The forge has not told the cost of this yet.</translation>
+    </message>
+    <message id="exaltation_result_fusion_caption">
+        <source>Fusion Result</source>
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_fusion_caption">
+        <source>Convergence Fusion Result</source>
+        <translation>Convergence Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <source>Transfer Result</source>
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_transfer_caption">
+        <source>Convergence Transfer Result</source>
+        <translation>Convergence Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <source>The fusion succeeded.</source>
+        <translation>The fusion succeeded.</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <source>The fusion failed.</source>
+        <translation>The fusion failed.</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <source>The transfer succeeded.</source>
+        <translation>The transfer succeeded.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <source>Bonus: the %1 dust were not spent.</source>
+        <translation>Bonus: the %1 dust were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <source>Bonus: the exalted core was not spent.</source>
+        <translation>Bonus: the exalted core was not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <source>Bonus: the %1 exalted cores were not spent.</source>
+        <translation>Bonus: the %1 exalted cores were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <source>Bonus: the %1 gold were not spent.</source>
+        <translation>Bonus: the %1 gold were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <source>Bonus: the resource object only lost a tier.</source>
+        <translation>Bonus: the resource object only lost a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <source>Bonus: the resource object was kept.</source>
+        <translation>Bonus: the resource object was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <source>Bonus: the resource object gained a tier.</source>
+        <translation>Bonus: the resource object gained a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <source>Bonus: the object gained two tiers.</source>
+        <translation>Bonus: the object gained two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <source>Bonus: the object was not destroyed.</source>
+        <translation>Bonus: the object was not destroyed.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <source>Bonus: the object kept its tier.</source>
+        <translation>Bonus: the object kept its tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_backfill_dust">
+        <source>Bonus: dust was given back.</source>
+        <translation>Bonus: dust was given back.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>Fusion</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>Conversion</source>
+        <translation>Conversion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_action_history_caption">
+        <source>Convergence Fusion</source>
+        <translation>Convergence Fusion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_action_history_caption">
+        <source>Convergence Transfer</source>
+        <translation>Convergence Transfer</translation>
+    </message>
     <message id="buttonbar_social_open_tooltip">
         <source>Open the social dialog</source>
         <translation>Open the social dialog</translation>

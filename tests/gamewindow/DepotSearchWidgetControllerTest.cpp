@@ -97,7 +97,12 @@ public:
 class TDepotSearchSession : public gamewindowtest::TWidgetTestSession
 {
 public:
-    TDepotSearchSession() { pExaltation->storeFusionGoldCosts({ { 10, 0, 2 }, { 20, 1, 2 } }); }
+    TDepotSearchSession()
+    {
+        zarno::exaltation::TExaltationStorage::TBaseData Data;
+        Data.fusionGoldCosts = { { 10, 0, 2 }, { 20, 1, 2 } };
+        pExaltation->setBaseData(Data);
+    }
     std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
     {
         return pAppearances;

@@ -12,6 +12,14 @@
 namespace {
 
 using zarno::exaltation::TExaltationStorage;
+
+void storeForgeFusionGoldCosts(
+    TExaltationStorage& Storage, const std::vector<TExaltationStorage::TFusionGoldCostEntry>& Costs)
+{
+    TExaltationStorage::TBaseData Data;
+    Data.fusionGoldCosts = Costs;
+    Storage.setBaseData(Data);
+}
 using zarno::gamewindow::TAppearanceTypeFilterSelection;
 
 // A session whose forge knows classifications 1 (tiers 0 and 1 costed) and 3 (tiers 0 to 2 costed).
@@ -20,7 +28,7 @@ class TForgeSession : public gamewindowtest::TWidgetTestSession
 public:
     TForgeSession()
     {
-        pExaltation->storeFusionGoldCosts({ { 100, 0, 1 }, { 200, 1, 1 }, { 300, 0, 3 }, { 400, 1, 3 }, { 500, 2, 3 } });
+        storeForgeFusionGoldCosts(*pExaltation, { { 100, 0, 1 }, { 200, 1, 1 }, { 300, 0, 3 }, { 400, 1, 3 }, { 500, 2, 3 } });
     }
     std::shared_ptr<TExaltationStorage> getExaltationStorage() const override { return pExaltation; }
 
@@ -40,13 +48,13 @@ TAppearanceTypeFilterSelection selection(int Kind, int Value)
 TEST(ExaltationStorageTiers, CostedTiersLeadOneTierHigherAndUniteAscending)
 {
     TExaltationStorage Storage;
-    Storage.storeFusionGoldCosts({ { 500, 2, 4 }, { 300, 0, 4 }, { 400, 1, 4 }, { 50, 0, 2 } });
+    storeForgeFusionGoldCosts(Storage, { { 500, 2, 4 }, { 300, 0, 4 }, { 400, 1, 4 }, { 50, 0, 2 } });
     EXPECT_EQ(Storage.upgradeClassifications(), (std::vector<quint8> { 2, 4 }));
     EXPECT_EQ(Storage.upgradeTiersOfClassification(4), (std::vector<quint8> { 0, 1, 2, 3 }));
     EXPECT_TRUE(Storage.upgradeTiersOfClassification(7).empty());
     EXPECT_EQ(Storage.allUpgradeTiers(), (std::vector<quint8> { 0, 1, 2, 3 }));
     // Later costs overwrite, costs not mentioned stay.
-    Storage.storeFusionGoldCosts({ { 999, 1, 4 } });
+    storeForgeFusionGoldCosts(Storage, { { 999, 1, 4 } });
     EXPECT_EQ(Storage.fusionGoldCost(4, 1), 999u);
     EXPECT_EQ(Storage.fusionGoldCost(4, 2), 500u);
     EXPECT_THROW(Storage.fusionGoldCost(5, 0), std::out_of_range);

@@ -422,6 +422,8 @@ public:
     virtual std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const = 0;
     virtual std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const = 0;
     virtual std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const = 0;
+    virtual std::shared_ptr<zarno::exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const
+        = 0;
     virtual std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const = 0;

@@ -35,6 +35,8 @@
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
 #include "effects/TEffectStorage.h"
+#include "exaltation/TExaltationGameActionHandler.h"
+#include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "game/player/TCooldownStorage.h"
@@ -785,6 +787,12 @@ std::shared_ptr<zarno::exaltation::TExaltationStorage> TGameSessionBase::getExal
     return m_pExaltationStorage;
 }
 
+std::shared_ptr<zarno::exaltation::TExaltationGameActionHandler>
+TGameSessionBase::getExaltationGameActionHandler() const
+{
+    return m_pExaltationGameActionHandler;
+}
+
 std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
 TGameSessionBase::getSkillWheelProtocolMessageHandler() const
 {
@@ -1003,6 +1011,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     createCyclopediaProtocolMessageHandler();
+    createExaltationHandlers();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
@@ -1313,6 +1322,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectContainerMessages();
     connectDailyRewardMessages();
     connectCyclopediaMessages();
+    connectExaltationMessages();
 
     // The news and highscores handlers.
     using zarno::news::TNewsProtocolMessageHandler;
@@ -1428,6 +1438,52 @@ void TGameSessionBase::connectImbuingSends()
         pImbuing, &TImbuing::sendApplyClearingCharm, pQueue, &TProtocolMessageQueue::sendApplyClearingCharm);
     QObject::connect(
         pImbuing, &TImbuing::sendCloseImbuingDialog, pQueue, &TProtocolMessageQueue::sendCloseImbuingDialog);
+}
+
+void TGameSessionBase::createExaltationHandlers()
+{
+    m_pExaltationProtocolMessageHandler
+        = std::make_shared<zarno::exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
+    m_pExaltationGameActionHandler = std::make_shared<zarno::exaltation::TExaltationGameActionHandler>(
+        m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+}
+
+void TGameSessionBase::connectExaltationMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TExaltation = zarno::exaltation::TExaltationProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pExaltation = m_pExaltationProtocolMessageHandler.get();
+    if (!pExaltation || !pQueue)
+        return;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pExaltation,
+        &TExaltation::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedExaltationBaseDataMessage, pExaltation,
+        &TExaltation::handleExaltationBaseDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseExaltationDialogMessage, pExaltation,
+        &TExaltation::handleCloseExaltationDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedExaltationDialogRefreshMessage, pExaltation,
+        &TExaltation::handleExaltationDialogRefreshMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedExaltationHistoryMessage, pExaltation,
+        &TExaltation::handleExaltationHistoryMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedExaltationResultMessage, pExaltation,
+        &TExaltation::handleExaltationResultMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pExaltation,
+        &TExaltation::handleShowMessageDialogMessage);
+}
+
+void TGameSessionBase::connectExaltationSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TExaltation = zarno::exaltation::TExaltationProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pExaltation = m_pExaltationProtocolMessageHandler.get();
+    if (!pExaltation || !pQueue)
+        return;
+    QObject::connect(
+        pExaltation, &TExaltation::sendExaltationAction, pQueue, &TProtocolMessageQueue::sendExaltationAction);
+    QObject::connect(pExaltation, &TExaltation::sendOpenExaltationHistory, pQueue,
+        &TProtocolMessageQueue::sendOpenExaltationHistory);
 }
 
 void TGameSessionBase::connectContainerMessages()
@@ -1564,6 +1620,8 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pDailyRewardGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pExaltationProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pExaltationGameActionHandler);
     connectChatSends();
 }
 

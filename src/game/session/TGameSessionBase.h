@@ -154,6 +154,7 @@ public:
     std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
     std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
     std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const override;
+    std::shared_ptr<zarno::exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const override;
     std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;
     std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
@@ -208,6 +209,11 @@ protected:
     void connectContainerSends();
     // The imbuing dialog's imbue, clear and close requests.
     void connectImbuingSends();
+    // The forge's handlers, both made with the protocol handlers (a replay wires the messages before it makes its
+    // game-action handlers); the server messages reach them in every session, the requests go out in the live one.
+    void createExaltationHandlers();
+    void connectExaltationMessages();
+    void connectExaltationSends();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

@@ -659,6 +659,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectVipSends();
     connectContainerSends();
     connectImbuingSends();
+    connectExaltationSends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)
         QObject::connect(m_pWorldMapGameActionHandler.get(),

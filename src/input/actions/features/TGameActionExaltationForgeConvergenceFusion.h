@@ -12,19 +12,22 @@ class TGameActionExaltationForgeConvergenceFusion : public gameactions::TGameAct
 public:
     static constexpr int Type = 289;
 
-    TGameActionExaltationForgeConvergenceFusion(quint16 ObjectTypeId, quint8 Tier)
+    TGameActionExaltationForgeConvergenceFusion(quint16 TypeId, quint8 UpgradeTier, quint16 ResourceTypeId)
         : gameactions::TGameActionSimple(Type)
-        , m_ObjectTypeId(ObjectTypeId)
-        , m_Tier(Tier)
+        , m_TypeId(TypeId)
+        , m_UpgradeTier(UpgradeTier)
+        , m_ResourceTypeId(ResourceTypeId)
     {
     }
 
-    quint16 objectTypeId() const { return m_ObjectTypeId; }
-    quint8 tier() const { return m_Tier; }
+    quint16 typeId() const { return m_TypeId; }
+    quint8 upgradeTier() const { return m_UpgradeTier; }
+    quint16 resourceTypeId() const { return m_ResourceTypeId; }
 
 private:
-    quint16 m_ObjectTypeId;
-    quint8 m_Tier;
+    const quint16 m_TypeId;
+    const quint8 m_UpgradeTier;
+    const quint16 m_ResourceTypeId;
 };
 
 } // namespace zarno::input

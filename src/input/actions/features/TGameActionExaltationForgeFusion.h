@@ -6,25 +6,36 @@
 
 namespace zarno::input {
 
-// Fuse two things in the exaltation forge.
+// Fuse an object with a resource object in the exaltation forge, optionally paying for a better success chance
+// and a smaller tier loss.
 class TGameActionExaltationForgeFusion : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 288;
 
-    TGameActionExaltationForgeFusion(quint16 ObjectTypeId, quint8 Tier)
+    TGameActionExaltationForgeFusion(quint16 TypeId, quint8 UpgradeTier, quint16 ResourceTypeId,
+        bool SuccessChanceIncreased, bool TierLossImproved)
         : gameactions::TGameActionSimple(Type)
-        , m_ObjectTypeId(ObjectTypeId)
-        , m_Tier(Tier)
+        , m_TypeId(TypeId)
+        , m_UpgradeTier(UpgradeTier)
+        , m_ResourceTypeId(ResourceTypeId)
+        , m_SuccessChanceIncreased(SuccessChanceIncreased)
+        , m_TierLossImproved(TierLossImproved)
     {
     }
 
-    quint16 objectTypeId() const { return m_ObjectTypeId; }
-    quint8 tier() const { return m_Tier; }
+    quint16 typeId() const { return m_TypeId; }
+    quint8 upgradeTier() const { return m_UpgradeTier; }
+    quint16 resourceTypeId() const { return m_ResourceTypeId; }
+    bool successChanceIncreased() const { return m_SuccessChanceIncreased; }
+    bool tierLossImproved() const { return m_TierLossImproved; }
 
 private:
-    quint16 m_ObjectTypeId;
-    quint8 m_Tier;
+    const quint16 m_TypeId;
+    const quint8 m_UpgradeTier;
+    const quint16 m_ResourceTypeId;
+    const bool m_SuccessChanceIncreased;
+    const bool m_TierLossImproved;
 };
 
 } // namespace zarno::input

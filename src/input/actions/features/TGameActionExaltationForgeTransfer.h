@@ -6,28 +6,32 @@
 
 namespace zarno::input {
 
-// Transfer a tier in the exaltation forge.
+// Move the tier of a source object onto a target object in the exaltation forge.
 class TGameActionExaltationForgeTransfer : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 290;
 
-    TGameActionExaltationForgeTransfer(quint16 DonorTypeId, quint8 Tier, quint16 ReceiverTypeId)
+    TGameActionExaltationForgeTransfer(
+        quint16 SourceTypeId, quint8 SourceUpgradeTier, quint16 TargetTypeId, bool Convergence)
         : gameactions::TGameActionSimple(Type)
-        , m_DonorTypeId(DonorTypeId)
-        , m_Tier(Tier)
-        , m_ReceiverTypeId(ReceiverTypeId)
+        , m_SourceTypeId(SourceTypeId)
+        , m_SourceUpgradeTier(SourceUpgradeTier)
+        , m_TargetTypeId(TargetTypeId)
+        , m_Convergence(Convergence)
     {
     }
 
-    quint16 donorTypeId() const { return m_DonorTypeId; }
-    quint8 tier() const { return m_Tier; }
-    quint16 receiverTypeId() const { return m_ReceiverTypeId; }
+    quint16 sourceTypeId() const { return m_SourceTypeId; }
+    quint8 sourceUpgradeTier() const { return m_SourceUpgradeTier; }
+    quint16 targetTypeId() const { return m_TargetTypeId; }
+    bool convergence() const { return m_Convergence; }
 
 private:
-    quint16 m_DonorTypeId;
-    quint8 m_Tier;
-    quint16 m_ReceiverTypeId;
+    const quint16 m_SourceTypeId;
+    const quint8 m_SourceUpgradeTier;
+    const quint16 m_TargetTypeId;
+    const bool m_Convergence;
 };
 
 } // namespace zarno::input

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "exaltation/TExaltationResultInfo.h"
 #include "input/actions/client/TGameActionSimple.h"
 
 namespace zarno::input {
 
-// Show the result of the exaltation forge.
+// Show the result of a fusion or transfer of the exaltation forge.
 class TGameActionShowExaltationResultDialog : public gameactions::TGameActionSimple
 {
 public:
     static constexpr int Type = 294;
 
-    TGameActionShowExaltationResultDialog()
+    explicit TGameActionShowExaltationResultDialog(const zarno::exaltation::TExaltationResultInfo& ResultInfo)
         : gameactions::TGameActionSimple(Type)
+        , m_ResultInfo(ResultInfo)
     {
     }
+
+    const zarno::exaltation::TExaltationResultInfo& resultInfo() const { return m_ResultInfo; }
+
+private:
+    const zarno::exaltation::TExaltationResultInfo m_ResultInfo;
 };
 
 } // namespace zarno::input
