@@ -23,4 +23,9 @@ std::array<quint8, 4> normalizeOutfitColors(quint32 Head, quint32 Torso, quint32
     return { paletteIndex(Head), paletteIndex(Torso), paletteIndex(Legs), paletteIndex(Detail) };
 }
 
+QVariant outfitColorToVariant(quint8 Index)
+{
+    return QVariant::fromValue(zarno::shared::createColorFromEightBitHSV(Index));
+}
+
 } // namespace zarno::cyclopedia

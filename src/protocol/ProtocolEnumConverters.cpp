@@ -366,6 +366,17 @@ zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol
     return static_cast<zarno::cyclopedia::ECharacterInfoDataType>(characterInfoKindTable().toInternal(Value));
 }
 
+zarno::friends::EFriendGroup convertFriendGroup(zarno::protobuf::protocol::EFriendsystemGroup Value)
+{
+    return static_cast<zarno::friends::EFriendGroup>(friendsGroupTable().toInternal(Value));
+}
+
+zarno::protobuf::protocol::EFriendsystemGroup convertFriendGroupToProtocol(zarno::friends::EFriendGroup Value)
+{
+    return static_cast<zarno::protobuf::protocol::EFriendsystemGroup>(
+        friendsGroupTable().toProtocol(static_cast<qint32>(Value)));
+}
+
 zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value)
 {
     using namespace zarno::protobuf::protocol;

@@ -5,6 +5,7 @@
 #include "creatures/EVipState.h"
 #include "cyclopedia/ECharacterInfoDataType.h"
 #include "enumconversion/ConnectionTypeConversion.h"
+#include "friends/EFriendGroup.h"
 #include "prey/EPreyBonusType.h"
 #include "prey/EPreyHuntingTaskState.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
@@ -35,6 +36,7 @@ enum EPreyBonus : int;
 enum EPreyOnlockOption : int;
 enum EPreyHuntingTaskState : int;
 enum ECharacterinfoData : int;
+enum EFriendsystemGroup : int;
 class StoreOpenParameters;
 class StoreVisualisation;
 } // namespace zarno::protobuf::protocol
@@ -115,6 +117,9 @@ bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value);
 // Through the character information kind table; throws std::runtime_error "unhandled enum value".
 zarno::protobuf::protocol::ECharacterinfoData toProtobuf(zarno::cyclopedia::ECharacterInfoDataType Value);
 zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol::ECharacterinfoData Value);
+// A friend group keeps its number both ways; anything but 0 to 3 throws std::runtime_error "unhandled enum value".
+zarno::friends::EFriendGroup convertFriendGroup(zarno::protobuf::protocol::EFriendsystemGroup Value);
+zarno::protobuf::protocol::EFriendsystemGroup convertFriendGroupToProtocol(zarno::friends::EFriendGroup Value);
 
 // Store targets and pictures. Table values that a side does not know throw std::runtime_error
 // "unhandled enum value".

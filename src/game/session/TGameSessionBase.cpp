@@ -141,6 +141,11 @@
 #include "worldmap/TWorldMapGameActionHandler.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "teamfinder/TTeamFinderStorage.h"
+#include "friends/TFriendsAccountSearchStorage.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsInviteStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapRenderProvider.h"
@@ -913,6 +918,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pExivaOptionsStorage = std::make_shared<zarno::exivaoptions::TExivaOptionsStorage>();
     m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
     m_pDailyRewardStorage = std::make_shared<zarno::dailyreward::TDailyRewardStorage>();
+    createFriendsStorage();
     m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
     // Missile hits sound after the delay the sound controller is configured with; without sound the fixed 100 ms.
     const qint64 ImpactDelay = m_pSoundController && m_pSoundController->configuration()
@@ -966,6 +972,15 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     // A new session starts from the static spell values until its server sends its own.
     if (m_pSpellInfoStorage)
         m_pSpellInfoStorage->clearSpellModifications();
+}
+
+void TGameSessionBase::createFriendsStorage()
+{
+    auto pInviteStorage = std::make_shared<zarno::friends::TFriendsInviteStorage>();
+    auto pAccountSearchStorage = std::make_shared<zarno::friends::TFriendsAccountSearchStorage>();
+    auto pFriendListStorage = std::make_shared<zarno::friends::TFriendsFriendListStorage>();
+    m_pFriendsStorage = std::make_shared<zarno::friends::TFriendsStorage>(
+        std::move(pFriendListStorage), std::move(pAccountSearchStorage), std::move(pInviteStorage));
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
@@ -1032,6 +1047,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<zarno::questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
     m_pScreenshotProtocolMessageHandler = std::make_shared<zarno::screenshot::TScreenshotProtocolMessageHandler>();
+    m_pFriendsProtocolMessageHandler
+        = std::make_shared<zarno::friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
 
     m_pCreatureProtocolMessageHandler = std::make_shared<zarno::creatures::TCreatureProtocolMessageHandler>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1258,6 +1275,9 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamLeaderMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamMemberMessage,
         m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamMemberMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFriendSystemDataMessage,
+        m_pFriendsProtocolMessageHandler.get(),
+        &zarno::friends::TFriendsProtocolMessageHandler::handleFriendSystemDataMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
         m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
     connectQuestLogReportAndScreenshotMessages();

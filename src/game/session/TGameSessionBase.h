@@ -203,6 +203,8 @@ protected:
     // The daily reward messages reach their handler in every session; its requests go out in the live one only.
     void connectDailyRewardMessages();
     void createCyclopediaProtocolMessageHandler();
+    // The three list storages of the friend system and the one that holds them.
+    void createFriendsStorage();
     void connectCyclopediaMessages();
     // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
     // sessions only.

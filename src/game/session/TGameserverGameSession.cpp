@@ -83,6 +83,7 @@
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -594,6 +595,9 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     QObject::connect(m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::sendTeamFinderJoinTeam, pQueue,
         &TProtocolMessageQueue::sendTeamFinderJoinTeam);
     connectQuestLogAndReportSends();
+    QObject::connect(m_pFriendsProtocolMessageHandler.get(),
+        &zarno::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, pQueue,
+        &TProtocolMessageQueue::sendFriendSystemAction);
     connectMovementIntentHandler();
     QObject::connect(m_pPlayerMovementGameActionHandler.get(),
         &zarno::input::TPlayerMovementGameActionHandler::sendCancel, m_pPlayerProtocolMessageHandler.get(),
