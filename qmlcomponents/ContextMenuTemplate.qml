@@ -80,8 +80,10 @@ Rectangle {
                             onClicked: modelData.toggleAndTrigger(!modelData.checked)
                         }
                     }
+                    // Entries name characters and groups as the server spells them: never read as markup.
                     ZarnoText {
                         text: modelData.text
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     // Keeps room for the hint, which stands right-aligned at the menu's edge.

@@ -77,6 +77,21 @@ QtObject {
     readonly property int textFieldWidth: 180
     readonly property int lableTextWidth: 144
 
+    // The VIP list and its edit dialog: icons to choose from, the description's limit, the list's bottom margin.
+    readonly property int numberOfVipIcons: 11
+    readonly property int maxDescriptionLength: 128
+    readonly property int vipListBottomMargin: 5
+
+    // Text styles by name (ZarnoText's styleType): colour and weight.
+    readonly property var textStyles: ({
+        "VipHighlight": { color: "#FFFFFF", bold: true },
+        "VipOnline": { color: "#44AD25", bold: false },
+        "VipOffline": { color: "#D33C3C", bold: false },
+        "VipPending": { color: "#E0A030", bold: false },
+        "VipExerciseWeaponTraining": { color: "#5F9FE0", bold: false },
+        "VipGroup": { color: "#F0F0F0", bold: true }
+    })
+
     // The chat console: its tab bar, tabs, lines and input line.
     readonly property int tabBarHeight: 16
     // The tab bar reaches this far down over the console's frame, so the current tab joins it.

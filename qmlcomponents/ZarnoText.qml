@@ -1,9 +1,14 @@
 import QtQuick 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// Text in the client's font and colour.
+// Text in the client's font and colour; a known styleType gives it that style's colour instead
+// (a user that wants the style's weight reads textStyle.bold).
 Text {
-    color: ZarnoStyle.textColor
+    property string styleType: ""
+    readonly property var textStyle: styleType !== "" && ZarnoStyle.textStyles[styleType] !== undefined
+                                     ? ZarnoStyle.textStyles[styleType] : null
+
+    color: textStyle ? textStyle.color : ZarnoStyle.textColor
     font.pixelSize: ZarnoStyle.fontPixelSize
     font.family: "Verdana"
 }

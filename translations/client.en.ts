@@ -2927,6 +2927,66 @@
         <source>Remove %1 from Exiva List</source>
         <translation>Remove %1 from Exiva List</translation>
     </message>
+    <message id="exivaoptions_caption">
+        <source>Exiva Options</source>
+        <translation>Exiva Options</translation>
+    </message>
+    <message id="exivaoptions_allow_everyone">
+        <source>Everyone may locate me with exiva</source>
+        <translation>Everyone may locate me with exiva</translation>
+    </message>
+    <message id="exivaoptions_allow_selected_groups">
+        <source>Only the following may locate me with exiva:</source>
+        <translation>Only the following may locate me with exiva:</translation>
+    </message>
+    <message id="exivaoptions_allow_guild">
+        <source>Members of my guild</source>
+        <translation>Members of my guild</translation>
+    </message>
+    <message id="exivaoptions_allow_party">
+        <source>Members of my party</source>
+        <translation>Members of my party</translation>
+    </message>
+    <message id="exivaoptions_allow_VIPs">
+        <source>Characters on my VIP list</source>
+        <translation>Characters on my VIP list</translation>
+    </message>
+    <message id="exivaoptions_allow_characterr_whitelist">
+        <source>The characters of this list</source>
+        <translation>The characters of this list</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_whitelist">
+        <source>The members of the guilds of this list</source>
+        <translation>The members of the guilds of this list</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_war_info">
+        <source>Members of guilds at war with yours may always locate you.</source>
+        <translation>Members of guilds at war with yours may always locate you.</translation>
+    </message>
+    <message id="exivaoptions_character_whitelist_caption">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="exivaoptions_guild_whitelist_caption">
+        <source>Guilds</source>
+        <translation>Guilds</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_caption">
+        <source>Exiva Options</source>
+        <translation>Exiva Options</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_text">
+        <source>The exiva options can only be set on worlds where fighting other players is optional.</source>
+        <translation>The exiva options can only be set on worlds where fighting other players is optional.</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_true">
+        <source>Everyone may now locate you with exiva.</source>
+        <translation>Everyone may now locate you with exiva.</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_false">
+        <source>Only the groups you chose may now locate you with exiva.</source>
+        <translation>Only the groups you chose may now locate you with exiva.</translation>
+    </message>
     <message id="context_stash_stow_type">
         <source>Stow all items of this type</source>
         <translation>Stow all items of this type</translation>
@@ -5995,9 +6055,93 @@ Base: %2%</translation>
         <source>Open the store</source>
         <translation>Open the store</translation>
     </message>
-    <message id="vip_widget_caption">
+    <message id="vip_caption">
         <source>VIP</source>
         <translation>VIP</translation>
+    </message>
+    <message id="vip_configure_tooltip">
+        <source>Configure the VIP list</source>
+        <translation>Configure the VIP list</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <source>Without group</source>
+        <translation>Without group</translation>
+    </message>
+    <message id="vip_entry_tooltip">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="vip_offline">
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message id="vip_online">
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message id="vip_pending">
+        <source>pending</source>
+        <translation>pending</translation>
+    </message>
+    <message id="vip_exerciseweapon_training">
+        <source>training with an exercise weapon</source>
+        <translation>training with an exercise weapon</translation>
+    </message>
+    <message id="vip_widget_lenshelp">
+        <source>The characters you follow. Right-click a name, a group or the empty list for its menu; double-click a name to write to that character.</source>
+        <translation>The characters you follow. Right-click a name, a group or the empty list for its menu; double-click a name to write to that character.</translation>
+    </message>
+    <message id="add_new_vip_caption">
+        <source>Add to VIP List</source>
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <source>Name of the character to add:</source>
+        <translation>Name of the character to add:</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <source>Add VIP Group (%1 more allowed)</source>
+        <translation>Add VIP Group (%1 more allowed)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <source>Name of the new group:</source>
+        <translation>Name of the new group:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <source>Rename VIP Group</source>
+        <translation>Rename VIP Group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <source>New name of the group:</source>
+        <translation>New name of the group:</translation>
+    </message>
+    <message id="no_more_userdefined_groups_caption">
+        <source>No More Groups</source>
+        <translation>No More Groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <source>You cannot add any further VIP groups.</source>
+        <translation>You cannot add any further VIP groups.</translation>
+    </message>
+    <message id="edit_vip_caption">
+        <source>Edit VIP</source>
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <source>Icon:</source>
+        <translation>Icon:</translation>
+    </message>
+    <message id="edit_vip_description">
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <source>Tell me when this character logs in</source>
+        <translation>Tell me when this character logs in</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <source>Groups:</source>
+        <translation>Groups:</translation>
     </message>
     <message id="wasteanalyser_widget_caption">
         <source>Supply Analyser</source>

@@ -63,6 +63,12 @@
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebars/TVipWidgetController.h"
+#include "gamewindow/rewards/TExivaOptionsDialogController.h"
+#include "gamewindow/vip/TVipWidgetDataModel.h"
+#include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
+#include "input/actions/client/TGameActionToggleWidget.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 #include "input/actions/player/TGameActionAttackNextTarget.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/EGameActionType.h"
@@ -402,6 +408,7 @@ public:
     using TGameClient::m_pContainerStorageController;
     using TGameClient::m_pQuestLogController;
     using TGameClient::m_pSocialDialogController;
+    using TGameClient::m_pExivaOptionsDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
     bool audioDevice = false;
@@ -1953,4 +1960,76 @@ TEST_F(GameScreenEndToEndTest, TheQuestLogActionAsksTheServerAndItsAnswerFillsTh
         << "the answer did not fill the dialog";
     EXPECT_EQ(QuestLog.questLines().at(0)->property("questLineName").toString(), QStringLiteral("Emberfall"));
     EXPECT_EQ(QuestLog.questLines().at(1)->property("questLineID").toInt(), 7);
+}
+
+TEST_F(GameScreenEndToEndTest, TheServersBuddiesFillTheVipListALoginLightsItsRowAndTheExivaDialogReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
+    pWidgets->handleGameAction(std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::VIP, 0));
+    // The widget's item, wherever the sidebar placed it, knows its controller.
+    const std::function<QQuickItem*(QQuickItem*)> findVipWidget = [&findVipWidget](QQuickItem* pItem) -> QQuickItem* {
+        if (pItem->objectName() == QStringLiteral("vipWidget"))
+            return pItem;
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (QQuickItem* pFound = findVipWidget(pChild))
+                return pFound;
+        }
+        return nullptr;
+    };
+    QQuickItem* pVipItem = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (pVipItem = findVipWidget(m_Window.contentItem())) != nullptr; }));
+    auto* pVip = qobject_cast<zarno::gamewindow::TVipWidgetController*>(
+        pVipItem->property("widgetController").value<QObject*>());
+    ASSERT_NE(pVip, nullptr);
+
+    m_World.broadcast(testsupport::TFakeServerMessage::buddyGroupData({ { 1, "Hunters", true } }, 2).bytes()
+        + testsupport::TFakeServerMessage::buddyData(0x2101, "Mira Quellstone", "", 2, false, 0, { 1 }).bytes());
+    auto& Rows = pVip->proxy();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Rows.rowCount() == 1; })) << "the buddy did not reach the list";
+    using TRole = zarno::gamewindow::TVipWidgetDataModel;
+    EXPECT_EQ(Rows.index(0, 0).data(TRole::VipNameRole).toString(), QStringLiteral("Mira Quellstone"));
+
+    std::vector<int> Sounds;
+    QObject::connect(zarno::qmlcomponents::TSoundHelperService::instance().get(),
+        &zarno::qmlcomponents::TSoundHelperService::publishGameAction, pVip,
+        [&Sounds](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
+            const auto* pTrigger = dynamic_cast<const zarno::input::TGameActionSoundTrigger*>(pAction.get());
+            const auto* pNumeric
+                = pTrigger ? boost::get<zarno::sound::TNumericSound>(&pTrigger->soundTriggerData()) : nullptr;
+            if (pNumeric)
+                Sounds.push_back(int(pNumeric->numericSoundEffectId));
+        });
+    m_World.broadcast(testsupport::TFakeServerMessage::buddyStatusChange(0x2101, 4).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Rows.index(0, 0).data(TRole::VipStateRole).toInt() == 4; }));
+    EXPECT_TRUE(Rows.index(0, 0).data(TRole::VipHighlightedRole).toBool()) << "a login lights the row";
+    EXPECT_EQ(Sounds, std::vector<int> { 2807 }) << "the login sound";
+
+    // The exiva options of this optional-PvP world: applying puts one update on the wire.
+    const auto exivaUpdates = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 202 && Seen.insert(Sent.SequenceNumber).second)
+                    Found.push_back(Sent.Message);
+            }
+        }
+        return Found;
+    };
+    auto& Exiva = *m_pClient->m_pExivaOptionsDialogController;
+    Exiva.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    ASSERT_NE(Exiva.dialogItem(), nullptr);
+    Exiva.applyButtonClicked(QStringLiteral("Mira Quellstone\n"), QString());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !exivaUpdates().empty(); })) << "no exiva update reached the server";
+    const auto Updates = exivaUpdates();
+    ASSERT_EQ(Updates.size(), 1U);
+    EXPECT_EQ(Updates.front().toHex().toStdString(),
+        "ca" "000101000000" "0100" "0f00" "4d697261205175656c6c73746f6e65" "0000" "0000" "0000")
+        << "the stored switches and the one new name";
+    Exiva.closeButtonClicked();
 }

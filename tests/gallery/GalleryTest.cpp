@@ -56,6 +56,9 @@
 #include "gamewindow/shell/TEditTextController.h"
 #include "gamewindow/shell/TEmergencyDialogController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "gamewindow/vip/TEditVipDialogController.h"
+#include "creatures/TVipStorage.h"
+#include "game/session/IGameSession.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
@@ -462,6 +465,20 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
                 return pDialog;
             } },
+        { "dialog-edit-vip",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TEditVipDialogController>(C.pEngine, C.pParentItem);
+                zarno::creatures::TVipData Vip;
+                Vip.CharacterID = 41;
+                Vip.Name = GalleryCharacters[1];
+                Vip.Description = QStringLiteral("Met at the ferry pier.");
+                Vip.IconID = 4;
+                Vip.NotifyLogin = true;
+                Vip.GroupIDs = { 2 };
+                pDialog->showForVip(Vip, { { 1, { 1, QStringLiteral("ferry crew"), true } },
+                                             { 2, { 2, QStringLiteral("Hunters"), true } } });
+                return pDialog;
+            } },
         { "dialog-enter-text",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TGenericEnterTextDialogController>(
@@ -784,6 +801,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Bar.closeAllDialogs();
         }
     }
+
+    // A few VIPs in a group of the player's for the VIP list, one of them online.
+    m_World.broadcast(testsupport::TFakeServerMessage::buddyGroupData({ { 1, "Hunters", true } }, 3).bytes()
+        + testsupport::TFakeServerMessage::buddyData(41, "Mira Quellstone", "", 2, false, 1, { 1 }).bytes()
+        + testsupport::TFakeServerMessage::buddyData(42, "Tobias Fenwright", "", 5, false, 0, {}).bytes()
+        + testsupport::TFakeServerMessage::buddyData(43, "Orla Venn", "", 0, false, 2, { 1 }).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->primaryGameSession() && m_pClient->primaryGameSession()->getVipStorage()->getVipCount() == 3;
+    })) << "the VIP list did not arrive";
 
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);

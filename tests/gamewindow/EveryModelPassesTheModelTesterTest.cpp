@@ -28,6 +28,9 @@
 #include "teamfinder/TTeamfinderActivityNameResolver.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TDuePaymentModel.h"
+#include "gamewindow/vip/TVipWidgetDataModel.h"
+#include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
+#include "creatures/TVipStorage.h"
 #include "worldmap/overlays/TCreatureOtherIconModel.h"
 #include "support/TManualClock.h"
 
@@ -317,6 +320,27 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                     }));
                     Proxy.teamsUpdated();
                     Proxy.setFilterLevel(Count == 5 ? QStringLiteral("25") : QString());
+                });
+            } },
+        { "VIP rows grouped and sorted, states changed in place and VIPs removed one by one",
+            [] {
+                TVipWidgetDataModel Model;
+                TVipWidgetDataModelSortFilterProxy Proxy;
+                Proxy.setSourceModel(&Model);
+                Proxy.setShowGroups(true);
+                Proxy.selectSortCriterion(EVipSortCriterion::ByStatus);
+                auto pStorage = std::make_shared<zarno::creatures::TVipStorage>();
+                checkedWithItsProxy(Model, Proxy, [&](int Count) {
+                    Model.setVipStorage(Count == 5 ? nullptr : pStorage);
+                    pStorage->setGroups({ { 1, QStringLiteral("Hunters"), true }, { 2, QStringLiteral("Crafters"), true } }, 3);
+                    for (int Index = 0; Index < Count; ++Index) {
+                        pStorage->addOrUpdateVip(quint32(Index + 1), QStringLiteral("Vip %1").arg(Count - Index),
+                            QString(), quint8(Index), false, zarno::creatures::EVipState(Index % 6),
+                            std::vector<uint8_t>(size_t(Index % 3), uint8_t(Index % 2 + 1)));
+                    }
+                    pStorage->setVipState(1, zarno::creatures::EVipState::Online);
+                    pStorage->removeVip(quint32(Count));
+                    Model.setVipStorage(pStorage);
                 });
             } },
         { "creature icons updated in place",

@@ -232,6 +232,42 @@ TFakeServerMessage TFakeServerMessage::restingAreaState(bool InRestingArea, bool
     return TFakeServerMessage(169).boolean(InRestingArea).boolean(HasBonus).string(BonusText);
 }
 
+TFakeServerMessage TFakeServerMessage::buddyData(quint32 CharacterId, const QByteArray& Name,
+    const QByteArray& Description, quint32 Icon, bool NotifyLogin, quint8 State, const std::vector<quint8>& GroupIds)
+{
+    TFakeServerMessage Message(210);
+    Message.u32(CharacterId).string(Name).string(Description).u32(Icon).boolean(NotifyLogin).u8(State);
+    Message.u8(quint8(GroupIds.size()));
+    for (const quint8 GroupId : GroupIds)
+        Message.u8(GroupId);
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::buddyStatusChange(quint32 CharacterId, quint8 State)
+{
+    return TFakeServerMessage(211).u32(CharacterId).u8(State);
+}
+
+TFakeServerMessage TFakeServerMessage::buddyGroupData(
+    const std::vector<std::tuple<quint8, QByteArray, bool>>& Groups, quint8 FurtherGroups)
+{
+    TFakeServerMessage Message(212);
+    Message.u8(quint8(Groups.size()));
+    for (const auto& [Id, Name, Editable] : Groups)
+        Message.u8(Id).string(Name).boolean(Editable);
+    return Message.u8(FurtherGroups);
+}
+
+TFakeServerMessage TFakeServerMessage::updateExivaOptions(const std::vector<bool>& Switches,
+    const std::vector<QByteArray>& CharacterAdditions, const std::vector<QByteArray>& CharacterRemovals,
+    const std::vector<QByteArray>& GuildAdditions, const std::vector<QByteArray>& GuildRemovals)
+{
+    TFakeServerMessage Message(202);
+    for (size_t Switch = 0; Switch < 6; ++Switch)
+        Message.boolean(Switch < Switches.size() && Switches[Switch]);
+    return Message.names(CharacterAdditions).names(CharacterRemovals).names(GuildAdditions).names(GuildRemovals);
+}
+
 TFakeServerMessage& TFakeServerMessage::field(TFakeField Field)
 {
     return u16(Field.x).u16(Field.y).u8(Field.z);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,18 @@ public:
     static TFakeServerMessage trackedQuestflagUpdate(const TQuestflagEntry& Flag);
     static TFakeServerMessage textForReport(quint32 TextId, const QByteArray& Text, const QByteArray& CharacterName);
     static TFakeServerMessage screenshotEvent(quint8 Event);
+    // The VIP list's messages: one buddy (state 0 offline to 5 logged out, its group ids), a buddy's new state, and
+    // the groups with the number of further groups the player may add.
+    static TFakeServerMessage buddyData(quint32 CharacterId, const QByteArray& Name, const QByteArray& Description,
+        quint32 Icon, bool NotifyLogin, quint8 State, const std::vector<quint8>& GroupIds);
+    static TFakeServerMessage buddyStatusChange(quint32 CharacterId, quint8 State);
+    // Each group: id, name, editable.
+    static TFakeServerMessage buddyGroupData(
+        const std::vector<std::tuple<quint8, QByteArray, bool>>& Groups, quint8 FurtherGroups);
+    // The six exiva switches in their order, then additions and removals of the character and guild whitelists.
+    static TFakeServerMessage updateExivaOptions(const std::vector<bool>& Switches,
+        const std::vector<QByteArray>& CharacterAdditions, const std::vector<QByteArray>& CharacterRemovals,
+        const std::vector<QByteArray>& GuildAdditions, const std::vector<QByteArray>& GuildRemovals);
 
     TFakeServerMessage& u8(quint8 Value);
     TFakeServerMessage& u16(quint16 Value);

@@ -645,6 +645,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-battlelist-party.png", 16, 16, "Pt" },
         { "images/skin/classic/icon-battlelist-summon.png", 16, 16, "Su" },
         { "images/skin/classic/icon-battlelist-own-guild.png", 16, 16, "G" },
+        { "images/skin/classic/icon-vip-widget.png", 12, 12, "V" },
         { "images/icon-locked.png", 12, 12, "L" },
         { "images/icon-unlocked.png", 12, 12, "U" },
     };

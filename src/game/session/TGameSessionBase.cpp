@@ -88,6 +88,8 @@
 #include "creatures/TVipProtocolMessageHandler.h"
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
+#include "exivaoptions/TExivaOptionsGameActionHandler.h"
+#include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "effects/TEffectProtocolMessageHandler.h"
 #include "effects/TNumericalEffectRenderProvider.h"
@@ -1058,6 +1060,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pEffectProtocolMessageHandler = std::make_shared<zarno::effects::TEffectProtocolMessageHandler>(m_pEffectStorage,
         m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pVipProtocolMessageHandler = std::make_shared<zarno::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    m_pExivaOptionsProtocolMessageHandler
+        = std::make_shared<zarno::exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
     m_pChatProtocolMessageHandler = std::make_shared<zarno::chat::TChatProtocolMessageHandler>(m_pItemPriceStorage,
         m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions,
         m_pZarnoUrlTools, m_pPlayerCreature);
@@ -1213,6 +1217,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pVipWidgetGameActionProvider
         = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+    m_pExivaOptionsGameActionHandler = std::make_shared<zarno::exivaoptions::TExivaOptionsGameActionHandler>(
+        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
     m_pBattleListGameActionHandler = std::make_shared<zarno::gamewindow::TBattleListGameActionHandler>(
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
         m_pCreatureStorage, m_pBattleListRenderProvider);
@@ -1338,6 +1344,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectWorldMapMessages();
     connectChatMessages();
     connectVipAndUnjustifiedPointsMessages();
+    connectExivaOptionsMessages();
     connectSidebarWidgetRequests();
     connectContainerMessages();
     connectDailyRewardMessages();
@@ -1598,6 +1605,31 @@ void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
     }
 }
 
+void TGameSessionBase::connectExivaOptionsMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TExiva = zarno::exivaoptions::TExivaOptionsProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pExiva = m_pExivaOptionsProtocolMessageHandler.get();
+    if (!pQueue || !pExiva)
+        return;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdateExivaOptionsMessage, pExiva,
+        &TExiva::handleUpdateExivaOptionsMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedExivaSuppressedMessage, pExiva, &TExiva::handleExivaSuppressedMessage);
+}
+
+void TGameSessionBase::connectExivaOptionsSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TExiva = zarno::exivaoptions::TExivaOptionsProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pExiva = m_pExivaOptionsProtocolMessageHandler.get();
+    if (!pQueue || !pExiva)
+        return;
+    QObject::connect(pExiva, &TExiva::sendSetExivaOptions, pQueue, &TProtocolMessageQueue::sendSetExivaOptions);
+}
+
 void TGameSessionBase::connectGameActionHandlers()
 {
     m_pGameActionRouter->registerGameActionHandler(m_pPlayerGameActionHandler);
@@ -1627,6 +1659,12 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionPublisher(m_pContainerProtocolMessageHandler);
     if (m_pVipGameActionHandler)
         m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
+    if (m_pExivaOptionsProtocolMessageHandler)
+        m_pGameActionRouter->registerGameActionPublisher(m_pExivaOptionsProtocolMessageHandler);
+    if (m_pExivaOptionsGameActionHandler) {
+        m_pGameActionRouter->registerGameActionHandler(m_pExivaOptionsGameActionHandler);
+        m_pGameActionRouter->registerGameActionPublisher(m_pExivaOptionsGameActionHandler);
+    }
     if (m_pChatGameActionHandler) {
         m_pGameActionRouter->registerGameActionHandler(m_pChatGameActionHandler);
         m_pGameActionRouter->registerGameActionPublisher(m_pChatGameActionHandler);

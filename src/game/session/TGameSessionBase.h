@@ -195,6 +195,9 @@ protected:
     // The VIP list's client messages; live sessions only.
     void connectVipSends();
     void connectVipAndUnjustifiedPointsMessages();
+    // The exiva options' server messages in; their update out, which only a live session sends.
+    void connectExivaOptionsMessages();
+    void connectExivaOptionsSends();
     // The server's requests for the NPC and player trade widgets; the imbuement tracker's reports.
     void connectSidebarWidgetRequests();
     void connectQuestLogReportAndScreenshotMessages();

@@ -661,6 +661,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectGenericGameActionHandler();
     connectCreatureSends();
     connectVipSends();
+    connectExivaOptionsSends();
     connectContainerSends();
     connectImbuingSends();
     connectExaltationSends();

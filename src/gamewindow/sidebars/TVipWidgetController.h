@@ -1,6 +1,12 @@
 #pragma once
 
+#include "creatures/EVipState.h"
+#include "creatures/TVipData.h"
+#include "creatures/TVipGroup.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
+
+#include <memory>
+#include <vector>
 
 namespace zarno::input {
 class TMouseControlTable;
@@ -8,13 +14,24 @@ class TMouseControlTable;
 
 namespace zarno::gamewindow {
 
-// The VIP list sidebar widget: the frame in which the player's VIPs will be listed. It keeps the mouse control
-// table that decides what a click on an entry means and sees every game action while it is open.
+class TEditVipDialogController;
+class TGenericEnterTextDialogController;
+class TMessageDialogController;
+class TVipWidgetDataModel;
+class TVipWidgetDataModelSortFilterProxy;
+
+// The VIP list sidebar widget: the session's VIPs, sorted, filtered and grouped as the player chose, with the menus
+// and dialogs that add, edit and remove VIPs and groups. Every change leaves as a game action; the list redraws
+// when the storage reports the server's answer. Plays the login and logout sounds and keeps its display settings
+// in the character's sidebar options.
 class TVipWidgetController : public TSidebarWidgetControllerBase
 {
     Q_OBJECT
 
 public:
+    // The VIP list's place in the mouse control table.
+    static constexpr int VipListInteractionContext = 7;
+
     TVipWidgetController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QQmlEngine* pQmlEngine,
         QQuickItem* pGameWindowQuickItem);
     ~TVipWidgetController() override;
@@ -22,16 +39,54 @@ public:
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
     std::shared_ptr<zarno::input::TMouseControlTable> mouseControlTable() const { return m_pMouseControlTable; }
 
+    TVipWidgetDataModel& model() const { return *m_pModel; }
+    TVipWidgetDataModelSortFilterProxy& proxy() const { return *m_pProxy; }
+    TGenericEnterTextDialogController& addVipDialog() const { return *m_pAddVipDialog; }
+    TGenericEnterTextDialogController& addGroupDialog() const { return *m_pAddGroupDialog; }
+    TGenericEnterTextDialogController& editGroupDialog() const { return *m_pEditGroupDialog; }
+    TEditVipDialogController& editVipDialog() const { return *m_pEditVipDialog; }
+    TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
+    const zarno::creatures::TVipGroup& editedGroup() const { return m_EditedGroup; }
+
+    // The kinds of the context menu in the order shown, 1 separating groups of entries.
+    static const std::vector<int>& contextMenuOrder();
+
 public Q_SLOTS:
-    // The sort and filter actions of the list land here; none concerns the widget while it lists no VIPs.
+    void onVipDoubleClicked(QString VipName);
+    void onVipOrGroupClicked(QString VipName, QString GroupName, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onPlayerNameToAddToVipListReceived(QString PlayerName);
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void onVipDataEdited(zarno::creatures::TVipData VipData);
     void saveWidgetOptions() override;
+    void onGroupNameToAddToVipListReceived(QString GroupName);
+    void onGroupNameEditedReceived(QString GroupName);
 
 protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
+private Q_SLOTS:
+    void onLoginOrLogoutStateUpdate(zarno::creatures::EVipState State);
+
 private:
+    void carryOutGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction);
+    void openEditVipDialog(const QString& VipName);
+    void openAddGroupDialog();
+    void openEditGroupDialog(const QString& GroupName);
+    void setHideOfflineVips(bool Hide);
+    void setShowGroups(bool Show);
+    void showContextMenu(const std::vector<std::shared_ptr<zarno::input::IGameAction>>& OfferedActions);
+
+    ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::unique_ptr<TVipWidgetDataModel> m_pModel;
+    std::unique_ptr<TVipWidgetDataModelSortFilterProxy> m_pProxy;
+    std::unique_ptr<TGenericEnterTextDialogController> m_pAddVipDialog;
+    std::unique_ptr<TGenericEnterTextDialogController> m_pAddGroupDialog;
+    std::unique_ptr<TGenericEnterTextDialogController> m_pEditGroupDialog;
+    std::unique_ptr<TEditVipDialogController> m_pEditVipDialog;
+    zarno::creatures::TVipGroup m_EditedGroup;
+    std::shared_ptr<TMessageDialogController> m_pMessageDialog;
 };
 
 } // namespace zarno::gamewindow
