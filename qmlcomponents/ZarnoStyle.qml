@@ -97,6 +97,13 @@ QtObject {
     // The tab bar reaches this far down over the console's frame, so the current tab joins it.
     readonly property int tabOverlapFakeHeight: 2
     readonly property int chatTabWidth: 96
+
+    // The objects that stand for the currencies of the store and the exaltation forge, and the forge's object scale.
+    readonly property int goldCoinId: 3031
+    readonly property int exaltedDustId: 37160
+    readonly property int exaltedslivertId: 37109
+    readonly property int exaltedCoreId: 37110
+    readonly property int exaltationForgeItemScaleFactor: 2
     // How far the mouse must pull a tab past the end of the tab list before it may leave it.
     readonly property int dragStickTreshold: 25
     readonly property int chatTextToFrameMargin: 5

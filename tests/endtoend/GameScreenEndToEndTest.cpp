@@ -41,6 +41,10 @@
 #include "gamewindow/news/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
+#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
+#include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
+#include "exaltation/TExaltationStorage.h"
 #include "highscores/THighscoresData.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
@@ -408,6 +412,7 @@ public:
     using TGameClient::m_pContainerStorageController;
     using TGameClient::m_pQuestLogController;
     using TGameClient::m_pSocialDialogController;
+    using TGameClient::m_pExaltationForgeDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
@@ -2032,4 +2037,65 @@ TEST_F(GameScreenEndToEndTest, TheServersBuddiesFillTheVipListALoginLightsItsRow
         "ca" "000101000000" "0100" "0f00" "4d697261205175656c6c73746f6e65" "0000" "0000" "0000")
         << "the stored switches and the one new name";
     Exiva.closeButtonClicked();
+}
+
+// The exaltation forge over the live session: the base data arrive, the forge's refresh opens it for use, a fusion
+// confirmed with YES goes on the wire, a dust balance at the limit lights the forge button, and the history's next
+// page is asked for.
+TEST_F(GameScreenEndToEndTest, TheForgeOpensOnTheServersWordAndItsConfirmedFusionReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    const auto& pForge = m_pClient->m_pExaltationForgeDialogController;
+    ASSERT_NE(pForge, nullptr);
+    const quint16 Ring = assetgen::TAppearancesFileBuilder::UpgradeableObject;
+
+    // Classification 2 costs 5000 gold at tier 1; the limit is 120 of 225.
+    testsupport::TFakeServerMessage Base(134);
+    Base.u8(1).u8(2).u8(1).u8(1).u64(5000);
+    Base.u8(0).u8(0).u8(0);
+    Base.u8(20).u8(3).u8(50).u8(75).u16(120).u16(225).u8(100).u8(130).u8(100).u8(160).u8(50).u8(15).u8(50);
+    // Two rings at tier 1 in one fusion group, nothing else.
+    testsupport::TFakeServerMessage Refresh(135);
+    Refresh.u16(1).u8(1).u16(Ring).u8(1).u16(2);
+    Refresh.u16(0).u8(0).u8(0).u16(120);
+    const auto balance = [](quint8 Resource, quint64 Amount) {
+        return testsupport::TFakeServerMessage(238).u8(Resource).u64(Amount).bytes();
+    };
+    m_World.broadcast(Base.bytes() + balance(0, 10000) + balance(70, 119) + Refresh.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pForge->dialogItem() != nullptr; })) << "the refresh opened no forge";
+    EXPECT_FALSE(pForge->readOnlyMode());
+    const auto pStorage = m_pClient->primaryGameSession()->getExaltationStorage();
+    EXPECT_EQ(pStorage->currentDustLimit(), 120);
+    EXPECT_EQ(pStorage->fusionGoldCost(2, 1), 5000u);
+
+    auto& Fusion = pForge->fusionPage();
+    Fusion.fusionObjectSelected(Ring, 1);
+    ASSERT_EQ(Fusion.resourceObjectTypeId(), Ring) << "the second ring is the one resource";
+    Fusion.requestFusion(false, false);
+    Fusion.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 191).empty(); }))
+        << "no fusion reached the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 191).front().toHex().toStdString(),
+        "bf" "00" "00" "6a00" "01" "6a00" "00" "00") << "fusion without convergence, the ring at tier 1, no improvements";
+
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    EXPECT_FALSE(pButtonBar->highlightExaltationForgeDialogButton());
+    m_World.broadcast(balance(70, 120));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pButtonBar->highlightExaltationForgeDialogButton(); }))
+        << "dust at the limit did not light the forge button";
+
+    testsupport::TFakeServerMessage History(136);
+    History.u16(0).u16(3).u8(1).u32(1700000000).u8(0).string("Ring of Dawn").boolean(true);
+    m_World.broadcast(History.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pStorage->historyPageCount() == 3; }));
+    pForge->historyPage().requestNextPage();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 192).empty(); }))
+        << "the next page was not asked for";
+    EXPECT_EQ(endToEndSentOfType(m_World, 192).back().toHex().toStdString(), "c0" "0100" "09");
+    pForge->requestClose();
 }

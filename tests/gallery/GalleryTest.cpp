@@ -64,6 +64,9 @@
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
+#include "gamewindow/skillwheel/TExaltationResultDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
@@ -207,6 +210,27 @@ QByteArray galleryImbuingDialog()
         .bytes();
 }
 
+// The forge's base data (classification 2 at tier 1 costs 5000 gold, a transfer core cost at tier 1) and its refresh:
+// two upgradeable objects at tier 1 in a fusion group, one at tier 2 that can give its tier to a plain object, and one
+// page of history.
+QByteArray galleryExaltationForge()
+{
+    testsupport::TFakeServerMessage Base(134);
+    Base.u8(1).u8(2).u8(2).u8(0).u64(2500).u8(1).u64(5000);
+    Base.u8(1).u8(1).u8(2).u8(0).u8(0);
+    Base.u8(20).u8(3).u8(50).u8(75).u16(100).u16(225).u8(100).u8(130).u8(100).u8(160).u8(50).u8(15).u8(50);
+    testsupport::TFakeServerMessage Refresh(135);
+    Refresh.u16(1).u8(1).u16(Starter::UpgradeableObject).u8(1).u16(2);
+    Refresh.u16(0);
+    Refresh.u8(1).u16(1).u16(Starter::UpgradeableObject).u8(2).u16(1).u16(1).u16(Starter::PlainObject).u16(1);
+    Refresh.u8(0).u16(100);
+    testsupport::TFakeServerMessage History(136);
+    History.u16(0).u16(2).u8(2).u32(1700000000).u8(0).string("Ring of Dawn, tier 2").boolean(true);
+    History.u32(1700000300).u8(2).string("60 dust into 3 slivers").boolean(false);
+    return Base.bytes() + testsupport::TFakeServerMessage(238).u8(70).u64(140).bytes() + History.bytes()
+        + Refresh.bytes();
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -267,7 +291,6 @@ public:
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
             dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
-            dialog("dialog-exaltation-forge", "ExaltationForgeDialog", &C::m_pExaltationForgeDialogController),
             dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
@@ -314,6 +337,10 @@ public:
     using TGameClient::m_pOptionsMenuDialogController;
     QQuickItem* imbuingDialogItem() const { return m_pImbuingDialogController->dialogItem(); }
     void closeImbuingDialog() const { m_pImbuingDialogController->closeDialog(); }
+    zarno::gamewindow::TExaltationForgeDialogController& exaltationForge() const
+    {
+        return *m_pExaltationForgeDialogController;
+    }
     using TGameClient::m_pSidebarWidgetsManager;
 
 protected:
@@ -884,6 +911,33 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->imbuingDialogItem() != nullptr; }))
         << "the imbuing data did not open its dialog";
     m_pClient->closeImbuingDialog();
+
+    // The exaltation forge, opened for use by the server's refresh: two rings at tier 1 to fuse, a ring at tier 2 to
+    // move onto a plain object, one history entry; each tab, then a fusion's result.
+    m_World.broadcast(galleryExaltationForge());
+    auto& Forge = m_pClient->exaltationForge();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Forge.dialogItem() != nullptr; })) << "the refresh opened no forge";
+    using TForge = zarno::gamewindow::TExaltationForgeDialogController;
+    const std::pair<const char*, TForge::EDialogTab> ForgeTabs[] = { { "dialog-exaltation-forge-fusion", TForge::Fusion },
+        { "dialog-exaltation-forge-transfer", TForge::Transfer },
+        { "dialog-exaltation-forge-conversion", TForge::Conversion },
+        { "dialog-exaltation-forge-history", TForge::History } };
+    for (const auto& Tab : ForgeTabs) {
+        Forge.requestTabSwitch(Tab.second);
+        if (Tab.second == TForge::Fusion) {
+            Forge.fusionPage().fusionObjectSelected(Starter::UpgradeableObject, 1);
+        }
+        snap(QString::fromLatin1(Tab.first));
+    }
+    m_World.broadcast(testsupport::TFakeServerMessage(138)
+                          .u8(0).boolean(false).boolean(true)
+                          .u16(Starter::UpgradeableObject).u8(1).u16(Starter::UpgradeableObject).u8(2)
+                          .u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Forge.resultDialog().dialogItem() != nullptr; }));
+    Forge.resultDialog().dialogItem()->setProperty("animationDone", true);
+    snap(QStringLiteral("dialog-exaltation-result"));
+    Forge.requestClose();
 
     // A few news entries and events of our own for the news dialog and the calendar.
     m_pClient->m_pNewsStorage->handleReceivedNewsData(zarno::news::newsDataFromJson(QJsonDocument::fromJson(R"({

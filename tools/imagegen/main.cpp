@@ -535,6 +535,11 @@ bool writeConsolePictures(const QDir& Output, QStringList& Files)
         { "images/icon-speech-say.png", 20, 20, "S" },
         { "images/icon-speech-yell.png", 20, 20, "Y" },
         { "images/icon-speech-whisper.png", 20, 20, "W" },
+        // The tabs of the exaltation forge.
+        { "images/icon-fusion.png", 20, 20, "F" },
+        { "images/icon-transfer.png", 20, 20, "T" },
+        { "images/icon-conversion.png", 20, 20, "C" },
+        { "images/icon-history.png", 20, 20, "H" },
     };
     for (const auto& Picture : Pictures) {
         const QString Path = QString::fromLatin1(Picture.path);

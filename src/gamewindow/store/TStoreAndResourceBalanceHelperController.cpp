@@ -1,5 +1,6 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 
+#include "exaltation/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 
@@ -21,13 +22,55 @@ void TStoreAndResourceBalanceHelperController::setGameSession(
         m_PlayerDataConnections.add(connect(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged, this,
             &TStoreAndResourceBalanceHelperController::totalGoldBalanceChanged));
     }
+    if (const auto pExaltation = m_pGameSession ? m_pGameSession->getExaltationStorage() : nullptr) {
+        using zarno::exaltation::TExaltationStorage;
+        m_PlayerDataConnections.add(connect(pExaltation.get(), &TExaltationStorage::exaltedCurrencyBalanceChanged, this,
+            &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged));
+        m_PlayerDataConnections.add(connect(pExaltation.get(), &TExaltationStorage::currentDustLimitChanged, this,
+            &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged));
+    }
     Q_EMIT totalGoldBalanceChanged();
+    Q_EMIT exaltedCurrencyBalanceChanged();
 }
 
 qint64 TStoreAndResourceBalanceHelperController::totalGoldBalance() const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     return pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
+}
+
+namespace {
+
+std::shared_ptr<zarno::exaltation::TExaltationStorage> balanceHelperForge(
+    const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+{
+    return pGameSession ? pGameSession->getExaltationStorage() : nullptr;
+}
+
+} // namespace
+
+int TStoreAndResourceBalanceHelperController::exaltedDustBalance() const
+{
+    const auto pForge = balanceHelperForge(m_pGameSession);
+    return pForge ? pForge->dustBalance() : 0;
+}
+
+int TStoreAndResourceBalanceHelperController::exaltedDustMaximum() const
+{
+    const auto pForge = balanceHelperForge(m_pGameSession);
+    return pForge ? pForge->currentDustLimit() : 0;
+}
+
+int TStoreAndResourceBalanceHelperController::exaltedSliversCount() const
+{
+    const auto pForge = balanceHelperForge(m_pGameSession);
+    return pForge ? pForge->sliverCount() : 0;
+}
+
+int TStoreAndResourceBalanceHelperController::exaltedCoreCount() const
+{
+    const auto pForge = balanceHelperForge(m_pGameSession);
+    return pForge ? pForge->exaltedCoreCount() : 0;
 }
 
 } // namespace zarno::gamewindow

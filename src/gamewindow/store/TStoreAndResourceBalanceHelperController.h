@@ -18,6 +18,11 @@ class TStoreAndResourceBalanceHelperController : public QObject
     Q_OBJECT
     // The player's gold in the bank and the inventory, in 64 bits, which prices are compared with.
     Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY totalGoldBalanceChanged)
+    // The exaltation forge's balances; the dust maximum is the current dust limit.
+    Q_PROPERTY(int exaltedDustBalance READ exaltedDustBalance NOTIFY exaltedCurrencyBalanceChanged)
+    Q_PROPERTY(int exaltedDustMaximum READ exaltedDustMaximum NOTIFY exaltedCurrencyBalanceChanged)
+    Q_PROPERTY(int exaltedSliversCount READ exaltedSliversCount NOTIFY exaltedCurrencyBalanceChanged)
+    Q_PROPERTY(int exaltedCoreCount READ exaltedCoreCount NOTIFY exaltedCurrencyBalanceChanged)
 
 public:
     explicit TStoreAndResourceBalanceHelperController(QObject* pParent);
@@ -28,9 +33,15 @@ public:
 
     // 0 without a session.
     qint64 totalGoldBalance() const;
+    // 0 without a session.
+    int exaltedDustBalance() const;
+    int exaltedDustMaximum() const;
+    int exaltedSliversCount() const;
+    int exaltedCoreCount() const;
 
 Q_SIGNALS:
     void totalGoldBalanceChanged();
+    void exaltedCurrencyBalanceChanged();
 
 private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

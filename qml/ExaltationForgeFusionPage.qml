@@ -1,0 +1,319 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The Fusion tab: the object to fuse, the resource it uses up, chances, costs and the fusion button; with the
+// convergence option the convergence requirements instead. The help area below explains what is hovered.
+Item {
+    id: page
+
+    property var controller: null
+    property bool readOnlyMode: true
+    property bool smoothTextureFiltering: false
+    property string hoverText: ""
+    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                    ? storeAndResourceBalanceHelper : null
+    readonly property bool convergence: controller !== null && controller.convergenceFusionEnabled
+    readonly property bool objectChosen: controller !== null && controller.fusionObjectTypeId !== 0
+    readonly property bool bothChosen: objectChosen && controller.resourceObjectTypeId !== 0
+    readonly property int dustBalance: balances ? balances.exaltedDustBalance : 0
+    readonly property int coreBalance: balances ? balances.exaltedCoreCount : 0
+    readonly property bool dustTooExpensive: controller !== null && dustBalance < controller.dustCostForFusion
+    readonly property int coresNeeded: (successButton.checked ? 1 : 0) + (tierLossButton.checked ? 1 : 0)
+    readonly property bool coresTooExpensive: coreBalance < coresNeeded
+    readonly property bool goldMissing: controller === null || controller.fusionGoldCost === 0
+    readonly property bool tooExpensive: dustTooExpensive || coresTooExpensive || goldMissing
+                                         || (controller !== null && !controller.fusionGoldAffordable)
+    readonly property string helpText: {
+        var texts = [convergence ? qsTrId("exaltation_forge_fusion_what_is_convergence_fusion")
+                                   + " " + qsTrId("exaltation_forge_fusion_what_is_convergence_fusion_additional")
+                                 : qsTrId("exaltation_forge_fusion_what_is_fusion")
+                                   + " " + qsTrId("exaltation_forge_fusion_what_is_fusion_additional")]
+        if (convergence) {
+            texts.push(qsTrId("exaltation_forge_fusion_convergence_success_rate"))
+            texts.push(qsTrId("exaltation_forge_fusion_convergence_no_bonus_effects"))
+            texts.push(qsTrId("exaltation_forge_fusion_convergence_restriction_classification"))
+        }
+        texts.push(qsTrId("exaltation_forge_what_are_upgrade_categories_for") + " "
+                   + qsTrId("exaltation_forge_what_are_upgrade_categories_for_additional"))
+        texts.push(qsTrId("exaltation_forge_fusion_why_use_cores") + " "
+                   + qsTrId("exaltation_forge_fusion_why_use_cores_additional"))
+        texts.push(qsTrId("exaltation_forge_what_are_tiers_for") + " "
+                   + qsTrId("exaltation_forge_what_are_tiers_for_additional"))
+        return texts.join("\n")
+    }
+
+    implicitWidth: 488
+    implicitHeight: 313
+
+    function hover(inside, text) {
+        if (inside)
+            hoverText = text
+        else if (hoverText === text)
+            hoverText = ""
+    }
+    function readOnlyArea(text) {
+        return readOnlyMode ? text + "\n" + qsTrId("exaltation_forge_readonly_mode_hover_area")
+                                 .arg(qsTrId("exaltation_forge_fusion")) : text
+    }
+    function buttonHover() {
+        if (readOnlyMode)
+            return qsTrId("exaltation_forge_readonly_mode_hover_button")
+        if (!bothChosen)
+            return qsTrId("exaltation_forge_fusion_need_to_select_items_hover_text")
+        if (tooExpensive)
+            return qsTrId("exaltation_forge_fusion_not_enough_resources_hover_text")
+        return qsTrId("exaltation_forge_fusion_perform_fusion_hover_text")
+    }
+    function resourceHover() {
+        if (!controller || controller.resourceObjectTypeId === 0)
+            return qsTrId("exaltation_forge_no_item_selected_hover_text")
+        if (controller.fusionObjectUpgradeTier === 0)
+            return qsTrId("exaltation_forge_fusion_resource_item_t0_destory_hover_text")
+        return qsTrId("exaltation_forge_fusion_resource_item_hover_text") + "\n"
+               + qsTrId("exaltation_forge_fusion_resource_item_tier_loss_hover_text")
+    }
+
+    component ForgeFrame: Rectangle {
+        property string title: ""
+        default property alias content: frameContent.data
+        color: "transparent"
+        border.color: ZarnoStyle.dialogBorderColor
+        ZarnoText {
+            id: frameTitle
+            x: ZarnoStyle.marginRelated
+            y: 2
+            width: parent.width - 2 * ZarnoStyle.marginRelated
+            text: parent.title
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Item {
+            id: frameContent
+            x: ZarnoStyle.marginRelated
+            y: frameTitle.y + frameTitle.height + 3
+            width: parent.width - 2 * ZarnoStyle.marginRelated
+            height: parent.height - y - ZarnoStyle.marginRelated
+        }
+    }
+
+    component CostLine: Item {
+        property int typeId: 0
+        property string amount: ""
+        property bool tooExpensive: false
+        implicitWidth: costRow.implicitWidth
+        implicitHeight: costRow.implicitHeight
+        Row {
+            id: costRow
+            spacing: ZarnoStyle.marginRelated
+            SingleObjecAppearanceInstanceRenderer {
+                width: 16
+                height: 16
+                typeid: costRow.parent.typeId
+                cumulativeCount: 100
+            }
+            ZarnoText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: costRow.parent.amount
+                textFormat: Text.PlainText
+                color: costRow.parent.tooExpensive ? "#d33c3c" : ZarnoStyle.textColor
+            }
+        }
+    }
+
+    RowLayout {
+        id: content
+        width: parent.width
+        height: 230
+        spacing: ZarnoStyle.marginRelated
+
+        ForgeFrame {
+            Layout.preferredWidth: 160
+            Layout.fillHeight: true
+            title: qsTrId("exaltation_forge_select_fusion_item_caption")
+            ExaltationForgeObjectGrid {
+                objectName: "fusionObjects"
+                anchors.fill: parent
+                model: page.controller ? page.controller.fusionObjectsModel : null
+                selectedTypeId: page.controller ? page.controller.fusionObjectTypeId : 0
+                selectedTier: page.controller ? page.controller.fusionObjectUpgradeTier : -1
+                onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.fusionObjectSelected(typeId, upgradeTier) }
+                onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
+                    ? qsTrId("exaltation_forge_fusion_not_item_to_select_hover_text")
+                    : qsTrId("exaltation_forge_fusion_select_item_hover_text"))) }
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 110
+            Layout.fillHeight: true
+            spacing: ZarnoStyle.marginRelated
+            ZarnoText {
+                objectName: "arrows"
+                Layout.alignment: Qt.AlignHCenter
+                text: "\u203A \u203A \u203A"
+                font.pixelSize: 18
+            }
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor + 4
+                height: width
+                color: "#202020"
+                border.color: ZarnoStyle.dialogBorderColor
+                SingleObjecAppearanceInstanceRenderer {
+                    objectName: "fusionPreview"
+                    anchors.centerIn: parent
+                    width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                    height: width
+                    visible: page.objectChosen
+                    typeid: page.controller ? page.controller.fusionObjectTypeId : 0
+                }
+                Image {
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+                    visible: page.objectChosen
+                    source: visible ? "image://upgrade-tiers/" + page.controller.fusionObjectUpgradeTier : ""
+                }
+            }
+            ZarnoCheckBox {
+                objectName: "convergenceCheckBox"
+                Layout.fillWidth: true
+                enabled: !page.readOnlyMode
+                text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
+                target: page.controller
+                propertyName: "convergenceFusionEnabled"
+                helpText: qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info")
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        ForgeFrame {
+            objectName: "requirements"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            title: page.convergence ? qsTrId("exaltation_forge_convergence_fusion_requirements_caption")
+                                    : qsTrId("exaltation_forge_fusion_requirements_caption")
+
+            Column {
+                width: parent.width
+                spacing: ZarnoStyle.marginRelated
+
+                Row {
+                    spacing: ZarnoStyle.marginRelated
+                    ExaltationForgeObjectGrid {
+                        objectName: "resourceObjects"
+                        width: page.convergence || count > 1
+                               ? 150 : 38
+                        height: 38
+                        compareTier: false
+                        model: page.controller ? page.controller.resourceObjectsModel : null
+                        selectedTypeId: page.controller ? page.controller.resourceObjectTypeId : 0
+                        onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.resourceObjectSelected(typeId) }
+                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(page.resourceHover())) }
+                    }
+                    ZarnoText {
+                        objectName: "resourceCount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !page.convergence
+                        text: (page.controller ? page.controller.resourceObjectCount : 0) + "/1"
+                    }
+                }
+                CostLine {
+                    objectName: "dustCost"
+                    typeId: ZarnoStyle.exaltedDustId
+                    amount: page.controller ? page.controller.dustCostForFusion : ""
+                    tooExpensive: page.dustTooExpensive
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onContainsMouseChanged: page.hover(containsMouse, page.dustTooExpensive
+                            ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
+                            : qsTrId("exaltation_forge_fusion_dust_cost_hover_text"))
+                    }
+                }
+                Row {
+                    visible: !page.convergence
+                    spacing: ZarnoStyle.marginRelated
+                    ZarnoText {
+                        objectName: "successChance"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 90
+                        text: qsTrId("exaltation_forge_fusion_success_chance").arg(page.controller
+                              ? page.controller.sucessChance + (successButton.checked ? page.controller.sucessChanceBonus : 0)
+                              : 0)
+                    }
+                    ZarnoButton {
+                        id: successButton
+                        objectName: "successChanceButton"
+                        implicitWidth: 60
+                        checkable: true
+                        enabled: !page.readOnlyMode
+                        text: "1"
+                        tooltip: qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text")
+                        tooltipChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
+                        onHoveredChanged: page.hover(hovered, qsTrId("exaltation_forge_fusion_success_chance_improvement"))
+                    }
+                }
+                Row {
+                    visible: !page.convergence
+                    spacing: ZarnoStyle.marginRelated
+                    ZarnoText {
+                        objectName: "tierLoss"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 90
+                        text: tierLossButton.checked
+                              ? qsTrId("exaltation_forge_fusion_improved_tier_loss").arg(page.controller ? page.controller.improvedTierLoss : 0)
+                              : qsTrId("exaltation_forge_fusion_tier_loss").arg(page.controller ? page.controller.baseTierLoss : 0)
+                    }
+                    ZarnoButton {
+                        id: tierLossButton
+                        objectName: "tierLossButton"
+                        implicitWidth: 60
+                        checkable: true
+                        enabled: !page.readOnlyMode
+                        text: "1"
+                        tooltip: qsTrId("exaltation_forge_fusion_improve_loss_chance_hover_text")
+                        tooltipChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
+                    }
+                }
+                ZarnoButton {
+                    objectName: "fusionButton"
+                    text: qsTrId("exaltation_forge_fusion_tab_caption")
+                    enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
+                    onHoveredChanged: page.hover(hovered, page.buttonHover())
+                    onClicked: {
+                        if (page.convergence) {
+                            page.controller.requestConvergenceFusion()
+                        } else {
+                            page.controller.requestFusion(successButton.checked, tierLossButton.checked)
+                            successButton.checked = false
+                            tierLossButton.checked = false
+                        }
+                    }
+                }
+                CostLine {
+                    objectName: "goldCost"
+                    typeId: ZarnoStyle.goldCoinId
+                    amount: page.controller ? page.controller.fusionGoldCostText : "???"
+                    tooExpensive: page.controller !== null && !page.controller.fusionGoldAffordable
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "helpArea"
+        anchors { left: parent.left; right: parent.right; top: content.bottom; bottom: parent.bottom }
+        anchors.topMargin: ZarnoStyle.marginRelated
+        color: "#202020"
+        border.color: ZarnoStyle.dialogBorderColor
+        clip: true
+        ZarnoText {
+            anchors.fill: parent
+            anchors.margins: ZarnoStyle.marginRelated
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            text: page.hoverText !== "" ? page.hoverText : page.helpText
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A grid of the exaltation forge's objects (fusion objects, resources, transfer sources and targets) with their
+// counts and tiers; the chosen object has the selection border. Hovering reports through "hovered".
+Rectangle {
+    id: grid
+
+    property var model: null
+    property int selectedTypeId: 0
+    property int selectedTier: -1
+    property bool compareTier: true
+    readonly property int count: view.count
+    signal objectClicked(int typeId, int upgradeTier)
+    signal hovered(bool inside)
+
+    color: "#202020"
+    border.color: ZarnoStyle.dialogBorderColor
+    clip: true
+
+    GridView {
+        id: view
+        objectName: "objectGrid"
+        anchors.fill: parent
+        anchors.margins: 2
+        cellWidth: 36
+        cellHeight: 36
+        model: grid.model
+        ScrollBar.vertical: ScrollBar { }
+        delegate: ContainerSlot {
+            slotID: index
+            slotText: model.countString !== undefined ? model.countString : ""
+            objectAppearanceInstanceTypeId: model.typeID
+            objectAppearanceInstanceUpgradeTier: model.upgradeTier
+            isUpdatable: false
+            showSelectionBorder: model.typeID === grid.selectedTypeId
+                                 && (!grid.compareTier || model.upgradeTier === grid.selectedTier)
+            onClicked: grid.objectClicked(model.typeID, model.upgradeTier)
+            onEntered: grid.hovered(true)
+            onExited: grid.hovered(false)
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onContainsMouseChanged: grid.hovered(containsMouse)
+    }
+}

@@ -1,0 +1,263 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The Transfer tab: the source whose tier moves, the target that receives it, the costs and the transfer button.
+// The help area below explains what is hovered.
+Item {
+    id: page
+
+    property var controller: null
+    property bool readOnlyMode: true
+    property bool smoothTextureFiltering: false
+    property string hoverText: ""
+    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                    ? storeAndResourceBalanceHelper : null
+    readonly property bool convergence: controller !== null && controller.convergenceTransferEnabled
+    readonly property bool sourceChosen: controller !== null && controller.sourceObjectTypeId !== 0
+    readonly property bool bothChosen: sourceChosen && controller.targetObjectTypeId !== 0
+    readonly property bool dustTooExpensive: controller !== null
+                                             && (balances ? balances.exaltedDustBalance : 0) < controller.dustCostForTransfer
+    readonly property bool coresTooExpensive: controller !== null
+                                              && (balances ? balances.exaltedCoreCount : 0) < controller.transferCoreCost
+    readonly property bool costMissing: controller === null || controller.transferGoldCost === 0
+                                        || (controller.targetObjectUpgradeTier !== 0 && controller.transferCoreCost === 0)
+    readonly property bool tooExpensive: dustTooExpensive || coresTooExpensive || costMissing
+                                         || (controller !== null && !controller.transferGoldAffordable)
+
+    implicitWidth: 488
+    implicitHeight: 313
+
+    function hover(inside, text) {
+        if (inside)
+            hoverText = text
+        else if (hoverText === text)
+            hoverText = ""
+    }
+    function readOnlyArea(text) {
+        return readOnlyMode ? text + "\n" + qsTrId("exaltation_forge_readonly_mode_hover_area")
+                                 .arg(qsTrId("exaltation_forge_transfer")) : text
+    }
+    function plural(identifier, amount) { return amount === 1 ? qsTrId(identifier) : qsTrId(identifier + "_plural") }
+    function buttonHover() {
+        if (readOnlyMode)
+            return qsTrId("exaltation_forge_readonly_mode_hover_button")
+        if (!bothChosen)
+            return qsTrId("exaltation_forge_select_source_and_target_transfer_objects_hover_area")
+        if (tooExpensive)
+            return qsTrId("exaltation_forge_transfer_resources_need_objects_hover_area")
+        return qsTrId("exaltation_forge_request_transfer_hover_area")
+    }
+
+    component ForgeFrame: Rectangle {
+        property string title: ""
+        default property alias content: frameContent.data
+        color: "transparent"
+        border.color: ZarnoStyle.dialogBorderColor
+        ZarnoText {
+            id: frameTitle
+            x: ZarnoStyle.marginRelated
+            y: 2
+            width: parent.width - 2 * ZarnoStyle.marginRelated
+            text: parent.title
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Item {
+            id: frameContent
+            x: ZarnoStyle.marginRelated
+            y: frameTitle.y + frameTitle.height + 3
+            width: parent.width - 2 * ZarnoStyle.marginRelated
+            height: parent.height - y - ZarnoStyle.marginRelated
+        }
+    }
+
+    component CostLine: Item {
+        property int typeId: 0
+        property string amount: ""
+        property bool tooExpensive: false
+        implicitWidth: costRow.implicitWidth
+        implicitHeight: costRow.implicitHeight
+        Row {
+            id: costRow
+            spacing: ZarnoStyle.marginRelated
+            SingleObjecAppearanceInstanceRenderer {
+                width: 16
+                height: 16
+                typeid: costRow.parent.typeId
+                cumulativeCount: 100
+            }
+            ZarnoText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: costRow.parent.amount
+                textFormat: Text.PlainText
+                color: costRow.parent.tooExpensive ? "#d33c3c" : ZarnoStyle.textColor
+            }
+        }
+    }
+
+    RowLayout {
+        id: content
+        width: parent.width
+        height: 230
+        spacing: ZarnoStyle.marginRelated
+
+        ForgeFrame {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            title: qsTrId("exaltation_forge_select_transfer_items_caption")
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: ZarnoStyle.marginRelated
+                ExaltationForgeObjectGrid {
+                    objectName: "sourceObjects"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    model: page.controller ? page.controller.sourceObjectsModel : null
+                    selectedTypeId: page.controller ? page.controller.sourceObjectTypeId : 0
+                    selectedTier: page.controller ? page.controller.sourceObjectUpgradeTier : -1
+                    onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.sourceSelected(typeId, upgradeTier) }
+                    onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
+                        ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                        : qsTrId("exaltation_forge_select_transfer_source_item_hover_area"))) }
+                }
+                ColumnLayout {
+                    Layout.preferredWidth: 60
+                    ZarnoText {
+                        objectName: "arrows"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "\u203A \u203A \u203A"
+                        font.pixelSize: 18
+                    }
+                    ZarnoCheckBox {
+                        objectName: "convergenceCheckBox"
+                        Layout.fillWidth: true
+                        enabled: !page.readOnlyMode
+                        text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
+                        target: page.controller
+                        propertyName: "convergenceTransferEnabled"
+                        helpText: qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info")
+                    }
+                }
+                ExaltationForgeObjectGrid {
+                    objectName: "targetObjects"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    compareTier: false
+                    model: page.controller ? page.controller.targetObjectsModel : null
+                    selectedTypeId: page.controller ? page.controller.targetObjectTypeId : 0
+                    onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.targetSelected(typeId) }
+                    onHovered: function(inside) { page.hover(inside, page.readOnlyArea(!page.sourceChosen
+                        ? qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
+                        : count === 0 ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
+                                      : qsTrId("exaltation_forge_select_transfer_target_item_hover_area"))) }
+                }
+            }
+        }
+
+        ForgeFrame {
+            objectName: "requirements"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            title: page.convergence ? qsTrId("exaltation_forge_convergence_transfer_requirements_caption")
+                                    : qsTrId("exaltation_forge_transfer_requirements_caption")
+
+            Column {
+                width: parent.width
+                spacing: ZarnoStyle.marginRelated
+                Row {
+                    spacing: ZarnoStyle.marginRelated
+                    Rectangle {
+                        width: 38
+                        height: 38
+                        color: "#202020"
+                        border.color: ZarnoStyle.dialogBorderColor
+                        SingleObjecAppearanceInstanceRenderer {
+                            objectName: "sourceObject"
+                            anchors.centerIn: parent
+                            width: 32
+                            height: 32
+                            visible: page.sourceChosen
+                            typeid: page.controller ? page.controller.sourceObjectTypeId : 0
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onContainsMouseChanged: page.hover(containsMouse, page.sourceChosen
+                                ? qsTrId("exaltation_forge_selected_source_transfer_object_hover_area").arg(page.controller.sourceObjectName)
+                                : qsTrId("exaltation_forge_no_item_selected_hover_text"))
+                        }
+                    }
+                    ZarnoText {
+                        objectName: "sourceCount"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: (page.controller ? page.controller.sourceObjectCount : 0) + "/1"
+                    }
+                }
+                CostLine {
+                    objectName: "dustCost"
+                    typeId: ZarnoStyle.exaltedDustId
+                    amount: page.controller ? page.controller.dustCostForTransfer : ""
+                    tooExpensive: page.dustTooExpensive
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onContainsMouseChanged: page.hover(containsMouse, page.dustTooExpensive
+                            ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
+                            : qsTrId("exaltation_forge_transfer_dust_costs_hover_area"))
+                    }
+                }
+                CostLine {
+                    objectName: "coreCost"
+                    typeId: ZarnoStyle.exaltedCoreId
+                    amount: page.controller && page.controller.transferCoreCost !== 0 ? page.controller.transferCoreCost
+                                                                                       : "???"
+                    tooExpensive: page.coresTooExpensive
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onContainsMouseChanged: {
+                            var cores = page.controller ? page.controller.transferCoreCost : 0
+                            page.hover(containsMouse, page.coresTooExpensive
+                                ? page.plural("exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text", cores).arg(cores)
+                                : page.plural("exaltation_forge_transfer_exalted_core_costs_hover_area", cores).arg(cores))
+                        }
+                    }
+                }
+                ZarnoButton {
+                    objectName: "transferButton"
+                    text: qsTrId("exaltation_forge_transfer_tab_caption")
+                    enabled: !page.readOnlyMode && page.bothChosen && !page.tooExpensive
+                    onHoveredChanged: page.hover(hovered, page.buttonHover())
+                    onClicked: page.controller.requestTransfer()
+                }
+                CostLine {
+                    objectName: "goldCost"
+                    typeId: ZarnoStyle.goldCoinId
+                    amount: page.controller ? page.controller.transferGoldCostText : "???"
+                    tooExpensive: page.controller !== null && !page.controller.transferGoldAffordable
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "helpArea"
+        anchors { left: parent.left; right: parent.right; top: content.bottom; bottom: parent.bottom }
+        anchors.topMargin: ZarnoStyle.marginRelated
+        color: "#202020"
+        border.color: ZarnoStyle.dialogBorderColor
+        clip: true
+        ZarnoText {
+            anchors.fill: parent
+            anchors.margins: ZarnoStyle.marginRelated
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            text: page.hoverText !== "" ? page.hoverText
+                                        : page.convergence ? qsTrId("exaltation_forge_transfer_what_is_convergence_transfer")
+                                                           : qsTrId("exaltation_forge_transfer_what_is_transfer")
+        }
+    }
+}

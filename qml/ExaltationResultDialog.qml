@@ -1,0 +1,259 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The result of a fusion or transfer: the input object, three arrows and the result object, animated from the
+// first to the second; then the result text and, after a fusion with a bonus effect, a second stage naming it.
+// Return and Escape do nothing: the button closes the dialog once the animation is over.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    readonly property bool isFusion: controller ? controller.isFusion : false
+    readonly property bool wasSuccessful: controller ? controller.wasSuccessful : false
+    readonly property int bonus: controller ? controller.fusionBonus : ZarnoEnums.FusionBonusEffectNone
+    readonly property bool hasBonus: isFusion && bonus !== ZarnoEnums.FusionBonusEffectNone
+    readonly property bool transferHasBonusValue: !isFusion && bonus !== ZarnoEnums.FusionBonusEffectNone
+    readonly property int objectScale: ZarnoStyle.exaltationForgeItemScaleFactor
+    property bool animationDone: false
+    property bool bonusStage: false
+    property int filledArrows: 0
+
+    width: 400
+    caption: !controller ? "" : isFusion ? (controller.isConvergence ? qsTrId("exaltation_result_convergence_fusion_caption")
+                                                                     : qsTrId("exaltation_result_fusion_caption"))
+                                         : (controller.isConvergence ? qsTrId("exaltation_result_convergence_transfer_caption")
+                                                                     : qsTrId("exaltation_result_transfer_caption"))
+    onCancelPressedFunction: ignoreKey
+    onReturnPressedFunction: ignoreKey
+
+    function ignoreKey() { }
+    function restart() {
+        animationDone = false
+        bonusStage = false
+        filledArrows = 0
+        resultAnimation.restart()
+    }
+    function buttonPressed() {
+        // A transfer has no bonus stage, whatever the server sent.
+        if (!bonusStage && hasBonus)
+            bonusStage = true
+        else if (controller)
+            controller.requestClose()
+    }
+    function resultText() {
+        if (!isFusion)
+            return qsTrId("exaltation_result_transfer_result")
+        return wasSuccessful ? qsTrId("exaltation_result_fusion_result_success")
+                             : qsTrId("exaltation_result_fusion_result_fail")
+    }
+    function bonusTypeId() {
+        switch (bonus) {
+        case ZarnoEnums.FusionBonusEffectNoDustCost:
+        case ZarnoEnums.FusionBonusEffectBackfillDust:
+            return ZarnoStyle.exaltedDustId
+        case ZarnoEnums.FusionBonusEffectNoCoreCost:
+            return ZarnoStyle.exaltedCoreId
+        case ZarnoEnums.FusionBonusEffectNoGoldCost:
+            return ZarnoStyle.goldCoinId
+        }
+        return controller ? controller.bonusObjectTypeId : 0
+    }
+    function bonusText() {
+        if (!controller)
+            return ""
+        switch (bonus) {
+        case ZarnoEnums.FusionBonusEffectNoDustCost:
+            return qsTrId("exaltation_result_bonus_no_dust_cost").arg(controller.dustCost)
+        case ZarnoEnums.FusionBonusEffectNoCoreCost:
+            return controller.coreCount === 1 ? qsTrId("exaltation_result_bonus_no_core_cost_singular")
+                                               : qsTrId("exaltation_result_bonus_no_core_cost_plural").arg(controller.coreCount)
+        case ZarnoEnums.FusionBonusEffectNoGoldCost:
+            return qsTrId("exaltation_result_bonus_no_gold_cost")
+                   .arg(Number(controller.goldCost).toLocaleString(Qt.locale("en_US"), 'f', 0))
+        case ZarnoEnums.FusionBonusEffectDowngradeResourceObject:
+            return qsTrId("exaltation_result_bonus_downgrade_resource_object")
+        case ZarnoEnums.FusionBonusEffectKeepResourceObject:
+            return qsTrId("exaltation_result_bonus_keep_resource_object")
+        case ZarnoEnums.FusionBonusEffectUpgradeResourceObject:
+            return qsTrId("exaltation_result_bonus_upgrade_resource_object")
+        case ZarnoEnums.FusionBonusEffectDoubleUpgrade:
+            return qsTrId("exaltation_result_bonus_upgrade_double_upgrade")
+        case ZarnoEnums.FusionBonusEffectTierLossPreventionTriggered:
+            return controller.bonusObjectUpgradeTier === 0
+                   ? qsTrId("exaltation_result_bonus_tier_loss_prevention_triggered_tier0")
+                   : qsTrId("exaltation_result_bonus_tier_loss_prevention_triggered")
+        case ZarnoEnums.FusionBonusEffectBackfillDust:
+            return qsTrId("exaltation_result_bonus_backfill_dust")
+        }
+        return ""
+    }
+
+    onVisibleChanged: if (visible) restart()
+    onIsFusionChanged: restart()
+    onWasSuccessfulChanged: restart()
+    Component.onCompleted: restart()
+
+    component ForgeObject: Rectangle {
+        property int typeId: 0
+        property int tier: 0
+        property int count: 1
+        property alias cover: coverRect
+        width: 32 * dialog.objectScale + 4
+        height: width
+        color: "#202020"
+        border.color: ZarnoStyle.dialogBorderColor
+        SingleObjecAppearanceInstanceRenderer {
+            anchors.centerIn: parent
+            width: 32 * dialog.objectScale
+            height: width
+            typeid: parent.typeId
+            cumulativeCount: parent.count
+        }
+        Image {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+            visible: parent.tier > 0
+            source: visible ? "image://upgrade-tiers/" + (parent.tier - 1) : ""
+        }
+        // The cover the animation paints over the object.
+        Rectangle {
+            id: coverRect
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 6
+            color: "transparent"
+        }
+    }
+
+    SequentialAnimation {
+        id: resultAnimation
+        PropertyAction { target: inputObject.cover; property: "color"; value: "transparent" }
+        PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: resultObject; property: "tier"; value: dialog.isFusion ? dialog.controller.inputObjectUpgradeTier : 0 }
+        PropertyAction { target: resultObject.cover; property: "color"; value: dialog.isFusion ? "black" : "transparent" }
+        PropertyAction { target: resultObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: inputObject; property: "opacity"; value: 1 }
+        PropertyAction { target: resultObject; property: "opacity"; value: 1 }
+        PropertyAction { target: resultLabel; property: "opacity"; value: 0 }
+        PauseAnimation { duration: 1000 }
+        PropertyAction { target: inputObject.cover; property: "color"; value: "white" }
+        ParallelAnimation {
+            SequentialAnimation {
+                loops: 4
+                PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+                PauseAnimation { duration: 200 }
+                PropertyAction { target: inputObject.cover; property: "opacity"; value: 0 }
+                PauseAnimation { duration: 200 }
+            }
+            SequentialAnimation {
+                loops: 2
+                NumberAnimation { target: dialog; property: "filledArrows"; from: 0; to: 3; duration: 1200 }
+                PropertyAction { target: dialog; property: "filledArrows"; value: 0 }
+            }
+        }
+        SequentialAnimation {
+            loops: 4
+            PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+            PauseAnimation { duration: 100 }
+            PropertyAction { target: inputObject.cover; property: "opacity"; value: 0 }
+            PauseAnimation { duration: 100 }
+        }
+        PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: resultObject; property: "tier"; value: dialog.controller ? dialog.controller.resultObjectUpgradeTier : 0 }
+        PropertyAction {
+            target: resultObject.cover; property: "color"
+            value: dialog.isFusion && !dialog.wasSuccessful ? "#d33c3c" : "white"
+        }
+        PauseAnimation { duration: 100 }
+        ParallelAnimation {
+            NumberAnimation { target: inputObject.cover; property: "opacity"; to: 0; duration: 1000 }
+            NumberAnimation { target: resultObject.cover; property: "opacity"; to: 0; duration: 1000 }
+            NumberAnimation {
+                target: dialog.isFusion && !dialog.wasSuccessful ? resultObject : inputObject
+                property: "opacity"; to: 0; duration: 1000
+            }
+        }
+        NumberAnimation { target: resultLabel; property: "opacity"; to: 1; duration: 50 }
+        ScriptAction { script: dialog.animationDone = true }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginUnrelated
+
+        Image {
+            objectName: "dragonHeader"
+            Layout.alignment: Qt.AlignHCenter
+            source: "/animations/animation-dragonheader.png"
+            sourceClipRect: Qt.rect(0, 0, 192, 40)
+        }
+
+        RowLayout {
+            objectName: "resultRow"
+            visible: !dialog.bonusStage
+            Layout.alignment: Qt.AlignHCenter
+            spacing: ZarnoStyle.marginUnrelated
+            ForgeObject {
+                id: inputObject
+                objectName: "inputObject"
+                typeId: dialog.controller ? dialog.controller.inputObjectTypeId : 0
+                tier: dialog.controller ? dialog.controller.inputObjectUpgradeTier : 0
+            }
+            Repeater {
+                model: 3
+                ZarnoText {
+                    text: "\u203A"
+                    font.pixelSize: 22
+                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : "#505050"
+                }
+            }
+            ForgeObject {
+                id: resultObject
+                objectName: "resultObject"
+                typeId: dialog.controller ? dialog.controller.resultObjectTypeId : 0
+            }
+        }
+
+        ColumnLayout {
+            objectName: "bonusStage"
+            visible: dialog.bonusStage
+            Layout.alignment: Qt.AlignHCenter
+            ForgeObject {
+                Layout.alignment: Qt.AlignHCenter
+                typeId: dialog.bonusTypeId()
+                tier: dialog.bonus >= ZarnoEnums.FusionBonusEffectDowngradeResourceObject
+                      && dialog.bonus <= ZarnoEnums.FusionBonusEffectTierLossPreventionTriggered && dialog.controller
+                      ? dialog.controller.bonusObjectUpgradeTier : 0
+                count: 100
+            }
+            ZarnoText {
+                objectName: "bonusText"
+                Layout.preferredWidth: dialog.width - 4 * ZarnoStyle.marginUnrelated
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: dialog.bonusText()
+            }
+        }
+
+        ZarnoText {
+            id: resultLabel
+            objectName: "resultText"
+            visible: !dialog.bonusStage
+            Layout.alignment: Qt.AlignHCenter
+            text: dialog.resultText()
+            color: dialog.isFusion && !dialog.wasSuccessful ? "#d33c3c" : "#44c044"
+            opacity: 0
+        }
+
+        ZarnoHorizontalSeparator { Layout.fillWidth: true }
+
+        ZarnoButton {
+            objectName: "resultButton"
+            Layout.alignment: Qt.AlignRight
+            enabled: dialog.animationDone
+            text: !dialog.animationDone ? "" : (!dialog.bonusStage && dialog.hasBonus) || dialog.transferHasBonusValue
+                                               ? qsTrId("next") : qsTrId("close")
+            onClicked: dialog.buttonPressed()
+        }
+    }
+}

@@ -1,0 +1,618 @@
+#include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "exaltation/TExaltationProtocolMessageHandler.h"
+#include "exaltation/TExaltationStorage.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/container/AppearanceInstanceRoleData.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/skillwheel/TExaltationForgeConversionPageController.h"
+#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
+#include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
+#include "gamewindow/skillwheel/TExaltationForgeTransferPageController.h"
+#include "gamewindow/skillwheel/TExaltationResultDialogController.h"
+#include "gamewindow/skillwheel/TUpgradeableObjectModel.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "input/IGameAction.h"
+#include "input/actions/client/TGameActionShowMessageDialog.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/features/TGameActionExaltationForgeFusion.h"
+#include "input/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "input/actions/features/TGameActionRequestResourceBalance.h"
+#include "input/actions/features/TGameActionShowExaltationResultDialog.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/images/ImageStrips.h"
+#include "support/TIdleGameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QDateTime>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTranslator>
+
+#include <vector>
+
+namespace {
+
+using zarno::exaltation::TExaltationStorage;
+using zarno::gamewindow::TMessageDialogButton;
+using Entries = std::vector<TExaltationStorage::TGroupEntry>;
+
+// Objects of the forge: rings of classification 4 and 2, an amulet of classification 4, a plain object without one.
+constexpr quint16 RingOfDawn = 3100;
+constexpr quint16 RingOfDusk = 3101;
+constexpr quint16 AmuletOfTides = 3102;
+constexpr quint16 Unclassified = assetgen::TAppearancesFileBuilder::PlainObject;
+
+std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> forgeObjectFactory()
+{
+    auto Builder = assetgen::TAppearancesFileBuilder::standard();
+    const std::pair<quint16, quint32> Classified[] = { { RingOfDawn, 4 }, { RingOfDusk, 2 }, { AmuletOfTides, 4 } };
+    for (const auto& Object : Classified) {
+        auto& Appearance = Builder.addObject(Object.first);
+        Appearance.set_name("forge object");
+        Appearance.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(Object.second);
+        Builder.addFrameGroup(Appearance, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 1);
+    }
+    return std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(Builder.load());
+}
+
+// The session the forge reads: its storage, handler, objects and the player's gold.
+class TForgeSession : public testsupport::TIdleGameSession
+{
+public:
+    std::shared_ptr<TExaltationStorage> getExaltationStorage() const override { return pForge; }
+    std::shared_ptr<zarno::exaltation::TExaltationProtocolMessageHandler>
+    getExaltationProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override
+    {
+        return pFactory;
+    }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayer; }
+
+    std::shared_ptr<TExaltationStorage> pForge = std::make_shared<TExaltationStorage>();
+    std::shared_ptr<zarno::exaltation::TExaltationProtocolMessageHandler> pHandler
+        = std::make_shared<zarno::exaltation::TExaltationProtocolMessageHandler>(pForge);
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory = forgeObjectFactory();
+    std::shared_ptr<zarno::game::TPlayerData> pPlayer = std::make_shared<zarno::game::TPlayerData>();
+};
+
+std::vector<std::pair<int, int>> rowsOf(const QAbstractItemModel& Model)
+{
+    using zarno::gamewindow::EAppearanceInstanceListModelRole;
+    std::vector<std::pair<int, int>> Rows;
+    for (int Row = 0; Row < Model.rowCount(); ++Row) {
+        const QModelIndex Index = Model.index(Row, 0);
+        Rows.emplace_back(Index.data(zarno::gamewindow::roleNumberOf(EAppearanceInstanceListModelRole::TypeID)).toInt(),
+            Index.data(zarno::gamewindow::roleNumberOf(EAppearanceInstanceListModelRole::UpgradeTier)).toInt());
+    }
+    return Rows;
+}
+
+class ExaltationForgeTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+        QCoreApplication::installTranslator(&english());
+    }
+
+    static void TearDownTestSuite()
+    {
+        QCoreApplication::removeTranslator(&english());
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+
+    static QTranslator& english()
+    {
+        static QTranslator English;
+        return English;
+    }
+
+    void SetUp() override
+    {
+        zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        zarno::shared::registerImageProviders(m_Engine);
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+        m_Balance.setGameSession(m_pSession);
+        m_Window.resize(800, 700);
+    }
+
+    void TearDown() override
+    {
+        m_Balance.setGameSession(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+    }
+
+    // Every published action of a page or dialog, by kind.
+    template <typename TSource> void recordActions(TSource& Source)
+    {
+        QObject::connect(&Source, &TSource::publishGameAction,
+            [this](const std::shared_ptr<zarno::input::IGameAction>& pAction) { m_Published.push_back(pAction); });
+    }
+    std::vector<int> publishedKinds() const
+    {
+        std::vector<int> Kinds;
+        for (const auto& pAction : m_Published) {
+            Kinds.push_back(pAction->type());
+        }
+        return Kinds;
+    }
+    static QString question(const zarno::gamewindow::TMessageDialogController& Dialog)
+    {
+        return Dialog.dialogItem() ? Dialog.dialogItem()->property("message").toString() : QString();
+    }
+    void giveBalances(quint16 Dust, quint16 Slivers, quint16 Cores, qint64 Gold)
+    {
+        m_pSession->pForge->setDustBalance(Dust);
+        m_pSession->pForge->setSliverCount(Slivers);
+        m_pSession->pForge->setExaltedCoreCount(Cores);
+        m_pSession->pPlayer->setBankGoldBalance(Gold);
+    }
+
+    QStringList m_Warnings;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    std::shared_ptr<TForgeSession> m_pSession = std::make_shared<TForgeSession>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController m_Balance { nullptr };
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+};
+
+} // namespace
+
+TEST_F(ExaltationForgeTest, ObjectRowsSortByTierThenClassificationThenTypeAndHideExcludedTypes)
+{
+    zarno::gamewindow::TUpgradeableObjectModel Model(m_pOptions);
+    QAbstractItemModelTester Tester(&Model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Model.setStorages(nullptr, nullptr, m_pSession->pFactory);
+    const auto object = [this](quint16 Type, quint8 Tier) {
+        return std::static_pointer_cast<zarno::appearances::TObjectAppearanceInstance>(
+            m_pSession->pFactory->createUpgradeableObject(Type, Tier, {}));
+    };
+    Model.setAppearanceInstances({ object(RingOfDusk, 1), object(AmuletOfTides, 1), object(RingOfDawn, 3),
+        object(RingOfDusk, 3), object(RingOfDawn, 1) });
+    // Tier 3 first; among equal tiers the higher classification; then the lower type id.
+    EXPECT_EQ(rowsOf(Model), (std::vector<std::pair<int, int>> { { RingOfDawn, 3 }, { RingOfDusk, 3 },
+                                 { RingOfDawn, 1 }, { AmuletOfTides, 1 }, { RingOfDusk, 1 } }));
+    Model.setExcludedTypeIds({ RingOfDawn });
+    EXPECT_EQ(rowsOf(Model),
+        (std::vector<std::pair<int, int>> { { RingOfDusk, 3 }, { AmuletOfTides, 1 }, { RingOfDusk, 1 } }));
+}
+
+// Groups list only classified objects but count them all; one candidate is the resource at once, two are not.
+TEST_F(ExaltationForgeTest, FusionPageListsClassifiedObjectsAndChoosesALoneResource)
+{
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    QAbstractItemModelTester FusionTester(&Page.fusionObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester ResourceTester(
+        &Page.resourceObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 },
+                                              { Unclassified, 0, 7 } } },
+        { Entries { { RingOfDusk, 1, 2 } } } });
+    Page.connectToGameSession(m_pSession);
+    Page.showDialogTab();
+    EXPECT_EQ(Page.fusionObjects().rowCount(), 3);
+    EXPECT_EQ(Page.resourceObjects().rowCount(), 0);
+
+    // One ring of dawn at tier 2 in its group: the amulet is the only candidate, the ring itself is not one.
+    Page.fusionObjectSelected(RingOfDawn, 2);
+    EXPECT_EQ(rowsOf(Page.resourceObjects()), (std::vector<std::pair<int, int>> { { AmuletOfTides, 2 } }));
+    EXPECT_EQ(Page.resourceObjectTypeId(), AmuletOfTides);
+    EXPECT_EQ(Page.resourceObjectCount(), 1u);
+
+    // Two rings of dusk at tier 1: the ring is its own resource.
+    Page.fusionObjectSelected(RingOfDusk, 1);
+    EXPECT_EQ(rowsOf(Page.resourceObjects()), (std::vector<std::pair<int, int>> { { RingOfDusk, 1 } }));
+    EXPECT_EQ(Page.resourceObjectTypeId(), RingOfDusk);
+
+    // The unlisted object still counts.
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 },
+        { Unclassified, 0, 7 } } } });
+    Page.fusionObjectSelected(RingOfDawn, 2);
+    EXPECT_EQ(Page.resourceObjects().rowCount(), 2);
+    EXPECT_EQ(Page.resourceObjectTypeId(), 0) << "two candidates leave the choice to the player";
+    Page.resourceObjectSelected(Unclassified);
+    EXPECT_EQ(Page.resourceObjectCount(), 0u) << "tier 0 objects are not counted at the fusion tier";
+}
+
+TEST_F(ExaltationForgeTest, ConvergenceFusionListsOnlySameTierCandidates)
+{
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    m_pSession->pForge->setConvergenceFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 },
+        { AmuletOfTides, 1, 1 } } } });
+    Page.connectToGameSession(m_pSession);
+    Page.setConvergenceFusionEnabled(true);
+    EXPECT_EQ(Page.fusionObjects().rowCount(), 3);
+    Page.fusionObjectSelected(RingOfDawn, 2);
+    EXPECT_EQ(rowsOf(Page.resourceObjects()), (std::vector<std::pair<int, int>> { { AmuletOfTides, 2 } }));
+    EXPECT_EQ(Page.resourceObjectTypeId(), 0) << "convergence never chooses for the player";
+    EXPECT_EQ(Page.dustCostForFusion(), 130);
+    // Every opening starts without convergence.
+    Page.prepareOpenDialog();
+    EXPECT_FALSE(Page.convergenceFusionEnabled());
+}
+
+// A fusion asks first: YES publishes it with both flags and clears the selection; a missing cost or missing means
+// only explain.
+TEST_F(ExaltationForgeTest, AFusionIsPublishedOnlyAfterYesAndUnpayableOnesAreExplained)
+{
+    zarno::gamewindow::TExaltationForgeFusionPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    recordActions(Page);
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } } } });
+    Page.connectToGameSession(m_pSession);
+    Page.fusionObjectSelected(RingOfDawn, 2);
+
+    // No gold cost for classification 4, tier 2 yet.
+    giveBalances(500, 0, 5, 10'000'000'000LL);
+    EXPECT_EQ(Page.fusionGoldCost(), 0u);
+    EXPECT_EQ(Page.fusionGoldCostText(), QStringLiteral("???"));
+    Page.requestFusion(false, false);
+    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_cost_unavailable_text"));
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
+
+    // A cost beyond 32 bits against a balance that covers it exactly.
+    TExaltationStorage::TBaseData Costs;
+    Costs.fusionGoldCosts = { { 10'000'000'000ULL, 2, 4 } };
+    m_pSession->pForge->setBaseData(Costs);
+    EXPECT_TRUE(Page.fusionGoldAffordable());
+    giveBalances(99, 0, 5, 10'000'000'000LL);
+    Page.requestFusion(true, false);
+    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_not_enough_resources_text"));
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    EXPECT_TRUE(m_Published.empty()) << "an explanation publishes nothing";
+
+    giveBalances(100, 0, 2, 10'000'000'000LL);
+    Page.requestFusion(true, true);
+    EXPECT_TRUE(m_Published.empty());
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(publishedKinds(), std::vector<int> { 288 });
+    const auto pFusion = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeFusion>(m_Published[0]);
+    ASSERT_NE(pFusion, nullptr);
+    EXPECT_EQ(pFusion->typeId(), RingOfDawn);
+    EXPECT_EQ(pFusion->upgradeTier(), 2);
+    EXPECT_EQ(pFusion->resourceTypeId(), AmuletOfTides);
+    EXPECT_TRUE(pFusion->successChanceIncreased() && pFusion->tierLossImproved());
+    EXPECT_EQ(Page.fusionObjectTypeId(), 0);
+    EXPECT_EQ(Page.resourceObjectTypeId(), 0);
+    EXPECT_EQ(Page.fusionObjects().rowCount(), 2) << "the lists wait for the server's answer";
+}
+
+TEST_F(ExaltationForgeTest, TransferTargetsTakeTheSourcesTierLessOneOrTheSameWithConvergence)
+{
+    zarno::gamewindow::TExaltationForgeTransferPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
+    QAbstractItemModelTester SourceTester(&Page.sourceObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester TargetTester(&Page.targetObjects(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    recordActions(Page);
+    const std::vector<TExaltationStorage::TTransferGroup> Groups {
+        { Entries { { RingOfDawn, 3, 1 }, { AmuletOfTides, 0, 1 } }, Entries { { RingOfDawn, 0, 1 }, { AmuletOfTides, 0, 2 } } },
+    };
+    m_pSession->pForge->setTransferGroups(Groups);
+    m_pSession->pForge->setConvergenceTransferGroups(Groups);
+    TExaltationStorage::TBaseData Costs;
+    Costs.fusionGoldCosts = { { 40'000, 2, 4 } };
+    Costs.transferCoreCosts = { { 3, 2 } };
+    m_pSession->pForge->setBaseData(Costs);
+    Page.connectToGameSession(m_pSession);
+
+    Page.sourceSelected(RingOfDawn, 3);
+    EXPECT_EQ(Page.targetObjectUpgradeTier(), 2);
+    EXPECT_EQ(rowsOf(Page.targetObjects()), (std::vector<std::pair<int, int>> { { AmuletOfTides, 0 } }))
+        << "the source's own type never receives its tier";
+    EXPECT_EQ(Page.transferGoldCost(), 40'000u);
+    EXPECT_EQ(Page.transferCoreCost(), 3);
+    EXPECT_EQ(Page.sourceObjectName(), QStringLiteral("forge object"));
+
+    // A tier-0 source has no tier to move: the cost is unavailable instead of a failure.
+    Page.sourceSelected(AmuletOfTides, 0);
+    EXPECT_EQ(Page.transferGoldCost(), 0u);
+    EXPECT_EQ(Page.transferGoldCostText(), QStringLiteral("???"));
+
+    giveBalances(100, 0, 3, 40'000);
+    Page.sourceSelected(RingOfDawn, 3);
+    Page.targetSelected(AmuletOfTides);
+    Page.requestTransfer();
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(publishedKinds(), std::vector<int> { 290 });
+    const auto pTransfer = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeTransfer>(m_Published[0]);
+    ASSERT_NE(pTransfer, nullptr);
+    EXPECT_EQ(pTransfer->sourceTypeId(), RingOfDawn);
+    EXPECT_EQ(pTransfer->sourceUpgradeTier(), 3);
+    EXPECT_EQ(pTransfer->targetTypeId(), AmuletOfTides);
+    EXPECT_FALSE(pTransfer->convergence());
+    EXPECT_EQ(Page.targetObjectTypeId(), AmuletOfTides) << "the selection stays";
+
+    Page.setConvergenceTransferEnabled(true);
+    EXPECT_EQ(Page.sourceObjectTypeId(), 0) << "switching convergence rebuilds the lists";
+    Page.sourceSelected(RingOfDawn, 3);
+    EXPECT_EQ(Page.targetObjectUpgradeTier(), 3);
+}
+
+TEST_F(ExaltationForgeTest, ConversionShowsTheBaseDataStepsAndClampsTheDustLimitCost)
+{
+    zarno::gamewindow::TExaltationForgeConversionPageController Page(&m_Engine, m_Window.contentItem());
+    EXPECT_TRUE(Page.maxDustLimitReached()) << "without a storage";
+    EXPECT_EQ(Page.increaseDustLimitCost(), 0);
+    Page.connectToGameSession(m_pSession);
+    EXPECT_EQ(Page.convertDustToSliversCost(), 60);
+    EXPECT_EQ(Page.convertDustToSliversResult(), 3);
+    EXPECT_EQ(Page.convertSliversToCoresCost(), 50);
+    EXPECT_EQ(Page.convertSliversToCoresResult(), 1);
+    EXPECT_EQ(Page.increaseDustLimitCost(), 25);
+    EXPECT_EQ(Page.increaseDustLimitResult(), 101);
+
+    int Changes = 0;
+    QObject::connect(&Page, &zarno::gamewindow::TExaltationForgeConversionPageController::increaseDustLimitValueChanged,
+        [&] { ++Changes; });
+    m_pSession->pForge->setBaseData(TExaltationStorage::TBaseData());
+    EXPECT_EQ(Changes, 0) << "base data alone changes no limit";
+    struct TCase
+    {
+        quint16 limit;
+        bool maximal;
+    };
+    for (const TCase& Case : { TCase { 225, true }, TCase { 224, false }, TCase { 300, true } }) {
+        m_pSession->pForge->setCurrentDustLimit(Case.limit);
+        EXPECT_EQ(Page.maxDustLimitReached(), Case.maximal) << Case.limit;
+    }
+    EXPECT_EQ(Changes, 3);
+    // An offset above the limit costs nothing rather than a negative amount.
+    TExaltationStorage::TBaseData LargeOffset;
+    LargeOffset.dustLimitIncreaseOffset = 400;
+    m_pSession->pForge->setBaseData(LargeOffset);
+    EXPECT_EQ(Page.increaseDustLimitCost(), 0);
+}
+
+TEST_F(ExaltationForgeTest, ConversionsAreAskedFirstAndSentOnYes)
+{
+    zarno::gamewindow::TExaltationForgeConversionPageController Page(&m_Engine, m_Window.contentItem());
+    Page.connectToGameSession(m_pSession);
+    std::vector<int> Sent;
+    QObject::connect(m_pSession->pHandler.get(), &zarno::exaltation::TExaltationProtocolMessageHandler::sendExaltationAction,
+        [&](const zarno::protobuf::protocol::GameclientMessageExaltationAction& Message) {
+            Sent.push_back(int(Message.action()));
+        });
+    giveBalances(59, 50, 0, 0);
+    Page.convertDust();
+    EXPECT_EQ(question(Page.confirmationDialog()), qtTrId("exaltation_forge_not_enough_resources_text"));
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
+    Page.convertSlivers();
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::NO, false);
+    EXPECT_TRUE(Sent.empty());
+    Page.convertSlivers();
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    giveBalances(60, 0, 0, 0);
+    Page.increaseDustLimit();
+    Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    EXPECT_EQ(Sent, (std::vector<int> { 3, 4 }));
+}
+
+TEST_F(ExaltationForgeTest, HistoryShowsTheNewestFirstAndEscapesTheServersTexts)
+{
+    zarno::gamewindow::TExaltationForgeHistoryPageController Page;
+    QAbstractItemModelTester Tester(&Page.historyModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    recordActions(Page);
+    Page.connectToGameSession(m_pSession);
+    m_pSession->pForge->setHistory(0, 3,
+        { { 100, "Fusion", "first", false }, { 300, "<b>Transfer</b>", "<i>third</i>", true },
+            { 200, "Conversion", "second", false } });
+    auto& Model = Page.historyModel();
+    using TModel = zarno::gamewindow::TExaltationForgeHistoryPageController::THistoryModel;
+    ASSERT_EQ(Model.rowCount(), 3);
+    EXPECT_EQ(Model.index(0).data(TModel::DetailsStringRole).toString(), QStringLiteral("<i>third</i>"));
+    EXPECT_EQ(Model.index(1).data(TModel::DetailsStringRole).toString(), QStringLiteral("second"));
+    EXPECT_EQ(Model.index(2).data(TModel::DetailsStringRole).toString(), QStringLiteral("first"));
+    EXPECT_EQ(Model.index(0).data(TModel::ActionStringRole).toString(),
+        QStringLiteral("<font color=\"#3fbbca\">&lt;b&gt;Transfer&lt;/b&gt;</font>"));
+    EXPECT_EQ(Model.index(1).data(TModel::ActionStringRole).toString(), QStringLiteral("Conversion"));
+    EXPECT_TRUE(Model.index(0).data(TModel::DateStringRole).toString().endsWith(
+        QDateTime::fromSecsSinceEpoch(300).toString(QStringLiteral(":ss"))));
+    EXPECT_FALSE(Model.index(0).data(Qt::DisplayRole).isValid());
+    EXPECT_EQ(Page.numberOfPages(), 3);
+
+    Page.showDialogTab();
+    Page.showDialogTab();
+    Page.requestNextPage();
+    Page.requestPreviousPage();
+    EXPECT_EQ(publishedKinds(), (std::vector<int> { 291, 291, 292, 293 }));
+    Page.hideDialogTab();
+    EXPECT_EQ(Model.rowCount(), 0);
+}
+
+// Read-only: the five balances are asked for before anything else and the forge opens on History; for use it asks
+// for nothing and opens on Fusion. The server's refresh leaves a read-only forge read-only.
+TEST_F(ExaltationForgeTest, TheForgeOpensReadOnlyOnHistoryOrForUseOnFusion)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    recordActions(Dialog);
+    std::vector<int> Tabs;
+    QObject::connect(&Dialog, &TDialog::dialogTabChanged, [&] { Tabs.push_back(Dialog.dialogTab()); });
+
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(284));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    EXPECT_TRUE(Dialog.readOnlyMode());
+    EXPECT_EQ(Dialog.dialogTab(), TDialog::History);
+    ASSERT_EQ(publishedKinds(), (std::vector<int> { 227, 227, 227, 227, 227, 291 }));
+    std::vector<int> Resources;
+    for (int Index = 0; Index < 5; ++Index) {
+        Resources.push_back(
+            std::dynamic_pointer_cast<zarno::input::TGameActionRequestResourceBalance>(m_Published[size_t(Index)])
+                ->resourceType());
+    }
+    EXPECT_EQ(Resources, (std::vector<int> { 0, 1, 70, 71, 72 }));
+
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(286));
+    EXPECT_TRUE(Dialog.readOnlyMode()) << "an open forge stays as it is";
+
+    // A switch to the active tab does nothing; a close by the server publishes nothing.
+    Tabs.clear();
+    Dialog.requestTabSwitch(TDialog::History);
+    EXPECT_TRUE(Tabs.empty());
+    Dialog.requestTabSwitch(TDialog::Conversion);
+    EXPECT_EQ(Tabs, std::vector<int> { TDialog::Conversion });
+    m_Published.clear();
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(285));
+    EXPECT_EQ(Dialog.dialogItem(), nullptr);
+    EXPECT_EQ(Dialog.dialogTab(), TDialog::NoTabInitialState);
+    EXPECT_TRUE(m_Published.empty());
+
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(286));
+    EXPECT_FALSE(Dialog.readOnlyMode());
+    EXPECT_EQ(Dialog.dialogTab(), TDialog::Fusion);
+    EXPECT_TRUE(m_Published.empty());
+
+    // The player's close closes first, then tells the session.
+    QObject::connect(&Dialog, &TDialog::publishGameAction, [&](const std::shared_ptr<zarno::input::IGameAction>&) {
+        EXPECT_EQ(Dialog.dialogItem(), nullptr);
+    });
+    Dialog.requestClose();
+    EXPECT_EQ(publishedKinds(), std::vector<int> { 287 });
+    Dialog.setGameSession(nullptr);
+}
+
+TEST_F(ExaltationForgeTest, EveryTabOfTheForgeLoadsWithoutAWarningAndASessionChangeClosesIt)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    EXPECT_FALSE(Dialog.smoothTextureFiltering());
+    m_pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    EXPECT_TRUE(Dialog.smoothTextureFiltering());
+    m_pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 2);
+    EXPECT_FALSE(Dialog.smoothTextureFiltering());
+
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 } } } });
+    m_pSession->pForge->setHistory(0, 2, { { 100, "Fusion", "Ring of Dawn", true } });
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    for (const auto Tab : { TDialog::Fusion, TDialog::Transfer, TDialog::Conversion, TDialog::History }) {
+        Dialog.requestTabSwitch(Tab);
+        auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("pageLoader"));
+        ASSERT_NE(pLoader, nullptr);
+        auto* pPage = qvariant_cast<QQuickItem*>(pLoader->property("item"));
+        ASSERT_NE(pPage, nullptr) << Tab;
+        EXPECT_NE(pPage->property("controller").value<QObject*>(), nullptr) << Tab;
+    }
+    // The history page's paging: page 1 of 2 offers only the next page.
+    auto* pNext = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("nextPageButton"));
+    auto* pPrevious = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("previousPageButton"));
+    ASSERT_TRUE(pNext && pPrevious);
+    EXPECT_TRUE(pNext->isVisible());
+    EXPECT_FALSE(pPrevious->isVisible());
+
+    Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+    Dialog.setGameSession(nullptr);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr);
+    EXPECT_EQ(Dialog.fusionPage().fusionObjectTypeId(), 0);
+}
+
+// The result dialog: the button's text after the animation, the bonus stage and its texts, and a close that forgets
+// the result.
+TEST_F(ExaltationForgeTest, TheResultDialogNamesTheOutcomeAndTheBonus)
+{
+    using TInfo = zarno::exaltation::TExaltationResultInfo;
+    using EBonus = TInfo::EFusionBonusEffect;
+    zarno::gamewindow::TExaltationResultDialogController Result(&m_Engine, m_Window.contentItem(), m_pOptions);
+    Result.setGameSession(m_pSession);
+    TExaltationStorage::TBaseData Costs;
+    Costs.fusionGoldCosts = { { 1'234'567, 1, 4 } };
+    m_pSession->pForge->setBaseData(Costs);
+    const auto item = [&](const char* pName) {
+        return Result.dialogItem() ? Result.dialogItem()->findChild<QQuickItem*>(QString::fromLatin1(pName)) : nullptr;
+    };
+    const auto finishAnimation = [&] { Result.dialogItem()->setProperty("animationDone", true); };
+
+    TInfo Failed;
+    Failed.isFusion = true;
+    Failed.inputObjectTypeId = RingOfDawn;
+    Failed.inputObjectUpgradeTier = 1;
+    Result.showDialog(Failed);
+    ASSERT_NE(item("resultButton"), nullptr);
+    EXPECT_EQ(item("resultButton")->property("text").toString(), QString()) << "no text while animating";
+    finishAnimation();
+    EXPECT_EQ(item("resultButton")->property("text").toString(), qtTrId("close"));
+    EXPECT_EQ(item("resultText")->property("text").toString(), qtTrId("exaltation_result_fusion_result_fail"));
+    EXPECT_EQ(Result.goldCost(), 1'234'567u);
+    EXPECT_EQ(Result.dustCost(), 100);
+    QMetaObject::invokeMethod(Result.dialogItem(), "buttonPressed");
+    EXPECT_EQ(Result.dialogItem(), nullptr);
+    EXPECT_EQ(Result.inputObjectTypeId(), 0) << "a close forgets the result";
+
+    struct TCase
+    {
+        quint16 cores;
+        QString text;
+    };
+    for (const TCase& Case : { TCase { 1, qtTrId("exaltation_result_bonus_no_core_cost_singular") },
+             TCase { 3, qtTrId("exaltation_result_bonus_no_core_cost_plural").arg(3) } }) {
+        TInfo Success = Failed;
+        Success.wasSuccessful = true;
+        Success.fusionBonus = EBonus::FusionBonusEffectNoCoreCost;
+        Success.coreCount = Case.cores;
+        Result.showDialog(Success);
+        finishAnimation();
+        EXPECT_EQ(item("resultButton")->property("text").toString(), qtTrId("next"));
+        QMetaObject::invokeMethod(Result.dialogItem(), "buttonPressed");
+        EXPECT_EQ(item("bonusText")->property("text").toString(), Case.text);
+        EXPECT_EQ(item("resultButton")->property("text").toString(), qtTrId("close"));
+    }
+
+    // A transfer with a bonus value reads "next" but closes without a bonus stage.
+    TInfo Transfer;
+    Transfer.fusionBonus = EBonus::FusionBonusEffectKeepResourceObject;
+    Result.showDialog(Transfer);
+    finishAnimation();
+    EXPECT_EQ(item("resultButton")->property("text").toString(), qtTrId("next"));
+    QMetaObject::invokeMethod(Result.dialogItem(), "buttonPressed");
+    EXPECT_EQ(Result.dialogItem(), nullptr);
+
+    // Without a session the costs fall back.
+    Result.setGameSession(nullptr);
+    EXPECT_EQ(Result.dustCost(), 255);
+    EXPECT_EQ(Result.goldCost(), 0u);
+}
+
+TEST_F(ExaltationForgeTest, TheBalanceHelperShowsTheForgeBalancesAndFollowsThem)
+{
+    int Changes = 0;
+    QObject::connect(&m_Balance, &zarno::gamewindow::TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged,
+        [&] { ++Changes; });
+    giveBalances(140, 12, 3, 0);
+    m_pSession->pForge->setCurrentDustLimit(160);
+    EXPECT_EQ(Changes, 4);
+    EXPECT_EQ(m_Balance.exaltedDustBalance(), 140);
+    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 160);
+    EXPECT_EQ(m_Balance.exaltedSliversCount(), 12);
+    EXPECT_EQ(m_Balance.exaltedCoreCount(), 3);
+    m_Balance.setGameSession(nullptr);
+    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 0);
+}
