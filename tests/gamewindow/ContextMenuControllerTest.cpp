@@ -452,3 +452,27 @@ TEST_F(ContextMenuControllerTest, KeysAreSwallowedWhileTheMenuIsOpenButEscapeClo
 }
 
 } // namespace
+
+// A name from the server in an entry is shown as it is spelled, never read as markup.
+TEST_F(ContextMenuControllerTest, NamesInEntriesAreShownAsPlainText)
+{
+    auto pMenu = makeMenu();
+    placeCursor({ 20, 20 });
+    pMenu->buildEntriesForGameActions(
+        { std::make_shared<zarno::input::TGameActionOpenMessageToChatChannel>(QStringLiteral("<b>Ivo</b>")) }, {}, {},
+        {});
+    ASSERT_TRUE(waitUntilShown(*pMenu));
+    const QList<QQuickItem*> Rows = rowsOf(*pMenu);
+    ASSERT_EQ(Rows.size(), 1);
+    QQuickItem* pLabel = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* pItem) {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->property("text").toString().contains(QStringLiteral("<b>Ivo</b>")))
+                pLabel = pChild;
+            find(pChild);
+        }
+    };
+    find(Rows[0]);
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ(pLabel->property("textFormat").toInt(), int(Qt::PlainText));
+}
