@@ -83,7 +83,7 @@ void BM_SaveCharacterConfiguration(benchmark::State& State)
         std::make_shared<zarno::cyclopedia::TGainWasteStorage>(nullptr, nullptr),
         std::make_shared<zarno::cyclopedia::TImpactStorage>(),
         std::make_shared<zarno::cyclopedia::TDamageInputStorage>(),
-        std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(),
+        std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(nullptr),
         std::make_shared<zarno::cyclopedia::TProgressStorage>(),
         std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>(),
         std::make_shared<zarno::config::TSidebarOptions>(), pActionBars,

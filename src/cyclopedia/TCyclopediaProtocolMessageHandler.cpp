@@ -14,7 +14,7 @@
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TDamageInputStorage.h"
 #include "cyclopedia/TDroppedLoot.h"
-#include "cyclopedia/TGainWasteEntry.h"
+#include "cyclopedia/TAnalyserItemHistory.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/THuntingSessionStorage.h"
@@ -166,8 +166,7 @@ void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(protocol::Game
         Drops.emplace_back(KillSeconds, Name, KillId, pObject, KillTime, pOutfit);
     }
     m_pItemTrackingStorage->addKillLoot(std::move(Drops));
-    ++m_pHuntingSessionStorage->killedMonsters()[Name];
-    Q_EMIT m_pHuntingSessionStorage->killedMonstersChanged();
+    m_pHuntingSessionStorage->countKill(Name);
 }
 
 void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(protocol::GameserverMessageImpactTracking Message)
@@ -187,7 +186,7 @@ void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(protocol::Ga
     case protocol::IMPACTMESSAGE_DAMAGE_TAKEN: {
         const ::shared::TMilliseconds Now = m_pClockService->currentMilliseconds();
         const int DamageType = zarno::protocol::damageTypeTable().toInternal(Message.damage_type());
-        m_pDamageInputStorage->addDamageTaken(
+        m_pDamageInputStorage->addDamage(
             Message.amount(), DamageType, QString::fromStdString(Message.source_name()), Now);
         break;
     }
@@ -222,7 +221,7 @@ void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(protocol::Gamese
         pInstance = m_pFactory->createObject(
             TypeId, zarno::worldmap::TWorldMapCoordinate(), zarno::appearances::TAnimationInfo());
     }
-    m_pGainWasteStorage->addWastedItem(TGainWasteEntry(pInstance, QString()));
+    m_pGainWasteStorage->addWastedItem(TAnalyserItemHistory(pInstance, QString()));
 }
 
 void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(protocol::GameserverMessageItemLooted Message)
@@ -230,7 +229,7 @@ void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(protocol::Gamese
     const ::shared::TMilliseconds Now = m_pClockService->currentMilliseconds();
     const auto pInstance = m_pFactory->createFromRecord(
         Message.object(), zarno::worldmap::TWorldMapCoordinate(), zarno::appearances::TAnimationInfo { Now });
-    m_pGainWasteStorage->addLootedItem(TGainWasteEntry(pInstance, QString::fromStdString(Message.object_name())));
+    m_pGainWasteStorage->addLootedItem(TAnalyserItemHistory(pInstance, QString::fromStdString(Message.object_name())));
 }
 
 void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(protocol::GameserverMessageXpChanged Message)

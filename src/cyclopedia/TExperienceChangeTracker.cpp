@@ -1,5 +1,7 @@
 #include "cyclopedia/TExperienceChangeTracker.h"
 
+#include "cyclopedia/WeightedAverage.h"
+
 #include <algorithm>
 
 namespace zarno::cyclopedia {
@@ -31,12 +33,9 @@ double TExperienceChangeTracker::weightedSecondMean(int SecondsAgo) const
     // The window ends just before the running second (the last bucket), shifted back by SecondsAgo.
     const int End = BucketCount - 1 - std::clamp(SecondsAgo, 0, BucketCount - 1 - RateSeconds);
     const int First = End - RateSeconds;
-    double Sum = 0.0;
-    for (int K = 1; K <= RateSeconds; ++K) {
-        const double Weight = 2.0 * K / (RateSeconds * (RateSeconds + 1.0));
-        Sum += Weight * m_Buckets[static_cast<size_t>(First + K - 1)];
-    }
-    return Sum;
+    static const std::vector<double> Kernel = makeWeightedAverageKernel(RateSeconds);
+    const auto Window = m_Buckets.begin() + First;
+    return weightedSum(Kernel, Window, Window + RateSeconds);
 }
 
 bool TExperienceChangeTracker::advance(qint64 Timestamp)

@@ -2,10 +2,12 @@
 
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/WeightedAverage.h"
 #include "shared/ScaleMaximum.h"
 #include "shared/json/JsonValueReaders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zarno::cyclopedia {
 
@@ -19,7 +21,7 @@ const QString GainWasteGainGaugeTargetKey = QStringLiteral("gainGaugeTarget");
 const QString GainWasteWasteGaugeTargetKey = QStringLiteral("wasteGaugeTarget");
 
 // The graph smooths 15 minutes ending at each of its 60 points: 75 minutes of rates.
-constexpr int GainWasteGraphRateCount = TGainWasteEntry::MinuteCountCapacity;
+constexpr int GainWasteGraphRateCount = TAnalyserItemHistory::MinuteCountCapacity;
 
 } // namespace
 
@@ -27,10 +29,8 @@ TGainWasteStorage::TGainWasteStorage(std::shared_ptr<TItemPriceStorage> pItemPri
     std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage> pObjectInfoStorage)
     : m_pItemPriceStorage(std::move(pItemPriceStorage))
     , m_pObjectInfoStorage(std::move(pObjectInfoStorage))
+    , m_Kernel(makeWeightedAverageKernel(RateMinutes))
 {
-    for (int K = 1; K <= RateMinutes; ++K) {
-        m_Weights[static_cast<size_t>(K - 1)] = 2.0 * K / (RateMinutes * (RateMinutes + 1.0));
-    }
     if (m_pItemPriceStorage) {
         connect(m_pItemPriceStorage.get(), &TItemPriceStorage::configurationChangedFromUserInput, this,
             &TGainWasteStorage::onItemPriceConfigurationChanged);
@@ -70,6 +70,45 @@ void TGainWasteStorage::fromJson(const QJsonObject& Object)
         = ::shared::jsonGetDoubleClamped(Object, GainWasteWasteGaugeTargetKey, 0.0, GaugeTargetMaximum, 0.0);
 }
 
+template <typename TValue> void TGainWasteStorage::setOption(TValue& Option, TValue Value)
+{
+    if (Option != Value) {
+        Option = Value;
+        Q_EMIT configurationChangedFromUserInput();
+    }
+}
+
+void TGainWasteStorage::setGainGaugeVisible(bool Visible)
+{
+    setOption(gainGaugeVisible, Visible);
+}
+
+void TGainWasteStorage::setGainGraphVisible(bool Visible)
+{
+    setOption(gainGraphVisible, Visible);
+}
+
+void TGainWasteStorage::setWasteGaugeVisible(bool Visible)
+{
+    setOption(wasteGaugeVisible, Visible);
+}
+
+void TGainWasteStorage::setWasteGraphVisible(bool Visible)
+{
+    setOption(wasteGraphVisible, Visible);
+}
+
+void TGainWasteStorage::setGainGaugeTarget(double Target)
+{
+    // NaN, a negative or an oversized target would be read back as another value after the next start.
+    setOption(gainGaugeTarget, std::isnan(Target) ? 0.0 : std::clamp(Target, 0.0, GaugeTargetMaximum));
+}
+
+void TGainWasteStorage::setWasteGaugeTarget(double Target)
+{
+    setOption(wasteGaugeTarget, std::isnan(Target) ? 0.0 : std::clamp(Target, 0.0, GaugeTargetMaximum));
+}
+
 void TGainWasteStorage::update(const ::shared::TMilliseconds& Now)
 {
     const bool MinuteOver = Now >= m_NextMinute;
@@ -93,7 +132,7 @@ void TGainWasteStorage::update(const ::shared::TMilliseconds& Now)
     }
 }
 
-void TGainWasteStorage::addLootedItem(TGainWasteEntry Entry)
+void TGainWasteStorage::addLootedItem(TAnalyserItemHistory Entry)
 {
     const auto It = m_LootedEntries.find(Entry.objectType);
     if (It == m_LootedEntries.end()) {
@@ -111,7 +150,7 @@ void TGainWasteStorage::addLootedItem(TGainWasteEntry Entry)
     Q_EMIT lootedItemsChanged();
 }
 
-void TGainWasteStorage::addWastedItem(TGainWasteEntry Entry)
+void TGainWasteStorage::addWastedItem(TAnalyserItemHistory Entry)
 {
     const auto It = m_WastedEntries.find(Entry.objectType);
     if (It == m_WastedEntries.end()) {
@@ -145,9 +184,7 @@ TGainWasteItemMetrics TGainWasteStorage::computeMetrics(const TEntries& Entries)
             Rates[J] += static_cast<double>(Entry.minuteCounts[First + J]) * 60.0 * static_cast<double>(Entry.price);
         }
     }
-    for (int K = 1; K <= RateMinutes; ++K) {
-        Metrics.valuePerHour += m_Weights[static_cast<size_t>(K - 1)] * Rates[static_cast<size_t>(K)];
-    }
+    Metrics.valuePerHour = weightedSum(m_Kernel, Rates.begin() + 1, Rates.end());
     return Metrics;
 }
 
@@ -166,11 +203,7 @@ std::vector<TGainWasteItem> TGainWasteStorage::getItemsOfLastHour(const TEntries
 {
     std::vector<TGainWasteItem> Items;
     for (const auto& [Type, Entry] : Entries) {
-        // Everything but the 15 oldest minutes: the last hour with a full buffer, all of a younger entry's life.
-        qint32 Count = 0;
-        for (size_t Index = TGainWasteEntry::LeadingEmptyMinutes; Index < Entry.minuteCounts.size(); ++Index) {
-            Count += Entry.minuteCounts[Index];
-        }
+        const qint32 Count = Entry.countOfLastHour();
         if (Count != 0) {
             Items.push_back(TGainWasteItem { Type, Entry.name, Count, Entry.price, Entry.instance });
         }
@@ -192,10 +225,8 @@ std::vector<QPointF> TGainWasteStorage::computeItemsGraph(const TEntries& Entrie
     std::vector<QPointF> Points(GraphPointCount);
     double Largest = 0.0;
     for (int I = 0; I < GraphPointCount; ++I) {
-        double Value = 0.0;
-        for (int K = 1; K <= RateMinutes; ++K) {
-            Value += m_Weights[static_cast<size_t>(K - 1)] * Rates[static_cast<size_t>(I + K)];
-        }
+        const auto Window = Rates.begin() + I + 1;
+        const double Value = weightedSum(m_Kernel, Window, Window + RateMinutes);
         Points[static_cast<size_t>(I)].setY(Value);
         Largest = std::max(Largest, Value);
     }

@@ -2,7 +2,7 @@
 
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "config/ICharacterConfigurationBase.h"
-#include "cyclopedia/TGainWasteEntry.h"
+#include "cyclopedia/TAnalyserItemHistory.h"
 #include "cyclopedia/TGainWasteItem.h"
 #include "shared/TMilliseconds.h"
 
@@ -29,7 +29,7 @@ class TGainWasteStorage : public zarno::config::ICharacterConfigurationBase
     Q_OBJECT
 
 public:
-    using TEntries = std::map<quint16, TGainWasteEntry>;
+    using TEntries = std::map<quint16, TAnalyserItemHistory>;
 
     static constexpr int RateMinutes = 15;
     static constexpr int GraphPointCount = 60;
@@ -47,8 +47,8 @@ public:
     // at each minute boundary; otherwise does nothing.
     virtual void update(const ::shared::TMilliseconds& Now);
 
-    void addLootedItem(TGainWasteEntry Entry);
-    void addWastedItem(TGainWasteEntry Entry);
+    void addLootedItem(TAnalyserItemHistory Entry);
+    void addWastedItem(TAnalyserItemHistory Entry);
     // Every looted type counted at all, by ascending type, with its total count.
     std::vector<TGainWasteItem> getLootedItems() const;
     // The types of one side counted within the last hour (the running minute included), with that count.
@@ -62,6 +62,15 @@ public:
     const TEntries& lootedEntries() const { return m_LootedEntries; }
     const TEntries& wastedEntries() const { return m_WastedEntries; }
     qint64 nextMinute() const { return m_NextMinute; }
+
+    // The widget's options; each setter emits configurationChangedFromUserInput when the value changed. Targets
+    // are held within the range a saved file is read with.
+    void setGainGaugeVisible(bool Visible);
+    void setGainGraphVisible(bool Visible);
+    void setWasteGaugeVisible(bool Visible);
+    void setWasteGraphVisible(bool Visible);
+    void setGainGaugeTarget(double Target);
+    void setWasteGaugeTarget(double Target);
 
     // Read and written by the loot and waste widget.
     TGainWasteItemMetrics lootedItemsMetrics;
@@ -86,13 +95,14 @@ private Q_SLOTS:
 
 private:
     TGainWasteItemMetrics computeMetrics(const TEntries& Entries) const;
+    template <typename TValue> void setOption(TValue& Option, TValue Value);
     // Fills empty names of one side from the object information; true when any was filled.
     bool fillMissingNames(TEntries& Entries) const;
 
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfoStorage;
-    // Linear weights 2k / 240 for k = 1 to 15, the running minute weighted most.
-    std::array<double, RateMinutes> m_Weights;
+    // The 15-weight kernel: 2k / 240 for k = 1 to 15, the running minute weighted most.
+    std::vector<double> m_Kernel;
     TEntries m_LootedEntries;
     TEntries m_WastedEntries;
     qint64 m_NextMinute = 0;

@@ -5,43 +5,60 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 
 namespace zarno::cyclopedia {
 
-// Per-character store "huntingsessionanalyser". Until this area keeps settings of its own, it hands back the object it
-// was given, so that saving never empties a file written by a client that knows its content.
+class TProgressStorage;
+
+// The hunting session analyser's own state: when the session started, the once-a-second tick that drives its length
+// and experience displays, the kills per creature name, and the per-character switch for the base experience
+// (store "huntingsessionanalyser").
 class THuntingSessionStorage : public zarno::config::ICharacterConfigurationBase
 {
     Q_OBJECT
 
 public:
-    using zarno::config::ICharacterConfigurationBase::ICharacterConfigurationBase;
+    // Killed creatures by name, ordered by QString comparison.
+    using TKilledMonsters = std::map<QString, qint32>;
+
+    static constexpr qint64 TickMilliseconds = 1000;
+
+    explicit THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage);
+    ~THuntingSessionStorage() override;
 
     QString getConfigurationName() const override;
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& Object) override;
-    // Forgets the hunting session (experience, length, killed monsters); the hunting-session reset calls it.
+    // Once per frame with the predicted frame time of the session clock: starts the session at the first call and
+    // announces each new second at most once.
+    virtual void update(const qint64& Now);
+
+    // One more kill of the named creature; announces it.
+    void countKill(const QString& CreatureName);
+    // Starts the session again from the current tick and empties the experience and the kills.
     virtual void resetSession();
 
-    // Killed creatures by name, ordered by code units; the cyclopedia handler raises a count for every kill the
-    // server reports and then emits killedMonstersChanged.
-    using TKilledMonsters = std::map<QString, qint32>;
-    TKilledMonsters& killedMonsters() { return m_KilledMonsters; }
     const TKilledMonsters& killedMonsters() const { return m_KilledMonsters; }
+    // Session-clock milliseconds; 0 before the first update.
+    qint64 sessionStart() const { return m_SessionStart; }
+    qint64 nextTick() const { return m_NextTick; }
+    // The session length the widget shows: next tick minus session start, in whole minutes.
+    qint64 sessionLengthMinutes() const;
+    std::shared_ptr<TProgressStorage> progressStorage() const { return m_pProgressStorage; }
+
+    // Changed by the hunting session widget, which then emits configurationChangedFromUserInput.
+    bool showBaseXp = false;
 
 Q_SIGNALS:
-    void experienceChanged();
     void sessionLengthChanged();
+    void experienceChanged();
     void killedMonstersChanged();
 
-public:
-    // Once per frame with the predicted time of the frame; the analyser measures its session up to it.
-    virtual void update(const qint64& Now);
-    qint64 lastFrameTime() const { return m_LastFrameTime; }
-
 private:
-    qint64 m_LastFrameTime = 0;
-    QJsonObject m_Configuration;
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
+    qint64 m_SessionStart = 0;
+    qint64 m_NextTick = 0;
     TKilledMonsters m_KilledMonsters;
 };
 

@@ -1,5 +1,6 @@
 #include "cyclopedia/TImpactStorage.h"
 
+#include "cyclopedia/WeightedAverage.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "shared/json/JsonValueReaders.h"
 
@@ -26,25 +27,15 @@ constexpr qint64 ImpactRecentGraphInterval = 4000;
 constexpr qint64 ImpactSessionGraphInterval = 30000;
 constexpr double ImpactDefaultGaugeTarget = 100.0;
 
-// Weight k = 2k / (N (N + 1)) for k = 1 to N: oldest first, summing to 1.
-template <size_t N> std::array<double, N> impactLinearWeights()
+const std::vector<double>& impactRecentWeights()
 {
-    std::array<double, N> Weights {};
-    for (size_t K = 1; K <= N; ++K) {
-        Weights[K - 1] = 2.0 * static_cast<double>(K) / (static_cast<double>(N) * (N + 1.0));
-    }
+    static const auto Weights = makeWeightedAverageKernel(TImpactStorage::RecentWeightCount);
     return Weights;
 }
 
-const std::array<double, TImpactStorage::RecentWeightCount>& impactRecentWeights()
+const std::vector<double>& impactSessionWeights()
 {
-    static const auto Weights = impactLinearWeights<TImpactStorage::RecentWeightCount>();
-    return Weights;
-}
-
-const std::array<double, TImpactStorage::SessionWeightCount>& impactSessionWeights()
-{
-    static const auto Weights = impactLinearWeights<TImpactStorage::SessionWeightCount>();
+    static const auto Weights = makeWeightedAverageKernel(TImpactStorage::SessionWeightCount);
     return Weights;
 }
 
@@ -102,12 +93,11 @@ void TImpactStorage::TBucketRing::sumFrom(int First, quint64& Total, TByType& By
     }
 }
 
-template <size_t N>
-double TImpactStorage::TBucketRing::weightedMean(int Last, const std::array<double, N>& Weights) const
+double TImpactStorage::TBucketRing::weightedMean(int Last, const std::vector<double>& Weights) const
 {
-    const int First = Last - static_cast<int>(N) + 1;
+    const int First = Last - static_cast<int>(Weights.size()) + 1;
     double Mean = 0.0;
-    for (size_t K = 0; K < N; ++K) {
+    for (size_t K = 0; K < Weights.size(); ++K) {
         Mean += Weights[K] * static_cast<double>(at(First + static_cast<int>(K)).total);
     }
     return Mean;

@@ -129,7 +129,7 @@ private:
         // The sums of the buckets First to the newest.
         void sumFrom(int First, quint64& Total, TByType& ByType) const;
         // The weighted mean of the totals of Weights.size() buckets ending with Last.
-        template <size_t N> double weightedMean(int Last, const std::array<double, N>& Weights) const;
+        double weightedMean(int Last, const std::vector<double>& Weights) const;
 
     private:
         std::vector<TBucket> m_Buckets;

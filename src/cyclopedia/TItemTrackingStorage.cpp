@@ -191,6 +191,14 @@ bool TItemTrackingStorage::removeTrackedItem(quint16 TypeId)
     return true;
 }
 
+void TItemTrackingStorage::removeAllTrackedItems()
+{
+    m_TrackedItems.clear();
+    Q_EMIT configurationChangedFromUserInput();
+    m_RecentDrops.clear();
+    Q_EMIT recentLootDropAddedOrRemoved();
+}
+
 std::vector<TDroppedLoot> TItemTrackingStorage::getRecentDropsOfType(quint16 TypeId) const
 {
     std::vector<TDroppedLoot> Drops;

@@ -68,6 +68,8 @@ public:
     // False when the type is tracked already, the limit is reached or the type is unknown.
     bool addTrackedItem(quint16 TypeId, bool Automatic, bool Announce);
     bool removeTrackedItem(quint16 TypeId);
+    // Stops tracking every type and forgets the recent drops.
+    void removeAllTrackedItems();
     bool isTracked(quint16 TypeId) const;
     // Newest first.
     std::vector<TDroppedLoot> getRecentDropsOfType(quint16 TypeId) const;

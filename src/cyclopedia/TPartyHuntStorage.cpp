@@ -1,5 +1,7 @@
 #include "cyclopedia/TPartyHuntStorage.h"
 
+#include "shared/SaturatingNumbers.h"
+
 #include <algorithm>
 
 namespace zarno::cyclopedia {
@@ -67,10 +69,11 @@ void TPartyHuntStorage::recomputeTotals()
     for (TPartyHuntMember& Member : m_Members) {
         const auto Name = m_MemberNames.constFind(Member.characterId);
         Member.name = Name != m_MemberNames.constEnd() ? *Name : qtTrId("dummy_unknown");
-        Member.balance = static_cast<qint64>(Member.gain) - static_cast<qint64>(Member.waste);
-        m_TotalGain += Member.gain;
-        m_TotalWaste += Member.waste;
-        m_TotalBalance += Member.balance;
+        // Figures from the wire may lie beyond what 64 bits hold as sums or differences: held at the limits.
+        Member.balance = zarno::shared::saturatingDifference<qint64>(Member.gain, Member.waste);
+        m_TotalGain = zarno::shared::saturatingAdd(m_TotalGain, Member.gain);
+        m_TotalWaste = zarno::shared::saturatingAdd(m_TotalWaste, Member.waste);
+        m_TotalBalance = zarno::shared::saturatingAdd(m_TotalBalance, Member.balance);
     }
 }
 

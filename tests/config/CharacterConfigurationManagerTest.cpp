@@ -64,7 +64,7 @@ struct TSessionStores
     std::shared_ptr<cyclopedia::TImpactStorage> pImpact = std::make_shared<cyclopedia::TImpactStorage>();
     std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput = std::make_shared<cyclopedia::TDamageInputStorage>();
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession
-        = std::make_shared<cyclopedia::THuntingSessionStorage>();
+        = std::make_shared<cyclopedia::THuntingSessionStorage>(nullptr);
     std::shared_ptr<cyclopedia::TProgressStorage> pProgress = std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists
         = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();

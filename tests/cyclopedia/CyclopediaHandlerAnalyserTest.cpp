@@ -94,13 +94,13 @@ TEST(CyclopediaHandlerAnalyserTest, ImpactGoesToTheImpactOrTheDamageInputByKind)
     const qint64 Start = 1765000000000;
     const std::vector<std::tuple<quint64, int, qint64>> Expected { { 40, -1, Start }, { 4000000000U, 4, Start + 250 } };
     EXPECT_EQ(Fixture.pImpact->calls, Expected);
-    const auto& Retained = Fixture.pDamageInput->retainedDamage();
+    const auto Retained = Fixture.pDamageInput->events();
     ASSERT_EQ(Retained.size(), 1u);
     EXPECT_EQ(Retained[0].amount, 75u);
     EXPECT_EQ(Retained[0].damageType, 11);
     EXPECT_EQ(Retained[0].sourceName, QStringLiteral("Bog Wisp"));
     EXPECT_EQ(Retained[0].time, Start + 250);
-    EXPECT_EQ(Fixture.pDamageInput->sessionDamage(), 75u);
+    EXPECT_EQ(Fixture.pDamageInput->total(), 75u);
 }
 
 TEST(CyclopediaHandlerAnalyserTest, MarketStatisticsKeepTheLaterPriceAndSkipOtherVariants)

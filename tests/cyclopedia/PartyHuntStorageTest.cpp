@@ -7,6 +7,10 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 using zarno::cyclopedia::TPartyHuntMember;
 using zarno::cyclopedia::TPartyHuntStorage;
 
@@ -89,4 +93,44 @@ TEST(PartyHuntStorageTest, TheHandlerAsksForTheGroupResetAndTheLootType)
     EXPECT_EQ(Sent[1].action(), zarno::protobuf::protocol::PARTY_HUNT_ACTION_SET_PRICE_MODE);
     EXPECT_EQ(Sent[1].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
     EXPECT_EQ(Sent[5].price_mode(), zarno::protobuf::protocol::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
+}
+
+TEST(PartyHuntStorageTest, BalancesAndTotalsHoldAtTheLimitsOf64Bits)
+{
+    constexpr quint64 Most = std::numeric_limits<quint64>::max();
+    constexpr qint64 MostSigned = std::numeric_limits<qint64>::max();
+    constexpr qint64 LeastSigned = std::numeric_limits<qint64>::min();
+    struct TCase
+    {
+        const char* what;
+        std::vector<std::pair<quint64, quint64>> gainAndWaste;
+        std::vector<qint64> balances;
+        quint64 totalGain;
+        quint64 totalWaste;
+        qint64 totalBalance;
+    };
+    const std::vector<TCase> Cases = {
+        { "gain beyond the signed range", { { Most, 0 } }, { MostSigned }, Most, 0, MostSigned },
+        { "waste beyond the signed range", { { 0, Most } }, { LeastSigned }, 0, Most, LeastSigned },
+        { "sums beyond 64 bits", { { Most, 1 }, { Most, 2 } }, { MostSigned, MostSigned }, Most, 3, MostSigned },
+        { "just within", { { quint64(MostSigned), 0 }, { 0, 1 } }, { MostSigned, -1 }, quint64(MostSigned), 1,
+            MostSigned - 1 },
+    };
+    for (const TCase& Case : Cases) {
+        TPartyHuntStorage Storage;
+        std::vector<TPartyHuntMember> Members;
+        quint32 Id = 1;
+        for (const auto& [Gain, Waste] : Case.gainAndWaste) {
+            Members.push_back(reportedPartyMember(Id++, Gain, Waste));
+        }
+        Storage.setPartyHuntData(Members, {});
+        std::vector<qint64> Balances;
+        for (const TPartyHuntMember& Member : Storage.members()) {
+            Balances.push_back(Member.balance);
+        }
+        EXPECT_EQ(Balances, Case.balances) << Case.what;
+        EXPECT_EQ(Storage.totalGain(), Case.totalGain) << Case.what;
+        EXPECT_EQ(Storage.totalWaste(), Case.totalWaste) << Case.what;
+        EXPECT_EQ(Storage.totalBalance(), Case.totalBalance) << Case.what;
+    }
 }

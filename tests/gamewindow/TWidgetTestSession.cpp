@@ -36,11 +36,12 @@ std::shared_ptr<zarno::cyclopedia::TCyclopediaProtocolMessageHandler> widgetTest
     auto pAppearances = std::make_shared<zarno::appearances::TAppearancesManager>();
     auto pFactory = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances);
     auto pPrices = std::make_shared<TItemPriceStorage>(pAppearances, nullptr);
+    auto pProgress = std::make_shared<TProgressStorage>();
     return std::make_shared<TCyclopediaProtocolMessageHandler>(pFactory, pClock,
         std::make_shared<TItemTrackingStorage>(pFactory, nullptr, nullptr, nullptr, nullptr, pPrices, pClock), pPrices,
         std::make_shared<TGainWasteStorage>(pPrices, nullptr), std::make_shared<TImpactStorage>(),
-        std::make_shared<TDamageInputStorage>(), std::make_shared<TProgressStorage>(),
-        std::make_shared<THuntingSessionStorage>(), pPartyHunt, std::make_shared<TMonsterRaceStorage>(),
+        std::make_shared<TDamageInputStorage>(), pProgress, std::make_shared<THuntingSessionStorage>(pProgress),
+        pPartyHunt, std::make_shared<TMonsterRaceStorage>(),
         std::make_shared<TMonsterBonusEffectStorage>(), std::make_shared<TCyclopediaMapStorage>(),
         std::make_shared<TCharacterInfoStorage>(), std::make_shared<THousesStorage>(pClock), pAppearances);
 }

@@ -255,8 +255,8 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionTouchesEveryAnaly
     auto pGainWaste = std::make_shared<zarno::cyclopedia::TGainWasteStorage>(nullptr, nullptr);
     auto pImpact = std::make_shared<zarno::cyclopedia::TImpactStorage>();
     auto pDamageInput = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
-    auto pHunting = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
     auto pProgress = std::make_shared<zarno::cyclopedia::TProgressStorage>();
+    auto pHunting = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(pProgress);
     auto pTracking = std::make_shared<zarno::cyclopedia::TItemTrackingStorage>(
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     auto pManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, pTracking,
@@ -277,7 +277,7 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionTouchesEveryAnaly
 
     Resetter.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(245));
     EXPECT_EQ(Order,
-        (QStringList { "looted", "wasted metrics", "impact", "experience", "killed", "progress", "drops" }));
+        (QStringList { "looted", "wasted metrics", "impact", "progress", "experience", "killed", "progress", "drops" }));
 }
 
 TEST_F(GenericGameActionHandlerTest, SavingAFileThatCannotBeWrittenIsLogged)

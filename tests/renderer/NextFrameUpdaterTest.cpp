@@ -118,7 +118,7 @@ TEST(NextFrameUpdater, EveryCollaboratorGetsThePredictedTimeOnceInTheFixedOrder)
         std::make_shared<TRecording<zarno::cyclopedia::TImpactStorage>>(Log, "impact"),
         std::make_shared<TRecording<zarno::cyclopedia::TDamageInputStorage>>(Log, "damage input"),
         std::make_shared<TRecording<zarno::cyclopedia::TProgressStorage>>(Log, "progress"),
-        std::make_shared<TRecording<zarno::cyclopedia::THuntingSessionStorage>>(Log, "hunting session"),
+        std::make_shared<TRecording<zarno::cyclopedia::THuntingSessionStorage>>(Log, "hunting session", nullptr),
         std::make_shared<TRecording<zarno::sound::TSoundStorage>>(Log, "sounds", 100));
     Updater.update(5017);
     const TUpdateLog Expected { { "world map", 5017 }, { "effects", 5017 }, { "texts", 5017 }, { "cooldowns", 5017 },

@@ -937,7 +937,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pActionBarOptions = std::make_shared<zarno::config::TActionBarOptions>();
     auto pSidebarOptions = std::make_shared<zarno::config::TSidebarOptions>();
     auto pQuickLootBlackWhitelistStorage = std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>();
-    auto pHuntingSessionStorage = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>();
+    auto pHuntingSessionStorage = std::make_shared<zarno::cyclopedia::THuntingSessionStorage>(pProgressStorage);
     auto pDamageInputStorage = std::make_shared<zarno::cyclopedia::TDamageInputStorage>();
     auto pImpactStorage = std::make_shared<zarno::cyclopedia::TImpactStorage>();
     auto pGainWasteStorage = std::make_shared<zarno::cyclopedia::TGainWasteStorage>(

@@ -331,7 +331,7 @@ void TGenericGameActionHandler::handleResetHuntingSessionAction()
         pImpact->reset();
     }
     if (const auto pDamageInput = pManager->getDamageInputStorage()) {
-        pDamageInput->resetDamageInput();
+        pDamageInput->reset();
     }
     if (const auto pHuntingSession = pManager->getHuntingSessionStorage()) {
         pHuntingSession->resetSession();

@@ -1,4 +1,4 @@
-#include "cyclopedia/TGainWasteEntry.h"
+#include "cyclopedia/TAnalyserItemHistory.h"
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TAppearanceInstance.h"
@@ -6,7 +6,8 @@
 
 namespace zarno::cyclopedia {
 
-TGainWasteEntry::TGainWasteEntry(std::shared_ptr<zarno::appearances::TAppearanceInstance> pInstance, QString Name)
+TAnalyserItemHistory::TAnalyserItemHistory(
+    std::shared_ptr<zarno::appearances::TAppearanceInstance> pInstance, QString Name)
     : instance(std::move(pInstance))
     , minuteCounts(LeadingEmptyMinutes, 0)
     , name(std::move(Name))
@@ -20,7 +21,7 @@ TGainWasteEntry::TGainWasteEntry(std::shared_ptr<zarno::appearances::TAppearance
     }
 }
 
-void TGainWasteEntry::startMinute()
+void TAnalyserItemHistory::startMinute()
 {
     if (minuteCounts.size() >= static_cast<size_t>(MinuteCountCapacity)) {
         minuteCounts.pop_front();
@@ -28,10 +29,19 @@ void TGainWasteEntry::startMinute()
     minuteCounts.push_back(0);
 }
 
-void TGainWasteEntry::addToRunningMinute(qint32 Amount)
+void TAnalyserItemHistory::addToRunningMinute(qint32 Amount)
 {
     minuteCounts.back() += Amount;
     totalCount += Amount;
+}
+
+int TAnalyserItemHistory::countOfLastHour() const
+{
+    int Count = 0;
+    for (size_t Index = LeadingEmptyMinutes; Index < minuteCounts.size(); ++Index) {
+        Count += minuteCounts[Index];
+    }
+    return Count;
 }
 
 } // namespace zarno::cyclopedia
