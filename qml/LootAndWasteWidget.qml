@@ -1,8 +1,228 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// The loot or waste analyser, after the controller's mode: a frame for the session's loot or supplies.
+// The loot analyser or the waste analyser, after the controller's mode: the gold value so far and per hour, the
+// items of the last hour, and for premium players the gauge against a target and the graph of the last hour.
+// Its texts are the controller's prefix ("loot_" or "waste_") followed by their names.
 ZarnoSidebarWidget {
-    caption: widgetController && widgetController.mode === 1 ? qsTrId("wasteanalyser_widget_caption")
-                                                            : qsTrId("lootanalyser_widget_caption")
+    id: lootAndWaste
+
+    readonly property var controller: widgetController
+    readonly property string prefix: controller ? controller.translationPrefix : "loot_"
+    readonly property int cellSize: 34
+
+    function kindText(name) {
+        return qsTrId(prefix + name)
+    }
+
+    caption: kindText("caption")
+    iconSource: controller ? "/images/skin/classic/icon-" + controller.imagePrefix + "analyser-widget.png" : ""
+    minContentHeight: 40
+    initialContentHeight: 160
+
+    extraHeaderButtons: [
+        ZarnoButton {
+            objectName: "optionsButton"
+            width: 16; height: 16
+            text: "..."
+            tooltip: lootAndWaste.kindText("options_tooltip")
+            onClicked: if (lootAndWaste.controller) lootAndWaste.controller.requestConfigurationContextMenu()
+        }
+    ]
+
+    Lenshelp {
+        objectName: "lootAndWasteLenshelp"
+        anchors.fill: parent
+        caption: lootAndWaste.kindText("lenshelp_caption")
+        content: lootAndWaste.kindText("lenshelp")
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+        Column {
+            id: column
+            width: scroller.width - 8
+            spacing: 2
+
+            Repeater {
+                model: [
+                    { name: "valueRow", label: "gold_value", value: "gainWasteValueString" },
+                    { name: "perHourRow", label: "per_hour", value: "gainWastePerHourString" }
+                ]
+                Item {
+                    objectName: modelData.name
+                    width: column.width
+                    height: 14
+                    ZarnoText {
+                        id: rowLabel
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        text: lootAndWaste.kindText(modelData.label)
+                    }
+                    // The number text holds shorter forms after U+009C: the first that fits is shown.
+                    ZarnoText {
+                        anchors { left: rowLabel.right; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        text: lootAndWaste.controller ? lootAndWaste.controller[modelData.value] : "0"
+                    }
+                }
+            }
+
+            GridView {
+                id: itemGrid
+                objectName: "itemGrid"
+                width: column.width
+                height: visible ? Math.ceil(count / Math.max(1, Math.floor(width / cellWidth))) * cellHeight : 0
+                visible: count > 0
+                interactive: false
+                cellWidth: lootAndWaste.cellSize
+                cellHeight: lootAndWaste.cellSize
+                model: lootAndWaste.controller ? lootAndWaste.controller.displayedItems : null
+                delegate: Item {
+                    width: lootAndWaste.cellSize
+                    height: lootAndWaste.cellSize
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        color: "#202020"
+                        border.color: "#404040"
+                    }
+                    SingleObjecAppearanceInstanceRenderer {
+                        anchors.centerIn: parent
+                        width: 32; height: 32
+                        typeid: model.appearanceId
+                        cumulativeCount: model.itemCount
+                        liquidType: model.itemLiquidType
+                        hookDirection: model.itemHookDirection
+                    }
+                    ZarnoText {
+                        anchors { right: parent.right; bottom: parent.bottom; left: parent.left; margins: 2 }
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        font.pixelSize: 9
+                        text: model.itemCountString
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        ToolTip.visible: containsMouse
+                        ToolTip.text: lootAndWaste.kindText("item_name_and_value").arg(model.itemName)
+                                          .arg(model.itemValueString).arg(model.itemValueForCountString)
+                    }
+                }
+            }
+
+            Item {
+                objectName: "targetRow"
+                width: column.width
+                height: 14
+                visible: lootAndWaste.controller !== null && lootAndWaste.controller.isGaugeVisible
+                ZarnoText {
+                    id: targetLabel
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: lootAndWaste.kindText("target_value")
+                }
+                ZarnoText {
+                    anchors { left: targetLabel.right; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    text: lootAndWaste.controller ? lootAndWaste.controller.gaugeTargetValueString : "0"
+                }
+            }
+
+            Rectangle {
+                id: gauge
+                objectName: "gauge"
+                width: column.width
+                height: 12
+                visible: lootAndWaste.controller !== null && lootAndWaste.controller.isGaugeVisible
+                color: "#202020"
+                border.color: ZarnoStyle.dialogBorderColor
+                readonly property real fraction: !lootAndWaste.controller || lootAndWaste.controller.gaugeTargetValue <= 0 ? 0
+                    : Math.min(lootAndWaste.controller.gainWastePerHour / lootAndWaste.controller.gaugeTargetValue, 1)
+                // The waste gauge fills from the right.
+                Rectangle {
+                    objectName: "gaugeFill"
+                    x: lootAndWaste.controller && lootAndWaste.controller.isGaugeMirrored ? parent.width - 1 - width : 1
+                    y: 1
+                    height: parent.height - 2
+                    width: (parent.width - 2) * gauge.fraction
+                    color: lootAndWaste.controller && lootAndWaste.controller.isGaugeMirrored ? "#c04040" : "#40a040"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: if (lootAndWaste.controller) lootAndWaste.controller.requestGaugeContextMenu()
+                }
+            }
+
+            Item {
+                id: graphBox
+                objectName: "graph"
+                width: column.width
+                height: 90
+                visible: lootAndWaste.controller !== null && lootAndWaste.controller.isGraphVisible
+
+                ZarnoText {
+                    id: yLabel
+                    anchors { left: parent.left; top: parent.top }
+                    font.pixelSize: 9
+                    text: lootAndWaste.kindText("graph_y")
+                }
+                ZarnoText {
+                    id: maxLabel
+                    anchors { right: parent.right; top: parent.top }
+                    font.pixelSize: 9
+                    text: lootAndWaste.controller ? Math.round(lootAndWaste.controller.gainWasteGraphMaxY).toLocaleString(Qt.locale("en_US"), "f", 0) : "1"
+                }
+                ZarnoText {
+                    id: xLabel
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    font.pixelSize: 9
+                    text: qsTrId("minutes")
+                }
+                Canvas {
+                    id: graph
+                    anchors { left: parent.left; right: parent.right; top: yLabel.bottom; bottom: xLabel.top; margins: 1 }
+                    property var points: lootAndWaste.controller ? lootAndWaste.controller.gainWasteHistory : []
+                    property real maxY: lootAndWaste.controller ? lootAndWaste.controller.gainWasteGraphMaxY : 1.0
+                    onPointsChanged: requestPaint()
+                    onMaxYChanged: requestPaint()
+                    onWidthChanged: requestPaint()
+                    onHeightChanged: requestPaint()
+                    // x runs from -60 to 0 minutes, y from 0 to the graph maximum.
+                    onPaint: {
+                        var context = getContext("2d")
+                        context.clearRect(0, 0, width, height)
+                        context.strokeStyle = "#404040"
+                        context.strokeRect(0, 0, width, height)
+                        context.strokeStyle = lootAndWaste.controller && lootAndWaste.controller.isGaugeMirrored ? "#c04040" : "#40a040"
+                        context.beginPath()
+                        for (var i = 0; i < points.length; ++i) {
+                            var x = (points[i].x + 60) / 60 * width
+                            var y = height - points[i].y / Math.max(maxY, 1) * height
+                            if (i === 0)
+                                context.moveTo(x, y)
+                            else
+                                context.lineTo(x, y)
+                        }
+                        context.stroke()
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: if (lootAndWaste.controller) lootAndWaste.controller.requestGraphContextMenu()
+                }
+            }
+        }
+    }
 }

@@ -6147,6 +6147,190 @@ Base: %2%</translation>
         <source>Supply Analyser</source>
         <translation>Supply Analyser</translation>
     </message>
+    <message id="loot_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_options_tooltip">
+        <source>Options of the loot analyser</source>
+        <translation>Options of the loot analyser</translation>
+    </message>
+    <message id="loot_gold_value">
+        <source>Loot:</source>
+        <translation>Loot:</translation>
+    </message>
+    <message id="loot_per_hour">
+        <source>Loot per hour:</source>
+        <translation>Loot per hour:</translation>
+    </message>
+    <message id="loot_item_name_and_value">
+        <source>%1
+Value: %2 gold each, %3 gold in all</source>
+        <translation>%1
+Value: %2 gold each, %3 gold in all</translation>
+    </message>
+    <message id="loot_target_value">
+        <source>Target per hour:</source>
+        <translation>Target per hour:</translation>
+    </message>
+    <message id="loot_graph_y">
+        <source>Gold per hour</source>
+        <translation>Gold per hour</translation>
+    </message>
+    <message id="loot_lenshelp_caption">
+        <source>Loot Analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <source>Shows the gold value of what you looted since the last reset, its value per hour and the items of the last hour. Premium players can add a gauge against a target value per hour and a graph of the last hour through the options.</source>
+        <translation>Shows the gold value of what you looted since the last reset, its value per hour and the items of the last hour. Premium players can add a gauge against a target value per hour and a graph of the last hour through the options.</translation>
+    </message>
+    <message id="loot_reset">
+        <source>Reset loot analyser</source>
+        <translation>Reset loot analyser</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <source>Set target value per hour</source>
+        <translation>Set target value per hour</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <source>Show gauge</source>
+        <translation>Show gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <source>Show graph</source>
+        <translation>Show graph</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <source>Loot Target</source>
+        <translation>Loot Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <source>Enter the loot value per hour you aim for:</source>
+        <translation>Enter the loot value per hour you aim for:</translation>
+    </message>
+    <message id="waste_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_options_tooltip">
+        <source>Options of the supply analyser</source>
+        <translation>Options of the supply analyser</translation>
+    </message>
+    <message id="waste_gold_value">
+        <source>Supplies:</source>
+        <translation>Supplies:</translation>
+    </message>
+    <message id="waste_per_hour">
+        <source>Supplies per hour:</source>
+        <translation>Supplies per hour:</translation>
+    </message>
+    <message id="waste_item_name_and_value">
+        <source>%1
+Value: %2 gold each, %3 gold in all</source>
+        <translation>%1
+Value: %2 gold each, %3 gold in all</translation>
+    </message>
+    <message id="waste_target_value">
+        <source>Limit per hour:</source>
+        <translation>Limit per hour:</translation>
+    </message>
+    <message id="waste_graph_y">
+        <source>Gold per hour</source>
+        <translation>Gold per hour</translation>
+    </message>
+    <message id="waste_lenshelp_caption">
+        <source>Supply Analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <source>Shows the gold value of the supplies you used up since the last reset, its value per hour and the items of the last hour. Premium players can add a gauge against a limit per hour and a graph of the last hour through the options.</source>
+        <translation>Shows the gold value of the supplies you used up since the last reset, its value per hour and the items of the last hour. Premium players can add a gauge against a limit per hour and a graph of the last hour through the options.</translation>
+    </message>
+    <message id="waste_reset">
+        <source>Reset supply analyser</source>
+        <translation>Reset supply analyser</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <source>Set limit per hour</source>
+        <translation>Set limit per hour</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <source>Show gauge</source>
+        <translation>Show gauge</translation>
+    </message>
+    <message id="waste_show_graph">
+        <source>Show graph</source>
+        <translation>Show graph</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <source>Supply Limit</source>
+        <translation>Supply Limit</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <source>Enter the supply value per hour you want to stay below:</source>
+        <translation>Enter the supply value per hour you want to stay below:</translation>
+    </message>
+    <message id="minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="loottracker_caption">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="loottracker_configure_tooltip">
+        <source>Set the value above which looted items are tracked</source>
+        <translation>Set the value above which looted items are tracked</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <source>Value: %1 gold</source>
+        <translation>Value: %1 gold</translation>
+    </message>
+    <message id="loottracker_drops">
+        <source>Drops: %1</source>
+        <translation>Drops: %1</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <source>Tracked since %1</source>
+        <translation>Tracked since %1</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <source>Dropped at %1</source>
+        <translation>Dropped at %1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <source>Track items</source>
+        <translation>Track items</translation>
+    </message>
+    <message id="loottracker_lenshelp_caption">
+        <source>Drop Tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp">
+        <source>Lists the items you track with their value, how often they dropped since you started tracking them, and the drops of the last minute with the creature that dropped them. Pick items to track in the items tab of the cyclopedia.</source>
+        <translation>Lists the items you track with their value, how often they dropped since you started tracking them, and the drops of the last minute with the creature that dropped them. Pick items to track in the items tab of the cyclopedia.</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <source>Stop tracking this item</source>
+        <translation>Stop tracking this item</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <source>Stop tracking all items</source>
+        <translation>Stop tracking all items</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <source>Track Valuable Loot</source>
+        <translation>Track Valuable Loot</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <source>Looted items worth at least this many gold pieces are tracked on their own (0 turns it off):</source>
+        <translation>Looted items worth at least this many gold pieces are tracked on their own (0 turns it off):</translation>
+    </message>
     <message id="area_value_tooltip">
         <source>Donations by area</source>
         <translation>Donations by area</translation>

@@ -25,6 +25,12 @@
 #include "cyclopedia/TItemPriceStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "gamewindow/analysers/TLootAndWasteWidgetController.h"
+#include "gamewindow/analysers/TLootTrackingWidgetController.h"
+#include "gamewindow/analysers/TQmlTrackedItem.h"
+#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "gamewindow/sidebars/EWidgetType.h"
+#include "input/actions/client/TGameActionToggleWidget.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
@@ -438,6 +444,23 @@ protected:
         m_pAssetManager = std::make_shared<TEndToEndAssetManager>();
     }
 };
+
+// The controller of an open sidebar widget of the given kind, found through the widget items below Root.
+template <typename TController> TController* endToEndWidgetController(QQuickItem* pRoot)
+{
+    if (pRoot == nullptr) {
+        return nullptr;
+    }
+    if (auto* pController = qobject_cast<TController*>(pRoot->property("widgetController").value<QObject*>())) {
+        return pController;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (auto* pController = endToEndWidgetController<TController>(pChild)) {
+            return pController;
+        }
+    }
+    return nullptr;
+}
 
 class GameScreenEndToEndTest : public ::testing::Test
 {
@@ -1669,6 +1692,65 @@ TEST_F(GameScreenEndToEndTest, AKillWithTrackedDropsIsCountedAndTheCharacterPage
     ASSERT_TRUE(testsupport::waitUntil([&] { return sentWith(229).size() == 2; })) << "the requests did not arrive";
     EXPECT_EQ(sentWith(229)[0].toHex(), "e5" "01000010" "01");
     EXPECT_EQ(sentWith(229)[1].toHex(), "e5" "01000010" "0a");
+}
+
+// With the loot analyser and the loot tracker open, looted platinum shows in the analyser's grid and total, and a
+// kill with a tracked object among its loot is counted in the hunting session and adds a drop row to the tracker.
+TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto pManager = pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pManager && pManager->getItemTrackingStorage() && pManager->getHuntingSessionStorage());
+    pManager->getItemTrackingStorage()->addTrackedItem(MarkedGround, false, false);
+    for (const auto Type : { zarno::gamewindow::LOOT_ANALYSER, zarno::gamewindow::LOOT_TRACKER }) {
+        m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+            std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
+    }
+    auto* pLoot = endToEndWidgetController<zarno::gamewindow::TLootAndWasteWidgetController>(m_Window.contentItem());
+    auto* pTracker
+        = endToEndWidgetController<zarno::gamewindow::TLootTrackingWidgetController>(m_Window.contentItem());
+    ASSERT_NE(pLoot, nullptr) << "the loot analyser did not open";
+    ASSERT_NE(pTracker, nullptr) << "the loot tracker did not open";
+    ASSERT_EQ(pTracker->trackedItems().size(), 1);
+
+    // Item looted: 12 platinum coins (a cumulative object with its count) and their name.
+    m_World.broadcast(testsupport::TFakeServerMessage(207)
+                          .u16(assetgen::TAppearancesFileBuilder::PlatinumCoin)
+                          .u8(12)
+                          .string("platinum coin")
+                          .bytes());
+    const auto& Grid = pLoot->itemModel();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Grid.rowCount() == 1; })) << "the loot did not reach the grid";
+    EXPECT_EQ(Grid.rows().front().appearanceTypeId, assetgen::TAppearancesFileBuilder::PlatinumCoin);
+    EXPECT_EQ(Grid.rows().front().count, 12u);
+    EXPECT_EQ(Grid.rows().front().name, QStringLiteral("platinum coin"));
+    EXPECT_EQ(pLoot->gainWasteValueString(), zarno::gamewindow::makeNumberSearchTextU64(1200));
+
+    // Kill tracking: the creature, its outfit and one drop of the tracked object.
+    m_World.broadcast(testsupport::TFakeServerMessage(209)
+                          .string("Fen Lurker")
+                          .u16(assetgen::TAppearancesFileBuilder::MaskedOutfit)
+                          .u8(1).u8(2).u8(3).u8(4).u8(0)
+                          .u8(1)
+                          .u16(MarkedGround)
+                          .bytes());
+    const auto pHunting = pManager->getHuntingSessionStorage();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pHunting->killedMonsters().count(QStringLiteral("Fen Lurker")); }))
+        << "the kill was not counted";
+    auto* pTracked = qobject_cast<zarno::gamewindow::TQmlTrackedItem*>(pTracker->trackedItems().front());
+    ASSERT_NE(pTracked, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTracked->lootDrops().size() == 1; })) << "no drop row";
+    EXPECT_EQ(pTracked->dropCount(), 1);
+    EXPECT_EQ(pTracked->lootDrops().front()->property("monsterName").toString(), QStringLiteral("Fen Lurker"));
 }
 
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect
