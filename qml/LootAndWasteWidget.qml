@@ -12,11 +12,12 @@ ZarnoSidebarWidget {
     readonly property string prefix: controller ? controller.translationPrefix : "loot_"
     readonly property int cellSize: 34
 
-    function kindText(name) {
-        return qsTrId(prefix + name)
+    // Each text exists once per kind: "loot_" or "waste_" followed by its name.
+    function kindText(lootId, wasteId) {
+        return qsTrId(prefix === "waste_" ? wasteId : lootId)
     }
 
-    caption: kindText("caption")
+    caption: kindText("loot_caption", "waste_caption")
     iconSource: controller ? "/images/skin/classic/icon-" + controller.imagePrefix + "analyser-widget.png" : ""
     minContentHeight: 40
     initialContentHeight: 160
@@ -26,7 +27,7 @@ ZarnoSidebarWidget {
             objectName: "optionsButton"
             width: 16; height: 16
             text: "..."
-            tooltip: lootAndWaste.kindText("options_tooltip")
+            tooltip: lootAndWaste.kindText("loot_options_tooltip", "waste_options_tooltip")
             onClicked: if (lootAndWaste.controller) lootAndWaste.controller.requestConfigurationContextMenu()
         }
     ]
@@ -34,8 +35,8 @@ ZarnoSidebarWidget {
     Lenshelp {
         objectName: "lootAndWasteLenshelp"
         anchors.fill: parent
-        caption: lootAndWaste.kindText("lenshelp_caption")
-        content: lootAndWaste.kindText("lenshelp")
+        caption: lootAndWaste.kindText("loot_lenshelp_caption", "waste_lenshelp_caption")
+        content: lootAndWaste.kindText("loot_lenshelp", "waste_lenshelp")
     }
 
     Flickable {
@@ -54,8 +55,10 @@ ZarnoSidebarWidget {
 
             Repeater {
                 model: [
-                    { name: "valueRow", label: "gold_value", value: "gainWasteValueString" },
-                    { name: "perHourRow", label: "per_hour", value: "gainWastePerHourString" }
+                    { name: "valueRow", lootLabel: "loot_gold_value", wasteLabel: "waste_gold_value",
+                      value: "gainWasteValueString" },
+                    { name: "perHourRow", lootLabel: "loot_per_hour", wasteLabel: "waste_per_hour",
+                      value: "gainWastePerHourString" }
                 ]
                 Item {
                     objectName: modelData.name
@@ -64,7 +67,7 @@ ZarnoSidebarWidget {
                     ZarnoText {
                         id: rowLabel
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        text: lootAndWaste.kindText(modelData.label)
+                        text: lootAndWaste.kindText(modelData.lootLabel, modelData.wasteLabel)
                     }
                     // The number text holds shorter forms after U+009C: the first that fits is shown.
                     ZarnoText {
@@ -114,7 +117,7 @@ ZarnoSidebarWidget {
                         anchors.fill: parent
                         hoverEnabled: true
                         ToolTip.visible: containsMouse
-                        ToolTip.text: lootAndWaste.kindText("item_name_and_value").arg(model.itemName)
+                        ToolTip.text: lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value").arg(model.itemName)
                                           .arg(model.itemValueString).arg(model.itemValueForCountString)
                     }
                 }
@@ -128,7 +131,7 @@ ZarnoSidebarWidget {
                 ZarnoText {
                     id: targetLabel
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                    text: lootAndWaste.kindText("target_value")
+                    text: lootAndWaste.kindText("loot_target_value", "waste_target_value")
                 }
                 ZarnoText {
                     anchors { left: targetLabel.right; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
@@ -175,7 +178,7 @@ ZarnoSidebarWidget {
                     id: yLabel
                     anchors { left: parent.left; top: parent.top }
                     font.pixelSize: 9
-                    text: lootAndWaste.kindText("graph_y")
+                    text: lootAndWaste.kindText("loot_graph_y", "waste_graph_y")
                 }
                 ZarnoText {
                     id: maxLabel
