@@ -37,6 +37,17 @@ QtObject {
     readonly property color captionBackgroundColor: "#1f1f1f"
     readonly property int fontPixelSize: 11
     readonly property int captionHeight: 18
+    // The named colours that controllers also put into rich texts (gamewindow/shell/StyleColors.h).
+    readonly property color white5: "#c0c0c0"
+    readonly property color red2: "#d33c3c"
+    readonly property color green1: "#44ad25"
+    readonly property color grey3: "#707070"
+    readonly property color black3: "#3f3f3f"
+    // The "Negative" text style: a value that is out of bounds.
+    readonly property color negativeTextColor: red2
+    // The reward wall's tiles and the pick dialog's weight column.
+    readonly property int rewardWallItemSize: 52
+    readonly property int pickItemWeightWith: 80
 
     // Calendars: the day cells, their captions, event bars and the picker's navigation bar.
     readonly property color calenderSelectedDayBackgroundColor: "#5a6e8c"

@@ -6515,6 +6515,262 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Open the reward wall</source>
         <translation>Open the reward wall</translation>
     </message>
+    <message id="currency_view_daily_reward_joker_tooltip">
+        <source>Daily Reward Jokers</source>
+        <translation>Daily Reward Jokers</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_singular_tooltip">
+        <source>Daily Reward Joker</source>
+        <translation>Daily Reward Joker</translation>
+    </message>
+    <message id="date_column_header">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="expired">
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="ounce_short">
+        <source>oz</source>
+        <translation>oz</translation>
+    </message>
+    <message id="pickitems_caption">
+        <source>Select Your Reward</source>
+        <translation>Select Your Reward</translation>
+    </message>
+    <message id="pickitems_exact_amount_tooltip">
+        <source>Pick exactly %1 items.</source>
+        <translation>Pick exactly %1 items.</translation>
+    </message>
+    <message id="pickitems_free_capacity">
+        <source>Free capacity:</source>
+        <translation>Free capacity:</translation>
+    </message>
+    <message id="pickitems_pick_count_tracker">
+        <source>Items picked: &lt;font color=&quot;%3&quot;&gt;%1 of %2&lt;/font&gt;</source>
+        <translation>Items picked: &lt;font color=&quot;%3&quot;&gt;%1 of %2&lt;/font&gt;</translation>
+    </message>
+    <message id="pickitems_single_weight">
+        <source>One piece weighs %1 oz.</source>
+        <translation>One piece weighs %1 oz.</translation>
+    </message>
+    <message id="pickitems_too_heavy_tooltip">
+        <source>Your character cannot carry this much.</source>
+        <translation>Your character cannot carry this much.</translation>
+    </message>
+    <message id="pickitems_total_weight">
+        <source>Total weight:</source>
+        <translation>Total weight:</translation>
+    </message>
+    <message id="rewardwall_caption">
+        <source>Reward Wall</source>
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_caption">
+        <source>Use Instant Reward Access?</source>
+        <translation>Use Instant Reward Access?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_last">
+        <source>Do you want to use your last Instant Reward Access to claim the reward now?</source>
+        <translation>Do you want to use your last Instant Reward Access to claim the reward now?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_not_possible">
+        <source>You have no Instant Reward Access left. Visit a reward shrine or get more Instant Reward Access in the store.</source>
+        <translation>You have no Instant Reward Access left. Visit a reward shrine or get more Instant Reward Access in the store.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_plural">
+        <source>Do you want to use one of your %1 Instant Reward Accesses to claim the reward now?</source>
+        <translation>Do you want to use one of your %1 Instant Reward Accesses to claim the reward now?</translation>
+    </message>
+    <message id="rewardwall_daily_pick_item">
+        <source>Pick 1 of: %1</source>
+        <translation>Pick 1 of: %1</translation>
+    </message>
+    <message id="rewardwall_daily_pick_items">
+        <source>Pick %1 items from: %2</source>
+        <translation>Pick %1 items from: %2</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard">
+        <source>%1 Prey Wildcards</source>
+        <translation>%1 Prey Wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_reward_collected">
+        <source>You have already claimed this reward.</source>
+        <translation>You have already claimed this reward.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_details">
+        <source>&lt;font color=&quot;%1&quot;&gt;Free: %3&lt;/font&gt;&lt;br&gt;&lt;font color=&quot;%2&quot;&gt;Premium: %4&lt;/font&gt;</source>
+        <translation>&lt;font color=&quot;%1&quot;&gt;Free: %3&lt;/font&gt;&lt;br&gt;&lt;font color=&quot;%2&quot;&gt;Premium: %4&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_daily_reward_is_unlocking">
+        <source>This reward can be claimed in %1.</source>
+        <translation>This reward can be claimed in %1.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_makes_it_free">
+        <source>Claiming it at a reward shrine costs no Instant Reward Access.</source>
+        <translation>Claiming it at a reward shrine costs no Instant Reward Access.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_theretfore_free">
+        <source>You opened the wall at a reward shrine, so claiming is free.</source>
+        <translation>You opened the wall at a reward shrine, so claiming is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_unlocked">
+        <source>This reward is ready to be claimed.</source>
+        <translation>This reward is ready to be claimed.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_waiting">
+        <source>Claim the rewards before this one first.</source>
+        <translation>Claim the rewards before this one first.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_xp_boost">
+        <source>%1 minutes of XP boost</source>
+        <translation>%1 minutes of XP boost</translation>
+    </message>
+    <message id="rewardwall_daily_rewards_header">
+        <source>Daily Rewards</source>
+        <translation>Daily Rewards</translation>
+    </message>
+    <message id="rewardwall_for_free_using_shrine">
+        <source>Rewards can be claimed for free at any reward shrine.</source>
+        <translation>Rewards can be claimed for free at any reward shrine.</translation>
+    </message>
+    <message id="rewardwall_get_better_rewards_with_premium">
+        <source>Premium accounts receive better rewards.</source>
+        <translation>Premium accounts receive better rewards.</translation>
+    </message>
+    <message id="rewardwall_get_more_instant_reward_access_tooltip">
+        <source>Get more Instant Reward Access in the store</source>
+        <translation>Get more Instant Reward Access in the store</translation>
+    </message>
+    <message id="rewardwall_history_changed_by_support_tooltip">
+        <source>This entry was changed by the support team.</source>
+        <translation>This entry was changed by the support team.</translation>
+    </message>
+    <message id="rewardwall_history_event_header">
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message id="rewardwall_history_reward_streak_header">
+        <source>Streak</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_jokers_explanation">
+        <source>%1 keep your reward streak running when you miss a day. Each missed day uses one %2. You can hold at most %3.</source>
+        <translation>%1 keep your reward streak running when you miss a day. Each missed day uses one %2. You can hold at most %3.</translation>
+    </message>
+    <message id="rewardwall_need_to_reach_main_text">
+        <source>The reward wall opens once your character has reached the main world.</source>
+        <translation>The reward wall opens once your character has reached the main world.</translation>
+    </message>
+    <message id="rewardwall_no_daily_reward_available_caption">
+        <source>No Daily Reward Available</source>
+        <translation>No Daily Reward Available</translation>
+    </message>
+    <message id="rewardwall_premium_rewards_active">
+        <source>Your premium rewards are active.</source>
+        <translation>Your premium rewards are active.</translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonus">
+        <source>Active bonus: </source>
+        <translation>Active bonus: </translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonuses">
+        <source>Active bonuses: </source>
+        <translation>Active bonuses: </translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_locked">
+        <source> &lt;font color=&quot;%1&quot;&gt;(locked)&lt;/font&gt;</source>
+        <translation> &lt;font color=&quot;%1&quot;&gt;(locked)&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonuses_header">
+        <source>Reward Streak and Resting Area Bonuses</source>
+        <translation>Reward Streak and Resting Area Bonuses</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_count">
+        <source>Needs a &lt;font color=&quot;%1&quot;&gt;reward streak of %2 days&lt;/font&gt;.</source>
+        <translation>Needs a &lt;font color=&quot;%1&quot;&gt;reward streak of %2 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_premium_count">
+        <source>Needs a &lt;font color=&quot;%1&quot;&gt;premium account&lt;/font&gt; and a &lt;font color=&quot;%2&quot;&gt;reward streak of %3 days&lt;/font&gt;.</source>
+        <translation>Needs a &lt;font color=&quot;%1&quot;&gt;premium account&lt;/font&gt; and a &lt;font color=&quot;%2&quot;&gt;reward streak of %3 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_reward_not_collectable_caption">
+        <source>Reward Cannot Be Claimed</source>
+        <translation>Reward Cannot Be Claimed</translation>
+    </message>
+    <message id="rewardwall_reward_streak">
+        <source>Your reward streak counts the days in a row on which you claimed a reward. Resting areas grant bonuses from a streak of %1 days on, up to %2 days for all accounts and up to %3 days for premium accounts.</source>
+        <translation>Your reward streak counts the days in a row on which you claimed a reward. Resting areas grant bonuses from a streak of %1 days on, up to %2 days for all accounts and up to %3 days for premium accounts.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected">
+        <source>You have claimed today's reward.</source>
+        <translation>You have claimed today's reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected_hover_text">
+        <source>You have claimed today's reward. Come back tomorrow to keep your streak.</source>
+        <translation>You have claimed today's reward. Come back tomorrow to keep your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_frozen">
+        <source>Your streak is frozen while your character is offline.</source>
+        <translation>Your streak is frozen while your character is offline.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired">
+        <source>Your streak has expired. %1 can save it.</source>
+        <translation>Your streak has expired. %1 can save it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired_hover_text">
+        <source>Your streak has expired. Claiming now uses %1 %2 to save it.</source>
+        <translation>Your streak has expired. Claiming now uses %1 %2 to save it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected">
+        <source>Claim your first reward to start a streak.</source>
+        <translation>Claim your first reward to start a streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected_hover_text">
+        <source>You have not claimed a reward yet. Claim one to start your streak.</source>
+        <translation>You have not claimed a reward yet. Claim one to start your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_not_protected">
+        <source>&lt;font color=&quot;%1&quot;&gt;Your streak is not protected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&quot;%1&quot;&gt;Your streak is not protected.&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_reward_streak_protected">
+        <source>&lt;font color=&quot;%1&quot;&gt;Your streak is protected.&lt;/font&gt;</source>
+        <translation>&lt;font color=&quot;%1&quot;&gt;Your streak is protected.&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_reward_streak_resting_bonuses">
+        <source>A longer streak unlocks more resting area bonuses.</source>
+        <translation>A longer streak unlocks more resting area bonuses.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running">
+        <source>Your streak is running.</source>
+        <translation>Your streak is running.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_frozen_hover_text">
+        <source>Your streak is frozen and will continue when your character is online again.</source>
+        <translation>Your streak is frozen and will continue when your character is online again.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_hover_text">
+        <source>Your streak continues for %1.</source>
+        <translation>Your streak continues for %1.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_was_protected">
+        <source>Your streak is running and was protected.</source>
+        <translation>Your streak is running and was protected.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_uses_jokers">
+        <source>Claiming now uses %1 %2.</source>
+        <translation>Claiming now uses %1 %2.</translation>
+    </message>
+    <message id="rewardwall_warning_instant_reward_access_caption">
+        <source>No Instant Reward Access</source>
+        <translation>No Instant Reward Access</translation>
+    </message>
     <message id="buttonbar_lenshelp_dailyreward">
         <source>Opens the reward wall, where you collect your daily reward.</source>
         <translation>Opens the reward wall, where you collect your daily reward.</translation>

@@ -60,9 +60,11 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
+#include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/status/TStateQMLInfo.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
@@ -418,6 +420,7 @@ public:
     using TGameClient::m_pContainerStorageController;
     using TGameClient::m_pQuestLogController;
     using TGameClient::m_pSocialDialogController;
+    using TGameClient::m_pRewardWallDialogController;
     using TGameClient::m_pExaltationForgeDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
 
@@ -2180,4 +2183,67 @@ TEST_F(GameScreenEndToEndTest, TheForgeOpensOnTheServersWordAndItsConfirmedFusio
         << "the next page was not asked for";
     EXPECT_EQ(endToEndSentOfType(m_World, 192).back().toHex().toStdString(), "c0" "0100" "09");
     pForge->requestClose();
+}
+
+// The server opens the reward wall at a shrine with its rewards; collecting the due fixed reward there puts one
+// collection request without instant reward access on the wire, and the resting area shows in the inventory panel.
+TEST_F(GameScreenEndToEndTest, TheRewardWallOpensOnTheServersWordAndCollectsAtTheShrine)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+
+    testsupport::TFakeDailyReward Fixed;
+    Fixed.objects = { { Builder::PlainObject, "ember shard", 0, 2 } };
+    Fixed.preyWildcards = 1;
+    testsupport::TFakeDailyReward Pick;
+    Pick.type = 1;
+    Pick.pickCount = 2;
+    Pick.objects = { { Builder::PlainObject, "ember shard", 1050, 0 }, { Builder::CumulativeObject, "glow dust", 20, 0 } };
+    m_World.broadcast(testsupport::TFakeServerMessage::dailyRewardBasic({ { Fixed, Fixed }, { Pick, Pick } },
+                          { { "Gentle Mending", 2 }, { "Swift Recovery", 7 } }, 3)
+                          .bytes()
+        + testsupport::TFakeServerMessage::openRewardWall(true, 0, 0, 0, QByteArray(), 4, 0, 0, 0).bytes());
+    const auto& pWall = m_pClient->m_pRewardWallDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWall->dialogItem() != nullptr; })) << "the wall did not open";
+    EXPECT_EQ(pWall->dailyRewards().size(), 2);
+    EXPECT_EQ(pWall->restingAreaBonuses().size(), 2);
+    EXPECT_FALSE(pWall->isDailyRewardLocked());
+
+    const auto sentCollections = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 218 && Seen.insert(Sent.SequenceNumber).second)
+                    Found.push_back(Sent.Message);
+            }
+        }
+        return Found;
+    };
+    pWall->collectRewardButtonClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentCollections().empty(); })) << "no collection reached the server";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sentCollections().size(), 1U);
+    EXPECT_EQ(sentCollections().front().toHex(), "da0000") << "at the shrine, without picked objects";
+
+    m_World.broadcast(testsupport::TFakeServerMessage::closeRewardWall().bytes()
+        + testsupport::TFakeServerMessage::restingAreaState(true, true, "Mossy Hollow").bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWall->dialogItem() == nullptr; })) << "the wall did not close";
+    auto* pPanel = m_pClient->m_pSidebarPanelsManager->inventoryAndStatusController();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        for (QObject* pObject : pPanel->playerStates()) {
+            const auto* pState = qobject_cast<zarno::gamewindow::TStateQMLInfo*>(pObject);
+            if (pState && pState->imageSource() == QStringLiteral("image://playerstate-flags/29")
+                && pState->tooltip() == QStringLiteral("Mossy Hollow")) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the inventory panel shows no resting area";
 }

@@ -336,6 +336,7 @@ public:
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pOptionsMenuDialogController;
     QQuickItem* imbuingDialogItem() const { return m_pImbuingDialogController->dialogItem(); }
+    zarno::gamewindow::TRewardWallDialogController& rewardWall() const { return *m_pRewardWallDialogController; }
     void closeImbuingDialog() const { m_pImbuingDialogController->closeDialog(); }
     zarno::gamewindow::TExaltationForgeDialogController& exaltationForge() const
     {
@@ -962,6 +963,34 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     Snow.endDate = Today.addDays(10);
     m_pClient->m_pEventsStorage->onEventsUpdated({ Fair, Snow });
 
+    // The reward wall of a running streak on its second day, which is a ready pick-items reward.
+    testsupport::TFakeDailyReward FixedReward;
+    FixedReward.objects = { { Starter::PlainObject, "ember shard", 0, 3 } };
+    FixedReward.preyWildcards = 2;
+    testsupport::TFakeDailyReward BoostReward = FixedReward;
+    BoostReward.xpBoost = 30;
+    testsupport::TFakeDailyReward PickReward;
+    PickReward.type = 1;
+    PickReward.pickCount = 3;
+    PickReward.objects = { { Starter::PlainObject, "ember shard", 1050, 0 },
+        { Starter::CumulativeObject, "glow dust", 20, 0 }, { Starter::ContainerObject, "mossy satchel", 1800, 0 } };
+    m_World.broadcast(
+        testsupport::TFakeServerMessage::dailyRewardBasic(
+            { { FixedReward, BoostReward }, { PickReward, PickReward }, { FixedReward, FixedReward },
+                { FixedReward, BoostReward }, { PickReward, PickReward }, { FixedReward, FixedReward },
+                { FixedReward, BoostReward } },
+            { { "Gentle Mending", 1 }, { "Clear Mind", 2 }, { "Swift Recovery", 4 }, { "Deep Rest", 7 } }, 2)
+            .bytes()
+        + testsupport::TFakeServerMessage::resourceBalance(20, 2).bytes()
+        + testsupport::TFakeServerMessage::resourceBalance(21, 1).bytes()
+        + testsupport::TFakeServerMessage::dailyRewardHistory(
+            { { 1780000000, 0, "Claimed the reward of day 1", 1 }, { 1780003600, 1, "Streak restored", 1 } })
+              .bytes()
+        + testsupport::TFakeServerMessage::openRewardWall(false, 0, 1, 0, QByteArray(), 2, 1780090000, 0, 1).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->rewardWall().dialogItem() != nullptr; }))
+        << "the reward wall did not open on the server's word";
+    m_pClient->rewardWall().closeDialog();
+
     for (const TGalleryClient::TDialogRow& Row : TGalleryClient::dialogRows()) {
         if (!QFile::exists(QStringLiteral(":/qml/%1.qml").arg(QLatin1String(Row.document)))) {
             continue;
@@ -1011,6 +1040,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(Row.name));
         pPage->hideDialogTab();
     }
+
+    // The pick dialog of the wall's due pick-items reward.
+    auto& PickItems = m_pClient->rewardWall().pickItemsDialog();
+    PickItems.showDialog();
+    ASSERT_NE(PickItems.dialogItem(), nullptr) << "the due pick-items reward opened no pick dialog";
+    snap(QStringLiteral("dialog-pick-items"));
+    PickItems.closeDialog();
 
     const TGalleryContext Context { &m_Engine, m_Window.contentItem(), m_pOptions, m_Base.filePath(NoticeDocument) };
     for (const auto& Row : galleryOwnDialogs()) {

@@ -656,6 +656,24 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-vip-widget.png", 12, 12, "V" },
         { "images/icon-locked.png", 12, 12, "L" },
         { "images/icon-unlocked.png", 12, 12, "U" },
+        // The reward wall: the streak's icons by length, the reward kinds, the marks, banners and arrows.
+        { "images/dailyreward/icon-streak-default.png", 52, 52, "S" },
+        { "images/dailyreward/icon-streak-bronze.png", 52, 52, "Sb" },
+        { "images/dailyreward/icon-streak-silver.png", 52, 52, "Ss" },
+        { "images/dailyreward/icon-streak-gold.png", 52, 52, "Sg" },
+        { "images/dailyreward/icon-reward-fixeditems.png", 40, 40, "F" },
+        { "images/dailyreward/icon-reward-pickitems.png", 40, 40, "P" },
+        { "images/dailyreward/icon-reward-xpboost.png", 40, 40, "XP" },
+        { "images/dailyreward/icon-checkmark.png", 12, 12, "v" },
+        { "images/dailyreward/icon-lock.png", 12, 12, "L" },
+        { "images/dailyreward/icon-dailyrewardjoker.png", 12, 12, "J" },
+        { "images/dailyreward/icon-instantrewardaccess.png", 12, 12, "I" },
+        { "images/dailyreward/banner-premium.png", 32, 10, "Premium" },
+        { "images/dailyreward/banner-days.png", 32, 10, "" },
+        { "images/dailyreward/arrow-active.png", 10, 10, ">" },
+        { "images/dailyreward/arrow-inactive.png", 10, 10, ">" },
+        { "images/dailyreward/loop-arrow-active.png", 120, 10, "" },
+        { "images/dailyreward/loop-arrow-inactive.png", 120, 10, "" },
     };
     for (const auto& Icon : Icons) {
         const QString Path = QString::fromLatin1(Icon.path);
