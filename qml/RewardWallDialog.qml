@@ -94,27 +94,36 @@ ZarnoDialog {
     }
 
     // An amount of a currency with its icon; a struck-out price and its discount when both are given.
-    component CurrencyView: Row {
+    // An item around the row, so that a hover area can fill it.
+    component CurrencyView: Item {
+        id: currencyView
         property string iconId: ""
         property string amountText: ""
         property int price: -1
         property int discountPrice: -1
         property bool tooLowBalance: false
-        spacing: 3
-        Image {
-            width: 12
-            height: 12
-            anchors.verticalCenter: parent.verticalCenter
-            source: "/images/dailyreward/icon-" + parent.iconId.toLowerCase() + ".png"
-        }
-        ZarnoText {
-            visible: parent.discountPrice >= 0
-            text: parent.price
-            font.strikeout: true
-        }
-        ZarnoText {
-            text: parent.discountPrice >= 0 ? parent.discountPrice : (parent.price >= 0 ? parent.price : parent.amountText)
-            color: parent.tooLowBalance ? ZarnoStyle.red2 : ZarnoStyle.textColor
+        implicitWidth: currencyRow.implicitWidth
+        implicitHeight: currencyRow.implicitHeight
+        Row {
+            id: currencyRow
+            spacing: 3
+            Image {
+                width: 12
+                height: 12
+                anchors.verticalCenter: parent.verticalCenter
+                source: "/images/dailyreward/icon-" + currencyView.iconId.toLowerCase() + ".png"
+            }
+            ZarnoText {
+                visible: currencyView.discountPrice >= 0
+                text: currencyView.price
+                font.strikeout: true
+            }
+            ZarnoText {
+                text: currencyView.discountPrice >= 0 ? currencyView.discountPrice
+                                                      : (currencyView.price >= 0 ? currencyView.price
+                                                                                 : currencyView.amountText)
+                color: currencyView.tooLowBalance ? ZarnoStyle.red2 : ZarnoStyle.textColor
+            }
         }
     }
 

@@ -52,6 +52,20 @@ zarno::appearances::TObjectAppearanceInstanceTypeID rewardObject(quint16 Id)
     return Identity;
 }
 
+// The list's rows are items of the view but QObject children of the list's delegate model: search the item tree.
+QQuickItem* findViewItem(QQuickItem* pItem, const QString& Name)
+{
+    if (pItem == nullptr || pItem->objectName() == Name) {
+        return pItem;
+    }
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (QQuickItem* pFound = findViewItem(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
 // A session with only the daily reward storage, the object names and weights and the player's capacity.
 class TRewardWallSession : public testsupport::TIdleGameSession
 {
@@ -213,6 +227,7 @@ TEST_F(RewardWallDialogControllerTest, PickingTheWholeCountWithinTheCapacityEnab
     EXPECT_EQ(Items[1].item.typeId, 101);
     EXPECT_EQ(Items[1].count, 2);
     EXPECT_TRUE(Pick.objectToPickModel().isEmpty()) << "OK closes the dialog";
+    EXPECT_EQ(m_Wall.instantRewardAccessDialog().dialogItem(), nullptr) << "a wall without an engine shows no question";
 }
 
 TEST_F(RewardWallDialogControllerTest, AReopenedPickDialogStartsFromZero)
@@ -260,7 +275,7 @@ TEST_F(RewardWallDialogControllerTest, TypingMoreThanThePickCountSetsThePickCoun
     QQuickItem* pField = nullptr;
     // The list makes its rows once it is laid out.
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        pField = Pick.dialogItem()->findChild<QQuickItem*>(QStringLiteral("amountField"));
+        pField = findViewItem(Pick.dialogItem(), QStringLiteral("amountField"));
         return pField != nullptr;
     }));
     pField->setProperty("text", QStringLiteral("7"));

@@ -9,6 +9,8 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 
+#include <QCoreApplication>
+#include <QQuickItem>
 #include <QUrl>
 
 #include <exception>
@@ -26,6 +28,7 @@ TDailyRewardPickItemsDialogController::TDailyRewardPickItemsDialogController(
 
 TDailyRewardPickItemsDialogController::~TDailyRewardPickItemsDialogController()
 {
+    keepObjectsUntilTheViewIsGone();
     m_AmountConnections.disconnectAll();
 }
 
@@ -105,8 +108,22 @@ void TDailyRewardPickItemsDialogController::showDialog()
 
 void TDailyRewardPickItemsDialogController::closeDialog()
 {
+    keepObjectsUntilTheViewIsGone();
     TDialogControllerBase::closeDialog();
     forgetSelection();
+}
+
+void TDailyRewardPickItemsDialogController::keepObjectsUntilTheViewIsGone()
+{
+    // The view is deleted later, and its rows read their objects as long as they exist: the objects are released
+    // only after the view has gone.
+    QCoreApplication* pApplication = QCoreApplication::instance();
+    if (m_pDialogItem == nullptr || pApplication == nullptr || m_ObjectsToPick.empty()) {
+        return;
+    }
+    connect(
+        m_pDialogItem, &QObject::destroyed, pApplication, [ShownObjects = m_ObjectsToPick] { Q_UNUSED(ShownObjects) },
+        Qt::QueuedConnection);
 }
 
 void TDailyRewardPickItemsDialogController::forgetSelection()

@@ -70,6 +70,7 @@ private:
     std::shared_ptr<zarno::dailyreward::TDailyRewardPickItems> dueReward() const;
     quint32 freeCapacity() const;
     void forgetSelection();
+    void keepObjectsUntilTheViewIsGone();
 
     ::shared::TQtConnectionManager m_AmountConnections;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

@@ -44,7 +44,18 @@ void TMessageDialogController::createDialogItem()
 void TMessageDialogController::showMessage(
     const QString& Caption, const QString& Message, const std::vector<TMessageDialogButton>& Buttons)
 {
-    createDialogItem();
+    // Callers are often slots: without an engine, or when the document does not load, nothing shows and the
+    // failure is logged, as for every other dialog.
+    if (m_pQmlEngine == nullptr) {
+        qCWarning(lcGamewindow) << "A message dialog without a QML engine cannot show";
+        return;
+    }
+    try {
+        createDialogItem();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The message dialog cannot show its view:" << Error.what();
+        return;
+    }
     m_pDialogItem->setProperty("textCentered", m_TextCentered);
     m_pDialogItem->setProperty("caption", Caption);
     m_pDialogItem->setProperty("message", Message);
