@@ -122,7 +122,7 @@ void TDailyRewardPickItemsDialogController::keepObjectsUntilTheViewIsGone()
         return;
     }
     connect(
-        m_pDialogItem, &QObject::destroyed, pApplication, [ShownObjects = m_ObjectsToPick] { Q_UNUSED(ShownObjects) },
+        m_pDialogItem, &QObject::destroyed, pApplication, [ShownObjects = m_ObjectsToPick] { static_cast<void>(ShownObjects); },
         Qt::QueuedConnection);
 }
 
