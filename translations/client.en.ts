@@ -1431,6 +1431,334 @@
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="monsters_unknown_data">
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message id="charinfo_mitigation_percent">
+        <source>Mitigation:</source>
+        <translation>Mitigation:</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <source>Type to search</source>
+        <translation>Type to search</translation>
+    </message>
+    <message id="monsters_open_tracker">
+        <source>Open Tracker</source>
+        <translation>Open Tracker</translation>
+    </message>
+    <message id="monsters_classification_count">
+        <source>Total: %1
+Known: %2</source>
+        <translation>Total: %1
+Known: %2</translation>
+    </message>
+    <message id="monsters_unlocked_tooltip">
+        <source>You have completed this creature's bestiary entry.</source>
+        <translation>You have completed this creature's bestiary entry.</translation>
+    </message>
+    <message id="monsters_unlock_state">
+        <source>%1 / %2%3</source>
+        <translation>%1 / %2%3</translation>
+    </message>
+    <message id="monsters_total_kills">
+        <source>Total kills:</source>
+        <translation>Total kills:</translation>
+    </message>
+    <message id="monsters_difficulty_tooltip">
+        <source>Difficulty: %1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message id="monsters_difficulty_harmless">
+        <source>Harmless</source>
+        <translation>Harmless</translation>
+    </message>
+    <message id="monsters_difficulty_trivial">
+        <source>Trivial</source>
+        <translation>Trivial</translation>
+    </message>
+    <message id="monsters_difficulty_easy">
+        <source>Easy</source>
+        <translation>Easy</translation>
+    </message>
+    <message id="monsters_difficulty_medium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="monsters_difficulty_hard">
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message id="monsters_difficulty_challenging">
+        <source>Challenging</source>
+        <translation>Challenging</translation>
+    </message>
+    <message id="monsters_rarity_tooltip">
+        <source>Occurrence: %1</source>
+        <translation>Occurrence: %1</translation>
+    </message>
+    <message id="monsters_rarity_common">
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_rarity_uncommon">
+        <source>Uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_rarity_rare">
+        <source>Rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_rarity_veryrare">
+        <source>Very rare</source>
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_melee_fighter">
+        <source>Melee</source>
+        <translation>Melee</translation>
+    </message>
+    <message id="monsters_ranged_fighter">
+        <source>Ranged</source>
+        <translation>Ranged</translation>
+    </message>
+    <message id="monsters_does_not_attack">
+        <source>Does not attack</source>
+        <translation>Does not attack</translation>
+    </message>
+    <message id="monsters_spellcaster">
+        <source>Casts spells</source>
+        <translation>Casts spells</translation>
+    </message>
+    <message id="monsters_unknown_range">
+        <source>Kill more of this creature to learn how it fights.</source>
+        <translation>Kill more of this creature to learn how it fights.</translation>
+    </message>
+    <message id="monsters_bonus_points_on_unlock">
+        <source>Bonus points on completion:</source>
+        <translation>Bonus points on completion:</translation>
+    </message>
+    <message id="monsters_hitpoints">
+        <source>Hit points:</source>
+        <translation>Hit points:</translation>
+    </message>
+    <message id="monsters_experience">
+        <source>Experience:</source>
+        <translation>Experience:</translation>
+    </message>
+    <message id="monsters_speed">
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message id="monsters_armor">
+        <source>Armour:</source>
+        <translation>Armour:</translation>
+    </message>
+    <message id="monsters_locations">
+        <source>Found in:</source>
+        <translation>Found in:</translation>
+    </message>
+    <message id="monsters_sensitivity">
+        <source>Takes %2% of %1 damage (%3)</source>
+        <translation>Takes %2% of %1 damage (%3)</translation>
+    </message>
+    <message id="monsters_sensitivity_weak">
+        <source>weak</source>
+        <translation>weak</translation>
+    </message>
+    <message id="monsters_sensitivity_neutral">
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message id="monsters_sensitivity_strong">
+        <source>strong</source>
+        <translation>strong</translation>
+    </message>
+    <message id="monsters_sensitivity_immune">
+        <source>immune</source>
+        <translation>immune</translation>
+    </message>
+    <message id="monsters_sensitivity_healing">
+        <source>healed by it</source>
+        <translation>healed by it</translation>
+    </message>
+    <message id="monsters_track_monster">
+        <source>Track kills</source>
+        <translation>Track kills</translation>
+    </message>
+    <message id="monsters_track_monster_tooltip">
+        <source>Show this creature in the bestiary tracker.</source>
+        <translation>Show this creature in the bestiary tracker.</translation>
+    </message>
+    <message id="monsters_untrack_monster_tooltip">
+        <source>Remove this creature from the bestiary tracker.</source>
+        <translation>Remove this creature from the bestiary tracker.</translation>
+    </message>
+    <message id="monsters_maximum_tracked_monster">
+        <source>The tracker is full.</source>
+        <translation>The tracker is full.</translation>
+    </message>
+    <message id="monsters_bonus_effect_area_caption">
+        <source>Bonus Effect</source>
+        <translation>Bonus Effect</translation>
+    </message>
+    <message id="monsters_bonus_effect_area_tooltip">
+        <source>A completed creature can carry one of your unlocked bonus effects.</source>
+        <translation>A completed creature can carry one of your unlocked bonus effects.</translation>
+    </message>
+    <message id="monsters_bonus_effect_icon_tooltip">
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message id="monsters_no_unlocked_effects">
+        <source>No unlocked effects</source>
+        <translation>No unlocked effects</translation>
+    </message>
+    <message id="monsters_assign_effect">
+        <source>Assign</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_unassign_effect">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_assign_effect_tooltip">
+        <source>Assign the chosen bonus effect to this creature.</source>
+        <translation>Assign the chosen bonus effect to this creature.</translation>
+    </message>
+    <message id="monsters_unassign_effect_tooltip">
+        <source>Remove the bonus effect from this creature for gold.</source>
+        <translation>Remove the bonus effect from this creature for gold.</translation>
+    </message>
+    <message id="monsters_unassign_cost_tooltip">
+        <source>Gold needed to remove the bonus effect</source>
+        <translation>Gold needed to remove the bonus effect</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <source>Assign Bonus Effect</source>
+        <translation>Assign Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <source>Do you want to assign %1 to this creature?</source>
+        <translation>Do you want to assign %1 to this creature?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <source>Remove Bonus Effect</source>
+        <translation>Remove Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <source>Do you want to remove %1 for %2 gold?</source>
+        <translation>Do you want to remove %1 for %2 gold?</translation>
+    </message>
+    <message id="monsters_dropcount_one">
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message id="monsters_dropcount_several">
+        <source>1+</source>
+        <translation>1+</translation>
+    </message>
+    <message id="monsters_item_secret_tooltip">
+        <source>You have not found this object yet.</source>
+        <translation>You have not found this object yet.</translation>
+    </message>
+    <message id="monsters_item_secret_event_tooltip">
+        <source>An object of a special event that you have not found yet.</source>
+        <translation>An object of a special event that you have not found yet.</translation>
+    </message>
+    <message id="monsters_item_special_event">
+        <source>%1 (special events only)</source>
+        <translation>%1 (special events only)</translation>
+    </message>
+    <message id="monsters_object_rarity_common">
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon">
+        <source>Uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare">
+        <source>Semi-rare</source>
+        <translation>Semi-rare</translation>
+    </message>
+    <message id="monsters_object_rarity_rare">
+        <source>Rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare">
+        <source>Very rare</source>
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_object_rarity_common_tooltip">
+        <source>Dropped often</source>
+        <translation>Dropped often</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon_tooltip">
+        <source>Dropped now and then</source>
+        <translation>Dropped now and then</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare_tooltip">
+        <source>Dropped seldom</source>
+        <translation>Dropped seldom</translation>
+    </message>
+    <message id="monsters_object_rarity_rare_tooltip">
+        <source>Dropped rarely</source>
+        <translation>Dropped rarely</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare_tooltip">
+        <source>Dropped very rarely</source>
+        <translation>Dropped very rarely</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <source>Unlock Bonus Effect</source>
+        <translation>Unlock Bonus Effect</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <source>Do you want to unlock %1 for %2 bonus points?</source>
+        <translation>Do you want to unlock %1 for %2 bonus points?</translation>
+    </message>
+    <message id="monster_bonus_effects_information_caption">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="monster_bonus_effects_unlock_effect">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="monster_bonus_effects_select_monster">
+        <source>Assign</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monster_bonus_effects_clear_effect">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="monster_bonus_effects_select_creature">
+        <source>Creatures</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <source>You can assign %1 more bonus effects.</source>
+        <translation>You can assign %1 more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <source>You cannot assign any more bonus effects.</source>
+        <translation>You cannot assign any more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <source>Players with premium time can assign more bonus effects.</source>
+        <translation>Players with premium time can assign more bonus effects.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <source>More assignable bonus effects are offered in the store.</source>
+        <translation>More assignable bonus effects are offered in the store.</translation>
+    </message>
     <message id="windows_32bit_warning">
         <source>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</source>
         <translation>Your Windows %1 is a 32-bit system. Zarno will soon need a 64-bit Windows.</translation>
@@ -9554,6 +9882,302 @@ Value: %2 gold each, %3 gold in all</translation>
     <message id="quest_log_open_quest_tracker">
         <source>Quest Tracker</source>
         <translation>Quest Tracker</translation>
+    </message>
+    <message id="friends_accept_invite_closefriend">
+        <source>Accept as close friend</source>
+        <translation>Accept as close friend</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <source>Accept as contact</source>
+        <translation>Accept as contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <source>Accept as friend</source>
+        <translation>Accept as friend</translation>
+    </message>
+    <message id="friends_account_search_accountstatus">
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_free">
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_premium">
+        <source>Premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="friends_account_search_button_blacklist">
+        <source>Blacklist</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite">
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite_tooltip">
+        <source>Send this account a friend invite.</source>
+        <translation>Send this account a friend invite.</translation>
+    </message>
+    <message id="friends_account_search_explanation">
+        <source>Type the name of any character to find its account.</source>
+        <translation>Type the name of any character to find its account.</translation>
+    </message>
+    <message id="friends_account_search_last_game_login">
+        <source>Last login:</source>
+        <translation>Last login:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="friends_account_search_search_description">
+        <source>Character name:</source>
+        <translation>Character name:</translation>
+    </message>
+    <message id="friends_account_search_tableview_column_characters">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="friends_account_search_tableview_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="friends_account_search_tooltip_maincharacter">
+        <source>Main character of the account</source>
+        <translation>Main character of the account</translation>
+    </message>
+    <message id="friends_allow_inspect">
+        <source>Allow inspection</source>
+        <translation>Allow inspection</translation>
+    </message>
+    <message id="friends_allow_inspect_tooltip">
+        <source>Members of this group may inspect your character's equipment.</source>
+        <translation>Members of this group may inspect your character's equipment.</translation>
+    </message>
+    <message id="friends_badge_description_header">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="friends_badge_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_badge_filter_hidden">
+        <source>Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="friends_badge_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="friends_badge_filter_public">
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="friends_badge_filter_unlocked">
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="friends_badge_name_header">
+        <source>Badge</source>
+        <translation>Badge</translation>
+    </message>
+    <message id="friends_badge_not_unlocked">
+        <source>Not unlocked yet</source>
+        <translation>Not unlocked yet</translation>
+    </message>
+    <message id="friends_badge_show_for_others">
+        <source>Show to others</source>
+        <translation>Show to others</translation>
+    </message>
+    <message id="friends_badge_visible_header">
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="friends_blacklist_date">
+        <source>Blacklisted since</source>
+        <translation>Blacklisted since</translation>
+    </message>
+    <message id="friends_blacklist_header">
+        <source>Blacklist (%1)</source>
+        <translation>Blacklist (%1)</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <source>Decline and blacklist</source>
+        <translation>Decline and blacklist</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <source>Withdraw invite</source>
+        <translation>Withdraw invite</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <source>Close friends</source>
+        <translation>Close friends</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message id="friends_friendgroup_closefriends">
+        <source>Close friends</source>
+        <translation>Close friends</translation>
+    </message>
+    <message id="friends_friendgroup_contacts">
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendgroup_friends">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_friendgroup_nofriends">
+        <source>Everybody else</source>
+        <translation>Everybody else</translation>
+    </message>
+    <message id="friends_friendlist_friendgroup">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="friends_friendlist_mainchar_name">
+        <source>Main character</source>
+        <translation>Main character</translation>
+    </message>
+    <message id="friends_friendlist_show_all_label">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_friendlist_show_close_friends_label">
+        <source>Close friends</source>
+        <translation>Close friends</translation>
+    </message>
+    <message id="friends_friendlist_show_contacts_label">
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendlist_show_friends_label">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <source>The friend system needs a main character on your account. Choose one first.</source>
+        <translation>The friend system needs a main character on your account. Choose one first.</translation>
+    </message>
+    <message id="friends_invites_inviter_name">
+        <source>Invited as</source>
+        <translation>Invited as</translation>
+    </message>
+    <message id="friends_invites_mainchar_name">
+        <source>Main character</source>
+        <translation>Main character</translation>
+    </message>
+    <message id="friends_received_invites_header">
+        <source>Received (%1)</source>
+        <translation>Received (%1)</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <source>Remove from blacklist</source>
+        <translation>Remove from blacklist</translation>
+    </message>
+    <message id="friends_sent_invites_header">
+        <source>Sent (%1)</source>
+        <translation>Sent (%1)</translation>
+    </message>
+    <message id="friends_show_account_info">
+        <source>Show account information</source>
+        <translation>Show account information</translation>
+    </message>
+    <message id="friends_show_account_info_tooltip">
+        <source>Members of this group see your online state, premium state, last login and badges.</source>
+        <translation>Members of this group see your online state, premium state, last login and badges.</translation>
+    </message>
+    <message id="friends_show_character_info">
+        <source>Show character information</source>
+        <translation>Show character information</translation>
+    </message>
+    <message id="friends_show_character_info_tooltip">
+        <source>Members of this group see the statistics of your characters.</source>
+        <translation>Members of this group see the statistics of your characters.</translation>
+    </message>
+    <message id="friends_unfriend">
+        <source>End friendship</source>
+        <translation>End friendship</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <source>Do you really want to end your friendship with %1?</source>
+        <translation>Do you really want to end your friendship with %1?</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <source>End friendship</source>
+        <translation>End friendship</translation>
+    </message>
+    <message id="noresults">
+        <source>Nothing was found.</source>
+        <translation>Nothing was found.</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <source>Find an account by a character name</source>
+        <translation>Find an account by a character name</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <source>Assemble</source>
+        <translation>Assemble</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <source>Badges</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="social_dialog_caption">
+        <source>Social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <source>Friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <source>Invites</source>
+        <translation>Invites</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <source>Friend invites and blacklist</source>
+        <translation>Friend invites and blacklist</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <source>Type to search</source>
+        <translation>Type to search</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "client/TServiceFactory.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "cyclopedia/RaceTables.h"
 #include "cyclopedia/StaticAssetData.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/TGameActionRouter.h"
@@ -270,6 +271,8 @@ void TGameClientBase::initializeAssets()
     m_pAssetHandler = std::make_shared<zarno::assets::TAssetHandler>(
         m_pSpritesheetManager, m_pAppearancesManager, m_pSoundMetadataManager, m_pSoundManager, m_pTraderStorage,
         [](zarno::cyclopedia::TStaticContentInformation Information) {
+            // Every view that names a race reads the tables: they are filled before anything asks.
+            zarno::cyclopedia::setRaceTablesFromStaticData(Information.monsters, Information.bossMonsters);
             zarno::cyclopedia::setStaticContentInformation(std::move(Information));
         },
         [](zarno::cyclopedia::TStaticMapData MapData) {

@@ -11,13 +11,13 @@ namespace zarno::cyclopedia {
 
 namespace {
 
-std::vector<TRaceInfo>& monsterRaceTable()
+std::vector<TRaceInfo>& writableMonsterRaceTable()
 {
     static std::vector<TRaceInfo> Table;
     return Table;
 }
 
-std::vector<TRaceInfo>& bossRaceTable()
+std::vector<TRaceInfo>& writableBossRaceTable()
 {
     static std::vector<TRaceInfo> Table;
     return Table;
@@ -43,8 +43,48 @@ void setRaceTables(std::vector<TRaceInfo> MonsterRaces, std::vector<TRaceInfo> B
         Monster.isUnlisted = false;
     sortRaceTable(MonsterRaces);
     sortRaceTable(BossRaces);
-    monsterRaceTable() = std::move(MonsterRaces);
-    bossRaceTable() = std::move(BossRaces);
+    writableMonsterRaceTable() = std::move(MonsterRaces);
+    writableBossRaceTable() = std::move(BossRaces);
+}
+
+const std::vector<TRaceInfo>& monsterRaceTable()
+{
+    return writableMonsterRaceTable();
+}
+
+const std::vector<TRaceInfo>& bossRaceTable()
+{
+    return writableBossRaceTable();
+}
+
+TRaceInfo raceInfoFromStaticMonster(const TStaticMonster& Monster)
+{
+    TRaceInfo Info;
+    Info.raceId = Monster.raceId;
+    Info.name = Monster.name;
+    Info.outfitId = Monster.lookType;
+    Info.objectTypeId = Monster.objectLookType;
+    Info.headColor = Monster.colours[0];
+    Info.torsoColor = Monster.colours[1];
+    Info.legsColor = Monster.colours[2];
+    Info.detailColor = Monster.colours[3];
+    Info.firstAddOn = Monster.addon1;
+    Info.secondAddOn = Monster.addon2;
+    Info.isUnlisted = Monster.unlisted != 0;
+    return Info;
+}
+
+void setRaceTablesFromStaticData(const std::vector<TStaticMonster>& Monsters, const std::vector<TStaticMonster>& Bosses)
+{
+    std::vector<TRaceInfo> MonsterRaces;
+    MonsterRaces.reserve(Monsters.size());
+    for (const TStaticMonster& Monster : Monsters)
+        MonsterRaces.push_back(raceInfoFromStaticMonster(Monster));
+    std::vector<TRaceInfo> BossRaces;
+    BossRaces.reserve(Bosses.size());
+    for (const TStaticMonster& Boss : Bosses)
+        BossRaces.push_back(raceInfoFromStaticMonster(Boss));
+    setRaceTables(std::move(MonsterRaces), std::move(BossRaces));
 }
 
 const TRaceInfo* findRaceInfo(TMonsterRaceID RaceID, const std::vector<TRaceInfo>& Table)

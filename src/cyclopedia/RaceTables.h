@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cyclopedia/TRaceInfo.h"
+#include "cyclopedia/TStaticMonster.h"
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,13 @@ namespace zarno::cyclopedia {
 
 // Each list replaces its table as a whole.
 void setRaceTables(std::vector<TRaceInfo> MonsterRaces, std::vector<TRaceInfo> BossRaces);
+// The whole tables, ascending by race identifier.
+const std::vector<TRaceInfo>& monsterRaceTable();
+const std::vector<TRaceInfo>& bossRaceTable();
+// A static data record as a table record; a non-zero unlisted flag marks the race unlisted.
+TRaceInfo raceInfoFromStaticMonster(const TStaticMonster& Monster);
+// Both tables from the static data's monster and boss lists.
+void setRaceTablesFromStaticData(const std::vector<TStaticMonster>& Monsters, const std::vector<TStaticMonster>& Bosses);
 // Null when the table has no record of the identifier.
 const TRaceInfo* findRaceInfo(TMonsterRaceID RaceID, const std::vector<TRaceInfo>& Table);
 // Copies; the empty record for an unknown race. Neither falls back to the other table.

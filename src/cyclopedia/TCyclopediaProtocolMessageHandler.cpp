@@ -259,9 +259,9 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfClassification(
     Race.unlockState = static_cast<EMonsterRaceUnlockState>(monsterUnlockStateTable().toInternal(Entry.unlock_state()));
     if (Race.unlockState != EMonsterRaceUnlockState::Unknown) {
         Race.name = getRaceName(Race.raceId);
-        Race.lootDetails = std::make_unique<TMonsterRaceLootDetails>();
-        Race.lootDetails->difficulty = 1;
-        Race.lootDetails->rarity = monsterRarityTable().toInternal(Entry.rarity());
+        Race.lootInfo = std::make_unique<TMonsterRaceLootInfo>();
+        Race.lootInfo->difficulty = 1;
+        Race.lootInfo->rarity = monsterRarityTable().toInternal(Entry.rarity());
     } else {
         Race.name = qtTrId("monsters_unknown_name");
     }
@@ -284,60 +284,60 @@ TMonsterRace TCyclopediaProtocolMessageHandler::raceOfDetails(
     Race.details3Kills = static_cast<quint16>(Message.details3_kills());
     Race.appearance = createRaceDisplayInstance(Race.raceId);
     if (UnlockState >= 1) {
-        auto pLoot = std::make_unique<TMonsterRaceLootDetails>();
+        auto pLoot = std::make_unique<TMonsterRaceLootInfo>();
         pLoot->difficulty = monsterDifficultyTable().toInternal(Message.difficulty());
         pLoot->rarity = monsterRarityTable().toInternal(Message.rarity());
         for (const protocol::MonsterLoot& Loot : Message.loot()) {
-            TMonsterRaceLoot Entry;
-            Entry.objectTypeId = static_cast<quint16>(Loot.object_type_id());
+            TMonsterLoot Entry;
+            Entry.appearanceTypeId = static_cast<quint16>(Loot.object_type_id());
             Entry.name = QString::fromStdString(Loot.name());
             // Field 3 is the rarity class, field 4 the loot kind.
-            Entry.rarityClass = lootRarityClassTable().toInternal(Loot.drop_count());
-            Entry.lootKind
+            Entry.rarity = lootRarityClassTable().toInternal(Loot.drop_count());
+            Entry.dropCount
                 = Loot.has_rarity() ? zarno::protocol::monsterRaceValuesBTable().toInternal(Loot.rarity()) : 0;
-            Entry.flag = Loot.special_event_only();
-            if (Entry.objectTypeId != 0) {
+            Entry.specialEventOnly = Loot.special_event_only();
+            if (Entry.appearanceTypeId != 0) {
                 Entry.appearance = m_pFactory->createObject(
-                    Entry.objectTypeId, zarno::worldmap::TWorldMapCoordinate(), zarno::appearances::TAnimationInfo());
+                    Entry.appearanceTypeId, zarno::worldmap::TWorldMapCoordinate(), zarno::appearances::TAnimationInfo());
             }
             pLoot->loot.push_back(std::move(Entry));
         }
-        Race.lootDetails = std::move(pLoot);
+        Race.lootInfo = std::move(pLoot);
     }
     if (UnlockState >= 2) {
-        auto pCombat = std::make_unique<TMonsterRaceCombatDetails>();
+        auto pCombat = std::make_unique<TMonsterRaceCombatInfo>();
         pCombat->bonusPointsOnUnlock = static_cast<quint16>(Message.bonus_points_on_unlock());
-        pCombat->attackMode = zarno::protocol::monsterRaceValuesATable().toInternal(Message.attack_range());
-        pCombat->spellcaster = Message.is_spellcaster();
+        pCombat->attackType = zarno::protocol::monsterRaceValuesATable().toInternal(Message.attack_range());
+        pCombat->castsSpells = Message.is_spellcaster();
         pCombat->hitpoints = Message.hitpoints();
         pCombat->experience = Message.experience();
         pCombat->speed = static_cast<quint16>(Message.speed());
         pCombat->armor = static_cast<quint16>(Message.armor());
         pCombat->mitigation = Message.mitigation();
-        Race.combatDetails = std::move(pCombat);
+        Race.combatInfo = std::move(pCombat);
     }
     if (UnlockState >= 3) {
-        auto pResistances = std::make_unique<TMonsterRaceResistanceDetails>();
+        auto pResistances = std::make_unique<TMonsterRaceSensitivityInfo>();
         for (const protocol::CreatureResistance& Resistance : Message.sensitivities()) {
-            pResistances->sensitivities.emplace_back(
-                zarno::protocol::damageTypeTable().toInternal(Resistance.damage_type()),
-                static_cast<qint16>(Resistance.value()));
+            pResistances->sensitivities.push_back(
+                { zarno::protocol::damageTypeTable().toInternal(Resistance.damage_type()),
+                    static_cast<qint16>(Resistance.value()) });
         }
         for (const std::string& Location : Message.locations()) {
             pResistances->locations.push_back(QString::fromStdString(Location));
         }
-        Race.resistanceDetails = std::move(pResistances);
+        Race.sensitivityInfo = std::move(pResistances);
     }
     if (UnlockState == 4) {
-        auto pBonus = std::make_unique<TMonsterRaceBonusEffectDetails>();
-        pBonus->bonusEffectAssigned = Message.has_bonus_effect();
-        if (pBonus->bonusEffectAssigned) {
-            pBonus->assignedBonusEffect
+        auto pBonus = std::make_unique<TMonsterRaceBonusEffectInfo>();
+        pBonus->isAssigned = Message.has_bonus_effect();
+        if (pBonus->isAssigned) {
+            pBonus->bonusEffect
                 = m_pMonsterBonusEffectStorage->getBonusEffect(static_cast<quint8>(Message.bonus_effect().id()));
         } else {
-            pBonus->canAssignAnotherBonusEffect = Message.bonus_effect_flag();
+            pBonus->canAssign = Message.bonus_effect_flag();
         }
-        Race.bonusEffectDetails = std::move(pBonus);
+        Race.bonusEffectInfo = std::move(pBonus);
     }
     return Race;
 }
@@ -390,13 +390,13 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessa
         Effect.unlockPrice = static_cast<quint16>(Details.unlock_cost());
         Effect.unlocked = Details.unlocked();
         if (Details.has_assignment()) {
-            Effect.assignedRace = static_cast<TMonsterRaceID>(Details.assignment().race_id());
-            Effect.unassignCost = Details.assignment().gold_cost();
+            Effect.assignedRaceId = static_cast<TMonsterRaceID>(Details.assignment().race_id());
+            Effect.clearPrice = Details.assignment().gold_cost();
             TMonsterRace Race;
-            Race.raceId = Effect.assignedRace;
+            Race.raceId = Effect.assignedRaceId;
             Race.appearance = createRaceDisplayInstance(Race.raceId);
-            Race.bonusEffectDetails = std::make_unique<TMonsterRaceBonusEffectDetails>();
-            Race.bonusEffectDetails->bonusEffectAssigned = true;
+            Race.bonusEffectInfo = std::make_unique<TMonsterRaceBonusEffectInfo>();
+            Race.bonusEffectInfo->isAssigned = true;
             Races.push_back(std::move(Race));
         }
         Effects.push_back(std::move(Effect));

@@ -18,14 +18,14 @@ struct TMonsterBonusEffect
     quint16 unlockPrice = 0;
     bool unlocked = false;
     // 0 while unassigned.
-    TMonsterRaceID assignedRace = 0;
-    quint32 unassignCost = 0;
+    TMonsterRaceID assignedRaceId = 0;
+    quint32 clearPrice = 0;
 
     bool operator==(const TMonsterBonusEffect& Other) const
     {
         return bonusEffectId == Other.bonusEffectId && name == Other.name && description == Other.description
             && kind == Other.kind && unlockPrice == Other.unlockPrice && unlocked == Other.unlocked
-            && assignedRace == Other.assignedRace && unassignCost == Other.unassignCost;
+            && assignedRaceId == Other.assignedRaceId && clearPrice == Other.clearPrice;
     }
     bool operator!=(const TMonsterBonusEffect& Other) const { return !(*this == Other); }
 };

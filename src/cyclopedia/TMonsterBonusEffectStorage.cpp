@@ -20,11 +20,11 @@ TMonsterBonusEffect TMonsterBonusEffectStorage::getBonusEffect(quint8 BonusEffec
     return Found == m_BonusEffects.end() ? TMonsterBonusEffect() : Found->second;
 }
 
-std::vector<TMonsterBonusEffect> TMonsterBonusEffectStorage::unlockedUnassignedBonusEffects() const
+std::vector<TMonsterBonusEffect> TMonsterBonusEffectStorage::getUnlockedUnassignedBonusEffects() const
 {
     std::vector<TMonsterBonusEffect> Effects;
     for (const auto& Entry : m_BonusEffects) {
-        if (Entry.second.unlocked && Entry.second.assignedRace == 0) {
+        if (Entry.second.unlocked && Entry.second.assignedRaceId == 0) {
             Effects.push_back(Entry.second);
         }
     }
@@ -45,6 +45,13 @@ void TMonsterBonusEffectStorage::setRemainingNumberOfAssignableBonusEffects(quin
         m_RemainingAssignable = Remaining;
         Q_EMIT remainingNumberOfAssignableBonusEffectsChanged();
     }
+}
+
+void TMonsterBonusEffectStorage::reset()
+{
+    m_BonusEffects.clear();
+    m_BonusPoints = 0;
+    m_RemainingAssignable = 0;
 }
 
 } // namespace zarno::cyclopedia

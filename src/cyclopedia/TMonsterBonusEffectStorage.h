@@ -27,7 +27,7 @@ public:
     // The default effect for an id the storage lacks.
     TMonsterBonusEffect getBonusEffect(quint8 BonusEffectId) const;
     // In id order.
-    std::vector<TMonsterBonusEffect> unlockedUnassignedBonusEffects() const;
+    std::vector<TMonsterBonusEffect> getUnlockedUnassignedBonusEffects() const;
     const std::map<quint8, TMonsterBonusEffect>& bonusEffects() const { return m_BonusEffects; }
 
     qint32 bonusPoints() const { return m_BonusPoints; }
@@ -35,6 +35,8 @@ public:
     void setBonusPoints(qint32 BonusPoints);
     quint8 remainingNumberOfAssignableBonusEffects() const { return m_RemainingAssignable; }
     void setRemainingNumberOfAssignableBonusEffects(quint8 Remaining);
+    // Forgets the effects and zeroes both numbers, without a signal: the cyclopedia asks anew when it opens again.
+    void reset();
 
 Q_SIGNALS:
     void bonusEffectsChanged();

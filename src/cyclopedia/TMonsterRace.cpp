@@ -23,10 +23,10 @@ TMonsterRace::TMonsterRace(const TMonsterRace& Other)
     , details2Kills(Other.details2Kills)
     , details3Kills(Other.details3Kills)
     , appearance(Other.appearance)
-    , lootDetails(copyMonsterRacePart(Other.lootDetails))
-    , combatDetails(copyMonsterRacePart(Other.combatDetails))
-    , resistanceDetails(copyMonsterRacePart(Other.resistanceDetails))
-    , bonusEffectDetails(copyMonsterRacePart(Other.bonusEffectDetails))
+    , lootInfo(copyMonsterRacePart(Other.lootInfo))
+    , combatInfo(copyMonsterRacePart(Other.combatInfo))
+    , sensitivityInfo(copyMonsterRacePart(Other.sensitivityInfo))
+    , bonusEffectInfo(copyMonsterRacePart(Other.bonusEffectInfo))
 {
 }
 

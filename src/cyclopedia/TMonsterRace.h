@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace zarno::appearances {
@@ -20,34 +19,36 @@ namespace zarno::cyclopedia {
 // How much of a race the bestiary shows: 0 nothing known, 4 fully unlocked.
 enum class EMonsterRaceUnlockState { Unknown = 0, Seen = 1, Details1 = 2, Details2 = 3, FullyUnlocked = 4 };
 
-struct TMonsterRaceLoot
+// One object a race can drop.
+struct TMonsterLoot
 {
-    quint16 objectTypeId = 0;
+    // 0 while the object is still secret to the player.
+    quint16 appearanceTypeId = 0;
     QString name;
-    // 0 when the server sends none, else 1 or 2.
-    int lootKind = 0;
-    // 0 to 4.
-    int rarityClass = 0;
-    bool flag = false;
+    // 1 drops one, 2 drops several; 0 (the server sent none) and anything else mean unknown.
+    int dropCount = 0;
+    // 0 common, 1 uncommon, 2 semi-rare, 3 rare, 4 very rare.
+    int rarity = 0;
+    bool specialEventOnly = false;
     // Empty for object type 0.
     std::shared_ptr<zarno::appearances::TAppearanceInstance> appearance;
 };
 
-struct TMonsterRaceLootDetails
+struct TMonsterRaceLootInfo
 {
     // 0 to 5.
     int difficulty = 1;
     // 0 to 3; 3 shows the race as very rare.
     int rarity = 0;
-    std::vector<TMonsterRaceLoot> loot;
+    std::vector<TMonsterLoot> loot;
 };
 
-struct TMonsterRaceCombatDetails
+struct TMonsterRaceCombatInfo
 {
     quint16 bonusPointsOnUnlock = 0;
     // 0 does not attack, 1 melee, 2 ranged.
-    int attackMode = 0;
-    bool spellcaster = false;
+    int attackType = 0;
+    bool castsSpells = false;
     quint32 hitpoints = 0;
     quint32 experience = 0;
     quint16 speed = 0;
@@ -56,19 +57,26 @@ struct TMonsterRaceCombatDetails
     double mitigation = 0.0;
 };
 
-struct TMonsterRaceResistanceDetails
+// How much of a damage type the race takes, in percent: 100 neutral, 0 immune, below 0 healed.
+struct TMonsterRaceSensitivity
 {
-    // Internal damage type and value.
-    std::vector<std::pair<int, qint16>> sensitivities;
+    // The client's internal damage type.
+    int damageType = 0;
+    qint16 value = 100;
+};
+
+struct TMonsterRaceSensitivityInfo
+{
+    std::vector<TMonsterRaceSensitivity> sensitivities;
     std::vector<QString> locations;
 };
 
-struct TMonsterRaceBonusEffectDetails
+struct TMonsterRaceBonusEffectInfo
 {
-    bool bonusEffectAssigned = false;
-    bool canAssignAnotherBonusEffect = false;
+    bool isAssigned = false;
+    bool canAssign = false;
     // The assigned effect as the bonus effect storage holds it; the default effect while none is assigned.
-    TMonsterBonusEffect assignedBonusEffect;
+    TMonsterBonusEffect bonusEffect;
 };
 
 // One race of the bestiary with what the player's kills unlocked of it. Copies are deep.
@@ -94,13 +102,13 @@ public:
     // Empty when the race tables do not know the race.
     std::shared_ptr<zarno::appearances::TAppearanceInstance> appearance;
     // From unlock state 1.
-    std::unique_ptr<TMonsterRaceLootDetails> lootDetails;
+    std::unique_ptr<TMonsterRaceLootInfo> lootInfo;
     // From unlock state 2.
-    std::unique_ptr<TMonsterRaceCombatDetails> combatDetails;
+    std::unique_ptr<TMonsterRaceCombatInfo> combatInfo;
     // From unlock state 3.
-    std::unique_ptr<TMonsterRaceResistanceDetails> resistanceDetails;
+    std::unique_ptr<TMonsterRaceSensitivityInfo> sensitivityInfo;
     // At unlock state 4 and for fully unlocked races.
-    std::unique_ptr<TMonsterRaceBonusEffectDetails> bonusEffectDetails;
+    std::unique_ptr<TMonsterRaceBonusEffectInfo> bonusEffectInfo;
 };
 
 } // namespace zarno::cyclopedia

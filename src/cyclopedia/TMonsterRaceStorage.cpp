@@ -59,7 +59,7 @@ std::shared_ptr<zarno::appearances::TAppearanceInstance> TMonsterRaceStorage::fu
     return Found == m_FullyUnlockedRaces.end() ? nullptr : Found->second.appearance;
 }
 
-void TMonsterRaceStorage::clear()
+void TMonsterRaceStorage::clearRaces()
 {
     m_Races.clear();
     m_FullyUnlockedRaces.clear();

@@ -16,13 +16,14 @@ using TMonsterClassificationID = QString;
 // One bestiary classification: how many races it has and how many of them the player knows.
 struct TMonsterClassificationSummary
 {
-    QString name;
-    quint32 totalRaces = 0;
-    quint32 knownRaces = 0;
+    // The classification's name as the server sends it; also what its races are asked for by.
+    TMonsterClassificationID classificationId;
+    quint32 totalMonsters = 0;
+    quint32 knownMonsters = 0;
 
     bool operator==(const TMonsterClassificationSummary& Other) const
     {
-        return name == Other.name && totalRaces == Other.totalRaces && knownRaces == Other.knownRaces;
+        return classificationId == Other.classificationId && totalMonsters == Other.totalMonsters && knownMonsters == Other.knownMonsters;
     }
 };
 
@@ -51,8 +52,8 @@ public:
     // A later race of one id wins; races not in the vector stay.
     void setFullyUnlockedMonsterRaces(std::vector<TMonsterRace> Races);
     std::shared_ptr<zarno::appearances::TAppearanceInstance> fullyUnlockedRaceAppearance(TMonsterRaceID RaceID) const;
-    // The summary and the current classification stay.
-    void clear();
+    // The summary and the current classification stay; no signal.
+    void clearRaces();
 
 Q_SIGNALS:
     void monsterClassificationSummaryChanged();

@@ -1,4 +1,5 @@
 #include "TFakeGameSession.h"
+#include "assetgen/TStaticDataBuilder.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
@@ -9,6 +10,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/RaceTables.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/session/TGameActionRouter.h"
@@ -20,6 +22,7 @@
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
@@ -299,6 +302,32 @@ TEST_F(GameClientCoreTest, WithAudioDeviceTheSoundControllerJoinsTheRouter)
     EXPECT_EQ(m_Client.m_pSoundManager->cachingTimeInSeconds(), 60);
     EXPECT_EQ(m_Client.m_pSoundPlayerManager->countFreePlayers(), 64);
     EXPECT_EQ(m_Client.m_pSoundMetadataManager->delayMultiplier(), 2.0F);
+}
+
+TEST_F(GameClientCoreTest, TheLoadedStaticDataFillsTheRaceTables)
+{
+    m_Client.start(0);
+    using Outfit = assetgen::TStaticDataBuilder::TOutfit;
+    const QByteArray StaticData = assetgen::TStaticDataBuilder()
+                                      .monster(41, "mossback toad", Outfit { 130, 1, 2, 3, 4, 3, 0 })
+                                      .monster(7, "ember newt", Outfit { 131 })
+                                      .boss(900, "the hollow warden", Outfit { 140 }, false)
+                                      .boss(901, "pale archivist", Outfit { 141 }, true)
+                                      .bytes();
+    m_Client.m_pAssetHandler->handleAssetData(zarno::assets::TAsset(zarno::assets::STATIC_DATA, "staticdata.dat"),
+        std::make_shared<shared::TReadOnlyMemoryBlob>(StaticData));
+
+    EXPECT_EQ(zarno::cyclopedia::getRaceName(41), "Mossback Toad");
+    EXPECT_EQ(zarno::cyclopedia::getRaceName(900), "The Hollow Warden");
+    const zarno::cyclopedia::TRaceInfo Toad = zarno::cyclopedia::getMonsterRaceInfo(41);
+    EXPECT_EQ(Toad.name, "mossback toad");
+    EXPECT_EQ(Toad.outfitId, 130);
+    EXPECT_EQ(Toad.detailColor, 4);
+    EXPECT_TRUE(Toad.firstAddOn && Toad.secondAddOn);
+    EXPECT_EQ(zarno::cyclopedia::getListedBossRaceIds(), (std::vector<zarno::cyclopedia::TMonsterRaceID> { 900 }));
+    EXPECT_TRUE(zarno::cyclopedia::getBossRaceInfo(901).isUnlisted);
+    // Later tests of this program start from empty tables.
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 TEST_F(GameClientCoreTest, OnlyTheFirstAppearancesFileContinuesTheStartUp)

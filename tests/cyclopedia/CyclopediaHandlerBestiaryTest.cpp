@@ -93,7 +93,7 @@ TEST_F(CyclopediaHandlerBestiaryTest, AnIdenticalSummaryIsSilentAndAChangedCount
     m_Fixture.pHandler->handleMonsterCyclopediaMessage(Message);
     EXPECT_EQ(Changed.count(), 2);
     ASSERT_EQ(m_Fixture.pMonsterRaces->monsterClassificationSummary().size(), 1u);
-    EXPECT_EQ(m_Fixture.pMonsterRaces->monsterClassificationSummary()[0].knownRaces, 4u);
+    EXPECT_EQ(m_Fixture.pMonsterRaces->monsterClassificationSummary()[0].knownMonsters, 4u);
 }
 
 TEST_F(CyclopediaHandlerBestiaryTest, RacesOfAClassificationAreReplacedEveryTimeAndDetailsUpdateInPlaceOrAppend)
@@ -116,12 +116,12 @@ TEST_F(CyclopediaHandlerBestiaryTest, RacesOfAClassificationAreReplacedEveryTime
     const auto& Listed = m_Fixture.pMonsterRaces->monsterRaces();
     ASSERT_EQ(Listed.size(), 2u);
     EXPECT_EQ(Listed[0].name, QStringLiteral("Bog Wisp"));
-    ASSERT_NE(Listed[0].lootDetails, nullptr);
-    EXPECT_EQ(Listed[0].lootDetails->difficulty, 1);
-    EXPECT_EQ(Listed[0].lootDetails->rarity, 3);
+    ASSERT_NE(Listed[0].lootInfo, nullptr);
+    EXPECT_EQ(Listed[0].lootInfo->difficulty, 1);
+    EXPECT_EQ(Listed[0].lootInfo->rarity, 3);
     EXPECT_NE(Listed[0].appearance, nullptr);
     EXPECT_EQ(Listed[1].name, QStringLiteral("Unknown creature"));
-    EXPECT_EQ(Listed[1].lootDetails, nullptr);
+    EXPECT_EQ(Listed[1].lootInfo, nullptr);
 
     QSignalSpy Details(m_Fixture.pMonsterRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged);
     m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(details(MarshStalker, protocol::MONSTER_UNLOCK_ONE_OR_MORE));
@@ -155,14 +155,14 @@ TEST_F(CyclopediaHandlerBestiaryTest, TheUnlockStateDecidesWhichDetailsAreStored
         { protocol::MONSTER_UNLOCK_DETAIL_GRADE3, true, true, true, true },
     };
     for (const TCase& Case : Cases) {
-        m_Fixture.pMonsterRaces->clear();
+        m_Fixture.pMonsterRaces->clearRaces();
         m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(details(BogWisp, Case.state));
         ASSERT_EQ(m_Fixture.pMonsterRaces->monsterRaces().size(), 1u);
         const TMonsterRace& Race = m_Fixture.pMonsterRaces->monsterRaces()[0];
-        EXPECT_EQ(Race.lootDetails != nullptr, Case.loot) << Case.state;
-        EXPECT_EQ(Race.combatDetails != nullptr, Case.combat) << Case.state;
-        EXPECT_EQ(Race.resistanceDetails != nullptr, Case.resistances) << Case.state;
-        EXPECT_EQ(Race.bonusEffectDetails != nullptr, Case.bonusEffect) << Case.state;
+        EXPECT_EQ(Race.lootInfo != nullptr, Case.loot) << Case.state;
+        EXPECT_EQ(Race.combatInfo != nullptr, Case.combat) << Case.state;
+        EXPECT_EQ(Race.sensitivityInfo != nullptr, Case.resistances) << Case.state;
+        EXPECT_EQ(Race.bonusEffectInfo != nullptr, Case.bonusEffect) << Case.state;
         // The kill counts are there whatever is known.
         EXPECT_EQ(Race.totalKills, 250u);
         EXPECT_EQ(Race.details3Kills, 500);
@@ -172,24 +172,25 @@ TEST_F(CyclopediaHandlerBestiaryTest, TheUnlockStateDecidesWhichDetailsAreStored
                                                           : QStringLiteral("Bog Wisp"));
     }
     const TMonsterRace& Full = m_Fixture.pMonsterRaces->monsterRaces()[0];
-    EXPECT_EQ(Full.lootDetails->difficulty, 4);
-    EXPECT_EQ(Full.lootDetails->rarity, 2);
-    ASSERT_EQ(Full.lootDetails->loot.size(), 2u);
-    EXPECT_EQ(Full.lootDetails->loot[0].rarityClass, 1);
-    EXPECT_EQ(Full.lootDetails->loot[0].lootKind, 2);
-    EXPECT_NE(Full.lootDetails->loot[0].appearance, nullptr);
+    EXPECT_EQ(Full.lootInfo->difficulty, 4);
+    EXPECT_EQ(Full.lootInfo->rarity, 2);
+    ASSERT_EQ(Full.lootInfo->loot.size(), 2u);
+    EXPECT_EQ(Full.lootInfo->loot[0].rarity, 1);
+    EXPECT_EQ(Full.lootInfo->loot[0].dropCount, 2);
+    EXPECT_NE(Full.lootInfo->loot[0].appearance, nullptr);
     // No loot kind sent: 0; object type 0: no picture.
-    EXPECT_EQ(Full.lootDetails->loot[1].lootKind, 0);
-    EXPECT_EQ(Full.lootDetails->loot[1].appearance, nullptr);
+    EXPECT_EQ(Full.lootInfo->loot[1].dropCount, 0);
+    EXPECT_EQ(Full.lootInfo->loot[1].appearance, nullptr);
     // A race that attacks from no range does not attack.
-    EXPECT_EQ(Full.combatDetails->attackMode, 0);
-    EXPECT_EQ(Full.combatDetails->hitpoints, 320u);
-    EXPECT_DOUBLE_EQ(Full.combatDetails->mitigation, 1.25);
-    const std::vector<std::pair<int, qint16>> Sensitivities { { 5, -20 } };
-    EXPECT_EQ(Full.resistanceDetails->sensitivities, Sensitivities);
-    EXPECT_EQ(Full.resistanceDetails->locations, std::vector<QString> { QStringLiteral("Bramble Fen") });
-    EXPECT_FALSE(Full.bonusEffectDetails->bonusEffectAssigned);
-    EXPECT_TRUE(Full.bonusEffectDetails->canAssignAnotherBonusEffect);
+    EXPECT_EQ(Full.combatInfo->attackType, 0);
+    EXPECT_EQ(Full.combatInfo->hitpoints, 320u);
+    EXPECT_DOUBLE_EQ(Full.combatInfo->mitigation, 1.25);
+    ASSERT_EQ(Full.sensitivityInfo->sensitivities.size(), 1u);
+    EXPECT_EQ(Full.sensitivityInfo->sensitivities[0].damageType, 5);
+    EXPECT_EQ(Full.sensitivityInfo->sensitivities[0].value, -20);
+    EXPECT_EQ(Full.sensitivityInfo->locations, std::vector<QString> { QStringLiteral("Bramble Fen") });
+    EXPECT_FALSE(Full.bonusEffectInfo->isAssigned);
+    EXPECT_TRUE(Full.bonusEffectInfo->canAssign);
 }
 
 TEST_F(CyclopediaHandlerBestiaryTest, BonusEffectsAndPointsSignalOnlyRealChanges)
@@ -234,27 +235,27 @@ TEST_F(CyclopediaHandlerBestiaryTest, BonusEffectsAndPointsSignalOnlyRealChanges
     const auto Keen = Effects.getBonusEffect(3);
     EXPECT_EQ(Keen.name, QStringLiteral("Keen Eye"));
     EXPECT_EQ(Keen.kind, 2);
-    EXPECT_EQ(Keen.assignedRace, BogWisp);
-    EXPECT_EQ(Keen.unassignCost, 2500u);
-    EXPECT_EQ(Effects.getBonusEffect(4).assignedRace, 0);
-    EXPECT_EQ(Effects.getBonusEffect(4).unassignCost, 0u);
+    EXPECT_EQ(Keen.assignedRaceId, BogWisp);
+    EXPECT_EQ(Keen.clearPrice, 2500u);
+    EXPECT_EQ(Effects.getBonusEffect(4).assignedRaceId, 0);
+    EXPECT_EQ(Effects.getBonusEffect(4).clearPrice, 0u);
     EXPECT_EQ(Effects.getBonusEffect(9).kind, 1);
-    ASSERT_EQ(Effects.unlockedUnassignedBonusEffects().size(), 1u);
+    ASSERT_EQ(Effects.getUnlockedUnassignedBonusEffects().size(), 1u);
     const auto& Unlocked = m_Fixture.pMonsterRaces->fullyUnlockedMonsterRaces();
     ASSERT_EQ(Unlocked.size(), 2u);
-    ASSERT_NE(Unlocked.at(BogWisp).bonusEffectDetails, nullptr);
-    EXPECT_TRUE(Unlocked.at(BogWisp).bonusEffectDetails->bonusEffectAssigned);
-    EXPECT_EQ(Unlocked.at(MarshStalker).bonusEffectDetails, nullptr);
+    ASSERT_NE(Unlocked.at(BogWisp).bonusEffectInfo, nullptr);
+    EXPECT_TRUE(Unlocked.at(BogWisp).bonusEffectInfo->isAssigned);
+    EXPECT_EQ(Unlocked.at(MarshStalker).bonusEffectInfo, nullptr);
     EXPECT_NE(m_Fixture.pMonsterRaces->fullyUnlockedRaceAppearance(MarshStalker), nullptr);
 
     // The assigned effect is copied into a fully unlocked race's details.
     auto Race = details(BogWisp, protocol::MONSTER_UNLOCK_DETAIL_GRADE3);
     Race.mutable_bonus_effect()->set_id(3);
     m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(Race);
-    const auto& Details = *m_Fixture.pMonsterRaces->monsterRaces().back().bonusEffectDetails;
-    EXPECT_TRUE(Details.bonusEffectAssigned);
-    EXPECT_FALSE(Details.canAssignAnotherBonusEffect);
-    EXPECT_EQ(Details.assignedBonusEffect.name, QStringLiteral("Keen Eye"));
+    const auto& Details = *m_Fixture.pMonsterRaces->monsterRaces().back().bonusEffectInfo;
+    EXPECT_TRUE(Details.isAssigned);
+    EXPECT_FALSE(Details.canAssign);
+    EXPECT_EQ(Details.bonusEffect.name, QStringLiteral("Keen Eye"));
 
     // An omitted effect keeps its data; resource balances change the points only for the bonus point resource.
     Message.clear_bonus_effects();

@@ -19,6 +19,8 @@
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/TImpactStorage.h"
@@ -116,6 +118,9 @@
 #include "sound/TSoundPlayer.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
+#include "gamewindow/social/TFriendListSortProxyModel.h"
+#include "gamewindow/social/TFriendListModel.h"
+#include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TSocialButtonController.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/social/TTeamJoinPageController.h"
@@ -1756,6 +1761,52 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
     EXPECT_EQ(pTracked->lootDrops().front()->property("monsterName").toString(), QStringLiteral("Fen Lurker"));
 }
 
+TEST_F(GameScreenEndToEndTest, TheBestiaryListsTheServersRacesAndItsChoicesReachTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto sentOfType = [this](quint8 Type) {
+        // The pair carries one message on both connections under one sequence number: each is counted once.
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    zarno::gamewindow::TMonsterDialogController Bestiary(
+        m_pClient->clientOptions(), &m_Engine, m_Window.contentItem());
+    Bestiary.connectToGameSession(m_pClient->primaryGameSession());
+
+    // The races of a classification: one known, one unknown.
+    m_World.broadcast(testsupport::TFakeServerMessage(214)
+                          .string("Amphibic")
+                          .u16(2)
+                          .u16(41).u8(1).u8(3)
+                          .u16(42).u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Bestiary.monsterRaceSummary().size() == 2; }))
+        << "the races did not reach the tab";
+    EXPECT_EQ(Bestiary.dialogState(), zarno::gamewindow::TMonsterDialogController::MonsterRaces);
+
+    Bestiary.onMonsterRaceClicked(41);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(227).empty(); })) << "the race was not asked for";
+    EXPECT_EQ(sentOfType(227).front().toHex().toStdString(), "e3" "2900");
+
+    zarno::gamewindow::TMonsterBonusEffectsDialogController BonusEffects(&m_Engine, m_Window.contentItem());
+    BonusEffects.connectToGameSession(m_pClient->primaryGameSession());
+    BonusEffects.unlockBonusEffect(3);
+    EXPECT_TRUE(sentOfType(228).empty()) << "nothing before the confirmation";
+    BonusEffects.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(228).empty(); })) << "the unlock did not arrive";
+    EXPECT_EQ(sentOfType(228).front().toHex().toStdString(), "e4" "03" "00");
+}
+
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect
 // four fields from the player plays at 60 % for the distance.
 TEST_F(SoundEndToEndTest, TheServersSoundsPlayOnceAndEffectSoundsByTheirDistance)
@@ -2183,6 +2234,72 @@ TEST_F(GameScreenEndToEndTest, TheForgeOpensOnTheServersWordAndItsConfirmedFusio
         << "the next page was not asked for";
     EXPECT_EQ(endToEndSentOfType(m_World, 192).back().toHex().toStdString(), "c0" "0100" "09");
     pForge->requestClose();
+}
+
+TEST_F(GameScreenEndToEndTest, TheServersFriendListFillsTheFriendListPageAndUnfriendingReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pSocialButton
+        = qobject_cast<zarno::gamewindow::TSocialButtonController*>(pButtonBar->socialButtonController());
+    ASSERT_NE(pSocialButton, nullptr);
+
+    m_World.broadcast(testsupport::TFakeServerMessage::friendNotice(1).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSocialButton->isHighlighted(); }))
+        << "the invite notice did not light the social button";
+
+    const auto friendActions = [this](quint8 Action) {
+        // The pair carries one message on both connections under one sequence number: each is counted once.
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (Sent.Message.size() > 1 && quint8(Sent.Message[0]) == 0x81 && quint8(Sent.Message[1]) == Action
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    // The button opens the invites; the friend list tab asks for its list.
+    auto& Dialog = *m_pClient->m_pSocialDialogController;
+    pSocialButton->onSocialButtonClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogTab() == Dialog.Invites; }));
+    Dialog.requestTabSwitch(Dialog.FriendList);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friendActions(0).empty(); })) << "the friend list was not asked for";
+
+    testsupport::TFakeFriendCharacter Friend;
+    Friend.accountId = 0x0A0B0C;
+    Friend.characterId = 77;
+    Friend.name = "Ansel Brook";
+    Friend.world = "Brackenmoor";
+    Friend.vocation = "Druid";
+    Friend.level = 88;
+    m_World.broadcast(testsupport::TFakeServerMessage::friendList({ { Friend, 2 } }).bytes());
+    auto& Page = Dialog.friendListPage();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Page.friendList().rowCount() == 1; })) << "no friend arrived";
+    using TRole = zarno::gamewindow::TFriendListModel;
+    EXPECT_EQ(Page.friendList().index(0, 0).data(TRole::MaincharNameRole).toString(), QStringLiteral("Ansel Brook"));
+    EXPECT_EQ(Page.friendList().index(0, 0).data(TRole::LevelRole).toInt(), 88);
+
+    Page.showContextMenuForAccountID(0x0A0B0C);
+    const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->entries().size(), 5);
+    Q_EMIT pMenu->entries().at(4)->triggered();
+    Page.unfriendConfirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    EXPECT_EQ(Page.friendList().rowCount(), 0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !friendActions(9).empty(); })) << "no unfriend reached the server";
+    const auto Sent = friendActions(9);
+    ASSERT_EQ(Sent.size(), 1u);
+    EXPECT_EQ(Sent.front().toHex().toStdString(), "81" "09" "0c0b0a00") << "unfriend the account";
+    Dialog.requestClose();
 }
 
 // The server opens the reward wall at a shrine with its rewards; collecting the due fixed reward there puts one

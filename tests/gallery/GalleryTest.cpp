@@ -8,6 +8,8 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
+#include "game/session/IGameSession.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
@@ -67,8 +69,15 @@
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/social/TFriendsAccountSearchPageController.h"
+#include "gamewindow/social/TFriendsBadgesPageController.h"
+#include "gamewindow/social/TFriendsConfigurationPageController.h"
+#include "gamewindow/social/TFriendsFriendListPageController.h"
+#include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/social/TTeamAssemblePageController.h"
 #include "gamewindow/social/TTeamJoinPageController.h"
@@ -231,6 +240,39 @@ QByteArray galleryExaltationForge()
         + Refresh.bytes();
 }
 
+// The friend system's lists as the social dialog's friends pages show them: friends of each group, invites both
+// ways, a blacklisted account, a found account with two characters, badges locked and unlocked, and settings in
+// which everybody may inspect.
+QByteArray galleryFriendData()
+{
+    using testsupport::TFakeServerMessage;
+    testsupport::TFakeFriendCharacter Ansel { 11, 101, "Ansel Brook", "Lamplighter", "Brackenmoor", "Druid", 88,
+        Starter::PlainOutfit, 10, 20, 30, 40, 1, true, false };
+    testsupport::TFakeFriendCharacter Wren { 12, 102, "wren hollow", "", "Brackenmoor", "Knight", 140 };
+    testsupport::TFakeFriendCharacter Tamsin { 13, 103, "Tamsin Vey", "Mapmaker", "Coldmere", "Sorcerer", 45 };
+    testsupport::TFakeAccountSearch Found;
+    Found.accountId = 11;
+    Found.showAccount = true;
+    Found.lastLogin = 1700000000;
+    Found.premium = true;
+    Found.loyaltyTitle = "Keeper of Lamps";
+    Found.badges = { { 1, "Early Riser" }, { 3, "Old Oak" } };
+    testsupport::TFakeFriendCharacter AnselAlt { 0, 104, "Ansel the Younger", "", "Coldmere", "Paladin", 21 };
+    Found.characters = { AnselAlt, Ansel };
+    Found.characters.back().isMain = true;
+    return TFakeServerMessage::friendList({ { Ansel, 3 }, { Wren, 2 }, { Tamsin, 1 } }).bytes()
+        + TFakeServerMessage::friendInvites({ { false, 21, "Mirel Stone", "Ferryman", "Mirel Junior", 1700000000 },
+                                               { true, 22, "Orla Finch", "", "Orrin Vale", 1700003600 } })
+              .bytes()
+        + TFakeServerMessage::friendBlacklist({ { 23, "Grumble Pot" } }, 1690000000).bytes()
+        + TFakeServerMessage::friendAccountSearch(Found).bytes()
+        + TFakeServerMessage::friendBadges({ { 1, "Early Riser", "Logged in before dawn a hundred times.", true, true },
+                                              { 2, "Deep Delver", "Reached the lowest floor of a cave.", true, false },
+                                              { 3, "Old Oak", "Ten years of play.", false, false } })
+              .bytes()
+        + TFakeServerMessage::friendSettings({ { 0, { false, false, true } }, { 2, { true, true, false } } }).bytes();
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -328,7 +370,43 @@ public:
                 [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamJoinPage(); } },
             { "tab-team-assemble", "TeamAssemblePage",
                 [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamAssemblePage(); } },
+            { "tab-friends-list", "FriendsFriendListPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->friendListPage(); } },
+            { "tab-friends-invites", "FriendsInvitesPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->invitesPage(); } },
+            { "tab-friends-account-search", "FriendsAccountSearchPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->accountSearchPage(); } },
+            { "tab-friends-badges", "FriendsBadgesPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->badgesPage(); } },
+            { "tab-friends-configuration", "FriendsConfigurationPage",
+                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->configurationPage(); } },
+            { "tab-cyclopedia-bestiary", "MonstersDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBestiaryTab); } },
+            { "tab-cyclopedia-bonus-effects", "MonsterBonusEffectsDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBonusEffectsTab); } },
         };
+    }
+
+    // The cyclopedia's tabs on the primary session, made on first use.
+    std::unique_ptr<zarno::gamewindow::TMonsterDialogController> m_pBestiaryTab;
+    std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TMonsterDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TMonsterDialogController>(
+                clientOptions(), m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TMonsterBonusEffectsDialogController>(m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
     }
 
     using TGameClient::m_pAuthenticationProcessController;
@@ -1022,7 +1100,30 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                           { { 1, "Orrin Talvesk", 28, 1, 3 }, { 2, "Mira Quellstone", 40, 4, 1 },
                               { 3, "Tobias Fenwright", 12, 2, 2 } })
                           .bytes()
-        + testsupport::TFakeServerMessage::teamFinderTeamMember({ Hunt, Boss }).bytes());
+        + testsupport::TFakeServerMessage::teamFinderTeamMember({ Hunt, Boss }).bytes() + galleryFriendData());
+    // The bestiary's classifications and the bonus effects, one locked and one assigned, for the cyclopedia's tabs.
+    m_pClient->cyclopediaTab(m_pClient->m_pBestiaryTab);
+    m_pClient->cyclopediaTab(m_pClient->m_pBonusEffectsTab);
+    m_World.broadcast(testsupport::TFakeServerMessage(213)
+                          .u16(3)
+                          .string("Amphibic").u16(12).u16(3)
+                          .string("Slime").u16(8).u16(8)
+                          .string("Vermin").u16(20).u16(0)
+                          .bytes()
+        + testsupport::TFakeServerMessage(216)
+              .u32(350)
+              .u8(2)
+              .u8(1).string("Bramble Ward").string("Some damage is turned back.").u8(0).u16(400).boolean(false)
+              .boolean(false)
+              .u8(2).string("Keen Eye").string("Hits land more often.").u8(1).u16(100).boolean(true)
+              .boolean(true).u16(41).u32(12500)
+              .u8(3)
+              .u16(1).u16(41)
+              .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pBonusEffectsTab->monsterBonusEffects().size() == 2
+            && m_pClient->primaryGameSession()->getMonsterRaceStorage()->monsterClassificationSummary().size() == 3;
+    })) << "the bestiary's data did not arrive";
     for (const TGalleryClient::TTabPageRow& Row : TGalleryClient::tabPageRows()) {
         zarno::gamewindow::IDialogTabPage* pPage = Row.page(*m_pClient);
         pPage->showDialogTab();

@@ -130,6 +130,106 @@ TFakeServerMessage TFakeServerMessage::teamFinderTeamMemberUpdate()
     return TFakeServerMessage(45).u8(1);
 }
 
+TFakeServerMessage TFakeServerMessage::friendList(const std::vector<std::pair<TFakeFriendCharacter, quint8>>& Friends)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(2).u16(static_cast<quint16>(Friends.size()));
+    for (const auto& Friend : Friends) {
+        const TFakeFriendCharacter& C = Friend.first;
+        Message.u32(C.accountId).u32(C.characterId).string(C.name).string(C.title).string(C.world).string(C.vocation);
+        Message.u16(C.level).friendOutfit(C).u8(Friend.second).u32(0);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendInvites(const std::vector<TFakeFriendInvite>& Invites)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(3).u16(static_cast<quint16>(Invites.size()));
+    for (const TFakeFriendInvite& Invite : Invites) {
+        Message.boolean(Invite.sent).u32(Invite.accountId).string(Invite.name).string(Invite.title);
+        Message.string(Invite.inviterName).u32(Invite.date);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendBlacklist(
+    const std::vector<std::pair<quint32, QByteArray>>& Accounts, quint32 Date)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(4).u16(static_cast<quint16>(Accounts.size()));
+    for (const auto& Account : Accounts) {
+        Message.u32(Account.first).string(Account.second).u32(Date);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendAccountSearch(const TFakeAccountSearch& Result)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(5).u32(Result.accountId).boolean(Result.friendOrInvited).boolean(Result.blacklisted);
+    Message.boolean(Result.showAccount);
+    if (Result.showAccount) {
+        Message.boolean(Result.online).u32(Result.lastLogin).boolean(Result.premium).string(Result.loyaltyTitle);
+        Message.u8(static_cast<quint8>(Result.badges.size()));
+        for (const auto& Badge : Result.badges) {
+            Message.u32(Badge.first).string(Badge.second);
+        }
+    }
+    Message.u8(static_cast<quint8>(Result.characters.size()));
+    for (const TFakeFriendCharacter& C : Result.characters) {
+        Message.u32(C.characterId).string(C.name).boolean(C.isMain).string(C.title).string(C.world);
+        Message.string(C.vocation).u16(C.level).boolean(C.isOnline).friendOutfit(C);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendBadges(const std::vector<TFakeFriendBadge>& Badges)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(6).u8(static_cast<quint8>(Badges.size()));
+    for (const TFakeFriendBadge& Badge : Badges) {
+        Message.u32(Badge.id).string(Badge.name).string(Badge.description).boolean(Badge.unlocked);
+        Message.boolean(Badge.visible);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendSettings(
+    const std::vector<std::pair<quint8, std::array<bool, 3>>>& Settings)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(8).u8(static_cast<quint8>(Settings.size()));
+    for (const auto& Setting : Settings) {
+        Message.u8(Setting.first).boolean(Setting.second[0]).boolean(Setting.second[1]).boolean(Setting.second[2]);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::friendNotice(quint8 Kind)
+{
+    return TFakeServerMessage(116).u8(Kind);
+}
+
+TFakeServerMessage TFakeServerMessage::friendError(quint8 ErrorKind, const QByteArray& Text)
+{
+    TFakeServerMessage Message(116);
+    Message.u8(0).u8(ErrorKind);
+    if (ErrorKind == 1) {
+        Message.string(Text);
+    }
+    return Message;
+}
+
+TFakeServerMessage& TFakeServerMessage::friendOutfit(const TFakeFriendCharacter& Character)
+{
+    u16(Character.look);
+    if (Character.look == 0) {
+        return u16(0);
+    }
+    return u8(Character.head).u8(Character.torso).u8(Character.legs).u8(Character.detail).u8(Character.addons);
+}
+
 TFakeServerMessage& TFakeServerMessage::teamFinderSettings(const TFakeTeamFinderSettings& Settings)
 {
     u16(Settings.minimumLevel).u16(Settings.maximumLevel).u8(Settings.vocationMask);

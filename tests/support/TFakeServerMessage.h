@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -78,6 +79,60 @@ struct TFakeTeamFinderTeam
     quint8 status = 0;
 };
 
+// A character as the friend system's messages write it; a look of 0 is written as an empty object look.
+struct TFakeFriendCharacter
+{
+    quint32 accountId = 0;
+    quint32 characterId = 0;
+    QByteArray name;
+    QByteArray title;
+    QByteArray world;
+    QByteArray vocation;
+    quint16 level = 0;
+    quint16 look = 0;
+    quint8 head = 0;
+    quint8 torso = 0;
+    quint8 legs = 0;
+    quint8 detail = 0;
+    quint8 addons = 0;
+    bool isMain = false;
+    bool isOnline = false;
+};
+
+struct TFakeFriendInvite
+{
+    bool sent = false;
+    quint32 accountId = 0;
+    QByteArray name;
+    QByteArray title;
+    QByteArray inviterName;
+    quint32 date = 0;
+};
+
+// An account search's answer; the account part (online to badges) is written only when shown.
+struct TFakeAccountSearch
+{
+    quint32 accountId = 0;
+    bool friendOrInvited = false;
+    bool blacklisted = false;
+    bool showAccount = false;
+    bool online = false;
+    quint32 lastLogin = 0;
+    bool premium = false;
+    QByteArray loyaltyTitle;
+    std::vector<std::pair<quint32, QByteArray>> badges;
+    std::vector<TFakeFriendCharacter> characters;
+};
+
+struct TFakeFriendBadge
+{
+    quint32 id = 0;
+    QByteArray name;
+    QByteArray description;
+    bool unlocked = false;
+    bool visible = false;
+};
+
 // Builds the bytes of one server message as the game server writes them: the type byte, then little-endian
 // fields and Latin-1 strings behind a uint16 count. Independent of the client's writer, so that a mistake in one
 // cannot cancel itself out in the other.
@@ -112,6 +167,19 @@ public:
     static TFakeServerMessage teamFinderTeamMember(const std::vector<TFakeTeamFinderTeam>& Teams);
     static TFakeServerMessage teamFinderTeamMemberUpdate();
     static TFakeServerMessage channelEvent(quint16 ChannelId, const QByteArray& Name, quint8 Event);
+
+    // The friend system's data (type 116), one kind each: the friend list with each friend's group (0 to 3), the
+    // invites, the blacklist of (account, name) with one date, an account search's answer, the own badges, the
+    // visibility settings (group and three flags), the notices (1 invite, 7 friendship) and the errors (0 no main
+    // character, 1 the server's text, 2 no search results).
+    static TFakeServerMessage friendList(const std::vector<std::pair<TFakeFriendCharacter, quint8>>& Friends);
+    static TFakeServerMessage friendInvites(const std::vector<TFakeFriendInvite>& Invites);
+    static TFakeServerMessage friendBlacklist(const std::vector<std::pair<quint32, QByteArray>>& Accounts, quint32 Date);
+    static TFakeServerMessage friendAccountSearch(const TFakeAccountSearch& Result);
+    static TFakeServerMessage friendBadges(const std::vector<TFakeFriendBadge>& Badges);
+    static TFakeServerMessage friendSettings(const std::vector<std::pair<quint8, std::array<bool, 3>>>& Settings);
+    static TFakeServerMessage friendNotice(quint8 Kind);
+    static TFakeServerMessage friendError(quint8 ErrorKind, const QByteArray& Text = QByteArray());
 
     // The daily rewards' messages. The wall's opening carries the text only when the reward is not fully
     // collectable, the jokers for a running or expired streak and the end for a running one.
@@ -179,6 +247,8 @@ public:
     // uint16 count, then each name as a string.
     TFakeServerMessage& names(const std::vector<QByteArray>& Names);
     TFakeServerMessage& teamFinderSettings(const TFakeTeamFinderSettings& Settings);
+    // A look with colours and add-ons, or 0 and an empty object look.
+    TFakeServerMessage& friendOutfit(const TFakeFriendCharacter& Character);
 
     QByteArray bytes() const { return m_Bytes; }
     operator QByteArray() const { return m_Bytes; }

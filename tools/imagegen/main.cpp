@@ -619,6 +619,14 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/premium/icon-nopremium.png", 16, 16, "-" },
         { "images/icon-goldcoin.png", 12, 12, "g" },
         { "images/returner-welcome-back.png", 96, 96, "Hi" },
+        { "images/cyclopedia/icon-monster-veryrare.png", 12, 12, "R" },
+        { "images/cyclopedia/icon-monster-star-lit.png", 12, 12, "*" },
+        { "images/cyclopedia/icon-monster-star-unlit.png", 12, 12, "." },
+        { "images/cyclopedia/icon-monster-rarity-lit.png", 12, 12, "o" },
+        { "images/cyclopedia/icon-monster-rarity-unlit.png", 12, 12, "." },
+        { "images/cyclopedia/icon-too-low-balance.png", 12, 12, "!" },
+        { "images/cyclopedia/icon-bonus-points.png", 12, 12, "B" },
+        { "images/cyclopedia/monster-loot-secret.png", 34, 34, "?" },
         { "images/skin/classic/icon-left-arrow.png", 16, 16, "<" },
         { "images/skin/classic/icon-right-arrow.png", 16, 16, ">" },
         { "images/news/icon-seasonalevent.png", 12, 12, "*" },
@@ -656,6 +664,16 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-vip-widget.png", 12, 12, "V" },
         { "images/icon-locked.png", 12, 12, "L" },
         { "images/icon-unlocked.png", 12, 12, "U" },
+        { "images/icon-edit.png", 16, 16, "e" },
+        { "images/icon-displayresults.png", 16, 16, "i" },
+        { "images/social/icon-findpartygroup.png", 16, 16, "J" },
+        { "images/social/icon-createpartygroup.png", 16, 16, "A" },
+        { "images/social/icon-friends-friendlist.png", 16, 16, "F" },
+        { "images/social/icon-friends-invites.png", 16, 16, "In" },
+        { "images/social/icon-friends-accountsearch.png", 16, 16, "?" },
+        { "images/social/icon-friends-badges.png", 16, 16, "B" },
+        { "images/social/icon-friends-configuration.png", 16, 16, "C" },
+        { "images/social/friend-badge-locked.png", 64, 64, "x" },
         // The reward wall: the streak's icons by length, the reward kinds, the marks, banners and arrows.
         { "images/dailyreward/icon-streak-default.png", 52, 52, "S" },
         { "images/dailyreward/icon-streak-bronze.png", 52, 52, "Sb" },
@@ -681,6 +699,19 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         const QImage Image = Icon.width == Icon.height ? paintButton(Path, Icon.width, Icon.height, Glyph, false)
                                                        : paintBadge(Path, Icon.height, Glyph).scaled(Icon.width, Icon.height);
         if (!savePicture(Output, Path, Image, Files)) {
+            return false;
+        }
+    }
+    // The pattern over an object that drops only during special events: every other pixel darkened.
+    {
+        QImage Dither(34, 34, QImage::Format_ARGB32);
+        Dither.fill(Qt::transparent);
+        for (int Y = 0; Y < Dither.height(); ++Y) {
+            for (int X = (Y % 2); X < Dither.width(); X += 2) {
+                Dither.setPixelColor(X, Y, QColor(0, 0, 0, 140));
+            }
+        }
+        if (!savePicture(Output, QStringLiteral("images/cyclopedia/monster-loot-dither.png"), Dither, Files)) {
             return false;
         }
     }

@@ -3,8 +3,9 @@
 namespace zarno::gamewindow {
 
 ICyclopediaDialogTab::ICyclopediaDialogTab(QObject* pParent)
-    : QObject(pParent)
+    : IDialogTabPage(pParent)
 {
+    qRegisterMetaType<TCyclopediaDialogContext>("zarno::gamewindow::TCyclopediaDialogContext");
 }
 
 ICyclopediaDialogTab::~ICyclopediaDialogTab() = default;

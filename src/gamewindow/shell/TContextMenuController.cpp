@@ -29,7 +29,7 @@ namespace {
 
 const QUrl ContextMenuTemplateUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml"));
 const QString ContextMenuName = QStringLiteral("zarnoContextMenuController");
-constexpr int LeftMouseButton = 1;
+constexpr int ContextMenuLeftMouseButton = 1;
 constexpr int AltModifierMask = 0x08000000;
 constexpr int CtrlModifierMask = 0x04000000;
 constexpr int ShiftModifierMask = 0x02000000;
@@ -234,9 +234,12 @@ void TContextMenuController::showForGameActionProvider(const TGameActionList& Ga
     std::vector<int> CtrlTypes;
     std::vector<int> ShiftTypes;
     if (pMouseControlTable) {
-        AltTypes = pMouseControlTable->findMouseBoundActions(InteractionContext, LeftMouseButton, AltModifierMask);
-        CtrlTypes = pMouseControlTable->findMouseBoundActions(InteractionContext, LeftMouseButton, CtrlModifierMask);
-        ShiftTypes = pMouseControlTable->findMouseBoundActions(InteractionContext, LeftMouseButton, ShiftModifierMask);
+        AltTypes = pMouseControlTable->findMouseBoundActions(
+            InteractionContext, ContextMenuLeftMouseButton, AltModifierMask);
+        CtrlTypes = pMouseControlTable->findMouseBoundActions(
+            InteractionContext, ContextMenuLeftMouseButton, CtrlModifierMask);
+        ShiftTypes = pMouseControlTable->findMouseBoundActions(
+            InteractionContext, ContextMenuLeftMouseButton, ShiftModifierMask);
     }
     buildEntriesForGameActions(GameActions, ShiftTypes, CtrlTypes, AltTypes);
 }

@@ -36,7 +36,7 @@ constexpr const char* VipWidgetName = "VIP";
 // A character name is at most this long.
 constexpr unsigned int VipNameInputLength = 29;
 
-constexpr int ContextMenuActionType = 2;
+constexpr int VipContextMenuActionType = 2;
 constexpr int OpenAddVipDialogType = 122;
 constexpr int OpenEditVipDialogType = 125;
 constexpr int OpenAddVipGroupDialogType = 127;
@@ -184,7 +184,7 @@ void TVipWidgetController::onVipOrGroupClicked(
             VipListInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound)
             return;
-        if (pBound->type() == ContextMenuActionType) {
+        if (pBound->type() == VipContextMenuActionType) {
             showContextMenu(Offered);
             return;
         }

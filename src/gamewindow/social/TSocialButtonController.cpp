@@ -1,5 +1,6 @@
 #include "gamewindow/social/TSocialButtonController.h"
 
+#include "friends/TFriendsProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "input/actions/social/TGameActionOpenSocialDialog.h"
@@ -27,6 +28,14 @@ void TSocialButtonController::setGameSession(std::shared_ptr<zarno::game::IGameS
     }
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    const auto pFriends = m_pGameSession ? m_pGameSession->getFriendsProtocolMessageHandler() : nullptr;
+    if (pFriends) {
+        using TFriends = zarno::friends::TFriendsProtocolMessageHandler;
+        m_Connections.add(connect(pFriends.get(), &TFriends::newFriendInviteReceived, this,
+            &TSocialButtonController::onFriendsInviteReceived));
+        m_Connections.add(connect(pFriends.get(), &TFriends::newFriendshipReceived, this,
+            &TSocialButtonController::onFriendshipEstablishedReceived));
+    }
     const auto pTeamFinder = m_pGameSession ? m_pGameSession->getTeamFinderProtocolMessageHandler() : nullptr;
     if (pTeamFinder) {
         using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;

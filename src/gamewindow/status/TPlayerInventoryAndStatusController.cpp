@@ -50,7 +50,7 @@ namespace zarno::gamewindow {
 namespace {
 
 constexpr int InventoryMouseContext = 3;
-constexpr int LeftMouseButton = 1;
+constexpr int InventoryLeftMouseButton = 1;
 constexpr int ActionContextMenu = 2;
 constexpr int ActionWrapped = 194;
 constexpr int ActionOpenInNewWindow = 27;
@@ -314,8 +314,9 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
         }
         std::shared_ptr<zarno::input::IGameAction> pAction;
         if (m_pMouseControlTable) {
-            pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(InventoryMouseContext, LeftMouseButton,
-                static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
+            pAction
+                = m_pMouseControlTable->firstAvailableMouseBoundAction(InventoryMouseContext, InventoryLeftMouseButton,
+                    static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
         }
         pCursor->setRegionCursorType(TMouseCursorController::Container,
             pAction ? TMouseCursorController::mouseCursorTypeForGameAction(pAction) : TMouseCursorController::Default);

@@ -1,0 +1,78 @@
+#include "TCyclopediaTabTestSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/TGainWasteStorage.h"
+#include "cyclopedia/THousesStorage.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
+#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/TProgressStorage.h"
+#include "game/player/TPlayerData.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "support/TManualClock.h"
+
+namespace cyclopediatabstest {
+
+namespace {
+
+std::shared_ptr<TRecordingCyclopediaHandler> recordingCyclopediaHandler(
+    const std::shared_ptr<zarno::appearances::TAppearancesManager>& pAppearances,
+    const std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory>& pFactory,
+    const std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage>& pRaces,
+    const std::shared_ptr<zarno::cyclopedia::TMonsterBonusEffectStorage>& pEffects)
+{
+    using namespace zarno::cyclopedia;
+    const auto pClock = std::make_shared<testsupport::TManualClock>();
+    auto pPrices = std::make_shared<TItemPriceStorage>(pAppearances, nullptr);
+    return std::make_shared<TRecordingCyclopediaHandler>(pFactory, pClock,
+        std::make_shared<TItemTrackingStorage>(pFactory, nullptr, nullptr, nullptr, nullptr, pPrices, pClock), pPrices,
+        std::make_shared<TGainWasteStorage>(pPrices, nullptr), std::make_shared<TImpactStorage>(),
+        std::make_shared<TDamageInputStorage>(), std::make_shared<TProgressStorage>(),
+        std::make_shared<THuntingSessionStorage>(), std::make_shared<TPartyHuntStorage>(), pRaces, pEffects,
+        std::make_shared<TCyclopediaMapStorage>(), std::make_shared<TCharacterInfoStorage>(),
+        std::make_shared<THousesStorage>(pClock), pAppearances);
+}
+
+} // namespace
+
+TCyclopediaTabTestSession::TCyclopediaTabTestSession()
+    : pAppearances(std::make_shared<zarno::appearances::TAppearancesManager>())
+    , pFactory(std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances))
+    , pMonsterRaces(std::make_shared<zarno::cyclopedia::TMonsterRaceStorage>())
+    , pBonusEffects(std::make_shared<zarno::cyclopedia::TMonsterBonusEffectStorage>())
+    , pTracker(std::make_shared<zarno::cyclopedia::TCreatureTrackerStorage>())
+    , pTrackerHandler(std::make_shared<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(pTracker))
+    , pHandler(recordingCyclopediaHandler(pAppearances, pFactory, pMonsterRaces, pBonusEffects))
+    , pPlayerData(std::make_shared<zarno::game::TPlayerData>())
+    , pLootList(std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>())
+    , pCharacter(std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr,
+          nullptr, nullptr, nullptr, nullptr, nullptr, pLootList, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr))
+{
+}
+
+TCyclopediaTabTestSession::~TCyclopediaTabTestSession() = default;
+
+zarno::cyclopedia::TMonsterRace TCyclopediaTabTestSession::listedRace(quint16 RaceID, int Stage)
+{
+    zarno::cyclopedia::TMonsterRace Race;
+    Race.raceId = RaceID;
+    Race.name = QStringLiteral("race %1").arg(RaceID);
+    Race.unlockState = static_cast<zarno::cyclopedia::EMonsterRaceUnlockState>(Stage);
+    if (Stage >= 1) {
+        Race.lootInfo = std::make_unique<zarno::cyclopedia::TMonsterRaceLootInfo>();
+    }
+    return Race;
+}
+
+} // namespace cyclopediatabstest
