@@ -35,11 +35,12 @@ std::shared_ptr<TRecordingCyclopediaHandler> recordingCyclopediaHandler(
     using namespace zarno::cyclopedia;
     const auto pClock = std::make_shared<testsupport::TManualClock>();
     auto pPrices = std::make_shared<TItemPriceStorage>(pAppearances, nullptr);
+    auto pProgress = std::make_shared<TProgressStorage>();
     return std::make_shared<TRecordingCyclopediaHandler>(pFactory, pClock,
         std::make_shared<TItemTrackingStorage>(pFactory, nullptr, nullptr, nullptr, nullptr, pPrices, pClock), pPrices,
         std::make_shared<TGainWasteStorage>(pPrices, nullptr), std::make_shared<TImpactStorage>(),
-        std::make_shared<TDamageInputStorage>(), std::make_shared<TProgressStorage>(),
-        std::make_shared<THuntingSessionStorage>(), std::make_shared<TPartyHuntStorage>(), pRaces, pEffects,
+        std::make_shared<TDamageInputStorage>(), pProgress,
+        std::make_shared<THuntingSessionStorage>(pProgress), std::make_shared<TPartyHuntStorage>(), pRaces, pEffects,
         std::make_shared<TCyclopediaMapStorage>(), std::make_shared<TCharacterInfoStorage>(),
         std::make_shared<THousesStorage>(pClock), pAppearances);
 }
