@@ -12,7 +12,9 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
+#include "config/hotkeys/StaticActionTable.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/keyboard/HotkeyActionTable.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/BuildNumber.h"
@@ -123,6 +125,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     m_FirstStart = !QFileInfo::exists(m_pZarnoFileSystemHelper->getConfigurationFilePath("clientoptions.json"));
     qCInfo(lcClient) << (m_FirstStart ? "First start of the client: no options file yet" : "Options file found");
     m_pClientOptions = std::make_shared<zarno::config::TClientOptions>(m_pZarnoFileSystemHelper);
+    // Hotkeys that trigger action buttons describe themselves by bar and button, not by their label.
+    zarno::config::setStaticActionTable(zarno::input::hotkeyActionTable());
 
     m_pWindowPlacement = std::make_unique<TClientWindowPlacement>(m_pClientOptions);
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);

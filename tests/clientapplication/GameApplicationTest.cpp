@@ -2,6 +2,7 @@
 
 #include "client/TGameApplication.h"
 #include "client/TGameClient.h"
+#include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
@@ -65,6 +66,11 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
     TDialogFailingApplication& Application = *pApplication;
     EXPECT_TRUE(Application.packageIsUpToDate());
+    // Start-up hands the input's action table to the options: an action-button hotkey names its bar and button.
+    zarno::config::TZarnoHotkeyActionSetting ActionButton;
+    ActionButton.action = QStringLiteral("TriggerActionButton_1.5");
+    EXPECT_NE(ActionButton.description(), QStringLiteral("TriggerActionButton_1.5"));
+    EXPECT_TRUE(ActionButton.description().contains(qtTrId("actionbar"))) << ActionButton.description().toStdString();
 
     Application.showErrorAsPopupAndCriticalLog("first problem");
     Application.showErrorAsPopupAndCriticalLog("second problem");
