@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -35,20 +37,6 @@ using Objects = assetgen::TAppearancesFileBuilder;
 
 namespace {
 
-std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveRewardSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr,
-        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(Objects::standard().load()),
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
 template <typename TPayload>
 std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> rewardEnvelope(const TPayload& Payload)
 {
@@ -69,7 +57,7 @@ void publishRewardAction(zarno::game::IGameSession& Session, int Type)
 // router, and the router's actions reach the game-action handler, whose requests go on the wire.
 TEST(SessionDailyRewards, TheLiveSessionFollowsTheMessagesAndSendsTheRequests)
 {
-    const auto pSession = makeLiveRewardSession();
+    const auto pSession = gametest::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getDailyRewardStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getDailyRewardProtocolMessageHandler(), nullptr);

@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -32,21 +34,6 @@ using zarno::protocol::TProtocolMessageQueue;
 
 namespace {
 
-std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveForgeSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr,
-        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
-            assetgen::TAppearancesFileBuilder::standard().load()),
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
 template <typename TPayload>
 std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> forgeEnvelope(const TPayload& Payload)
 {
@@ -66,7 +53,7 @@ void routeForgeAction(zarno::game::IGameSession& Session, std::shared_ptr<zarno:
 // the router, and the routed forge actions go on the wire as messages 191 and 192.
 TEST(SessionExaltation, TheLiveSessionFollowsTheForgeAndSendsItsRequests)
 {
-    const auto pSession = makeLiveForgeSession();
+    const auto pSession = gametest::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getExaltationStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getExaltationProtocolMessageHandler(), nullptr);

@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "config/TClientOptions.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/session/TGameActionRouter.h"
@@ -19,28 +21,11 @@
 
 using zarno::protocol::TProtocolMessageQueue;
 
-namespace {
-
-std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveExivaSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
-} // namespace
-
 // The queue's exiva messages reach the storage, a suppressed exiva goes out on the router, and the toggle hotkey's
 // action comes back from the router as one update for the server.
 TEST(SessionExivaOptions, MessagesFillTheStorageAndTheToggleReachesTheQueue)
 {
-    const auto pSession = makeLiveExivaSession();
+    const auto pSession = gametest::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     std::vector<std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>> Sent;
     QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess,

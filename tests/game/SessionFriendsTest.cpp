@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -36,27 +38,12 @@ std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> friendListEnvelope
     return pEnvelope;
 }
 
-std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveFriendsSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr,
-        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
-            assetgen::TAppearancesFileBuilder::standard().load()),
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
 } // namespace
 
 // Every session keeps the friend system's state from the queue's messages; only the live one sends requests.
 TEST(SessionFriends, TheLiveSessionStoresFriendDataAndSendsItsActions)
 {
-    const auto pSession = makeLiveFriendsSession();
+    const auto pSession = gametest::makeLiveGameSessionWithObjects();
     ASSERT_NE(pSession->getFriendsStorage(), nullptr);
     ASSERT_NE(pSession->getFriendsProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getFriendsProtocolMessageHandler()->friendsStorage(), pSession->getFriendsStorage());

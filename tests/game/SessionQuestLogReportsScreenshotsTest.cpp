@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "TTestGameSession.h"
 
 #include "config/TClientOptions.h"
@@ -8,6 +10,7 @@
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "input/actions/player/TGameActionReportText.h"
+#include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -34,19 +37,6 @@ using zarno::protobuf::protocol::GameclientMessage;
 using zarno::protocol::TProtocolMessageQueue;
 
 namespace {
-
-std::shared_ptr<zarno::game::TGameserverGameSession> makeQuestLogLiveSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
 
 // Every server message of the three areas reaches its handler in any session, and what they publish reaches the
 // session's router.
@@ -102,7 +92,7 @@ template <typename TSession> void expectQuestLogReportAndScreenshotMessagesArriv
 
 TEST(SessionQuestLogReportsScreenshots, TheLiveSessionHandlesTheMessagesAndSendsTheRequests)
 {
-    const auto pSession = makeQuestLogLiveSession();
+    const auto pSession = gametest::makeLiveGameSession();
     ASSERT_NO_FATAL_FAILURE(expectQuestLogReportAndScreenshotMessagesArrive(*pSession));
 
     std::vector<std::shared_ptr<GameclientMessage>> Sent;

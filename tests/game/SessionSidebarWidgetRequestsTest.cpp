@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "config/TClientOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "game/session/TGameserverGameSession.h"
@@ -29,27 +31,10 @@
 using zarno::protobuf::protocol::GameclientMessage;
 using zarno::protocol::TProtocolMessageQueue;
 
-namespace {
-
-std::shared_ptr<zarno::game::TGameserverGameSession> makeSidebarRequestSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
-} // namespace
-
 // The server's messages reach the handlers and become the open and close requests of the sidebar's widgets.
 TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
 {
-    const auto pSession = makeSidebarRequestSession();
+    const auto pSession = gametest::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     const auto pNPCTrade = pSession->getNPCTradeProtocolMessageHandler();
     const auto pContainer = pSession->getContainerProtocolMessageHandler();
@@ -114,7 +99,7 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
 
 TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
 {
-    const auto pSession = makeSidebarRequestSession();
+    const auto pSession = gametest::makeLiveGameSession();
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
@@ -141,7 +126,7 @@ TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
 // server; its two imbuing storages exist from the start.
 TEST(SessionSidebarWidgetRequests, ImbuingMessagesReachTheHandlerAndItsRequestsTheServer)
 {
-    const auto pSession = makeSidebarRequestSession();
+    const auto pSession = gametest::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     const auto pImbuing = pSession->getImbuingProtocolMessageHandler();
     const auto pDialogData = pSession->getImbuingStorage();

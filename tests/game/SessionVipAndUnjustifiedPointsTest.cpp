@@ -1,3 +1,5 @@
+#include "LiveGameSession.h"
+
 #include "config/TClientOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "creatures/TVipStorage.h"
@@ -27,19 +29,6 @@ using zarno::protocol::TProtocolMessageQueue;
 
 namespace {
 
-std::shared_ptr<zarno::game::TGameserverGameSession> makeLiveVipSession()
-{
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-        std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
-    return pSession;
-}
-
 void publishToVipSession(zarno::game::IGameSession& Session, std::shared_ptr<zarno::input::IGameAction> pAction)
 {
     Session.getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
@@ -49,7 +38,7 @@ void publishToVipSession(zarno::game::IGameSession& Session, std::shared_ptr<zar
 
 TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 {
-    const auto pSession = makeLiveVipSession();
+    const auto pSession = gametest::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
 
     zarno::protobuf::protocol::GameserverMessageBuddyData Buddy;
@@ -78,7 +67,7 @@ TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 
 TEST(SessionVipAndUnjustifiedPoints, VipActionsAreSentAndTheMenusFollowPremiumAndWorldType)
 {
-    const auto pSession = makeLiveVipSession();
+    const auto pSession = gametest::makeLiveGameSession();
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
