@@ -147,6 +147,7 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 110
+            Layout.maximumWidth: 110
             Layout.fillHeight: true
             spacing: ZarnoStyle.marginRelated
             ZarnoText {
@@ -178,6 +179,7 @@ Item {
             ZarnoCheckBox {
                 objectName: "convergenceCheckBox"
                 Layout.fillWidth: true
+                Layout.maximumWidth: 110
                 enabled: !page.readOnlyMode
                 text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 target: page.controller

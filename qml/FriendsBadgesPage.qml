@@ -46,6 +46,8 @@ Item {
                             if (page.controller)
                                 page.controller.badgeFilter = modelData.filter
                         }
+                        // The style places the indicator at the left only for a control with a text.
+                        text: modelData.text
                         contentItem: ZarnoText { text: modelData.text; leftPadding: choice.indicator.width + 4; verticalAlignment: Text.AlignVCenter }
                     }
                 }
@@ -124,6 +126,7 @@ Item {
                                     // The server's next badge list decides.
                                     checked = Qt.binding(function() { return model.isBadgeVisible })
                                 }
+                                text: qsTrId("friends_badge_show_for_others")
                                 contentItem: ZarnoText {
                                     text: qsTrId("friends_badge_show_for_others")
                                     leftPadding: visibleBox.indicator.width + 4

@@ -60,6 +60,8 @@ Item {
                         ButtonGroup.group: filterGroup
                         checked: page.controller ? page.controller.showFilter === modelData.filter : false
                         onClicked: if (page.controller) page.controller.showFilter = modelData.filter
+                        // The style places the indicator at the left only for a control with a text.
+                        text: modelData.text
                         contentItem: ZarnoText { text: modelData.text; leftPadding: choice.indicator.width + 4; verticalAlignment: Text.AlignVCenter }
                     }
                 }

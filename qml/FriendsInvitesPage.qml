@@ -48,6 +48,8 @@ Item {
                         ButtonGroup.group: listGroup
                         checked: page.shown === modelData.list
                         onClicked: if (page.controller) page.controller.shownListType = modelData.list
+                        // The style places the indicator at the left only for a control with a text.
+                        text: modelData.text.arg(modelData.counted ? modelData.counted.count : 0)
                         contentItem: ZarnoText {
                             objectName: "listCaption"
                             text: modelData.text.arg(modelData.counted ? modelData.counted.count : 0)

@@ -712,6 +712,8 @@ protected:
         ASSERT_TRUE(m_World.listen());
         ASSERT_TRUE(m_World.listenUnprotected());
         m_World.setPlaysSession(true);
+        // A run of many pictures outlasts the client's ping time-out; unanswered, its warning would cover the views.
+        m_World.setAnswersPings(true);
         m_World.setExpectedFirstLine(GalleryWorld.toLatin1());
         m_World.setSessionKey(GallerySessionKey);
         m_World.setSecondaryLoginToken("token-of-the-gallery");
