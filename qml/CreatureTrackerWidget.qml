@@ -1,8 +1,118 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// The bestiary or bosstiary tracker, after the controller's mode: a frame for the tracked creatures.
+// The bestiary or bosstiary tracker, after the controller's mode: the tracked creatures with their kill progress
+// and, for bosses, whether their cooldown still runs.
 ZarnoSidebarWidget {
-    caption: widgetController && widgetController.widgetMode === 1 ? qsTrId("bosstiarytracker_widget_caption")
-                                                                  : qsTrId("bestiarytracker_widget_caption")
+    id: creatureTracker
+
+    readonly property var controller: widgetController
+    readonly property bool bosstiary: controller !== null && controller.widgetMode === 1
+
+    caption: bosstiary ? qsTrId("bosstiary_tracker_caption") : qsTrId("bestiary_tracker_caption")
+    iconSource: bosstiary ? "/images/skin/classic/icon-bosstiarytracker-widget.png"
+                          : "/images/skin/classic/icon-bestiarytracker-widget.png"
+
+    extraHeaderButtons: [
+        ZarnoIconButton {
+            objectName: "addCreatureButton"
+            iconSource: "/images/skin/classic/icon-additionalwidget.png"
+            tooltip: creatureTracker.bosstiary ? qsTrId("bosstiary_tracker_add_creature_tooltip")
+                                               : qsTrId("bestiary_tracker_add_creature_tooltip")
+            onClicked: if (creatureTracker.controller) creatureTracker.controller.requestOpenBestiary()
+        },
+        ZarnoIconButton {
+            objectName: "optionsButton"
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            tooltip: qsTrId("bestiary_tracker_options_tooltip")
+            onClicked: if (creatureTracker.controller) creatureTracker.controller.requestWidgetConfigurationMenu()
+        }
+    ]
+
+    Lenshelp {
+        objectName: "creatureTrackerLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("bestiary_tracker_widget_lenshelp_caption")
+        content: qsTrId("bestiary_tracker_widget_lenshelp")
+    }
+
+    ListView {
+        id: creatureList
+        objectName: "trackedCreatures"
+        anchors { fill: parent; margins: 3 }
+        interactive: false
+        clip: true
+        spacing: 2
+        model: creatureTracker.controller ? creatureTracker.controller.trackedCreatures : null
+
+        delegate: Item {
+            id: row
+            objectName: "trackedCreature" + index
+            width: creatureList.width
+            height: 22
+
+            RaceAppearanceInstanceRenderer {
+                id: raceImage
+                anchors { left: parent.left; top: parent.top }
+                width: 16
+                height: 16
+                raceID: model.raceID
+                moving: true
+            }
+            ZarnoText {
+                objectName: "creatureName"
+                anchors { left: raceImage.right; leftMargin: 3; right: cooldownImage.left; verticalCenter: raceImage.verticalCenter }
+                elide: Text.ElideRight
+                text: model.name
+            }
+            Image {
+                id: cooldownImage
+                objectName: "cooldownImage"
+                anchors { right: parent.right; verticalCenter: raceImage.verticalCenter }
+                width: visible ? 12 : 0
+                height: 12
+                visible: model.creatureHasCooldown
+                source: model.cooldownIsExpired ? "/images/icon-cooldown-finished.png" : "/images/icon-cooldown-running.png"
+                MouseArea {
+                    id: cooldownHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                }
+                ToolTip.visible: cooldownHover.containsMouse
+                ToolTip.delay: 0
+                ToolTip.text: model.cooldownEndText
+            }
+            CreatureUnlockProgress {
+                objectName: "unlockProgress"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 4
+                currentKills: model.currentKills
+                killsToUnlockDetails1: model.killsForDetails1
+                killsToUnlockDetails2: model.killsForDetails2
+                killsToFullUnlock: model.killsForDetails3
+                isFullyUnlocked: model.isFullyUnlocked
+            }
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+                hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onContainsMouseChanged: {
+                    if (typeof zarnoMouseCursorController !== "undefined" && zarnoMouseCursorController)
+                        zarnoMouseCursorController.setPointingHand(containsMouse)
+                }
+                onClicked: {
+                    if (!creatureTracker.controller)
+                        return
+                    if (mouse.button === Qt.RightButton)
+                        creatureTracker.controller.requestContextMenu(model.raceID, model.name)
+                    else
+                        creatureTracker.controller.requestOpenBestiaryEntry(model.raceID)
+                }
+            }
+        }
+    }
 }

@@ -139,6 +139,8 @@ QtObject {
     readonly property int marginNarrow: 2
     readonly property int actionBarSlotSize: 34
     readonly property int actionBarSlotMargin: 2
+    readonly property int containerSlotSize: 34
+    readonly property int containerSlotsMargin: 2
     readonly property int actionBarLockButtonWidth: 12
     readonly property int actionBarLockButtonHeight: 12
     readonly property int actionBarPressedTriggerDelay: 500

@@ -6235,6 +6235,206 @@ Base: %2%</translation>
         <source>Imbuement Tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="bestiary_tracker_caption">
+        <source>Bestiary Tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bosstiary_tracker_caption">
+        <source>Bosstiary Tracker</source>
+        <translation>Bosstiary Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_add_creature_tooltip">
+        <source>Open the bestiary to track more creatures</source>
+        <translation>Open the bestiary to track more creatures</translation>
+    </message>
+    <message id="bosstiary_tracker_add_creature_tooltip">
+        <source>Open the bosstiary to track more bosses</source>
+        <translation>Open the bosstiary to track more bosses</translation>
+    </message>
+    <message id="bestiary_tracker_options_tooltip">
+        <source>Sorting options</source>
+        <translation>Sorting options</translation>
+    </message>
+    <message id="bestiary_tracker_sort_name">
+        <source>Sort by name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="bestiary_tracker_sort_percentage">
+        <source>Sort by completion</source>
+        <translation>Sort by completion</translation>
+    </message>
+    <message id="bestiary_tracker_sort_remaining">
+        <source>Sort by remaining kills</source>
+        <translation>Sort by remaining kills</translation>
+    </message>
+    <message id="bestiary_tracker_sort_ascending">
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_descending">
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message id="bestiary_tracker_stop_tracking">
+        <source>Stop tracking %1</source>
+        <translation>Stop tracking %1</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp_caption">
+        <source>Creature Tracker</source>
+        <translation>Creature Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp">
+        <source>Lists the creatures you track with your kills towards each unlock stage. Click a creature to open its page, right-click it to stop tracking it. For bosses, the clock shows whether their cooldown still runs.</source>
+        <translation>Lists the creatures you track with your kills towards each unlock stage. Click a creature to open its page, right-click it to stop tracking it. For bosses, the clock shows whether their cooldown still runs.</translation>
+    </message>
+    <message id="bosstracker_no_cooldown">
+        <source>No cooldown</source>
+        <translation>No cooldown</translation>
+    </message>
+    <message id="imbuement_tracker_widget_caption">
+        <source>Imbuement Tracker</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_configure_tooltip">
+        <source>Filter options</source>
+        <translation>Filter options</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp_caption">
+        <source>Imbuement Tracker</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp">
+        <source>Shows your equipped imbued items with the time their imbuements have left. Red: less than an hour, yellow: less than three hours, green: more. Click an item for its actions.</source>
+        <translation>Shows your equipped imbued items with the time their imbuements have left. Red: less than an hour, yellow: less than three hours, green: more. Click an item for its actions.</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almoste_gone">
+        <source>Show imbuements with less than %1 h left</source>
+        <translation>Show imbuements with less than %1 h left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_used">
+        <source>Show imbuements with %1 h to %2 h left</source>
+        <translation>Show imbuements with %1 h to %2 h left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almost_new">
+        <source>Show imbuements with more than %1 h left</source>
+        <translation>Show imbuements with more than %1 h left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_without_imbuements">
+        <source>Show items without active imbuements</source>
+        <translation>Show items without active imbuements</translation>
+    </message>
+    <message id="impact_caption">
+        <source>Impact Analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="impact_lenshelp">
+        <source>Shows the damage you deal and the healing you do: totals, amounts per second and their highest values. Premium players can compare the amount per second with a target and follow it in a graph.</source>
+        <translation>Shows the damage you deal and the healing you do: totals, amounts per second and their highest values. Premium players can compare the amount per second with a target and follow it in a graph.</translation>
+    </message>
+    <message id="impact_options_tooltip">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="impact_dps_target_input_caption">
+        <source>Damage Target</source>
+        <translation>Damage Target</translation>
+    </message>
+    <message id="impact_dps_target_input_description">
+        <source>Enter the damage per second you want to reach:</source>
+        <translation>Enter the damage per second you want to reach:</translation>
+    </message>
+    <message id="impact_hps_target_input_caption">
+        <source>Healing Target</source>
+        <translation>Healing Target</translation>
+    </message>
+    <message id="impact_hps_target_input_description">
+        <source>Enter the healing per second you want to reach:</source>
+        <translation>Enter the healing per second you want to reach:</translation>
+    </message>
+    <message id="impact_reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="impact_reset_all_time">
+        <source>Reset all-time maximum</source>
+        <translation>Reset all-time maximum</translation>
+    </message>
+    <message id="impact_show_recent_values">
+        <source>Show recent values</source>
+        <translation>Show recent values</translation>
+    </message>
+    <message id="impact_show_session_values">
+        <source>Show session values</source>
+        <translation>Show session values</translation>
+    </message>
+    <message id="impact_set_dps_target">
+        <source>Set damage target</source>
+        <translation>Set damage target</translation>
+    </message>
+    <message id="impact_set_hps_target">
+        <source>Set healing target</source>
+        <translation>Set healing target</translation>
+    </message>
+    <message id="impact_show_dps_gauge">
+        <source>Show damage gauge</source>
+        <translation>Show damage gauge</translation>
+    </message>
+    <message id="impact_show_hps_gauge">
+        <source>Show healing gauge</source>
+        <translation>Show healing gauge</translation>
+    </message>
+    <message id="impact_show_dps_graph">
+        <source>Show damage graph</source>
+        <translation>Show damage graph</translation>
+    </message>
+    <message id="impact_show_hps_graph">
+        <source>Show healing graph</source>
+        <translation>Show healing graph</translation>
+    </message>
+    <message id="impact_show_damage_types">
+        <source>Show damage types</source>
+        <translation>Show damage types</translation>
+    </message>
+    <message id="impact_total_label">
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="impact_max_label">
+        <source>Max </source>
+        <translation>Max </translation>
+    </message>
+    <message id="impact_all_time_max">
+        <source>All-time max</source>
+        <translation>All-time max</translation>
+    </message>
+    <message id="impact_target_label">
+        <source>Target </source>
+        <translation>Target </translation>
+    </message>
+    <message id="impact_dps_abbreviation_label">
+        <source>DPS</source>
+        <translation>DPS</translation>
+    </message>
+    <message id="impact_hps_abbreviation_label">
+        <source>HPS</source>
+        <translation>HPS</translation>
+    </message>
+    <message id="impact_typed_damage_caption">
+        <source>Damage Types</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="impact_typed_damage">
+        <source>%1 (%2%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="impact_typed_no_data">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
     <message id="imbuement_tracker_empty_slot">
         <source>Free imbuement slot</source>
         <translation>Free imbuement slot</translation>

@@ -1,11 +1,119 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 
+#include "bossbestiary/TBossTrackerStorage.h"
+#include "bossbestiary/TBosstiaryStorage.h"
+#include "cyclopedia/RaceTables.h"
+#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "input/actions/client/TGameActionShowMessageDialog.h"
+#include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
+#include "protobuf/gameserver_features_metatypes.h"
+#include "protobuf/gameserver_progression_metatypes.h"
+#include "shared/text/WordCapitalization.h"
+
+#include <QtGlobal>
+
+#include <stdexcept>
 
 namespace zarno::bossbestiary {
 
-TBossBestiaryProtocolMessageHandler::TBossBestiaryProtocolMessageHandler()
+namespace {
+
+namespace protocol = zarno::protobuf::protocol;
+
+constexpr int PodiumReceivedDialogType = 60;
+constexpr int PodiumReceivedActionType = 297;
+
+zarno::cyclopedia::TMonsterRaceID bossRaceID(quint32 RaceID)
+{
+    return static_cast<zarno::cyclopedia::TMonsterRaceID>(RaceID & 0xFFFFU);
+}
+
+QString bossName(zarno::cyclopedia::TMonsterRaceID RaceID)
+{
+    return zarno::shared::capitalizeWords(zarno::cyclopedia::getBossRaceInfo(RaceID).name);
+}
+
+EBosstiaryCategory bosstiaryCategory(int Category)
+{
+    switch (Category) {
+    case 0:
+        return EBosstiaryCategory::Bane;
+    case 1:
+        return EBosstiaryCategory::Archfoe;
+    case 2:
+        return EBosstiaryCategory::Nemesis;
+    default:
+        throw std::runtime_error("unhandled enum value");
+    }
+}
+
+qint32 bossSlotCode(int Code)
+{
+    if (Code < 0 || Code > 3) {
+        throw std::runtime_error("unhandled enum value");
+    }
+    return Code;
+}
+
+template <typename TRow> std::array<quint32, 3> levelRow(const TRow& Row);
+
+template <> std::array<quint32, 3> levelRow(const protocol::BosstiaryUnlockKills& Row)
+{
+    return { Row.kills_for_prowess(), Row.kills_for_expertise(), Row.kills_for_mastery() };
+}
+
+template <> std::array<quint32, 3> levelRow(const protocol::BosstiaryBossPointsGranted& Row)
+{
+    return { Row.points_for_prowess(), Row.points_for_expertise(), Row.points_for_mastery() };
+}
+
+TBossSlot bossSlot(const protocol::BossSlotData& Data)
+{
+    TBossSlot Slot;
+    Slot.unlocked = Data.unlocked();
+    if (!Slot.unlocked) {
+        Slot.unlockBosspoints = Data.unlock_boss_points();
+        return Slot;
+    }
+    Slot.raceID = bossRaceID(Data.boss().race_id());
+    if (Slot.raceID != 0) {
+        Slot.name = bossName(Slot.raceID);
+        TBossSlotDetails Details;
+        Details.category = bosstiaryCategory(Data.boss().rarity());
+        Details.numberOfKills = Data.kills();
+        Details.currentLootBonus = Data.loot_bonus();
+        Details.killBonus = Data.kill_bonus();
+        Details.slotCode = bossSlotCode(Data.unlock_grade());
+        Details.resetPrice = Data.reset_price();
+        Details.isInBoostedSlot = Data.is_boosted();
+        Slot.details = Details;
+    }
+    return Slot;
+}
+
+void fillOutfit(zarno::gamewindow::TOutfitQmlModel& Outfit, const zarno::cyclopedia::TRaceInfo& Race)
+{
+    Outfit.setOutfitID(qMax(Race.outfitId, Race.objectTypeId));
+    auto* pColors = Outfit.colors();
+    pColors->setHeadColorIndex(Race.headColor);
+    pColors->setTorsoColorIndex(Race.torsoColor);
+    pColors->setLegsColorIndex(Race.legsColor);
+    pColors->setDetailColorIndex(Race.detailColor);
+    Outfit.setFirstAddOn(Race.firstAddOn);
+    Outfit.setSecondAddOn(Race.secondAddOn);
+    Outfit.setIsObjectOutfit(Race.objectTypeId != 0);
+}
+
+} // namespace
+
+TBossBestiaryProtocolMessageHandler::TBossBestiaryProtocolMessageHandler(
+    std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage> pMonsterRaceStorage,
+    std::shared_ptr<TBossTrackerStorage> pBossTrackerStorage, std::shared_ptr<TBosstiaryStorage> pBosstiaryStorage)
     : QObject(nullptr)
+    , m_pMonsterRaceStorage(std::move(pMonsterRaceStorage))
+    , m_pBossTrackerStorage(std::move(pBossTrackerStorage))
+    , m_pBosstiaryStorage(std::move(pBosstiaryStorage))
 {
     // The race travels under its own name, also through queued connections.
     qRegisterMetaType<zarno::cyclopedia::TMonsterRaceID>("zarno::cyclopedia::TMonsterRaceID");
@@ -13,11 +121,103 @@ TBossBestiaryProtocolMessageHandler::TBossBestiaryProtocolMessageHandler()
 
 TBossBestiaryProtocolMessageHandler::~TBossBestiaryProtocolMessageHandler() = default;
 
-void TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage(
-    zarno::protobuf::protocol::GameserverMessageBosstiaryHighlight BosstiaryHighlightMessage)
+void TBossBestiaryProtocolMessageHandler::openBosstiary()
 {
-    Q_EMIT requestBosstiaryButtonHighlight(
-        static_cast<zarno::cyclopedia::TMonsterRaceID>(BosstiaryHighlightMessage.race_id() & 0xFFFFU));
+    Q_EMIT sendOpenBosstiary(protocol::GameclientMessageOpenBosstiary());
+}
+
+void TBossBestiaryProtocolMessageHandler::openBossSlots()
+{
+    Q_EMIT sendOpenBossSlots(protocol::GameclientMessageOpenBossSlots());
+}
+
+void TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage(
+    protocol::GameserverMessageBossTracking BossTrackingMessage)
+{
+    std::vector<TBossTrackingEntry> Entries;
+    Entries.reserve(static_cast<std::size_t>(BossTrackingMessage.entries_size()));
+    for (const auto& Tracked : BossTrackingMessage.entries()) {
+        TBossTrackingEntry Entry;
+        Entry.raceID = bossRaceID(Tracked.race_id());
+        Entry.name = bossName(Entry.raceID);
+        // Only the low 32 bits of the 64-bit end are kept.
+        Entry.cooldownEnd = static_cast<qint32>(static_cast<quint32>(Tracked.cooldown_end() & 0xFFFFFFFFU));
+        fillOutfit(*Entry.outfit(), zarno::cyclopedia::getBossRaceInfo(Entry.raceID));
+        Entries.push_back(std::move(Entry));
+    }
+    if (m_pBossTrackerStorage) {
+        m_pBossTrackerStorage->setBossEntries(std::move(Entries));
+    }
+}
+
+void TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage(
+    protocol::GameserverMessageBosstiaryHighlight BosstiaryHighlightMessage)
+{
+    Q_EMIT requestBosstiaryButtonHighlight(bossRaceID(BosstiaryHighlightMessage.race_id()));
+}
+
+void TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage(
+    protocol::GameserverMessageBosstiaryStaticData BosstiaryStaticDataMessage)
+{
+    if (!m_pBosstiaryStorage) {
+        return;
+    }
+    const auto& Message = BosstiaryStaticDataMessage;
+    m_pBosstiaryStorage->setUnlockKillRequirements(
+        { levelRow(Message.unlock_kills_1()), levelRow(Message.unlock_kills_2()), levelRow(Message.unlock_kills_3()) });
+    m_pBosstiaryStorage->setBossPointsGranted(
+        { levelRow(Message.boss_points_1()), levelRow(Message.boss_points_2()), levelRow(Message.boss_points_3()) });
+}
+
+void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(protocol::GameserverMessageBosstiary BosstiaryMessage)
+{
+    std::vector<TBosstiaryEntry> Entries;
+    Entries.reserve(static_cast<std::size_t>(BosstiaryMessage.entries_size()));
+    for (const auto& Boss : BosstiaryMessage.entries()) {
+        TBosstiaryEntry Entry;
+        Entry.raceID = bossRaceID(Boss.boss().race_id());
+        Entry.category = bosstiaryCategory(Boss.boss().rarity());
+        Entry.name = bossName(Entry.raceID);
+        Entry.kills = Boss.kills();
+        Entry.tracked = Boss.tracked();
+        Entries.push_back(std::move(Entry));
+    }
+    if (m_pBosstiaryStorage) {
+        m_pBosstiaryStorage->setBosstiaryEntries(std::move(Entries));
+    }
+}
+
+void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(protocol::GameserverMessageBossSlots BossSlotsMessage)
+{
+    TBossSlotsData Slots;
+    Slots.currentBosspoints = BossSlotsMessage.current_bosspoints();
+    Slots.maximumBosspoints = BossSlotsMessage.maximum_bosspoints();
+    Slots.currentLootBonus = BossSlotsMessage.current_loot_bonus();
+    Slots.nextLootBonus = BossSlotsMessage.next_loot_bonus();
+    Slots.firstSlot = bossSlot(BossSlotsMessage.first_slot());
+    Slots.secondSlot = bossSlot(BossSlotsMessage.second_slot());
+    Slots.boostedSlot = bossSlot(BossSlotsMessage.boosted_slot());
+    Slots.hasUnlockedBosses = BossSlotsMessage.bosses_size() > 0;
+    for (const auto& Boss : BossSlotsMessage.bosses()) {
+        TAssignableBoss Assignable;
+        Assignable.raceID = bossRaceID(Boss.race_id());
+        Assignable.category = bosstiaryCategory(Boss.rarity());
+        Assignable.name = bossName(Assignable.raceID);
+        Slots.assignableBosses.push_back(std::move(Assignable));
+    }
+    if (m_pBosstiaryStorage) {
+        m_pBosstiaryStorage->setBossSlotsData(Slots);
+    }
+}
+
+void TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage(
+    protocol::GameserverMessageShowMessageDialog ShowMessageDialogMessage)
+{
+    if (ShowMessageDialogMessage.dialog_type() != PodiumReceivedDialogType) {
+        return;
+    }
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        PodiumReceivedActionType, QString::fromStdString(ShowMessageDialogMessage.message())));
 }
 
 } // namespace zarno::bossbestiary

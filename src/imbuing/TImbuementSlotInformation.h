@@ -11,8 +11,8 @@ struct TImbuementSlotInformation
     QString name;
     quint32 iconId = 0;
     quint64 remainingTimeMs = 0;
-    // The server's fifth slot field; kept as it came, nothing reads it yet.
-    bool visualization = false;
+    // The remaining time runs down (the server's fifth slot field); the tracker counts only running times down.
+    bool running = false;
 };
 
 } // namespace zarno::imbuing

@@ -78,7 +78,7 @@ TImbuementSlotInformation convertImbuementSlotInformation(const imbuingprotocol:
     Slot.name = imbuingText(Record.name());
     Slot.iconId = Record.icon_id();
     Slot.remainingTimeMs = static_cast<quint64>(Record.remaining_seconds()) * 1000;
-    Slot.visualization = Record.visualization();
+    Slot.running = Record.visualization();
     return Slot;
 }
 

@@ -152,6 +152,7 @@ void registerDocumentTypes()
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar",
+            "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
             "ContainerSlot", "ZarnoObjectDropArea",
             "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,

@@ -158,6 +158,10 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include "cyclopedia/RaceTables.h"
+#include "gamewindow/analysers/TCreatureTrackerModel.h"
+#include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
+#include "gamewindow/sidebars/EWidgetType.h"
 
 namespace {
 
@@ -1014,6 +1018,76 @@ TEST_F(GameScreenEndToEndTest, TheImbuingDialogOpensOnTheServersWordAndItsConfir
     m_World.broadcast(testsupport::TFakeServerMessage(236).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return pImbuing->dialogItem() == nullptr; }))
         << "the server's close did not close the dialog";
+}
+
+// The bosstiary tracker lists the tracked bosses of the server with their cooldowns; stopping the tracking of a race
+// beyond 16 bits sends the race's low half.
+TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldownsAndStopsTrackingThroughTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    zarno::cyclopedia::setRaceTables({}, { { 4464, QStringLiteral("hollow regent") } });
+    m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+        std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSSTIARY_TRACKER, 0));
+    const std::function<zarno::gamewindow::TCreatureTrackerWidgetController*(QQuickItem*)> findTracker
+        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TCreatureTrackerWidgetController* {
+        if (auto* pWidget = qobject_cast<zarno::gamewindow::TCreatureTrackerWidgetController*>(
+                pItem->property("widgetController").value<QObject*>())) {
+            return pWidget;
+        }
+        for (auto* pChild : pItem->childItems()) {
+            if (auto* pFound = findTracker(pChild)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    auto* pTracker = findTracker(m_Window.contentItem());
+    ASSERT_NE(pTracker, nullptr) << "the bosstiary tracker did not open";
+
+    // Type 1: one tracked boss, 3 of 5 kills; then its cooldown, far ahead of the session clock.
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(185).u8(1).u8(1).u16(4464).u32(3).u16(1).u16(3).u16(5).u8(0).bytes()
+        + testsupport::TFakeServerMessage(189).u16(1).u32(4464).u64(2'000'000'000ULL).bytes());
+    auto& Rows = pTracker->trackerModel();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return Rows.rowCount() == 1
+            && Rows.index(0).data(zarno::gamewindow::TCreatureTrackerModel::CreatureHasCooldownRole).toBool();
+    })) << "the tracked boss did not arrive with its cooldown";
+    EXPECT_EQ(Rows.index(0).data(zarno::gamewindow::TCreatureTrackerModel::NameRole).toString(),
+        QStringLiteral("Hollow Regent"));
+    EXPECT_EQ(Rows.index(0).data(zarno::gamewindow::TCreatureTrackerModel::CurrentKillsRole).toUInt(), 3U);
+    EXPECT_FALSE(Rows.index(0).data(zarno::gamewindow::TCreatureTrackerModel::CooldownIsExpiredRole).toBool());
+
+    const auto trackRequests = [this] {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == 42
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    pTracker->requestContextMenu(70000, QStringLiteral("Hollow Regent"));
+    const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->entries().size(), 1);
+    Q_EMIT pMenu->entries().at(0)->triggered();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !trackRequests().empty(); }))
+        << "no tracking request reached the server";
+    EXPECT_EQ(trackRequests().front().toHex().toStdString(),
+        "2a"
+        "7011"
+        "00")
+        << "race 70000 as its low 16 bits, untrack";
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // A stack set into the inventory shows in the inventory panel with its count; a backpack dropped on the supply stash

@@ -76,7 +76,7 @@ public:
     std::shared_ptr<zarno::exaltation::TExaltationStorage> pExaltationStorage
         = std::make_shared<zarno::exaltation::TExaltationStorage>();
     std::shared_ptr<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler> pBossBestiaryHandler
-        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
+        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>(nullptr, nullptr, nullptr);
 };
 
 std::vector<EButtonBarAction> buttonList(std::initializer_list<int> Values)

@@ -42,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "gamewindow/analysers/DamageListModels.h"
 
 namespace {
 
@@ -193,14 +194,65 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
                         Count, [](int Index) { return TCharacterTradeNotification { QString::number(Index) }; }));
                 });
             } },
+        { "damage lists of the damage analysers with their proxies",
+            [] {
+                TSortedDamageTypedModel Types;
+                checkedWithItsProxy(Types.listModel(), Types, [&](int Count) {
+                    Types.listModel().setItems(rowsOf<TDamageWithType>(Count, [Count](int Index) {
+                        return TDamageWithType { (Index * 5) % 13, static_cast<quint32>(10 * (Count - Index)), 0.1 };
+                    }));
+                });
+                TSortedDamageSourceModel Sources;
+                checkedWithItsProxy(Sources.listModel(), Sources, [&](int Count) {
+                    Sources.listModel().setItems(rowsOf<TDamageWithSource>(Count, [Count](int Index) {
+                        return TDamageWithSource { QStringLiteral("Source %1").arg((Index * 3) % 7),
+                            static_cast<quint32>(Count + Index), 0.2 };
+                    }));
+                });
+                TSortedTypedDamageModel Typed;
+                checkedWithItsProxy(Typed.listModel(), Typed, [&](int Count) {
+                    Typed.listModel().setItems(rowsOf<TTypedDamage>(Count, [Count](int Index) {
+                        return TTypedDamage { Index, static_cast<quint64>(Count * Index), 0.3 };
+                    }));
+                });
+            } },
         { "boss, creature and imbued-object trackers with their proxies",
             [] {
                 TBossTrackerModel Bosses;
                 checkedThroughItsLife(Bosses, [&](int Count) { Bosses.setCurrentTime(Count * 1000); });
                 TCreatureTrackerSortProxyModel Creatures;
-                checkedWithItsProxy(Creatures.creatureTrackerModel(), Creatures, [](int) {});
+                auto& CreatureModel = Creatures.creatureTrackerModel();
+                checkedWithItsProxy(CreatureModel, Creatures, [&](int Count) {
+                    CreatureModel.setItems(rowsOf<zarno::cyclopedia::TCreatureTrackerEntry>(Count, [](int Index) {
+                        zarno::cyclopedia::TCreatureTrackerEntry Row;
+                        Row.raceID = static_cast<quint16>(40 - 3 * Index);
+                        Row.name = QStringLiteral("Quarrel Toad %1").arg(Index % 3);
+                        Row.currentKills = static_cast<quint32>(Index * 7);
+                        Row.killsForDetails3 = 20;
+                        return Row;
+                    }));
+                    QHash<quint16, quint32> Cooldowns;
+                    Cooldowns.insert(static_cast<quint16>(40 - 3 * qMax(Count - 1, 0)), 9U);
+                    CreatureModel.applyBossCooldowns(Cooldowns);
+                    Creatures.setSortCriterion(Count % 3);
+                    Creatures.setSortOrder(Count % 2);
+                    CreatureModel.updateWithTimestamp(Count * 2000);
+                });
                 TImbuedObjectsSortFilterProxyModel Imbued;
-                checkedWithItsProxy(Imbued.imbuedObjectsModel(), Imbued, [](int) {});
+                auto& ImbuedModel = Imbued.imbuedObjectsModel();
+                checkedWithItsProxy(ImbuedModel, Imbued, [&](int Count) {
+                    ImbuedModel.setRows(rowsOf<zarno::imbuing::TImbuedObjectInformation>(Count, [](int Index) {
+                        zarno::imbuing::TImbuedObjectInformation Row;
+                        Row.inventoryPosition = static_cast<quint32>(Index + 1);
+                        zarno::imbuing::TImbuementSlotInformation Slot;
+                        Slot.isUsed = Index % 2 == 0;
+                        Slot.running = true;
+                        Slot.remainingTimeMs = static_cast<quint64>(Index) * 1500U;
+                        Row.imbuements.append(Slot);
+                        return Row;
+                    }));
+                    ImbuedModel.updateRemainingTimes(Count * 1000 + 1000);
+                });
             } },
         { "chat tabs through new storages, moves and removals",
             [] {

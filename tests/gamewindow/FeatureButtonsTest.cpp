@@ -63,7 +63,7 @@ public:
     }
 
     std::shared_ptr<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler> pHandler
-        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
+        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>(nullptr, nullptr, nullptr);
 };
 
 QTimer* highlightTimerOf(QObject& Button)
@@ -115,7 +115,7 @@ TEST(BosstiaryButtonTest, HighlightRequestsClicksAndLogout)
 
 TEST(BossBestiaryHandlerTest, HighlightMessageKeepsTheLowSixteenBitsOfTheRace)
 {
-    zarno::bossbestiary::TBossBestiaryProtocolMessageHandler Handler;
+    zarno::bossbestiary::TBossBestiaryProtocolMessageHandler Handler(nullptr, nullptr, nullptr);
     QSignalSpy Requested(
         &Handler, &zarno::bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight);
     for (const quint32 Race : { 0U, 1234U, 0x1FFFFU }) {

@@ -459,7 +459,7 @@ TEST_F(WidgetSurfacesTest, TheImbuedObjectsStaySortedOnTheFirstColumnAscendingAn
     EXPECT_EQ(Proxy.sortOrder(), Qt::AscendingOrder);
     EXPECT_EQ(Proxy.sourceModel(), &Proxy.imbuedObjectsModel());
 
-    Proxy.imbuedObjectsModel().updateWithTimestamp(5000);
+    Proxy.imbuedObjectsModel().updateRemainingTimes(5000);
     EXPECT_EQ(Proxy.imbuedObjectsModel().lastUpdateTime(), 5000);
 
     TCreatureTrackerSortProxyModel CreatureProxy;

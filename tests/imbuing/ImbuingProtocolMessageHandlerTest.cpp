@@ -255,7 +255,7 @@ TEST_F(ImbuingProtocolMessageHandlerTest, TheWornObjectsReportReplacesTheTracker
     EXPECT_EQ(Objects[0].imbuements[0].name, "Ember Ward");
     EXPECT_EQ(Objects[0].imbuements[0].iconId, 9u);
     EXPECT_EQ(Objects[0].imbuements[0].remainingTimeMs, 4000000000000ull) << "seconds become 64-bit milliseconds";
-    EXPECT_TRUE(Objects[0].imbuements[0].visualization);
+    EXPECT_TRUE(Objects[0].imbuements[0].running);
     EXPECT_FALSE(Objects[0].imbuements[1].isUsed);
     EXPECT_TRUE(Objects[0].imbuements[1].name.isEmpty()) << "a free slot keeps nothing of what it carried";
     EXPECT_EQ(Objects[0].imbuements[1].remainingTimeMs, 0u);

@@ -41,6 +41,9 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include "input/actions/chat/TGameActionAddTextMessage.h"
+#include "input/actions/client/TGameActionSaveJsonDocumentToFile.h"
+#include <QJsonObject>
 
 namespace {
 
@@ -297,6 +300,42 @@ TEST_F(GenericGameActionHandlerTest, SavingAFileThatCannotBeWrittenIsLogged)
     EXPECT_NO_THROW(Saver.handleSaveTextToFile(std::make_shared<TGameActionSaveTextToFile>(
         QStringLiteral("x"), Base.filePath(QStringLiteral("missing/session.txt")))));
     EXPECT_TRUE(Log.contains("Saving a text failed"));
+}
+
+TEST_F(GenericGameActionHandlerTest, TheSavedNoticeIsPostedOnlyAfterTheFileWasWritten)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    auto pFiles = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    TGenericGameActionHandler Saver(pContainers, nullptr, pOptions, nullptr, pFiles);
+    std::vector<std::shared_ptr<TGameActionAddTextMessage>> Notices;
+    QObject::connect(
+        &Saver, &TGenericGameActionHandler::publishGameAction, [&Notices](std::shared_ptr<IGameAction> pAction) {
+            Notices.push_back(std::dynamic_pointer_cast<TGameActionAddTextMessage>(pAction));
+        });
+    const auto saveTo = [](const QString& Path, const QString& Notice) {
+        auto pJson = std::make_shared<TGameActionSaveJsonDocumentToFile>(QJsonDocument(QJsonObject()), Path);
+        pJson->setSavedNotice(Notice);
+        return pJson;
+    };
+
+    testsupport::TLogCapture Log;
+    Saver.handleGameAction(saveTo(Base.filePath(QStringLiteral("missing/session.json")), QStringLiteral("Saved.")));
+    EXPECT_TRUE(Notices.empty());
+    EXPECT_TRUE(Log.contains("Saving a JSON document failed"));
+    auto pText = std::make_shared<TGameActionSaveTextToFile>(QString(), Base.filePath(QStringLiteral("missing/a.txt")));
+    pText->setSavedNotice(QStringLiteral("Saved."));
+    Saver.handleGameAction(pText);
+    EXPECT_TRUE(Notices.empty());
+
+    Saver.handleGameAction(saveTo(Base.filePath(QStringLiteral("session.json")), QString()));
+    EXPECT_TRUE(Notices.empty());
+    Saver.handleGameAction(saveTo(Base.filePath(QStringLiteral("session.json")), QStringLiteral("Saved there.")));
+    ASSERT_EQ(Notices.size(), 1U);
+    ASSERT_NE(Notices[0], nullptr);
+    EXPECT_EQ(Notices[0]->type(), 156);
+    EXPECT_EQ(Notices[0]->text(), QStringLiteral("Saved there."));
+    EXPECT_EQ(Notices[0]->color(), QColor(240, 240, 240));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/session/TGameSessionBase.h"
 
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/TBossTrackerStorage.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "chat/TTextStorage.h"
 #include "config/hotkeys/TActionBarOptions.h"
 #include "config/TCharacterConfigurationManager.h"
@@ -10,6 +12,8 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/TCreatureTrackerStorage.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
@@ -1033,8 +1037,13 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
-    m_pBossBestiaryProtocolMessageHandler
-        = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>();
+    m_pBosstiaryStorage = std::make_shared<zarno::bossbestiary::TBosstiaryStorage>();
+    m_pBossTrackerStorage = std::make_shared<zarno::bossbestiary::TBossTrackerStorage>();
+    m_pCreatureTrackerStorage = std::make_shared<zarno::cyclopedia::TCreatureTrackerStorage>();
+    m_pBossBestiaryProtocolMessageHandler = std::make_shared<zarno::bossbestiary::TBossBestiaryProtocolMessageHandler>(
+        m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
+    m_pBestiaryTrackerProtocolMessageHandler
+        = std::make_shared<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pCreatureTrackerStorage);
     m_pReportingStorage = std::make_shared<zarno::reporting::TReportingStorage>();
     m_pBugReportProtocolMessageHandler = std::make_shared<zarno::reporting::TBugReportProtocolMessageHandler>();
     m_pTeamFinderStorage = std::make_shared<zarno::teamfinder::TTeamFinderStorage>();
@@ -1337,9 +1346,6 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBosstiaryHighlightMessage,
-        m_pBossBestiaryProtocolMessageHandler.get(),
-        &zarno::bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage);
 
     connectWorldMapMessages();
     connectChatMessages();
@@ -1367,6 +1373,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &THighscoresProtocolMessageHandler::handleHighscoresMessage);
     QObject::connect(pHighscores, &THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
         &TProtocolMessageQueue::sendHighscoresMessage);
+    connectBossBestiaryMessages();
 }
 
 void TGameSessionBase::connectDailyRewardMessages()
@@ -1391,6 +1398,29 @@ void TGameSessionBase::connectDailyRewardMessages()
         &TDailyReward::handleDailyRewardCollectionStateMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pDailyReward,
         &TDailyReward::handleShowMessageDialogMessage);
+}
+
+void TGameSessionBase::connectBossBestiaryMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TBossBestiary = zarno::bossbestiary::TBossBestiaryProtocolMessageHandler;
+    using TBestiaryTracker = zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pBosses = m_pBossBestiaryProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBossTrackingMessage, pBosses,
+        &TBossBestiary::handleBossTrackingMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBosstiaryHighlightMessage, pBosses,
+        &TBossBestiary::handleBosstiaryHighlightMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBosstiaryStaticDataMessage, pBosses,
+        &TBossBestiary::handleBosstiaryStaticDataMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedBosstiaryMessage, pBosses, &TBossBestiary::handleBosstiaryMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedBossSlotsMessage, pBosses, &TBossBestiary::handleBossSlotsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pBosses,
+        &TBossBestiary::handleShowMessageDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBestiaryTrackerMessage,
+        m_pBestiaryTrackerProtocolMessageHandler.get(), &TBestiaryTracker::handleBestiaryTrackerMessage);
 }
 
 void TGameSessionBase::connectQuestLogReportAndScreenshotMessages()
@@ -1449,6 +1479,22 @@ void TGameSessionBase::connectSidebarWidgetRequests()
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pImbuing, &TImbuing::handleDeadMessage);
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuementDurationsMessage, pImbuing,
             &TImbuing::handleImbuementDurationsMessage);
+    }
+}
+
+void TGameSessionBase::connectBossBestiarySends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TBossBestiary = zarno::bossbestiary::TBossBestiaryProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    if (const auto* pBosses = m_pBossBestiaryProtocolMessageHandler.get()) {
+        QObject::connect(pBosses, &TBossBestiary::sendOpenBosstiary, pQueue, &TProtocolMessageQueue::sendOpenBosstiary);
+        QObject::connect(pBosses, &TBossBestiary::sendOpenBossSlots, pQueue, &TProtocolMessageQueue::sendOpenBossSlots);
+        QObject::connect(pBosses, &TBossBestiary::sendEditBossSlot, pQueue, &TProtocolMessageQueue::sendEditBossSlot);
+    }
+    if (const auto* pTracker = m_pBestiaryTrackerProtocolMessageHandler.get()) {
+        QObject::connect(pTracker, &zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
+            pQueue, &TProtocolMessageQueue::sendTrackBestiaryRace);
     }
 }
 
@@ -1676,6 +1722,7 @@ void TGameSessionBase::connectGameActionHandlers()
         m_pGameActionRouter->registerGameActionPublisher(m_pContainerGameActionHandler);
     }
     m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pBossBestiaryProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pDailyRewardGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pExaltationProtocolMessageHandler);

@@ -205,6 +205,7 @@ protected:
     void connectContainerMessages();
     // The daily reward messages reach their handler in every session; its requests go out in the live one only.
     void connectDailyRewardMessages();
+    void connectBossBestiaryMessages();
     void createCyclopediaProtocolMessageHandler();
     // The three list storages of the friend system and the one that holds them.
     void createFriendsStorage();
@@ -219,6 +220,8 @@ protected:
     void createExaltationHandlers();
     void connectExaltationMessages();
     void connectExaltationSends();
+    // Live sessions only: the bosstiary's and the bestiary tracker's requests reach the server.
+    void connectBossBestiarySends();
 
     bool m_LoginRampUpFinished = false;
     int m_WorldType = -1;

@@ -665,6 +665,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectContainerSends();
     connectImbuingSends();
     connectExaltationSends();
+    connectBossBestiarySends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)
         QObject::connect(m_pWorldMapGameActionHandler.get(),

@@ -2,7 +2,7 @@
 
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
-#include <QVariant>
+#include <QObject>
 
 #include <memory>
 
@@ -11,14 +11,14 @@ namespace zarno::gamewindow {
 class TCreatureTrackerModel;
 class TCreatureTrackerSortProxyModel;
 
-// The bestiary and bosstiary tracker widget: one document for both, the mode deciding which creatures it tracks
-// and which options it keeps. It owns the sorted list the widgets manager hands it. QML names the type and reads
-// its enumerations.
+// The bestiary and bosstiary tracker widget: one document for both, the mode deciding which tracked creatures it
+// lists, whether bosses show their cooldowns and which options entry keeps its size and sort order. It owns the
+// sorted list the widgets manager hands it.
 class TCreatureTrackerWidgetController : public TSidebarWidgetControllerBase
 {
     Q_OBJECT
-    Q_PROPERTY(int widgetMode READ widgetMode CONSTANT)
-    Q_PROPERTY(QVariant creatureTrackerModel READ creatureTrackerModel CONSTANT)
+    Q_PROPERTY(QObject* trackedCreatures READ trackedCreatures CONSTANT)
+    Q_PROPERTY(EWidgetMode widgetMode READ widgetMode CONSTANT)
 
 public:
     enum EWidgetMode {
@@ -32,13 +32,18 @@ public:
         TCreatureTrackerSortProxyModel* pProxyModel = nullptr);
     ~TCreatureTrackerWidgetController() override;
 
-    int widgetMode() const { return m_Mode; }
-    QVariant creatureTrackerModel() const;
+    EWidgetMode widgetMode() const { return m_Mode; }
+    QObject* trackedCreatures() const;
     // Never null.
     TCreatureTrackerSortProxyModel* proxyModel() const { return m_pProxyModel; }
     TCreatureTrackerModel& trackerModel() const;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
+
+    Q_INVOKABLE void requestOpenBestiary();
+    Q_INVOKABLE void requestContextMenu(uint RaceID, QString RaceName);
+    Q_INVOKABLE void requestWidgetConfigurationMenu();
+    Q_INVOKABLE void requestOpenBestiaryEntry(uint RaceID);
 
 public Q_SLOTS:
     void saveWidgetOptions() override;
@@ -46,7 +51,14 @@ public Q_SLOTS:
 protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
+private Q_SLOTS:
+    void onTrackedCreaturesChanged();
+    void onBossCooldownsChanged();
+
 private:
+    void publishOpenCyclopedia(uint RaceID);
+    void chooseSorting(qint32 Criterion, qint32 Order);
+
     const EWidgetMode m_Mode;
     // A child of the controller: it goes after the widget's item, which shows it.
     TCreatureTrackerSortProxyModel* m_pProxyModel = nullptr;

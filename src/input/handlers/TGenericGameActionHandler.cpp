@@ -21,6 +21,7 @@
 #include "input/actions/client/TGameActionQuitGame.h"
 #include "input/actions/features/TGameActionRequestResourceBalance.h"
 #include "input/actions/objects/TGameActionRotate.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSaveJsonDocumentToFile.h"
 #include "input/actions/client/TGameActionSaveTextToFile.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
@@ -370,6 +371,14 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
     }
 }
 
+void TGenericGameActionHandler::publishSavedNotice(const QString& Notice)
+{
+    if (!Notice.isEmpty()) {
+        // A system message of the chat, in the colour of its message mode 30.
+        Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(156, Notice, QColor(240, 240, 240)));
+    }
+}
+
 void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameActionSaveTextToFile> pAction)
 {
     if (!pAction || !m_pFileSystemHelper) {
@@ -377,6 +386,7 @@ void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameAction
     }
     try {
         m_pFileSystemHelper->writeTextToFile(pAction->fileName(), pAction->text());
+        publishSavedNotice(pAction->savedNotice());
     } catch (const std::exception& Error) {
         qCWarning(lcInput).noquote() << "Saving a text failed:" << Error.what();
     }
@@ -389,6 +399,7 @@ void TGenericGameActionHandler::handleSaveJsonDocumentToFile(std::shared_ptr<TGa
     }
     try {
         m_pFileSystemHelper->writeJsonDocumentToFile(pAction->fileName(), pAction->document());
+        publishSavedNotice(pAction->savedNotice());
     } catch (const std::exception& Error) {
         qCWarning(lcInput).noquote() << "Saving a JSON document failed:" << Error.what();
     }

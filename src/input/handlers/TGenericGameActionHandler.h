@@ -97,6 +97,8 @@ public Q_SLOTS:
     virtual void handleToggleFpsLagIndecatorGameAction();
 
 private:
+    // The notice a save carries, posted only after the file was written.
+    void publishSavedNotice(const QString& Notice);
     std::shared_ptr<zarno::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<zarno::protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;

@@ -22,10 +22,14 @@ public:
 
     const QJsonDocument& document() const { return m_Document; }
     const QString& fileName() const { return m_FileName; }
+    // Shown in the chat once the file is written; empty for none. A failed write shows nothing.
+    const QString& savedNotice() const { return m_SavedNotice; }
+    void setSavedNotice(const QString& Notice) { m_SavedNotice = Notice; }
 
 private:
     QJsonDocument m_Document;
     QString m_FileName;
+    QString m_SavedNotice;
 };
 
 } // namespace zarno::input

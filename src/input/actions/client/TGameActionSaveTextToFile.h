@@ -21,10 +21,14 @@ public:
 
     const QString& text() const { return m_Text; }
     const QString& fileName() const { return m_FileName; }
+    // Shown in the chat once the file is written; empty for none. A failed write shows nothing.
+    const QString& savedNotice() const { return m_SavedNotice; }
+    void setSavedNotice(const QString& Notice) { m_SavedNotice = Notice; }
 
 private:
     QString m_Text;
     QString m_FileName;
+    QString m_SavedNotice;
 };
 
 } // namespace zarno::input

@@ -8,7 +8,7 @@
 
 namespace zarno::input {
 
-// Open the cyclopedia at a tab, optionally at an item or a place.
+// Open the cyclopedia at a tab, optionally at an item, a race or a place.
 class TGameActionOpenCyclopedia : public gameactions::TGameActionSimple
 {
 public:
@@ -28,6 +28,9 @@ public:
 
     qint32 tab() const { return m_Tab; }
     quint16 item() const { return m_Item; }
+    // The monster or boss whose page opens; 0 opens the tab without a selection.
+    quint16 race() const { return m_Race; }
+    void setRace(quint16 Race) { m_Race = Race; }
     const zarno::worldmap::TWorldMapCoordinate& coordinate() const { return m_Coordinate; }
     float value() const { return m_Value; }
     qint32 number() const { return m_Number; }
@@ -35,6 +38,7 @@ public:
 private:
     qint32 m_Tab;
     quint16 m_Item;
+    quint16 m_Race = 0;
     zarno::worldmap::TWorldMapCoordinate m_Coordinate;
     float m_Value;
     qint32 m_Number;

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A bar that compares a current value with a target: filled up to value / targetValue (full at or above the target),
+// with the two texts over it.
+Rectangle {
+    id: gauge
+
+    property real value: 0
+    property real targetValue: 0
+    property string valueText: ""
+    property string targetValueText: ""
+
+    implicitHeight: 14
+    color: "#202020"
+    border.color: ZarnoStyle.dialogBorderColor
+
+    Rectangle {
+        objectName: "gaugeFill"
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
+        width: gauge.targetValue <= 0 ? parent.width - 2 : (parent.width - 2) * Math.min(gauge.value / gauge.targetValue, 1)
+        color: gauge.targetValue > 0 && gauge.value >= gauge.targetValue ? "#40a040" : "#4080c0"
+    }
+    ZarnoText {
+        objectName: "gaugeText"
+        anchors.centerIn: parent
+        font.pixelSize: ZarnoStyle.fontPixelSize - 2
+        elide: Text.ElideRight
+        width: Math.min(implicitWidth, parent.width - 4)
+        text: gauge.valueText + " / " + gauge.targetValueText
+    }
+}

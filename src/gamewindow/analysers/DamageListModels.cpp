@@ -1,0 +1,126 @@
+#include "gamewindow/analysers/DamageListModels.h"
+
+#include "game/tables/DamageTypeNames.h"
+#include "shared/net/ImageUrls.h"
+#include "shared/text/NumberFormatting.h"
+
+namespace zarno::gamewindow {
+
+namespace {
+
+// Values compare as unsigned 64-bit numbers: sums beyond the 32-bit signed range keep their order.
+bool damageRowLess(const QModelIndex& Left, const QModelIndex& Right, int ValueRole, int TieRole, bool TieIsText)
+{
+    const qulonglong LeftValue = Left.data(ValueRole).toULongLong();
+    const qulonglong RightValue = Right.data(ValueRole).toULongLong();
+    if (LeftValue != RightValue) {
+        return LeftValue > RightValue;
+    }
+    if (TieIsText) {
+        return Left.data(TieRole).toString() < Right.data(TieRole).toString();
+    }
+    return Left.data(TieRole).toInt() < Right.data(TieRole).toInt();
+}
+
+} // namespace
+
+QString damagePercentageText(double Fraction)
+{
+    return QString::number(Fraction * 100.0, 'f', 1);
+}
+
+QHash<int, QByteArray> TDamageTypedModel::roleNames() const
+{
+    return { { TypeNameRole, "typeName" }, { TypeImageRole, "typeImage" }, { DamageValueRole, "damageValue" },
+        { DamageValueStringRole, "damageValueString" }, { PercentageFromTotalStringRole, "percentageFromTotalString" },
+        { TypeIdentifierRole, "typeIdentifier" } };
+}
+
+QVariant TDamageTypedModel::itemData(const TDamageWithType& Row, int Role) const
+{
+    switch (Role) {
+    case TypeNameRole:
+        return zarno::game::damageTypeName(Row.damageType);
+    case TypeImageRole:
+        return zarno::shared::damageTypeResistIconPath(zarno::game::damageTypeName(Row.damageType));
+    case DamageValueRole:
+        return static_cast<qulonglong>(Row.damage);
+    case DamageValueStringRole:
+        return zarno::shared::formatNumberWithGroupSeparators(Row.damage);
+    case PercentageFromTotalStringRole:
+        return damagePercentageText(Row.fraction);
+    case TypeIdentifierRole:
+        return static_cast<int>(Row.damageType);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> TDamageSourceModel::roleNames() const
+{
+    return { { SourceNameRole, "sourceName" }, { DamageValueRole, "damageValue" },
+        { DamageValueStringRole, "damageValueString" }, { PercentageFromTotalStringRole, "percentageFromTotalString" },
+        { TypeIdentifierRole, "typeIdentifier" } };
+}
+
+QVariant TDamageSourceModel::itemData(const TDamageWithSource& Row, int Role) const
+{
+    switch (Role) {
+    case SourceNameRole:
+    case TypeIdentifierRole:
+        return Row.sourceName;
+    case DamageValueRole:
+        return static_cast<qulonglong>(Row.damage);
+    case DamageValueStringRole:
+        return zarno::shared::formatNumberWithGroupSeparators(Row.damage);
+    case PercentageFromTotalStringRole:
+        return damagePercentageText(Row.fraction);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> TTypedDamageModel::roleNames() const
+{
+    return { { TypeNameRole, "typeName" }, { TypeImageRole, "typeImage" }, { ValueRole, "value" },
+        { ValueStringRole, "valueString" }, { PercentageFromTotalStringRole, "percentageFromTotalString" },
+        { TypeIdentifierRole, "typeIdentifier" } };
+}
+
+QVariant TTypedDamageModel::itemData(const TTypedDamage& Row, int Role) const
+{
+    switch (Role) {
+    case TypeNameRole:
+        return zarno::game::damageTypeName(Row.damageType);
+    case TypeImageRole:
+        return zarno::shared::damageTypeResistIconPath(zarno::game::damageTypeName(Row.damageType));
+    case ValueRole:
+        return static_cast<qulonglong>(Row.value);
+    case ValueStringRole:
+        return zarno::shared::formatNumberWithGroupSeparators(Row.value);
+    case PercentageFromTotalStringRole:
+        return damagePercentageText(Row.fraction);
+    case TypeIdentifierRole:
+        return static_cast<int>(Row.damageType);
+    default:
+        return QVariant();
+    }
+}
+
+bool TSortedDamageTypedModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
+{
+    return damageRowLess(Left, Right, TDamageTypedModel::DamageValueRole, TDamageTypedModel::TypeIdentifierRole, false);
+}
+
+bool TSortedDamageSourceModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
+{
+    return damageRowLess(
+        Left, Right, TDamageSourceModel::DamageValueRole, TDamageSourceModel::TypeIdentifierRole, true);
+}
+
+bool TSortedTypedDamageModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
+{
+    return damageRowLess(Left, Right, TTypedDamageModel::ValueRole, TTypedDamageModel::TypeIdentifierRole, false);
+}
+
+} // namespace zarno::gamewindow

@@ -1,0 +1,287 @@
+#include "../support/TManualClock.h"
+#include "TWidgetTestSession.h"
+#include "bossbestiary/TBossTrackerStorage.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "gamewindow/analysers/TCreatureTrackerModel.h"
+#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
+#include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace zarno::gamewindow;
+using zarno::cyclopedia::TCreatureTrackerEntry;
+
+namespace {
+
+// The widget session with the creature and boss trackers the widget reads.
+class TCreatureTrackerTestSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    using TWidgetTestSession::TWidgetTestSession;
+
+    std::shared_ptr<zarno::cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override
+    {
+        return pCreatures;
+    }
+    std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return pBosses; }
+    std::shared_ptr<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override
+    {
+        return pTracker;
+    }
+
+    std::shared_ptr<zarno::cyclopedia::TCreatureTrackerStorage> pCreatures
+        = std::make_shared<zarno::cyclopedia::TCreatureTrackerStorage>();
+    std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> pBosses
+        = std::make_shared<zarno::bossbestiary::TBossTrackerStorage>();
+    std::shared_ptr<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler> pTracker
+        = std::make_shared<zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(pCreatures);
+};
+
+TCreatureTrackerEntry trackedCreature(quint16 Race, const QString& Name, quint32 Kills, quint16 FullUnlock)
+{
+    TCreatureTrackerEntry Entry;
+    Entry.raceID = Race;
+    Entry.name = Name;
+    Entry.currentKills = Kills;
+    Entry.killsForDetails1 = FullUnlock / 4;
+    Entry.killsForDetails2 = FullUnlock / 2;
+    Entry.killsForDetails3 = FullUnlock;
+    return Entry;
+}
+
+zarno::bossbestiary::TBossTrackingEntry bossCooldown(quint16 Race, qint32 End)
+{
+    zarno::bossbestiary::TBossTrackingEntry Entry;
+    Entry.raceID = Race;
+    Entry.cooldownEnd = End;
+    return Entry;
+}
+
+class CreatureTrackerWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+    void SetUp() override
+    {
+        m_pSession->giveCharacterConfiguration();
+        TContextMenuController::setInstance(m_pMenu);
+    }
+    void TearDown() override { TContextMenuController::setInstance(nullptr); }
+
+    TContextMenuEntryItem* menuEntry(const QString& Text) const
+    {
+        for (auto* pEntry : m_pMenu->entries()) {
+            if (pEntry->text() == Text) {
+                return pEntry;
+            }
+        }
+        return nullptr;
+    }
+    static QStringList namesInOrder(const QAbstractItemModel& Proxy)
+    {
+        QStringList Names;
+        for (int Row = 0; Row < Proxy.rowCount(); ++Row) {
+            Names.append(Proxy.index(Row, 0).data(TCreatureTrackerModel::NameRole).toString());
+        }
+        return Names;
+    }
+    void trackBosses(std::vector<TCreatureTrackerEntry> Bosses)
+    {
+        m_pSession->pCreatures->trackedBosses = std::move(Bosses);
+        Q_EMIT m_pSession->pCreatures->trackedBossesChanged();
+    }
+
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<TCreatureTrackerTestSession> m_pSession = std::make_shared<TCreatureTrackerTestSession>(m_pClock);
+    std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>();
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+};
+
+TEST_F(CreatureTrackerWidgetTest, RowsSortByLowerCaseNameAndEqualValuesFallBackToTheNameAscendingInBothOrders)
+{
+    TCreatureTrackerSortProxyModel Proxy;
+    Proxy.creatureTrackerModel().setItems(
+        { trackedCreature(1, QStringLiteral("Delta"), 0, 50), trackedCreature(2, QStringLiteral("alpha"), 0, 50),
+            trackedCreature(3, QStringLiteral("Carp"), 40, 50), trackedCreature(4, QStringLiteral("bream"), 5, 500) });
+
+    const struct
+    {
+        const char* name;
+        qint32 criterion;
+        qint32 order;
+        QStringList expected;
+    } Cases[] = {
+        { "name ascending", 0, 0, { "alpha", "bream", "Carp", "Delta" } },
+        { "name descending", 0, 1, { "Delta", "Carp", "bream", "alpha" } },
+        { "completion ascending", 1, 0, { "alpha", "Delta", "bream", "Carp" } },
+        { "completion descending, no kills by name", 1, 1, { "Carp", "bream", "alpha", "Delta" } },
+        { "remaining ascending", 2, 0, { "Carp", "alpha", "Delta", "bream" } },
+        { "remaining descending", 2, 1, { "bream", "alpha", "Delta", "Carp" } },
+    };
+    for (const auto& Case : Cases) {
+        Proxy.setSortCriterion(Case.criterion);
+        Proxy.setSortOrder(Case.order);
+        EXPECT_EQ(namesInOrder(Proxy), Case.expected) << Case.name;
+    }
+}
+
+TEST_F(CreatureTrackerWidgetTest, ACreatureWithoutAFullUnlockThresholdCountsItsKillsAsTheFraction)
+{
+    TCreatureTrackerModel Model;
+    Model.setItems({ trackedCreature(7, QStringLiteral("Glass Eel"), 5, 0),
+        trackedCreature(8, QStringLiteral("Mudfin"), 30, 120) });
+    const QModelIndex Eel = Model.index(0);
+    EXPECT_FLOAT_EQ(Eel.data(TCreatureTrackerModel::CompletionPercentRole).toFloat(), 5.0F);
+    EXPECT_EQ(Eel.data(TCreatureTrackerModel::RemainingKillsRole).toInt(), 0);
+    EXPECT_FLOAT_EQ(Model.index(1).data(TCreatureTrackerModel::CompletionPercentRole).toFloat(), 0.25F);
+    EXPECT_EQ(Model.index(1).data(TCreatureTrackerModel::RemainingKillsRole).toInt(), 90);
+    EXPECT_FALSE(Eel.data(TCreatureTrackerModel::CreatureHasCooldownRole).toBool());
+    EXPECT_TRUE(Eel.data(TCreatureTrackerModel::CooldownEndTextRole).toString().isEmpty());
+    EXPECT_FALSE(Eel.data(Qt::DisplayRole).isValid());
+}
+
+TEST_F(CreatureTrackerWidgetTest, ABossCooldownEndsWithinASecondAndAnUnlistedBossLosesItsCooldown)
+{
+    m_pClock->setMilliseconds(9'000);
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    Widget.connectToGameSession(m_pSession);
+    m_pSession->pBosses->setBossEntries({ bossCooldown(31, 10), bossCooldown(32, 3600) });
+    trackBosses({ trackedCreature(31, QStringLiteral("Gloom Warden"), 1, 5),
+        trackedCreature(32, QStringLiteral("Ash Priestess"), 2, 5) });
+    auto& Model = Widget.trackerModel();
+    const auto roleOf = [&Model](int Row, int Role) { return Model.index(Row).data(Role); };
+    ASSERT_EQ(Model.rowCount(), 2);
+    EXPECT_TRUE(roleOf(0, TCreatureTrackerModel::CreatureHasCooldownRole).toBool());
+    EXPECT_FALSE(roleOf(0, TCreatureTrackerModel::CooldownIsExpiredRole).toBool());
+    EXPECT_EQ(roleOf(0, TCreatureTrackerModel::CooldownEndRole).toUInt(), 10U);
+
+    QSignalSpy Changed(&Model, &QAbstractItemModel::dataChanged);
+    // A frame within the same second changes nothing.
+    Model.updateWithTimestamp(9'999);
+    EXPECT_EQ(Changed.count(), 0);
+    Model.updateWithTimestamp(10'000);
+    EXPECT_TRUE(roleOf(0, TCreatureTrackerModel::CooldownIsExpiredRole).toBool());
+    EXPECT_EQ(roleOf(0, TCreatureTrackerModel::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
+    EXPECT_EQ(roleOf(0, TCreatureTrackerModel::CooldownEndRole).toUInt(), 0U);
+    EXPECT_TRUE(roleOf(0, TCreatureTrackerModel::CreatureHasCooldownRole).toBool());
+    EXPECT_FALSE(roleOf(1, TCreatureTrackerModel::CooldownIsExpiredRole).toBool());
+    EXPECT_EQ(Changed.count(), 2);
+
+    m_pSession->pBosses->setBossEntries({ bossCooldown(31, 10) });
+    EXPECT_FALSE(roleOf(1, TCreatureTrackerModel::CreatureHasCooldownRole).toBool());
+    EXPECT_TRUE(roleOf(1, TCreatureTrackerModel::CooldownEndTextRole).toString().isEmpty());
+}
+
+TEST_F(CreatureTrackerWidgetTest, TheBestiaryTrackerListsMonstersWithoutCooldownsAndOpensTheBestiaryTab)
+{
+    m_pSession->pBosses->setBossEntries({ bossCooldown(31, 100) });
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bestiary);
+    Widget.connectToGameSession(m_pSession);
+    m_pSession->pCreatures->trackedMonsters = { trackedCreature(31, QStringLiteral("Reed Crawler"), 3, 10) };
+    Q_EMIT m_pSession->pCreatures->trackedMonstersChanged();
+    trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5) });
+    ASSERT_EQ(Widget.trackerModel().rowCount(), 1);
+    EXPECT_FALSE(Widget.trackerModel().index(0).data(TCreatureTrackerModel::CreatureHasCooldownRole).toBool());
+
+    std::vector<std::shared_ptr<zarno::input::TGameActionOpenCyclopedia>> Opened;
+    QObject::connect(&Widget, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Opened](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            Opened.push_back(std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(pAction));
+        });
+    Widget.requestOpenBestiary();
+    Widget.requestOpenBestiaryEntry(31);
+    TCreatureTrackerWidgetController Bosses(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    QObject::connect(&Bosses, &TSidebarWidgetControllerBase::publishGameAction,
+        [&Opened](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            Opened.push_back(std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(pAction));
+        });
+    Bosses.requestOpenBestiaryEntry(32);
+    ASSERT_EQ(Opened.size(), 3U);
+    ASSERT_TRUE(Opened[0] && Opened[1] && Opened[2]);
+    EXPECT_EQ(Opened[0]->tab(), 1);
+    EXPECT_EQ(Opened[0]->race(), 0);
+    EXPECT_EQ(Opened[1]->race(), 31);
+    EXPECT_EQ(Opened[2]->tab(), 6);
+    EXPECT_EQ(Opened[2]->race(), 32);
+}
+
+TEST_F(CreatureTrackerWidgetTest, SortChoicesAreSavedAndTheCheckedChoiceSavesWithoutAChange)
+{
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    Widget.connectToGameSession(m_pSession);
+    const auto& pOptions = m_pSession->pSidebarOptions;
+    // The widget's own size is stored first, so that only sort choices can change the entry below.
+    Widget.saveWidgetOptions();
+    QSignalSpy Saved(pOptions.get(), &zarno::config::TSidebarOptions::bosstiaryTrackerWidgetOptionsChanged);
+
+    Widget.requestWidgetConfigurationMenu();
+    auto* pByName = menuEntry(qtTrId("bestiary_tracker_sort_name"));
+    ASSERT_NE(pByName, nullptr);
+    EXPECT_TRUE(pByName->checked());
+    EXPECT_EQ(m_pMenu->entries().size(), 6);
+    pByName->trigger();
+    EXPECT_EQ(Saved.count(), 0);
+
+    Widget.requestWidgetConfigurationMenu();
+    menuEntry(qtTrId("bestiary_tracker_sort_remaining"))->trigger();
+    Widget.requestWidgetConfigurationMenu();
+    menuEntry(qtTrId("bestiary_tracker_sort_descending"))->trigger();
+    EXPECT_EQ(Saved.count(), 2);
+    EXPECT_EQ(pOptions->getBosstiaryTrackerWidgetOptions().sortKey, 2);
+    EXPECT_EQ(pOptions->getBosstiaryTrackerWidgetOptions().sortOrder, 1);
+    EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortKey, 0);
+
+    // Options of the other mode's widget are not this widget's; its own entry is applied back.
+    auto Options = pOptions->getBosstiaryTrackerWidgetOptions();
+    Options.sortKey = 1;
+    pOptions->setBosstiaryTrackerWidgetOptions(Options);
+    EXPECT_EQ(Widget.proxyModel()->sortCriterion(), 1);
+}
+
+TEST_F(CreatureTrackerWidgetTest, StopTrackingSendsTheLowHalfOfTheRaceAndWithoutASessionMenusStayShut)
+{
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bestiary);
+    Widget.requestContextMenu(70000, QStringLiteral("Reed Crawler"));
+    Widget.requestWidgetConfigurationMenu();
+    EXPECT_TRUE(m_pMenu->entries().isEmpty());
+
+    Widget.connectToGameSession(m_pSession);
+    std::vector<zarno::protobuf::protocol::GameclientMessageTrackBestiaryRace> Sent;
+    QObject::connect(m_pSession->pTracker.get(),
+        &zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
+        [&Sent](zarno::protobuf::protocol::GameclientMessageTrackBestiaryRace Message) { Sent.push_back(Message); });
+    Widget.requestContextMenu(70000, QStringLiteral("Reed Crawler"));
+    ASSERT_EQ(m_pMenu->entries().size(), 1);
+    EXPECT_EQ(
+        m_pMenu->entries()[0]->text(), qtTrId("bestiary_tracker_stop_tracking").arg(QStringLiteral("Reed Crawler")));
+    m_pMenu->entries()[0]->trigger();
+    ASSERT_EQ(Sent.size(), 1U);
+    const auto& Message = Sent[0];
+    EXPECT_EQ(Message.race_id(), 4464U);
+    EXPECT_FALSE(Message.track());
+}
+
+} // namespace
