@@ -10379,5 +10379,389 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Type to search</source>
         <translation>Type to search</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>Banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>Trader</source>
+        <translation>Trader</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>Cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>Steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message id="charinfo_kill_justified">
+        <source>Justified</source>
+        <translation>Justified</translation>
+    </message>
+    <message id="charinfo_kill_unjustified">
+        <source>Unjustified</source>
+        <translation>Unjustified</translation>
+    </message>
+    <message id="charinfo_kill_guildwar">
+        <source>Guild war</source>
+        <translation>Guild war</translation>
+    </message>
+    <message id="charinfo_kill_assisted">
+        <source>Assisted</source>
+        <translation>Assisted</translation>
+    </message>
+    <message id="charinfo_kill_arena">
+        <source>Arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message id="charinfo_character_title_no_title">
+        <source>No title</source>
+        <translation>No title</translation>
+    </message>
+    <message id="charinfo_error_no_data">
+        <source>No information is available for this character.</source>
+        <translation>No information is available for this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <source>You are not allowed to view this character.</source>
+        <translation>You are not allowed to view this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <source>You are not allowed to inspect this character.</source>
+        <translation>You are not allowed to inspect this character.</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <source>Remove title</source>
+        <translation>Remove title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <source>Choose title</source>
+        <translation>Choose title</translation>
+    </message>
+    <message id="charinfo_previous_page">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="charinfo_next_page">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="charinfo_page_of">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="charinfo_level_vocation">
+        <source>Level %1 %2</source>
+        <translation>Level %1 %2</translation>
+    </message>
+    <message id="charinfo_category_statistics">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="charinfo_category_general_stats">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="charinfo_category_combat_stats">
+        <source>Combat</source>
+        <translation>Combat</translation>
+    </message>
+    <message id="charinfo_category_battle">
+        <source>Battle Results</source>
+        <translation>Battle Results</translation>
+    </message>
+    <message id="charinfo_category_deaths">
+        <source>Recent Deaths</source>
+        <translation>Recent Deaths</translation>
+    </message>
+    <message id="charinfo_category_kills">
+        <source>Recent Kills</source>
+        <translation>Recent Kills</translation>
+    </message>
+    <message id="charinfo_category_achievements">
+        <source>Achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message id="charinfo_category_items">
+        <source>Item Summary</source>
+        <translation>Item Summary</translation>
+    </message>
+    <message id="charinfo_category_outfits">
+        <source>Outfits and Mounts</source>
+        <translation>Outfits and Mounts</translation>
+    </message>
+    <message id="charinfo_category_store_purchases">
+        <source>Store Summary</source>
+        <translation>Store Summary</translation>
+    </message>
+    <message id="charinfo_category_titles">
+        <source>Titles</source>
+        <translation>Titles</translation>
+    </message>
+    <message id="charinfo_loading">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="charinfo_account_caption">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="charinfo_account_online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="charinfo_account_offline">
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="charinfo_account_premium">
+        <source>Premium account</source>
+        <translation>Premium account</translation>
+    </message>
+    <message id="charinfo_account_free">
+        <source>Free account</source>
+        <translation>Free account</translation>
+    </message>
+    <message id="charinfo_account_loyalty_title">
+        <source>Loyalty title: %1</source>
+        <translation>Loyalty title: %1</translation>
+    </message>
+    <message id="charinfo_combat_attack_caption">
+        <source>Attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="charinfo_combat_attack_value">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="charinfo_combat_conversion">
+        <source>%1 converted to %2</source>
+        <translation>%1 converted to %2</translation>
+    </message>
+    <message id="charinfo_combat_defence_caption">
+        <source>Defence</source>
+        <translation>Defence</translation>
+    </message>
+    <message id="charinfo_combat_defence">
+        <source>Defence: %1</source>
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="charinfo_combat_armour">
+        <source>Armour: %1</source>
+        <translation>Armour: %1</translation>
+    </message>
+    <message id="charinfo_combat_reductions_caption">
+        <source>Damage Reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="charinfo_combat_blessings">
+        <source>Blessings %1/%2</source>
+        <translation>Blessings %1/%2</translation>
+    </message>
+    <message id="charinfo_combat_concoctions_caption">
+        <source>Active Concoctions</source>
+        <translation>Active Concoctions</translation>
+    </message>
+    <message id="charinfo_seconds_remaining">
+        <source>(%1 s left)</source>
+        <translation>(%1 s left)</translation>
+    </message>
+    <message id="charinfo_achievement_points">
+        <source>Achievement points: %1</source>
+        <translation>Achievement points: %1</translation>
+    </message>
+    <message id="charinfo_achievements_regular">
+        <source>Achievements: %1 of %2</source>
+        <translation>Achievements: %1 of %2</translation>
+    </message>
+    <message id="charinfo_achievements_secret">
+        <source>Secret achievements: %1 of %2</source>
+        <translation>Secret achievements: %1 of %2</translation>
+    </message>
+    <message id="charinfo_achievements_grade">
+        <source>Grade %1: %2</source>
+        <translation>Grade %1: %2</translation>
+    </message>
+    <message id="charinfo_achievements_sort">
+        <source>Sort by</source>
+        <translation>Sort by</translation>
+    </message>
+    <message id="charinfo_achievements_sort_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="charinfo_achievements_sort_date">
+        <source>Unlock date</source>
+        <translation>Unlock date</translation>
+    </message>
+    <message id="charinfo_achievements_sort_grade">
+        <source>Grade</source>
+        <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievements_filter">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="charinfo_achievements_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_achievements_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_achievements_filter_discovered">
+        <source>Discovered</source>
+        <translation>Discovered</translation>
+    </message>
+    <message id="charinfo_items_inventory">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_stash">
+        <source>Stash</source>
+        <translation>Stash</translation>
+    </message>
+    <message id="charinfo_items_depot">
+        <source>Depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="charinfo_items_inbox">
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="charinfo_items_store_inbox">
+        <source>Store inbox</source>
+        <translation>Store inbox</translation>
+    </message>
+    <message id="charinfo_items_name_tier">
+        <source>%1 (tier %2)</source>
+        <translation>%1 (tier %2)</translation>
+    </message>
+    <message id="charinfo_outfits_type_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_type_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="charinfo_outfits_type_summon_skins">
+        <source>Summon Skins</source>
+        <translation>Summon Skins</translation>
+    </message>
+    <message id="charinfo_outfits_source">
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message id="charinfo_outfits_source_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_outfits_source_standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="charinfo_outfits_source_quest">
+        <source>Quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message id="charinfo_outfits_source_store">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="charinfo_store_xp_boost">
+        <source>Store XP boost left: %1</source>
+        <translation>Store XP boost left: %1</translation>
+    </message>
+    <message id="charinfo_store_daily_xp_boost">
+        <source>Daily reward XP boost left: %1</source>
+        <translation>Daily reward XP boost left: %1</translation>
+    </message>
+    <message id="charinfo_store_prey_slots">
+        <source>Permanent prey slots: %1</source>
+        <translation>Permanent prey slots: %1</translation>
+    </message>
+    <message id="charinfo_store_prey_wildcards">
+        <source>Prey wildcards: %1</source>
+        <translation>Prey wildcards: %1</translation>
+    </message>
+    <message id="charinfo_store_collection_tokens">
+        <source>Collection tokens: %1</source>
+        <translation>Collection tokens: %1</translation>
+    </message>
+    <message id="charinfo_store_charm_expansion_yes">
+        <source>Charm expansion: bought</source>
+        <translation>Charm expansion: bought</translation>
+    </message>
+    <message id="charinfo_store_charm_expansion_no">
+        <source>Charm expansion: not bought</source>
+        <translation>Charm expansion: not bought</translation>
+    </message>
+    <message id="charinfo_store_hirelings">
+        <source>Hirelings: %1</source>
+        <translation>Hirelings: %1</translation>
+    </message>
+    <message id="charinfo_store_blessings_caption">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="charinfo_store_hireling_outfits_caption">
+        <source>Hireling Outfits</source>
+        <translation>Hireling Outfits</translation>
+    </message>
+    <message id="charinfo_store_house_items_caption">
+        <source>House Items</source>
+        <translation>House Items</translation>
+    </message>
+    <message id="charinfo_open_skill_wheel">
+        <source>Skill Wheel</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="charinfo_character_title_current">
+        <source>Current title: %1</source>
+        <translation>Current title: %1</translation>
+    </message>
+    <message id="charinfo_character_title_clear">
+        <source>Clear Title</source>
+        <translation>Clear Title</translation>
+    </message>
+    <message id="charinfo_character_title_filter">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="charinfo_character_title_filter_all">
+        <source>All titles</source>
+        <translation>All titles</translation>
+    </message>
+    <message id="charinfo_character_title_filter_permanent">
+        <source>Permanent titles</source>
+        <translation>Permanent titles</translation>
+    </message>
+    <message id="charinfo_character_title_filter_temporary">
+        <source>Temporary titles</source>
+        <translation>Temporary titles</translation>
+    </message>
+    <message id="charinfo_character_title_filter_unlocked">
+        <source>Unlocked titles</source>
+        <translation>Unlocked titles</translation>
+    </message>
+    <message id="charinfo_character_title_filter_locked">
+        <source>Locked titles</source>
+        <translation>Locked titles</translation>
+    </message>
+    <message id="charinfo_character_title_permanent">
+        <source>Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_character_title_temporary">
+        <source>Temporary</source>
+        <translation>Temporary</translation>
+    </message>
+    <message id="charinfo_character_title_edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 </TS>

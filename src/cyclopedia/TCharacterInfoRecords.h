@@ -89,4 +89,29 @@ struct TAchievement
     quint8 grade = 0;
 };
 
+// A name with a count: a store blessing or a hireling outfit of the store purchase summary.
+struct TNameAndCount
+{
+    QString name;
+    int count = 0;
+};
+
+// An object placed in a house, from the store purchase summary.
+struct THouseItem
+{
+    quint16 appearanceTypeId = 0;
+    QString name;
+    int count = 0;
+};
+
+// One title a character can hold.
+struct TCharacterTitle
+{
+    quint8 id = 0;
+    QString name;
+    QString description;
+    bool isPermanent = false;
+    bool isUnlocked = false;
+};
+
 } // namespace zarno::cyclopedia

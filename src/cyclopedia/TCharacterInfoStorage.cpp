@@ -103,13 +103,13 @@ void TCharacterInfoStorage::setBaseInformation(TCharacterBaseInfo BaseInformatio
 
 void TCharacterInfoStorage::setGeneralStatistics(std::unique_ptr<TGeneralStatistics> pStatistics)
 {
-    m_pGeneralStatistics = std::move(pStatistics);
+    m_pGeneralStatistics = std::make_shared<TGeneralPlayerStatisticsProvider>(std::move(pStatistics));
     Q_EMIT infoUpdated(ECharacterInfoDataType::GeneralStats);
 }
 
 void TCharacterInfoStorage::setCombatStatistics(std::unique_ptr<TCombatStatistics> pStatistics)
 {
-    m_pCombatStatistics = std::move(pStatistics);
+    m_pCombatStatistics = std::make_shared<TCombatPlayerStatisticsProvider>(std::move(pStatistics));
     Q_EMIT infoUpdated(ECharacterInfoDataType::CombatStats);
 }
 
@@ -137,19 +137,19 @@ void TCharacterInfoStorage::setItemSummary(std::vector<TItemInformation> Items)
 
 void TCharacterInfoStorage::setStorePurchases(const TStorePurchases& Purchases)
 {
-    m_pStorePurchases = std::make_shared<const TStorePurchases>(Purchases);
+    m_pStorePurchases = std::make_shared<TStorePurchasesStorage>(Purchases);
     Q_EMIT infoUpdated(ECharacterInfoDataType::StoreSummary);
 }
 
 void TCharacterInfoStorage::setOutfitsMountsSummonSkins(const TOutfitsMountsSummonSkins& Outfits)
 {
-    m_pOutfitsMountsSummonSkins = std::make_shared<const TOutfitsMountsSummonSkins>(Outfits);
+    m_pOutfitsMountsSummonSkins = std::make_shared<TOutfitsMountsSummonSkinsStorage>(Outfits);
     Q_EMIT infoUpdated(ECharacterInfoDataType::OutfitsAndMounts);
 }
 
 void TCharacterInfoStorage::setAccountInfos(const TAccountInfos& AccountInfos)
 {
-    m_pAccountInfos = std::make_shared<const TAccountInfos>(AccountInfos);
+    m_pAccountInfos = std::make_shared<TAccountInfosStorage>(AccountInfos);
     Q_EMIT infoUpdated(ECharacterInfoDataType::GeneralStats);
 }
 
@@ -161,7 +161,7 @@ void TCharacterInfoStorage::setInspection(const std::vector<TInspectedObject>& I
 
 void TCharacterInfoStorage::setCharacterTitles(const TTitles& Titles)
 {
-    m_pTitles = std::make_shared<const TTitles>(Titles);
+    m_pTitles = std::make_shared<TCharacterTitlesInfoStorage>(Titles);
     Q_EMIT infoUpdated(ECharacterInfoDataType::Titles);
 }
 

@@ -2,8 +2,14 @@
 
 #include "cyclopedia/ECharacterInfoDataType.h"
 #include "cyclopedia/ECharacterInfoErrorType.h"
+#include "cyclopedia/TAccountInfosStorage.h"
 #include "cyclopedia/TAchievementStorage.h"
 #include "cyclopedia/TCharacterInfoRecords.h"
+#include "cyclopedia/TCharacterTitlesInfoStorage.h"
+#include "cyclopedia/TCombatPlayerStatisticsProvider.h"
+#include "cyclopedia/TGeneralPlayerStatisticsProvider.h"
+#include "cyclopedia/TOutfitsMountsSummonSkinsStorage.h"
+#include "cyclopedia/TStorePurchasesStorage.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QObject>
@@ -34,10 +40,14 @@ public:
     virtual bool hasData(ECharacterInfoDataType DataType) const;
     // Empty texts and zero numbers while none is stored.
     virtual TCharacterBaseInfo baseInformation() const;
-    virtual std::shared_ptr<const TGeneralStatistics> generalStatistics() const { return m_pGeneralStatistics; }
-    virtual std::shared_ptr<const TCombatStatistics> combatStatistics() const { return m_pCombatStatistics; }
-    virtual std::shared_ptr<const TStorePurchases> storePurchases() const { return m_pStorePurchases; }
-    virtual std::shared_ptr<const TOutfitsMountsSummonSkins> outfitsMountsSummonSkins() const
+    // The providers and storages below are null while none is stored.
+    virtual std::shared_ptr<TGeneralPlayerStatisticsProvider> generalStatistics() const
+    {
+        return m_pGeneralStatistics;
+    }
+    virtual std::shared_ptr<TCombatPlayerStatisticsProvider> combatStatistics() const { return m_pCombatStatistics; }
+    virtual std::shared_ptr<TStorePurchasesStorage> storePurchases() const { return m_pStorePurchases; }
+    virtual std::shared_ptr<TOutfitsMountsSummonSkinsStorage> outfitsMountsSummonSkins() const
     {
         return m_pOutfitsMountsSummonSkins;
     }
@@ -45,13 +55,14 @@ public:
     virtual std::vector<TCharacterKill> recentPvpKills() const;
     virtual std::vector<TItemInformation> itemSummary() const;
     virtual std::vector<TInspectedObject> inspection() const;
-    virtual std::shared_ptr<const TAccountInfos> accountInfos() const { return m_pAccountInfos; }
-    virtual std::shared_ptr<const TTitles> characterTitles() const { return m_pTitles; }
+    virtual std::shared_ptr<TAccountInfosStorage> accountInfos() const { return m_pAccountInfos; }
+    virtual std::shared_ptr<TCharacterTitlesInfoStorage> characterTitles() const { return m_pTitles; }
     // The paged lists' numbers; 1 for every other category.
     virtual int currentPage(ECharacterInfoDataType DataType) const;
     virtual int numberOfPages(ECharacterInfoDataType DataType) const;
 
-    // Each replaces its category and emits infoUpdated with it.
+    // Each replaces its category and emits infoUpdated with it. A record the client cannot read (an unknown
+    // damage type or outfit source) throws std::runtime_error "unhandled enum value" and keeps what was stored.
     virtual void setBaseInformation(TCharacterBaseInfo BaseInformation);
     virtual void setGeneralStatistics(std::unique_ptr<TGeneralStatistics> pStatistics);
     virtual void setCombatStatistics(std::unique_ptr<TCombatStatistics> pStatistics);
@@ -77,16 +88,16 @@ Q_SIGNALS:
 private:
     std::unique_ptr<TCharacterBaseInfo> m_pBaseInformation;
     std::shared_ptr<TAchievementStorage> m_pAchievements;
-    std::shared_ptr<const TGeneralStatistics> m_pGeneralStatistics;
-    std::shared_ptr<const TCombatStatistics> m_pCombatStatistics;
-    std::shared_ptr<const TStorePurchases> m_pStorePurchases;
-    std::shared_ptr<const TOutfitsMountsSummonSkins> m_pOutfitsMountsSummonSkins;
+    std::shared_ptr<TGeneralPlayerStatisticsProvider> m_pGeneralStatistics;
+    std::shared_ptr<TCombatPlayerStatisticsProvider> m_pCombatStatistics;
+    std::shared_ptr<TStorePurchasesStorage> m_pStorePurchases;
+    std::shared_ptr<TOutfitsMountsSummonSkinsStorage> m_pOutfitsMountsSummonSkins;
     std::unique_ptr<std::vector<TCharacterDeath>> m_pDeaths;
     std::unique_ptr<std::vector<TCharacterKill>> m_pKills;
     std::unique_ptr<std::vector<TItemInformation>> m_pItems;
     std::unique_ptr<std::vector<TInspectedObject>> m_pInspection;
-    std::shared_ptr<const TAccountInfos> m_pAccountInfos;
-    std::shared_ptr<const TTitles> m_pTitles;
+    std::shared_ptr<TAccountInfosStorage> m_pAccountInfos;
+    std::shared_ptr<TCharacterTitlesInfoStorage> m_pTitles;
     int m_DeathsCurrentPage = 1;
     int m_DeathsNumberOfPages = 1;
     int m_KillsCurrentPage = 1;

@@ -18,8 +18,16 @@
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
+#include "friends/TFriendsAccountSearchStorage.h"
+#include "friends/TFriendsFriendListStorage.h"
+#include "friends/TFriendsInviteStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "friends/TFriendsStorage.h"
 #include "game/player/TPlayerData.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "support/TManualClock.h"
 
 namespace cyclopediatabstest {
@@ -60,6 +68,16 @@ TCyclopediaTabTestSession::TCyclopediaTabTestSession()
     , pCharacter(std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr, nullptr, nullptr,
           nullptr, nullptr, nullptr, nullptr, nullptr, pLootList, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr))
 {
+    // What the character information tab reaches through the session.
+    m_pCharacterInfoStorage = std::make_shared<zarno::cyclopedia::TCharacterInfoStorage>();
+    m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>();
+    m_pBlessingsProtocolMessageHandler = std::make_shared<zarno::game::TBlessingsProtocolMessageHandler>();
+    m_pFriendsProtocolMessageHandler = std::make_shared<zarno::friends::TFriendsProtocolMessageHandler>(
+        std::make_shared<zarno::friends::TFriendsStorage>(std::make_shared<zarno::friends::TFriendsFriendListStorage>(),
+            std::make_shared<zarno::friends::TFriendsAccountSearchStorage>(),
+            std::make_shared<zarno::friends::TFriendsInviteStorage>()));
+    m_pPlayerProtocolMessageHandler = std::make_shared<zarno::game::TPlayerProtocolMessageHandler>(
+        nullptr, nullptr, nullptr, m_pOutfitDialogStorage, nullptr, false);
 }
 
 TCyclopediaTabTestSession::~TCyclopediaTabTestSession() = default;

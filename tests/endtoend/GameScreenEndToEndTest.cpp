@@ -19,6 +19,8 @@
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "cyclopedia/THuntingSessionStorage.h"
@@ -1879,6 +1881,68 @@ TEST_F(GameScreenEndToEndTest, TheBestiaryListsTheServersRacesAndItsChoicesReach
     BonusEffects.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(228).empty(); })) << "the unlock did not arrive";
     EXPECT_EQ(sentOfType(228).front().toHex().toStdString(), "e4" "03" "00");
+}
+
+// The character page asks for the general statistics and then for the account information; the server's combat
+// statistics fill the combat page.
+TEST_F(GameScreenEndToEndTest, TheCharacterPageAsksForItsCategoryAndShowsTheServersCombatStatistics)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto sentOfType = [this](quint8 Type) {
+        // The pair carries one message on both connections under one sequence number: each is counted once.
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    zarno::gamewindow::TCharacterInfoDialogController CharacterPage(
+        &m_Engine, m_Window.contentItem(), m_pClient->clientOptions());
+    CharacterPage.connectToGameSession(m_pClient->primaryGameSession());
+    CharacterPage.showDialogTab();
+    // The base information and the inspection.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(229).size() == 2; })) << "the tab asked nothing";
+
+    CharacterPage.setDialogCategory(zarno::gamewindow::TCharacterInfoDialogController::GeneralStats);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(229).size() == 4; })) << "the requests did not arrive";
+    EXPECT_EQ(sentOfType(229)[2].toHex(), "e5" "00000000" "01");
+    EXPECT_EQ(sentOfType(229)[3].toHex(), "e5" "00000000" "0a");
+
+    CharacterPage.setDialogCategory(zarno::gamewindow::TCharacterInfoDialogController::CombatStats);
+    testsupport::TFakeServerMessage Combat(218);
+    Combat.u8(2).u8(0);
+    // Critical hit chance and extra damage, life and mana leech, onslaught, ruse, momentum, transcendence.
+    for (int Skill = 0; Skill < 8; ++Skill) {
+        Combat.u16(150).u16(100);
+    }
+    // Cleave, magic shield flat and percent, perfect shot ranges 1 to 5, damage reflection.
+    for (int Value = 0; Value < 9; ++Value) {
+        Combat.u16(0);
+    }
+    Combat.u8(3).u8(8)
+        .u16(62).u8(1).u8(0).u8(0)
+        .u16(30).u16(41)
+        .scaled(2, 1250)
+        .u8(1).u8(4).u16(1250)
+        .u8(0);
+    m_World.broadcast(Combat.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return CharacterPage.combatStats() != nullptr; }))
+        << "the combat statistics did not reach the page";
+    auto* pCombat = qobject_cast<zarno::gamewindow::TCombatStatsQmlData*>(CharacterPage.combatStats());
+    ASSERT_NE(pCombat, nullptr);
+    EXPECT_EQ(pCombat->mitigationPercentString(), QStringLiteral("12.50%"));
+    EXPECT_EQ(pCombat->attackValueString(), QStringLiteral("62"));
+    EXPECT_EQ(pCombat->blessingButtonColor(), QStringLiteral("gold"));
+    ASSERT_EQ(pCombat->damageReductions().size(), 1);
+    EXPECT_EQ(pCombat->damageReductions().front()->property("reductionPercentString").toString(), QStringLiteral("+12.5%"));
+    EXPECT_EQ(CharacterPage.characterStatsSecondBlock().size(), 10);
 }
 
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect

@@ -69,6 +69,7 @@
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
+#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
@@ -384,12 +385,15 @@ public:
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBestiaryTab); } },
             { "tab-cyclopedia-bonus-effects", "MonsterBonusEffectsDialog",
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBonusEffectsTab); } },
+            { "tab-cyclopedia-character-info", "CharacterInfoDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pCharacterInfoTab); } },
         };
     }
 
     // The cyclopedia's tabs on the primary session, made on first use.
     std::unique_ptr<zarno::gamewindow::TMonsterDialogController> m_pBestiaryTab;
     std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
+    std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController> m_pCharacterInfoTab;
     zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TMonsterDialogController>& pTab)
     {
         if (!pTab) {
@@ -404,6 +408,17 @@ public:
     {
         if (!pTab) {
             pTab = std::make_unique<zarno::gamewindow::TMonsterBonusEffectsDialogController>(m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
+
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TCharacterInfoDialogController>(
+                m_pQmlEngine, nullptr, clientOptions());
             pTab->connectToGameSession(primaryGameSession());
         }
         return pTab.get();

@@ -16,6 +16,9 @@
 #include "gamewindow/cyclopedia/TItemHighlightsSortProxyModel.h"
 #include "gamewindow/cyclopedia/TTextualHighlightsAbstractListModel.h"
 #include "gamewindow/cyclopedia/TTextualHighlightsSortProxyModel.h"
+#include "gamewindow/cyclopedia/THouseItemModel.h"
+#include "gamewindow/cyclopedia/TItemSummaryModelSortFilterProxy.h"
+#include "gamewindow/cyclopedia/TSimpleNameAndCountModel.h"
 #include "gamewindow/cyclopedia/TTitlesSortProxyModel.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "gamewindow/outfits/TCustomizeCharacterSortProxyModel.h"
@@ -149,11 +152,52 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
             } },
         { "outfits, mounts and summon skins with their filter proxy",
             [] {
-                TOutfitsMountsSummonSkinsModel Model;
                 TOutfitMountSummonSkinsListDataModelSortFilterProxy Proxy;
-                Proxy.setSourceModel(&Model);
-                checkedWithItsProxy(Model, Proxy,
-                    [&](int Count) { Model.setItems(rowsOf<TOutfitMountSummonSkinEntry>(Count, outfitOrMount)); });
+                auto& Model = Proxy.outfitsModel();
+                checkedWithItsProxy(Model, Proxy, [&](int Count) {
+                    Model.setItems(rowsOf<TOutfitMountSummonSkinEntry>(Count, outfitOrMount));
+                    Proxy.setTypeFilter(Count % 2 ? TOutfitMountSummonSkinsListDataModelSortFilterProxy::Mounts
+                                                  : TOutfitMountSummonSkinsListDataModelSortFilterProxy::Outfits);
+                });
+            } },
+        { "character item summary with its place and name proxy, and the store purchase lists",
+            [] {
+                TItemSummaryModelSortFilterProxy Proxy(std::make_shared<zarno::config::TClientOptions>());
+                Proxy.sort(0);
+                checkedWithItsProxy(Proxy.itemSummaryModel(), Proxy, [&](int Count) {
+                    Proxy.itemSummaryModel().setItems(rowsOf<zarno::cyclopedia::TItemInformation>(Count, [](int Index) {
+                        zarno::cyclopedia::TItemInformation Item;
+                        Item.name = QStringLiteral("Reed Lantern %1").arg(Index % 3);
+                        Item.inventoryAmount = static_cast<quint32>(Index % 2);
+                        Item.depotAmount = 1;
+                        return Item;
+                    }));
+                    Proxy.setShowDepot(Count % 2 == 1);
+                    Proxy.updateNameFilter(Count == 5 ? QStringLiteral("lantern 1") : QString());
+                });
+                TSimpleNameAndCountModel Blessings;
+                checkedThroughItsLife(Blessings, [&](int Count) {
+                    Blessings.setItems(rowsOf<zarno::cyclopedia::TNameAndCount>(
+                        Count, [](int Index) { return zarno::cyclopedia::TNameAndCount { QString::number(Index), Index }; }));
+                });
+                THouseItemModel HouseItems;
+                checkedThroughItsLife(HouseItems, [&](int Count) {
+                    HouseItems.setItems(rowsOf<zarno::cyclopedia::THouseItem>(Count, [](int Index) {
+                        return zarno::cyclopedia::THouseItem { static_cast<quint16>(3100 + Index), QStringLiteral("bench"), 1 };
+                    }));
+                });
+            } },
+        { "character titles with their sorting proxy",
+            [] {
+                TTitlesSortProxyModel Proxy;
+                Proxy.sort(0);
+                checkedWithItsProxy(Proxy.titlesModel(), Proxy, [&](int Count) {
+                    Proxy.titlesModel().setItems(rowsOf<zarno::cyclopedia::TCharacterTitle>(Count, [](int Index) {
+                        return zarno::cyclopedia::TCharacterTitle { static_cast<quint8>(Index + 1),
+                            QStringLiteral("Title %1").arg(4 - Index), QString(), Index % 2 == 0, Index % 3 == 0 };
+                    }));
+                    Proxy.setTitleFilter(Count % 2 ? TTitlesSortProxyModel::ShowLockedTitles : TTitlesSortProxyModel::ShowAllTitles);
+                });
             } },
         { "outfit dialog lists with their proxy, filtered and not, and the presets",
             [] {

@@ -84,6 +84,7 @@
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include <QDataStream>
 #include <QTcpSocket>
@@ -579,6 +580,9 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendAnswerModalDialog);
     QObject::connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    QObject::connect(m_pSkillWheelProtocolMessageHandler.get(),
+        &zarno::skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia, pQueue,
+        &TProtocolMessageQueue::sendOpenCyclopediaCharacterInfo);
     QObject::connect(m_pBugReportProtocolMessageHandler.get(),
         &zarno::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &TProtocolMessageQueue::sendBugReport);
     using zarno::dailyreward::TDailyRewardProtocolMessageHandler;

@@ -1,0 +1,28 @@
+#include "gamewindow/cyclopedia/TAccountInfoQmlData.h"
+
+#include "gamewindow/social/TAccountBadgesModel.h"
+
+namespace zarno::gamewindow {
+
+TAccountInfoQmlData::TAccountInfoQmlData(zarno::cyclopedia::TAccountInfosStorage AccountInfos)
+    : m_CanShowAccountInfos(AccountInfos.canShowAccountInfos)
+    , m_IsOnline(AccountInfos.isOnline)
+    , m_IsPremium(AccountInfos.isPremium)
+    , m_LoyaltyTitle(std::move(AccountInfos.loyaltyTitle))
+    , m_Badges(std::move(AccountInfos.badges))
+    , m_pBadgesModel(new TAccountBadgesModel(std::vector<zarno::friends::TAccountBadge>()))
+{
+    m_pBadgesModel->setItems(m_Badges);
+}
+
+TAccountInfoQmlData::~TAccountInfoQmlData()
+{
+    delete m_pBadgesModel;
+}
+
+QObject* TAccountInfoQmlData::accountBadges() const
+{
+    return m_pBadgesModel;
+}
+
+} // namespace zarno::gamewindow

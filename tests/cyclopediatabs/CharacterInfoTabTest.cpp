@@ -1,0 +1,292 @@
+#include "TCyclopediaTabFixture.h"
+
+#include "creatures/TCreature.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "friends/TFriendsProtocolMessageHandler.h"
+#include "game/dialogs/TOutfitDialogStorage.h"
+#include "game/dialogs/TSelectOutfitDialogData.h"
+#include "game/player/TSkillsWidgetEntryData.h"
+#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
+#include "gamewindow/cyclopedia/TConcoctionQmlData.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
+#include "input/IGameAction.h"
+#include "protobuf/gameclient_features.pb.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "protobuf/ProtocolMetaTypes.h"
+#include "protobuf/gameclient_features_metatypes.h"
+#include "protobuf/gameclient_progression_metatypes.h"
+#include "protobuf/payload_character_info.pb.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
+
+#include <QSignalSpy>
+
+#include <stdexcept>
+
+using zarno::cyclopedia::ECharacterInfoDataType;
+using zarno::cyclopedia::ECharacterInfoErrorType;
+using zarno::gamewindow::TCharacterInfoDialogController;
+namespace protocol = zarno::protobuf::protocol;
+
+namespace {
+
+// The tab's session with a player creature, so the own character's skill wheel can be asked for.
+class TCharacterInfoTabSession : public cyclopediatabstest::TCyclopediaTabTestSession
+{
+public:
+    std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pPlayer; }
+    std::shared_ptr<zarno::creatures::TCreature> pPlayer = std::make_shared<zarno::creatures::TCreature>(4711);
+};
+
+class CharacterInfoTabTest : public cyclopediatabstest::TCyclopediaTabFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cyclopediatabstest::TCyclopediaTabFixture::SetUpTestSuite();
+        protocol::registerProtocolMetaTypes();
+    }
+
+    CharacterInfoTabTest()
+    {
+        m_pSession = m_pTabSession;
+        m_Tab.connectToGameSession(m_pTabSession);
+        zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
+    }
+    ~CharacterInfoTabTest() override { zarno::gamewindow::TContextMenuController::setInstance(nullptr); }
+
+    zarno::cyclopedia::TCharacterInfoStorage& storage() { return *m_pTabSession->getCharacterInfoStorage(); }
+
+    // "character type entries page" per request sent, in order; cleared by each call.
+    QStringList takeRequests()
+    {
+        QStringList Requests;
+        for (const auto& Arguments : m_Requests) {
+            const auto Message = Arguments.at(0).value<protocol::GameclientMessageOpenCyclopediaCharacterInfo>();
+            Requests.append(QStringLiteral("%1 %2 %3 %4")
+                                .arg(Message.character_id())
+                                .arg(static_cast<int>(Message.data_type()))
+                                .arg(Message.entries_per_page())
+                                .arg(Message.page()));
+        }
+        m_Requests.clear();
+        return Requests;
+    }
+
+    std::shared_ptr<TCharacterInfoTabSession> m_pTabSession = std::make_shared<TCharacterInfoTabSession>();
+    std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
+        = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    TCharacterInfoDialogController m_Tab { &m_Engine, m_Window.contentItem(),
+        std::make_shared<zarno::config::TClientOptions>() };
+    QSignalSpy m_Requests { m_pTabSession->pHandler.get(),
+        &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo };
+};
+
+TEST_F(CharacterInfoTabTest, TheStatisticsMenuShowsTheGeneralStatisticsWithTheAccountInformation)
+{
+    m_Tab.showDialogTab();
+    EXPECT_EQ(takeRequests(), (QStringList { "0 0 0 0", "0 9 23 1" }));
+    EXPECT_EQ(m_Tab.dialogCategory(), TCharacterInfoDialogController::InspectCharacter);
+
+    QSignalSpy CategoryChanges(&m_Tab, &TCharacterInfoDialogController::dialogCategoryChanged);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::StatsMainMenu);
+    EXPECT_EQ(m_Tab.dialogCategory(), TCharacterInfoDialogController::GeneralStats);
+    EXPECT_EQ(takeRequests(), (QStringList { "0 1 23 1", "0 10 0 0" }));
+    EXPECT_TRUE(m_Tab.dataIsLoading());
+    // The shown category again: nothing sent, nothing announced.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::GeneralStats);
+    EXPECT_EQ(takeRequests(), QStringList());
+    EXPECT_EQ(CategoryChanges.size(), 1);
+
+    auto pRecord = std::make_unique<protocol::CharacterInfoGeneralStatistics>();
+    pRecord->set_level(312);
+    pRecord->set_value_10(true);
+    storage().setGeneralStatistics(std::move(pRecord));
+    EXPECT_FALSE(m_Tab.dataIsLoading());
+    ASSERT_EQ(m_Tab.characterStatsFirstBlock().size(), 12);
+    ASSERT_EQ(m_Tab.characterStatsSecondBlock().size(), 8);
+    const auto* pLevel = static_cast<zarno::game::TSkillsWidgetEntryData*>(m_Tab.characterStatsFirstBlock().at(0));
+    EXPECT_EQ(pLevel->valueString(), QStringLiteral("312"));
+    const auto* pButton = static_cast<zarno::game::TSkillsWidgetEntryData*>(m_Tab.characterStatsFirstBlock().at(3));
+    EXPECT_EQ(pButton->separatorType(), zarno::game::TSkillsWidgetEntryData::XP_BOOST_BUTTON);
+    EXPECT_TRUE(pButton->showButton());
+    EXPECT_EQ(m_Tab.accountInfos(), nullptr);
+
+    protocol::CharacterInfoAccountInfos Account;
+    Account.set_loyalty_title("Keeper of Lanterns");
+    storage().setAccountInfos(Account);
+    ASSERT_NE(m_Tab.accountInfos(), nullptr);
+    EXPECT_EQ(m_Tab.accountInfos()->property("loyaltyTitle").toString(), QStringLiteral("Keeper of Lanterns"));
+    EXPECT_EQ(m_Tab.characterStatsFirstBlock().size(), 12);
+}
+
+TEST_F(CharacterInfoTabTest, StoredFirstPagesComeBackWithoutARequestAndLaterPagesAreAskedAgain)
+{
+    m_Tab.showDialogTab(ECharacterInfoDataType::CombatStats);
+    takeRequests();
+    auto pRecord = std::make_unique<protocol::CharacterInfoCombatStatistics>();
+    auto* pConcoction = pRecord->add_concoctions();
+    pConcoction->set_appearance_type_id(3031);
+    pConcoction->set_seconds_remaining(600);
+    storage().setCombatStatistics(std::move(pRecord));
+    ASSERT_NE(m_Tab.combatStats(), nullptr);
+    ASSERT_EQ(m_Tab.characterConcoctionsBlock().size(), 1);
+    EXPECT_EQ(m_Tab.characterConcoctionsBlock().at(0)->property("secondsRemaining").toLongLong(), 600);
+    // A caption, four critical and leech rows, a spacer, four combat bonus rows.
+    ASSERT_EQ(m_Tab.characterStatsSecondBlock().size(), 10);
+    EXPECT_EQ(static_cast<zarno::game::TSkillsWidgetEntryData*>(m_Tab.characterStatsSecondBlock().at(0))->separatorType(),
+        zarno::game::TSkillsWidgetEntryData::CAPTION);
+
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    EXPECT_EQ(takeRequests(), QStringList { "0 3 23 1" });
+    storage().setRecentDeaths({ { 0, QStringLiteral("Slain by a marsh troll.") } }, 2, 3);
+    ASSERT_EQ(m_Tab.characterDeaths().size(), 1);
+    EXPECT_EQ(m_Tab.currentPage(), 2);
+    EXPECT_EQ(m_Tab.numberOfPages(), 3);
+    m_Tab.previousPaginatedPage();
+    m_Tab.nextPaginatedPage();
+    EXPECT_EQ(takeRequests(), (QStringList { "0 3 23 1", "0 3 23 3" }));
+
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::CombatStats);
+    EXPECT_EQ(takeRequests(), QStringList());
+    EXPECT_NE(m_Tab.combatStats(), nullptr);
+    EXPECT_EQ(m_Tab.characterConcoctionsBlock().size(), 1);
+    // The deaths' second page is stored: the first is asked for again.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::BattleMainMenu);
+    EXPECT_EQ(m_Tab.dialogCategory(), TCharacterInfoDialogController::Deaths);
+    EXPECT_EQ(takeRequests(), QStringList { "0 3 23 1" });
+    storage().setRecentDeaths({}, 1, 1);
+    m_Tab.previousPaginatedPage();
+    m_Tab.nextPaginatedPage();
+    EXPECT_EQ(takeRequests(), QStringList());
+}
+
+TEST_F(CharacterInfoTabTest, ContextsRestoreTheirPageAndUnknownCategoriesSendNothing)
+{
+    m_Tab.showDialogTab(ECharacterInfoDataType::RecentPvpKills);
+    storage().setRecentPvpKills({ { 5, QStringLiteral("Orrin"), 1 } }, 2, 4);
+    const auto Context = m_Tab.captureContext();
+    EXPECT_EQ(Context, zarno::gamewindow::TCyclopediaDialogContext(
+                           zarno::gamewindow::TCharacterInfoCyclopediaContext { 4, 2 }));
+    takeRequests();
+    m_Tab.restoreContext(zarno::gamewindow::TCharacterInfoCyclopediaContext { 4, 3 });
+    EXPECT_EQ(takeRequests(), QStringList { "0 4 23 3" });
+    EXPECT_THROW(m_Tab.restoreContext(zarno::gamewindow::TBossSlotsCyclopediaContext {}), std::invalid_argument);
+    // A category the protocol does not know is logged and not sent.
+    EXPECT_NO_THROW(m_Tab.restoreContext(zarno::gamewindow::TCharacterInfoCyclopediaContext { 42, 1 }));
+    EXPECT_EQ(takeRequests(), QStringList());
+}
+
+TEST_F(CharacterInfoTabTest, ErrorsShowTheirMessageAndTheInspectionRefusalIsReportedOnItsButton)
+{
+    m_Tab.showDialogTab();
+    QSignalSpy NoData(&m_Tab, &TCharacterInfoDialogController::errorLoadingCharacter);
+    QSignalSpy NoCharacter(&m_Tab, &TCharacterInfoDialogController::noPermissionsToViewCharacter);
+    QSignalSpy NoInspect(&m_Tab, &TCharacterInfoDialogController::noPermissionsToInspectCharacter);
+    Q_EMIT storage().errorReceived(ECharacterInfoDataType::Inspection, ECharacterInfoErrorType::NoError);
+    EXPECT_EQ(m_Tab.errorDialog().dialogItem(), nullptr);
+    Q_EMIT storage().errorReceived(ECharacterInfoDataType::Inspection, ECharacterInfoErrorType::NoPermissionForInspect);
+    ASSERT_NE(m_Tab.errorDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Tab.errorDialog().dialogItem()->property("message").toString(),
+        qtTrId("charinfo_error_no_permission_for_inspect"));
+    EXPECT_EQ(NoInspect.size(), 0);
+    m_Tab.errorDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::OK, false);
+    EXPECT_EQ(NoInspect.size(), 1);
+    Q_EMIT storage().errorReceived(ECharacterInfoDataType::GeneralStats, ECharacterInfoErrorType::NoData);
+    Q_EMIT storage().errorReceived(ECharacterInfoDataType::GeneralStats, ECharacterInfoErrorType::NoPermissionForCharacter);
+    EXPECT_EQ(NoData.size(), 1);
+    EXPECT_EQ(NoCharacter.size(), 1);
+    m_Tab.errorDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::OK, false);
+    EXPECT_EQ(NoInspect.size(), 1);
+    EXPECT_TRUE(m_Tab.dataIsLoading());
+}
+
+TEST_F(CharacterInfoTabTest, AnEmptyInspectionOnlyClearsAndTheSkillWheelIsThePlayersOwn)
+{
+    m_Tab.showDialogTab();
+    QSignalSpy ModelChanges(&m_Tab, &TCharacterInfoDialogController::dataModelChanged);
+    storage().setInspection({});
+    EXPECT_TRUE(m_Tab.inspectPlayerList().isEmpty());
+    EXPECT_EQ(ModelChanges.size(), 1);
+    zarno::cyclopedia::TInspectedObject Helmet;
+    Helmet.slot = 1;
+    Helmet.name = QStringLiteral("reed helmet");
+    storage().setInspection({ Helmet });
+    ASSERT_EQ(m_Tab.inspectPlayerList().size(), 11);
+    EXPECT_EQ(m_Tab.inspectPlayerList().at(0)->property("objectName").toString(), QStringLiteral("reed helmet"));
+
+    QSignalSpy WheelRequests(m_pTabSession->getSkillWheelProtocolMessageHandler().get(),
+        &zarno::skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia);
+    m_Tab.openSkillWheelDialog();
+    ASSERT_EQ(WheelRequests.size(), 1);
+    const auto Request = WheelRequests.at(0).at(0).value<protocol::GameclientMessageOpenCyclopediaCharacterInfo>();
+    EXPECT_EQ(Request.character_id(), 4711u);
+    EXPECT_EQ(static_cast<int>(Request.data_type()), 12);
+    m_Tab.m_CharacterID = 77;
+    m_Tab.openSkillWheelDialog();
+    ASSERT_EQ(WheelRequests.size(), 2);
+    EXPECT_EQ(WheelRequests.at(1).at(0).value<protocol::GameclientMessageOpenCyclopediaCharacterInfo>().character_id(),
+        77u);
+}
+
+TEST_F(CharacterInfoTabTest, TheOutfitDialogOpensOnlyFromTheOutfitsPage)
+{
+    m_Tab.showDialogTab();
+    const auto pOutfitStorage = m_pTabSession->getOutfitDialogStorage();
+    ASSERT_NE(pOutfitStorage, nullptr);
+    const auto Before = pOutfitStorage->getSelectOutfitDialogData();
+    m_Tab.openOutfitDialog(130, true, false, false);
+    EXPECT_EQ(pOutfitStorage->getSelectOutfitDialogData(), Before);
+
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::OutfitsMountsSummonSkins);
+    protocol::CharacterInfoOutfitsMountsSummonSkins Outfits;
+    auto* pOutfit = Outfits.add_outfits();
+    pOutfit->set_id(130);
+    pOutfit->set_addons(2);
+    Outfits.add_outfits()->set_id(131);
+    Outfits.add_mounts()->set_id(360);
+    Outfits.mutable_outfit_colors()->set_legs(40);
+    storage().setOutfitsMountsSummonSkins(Outfits);
+    ASSERT_NE(m_Tab.outfitMountModel(), nullptr);
+    m_Tab.openOutfitDialog(130, true, false, false);
+    const auto pData = pOutfitStorage->getSelectOutfitDialogData();
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->Mode, 5);
+    EXPECT_EQ(pData->CurrentOutfit.LookType, 130);
+    EXPECT_EQ(pData->CurrentOutfit.Addons, 2);
+    EXPECT_EQ(pData->CurrentOutfit.Legs, 40);
+    EXPECT_EQ(pData->CurrentMount.LookType, 360);
+    EXPECT_EQ(pData->Outfits.size(), 2u);
+}
+
+TEST_F(CharacterInfoTabTest, TheTitleMenuOffersClearingTheCurrentTitleAndChoosingAnother)
+{
+    m_Tab.showDialogTab(ECharacterInfoDataType::Titles);
+    protocol::CharacterInfoTitles Titles;
+    Titles.set_current_title_id(2);
+    Titles.add_titles()->set_title_id(2);
+    Titles.add_titles()->set_title_id(3);
+    storage().setCharacterTitles(Titles);
+    QSignalSpy Sent(m_pTabSession->getFriendsProtocolMessageHandler().get(),
+        &zarno::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction);
+    const struct {
+        uint title;
+        const char* entry;
+        quint32 sent;
+    } Rows[] = { { 2, "charinfo_character_title_context_rest_title", 0 },
+        { 3 + 256, "charinfo_character_title_context_set_title", 3 } };
+    for (const auto& Row : Rows) {
+        m_Tab.showContextMenuForCharacterTitleID(Row.title);
+        const auto Entries = m_pMenu->entryObjects();
+        ASSERT_EQ(Entries.size(), 1);
+        auto* pEntry = static_cast<zarno::gamewindow::TContextMenuEntryItem*>(Entries.at(0));
+        EXPECT_EQ(pEntry->text(), qtTrId(Row.entry));
+        Q_EMIT pEntry->triggered();
+        ASSERT_EQ(Sent.size(), 1);
+        EXPECT_EQ(Sent.takeFirst().at(0).value<protocol::GameclientMessageFriendSystemAction>().title_id(), Row.sent);
+    }
+}
+
+} // namespace
