@@ -7,7 +7,9 @@
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/actions/client/TGameActionShowTutorialHint.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "input/actions/player/TGameActionReportText.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
@@ -15,6 +17,7 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
+#include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
@@ -83,9 +86,15 @@ template <typename TSession> void expectQuestLogReportAndScreenshotMessagesArriv
     zarno::protobuf::protocol::GameserverMessageScreenshotEvent Event;
     Event.set_event(zarno::protobuf::protocol::SCREENSHOT_EVENT_LEVEL_UP);
     Q_EMIT pQueue->receivedScreenshotEventMessage(Event);
+    ASSERT_NE(Session.getTutorialProtocolMessageHandler(), nullptr);
+    zarno::protobuf::protocol::GameserverMessageTutorialHint Hint;
+    Hint.set_hint_id(8);
+    Q_EMIT pQueue->receivedTutorialHintMessage(Hint);
     EXPECT_EQ(Published,
-        (std::vector<int> {
-            zarno::input::TGameActionReportText::Type, zarno::input::TGameActionTakeAutomaticScreenshot::Type }));
+        (std::vector<int> { zarno::input::TGameActionReportText::Type,
+            zarno::input::TGameActionTakeAutomaticScreenshot::Type,
+            zarno::input::TGameActionLoadDefaultMinimapTilesFromResources::Type,
+            zarno::input::TGameActionShowTutorialHint::Type }));
 }
 
 } // namespace

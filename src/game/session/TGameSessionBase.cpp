@@ -62,6 +62,7 @@
 #include "reporting/TReportingStorage.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
+#include "tutorial/TTutorialProtocolMessageHandler.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TStatusbarStorage.h"
 #include "chat/TChatChannelStorage.h"
@@ -1060,6 +1061,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pQuestLogProtocolMessageHandler
         = std::make_shared<zarno::questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, getClockService());
     m_pScreenshotProtocolMessageHandler = std::make_shared<zarno::screenshot::TScreenshotProtocolMessageHandler>();
+    // The server sends its numbered tutorial hints in normal play too, so every session turns them into actions.
+    m_pTutorialProtocolMessageHandler = std::make_shared<zarno::tutorial::TTutorialProtocolMessageHandler>();
     m_pFriendsProtocolMessageHandler
         = std::make_shared<zarno::friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
 
@@ -1445,6 +1448,9 @@ void TGameSessionBase::connectQuestLogReportAndScreenshotMessages()
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedScreenshotEventMessage,
         m_pScreenshotProtocolMessageHandler.get(),
         &zarno::screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTutorialHintMessage,
+        m_pTutorialProtocolMessageHandler.get(),
+        &zarno::tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
 }
 
 void TGameSessionBase::connectSidebarWidgetRequests()
@@ -1690,6 +1696,7 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionHandler(m_pQuestLogGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pRuleViolationProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pScreenshotProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pTutorialProtocolMessageHandler);
     if (m_pCreaturesGameActionHandler) {
         m_pGameActionRouter->registerGameActionHandler(m_pCreaturesGameActionHandler);
         m_pGameActionRouter->registerGameActionPublisher(m_pCreaturesGameActionHandler);
