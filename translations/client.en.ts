@@ -10763,5 +10763,97 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>Alternative Controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_zorezude">
+        <source>Welcome to Zorezude</source>
+        <translation>Welcome to Zorezude</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>Your New Vocation</source>
+        <translation>Your New Vocation</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_arrival_main">
+        <source>Arrival on the Main Land</source>
+        <translation>Arrival on the Main Land</translation>
+    </message>
+    <message id="tutorial_hint_caption">
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message id="quit_game_end_tutorial_warning">
+        <source>Do you really want to leave the tutorial?</source>
+        <translation>Do you really want to leave the tutorial?</translation>
+    </message>
+    <message id="tutorial_title_vocations">
+        <source>Four Vocations</source>
+        <translation>Four Vocations</translation>
+    </message>
+    <message id="tutorial_title_combat">
+        <source>Combat</source>
+        <translation>Combat</translation>
+    </message>
+    <message id="tutorial_title_loot">
+        <source>Loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="tutorial_text_vocation_knight">
+        <source>Knights stand in front and take the blows with sword, axe or club.</source>
+        <translation>Knights stand in front and take the blows with sword, axe or club.</translation>
+    </message>
+    <message id="tutorial_text_vocation_paladin">
+        <source>Paladins shoot from a distance and heal themselves with holy spells.</source>
+        <translation>Paladins shoot from a distance and heal themselves with holy spells.</translation>
+    </message>
+    <message id="tutorial_text_vocation_sorcerer">
+        <source>Sorcerers hurl fire, ice and energy at their foes from afar.</source>
+        <translation>Sorcerers hurl fire, ice and energy at their foes from afar.</translation>
+    </message>
+    <message id="tutorial_text_vocation_druid">
+        <source>Druids heal their friends and call on the forces of nature.</source>
+        <translation>Druids heal their friends and call on the forces of nature.</translation>
+    </message>
+    <message id="tutorial_text_combat_attacking">
+        <source>Click a creature in the battle list or on the map to attack it.</source>
+        <translation>Click a creature in the battle list or on the map to attack it.</translation>
+    </message>
+    <message id="tutorial_text_combat_healing">
+        <source>Watch your hit points: eat, rest or heal before the next fight.</source>
+        <translation>Watch your hit points: eat, rest or heal before the next fight.</translation>
+    </message>
+    <message id="tutorial_text_combat_experience">
+        <source>Defeated creatures give experience; enough of it raises your level.</source>
+        <translation>Defeated creatures give experience; enough of it raises your level.</translation>
+    </message>
+    <message id="tutorial_text_loot_looting">
+        <source>Open a defeated creature's body to take what it carried.</source>
+        <translation>Open a defeated creature's body to take what it carried.</translation>
+    </message>
+    <message id="tutorial_text_loot_selling">
+        <source>Traders in the towns buy much of what you find.</source>
+        <translation>Traders in the towns buy much of what you find.</translation>
+    </message>
+    <message id="tutorial_text_loot_bank">
+        <source>Keep your gold safe in the bank of any town.</source>
+        <translation>Keep your gold safe in the bank of any town.</translation>
+    </message>
+    <message id="tutorial_mouse_hint_drag">
+        <source>Press and hold</source>
+        <translation>Press and hold</translation>
+    </message>
+    <message id="tutorial_mouse_hint_drop">
+        <source>Release here</source>
+        <translation>Release here</translation>
+    </message>
+    <message id="tutorial_mouse_hint_first_click">
+        <source>Click here first</source>
+        <translation>Click here first</translation>
+    </message>
+    <message id="tutorial_mouse_hint_second_click">
+        <source>Then click here</source>
+        <translation>Then click here</translation>
+    </message>
 </context>
 </TS>

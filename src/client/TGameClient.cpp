@@ -35,6 +35,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "game/player/TSpellInfoStorage.h"
+#include "game/session/TTutorialSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
@@ -165,6 +166,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QUuid>
 
 #include <algorithm>
 #include <climits>
@@ -1023,7 +1025,12 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
             m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
             m_pPassiveAbilityInfoStorage.get(), zarno::gamewindow::TDialogStackController::instance());
     }
-    // The tutorial replay comes with the tutorial area.
+    if (pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
+        return std::make_shared<zarno::game::TTutorialSessiondumpGameSession>(m_pZarnoFileSystemHelper,
+            m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper,
+            m_pZarnoUrlTools, m_pClockService, m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler,
+            m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+    }
     qCWarning(lcClient) << "No game session of kind" << pMetaInfo->kind() << "is available";
     return nullptr;
 }
@@ -1724,6 +1731,14 @@ void TGameClient::onExitClientRequested()
             closeAfterSaving();
             return;
         }
+        // Leaving the tutorial can only end the client: there is no character to log out.
+        if (dynamic_cast<zarno::game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr) {
+            m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
+                { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button")),
+                    TMessageDialogButton(
+                        TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE_KEY) });
+            return;
+        }
         m_pExitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
             { TMessageDialogButton(TMessageDialogButton::OK, qtTrId("quit_game_exit_button"),
                   QList<QKeySequence> { QKeySequence(Qt::Key_E) }),
@@ -1921,7 +1936,12 @@ std::shared_ptr<zarno::game::TGameSessionMetaInfo> TGameClient::createTutorialMe
     pTutorial->CharacterName = Character.CharacterName;
     pTutorial->IsMale = Character.IsMale;
     pTutorial->TutorialProgressUrl = m_pConfig ? m_pConfig->getTutorialProgressWebServiceUrl() : QUrl();
-    pTutorial->SessionKey = Account.SessionKey;
+    // The progress service only needs to tell runs apart: the login's session key is a credential and stays here.
+    static const QString ClientSessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    pTutorial->ClientSessionId = ClientSessionId;
+    if (m_pConfig) {
+        pTutorial->HintsDownloadTimeoutMilliseconds = int(m_pConfig->getTutorialHintsTimeoutMilliseconds());
+    }
     return pTutorial;
 }
 
@@ -2033,7 +2053,8 @@ void TGameClient::onGameSessionDisconnected()
                  static_cast<TDialogControllerBase*>(m_pSelectOutfitDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pLoginAdviceDialog.get()),
-                 static_cast<TDialogControllerBase*>(m_pWhiteBlacklistDialogController.get()) }) {
+                 static_cast<TDialogControllerBase*>(m_pWhiteBlacklistDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pTutorialHintDialogController.get()) }) {
             if (pDialog != nullptr) {
                 pDialog->closeDialog();
             }

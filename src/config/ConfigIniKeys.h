@@ -56,6 +56,8 @@ inline const QString KeyMaxConcurrentDownloads = QStringLiteral("maxConcurrentDo
 // The largest replayed recording and the largest packet in it.
 inline const QString KeyMaxSessiondumpMegabytes = QStringLiteral("maxSessiondumpMegabytes");
 inline const QString KeyMaxSessiondumpPacketKilobytes = QStringLiteral("maxSessiondumpPacketKilobytes");
+// How long the tutorial waits for its hints document before it plays without hints.
+inline const QString KeyTutorialHintsTimeoutMilliseconds = QStringLiteral("tutorialHintsTimeoutMilliseconds");
 // Lets a test installation talk to its own game server.
 inline const QString KeyGameServerRsaModulus = QStringLiteral("gameServerRsaModulus");
 inline const QString KeyShowSpeechBubbleBoundingRect = QStringLiteral("showSpeechBubbleBoundingRect");

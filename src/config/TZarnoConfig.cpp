@@ -239,6 +239,11 @@ uint32_t TZarnoConfig::getMaxSessiondumpMegabytes() const
     return getUnsignedWithMinimum(Network, configini::KeyMaxSessiondumpMegabytes, 1024, 1);
 }
 
+uint32_t TZarnoConfig::getTutorialHintsTimeoutMilliseconds() const
+{
+    return getUnsignedWithMinimum(Network, configini::KeyTutorialHintsTimeoutMilliseconds, 10000, 1);
+}
+
 uint32_t TZarnoConfig::getMaxSessiondumpPacketKilobytes() const
 {
     return getUnsignedWithMinimum(Network, configini::KeyMaxSessiondumpPacketKilobytes, 65536, 64);

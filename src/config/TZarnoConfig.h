@@ -97,6 +97,8 @@ public:
     // A replayed recording beyond these is a loading error.
     uint32_t getMaxSessiondumpMegabytes() const;
     uint32_t getMaxSessiondumpPacketKilobytes() const;
+    // At least 1 ms; 10,000 ms when not configured.
+    uint32_t getTutorialHintsTimeoutMilliseconds() const;
     // The game server's RSA public modulus as hexadecimal text, most significant digit first.
     QString getGameServerRsaModulusHex() const;
 

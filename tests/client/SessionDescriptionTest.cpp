@@ -160,7 +160,12 @@ TEST_F(SessionDescriptionTest, ATutorialCharacterReplaysTheFirstCatalogueRecordi
     EXPECT_EQ(pTutorial->CharacterName, "Aldric Venn");
     EXPECT_TRUE(pTutorial->IsMale);
     EXPECT_EQ(pTutorial->TutorialProgressUrl, QUrl("https://tutorial.example/progress"));
-    EXPECT_EQ(pTutorial->SessionKey, "session-key-7");
+    // The progress service learns which run of the client reports, never the account's session key.
+    EXPECT_FALSE(pTutorial->ClientSessionId.isEmpty());
+    EXPECT_FALSE(pTutorial->ClientSessionId.contains("session-key-7"));
+    const auto Again = m_pClient->createGameSessionMetaInfos(m_Account, m_Character);
+    EXPECT_EQ(dynamic_cast<const zarno::game::TTutorialSessiondumpGameSessionMetaInfo&>(*Again[0]).ClientSessionId,
+        pTutorial->ClientSessionId);
     EXPECT_FALSE(pTutorial->Final);
 
     const auto* pLive = dynamic_cast<const zarno::game::TGameserverGameSessionMetaInfo*>(MetaInfos[1].get());

@@ -10,6 +10,12 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
+#include "game/session/TTutorialSessiondumpGameSession.h"
+#include "authentication/TCharacterLoginData.h"
+#include "authentication/TLoginCredentials.h"
+#include "gamewindow/window/TTutorialOverlayController.h"
+#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "sessiondump/TSessiondumpPlayer.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/actions/client/TGameActionSessiondumpStart.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -25,7 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -81,7 +91,10 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    using TGameClient::createGameSessionMetaInfos;
+    using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pTutorialOverlayController;
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -101,6 +114,16 @@ protected:
             std::make_shared<::shared::TReadOnlyMemoryBlob>(assetgen::TAppearancesFileBuilder::starter().bytes()));
         m_pAssetManager = std::make_shared<TReplayAssetManager>();
     }
+};
+
+// The installation's tutorial catalogue, as the assets would bring it.
+class TTutorialCatalogueHelper : public zarno::shared::TZarnoFileSystemHelper
+{
+public:
+    using TZarnoFileSystemHelper::TZarnoFileSystemHelper;
+
+    QByteArray catalogue = "{}";
+    QJsonDocument readTutorialCatalog() const override { return QJsonDocument::fromJson(catalogue); }
 };
 
 } // namespace
@@ -190,4 +213,85 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
         return pCreature && pCreature->getPosition().x == TSessiondumpDemo::CreatureEndX;
     }));
     EXPECT_EQ(Recordings.requestCount(QStringLiteral("/recordings/demo.session")), 1);
+}
+
+// A tutorial character plays the first recording of the catalogue with its hints: the replay holds at the
+// condition until the player presses the asked-for action button, the progress reaches the fake progress service
+// (with this run's identifier, never the session key), and the end of the recording switches tutorial mode off.
+TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::recording();
+    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                                "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                     "actions": {"600": [{"type": "CONDITION", "conditiontype": "ACTION_BUTTON_TRIGGERED",
+                                          "conditiondata": {"actionbarid": 1, "actionbuttonid": 4}}],
+                                 "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+
+    testsupport::TTemporaryBaseDirectory Base;
+    ASSERT_TRUE(QDir().mkpath(Base.filePath("conf")));
+    QFile Ini(Base.filePath("conf/config.ini"));
+    ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
+    Ini.write("[URLS]\ntutorialProgressWebService=" + Service.url("/tutorial/progress").toEncoded() + "\n");
+    Ini.close();
+    const auto pHelper = std::make_shared<TTutorialCatalogueHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
+        + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
+        + R"("}]})";
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(1280, 960);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
+        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    pClient->start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+
+    zarno::authentication::TLoginCredentials Account;
+    Account.SessionKey = QStringLiteral("key-of-lowmere");
+    zarno::authentication::TCharacterLoginData Character;
+    Character.CharacterName = QStringLiteral("Wren Ashdown");
+    Character.Tutorial = true;
+    const auto MetaInfos = pClient->createGameSessionMetaInfos(Account, Character);
+    ASSERT_EQ(MetaInfos.size(), 2u);
+    // The live world that would follow is left out here: the tutorial is the row under test.
+    pClient->m_gameSessionQueue.push_back(MetaInfos.front());
+    pClient->autoconnectNextGameSessionInQueue();
+    const auto pTutorial
+        = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(pClient->primaryGameSession());
+    ASSERT_TRUE(pTutorial) << "the first catalogue entry made no tutorial session";
+    ASSERT_TRUE(pTutorial->hintsLoaded());
+    EXPECT_TRUE(pClient->m_pTutorialOverlayController->tutorialMode());
+
+    const auto pPlayer = pTutorial->sessiondumpPlayer();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pPlayer->currentProgressTime() >= 600; }, 10000));
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past its condition";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
+
+    pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionActionButtonTriggered>(1, 4));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000));
+    for (const auto& Request : Service.requests()) {
+        if (Request.path != QStringLiteral("/tutorial/progress"))
+            continue;
+        const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
+        EXPECT_EQ(Report.value("charactername").toString(), Character.CharacterName);
+        EXPECT_EQ(Report.value("progress").toString(), QStringLiteral("TutorialEnd"));
+        EXPECT_FALSE(Report.value("clientsessionid").toString().isEmpty());
+        EXPECT_FALSE(Request.body.contains("key-of-lowmere"));
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !pClient->primaryGameSession(); }, 10000))
+        << "the end of the recording did not end the tutorial";
+    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
 }

@@ -90,6 +90,12 @@
 #include "gamewindow/trade/TMainCharacterChangeDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/window/TTutorialHintDialogController.h"
+#include "gamewindow/window/TTutorialOverlayController.h"
+#include "input/actions/client/TGameActionAddHintAtTutorialMarker.h"
+#include "input/actions/client/TGameActionAddMouseTrailHintAtTutorialMarker.h"
+#include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
+#include "input/actions/client/TGameActionShowTutorialHint.h"
+#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/objects/TGameActionStashOpenStowStackDialog.h"
@@ -699,6 +705,20 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 pDialog->showDialog();
                 return pDialog;
             } },
+        { "dialog-tutorial-hint-arrival",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
+                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
+                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(7));
+                return pDialog;
+            } },
+        { "dialog-tutorial-welcome",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
+                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
+                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(2));
+                return pDialog;
+            } },
     };
 }
 
@@ -1172,5 +1192,32 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_NE(pDialog->dialogItem(), nullptr) << Row.first;
         snap(QString::fromLatin1(Row.first));
         pDialog->closeDialog();
+    }
+
+    // The tutorial overlay over a marker with a hint and a drag-and-drop trail to a second marker.
+    {
+        namespace gw = zarno::gamewindow;
+        gw::TTutorialOverlayController Overlay(&m_Engine, m_Window.contentItem(), m_Window.contentItem(), nullptr);
+        zarno::qmlcomponents::TTutorialMarkerQuickItem Source(m_Window.contentItem());
+        Source.setMarkerID(9001);
+        Source.setPosition(QPointF(300, 300));
+        Source.setSize(QSizeF(40, 40));
+        zarno::qmlcomponents::TTutorialMarkerQuickItem Destination(m_Window.contentItem());
+        Destination.setMarkerID(9002);
+        Destination.setPosition(QPointF(600, 200));
+        Destination.setSize(QSizeF(60, 60));
+        Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(true));
+        auto pHint = std::make_shared<zarno::input::TGameActionAddHintAtTutorialMarker>();
+        pHint->setMarkerId(9002);
+        pHint->setText(QStringLiteral("Drop the <b>lantern</b> into the chest"));
+        pHint->setTextAnchor(QStringLiteral("bottomCenter"));
+        pHint->setBorder(true);
+        Overlay.handleGameAction(pHint);
+        Overlay.handleGameAction(
+            std::make_shared<zarno::input::TGameActionAddMouseTrailHintAtTutorialMarker>(9001, 9002, 1));
+        ASSERT_EQ(Overlay.itemControllers().size(), 2u);
+        ASSERT_NE(Overlay.itemControllers().at(9002)->item(), nullptr);
+        snap(QStringLiteral("overlay-tutorial"));
+        Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));
     }
 }

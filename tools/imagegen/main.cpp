@@ -904,6 +904,54 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
     return true;
 }
 
+// The tutorial hint pictures: a dusk landscape in the hint's own hue with its number, 480 x 270.
+QImage paintTutorialHintPicture(int Hint)
+{
+    QImage Image(480, 270, QImage::Format_RGB32);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const QColor Hue = QColor::fromHsv((Hint * 36) % 360, 120, 200);
+    QLinearGradient Sky(0, 0, 0, Image.height());
+    Sky.setColorAt(0.0, Hue.darker(300));
+    Sky.setColorAt(1.0, Hue);
+    Painter.fillRect(Image.rect(), Sky);
+    QPolygonF Land;
+    Land << QPointF(0, 270) << QPointF(0, 200) << QPointF(140, 170) << QPointF(300, 205) << QPointF(480, 180)
+         << QPointF(480, 270);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Hue.darker(250));
+    Painter.drawPolygon(Land);
+    QFont Font;
+    Font.setPixelSize(72);
+    Font.setBold(true);
+    Painter.setFont(Font);
+    Painter.setPen(QColor(255, 255, 255, 200));
+    Painter.drawText(Image.rect(), Qt::AlignCenter, QString::number(Hint));
+    return Image;
+}
+
+bool writeTutorialHintPictures(const QDir& Output, QStringList& Files)
+{
+    const char* const Paths[] = { "images/tutorial/hint_01_alternativecontrols.png",
+        "images/tutorial/hint_03_vocationknight.png", "images/tutorial/hint_04_vocationpaladin.png",
+        "images/tutorial/hint_05_vocationsorcerer.png", "images/tutorial/hint_06_vocationdruid.png",
+        "images/tutorial/hint_07_arrivalmainknight.jpg", "images/tutorial/hint_08_arrivalmainpaladin.jpg",
+        "images/tutorial/hint_09_arrivalmainsorcerer.jpg", "images/tutorial/hint_10_arrivalmaindruid.jpg" };
+
+    for (const char* pPath : Paths) {
+        const QString Path = QString::fromLatin1(pPath);
+        // The number in the name ("hint_07_...") is the hint the picture belongs to.
+        const int Hint = Path.mid(QStringLiteral("images/tutorial/hint_").size(), 2).toInt();
+        const char* Format = Path.endsWith(QLatin1String(".jpg")) ? "JPG" : "PNG";
+        if (!Output.mkpath(QFileInfo(Path).path()) || !paintTutorialHintPicture(Hint).save(Output.filePath(Path), Format)) {
+            std::fprintf(stderr, "imagegen: cannot write %s\n", pPath);
+            return false;
+        }
+        Files << Path;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -958,7 +1006,7 @@ int main(int argc, char** argv)
         }
         Files << Path;
     }
-    if (!writeViewPictures(Output, Files)) {
+    if (!writeViewPictures(Output, Files) || !writeTutorialHintPictures(Output, Files)) {
         return 1;
     }
     // Files written by hand (the shaders) are copied in under their relative names.

@@ -63,9 +63,14 @@ protected Q_SLOTS:
     virtual void onRequestResetOfStorages();
     virtual void onSessiondumpFinished();
 
-private:
+protected:
     // Reports the first failure of the replay as a connection error and stops its steps.
     void failPlayback(const QString& ErrorMessage);
+    bool playbackFailed() const { return m_PlaybackFailed; }
+    // 0 names no character: start then loads no character's configuration.
+    void setCharacterId(qint32 CharacterId) { m_CharacterId = CharacterId; }
+
+private:
 
     std::shared_ptr<zarno::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService;
     std::shared_ptr<zarno::sessiondump::TSessiondumpPlayer> m_pSessiondumpPlayer;

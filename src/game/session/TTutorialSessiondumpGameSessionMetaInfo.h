@@ -16,7 +16,10 @@ public:
     QString CharacterName;
     bool IsMale = false;
     QUrl TutorialProgressUrl;
-    QString SessionKey;
+    // Names this run of the client to the progress service; never a credential of the account.
+    QString ClientSessionId;
+    // The hints document must arrive within this time, or the tutorial plays without hints.
+    int HintsDownloadTimeoutMilliseconds = 10000;
 };
 
 } // namespace zarno::game
