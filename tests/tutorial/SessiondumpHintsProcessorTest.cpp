@@ -15,6 +15,7 @@
 
 #include <QJsonObject>
 
+#include <limits>
 #include <vector>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionShowTutorialHint.h"
 
-#include <QtQml/qqml.h>
 
 #include <utility>
 
