@@ -29,7 +29,7 @@ ZarnoDialog {
             id: picture
             objectName: "picture"
             Layout.alignment: Qt.AlignHCenter
-            source: controller && controller.imagePath !== "" ? "qrc" + controller.imagePath : ""
+            source: controller && controller.imagePath !== "" ? "qrc:" + controller.imagePath : ""
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         ZarnoButton {
