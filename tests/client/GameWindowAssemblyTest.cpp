@@ -69,6 +69,7 @@
 #include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/actions/client/TGameActionQuitGame.h"
 #include "input/actions/client/TGameActionSessiondumpStart.h"
+#include "input/actions/client/TGameActionShowTutorialHint.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/client/TGameActionSwitchClientOptions.h"
@@ -868,6 +869,9 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowIgnoreList));
     ASSERT_NE(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
     ASSERT_NE(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
+    m_Client.m_pTutorialHintDialogController->handleGameAction(
+        std::make_shared<zarno::input::TGameActionShowTutorialHint>(3));
+    ASSERT_NE(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
     std::vector<std::shared_ptr<zarno::game::IGameSession>> Gone;
     QObject::connect(&m_Client, &zarno::client::TGameClient::currentGamesessionDisconnected,
         [&Gone](std::shared_ptr<zarno::game::IGameSession> pSession) { Gone.push_back(pSession); });
@@ -885,6 +889,7 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_EQ(m_Client.m_pLoginAdviceDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
+    EXPECT_EQ(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_pSession->stops, 1);
     // Held keys no longer reach the client until the next session starts.
     using zarno::input::TKeyboardStatusStorage;
