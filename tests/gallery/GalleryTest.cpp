@@ -1215,7 +1215,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         Overlay.handleGameAction(pHint);
         Overlay.handleGameAction(
             std::make_shared<zarno::input::TGameActionAddMouseTrailHintAtTutorialMarker>(9001, 9002, 1));
-        ASSERT_EQ(Overlay.itemControllers().size(), 2u);
+        // The game window's own markers are followed too.
+        ASSERT_EQ(Overlay.itemControllers().count(9001), 1u);
+        ASSERT_EQ(Overlay.itemControllers().count(9002), 1u);
         ASSERT_NE(Overlay.itemControllers().at(9002)->item(), nullptr);
         snap(QStringLiteral("overlay-tutorial"));
         Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));

@@ -104,8 +104,8 @@ TEST(TutorialOverlayCut, AHoleSplitsOnlyTheRectanglesItMeetsIntoNonEmptyStrips)
         EXPECT_FALSE(Strip.intersects(QRectF(25, 20, 20, 10)));
         BlockedArea += Strip.width() * Strip.height();
     }
-    // Everything but the union of the two holes (50 + 200 - 25 overlapping) stays blocked.
-    EXPECT_DOUBLE_EQ(BlockedArea, 100 * 80 - 225);
+    // Everything but the two holes (50 + 200; they touch along a line but do not overlap) stays blocked.
+    EXPECT_DOUBLE_EQ(BlockedArea, 100 * 80 - 250);
 }
 
 TEST_F(TutorialOverlayTest, FollowsTheMarkersAndBlocksTheRestOnlyWhileTutorialModeIsOn)
