@@ -10,6 +10,9 @@ namespace zarno::config {
 
 // The layout version that the migration chain produces.
 constexpr int LatestClientOptionsVersion = 7;
+// Only the step to version 1 rewrites the hotkey options (maps from key text become binding lists); from this
+// version on they stand in the file as the current reader expects them.
+constexpr int FirstVersionWithCurrentHotkeyOptions = 1;
 
 // Brings the top-level object of an older clientoptions.json, one version at a time, into the current layout.
 // Works on JSON values only and never fails: values of the wrong type are skipped or converted.

@@ -2,6 +2,7 @@
 
 #include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/ClientOptionGroupsJson.h"
+#include "config/ClientOptionsFileText.h"
 #include "config/ClientOptionsMigration.h"
 #include "config/ConfigLogging.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace zarno::config {
 
@@ -492,13 +494,17 @@ void TClientOptions::loadFromJsonFile()
 {
     if (m_pZarnoFileSystemHelper) {
         try {
-            const QJsonDocument Document = m_pZarnoFileSystemHelper->readClientOptions();
-            const QJsonObject Object = Document.object();
-            const int Version = clientOptionsVersion(Object);
-            if (Version > LatestClientOptionsVersion) {
-                m_NewerFileVersion = Version;
+            const QByteArray Text = m_pZarnoFileSystemHelper->readClientOptionsText();
+            std::optional<TClientOptionsFileText> FileText = readClientOptionsFileText(Text);
+            // The oldest layout migrates its hotkey options as JSON; later ones skip Qt's tree for them.
+            if (FileText && clientOptionsVersion(FileText->rest) >= FirstVersionWithCurrentHotkeyOptions) {
+                noteNewerFileVersion(FileText->rest);
+                loadFromObject(migrateClientOptions(FileText->rest), false, &FileText->hotkeyOptions);
+            } else {
+                const QJsonObject Object = m_pZarnoFileSystemHelper->parseClientOptions(Text).object();
+                noteNewerFileVersion(Object);
+                loadFromObject(migrateClientOptions(Object), false);
             }
-            loadFromObject(migrateClientOptions(Object), false);
         } catch (const std::runtime_error& Error) {
             m_LoadFailed = true;
             m_LoadErrorText = QString::fromUtf8(Error.what());
@@ -508,6 +514,14 @@ void TClientOptions::loadFromJsonFile()
         }
     }
     completeHotkeySets();
+}
+
+void TClientOptions::noteNewerFileVersion(const QJsonObject& Object)
+{
+    const int Version = clientOptionsVersion(Object);
+    if (Version > LatestClientOptionsVersion) {
+        m_NewerFileVersion = Version;
+    }
 }
 
 void TClientOptions::loadTutorialOptions()
@@ -525,14 +539,14 @@ void TClientOptions::loadTutorialOptions()
     }
 }
 
-void TClientOptions::loadFromObject(const QJsonObject& Object, bool KeepSoundOptions)
+void TClientOptions::loadFromObject(const QJsonObject& Object, bool KeepSoundOptions, THotkeyOptions* pHotkeyOptions)
 {
     TClientOptions Loaded;
     Loaded.copyOptionValuesFrom(*this);
     Loaded.m_ClientWindowOptions = m_ClientWindowOptions;
     Loaded.m_ButtonBarOptions = m_ButtonBarOptions;
     // A store of hundreds of bindings is copied only when the file leaves it untouched.
-    if (!Object.value(QStringLiteral("hotkeyOptions")).isObject()) {
+    if (pHotkeyOptions == nullptr && !Object.value(QStringLiteral("hotkeyOptions")).isObject()) {
         Loaded.m_HotkeyOptions = m_HotkeyOptions;
     }
     Loaded.m_ChatOptions = m_ChatOptions;
@@ -541,6 +555,9 @@ void TClientOptions::loadFromObject(const QJsonObject& Object, bool KeepSoundOpt
     Loaded.m_PinnedCharacters = m_PinnedCharacters;
     Loaded.applyDefaults(KeepSoundOptions);
     Loaded.fromJson(QJsonDocument(Object));
+    if (pHotkeyOptions != nullptr) {
+        Loaded.m_HotkeyOptions = std::move(*pHotkeyOptions);
+    }
     adoptLoadedOptions(Loaded);
     emitAllOptionsChanged();
 }
@@ -818,23 +835,29 @@ void TClientOptions::completeHotkeySets()
             if (GlobalList == GlobalShortcuts.end()) {
                 continue;
             }
-            // Taken before the walk: the shortcuts added below do not block each other.
-            QSet<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
-                SetName, ChatModeOn, RotateWithCtrl, RotateWithShift, RotateWithAlt);
+            // Decided before any is added: the shortcuts added do not block each other. The bound keys are looked up
+            // in the list's own index; a set of them all would cost more than the whole walk.
+            const THotkeyBindingList* pList = m_HotkeyOptions.bindingList(SetName, ChatModeOn);
+            const QSet<QKeySequence> RotationKeys = THotkeyOptions::rotationKeySequences(
+                pList, RotateWithCtrl, RotateWithShift, RotateWithAlt);
             QSet<QString> BoundActions;
-            const THotkeySet& Set = m_HotkeyOptions.hotkeySets.at(SetName);
-            const auto List = Set.bindings.find(ChatModeOn);
-            if (List != Set.bindings.end()) {
-                for (const THotkeyBinding& Binding : List->second) {
-                    BoundActions.insert(Binding.actionSetting.action);
-                    Occupied.insert(Binding.keySequence);
+            if (pList != nullptr) {
+                for (const THotkeyBinding& Binding : *pList) {
+                    if (!Binding.actionSetting.action.isEmpty()) {
+                        BoundActions.insert(Binding.actionSetting.action);
+                    }
                 }
             }
+            std::vector<const THotkeyBinding*> Missing;
             for (const THotkeyBinding& Global : GlobalList->second) {
                 const QString& Action = Global.actionSetting.action;
-                if (!Action.isEmpty() && !BoundActions.contains(Action) && !Occupied.contains(Global.keySequence)) {
-                    m_HotkeyOptions.setKeyBinding(SetName, ChatModeOn, Global.keySequence, Global.actionSetting);
+                if (!Action.isEmpty() && !BoundActions.contains(Action) && !RotationKeys.contains(Global.keySequence)
+                    && (pList == nullptr || pList->find(Global.keySequence) == nullptr)) {
+                    Missing.push_back(&Global);
                 }
+            }
+            for (const THotkeyBinding* pGlobal : Missing) {
+                m_HotkeyOptions.setKeyBinding(SetName, ChatModeOn, pGlobal->keySequence, pGlobal->actionSetting);
             }
         }
     }

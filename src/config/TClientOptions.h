@@ -154,7 +154,9 @@ private:
     void connectGroupTimers();
     // Reads a parsed options object into a scratch store that starts from this one's state; only a complete
     // read is taken over, so a failing file never leaves this store half defaulted.
-    void loadFromObject(const QJsonObject& Object, bool KeepSoundOptions);
+    // The hotkey options, when given, were read from the file's text and stand for the object's member.
+    void loadFromObject(const QJsonObject& Object, bool KeepSoundOptions, THotkeyOptions* pHotkeyOptions = nullptr);
+    void noteNewerFileVersion(const QJsonObject& Object);
     void adoptLoadedOptions(TClientOptions& Loaded);
     // As setHotkeyOptions, without copying the (possibly large) presets.
     void replaceHotkeyOptions(THotkeyOptions&& Options);

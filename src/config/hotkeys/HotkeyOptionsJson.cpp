@@ -59,9 +59,14 @@ EHotkeyUseObjectType useTypeFromName(const QString& Text)
     return EHotkeyUseObjectType::Use;
 }
 
+uint8_t lowByte(int Value)
+{
+    return static_cast<uint8_t>(static_cast<unsigned>(Value) & 0xFFu);
+}
+
 uint8_t lowByte(const QJsonValue& Value)
 {
-    return static_cast<uint8_t>(static_cast<unsigned>(::shared::jsonValueToInt(Value)) & 0xFFu);
+    return lowByte(::shared::jsonValueToInt(Value));
 }
 
 QJsonArray bindingListToJson(const THotkeyBindingList& List)
@@ -101,43 +106,18 @@ const QString& storedKeySequenceText(TKeySequenceTextCache& Cache, const QKeySeq
     return *Found;
 }
 
-// Names and counts from the file in a warning, the names cut short.
-void warnAboutDroppedEntries(const char* What, const QString& SetName, int Count)
-{
-    qCWarning(lcConfig).noquote() << QStringLiteral(
-        "Hotkey options: %1 of '%2' hold %3 entries; only the first %4 are read")
-                                         .arg(QLatin1String(What), SetName.left(60))
-                                         .arg(Count)
-                                         .arg(MaximumHotkeyBindingsPerList);
-}
-
 // The array's first elements up to the per-list bound.
 QJsonArray boundedList(const QJsonArray& Array, const char* What, const QString& SetName)
 {
     if (Array.size() <= MaximumHotkeyBindingsPerList) {
         return Array;
     }
-    warnAboutDroppedEntries(What, SetName, Array.size());
+    warnAboutDroppedHotkeyEntries(What, SetName, Array.size());
     QJsonArray Bounded;
     for (int Index = 0; Index < MaximumHotkeyBindingsPerList; ++Index) {
         Bounded.append(Array.at(Index));
     }
     return Bounded;
-}
-
-// The names of the sets to read: the current one first, then the others in the file's order, up to the bound.
-QStringList boundedSetNames(const QJsonObject& Sets, const QString& CurrentName)
-{
-    QStringList Names = Sets.keys();
-    if (Names.removeOne(CurrentName)) {
-        Names.prepend(CurrentName);
-    }
-    if (Names.size() > MaximumHotkeySets) {
-        qCWarning(lcConfig).noquote()
-            << QStringLiteral("Hotkey options hold %1 sets; only %2 are read").arg(Names.size()).arg(MaximumHotkeySets);
-        Names.erase(Names.begin() + MaximumHotkeySets, Names.end());
-    }
-    return Names;
 }
 
 void readBindingList(
@@ -292,31 +272,78 @@ QJsonObject hotkeyActionSettingToJson(const TZarnoHotkeyActionSetting& Setting)
 
 TZarnoHotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& Object)
 {
+    const auto optionalBool = [&Object](const QString& Key) -> std::optional<bool> {
+        const QJsonValue Value = Object.value(Key);
+        return Value.isBool() ? std::optional<bool>(Value.toBool()) : std::nullopt;
+    };
+    THotkeyActionSettingMembers Members;
+    Members.hasChatText = Object.contains(ChatTextKey);
+    Members.hasAction = Object.contains(ActionKey);
+    Members.hasUseObject = Object.contains(UseObjectKey);
+    Members.hasLiquidType = Object.contains(LiquidTypeKey);
+    Members.hasUpgradeTier = Object.contains(UpgradeTierKey);
+    Members.hasUseEquipSmartMode = Object.contains(UseEquipSmartModeKey);
+    Members.hasPassiveAbility = Object.contains(PassiveAbilityKey);
+    Members.chatText = ::shared::jsonGetString(Object, ChatTextKey);
+    Members.sendAutomatically = optionalBool(SendAutomaticallyKey);
+    Members.action = ::shared::jsonGetString(Object, ActionKey);
+    Members.useObject = ::shared::jsonValueToInt(Object.value(UseObjectKey));
+    Members.useType = ::shared::jsonGetString(Object, UseTypeKey);
+    Members.liquidType = ::shared::jsonValueToInt(Object.value(LiquidTypeKey));
+    Members.upgradeTier = ::shared::jsonValueToInt(Object.value(UpgradeTierKey));
+    Members.useEquipSmartMode = optionalBool(UseEquipSmartModeKey);
+    Members.passiveAbility = ::shared::jsonValueToInt(Object.value(PassiveAbilityKey));
+    return hotkeyActionSettingFromMembers(Members);
+}
+
+TZarnoHotkeyActionSetting hotkeyActionSettingFromMembers(const THotkeyActionSettingMembers& Members)
+{
     TZarnoHotkeyActionSetting Setting;
-    if (Object.contains(ChatTextKey)) {
-        const QString Text = ::shared::jsonGetString(Object, ChatTextKey);
-        if (Text.size() > MaximumHotkeyChatTextLength) {
+    if (Members.hasChatText) {
+        if (Members.chatText.size() > MaximumHotkeyChatTextLength) {
             throw std::runtime_error("Hotkey chat text is too long.");
         }
-        Setting.setChatText(Text, ::shared::jsonGetBool(Object, SendAutomaticallyKey, false));
-    } else if (Object.contains(ActionKey)) {
-        Setting.action = ::shared::jsonGetString(Object, ActionKey);
-    } else if (Object.contains(UseObjectKey)) {
-        const int ObjectTypeId = std::max(0, ::shared::jsonValueToInt(Object.value(UseObjectKey)));
-        Setting.setUseObject(static_cast<uint16_t>(ObjectTypeId & 0xFFFF));
-        if (Object.contains(LiquidTypeKey)) {
-            Setting.liquidType = lowByte(Object.value(LiquidTypeKey));
-        } else if (Object.contains(UpgradeTierKey)) {
-            Setting.upgradeTier = lowByte(Object.value(UpgradeTierKey));
+        Setting.setChatText(Members.chatText, Members.sendAutomatically.value_or(false));
+    } else if (Members.hasAction) {
+        Setting.action = Members.action;
+    } else if (Members.hasUseObject) {
+        Setting.setUseObject(static_cast<uint16_t>(std::max(0, Members.useObject) & 0xFFFF));
+        if (Members.hasLiquidType) {
+            Setting.liquidType = lowByte(Members.liquidType);
+        } else if (Members.hasUpgradeTier) {
+            Setting.upgradeTier = lowByte(Members.upgradeTier);
         }
-        Setting.useType = useTypeFromName(::shared::jsonGetString(Object, UseTypeKey));
-        if (Setting.useType == EHotkeyUseObjectType::Equip && Object.contains(UseEquipSmartModeKey)) {
-            Setting.useEquipSmartMode = ::shared::jsonGetBool(Object, UseEquipSmartModeKey, false);
+        Setting.useType = useTypeFromName(Members.useType);
+        if (Setting.useType == EHotkeyUseObjectType::Equip && Members.hasUseEquipSmartMode) {
+            Setting.useEquipSmartMode = Members.useEquipSmartMode.value_or(false);
         }
-    } else if (Object.contains(PassiveAbilityKey)) {
-        Setting.setPassiveAbility(lowByte(Object.value(PassiveAbilityKey)));
+    } else if (Members.hasPassiveAbility) {
+        Setting.setPassiveAbility(lowByte(Members.passiveAbility));
     }
     return Setting;
+}
+
+void warnAboutDroppedHotkeyEntries(const char* What, const QString& SetName, int Count)
+{
+    // Names from the file are cut short.
+    qCWarning(lcConfig).noquote() << QStringLiteral(
+        "Hotkey options: %1 of '%2' hold %3 entries; only the first %4 are read")
+                                         .arg(QLatin1String(What), SetName.left(60))
+                                         .arg(Count)
+                                         .arg(MaximumHotkeyBindingsPerList);
+}
+
+QStringList boundedHotkeySetNames(QStringList Names, const QString& CurrentName)
+{
+    if (Names.removeOne(CurrentName)) {
+        Names.prepend(CurrentName);
+    }
+    if (Names.size() > MaximumHotkeySets) {
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("Hotkey options hold %1 sets; only %2 are read").arg(Names.size()).arg(MaximumHotkeySets);
+        Names.erase(Names.begin() + MaximumHotkeySets, Names.end());
+    }
+    return Names;
 }
 
 QJsonObject actionBarMappingsToJson(const TActionBarHotkeyMappings& Mappings)
@@ -419,7 +446,7 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& Object)
     const QJsonObject Sets = ::shared::jsonGetObject(Object, QStringLiteral("hotkeySets"));
     const QString CurrentName = ::shared::jsonGetString(Object, QStringLiteral("currentHotkeySetName"));
     TKeySequenceCache Cache;
-    for (const QString& SetName : boundedSetNames(Sets, CurrentName)) {
+    for (const QString& SetName : boundedHotkeySetNames(Sets.keys(), CurrentName)) {
         const QJsonObject SetObject = Sets.value(SetName).toObject();
         Options.hotkeySets[SetName] = THotkeySet();
         readBindingList(Options, SetName, false, ::shared::jsonGetArray(SetObject, ChatOffKey), Cache);

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace shared {
 class TJsonTextWriter;
 }
@@ -39,5 +41,34 @@ TActionBarHotkeyMappings actionBarMappingsFromJson(const QJsonArray& Mappings);
 QJsonObject hotkeyActionSettingToJson(const TZarnoHotkeyActionSetting& Setting);
 // Throws std::runtime_error "Hotkey chat text is too long." for a chat text over the limit.
 TZarnoHotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& Object);
+
+// The members of an action setting object as a reader found them: which keys it holds, and each value where it has
+// the expected type (an empty text or 0 where not), so that the JSON and the text reader share one meaning.
+struct THotkeyActionSettingMembers
+{
+    bool hasChatText = false;
+    bool hasAction = false;
+    bool hasUseObject = false;
+    bool hasLiquidType = false;
+    bool hasUpgradeTier = false;
+    bool hasUseEquipSmartMode = false;
+    bool hasPassiveAbility = false;
+    QString chatText;
+    std::optional<bool> sendAutomatically;
+    QString action;
+    int useObject = 0;
+    QString useType;
+    int liquidType = 0;
+    int upgradeTier = 0;
+    std::optional<bool> useEquipSmartMode;
+    int passiveAbility = 0;
+};
+// Throws like hotkeyActionSettingFromJson.
+TZarnoHotkeyActionSetting hotkeyActionSettingFromMembers(const THotkeyActionSettingMembers& Members);
+
+// Logs that a list of a set holds more than MaximumHotkeyBindingsPerList entries.
+void warnAboutDroppedHotkeyEntries(const char* What, const QString& SetName, int Count);
+// The set names to read, given in Qt's key order: the current one first, then the others, up to MaximumHotkeySets.
+QStringList boundedHotkeySetNames(QStringList Names, const QString& CurrentName);
 
 } // namespace zarno::config

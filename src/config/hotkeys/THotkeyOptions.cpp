@@ -149,6 +149,31 @@ std::vector<QKeySequence> THotkeyOptions::keySequencesBoundTo(
 QSet<QKeySequence> THotkeyOptions::occupiedKeySequences(
     const QString& SetName, bool ChatModeOn, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt) const
 {
+    const THotkeyBindingList* pList = bindingList(SetName, ChatModeOn);
+    QSet<QKeySequence> Occupied = rotationKeySequences(pList, RotateWithCtrl, RotateWithShift, RotateWithAlt);
+    if (pList != nullptr) {
+        for (const THotkeyBinding& Binding : *pList) {
+            if (!Binding.keySequence.isEmpty()) {
+                Occupied.insert(Binding.keySequence);
+            }
+        }
+    }
+    return Occupied;
+}
+
+const THotkeyBindingList* THotkeyOptions::bindingList(const QString& SetName, bool ChatModeOn) const
+{
+    const auto Set = hotkeySets.find(SetName);
+    if (Set == hotkeySets.end()) {
+        return nullptr;
+    }
+    const auto List = Set->second.bindings.find(ChatModeOn);
+    return List == Set->second.bindings.end() ? nullptr : &List->second;
+}
+
+QSet<QKeySequence> THotkeyOptions::rotationKeySequences(
+    const THotkeyBindingList* pList, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt)
+{
     std::vector<QString> Prefixes;
     if (RotateWithCtrl) {
         Prefixes.push_back(QStringLiteral("Ctrl+"));
@@ -161,19 +186,15 @@ QSet<QKeySequence> THotkeyOptions::occupiedKeySequences(
     }
 
     QSet<QKeySequence> Occupied;
-    const auto Set = hotkeySets.find(SetName);
-    if (Set != hotkeySets.end()) {
-        const auto List = Set->second.bindings.find(ChatModeOn);
-        if (List != Set->second.bindings.end()) {
-            for (const THotkeyBinding& Binding : List->second) {
-                if (!Binding.keySequence.isEmpty()) {
-                    Occupied.insert(Binding.keySequence);
-                }
-                if (isStraightMovementAction(Binding.actionSetting.action)) {
-                    const QString KeyText = keySequenceToStoredText(Binding.keySequence);
-                    for (const QString& Prefix : Prefixes) {
-                        Occupied.insert(keySequenceFromStoredText(Prefix + KeyText));
-                    }
+    if (Prefixes.empty()) {
+        return Occupied;
+    }
+    if (pList != nullptr) {
+        for (const THotkeyBinding& Binding : *pList) {
+            if (isStraightMovementAction(Binding.actionSetting.action)) {
+                const QString KeyText = keySequenceToStoredText(Binding.keySequence);
+                for (const QString& Prefix : Prefixes) {
+                    Occupied.insert(keySequenceFromStoredText(Prefix + KeyText));
                 }
             }
         }

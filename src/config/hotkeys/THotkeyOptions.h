@@ -49,6 +49,11 @@ public:
     // ordering key sequences costs more than the lookups they are used for.
     QSet<QKeySequence> occupiedKeySequences(
         const QString& SetName, bool ChatModeOn, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt) const;
+    // The list of a set and chat mode, or null.
+    const THotkeyBindingList* bindingList(const QString& SetName, bool ChatModeOn) const;
+    // The rotation part of the occupied key sequences alone, for callers that look the bound keys up in the list.
+    static QSet<QKeySequence> rotationKeySequences(
+        const THotkeyBindingList* pList, bool RotateWithCtrl, bool RotateWithShift, bool RotateWithAlt);
 
     bool operator==(const THotkeyOptions& Other) const;
     bool operator!=(const THotkeyOptions& Other) const { return !(*this == Other); }

@@ -226,7 +226,11 @@ std::shared_ptr<QSettings> TFileSystemHelper::createSettings(const QString& Path
 
 QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& Path, bool& ParseFailed) const
 {
-    const QByteArray Data = readWholeFile(Path, true);
+    return parseJsonDocument(readWholeFile(Path, true), Path, ParseFailed);
+}
+
+QJsonDocument TFileSystemHelper::parseJsonDocument(const QByteArray& Data, const QString& Path, bool& ParseFailed)
+{
     QJsonParseError Error {};
     QJsonDocument Document = QJsonDocument::fromJson(Data, &Error);
     if (!Data.isEmpty() && Error.error != QJsonParseError::NoError) {

@@ -51,6 +51,8 @@ public:
     virtual QDir getSubdirectory(const QString& ParentPath, const QString& Name);
     virtual std::shared_ptr<QSettings> createSettings(const QString& Path);
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& Path, bool& ParseFailed) const;
+    // The same for text already read from Path (named in the warning only).
+    static QJsonDocument parseJsonDocument(const QByteArray& Data, const QString& Path, bool& ParseFailed);
     // Null for a missing, undecodable or larger image; the size is checked from the header, before decoding.
     virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format, const QSize& MaximumSize);
     virtual void writeImage(const QImage& Image, const QString& Path, const char* Format);

@@ -281,6 +281,23 @@ QJsonDocument TZarnoFileSystemHelper::readClientOptions() const
     return readJsonDocumentOrThrow(getConfigurationFilePath(CLIENT_OPTIONS_FILE_NAME));
 }
 
+QByteArray TZarnoFileSystemHelper::readClientOptionsText() const
+{
+    return m_pFileSystemHelper->readFileIfExists(getConfigurationFilePath(CLIENT_OPTIONS_FILE_NAME));
+}
+
+QJsonDocument TZarnoFileSystemHelper::parseClientOptions(const QByteArray& Text) const
+{
+    const QString Path = getConfigurationFilePath(CLIENT_OPTIONS_FILE_NAME);
+    bool ParseFailed = false;
+    QJsonDocument Document = ::shared::TFileSystemHelper::parseJsonDocument(Text, Path, ParseFailed);
+    if (ParseFailed) {
+        throw std::runtime_error(
+            QStringLiteral("Unable to load '%1', file might be corrupted").arg(Path).toStdString());
+    }
+    return Document;
+}
+
 QJsonDocument TZarnoFileSystemHelper::readJsonDocumentOrThrow(const QString& Path) const
 {
     bool ParseFailed = false;

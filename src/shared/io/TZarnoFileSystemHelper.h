@@ -61,6 +61,10 @@ public:
     // The user's config.ini when there is one, else the copy embedded in the program.
     virtual std::shared_ptr<QSettings> createConfigSettings() const;
     virtual QJsonDocument readClientOptions() const;
+    // clientoptions.json as it stands on disk (empty when missing), and its parse, which throws like
+    // readJsonDocumentOrThrow: the options read part of the text themselves.
+    virtual QByteArray readClientOptionsText() const;
+    QJsonDocument parseClientOptions(const QByteArray& Text) const;
     virtual QJsonDocument readJsonDocumentOrThrow(const QString& Path) const;
     virtual QJsonDocument readTutorialClientOptions() const;
     virtual void writeJsonDocument(const QString& Path, const QJsonDocument& Document) const;

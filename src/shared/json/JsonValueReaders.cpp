@@ -7,10 +7,11 @@ namespace shared {
 
 int jsonValueToInt(const QJsonValue& Value)
 {
-    if (!Value.isDouble()) {
-        return 0;
-    }
-    const double Number = Value.toDouble();
+    return Value.isDouble() ? jsonNumberToInt(Value.toDouble()) : 0;
+}
+
+int jsonNumberToInt(double Number)
+{
     if (!(Number >= std::numeric_limits<int>::min() && Number <= std::numeric_limits<int>::max())) {
         return 0; // also rejects NaN
     }

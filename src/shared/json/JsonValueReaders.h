@@ -12,6 +12,8 @@ namespace shared {
 // The integral value of a JSON number that fits a 32-bit int, else 0. Checked before the conversion, since
 // casting an out-of-range double to int is undefined.
 int jsonValueToInt(const QJsonValue& Value);
+// The same for a number already read.
+int jsonNumberToInt(double Number);
 
 bool jsonGetBool(const QJsonObject& Object, const QString& Key, bool Default);
 int jsonGetIntClamped(const QJsonObject& Object, const QString& Key, int Minimum, int Maximum, int Default);

@@ -1,8 +1,11 @@
 // A clientoptions.json as a fuzzer writes it, of any layout version, through the start-up road: load (migration
 // included), save, then a second start that loads the saved file and saves again. Nothing may crash, and the
-// second save must equal the first: a file the client wrote itself means the same on every start.
+// second save must equal the first: a file the client wrote itself means the same on every start. The hotkey
+// options read straight from the text must mean what Qt's JSON tree of the same text means.
 
+#include "config/ClientOptionsFileText.h"
 #include "config/TClientOptions.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -74,6 +78,21 @@ struct TOptionsBase
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
 };
 
+// Whenever the text reader takes the hotkey options, Qt must read the same from the same text.
+void checkTextReaderAgainstQt(const QByteArray& Text)
+{
+    const auto Split = zarno::config::readClientOptionsFileText(Text);
+    if (!Split) {
+        return;
+    }
+    const QJsonObject Hotkeys
+        = QJsonDocument::fromJson(Text).object().value(QStringLiteral("hotkeyOptions")).toObject();
+    if (zarno::config::hotkeyOptionsFromJson(Hotkeys) != Split->hotkeyOptions) {
+        std::fprintf(stderr, "the hotkey options read from the text differ from Qt's reading\n");
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -87,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         }
         File.write(reinterpret_cast<const char*>(pData), static_cast<qint64>(Size));
     }
+    checkTextReaderAgainstQt(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
     const QByteArray FirstSave = Base.startAndSave();
     const QByteArray SecondSave = Base.startAndSave();
     if (FirstSave.isEmpty() || FirstSave != SecondSave) {
