@@ -1,5 +1,6 @@
 #include "TCyclopediaTabFixture.h"
 
+#include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCharacterInfoStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
