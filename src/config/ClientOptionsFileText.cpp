@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <string>
+
 namespace zarno::config {
 
 namespace {

@@ -1,6 +1,8 @@
 #include "shared/json/TJsonTextReader.h"
 
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace shared {
