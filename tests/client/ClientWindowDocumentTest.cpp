@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "client/TGameClient.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"

@@ -1,4 +1,5 @@
 #include "TFakeGameSession.h"
+#include "ClientStageDir.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/OperatingSystemWarning.h"

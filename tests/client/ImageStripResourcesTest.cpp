@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // End-to-end tests of the staged program: each runs a copy of stage/bin in a temporary base directory.
 
+#include "ClientStageDir.h"
 #include "client/TRunningInstanceMarker.h"
 
 #include <gtest/gtest.h>

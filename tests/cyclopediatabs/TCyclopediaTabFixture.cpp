@@ -1,5 +1,6 @@
 #include "TCyclopediaTabFixture.h"
 
+#include "ClientStageDir.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+#include "ClientStageDir.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -165,6 +165,9 @@
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 
+// The build folder's stage, where the staged resources and texts are.
+#include "ClientStageDir.h"
+
 namespace {
 
 const QString EndToEndWorld = QStringLiteral("Brackenmoor");

@@ -138,6 +138,9 @@
 #include <memory>
 #include <vector>
 
+// The build folder's stage, where the staged resources and texts are.
+#include "ClientStageDir.h"
+
 namespace {
 
 using zarno::gamewindow::TDialogControllerBase;

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "shared/text/DisplayNames.h"
 
 #include <gtest/gtest.h>

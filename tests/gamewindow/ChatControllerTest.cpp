@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatChannel.h"
 #include "chat/TChatChannelStorage.h"

@@ -1,5 +1,6 @@
 #include "TSidebarStorageTestSession.h"
 
+#include "ClientStageDir.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"

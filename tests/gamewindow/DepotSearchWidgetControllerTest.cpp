@@ -1,5 +1,6 @@
 #include "TWidgetTestSession.h"
 
+#include "ClientStageDir.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "container/TContainerGameActionProvider.h"

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/TAppearancesManager.h"

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "cyclopedia/RaceTables.h"

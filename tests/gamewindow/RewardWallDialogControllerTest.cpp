@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "dailyreward/TDailyRewardStorage.h"
 #include "dailyreward/TQmlObjectToPick.h"

@@ -1,5 +1,6 @@
 #include "TWidgetTestSession.h"
 
+#include "ClientStageDir.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"

@@ -1,4 +1,5 @@
 #include "QmlDocumentFixture.h"
+#include "ClientStageDir.h"
 #include "qmlcomponents/services/TAreaCaptionController.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClientStageDir.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "sprites/TSprite.h"
 #include "sprites/TSpriteResolver.h"

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

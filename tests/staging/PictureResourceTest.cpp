@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "game/tables/DamageTypeNames.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/SharedQmlNames.h"

@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "support/scene/TSceneWindowHarness.h"
 
 #include "renderer/TSpriteTextureProvider.h"
