@@ -1,7 +1,359 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// The NPC trade: a frame for a trader's goods, opened on the server's request.
+// The trade with a non-player character: the currency on top, buy or sell, the goods list with its name filter,
+// the amount of the picked good with its price and the balance, and the button that trades.
 ZarnoSidebarWidget {
-    caption: qsTrId("npctrade_widget_caption")
+    id: npcTrade
+
+    readonly property var controller: widgetController
+    readonly property var goods: controller ? controller.traderInventoryModel : null
+    readonly property bool filterShown: controller !== null && controller.showNameFilter
+    readonly property int currentMaximum: goodsList.currentItem ? goodsList.currentItem.maximumTradeAmount : 0
+    readonly property string currentName: goodsList.currentItem ? goodsList.currentItem.goodName : ""
+    property bool reselecting: false
+    property real savedContentY: -1
+
+    caption: qsTrId("npc_trade_caption")
+    iconSource: "/images/skin/classic/icon-trade.png"
+    minContentHeight: 150 + (filterShown ? 22 : 0)
+    initialContentHeight: 211
+
+    extraHeaderButtons: [
+        ZarnoButton {
+            objectName: "configureButton"
+            width: 16; height: 16
+            text: "..."
+            tooltip: qsTrId("npc_trade_configure_tooltip")
+            onClicked: if (npcTrade.controller) npcTrade.controller.contextMenuForObject(0, 0)
+        }
+    ]
+
+    // The row of a type and liquid, or -1; read through the proxy's role numbers.
+    function rowOf(typeId, liquidType) {
+        if (!goods)
+            return -1
+        for (var row = 0; row < goods.rowCount(); ++row) {
+            var index = goods.index(row, 0)
+            if (goods.data(index, goods.appearanceIDEnumValue) === typeId
+                    && goods.data(index, goods.liquidTypeEnumValue) === liquidType)
+                return row
+        }
+        return -1
+    }
+
+    function reselect() {
+        if (!controller)
+            return
+        reselecting = true
+        goodsList.currentIndex = rowOf(controller.selectedTypeId, controller.selectedLiquidType)
+        if (savedContentY >= 0) {
+            goodsList.contentY = savedContentY
+            savedContentY = -1
+        }
+        reselecting = false
+    }
+
+    // Slider position (0 to 1) to amount: linear up to 50 over the first half, exponential above, in coarser steps
+    // the larger the amount.
+    function amountAt(position, from, to) {
+        if (to <= from)
+            return to
+        var linearTop = Math.min(50, to)
+        var value = 0
+        if (to <= 50 || position <= 0.5) {
+            var share = to <= 50 ? position : position / 0.5
+            value = from + share * (linearTop - from)
+        } else {
+            value = linearTop * Math.pow(to / linearTop, (position - 0.5) / 0.5)
+        }
+        var step = value >= 2000 ? 1000 : value >= 500 ? 100 : value >= 200 ? 25 : value >= 100 ? 10 : value >= 50 ? 5 : 1
+        return Math.max(from, Math.min(to, Math.round(value / step) * step))
+    }
+
+    function positionOf(amount, from, to) {
+        if (to <= from)
+            return 1
+        var linearTop = Math.min(50, to)
+        if (to <= 50)
+            return (amount - from) / (linearTop - from)
+        if (amount <= linearTop)
+            return 0.5 * (amount - from) / Math.max(1, linearTop - from)
+        return 0.5 + 0.5 * Math.log(amount / linearTop) / Math.log(to / linearTop)
+    }
+
+    Timer {
+        id: reselectTimer
+        interval: 0
+        onTriggered: npcTrade.reselect()
+    }
+
+    Connections {
+        target: npcTrade.controller
+        function onSelectedTypeIdChanged() { reselectTimer.restart() }
+        function onSelectedLiquidTypeChanged() { reselectTimer.restart() }
+        function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { npcTrade.savedContentY = goodsList.contentY }
+        function onRequestPositionViewAtBeginning() { goodsList.positionViewAtBeginning() }
+        function onAmountPreselectedChanged() {
+            amountSlider.value = npcTrade.positionOf(npcTrade.controller.amountPreselected, amountSlider.from_, npcTrade.currentMaximum)
+        }
+    }
+
+    Lenshelp {
+        objectName: "npcTradeLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("npc_trade_lenshelp_caption")
+        content: qsTrId("npc_trade_lenshelp")
+    }
+
+    Item {
+        anchors { fill: parent; margins: 3 }
+
+        Row {
+            id: currencyRow
+            objectName: "currencyRow"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 34
+            spacing: 4
+            ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("npc_trade_currency") }
+            ZarnoText {
+                objectName: "currencyName"
+                anchors.verticalCenter: parent.verticalCenter
+                text: npcTrade.controller ? npcTrade.controller.currencyName : ""
+            }
+            Rectangle {
+                width: 34; height: 34
+                color: "#202020"
+                border.color: "#404040"
+                SingleObjecAppearanceInstanceRenderer {
+                    objectName: "currencyObject"
+                    anchors.centerIn: parent
+                    width: 32; height: 32
+                    visible: npcTrade.controller !== null && npcTrade.controller.currencyTypeId !== 0
+                    typeid: npcTrade.controller ? npcTrade.controller.currencyTypeId : 0
+                    cumulativeCount: 250
+                }
+            }
+            ZarnoButton {
+                objectName: "buyButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("buy")
+                checkable: true
+                checked: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+                tooltip: qsTrId("npc_trade_buy_tooltip")
+                tooltipChecked: qsTrId("npc_trade_buy_checked_tooltip")
+                onClicked: {
+                    nameFilter.text = ""
+                    goodsList.positionViewAtBeginning()
+                    if (npcTrade.controller) npcTrade.controller.switchToBuyItems()
+                    checked = Qt.binding(function() { return npcTrade.controller === null || npcTrade.controller.npcIsBuying })
+                }
+            }
+            ZarnoButton {
+                objectName: "sellButton"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("npc_trade_sell")
+                checkable: true
+                checked: npcTrade.controller !== null && !npcTrade.controller.npcIsBuying
+                tooltip: qsTrId("npc_trade_sell_tooltip")
+                tooltipChecked: qsTrId("npc_trade_sell_checked_tooltip")
+                onClicked: {
+                    nameFilter.text = ""
+                    goodsList.positionViewAtBeginning()
+                    if (npcTrade.controller) npcTrade.controller.switchToSellItems()
+                    checked = Qt.binding(function() { return npcTrade.controller !== null && !npcTrade.controller.npcIsBuying })
+                }
+            }
+        }
+
+        ListView {
+            id: goodsList
+            objectName: "goodsList"
+            anchors { left: parent.left; right: parent.right; top: currencyRow.bottom; bottom: nameFilter.visible ? nameFilter.top : amountRow.top; topMargin: 3; bottomMargin: 3 }
+            clip: true
+            model: npcTrade.goods
+            currentIndex: -1
+            highlightFollowsCurrentItem: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+            highlight: Rectangle { color: "#30ffffff" }
+            ScrollBar.vertical: ScrollBar { policy: goodsList.contentHeight > goodsList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+            delegate: Item {
+                id: goodRow
+                objectName: "goodRow"
+                readonly property int maximumTradeAmount: model.maximumTradeAmount
+                readonly property string goodName: model.name
+                readonly property string goodPrice: model.priceAndWeight
+                width: goodsList.width - 8
+                height: 35
+
+                Rectangle {
+                    id: goodSlot
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    width: 34; height: 34
+                    color: "#202020"
+                    border.color: "#404040"
+                    SingleObjecAppearanceInstanceRenderer {
+                        anchors.centerIn: parent
+                        width: 32; height: 32
+                        typeid: model.appearanceID
+                        cumulativeCount: 1
+                        liquidType: model.liquidType
+                        hookDirection: model.hookDirection
+                    }
+                }
+                Column {
+                    anchors { left: goodSlot.right; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                    ZarnoText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: model.name
+                        color: model.canBeTraded ? ZarnoStyle.textColor : ZarnoStyle.grey3
+                    }
+                    ZarnoText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: model.priceAndWeight
+                        color: model.canBeTraded ? ZarnoStyle.textColor : ZarnoStyle.grey3
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (!npcTrade.controller)
+                            return
+                        if (mouse.button === Qt.RightButton)
+                            npcTrade.controller.contextMenuForObject(model.appearanceID, model.liquidType)
+                        else
+                            npcTrade.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                    }
+                }
+            }
+        }
+
+        ZarnoTextField {
+            id: nameFilter
+            objectName: "nameFilter"
+            anchors { left: parent.left; right: parent.right; bottom: amountRow.top; bottomMargin: 3 }
+            height: 19
+            visible: npcTrade.filterShown
+            onVisibleChanged: text = ""
+            onTextChanged: if (npcTrade.controller) npcTrade.controller.requestFilterByName(text)
+            onActiveFocusChanged: if (activeFocus && npcTrade.controller) npcTrade.controller.takeFocus()
+            Keys.onEscapePressed: if (npcTrade.controller) npcTrade.controller.releaseFocus()
+        }
+
+        Row {
+            id: amountRow
+            anchors { left: parent.left; right: parent.right; bottom: priceRow.top; bottomMargin: 3 }
+            height: 20
+            spacing: 4
+            ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("npc_trade_amount") }
+            Slider {
+                id: amountSlider
+                objectName: "amountSlider"
+                readonly property int from_: Math.min(1, npcTrade.currentMaximum)
+                width: amountRow.width - amountField.width - 60
+                from: 0
+                to: 1
+                enabled: npcTrade.currentMaximum > 0
+                onMoved: {
+                    var amount = npcTrade.amountAt(value, from_, npcTrade.currentMaximum)
+                    if (amount > 0 && !npcTrade.reselecting && npcTrade.controller)
+                        npcTrade.controller.setAmountPreselected(amount)
+                }
+            }
+            ZarnoTextField {
+                id: amountField
+                objectName: "amountField"
+                width: 44
+                height: 19
+                validator: IntValidator { bottom: 0; top: 10000 }
+                text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
+                onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
+            }
+        }
+
+        Row {
+            id: priceRow
+            anchors { left: parent.left; right: parent.right; bottom: balanceRow.top; bottomMargin: 3 }
+            height: 16
+            spacing: 4
+            ZarnoText { text: qsTrId("npc_trade_price") }
+            ZarnoText {
+                objectName: "priceText"
+                text: npcTrade.controller ? npcTrade.controller.buyOrSellPrice : ""
+            }
+        }
+
+        Row {
+            id: balanceRow
+            anchors { left: parent.left; right: selectedSlot.left; bottom: parent.bottom }
+            height: 34
+            spacing: 4
+            ZarnoText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: npcTrade.controller !== null && npcTrade.controller.currencyIsGold ? qsTrId("npc_trade_currency_gold")
+                                                                                         : qsTrId("npc_trade_currency_stock")
+            }
+            ZarnoText {
+                objectName: "balanceText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: npcTrade.controller ? npcTrade.controller.totalBalance : ""
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    ToolTip.visible: containsMouse && npcTrade.controller !== null && npcTrade.controller.currencyIsGold
+                    ToolTip.text: npcTrade.controller ? qsTrId("gold_balance_tooltip").arg(npcTrade.controller.inventoryBalance)
+                                                                                     .arg(npcTrade.controller.bankBalance) : ""
+                }
+            }
+        }
+
+        Rectangle {
+            id: selectedSlot
+            objectName: "selectedSlot"
+            anchors { right: okButton.left; rightMargin: 4; bottom: parent.bottom }
+            width: 34; height: 34
+            color: "#202020"
+            border.color: "#404040"
+            SingleObjecAppearanceInstanceRenderer {
+                anchors.centerIn: parent
+                width: 32; height: 32
+                visible: npcTrade.controller !== null && npcTrade.controller.selectedTypeId !== 0
+                typeid: npcTrade.controller ? npcTrade.controller.selectedTypeId : 0
+                cumulativeCount: 1
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    if (!npcTrade.controller)
+                        return
+                    if (mouse.button === Qt.RightButton)
+                        npcTrade.controller.contextMenuForObject(npcTrade.controller.selectedTypeId, npcTrade.controller.selectedLiquidType)
+                    else
+                        npcTrade.controller.lookSelectedGoods()
+                }
+            }
+        }
+
+        ZarnoButton {
+            id: okButton
+            objectName: "okButton"
+            readonly property int amount: npcTrade.controller ? npcTrade.controller.amountPreselected : 0
+            readonly property bool buying: npcTrade.controller === null || npcTrade.controller.npcIsBuying
+            anchors { right: parent.right; bottom: parent.bottom }
+            text: qsTrId("ok")
+            tooltip: amount === 0 ? (buying ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
+                                  : (buying ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))
+                                    .arg(amount).arg(npcTrade.currentName)
+                                    .arg(npcTrade.controller ? npcTrade.controller.buyOrSellPrice.split("\u009c")[0] : "")
+            onClicked: {
+                if (amount > 0 && goodsList.currentIndex >= 0 && npcTrade.controller)
+                    npcTrade.controller.buyOrSellSelectedGoods(amount)
+            }
+        }
+    }
 }

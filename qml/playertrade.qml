@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A trade with another player: the two offers side by side, accept and reject below. The trade counts as active
-// while the partner offers anything; only then may it be accepted.
+// while the partner offers anything; only then may it be accepted. Once accepted, the widget waits for the partner
+// until it closes, whatever offers still arrive.
 ZarnoSidebarWidget {
     id: tradeWidget
 
@@ -14,7 +15,12 @@ ZarnoSidebarWidget {
     minContentHeight: 120
     initialContentHeight: 160
 
-    onTradeActiveChanged: if (!tradeActive) accepted = false
+    Lenshelp {
+        objectName: "playerTradeLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("player_trade_lenshelp_caption")
+        content: qsTrId("player_trade_lenshelp")
+    }
 
     component OfferColumn: Column {
         id: column
@@ -103,14 +109,22 @@ ZarnoSidebarWidget {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
             spacing: 4
             ZarnoText {
+                objectName: "waitForOfferText"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !tradeWidget.tradeActive && !tradeWidget.accepted
+                text: qsTrId("player_trade_wait_for_offer")
+            }
+            ZarnoText {
                 objectName: "waitForPartnerText"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: tradeWidget.accepted
                 text: qsTrId("player_trade_wait_for_partner")
             }
             ZarnoButton {
                 objectName: "acceptButton"
                 visible: tradeWidget.tradeActive && !tradeWidget.accepted
-                text: qsTrId("player_trade_accept")
+                text: qsTrId("accept")
+                tooltip: qsTrId("player_trade_accept_tooltip")
                 onClicked: {
                     tradeWidget.accepted = true
                     tradeWidget.widgetController.acceptTrade()
@@ -119,6 +133,7 @@ ZarnoSidebarWidget {
             ZarnoButton {
                 objectName: "rejectButton"
                 text: tradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
+                tooltip: tradeWidget.tradeActive ? qsTrId("player_trade_reject_tooltip") : qsTrId("player_trade_cancel_tooltip")
                 onClicked: if (tradeWidget.widgetController) tradeWidget.widgetController.rejectTrade()
             }
         }

@@ -10855,5 +10855,167 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Then click here</source>
         <translation>Then click here</translation>
     </message>
+    <message id="npc_trade_caption">
+        <source>NPC Trade</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_configure_tooltip">
+        <source>Configure the trade</source>
+        <translation>Configure the trade</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <source>NPC Trade</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <source>Buy goods from a non-player character or sell your own to them. Pick a good in the list, choose the amount and press Ok. The menu of the header button sorts the list and sets the trade options.</source>
+        <translation>Buy goods from a non-player character or sell your own to them. Pick a good in the list, choose the amount and press Ok. The menu of the header button sorts the list and sets the trade options.</translation>
+    </message>
+    <message id="npc_trade_currency">
+        <source>Currency:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message id="buy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="sell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>Show the goods you can buy</source>
+        <translation>Show the goods you can buy</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>Showing the goods you can buy</source>
+        <translation>Showing the goods you can buy</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>Show the goods you can sell</source>
+        <translation>Show the goods you can sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>Showing the goods you can sell</source>
+        <translation>Showing the goods you can sell</translation>
+    </message>
+    <message id="npc_trade_amount">
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="npc_trade_currency_gold">
+        <source>Gold:</source>
+        <translation>Gold:</translation>
+    </message>
+    <message id="npc_trade_currency_stock">
+        <source>Stock:</source>
+        <translation>Stock:</translation>
+    </message>
+    <message id="gold_balance_tooltip">
+        <source>Carried: %1
+Bank: %2</source>
+        <translation>Carried: %1
+Bank: %2</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>Select the goods you want to buy</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>Select the goods you want to sell</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>Buy %1 x %2 for %3</source>
+        <translation>Buy %1 x %2 for %3</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>Sell %1 x %2 for %3</source>
+        <translation>Sell %1 x %2 for %3</translation>
+    </message>
+    <message id="npc_trade_item_price">
+        <source>%1 each</source>
+        <translation>%1 each</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>%1 each, weight %2</source>
+        <translation>%1 each, weight %2</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning">
+        <source>Do you really want to %1 %2 pieces?</source>
+        <translation>Do you really want to %1 %2 pieces?</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>Sort by Price</source>
+        <translation>Sort by Price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>Sort by Weight</source>
+        <translation>Sort by Weight</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>Sort by Amount Owned</source>
+        <translation>Sort by Amount Owned</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>Sell Equipped Items</source>
+        <translation>Sell Equipped Items</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>Buy in Shopping Bags</source>
+        <translation>Buy in Shopping Bags</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>Ignore Capacity</source>
+        <translation>Ignore Capacity</translation>
+    </message>
+    <message id="npc_trade_show_name_filter">
+        <source>Show Name Filter</source>
+        <translation>Show Name Filter</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning_context_menue">
+        <source>Trade Large Amounts Without Asking</source>
+        <translation>Trade Large Amounts Without Asking</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>Select a player to trade with.</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>Waiting for an offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>Cancel the trade</source>
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>Accept the trade as both offers stand</source>
+        <translation>Accept the trade as both offers stand</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>Reject the trade</source>
+        <translation>Reject the trade</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <source>Trade</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <source>The objects you offer are on the left, your partner's on the right. Left click an object to look at it, right click it for more. Once your partner has offered something, accept the trade or reject it.</source>
+        <translation>The objects you offer are on the left, your partner's on the right. Left click an object to look at it, right click it for more. Once your partner has offered something, accept the trade or reject it.</translation>
+    </message>
 </context>
 </TS>

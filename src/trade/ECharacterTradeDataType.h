@@ -8,8 +8,8 @@ namespace zarno::trade {
 // Which part of the auction preparation the server's last configuration message carried.
 enum class ECharacterTradeDataType : quint8 {
     BaseData = 0,
-    ItemHighlights = 1,
-    StoreItemHighlights = 2,
+    FirstItemList = 1,
+    SecondItemList = 2,
     TextualHighlights = 3,
     Summary = 4,
 };

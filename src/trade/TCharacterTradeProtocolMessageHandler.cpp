@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace zarno::trade {
 
@@ -47,6 +50,17 @@ TCharacterTradeStorage::TBaseData readBaseDataOfTradeHandler(const CharacterTrad
     return Data;
 }
 
+std::vector<TCharacterTradeStorage::TItemHighlight> readItemListOfTradeHandler(
+    const CharacterTradeHighlightsItemsData& Data)
+{
+    std::vector<TCharacterTradeStorage::TItemHighlight> Items;
+    for (const HighlightsItem& Item : Data.items()) {
+        Items.push_back({ static_cast<quint16>(Item.appearance_type_id()), static_cast<quint8>(Item.upgrade_tier()),
+            Item.count() });
+    }
+    return Items;
+}
+
 } // namespace
 
 TCharacterTradeProtocolMessageHandler::TCharacterTradeProtocolMessageHandler(
@@ -64,17 +78,20 @@ void TCharacterTradeProtocolMessageHandler::requestConditions()
 
 void TCharacterTradeProtocolMessageHandler::requestConfigurationData()
 {
-    m_pCharacterTradeStorage->clearHighlights();
+    m_pCharacterTradeStorage->setFirstItemList({});
+    m_pCharacterTradeStorage->setSecondItemList({});
+    m_pCharacterTradeStorage->setTextualHighlights({});
     sendAction(REQUEST_HIGHLIGHTS, nullptr);
 }
 
-void TCharacterTradeProtocolMessageHandler::checkConfiguration(const TCharacterAuctionConfigurationData& Configuration)
+void TCharacterTradeProtocolMessageHandler::requestCheckConfiguration(
+    const TCharacterAuctionConfigurationData& Configuration)
 {
-    m_pCharacterTradeStorage->clearSummary();
+    m_pCharacterTradeStorage->setSummary({});
     sendAction(CHECK_CONFIGURATION, &Configuration);
 }
 
-void TCharacterTradeProtocolMessageHandler::confirmConfiguration(
+void TCharacterTradeProtocolMessageHandler::requestConfirmConfiguration(
     const TCharacterAuctionConfigurationData& Configuration)
 {
     sendAction(CONFIRM_CONFIGURATION, &Configuration);
@@ -113,27 +130,20 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
     case BASE_DATA:
         m_pCharacterTradeStorage->setBaseData(readBaseDataOfTradeHandler(Message.base_data()));
         break;
-    case HIGHLIGHTS_ITEMS_DATA: {
-        std::vector<TCharacterTradeStorage::TItemHighlight> Items;
-        for (const HighlightsItem& Item : Message.highlights_items_data().items()) {
-            Items.push_back({ static_cast<quint16>(Item.appearance_type_id()), static_cast<quint8>(Item.upgrade_tier()),
-                Item.count() });
-        }
-        m_pCharacterTradeStorage->setItemHighlights(Items);
+    case HIGHLIGHTS_ITEMS_DATA:
+        m_pCharacterTradeStorage->setFirstItemList(readItemListOfTradeHandler(Message.highlights_items_data()));
         break;
-    }
-    case HIGHLIGHTS_STORE_ITEMS_DATA: {
+    case HIGHLIGHTS_STORE_ITEMS_DATA:
         // Store items travel in the item record: the type id field carries the store item id.
-        std::vector<TCharacterTradeStorage::TStoreItem> StoreItems;
-        for (const HighlightsItem& Item : Message.highlights_items_data().items()) {
-            StoreItems.push_back({ static_cast<quint16>(Item.appearance_type_id()), Item.count() });
-        }
-        m_pCharacterTradeStorage->setStoreItems(StoreItems);
+        m_pCharacterTradeStorage->setSecondItemList(readItemListOfTradeHandler(Message.highlights_items_data()));
         break;
-    }
     case HIGHLIGHTS_TEXTUAL_DATA: {
         std::vector<TCharacterTradeStorage::TTextualCategory> Categories;
         for (const HighlightsCategoryTextual& Category : Message.highlights_textual_data().categories()) {
+            // The kinds the dialog knows; another leaves the stored highlights as they are.
+            if (static_cast<int>(Category.category()) < 0 || static_cast<int>(Category.category()) > 14) {
+                throw std::runtime_error("unhandled enum value");
+            }
             TCharacterTradeStorage::TTextualCategory Entry;
             Entry.CategoryType = static_cast<qint32>(Category.category());
             Entry.CategoryName = QString::fromStdString(Category.category_name());
@@ -142,7 +152,7 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
             }
             Categories.push_back(std::move(Entry));
         }
-        m_pCharacterTradeStorage->setTextualCategories(Categories);
+        m_pCharacterTradeStorage->setTextualHighlights(std::move(Categories));
         break;
     }
     case SUMMARY: {
@@ -151,11 +161,11 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
             Summary.ErrorTexts.append(QString::fromStdString(Line));
         }
         Summary.AuctionFee = static_cast<quint16>(std::min<quint32>(Message.summary_data().auction_fee(), 0xFFFF));
-        m_pCharacterTradeStorage->setSummary(Summary);
+        m_pCharacterTradeStorage->setSummary(std::move(Summary));
         break;
     }
     default:
-        break;
+        throw std::runtime_error("unhandled enum value");
     }
 }
 

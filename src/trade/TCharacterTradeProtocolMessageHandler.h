@@ -22,17 +22,20 @@ public:
     ~TCharacterTradeProtocolMessageHandler() override;
 
     void requestConditions();
-    // Forgets the highlights first, so the dialog never mixes them with the coming ones.
+    // Empties both item lists and the textual highlights first, announcing each, so the dialog never mixes them
+    // with the coming ones.
     void requestConfigurationData();
-    // Forgets the previous verdict first.
-    void checkConfiguration(const TCharacterAuctionConfigurationData& Configuration);
-    void confirmConfiguration(const TCharacterAuctionConfigurationData& Configuration);
+    // Empties the previous verdict first and announces it: the dialog never shows a stale summary.
+    void requestCheckConfiguration(const TCharacterAuctionConfigurationData& Configuration);
+    void requestConfirmConfiguration(const TCharacterAuctionConfigurationData& Configuration);
 
 Q_SIGNALS:
     void sendCharacterTradeConfigurationAction(
         zarno::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction Message);
 
 public Q_SLOTS:
+    // A data type outside 0 to 4, or a textual highlight kind outside 0 to 14, raises std::runtime_error
+    // "unhandled enum value" before the storage changes.
     void handleCharacterTradeConfigurationMessage(
         const zarno::protobuf::protocol::GameserverMessageCharacterTradeConfiguration& Message);
 

@@ -1,5 +1,7 @@
 #include "trade/TCharacterTradeStorage.h"
 
+#include <utility>
+
 namespace zarno::trade {
 
 TCharacterTradeStorage::TCharacterTradeStorage()
@@ -9,46 +11,34 @@ TCharacterTradeStorage::TCharacterTradeStorage()
 
 TCharacterTradeStorage::~TCharacterTradeStorage() = default;
 
-void TCharacterTradeStorage::setBaseData(const TBaseData& BaseData)
+void TCharacterTradeStorage::setBaseData(TBaseData BaseData)
 {
-    m_BaseData = BaseData;
+    m_BaseData = std::move(BaseData);
     Q_EMIT infoUpdated(ECharacterTradeDataType::BaseData);
 }
 
-void TCharacterTradeStorage::setItemHighlights(const std::vector<TItemHighlight>& Items)
+void TCharacterTradeStorage::setFirstItemList(std::vector<TItemHighlight> Items)
 {
-    m_ItemHighlights = Items;
-    Q_EMIT infoUpdated(ECharacterTradeDataType::ItemHighlights);
+    m_FirstItemList = std::move(Items);
+    Q_EMIT infoUpdated(ECharacterTradeDataType::FirstItemList);
 }
 
-void TCharacterTradeStorage::setStoreItems(const std::vector<TStoreItem>& StoreItems)
+void TCharacterTradeStorage::setSecondItemList(std::vector<TItemHighlight> Items)
 {
-    m_StoreItems = StoreItems;
-    Q_EMIT infoUpdated(ECharacterTradeDataType::StoreItemHighlights);
+    m_SecondItemList = std::move(Items);
+    Q_EMIT infoUpdated(ECharacterTradeDataType::SecondItemList);
 }
 
-void TCharacterTradeStorage::setTextualCategories(const std::vector<TTextualCategory>& Categories)
+void TCharacterTradeStorage::setTextualHighlights(std::vector<TTextualCategory> Categories)
 {
-    m_TextualCategories = Categories;
+    m_TextualHighlights = std::move(Categories);
     Q_EMIT infoUpdated(ECharacterTradeDataType::TextualHighlights);
 }
 
-void TCharacterTradeStorage::setSummary(const TSummary& Summary)
+void TCharacterTradeStorage::setSummary(TSummary Summary)
 {
-    m_Summary = Summary;
+    m_Summary = std::move(Summary);
     Q_EMIT infoUpdated(ECharacterTradeDataType::Summary);
-}
-
-void TCharacterTradeStorage::clearHighlights()
-{
-    m_ItemHighlights.clear();
-    m_TextualCategories.clear();
-    m_StoreItems.clear();
-}
-
-void TCharacterTradeStorage::clearSummary()
-{
-    m_Summary = TSummary();
 }
 
 } // namespace zarno::trade

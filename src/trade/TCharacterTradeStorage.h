@@ -67,12 +67,6 @@ public:
         std::vector<TTextualHighlight> Highlights;
     };
 
-    struct TStoreItem
-    {
-        quint16 StoreItemId = 0;
-        quint32 Count = 0;
-    };
-
     struct TSummary
     {
         QStringList ErrorTexts;
@@ -84,30 +78,27 @@ public:
     ~TCharacterTradeStorage() override;
 
     const TBaseData& baseData() const { return m_BaseData; }
-    const std::vector<TItemHighlight>& itemHighlights() const { return m_ItemHighlights; }
-    const std::vector<TTextualCategory>& textualCategories() const { return m_TextualCategories; }
-    const std::vector<TStoreItem>& storeItems() const { return m_StoreItems; }
+    // The character's items, then its store items (whose type id field carries the store item id).
+    const std::vector<TItemHighlight>& firstItemList() const { return m_FirstItemList; }
+    const std::vector<TItemHighlight>& secondItemList() const { return m_SecondItemList; }
+    const std::vector<TTextualCategory>& textualHighlights() const { return m_TextualHighlights; }
     const TSummary& summary() const { return m_Summary; }
 
-    // Each stores its part and announces it.
-    void setBaseData(const TBaseData& BaseData);
-    void setItemHighlights(const std::vector<TItemHighlight>& Items);
-    void setStoreItems(const std::vector<TStoreItem>& StoreItems);
-    void setTextualCategories(const std::vector<TTextualCategory>& Categories);
-    void setSummary(const TSummary& Summary);
-
-    // Silent: the next messages refill them.
-    void clearHighlights();
-    void clearSummary();
+    // Each replaces its part and announces it, also with an empty one.
+    void setBaseData(TBaseData BaseData);
+    void setFirstItemList(std::vector<TItemHighlight> Items);
+    void setSecondItemList(std::vector<TItemHighlight> Items);
+    void setTextualHighlights(std::vector<TTextualCategory> Categories);
+    void setSummary(TSummary Summary);
 
 Q_SIGNALS:
     void infoUpdated(zarno::trade::ECharacterTradeDataType DataType);
 
 private:
     TBaseData m_BaseData;
-    std::vector<TItemHighlight> m_ItemHighlights;
-    std::vector<TTextualCategory> m_TextualCategories;
-    std::vector<TStoreItem> m_StoreItems;
+    std::vector<TItemHighlight> m_FirstItemList;
+    std::vector<TItemHighlight> m_SecondItemList;
+    std::vector<TTextualCategory> m_TextualHighlights;
     TSummary m_Summary;
 };
 

@@ -4,32 +4,42 @@
 
 namespace zarno::trade {
 
-TPlayerTradeObject::TPlayerTradeObject(int SlotId, QObject* pParent)
+namespace {
+
+template <typename T> void storePlayerTradeObjectValue(T& Member, const T& Value, bool& Changed)
+{
+    if (Member != Value) {
+        Member = Value;
+        Changed = true;
+    }
+}
+
+} // namespace
+
+TPlayerTradeObject::TPlayerTradeObject(QObject* pParent)
     : QObject(pParent)
-    , m_SlotId(SlotId)
 {
 }
 
 TPlayerTradeObject::~TPlayerTradeObject() = default;
 
-void TPlayerTradeObject::setAppearanceInstance(
-    const std::shared_ptr<zarno::appearances::TAppearanceInstance>& pInstance)
+void TPlayerTradeObject::setSlotID(quint32 SlotId)
 {
-    const int AppearanceId = zarno::qmlcomponents::getQmlTypeID(pInstance);
-    const int ObjectCount = zarno::qmlcomponents::getQmlCumulativeCount(pInstance);
-    const int ObjectUpgradeTier = zarno::qmlcomponents::getQmlUpgradeTier(pInstance);
-    const int LiquidType = static_cast<int>(zarno::qmlcomponents::getQmlLiquidType(pInstance));
-    const int HookDirection = static_cast<int>(zarno::qmlcomponents::getQmlHookDirection(pInstance));
-    if (AppearanceId == m_AppearanceId && ObjectCount == m_ObjectCount && ObjectUpgradeTier == m_ObjectUpgradeTier
-        && LiquidType == m_LiquidType && HookDirection == m_HookDirection) {
-        return;
-    }
-    m_AppearanceId = AppearanceId;
-    m_ObjectCount = ObjectCount;
-    m_ObjectUpgradeTier = ObjectUpgradeTier;
-    m_LiquidType = LiquidType;
-    m_HookDirection = HookDirection;
+    m_SlotId = SlotId;
     Q_EMIT itemChanged();
+}
+
+void TPlayerTradeObject::setItem(const std::shared_ptr<zarno::appearances::TAppearanceInstance>& pInstance)
+{
+    bool Changed = false;
+    storePlayerTradeObjectValue(m_AppearanceId, zarno::qmlcomponents::getQmlTypeID(pInstance), Changed);
+    storePlayerTradeObjectValue(m_ObjectCount, zarno::qmlcomponents::getQmlCumulativeCount(pInstance), Changed);
+    storePlayerTradeObjectValue(m_LiquidType, zarno::qmlcomponents::getQmlLiquidType(pInstance), Changed);
+    storePlayerTradeObjectValue(m_HookDirection, zarno::qmlcomponents::getQmlHookDirection(pInstance), Changed);
+    storePlayerTradeObjectValue(m_ObjectUpgradeTier, zarno::qmlcomponents::getQmlUpgradeTier(pInstance), Changed);
+    if (Changed) {
+        Q_EMIT itemChanged();
+    }
 }
 
 } // namespace zarno::trade

@@ -9,9 +9,25 @@
 #include "trade/TPlayerTradeStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarno::trade {
+
+namespace {
+
+zarno::protobuf::protocol::ETradeSide protocolTradeSideOf(ETradeSide Side)
+{
+    switch (Side) {
+    case ETradeSide::OWN_OFFER:
+        return zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER;
+    case ETradeSide::COUNTER_OFFER:
+        return zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER;
+    }
+    throw std::runtime_error("unhandled enum value");
+}
+
+} // namespace
 
 TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(
     std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage,
@@ -33,30 +49,27 @@ void TPlayerTradeProtocolMessageHandler::acceptTrade()
 void TPlayerTradeProtocolMessageHandler::rejectTrade()
 {
     Q_EMIT sendRejectTrade(zarno::protobuf::protocol::GameclientMessageRejectTrade());
+    if (m_pPlayerTradeStorage) {
+        m_pPlayerTradeStorage->clear();
+    }
 }
 
-void TPlayerTradeProtocolMessageHandler::lookAtTradeObject(int Index, bool CounterOffer)
+void TPlayerTradeProtocolMessageHandler::lookTrade(int SlotIndex, ETradeSide Side)
 {
-    if (Index < 0) {
-        return;
-    }
+    const auto ProtocolSide = protocolTradeSideOf(Side);
     zarno::protobuf::protocol::GameclientMessageLookTrade Message;
-    Message.set_trade_side(CounterOffer ? zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER
-                                        : zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER);
-    Message.set_index(static_cast<quint32>(Index));
+    Message.set_trade_side(ProtocolSide);
+    Message.set_index(static_cast<quint32>(std::max(SlotIndex, 0)));
     Q_EMIT sendLookTrade(Message);
 }
 
-void TPlayerTradeProtocolMessageHandler::requestInspectObject(int Index, int Side)
+void TPlayerTradeProtocolMessageHandler::inspectObject(int SlotIndex, ETradeSide Side)
 {
-    if (Side != 0 && Side != 1) {
-        throw std::runtime_error("unhandled enum value");
-    }
+    const auto ProtocolSide = protocolTradeSideOf(Side);
     zarno::protobuf::protocol::GameclientMessageInspectObject Message;
     Message.set_location(zarno::protobuf::protocol::LOCATION_IDENTIFIER_SAFE_TRADE);
-    Message.set_trade_side(Side == 0 ? zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER
-                                     : zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER);
-    Message.set_index(static_cast<quint32>(Index));
+    Message.set_trade_side(ProtocolSide);
+    Message.set_index(static_cast<quint32>(std::max(SlotIndex, 0)));
     Q_EMIT sendInspectObject(Message);
 }
 
@@ -84,7 +97,7 @@ void TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage(
 {
     Q_EMIT requestClosePlayerTradeWidget();
     if (m_pPlayerTradeStorage) {
-        m_pPlayerTradeStorage->clearTrade();
+        m_pPlayerTradeStorage->clear();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protobuf/ProtocolForward.h"
+#include "trade/ETradeSide.h"
 
 #include <QObject>
 
@@ -35,21 +36,21 @@ public:
 
     std::shared_ptr<TPlayerTradeStorage> playerTradeStorage() const { return m_pPlayerTradeStorage; }
 
-    void acceptTrade();
-    void rejectTrade();
-    // Looks at the object at Index of the own offer (false) or of the counter offer (true).
-    void lookAtTradeObject(int Index, bool CounterOffer);
-    // Asks for the details of the object at Index of side 0 (the own offer) or 1 (the counter offer); another side
-    // raises std::runtime_error "unhandled enum value".
-    void requestInspectObject(int Index, int Side);
+    virtual void acceptTrade();
+    // The trade is over for the player at once: the storage empties without waiting for the server.
+    virtual void rejectTrade();
+    // Both look at or inspect the object at SlotIndex of a side; a side other than the own or the counter offer
+    // raises std::runtime_error "unhandled enum value" and sends nothing.
+    virtual void lookTrade(int SlotIndex, ETradeSide Side);
+    virtual void inspectObject(int SlotIndex, ETradeSide Side);
 
 Q_SIGNALS:
-    void sendAcceptTrade(zarno::protobuf::protocol::GameclientMessageAcceptTrade Message);
-    void sendRejectTrade(zarno::protobuf::protocol::GameclientMessageRejectTrade Message);
-    void sendLookTrade(zarno::protobuf::protocol::GameclientMessageLookTrade Message);
-    void sendInspectObject(zarno::protobuf::protocol::GameclientMessageInspectObject Message);
     void requestOpenPlayerTradeWidget();
     void requestClosePlayerTradeWidget();
+    void sendLookTrade(zarno::protobuf::protocol::GameclientMessageLookTrade LookTradeMessage);
+    void sendInspectObject(zarno::protobuf::protocol::GameclientMessageInspectObject InspectObjectMessage);
+    void sendAcceptTrade(zarno::protobuf::protocol::GameclientMessageAcceptTrade AcceptTradeMessage);
+    void sendRejectTrade(zarno::protobuf::protocol::GameclientMessageRejectTrade RejectTradeMessage);
 
 public Q_SLOTS:
     // Every own offer asks for the widget again; a new own offer empties the partner's side.

@@ -12,7 +12,8 @@ class TAppearanceInstance;
 
 namespace zarno::trade {
 
-// The open trade between the player and another player: both names and what each side offers.
+// The open trade between the player and another player: both names and what each side offers, in the server's
+// order (an object's place is the slot index that looks and inspections name).
 class TPlayerTradeStorage : public QObject
 {
     Q_OBJECT
@@ -23,17 +24,17 @@ public:
     TPlayerTradeStorage();
     ~TPlayerTradeStorage() override;
 
-    QString ownName() const { return m_OwnName; }
-    QString tradePartnerName() const { return m_TradePartnerName; }
-    const TOffer& ownOffer() const { return m_OwnOffer; }
-    const TOffer& counterOffer() const { return m_CounterOffer; }
-
-    // Each announces its side, also when the server repeats an offer unchanged. A new own offer also empties the
-    // partner's side and announces that.
-    void setOwnOffer(const QString& OwnName, TOffer Offer);
-    void setCounterOffer(const QString& TradePartnerName, TOffer Offer);
-    // The trade ended: both sides empty.
-    void clearTrade();
+    // Both sides and names empty; announces nothing (the trade has ended, its widget closes).
+    virtual void clear();
+    virtual QString getOwnName() const;
+    virtual const TOffer& getOwnOffer() const;
+    // A new own offer starts the trade over: the partner's side is empty until the partner offers again. Both
+    // sides are announced.
+    virtual void setOwnOffer(const QString& OwnName, const TOffer& Offer);
+    virtual QString getTradePartnerName() const;
+    virtual const TOffer& getCounterOffer() const;
+    // The own side stays.
+    virtual void setCounterOffer(const QString& TradePartnerName, const TOffer& Offer);
 
 Q_SIGNALS:
     void ownOfferChanged();

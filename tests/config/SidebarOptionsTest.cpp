@@ -239,7 +239,9 @@ TEST(NpcTradePurchaseLimit, LimitsByMoneyCapacityAndTradeMaximum)
         { "capacity without bags", { 1000000, 250, 1, 100, false, true }, false, false, 2 },
         { "one bag by capacity, no room for a second bag", { 1000000, 3900, 1, 100, false, true }, true, false, 20 },
         { "a bag and two more by capacity", { 1000000, 5800, 1, 100, false, true }, true, false, 22 },
-        { "free ware", { 0, 0, 0, 0, true, true }, true, true, 10000 },
+        { "free ware without bags", { 0, 0, 0, 0, true, true }, false, true, 10000 },
+        { "free ware, but no money for its bag", { 0, 0, 0, 0, true, true }, true, true, 0 },
+        { "free ware with money left after a bag", { 60, 0, 0, 0, true, true }, true, true, 10000 },
         { "price times 2000 beyond 32 bits", { 100000000000ULL, 0, 4000000000U, 0, true, true }, true, true, 24 },
         { "no money at all", { 0, 0, 5, 0, false, true }, true, true, 0 },
     };

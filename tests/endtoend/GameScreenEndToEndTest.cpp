@@ -79,6 +79,9 @@
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/trade/TPlayerTradeController.h"
+#include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/vip/TVipWidgetDataModel.h"
@@ -2504,4 +2507,60 @@ TEST_F(GameScreenEndToEndTest, TheRewardWallOpensOnTheServersWordAndCollectsAtTh
         }
         return false;
     })) << "the inventory panel shows no resting area";
+}
+
+// A trader's offer opens the NPC trade widget with its goods; buying puts the purchase on the wire. An own offer of a
+// trade between players opens the player trade widget, whose accept reaches the server.
+TEST_F(GameScreenEndToEndTest, ATradersOfferOpensTheTradeWidgetAndBuyingAndAcceptingReachTheServer)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    const auto sentWith = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+
+    // 1,000 gold in the bank, then the trader's three goods in gold: id, count, name, weight, buy and sell price.
+    testsupport::TFakeServerMessage Offer(122);
+    Offer.string("Mirela Quillon").u16(0).string("").u16(3);
+    Offer.u16(Builder::PlainObject).u8(0).string("iron lantern").u32(0).u32(10).u32(4);
+    Offer.u16(Builder::HangableObject).u8(0).string("brass hook").u32(0).u32(25).u32(0);
+    Offer.u16(Builder::FloorObject).u8(0).string("reed mat").u32(0).u32(3).u32(1);
+    m_World.broadcast(testsupport::TFakeServerMessage(238).u8(0).u64(1000).bytes() + Offer.bytes());
+    zarno::gamewindow::TNPCTradeController* pTrade = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pTrade = m_pClient->m_pSidebarWidgetsManager->npcTradeController();
+        return pTrade != nullptr && pTrade->traderInventoryProxyModel()->rowCount() == 3;
+    })) << "the trade widget does not list the three goods";
+
+    pTrade->traderObjectSelected(Builder::PlainObject, 0);
+    pTrade->buyOrSellSelectedGoods(5);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(122).empty(); })) << "no purchase reached the server";
+    EXPECT_EQ(sentWith(122).front().toHex(), "7a" "6400" "00" "0500" "00" "00")
+        << "5 of the lantern, no subtype, capacity heeded, no bags";
+
+    // The own offer: the character's name and one plain object.
+    m_World.broadcast(testsupport::TFakeServerMessage(125).string("Hesper Vale").u8(1).u16(Builder::PlainObject).bytes());
+    zarno::gamewindow::TPlayerTradeController* pPlayerTrade = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pPlayerTrade = m_pClient->m_pSidebarWidgetsManager->playerTradeController();
+        return pPlayerTrade != nullptr && pPlayerTrade->ownOffer().size() == 1;
+    })) << "the player trade widget does not show the own offer";
+    pPlayerTrade->acceptTrade();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(127).empty(); })) << "the accept did not reach the server";
+    EXPECT_EQ(sentWith(127).front().toHex(), "7f");
 }

@@ -87,6 +87,8 @@
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/trade/TCharacterWorldTransferDialogController.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
 #include "gamewindow/trade/TMainCharacterChangeDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/window/TTutorialHintDialogController.h"
@@ -973,6 +975,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(Widget.name));
         (pWidgets.get()->*Widget.close)();
     }
+
+    // The NPC trade widget as a trader's offer fills it: three goods in gold, the first picked.
+    testsupport::TFakeServerMessage TraderOffer(122);
+    TraderOffer.string("Mirela Quillon").u16(0).string("").u16(3);
+    TraderOffer.u16(Starter::PlainObject).u8(0).string("iron lantern").u32(150).u32(10).u32(4);
+    TraderOffer.u16(Starter::CumulativeObject).u8(1).string("lamp oil").u32(0).u32(3).u32(1);
+    TraderOffer.u16(Starter::HangableObject).u8(0).string("brass hook").u32(900).u32(40).u32(0);
+    m_World.broadcast(testsupport::TFakeServerMessage(238).u8(0).u64(1234567).bytes() + TraderOffer.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto* pTrade = pWidgets->npcTradeController();
+        return pTrade != nullptr && pTrade->traderInventoryProxyModel()->rowCount() == 3;
+    })) << "the trader's offer opened no goods list";
+    pWidgets->npcTradeController()->traderObjectSelected(Starter::PlainObject, 0);
+    snap(QStringLiteral("widget-npc-trade-goods"));
+    m_World.broadcast(testsupport::TFakeServerMessage(124).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->npcTradeController() == nullptr; }));
 
     // A container of the server in two pages: five of six objects on the first, the container's own object above.
     testsupport::TFakeServerMessage Container(110);

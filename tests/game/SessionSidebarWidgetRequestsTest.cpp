@@ -81,7 +81,7 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
         { "own offer",
             [&] {
                 Q_EMIT pQueue->receivedOwnOfferMessage(OwnOffer);
-                OwnOfferSize = pSession->getPlayerTradeStorage()->ownOffer().size();
+                OwnOfferSize = pSession->getPlayerTradeStorage()->getOwnOffer().size();
             },
             { 2, 2, 2, 1, 1, 0 } },
         { "counter offer", [&] { Q_EMIT pQueue->receivedCounterOfferMessage({}); }, { 2, 2, 2, 1, 1, 0 } },
@@ -94,7 +94,7 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
     }
     // The own offer was kept until the trade ended.
     EXPECT_EQ(OwnOfferSize, 1u);
-    EXPECT_TRUE(pSession->getPlayerTradeStorage()->ownOffer().empty());
+    EXPECT_TRUE(pSession->getPlayerTradeStorage()->getOwnOffer().empty());
 }
 
 TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)

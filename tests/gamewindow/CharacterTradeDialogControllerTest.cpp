@@ -129,8 +129,8 @@ protected:
             { { 7, QStringLiteral("Magic level 80") }, { 8, QStringLiteral("Shielding 90") } } };
         TCharacterTradeStorage::TTextualCategory Gold { 1, QStringLiteral("Gold"),
             { { 3, QStringLiteral("12 million gold") } } };
-        m_pSession->pStorage->setStoreItems({ { 42, 1500 } });
-        m_pSession->pStorage->setTextualCategories({ Skills, Gold });
+        m_pSession->pStorage->setSecondItemList({ { 42, 0, 1500 } });
+        m_pSession->pStorage->setTextualHighlights({ Skills, Gold });
     }
 
     QObject* model(const char* pName) const { return m_Controller.property(pName).value<QObject*>(); }
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(CharacterTradeDialogControllerTest, OpeningAsksForConditionsThenConfigurationDataAndResets)
 {
-    m_pSession->pStorage->setItemHighlights({ { 3031, 0, 100 } });
+    m_pSession->pStorage->setFirstItemList({ { 3031, 0, 100 } });
     m_Controller.configuration()->setMinimumBid(900);
     m_Controller.addHighlight(7);
     m_Controller.addItem(3031, 0);
@@ -157,7 +157,7 @@ TEST_F(CharacterTradeDialogControllerTest, OpeningAsksForConditionsThenConfigura
     ASSERT_EQ(m_Sent.size(), 2U);
     EXPECT_EQ(m_Sent[0].action(), zarno::protobuf::protocol::REQUEST_BASE_DATA);
     EXPECT_EQ(m_Sent[1].action(), zarno::protobuf::protocol::REQUEST_HIGHLIGHTS);
-    EXPECT_TRUE(m_pSession->pStorage->itemHighlights().empty());
+    EXPECT_TRUE(m_pSession->pStorage->firstItemList().empty());
     EXPECT_EQ(m_Controller.configuration()->minimumBid(), 0);
     EXPECT_EQ(m_Controller.configuration()->selectedHighlightCount(), 0);
     EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
@@ -252,7 +252,7 @@ TEST_F(CharacterTradeDialogControllerTest, APickedItemHidesOnlyItsOwnTier)
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "upgradetier"), QStringList({ "0", "1", "0" }));
     EXPECT_EQ(columnOfTradeTest(model("characterOverviewItemsModel"), "amount"), QStringList({ "40" }));
 
-    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    m_pSession->pStorage->setFirstItemList({ { 3031, 2, 40 } });
     EXPECT_EQ(m_Controller.configuration()->selectedItemCount(), 0);
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "amount"), QStringList({ "40" }));
 }
@@ -268,7 +268,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
     auto Base = baseData(qint32(Earliest.toSecsSinceEpoch()), qint32(Earliest.addDays(7).toSecsSinceEpoch()), 57);
     Base.Outfit = { 130, 10, 20, 30, 40, true, false };
     m_pSession->pStorage->setBaseData(Base);
-    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    m_pSession->pStorage->setFirstItemList({ { 3031, 2, 40 } });
     m_Controller.addItem(3031, 2);
 
     auto* pOutfit = pDialog->findChild<zarno::qmlcomponents::TAppearanceInstanceRenderer*>(QStringLiteral("characterOutfit"));
@@ -313,7 +313,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
 TEST_F(CharacterTradeDialogControllerTest, TheCheckedConfigurationCarriesItemsStoreItemsAndTextualIds)
 {
     giveTextualHighlights();
-    m_pSession->pStorage->setItemHighlights({ { 3031, 2, 40 } });
+    m_pSession->pStorage->setFirstItemList({ { 3031, 2, 40 } });
     m_pSession->pStorage->setBaseData(baseData(1000, 5000, 57));
     m_Controller.addHighlight(65577);
     m_Controller.addHighlight(7);

@@ -86,7 +86,8 @@ public:
     {
         m_pGameProtocolMessageHandler
             = std::make_shared<zarno::game::TGameProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
-        m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+        m_pNPCTradeProtocolMessageHandler
+            = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>(nullptr, nullptr, nullptr);
         m_pPlayerTradeProtocolMessageHandler = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(nullptr);
         const auto record = [this](const char* Source) {
             return [this, Source](const TInspectRequest& Message) { Requests.push_back({ Source, Message }); };

@@ -20,6 +20,10 @@
 #include "cyclopedia/TPartyHuntStorage.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "game/player/TPlayerData.h"
+#include "container/TInventoryContainer.h"
+#include "container/TObjectAppearanceInstanceInfoStorage.h"
+#include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 
@@ -68,6 +72,17 @@ void TWidgetTestSession::giveCharacterConfiguration()
     pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pProgressStorage, nullptr, pSidebarOptions, nullptr,
         nullptr, nullptr, nullptr, nullptr);
+}
+
+void TWidgetTestSession::giveNPCTrade(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearances)
+{
+    pAppearancesManager = std::move(pAppearances);
+    pAppearanceInstanceFactory = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearancesManager);
+    pObjectInfoStorage = std::make_shared<zarno::container::TObjectAppearanceInstanceInfoStorage>();
+    pInventory = std::make_shared<zarno::container::TInventoryContainer>();
+    pNPCTradeStorage = std::make_shared<zarno::trade::TNPCTradeStorage>(pPlayerData, pInventory, pSidebarOptions);
+    pNPCTradeHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>(
+        pNPCTradeStorage, pAppearanceInstanceFactory, nullptr);
 }
 
 TWidgetTestSession::~TWidgetTestSession() = default;

@@ -8,6 +8,10 @@ namespace zarno::config {
 class TSidebarOptions;
 }
 
+namespace zarno::container {
+class TInventoryContainer;
+}
+
 namespace zarno::cyclopedia {
 class TProgressStorage;
 }
@@ -56,6 +60,24 @@ public:
     {
         return pUnjustifiedPointsStorage;
     }
+    std::shared_ptr<zarno::trade::TNPCTradeStorage> getNPCTradeStorage() const override { return pNPCTradeStorage; }
+    std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return pNPCTradeHandler;
+    }
+    std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
+    {
+        return pAppearancesManager;
+    }
+    std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override
+    {
+        return pObjectInfoStorage;
+    }
+
+    // The NPC trade over the given appearances: storage and handler over the session's player data, inventory and
+    // sidebar options (give the character configuration first), and the object counts.
+    void giveNPCTrade(std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearances);
 
     // The character's stores the widgets read: sidebar options and the experience analyser's.
     void giveCharacterConfiguration();
@@ -71,6 +93,12 @@ public:
     std::shared_ptr<zarno::trade::TPlayerTradeStorage> pPlayerTradeStorage;
     std::shared_ptr<zarno::trade::TPlayerTradeProtocolMessageHandler> pPlayerTradeHandler;
     std::shared_ptr<zarno::creatures::TUnjustifiedPointsStorage> pUnjustifiedPointsStorage;
+    std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager;
+    std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
+    std::shared_ptr<zarno::container::TObjectAppearanceInstanceInfoStorage> pObjectInfoStorage;
+    std::shared_ptr<zarno::container::TInventoryContainer> pInventory;
+    std::shared_ptr<zarno::trade::TNPCTradeStorage> pNPCTradeStorage;
+    std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler> pNPCTradeHandler;
 };
 
 } // namespace gamewindowtest

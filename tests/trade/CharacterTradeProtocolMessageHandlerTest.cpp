@@ -73,10 +73,11 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
     StoreItem.set_appearance_type_id(42);
     StoreItem.set_count(1500);
     m_Handler.handleCharacterTradeConfigurationMessage(Store);
-    ASSERT_EQ(m_pStorage->storeItems().size(), 1U);
-    EXPECT_EQ(m_pStorage->storeItems()[0].StoreItemId, 42);
-    EXPECT_EQ(m_pStorage->storeItems()[0].Count, 1500U);
-    EXPECT_TRUE(m_pStorage->itemHighlights().empty());
+    // Type 2 changes only the second list.
+    ASSERT_EQ(m_pStorage->secondItemList().size(), 1U);
+    EXPECT_EQ(m_pStorage->secondItemList()[0].ObjectTypeId, 42);
+    EXPECT_EQ(m_pStorage->secondItemList()[0].Amount, 1500U);
+    EXPECT_TRUE(m_pStorage->firstItemList().empty());
 
     GameserverMessageCharacterTradeConfiguration Textual;
     Textual.set_data_type(HIGHLIGHTS_TEXTUAL_DATA);
@@ -85,9 +86,9 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
     Category.set_category_name("Quests");
     Category.add_highlights()->set_highlight_id(7);
     m_Handler.handleCharacterTradeConfigurationMessage(Textual);
-    ASSERT_EQ(m_pStorage->textualCategories().size(), 1U);
-    EXPECT_EQ(m_pStorage->textualCategories()[0].CategoryType, 6);
-    EXPECT_EQ(m_pStorage->textualCategories()[0].Highlights[0].HighlightId, 7U);
+    ASSERT_EQ(m_pStorage->textualHighlights().size(), 1U);
+    EXPECT_EQ(m_pStorage->textualHighlights()[0].CategoryType, 6);
+    EXPECT_EQ(m_pStorage->textualHighlights()[0].Highlights[0].HighlightId, 7U);
 
     GameserverMessageCharacterTradeConfiguration Summary;
     Summary.set_data_type(SUMMARY);
@@ -99,7 +100,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
 
     ASSERT_EQ(m_Updated.count(), 4);
     const ECharacterTradeDataType Types[]
-        = { ECharacterTradeDataType::BaseData, ECharacterTradeDataType::StoreItemHighlights,
+        = { ECharacterTradeDataType::BaseData, ECharacterTradeDataType::SecondItemList,
               ECharacterTradeDataType::TextualHighlights, ECharacterTradeDataType::Summary };
     for (int Index = 0; Index < 4; ++Index) {
         EXPECT_EQ(m_Updated.at(Index).at(0).value<ECharacterTradeDataType>(), Types[Index]);
@@ -108,19 +109,27 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
 
 TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWillReplace)
 {
-    m_pStorage->setItemHighlights({ { 3031, 0, 1 } });
-    m_pStorage->setStoreItems({ { 42, 1 } });
-    m_pStorage->setTextualCategories({ { 1, QStringLiteral("Gold"), { { 3, QStringLiteral("much") } } } });
+    m_pStorage->setFirstItemList({ { 3031, 0, 1 } });
+    m_pStorage->setSecondItemList({ { 42, 0, 1 } });
+    m_pStorage->setTextualHighlights({ { 1, QStringLiteral("Gold"), { { 3, QStringLiteral("much") } } } });
     m_pStorage->setSummary({ { QStringLiteral("old") }, 10 });
     m_Updated.clear();
 
     m_Handler.requestConditions();
-    EXPECT_FALSE(m_pStorage->itemHighlights().empty());
+    EXPECT_FALSE(m_pStorage->firstItemList().empty());
+    EXPECT_EQ(m_Updated.count(), 0);
     m_Handler.requestConfigurationData();
-    EXPECT_TRUE(m_pStorage->itemHighlights().empty());
-    EXPECT_TRUE(m_pStorage->storeItems().empty());
-    EXPECT_TRUE(m_pStorage->textualCategories().empty());
+    EXPECT_TRUE(m_pStorage->firstItemList().empty());
+    EXPECT_TRUE(m_pStorage->secondItemList().empty());
+    EXPECT_TRUE(m_pStorage->textualHighlights().empty());
     EXPECT_EQ(m_pStorage->summary().AuctionFee, 10);
+    const ECharacterTradeDataType Emptied[] = { ECharacterTradeDataType::FirstItemList,
+        ECharacterTradeDataType::SecondItemList, ECharacterTradeDataType::TextualHighlights };
+    ASSERT_EQ(m_Updated.count(), 3);
+    for (int Index = 0; Index < 3; ++Index) {
+        EXPECT_EQ(m_Updated.at(Index).at(0).value<ECharacterTradeDataType>(), Emptied[Index]);
+    }
+    m_Updated.clear();
 
     zarno::trade::TCharacterAuctionConfigurationData Configuration;
     Configuration.MinimumBid = -5; // never sent below zero
@@ -128,11 +137,13 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWill
     Configuration.Items = { { 3031, 2 } };
     Configuration.StoreItems = { { 42, 0 } };
     Configuration.TextualHighlightIds = { 7, 9 };
-    m_Handler.checkConfiguration(Configuration);
+    m_Handler.requestCheckConfiguration(Configuration);
     EXPECT_EQ(m_pStorage->summary().AuctionFee, 0);
     EXPECT_TRUE(m_pStorage->summary().ErrorTexts.isEmpty());
-    m_Handler.confirmConfiguration(Configuration);
-    EXPECT_EQ(m_Updated.count(), 0);
+    ASSERT_EQ(m_Updated.count(), 1);
+    EXPECT_EQ(m_Updated.at(0).at(0).value<ECharacterTradeDataType>(), ECharacterTradeDataType::Summary);
+    m_Handler.requestConfirmConfiguration(Configuration);
+    EXPECT_EQ(m_Updated.count(), 1);
 
     ASSERT_EQ(m_Sent.size(), 4U);
     EXPECT_EQ(m_Sent[0].action(), REQUEST_BASE_DATA);

@@ -1,6 +1,7 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/map_base.pb.h"
 #include "support/TManualClock.h"
@@ -11,6 +12,7 @@
 
 #include <QSignalSpy>
 
+#include <stdexcept>
 #include <vector>
 
 using zarno::protobuf::protocol::GameclientMessageLookTrade;
@@ -27,30 +29,52 @@ TEST(PlayerTradeProtocolMessageHandlerTest, AnswersAndLooksGoOutAsTheirMessages)
 
     Handler.acceptTrade();
     Handler.rejectTrade();
-    Handler.lookAtTradeObject(2, true);
-    Handler.lookAtTradeObject(0, false);
-    Handler.lookAtTradeObject(-1, true);
+    Handler.lookTrade(3, zarno::trade::ETradeSide::COUNTER_OFFER);
+    Handler.lookTrade(0, zarno::trade::ETradeSide::OWN_OFFER);
+    EXPECT_THROW(Handler.lookTrade(0, static_cast<zarno::trade::ETradeSide>(2)), std::runtime_error);
     EXPECT_EQ(Accepted.count(), 1);
     EXPECT_EQ(Rejected.count(), 1);
     ASSERT_EQ(Looks.size(), 2u);
     EXPECT_EQ(Looks[0].trade_side(), zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER);
-    EXPECT_EQ(Looks[0].index(), 2u);
+    EXPECT_EQ(Looks[0].index(), 3u);
     EXPECT_EQ(Looks[1].trade_side(), zarno::protobuf::protocol::TRADE_SIDE_OWN_OFFER);
 }
 
-TEST(PlayerTradeProtocolMessageHandlerTest, ClosingTheTradeEmptiesBothSides)
+// The trade is over for the player at once: both sides empty without waiting for the server, silently (the widget
+// closes with the trade).
+TEST(PlayerTradeProtocolMessageHandlerTest, RejectingEmptiesBothSidesAtOnce)
 {
-    zarno::trade::TPlayerTradeStorage Storage;
-    Storage.setOwnOffer(QStringLiteral("Hesper Vale"), { nullptr, nullptr });
-    Storage.setCounterOffer(QStringLiteral("Orrin Tal"), { nullptr });
-    QSignalSpy OwnChanged(&Storage, &zarno::trade::TPlayerTradeStorage::ownOfferChanged);
-    QSignalSpy CounterChanged(&Storage, &zarno::trade::TPlayerTradeStorage::counterOfferChanged);
-    Storage.clearTrade();
-    EXPECT_TRUE(Storage.ownOffer().empty());
-    EXPECT_TRUE(Storage.counterOffer().empty());
-    EXPECT_TRUE(Storage.tradePartnerName().isEmpty());
-    EXPECT_EQ(OwnChanged.count(), 1);
-    EXPECT_EQ(CounterChanged.count(), 1);
+    const auto pStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    TPlayerTradeProtocolMessageHandler Handler(pStorage);
+    pStorage->setOwnOffer(QStringLiteral("Hesper Vale"), { nullptr, nullptr });
+    pStorage->setCounterOffer(QStringLiteral("Orrin Tal"), { nullptr });
+    QSignalSpy OwnChanged(pStorage.get(), &zarno::trade::TPlayerTradeStorage::ownOfferChanged);
+    QSignalSpy CounterChanged(pStorage.get(), &zarno::trade::TPlayerTradeStorage::counterOfferChanged);
+    QSignalSpy Rejected(&Handler, &TPlayerTradeProtocolMessageHandler::sendRejectTrade);
+    Handler.rejectTrade();
+    EXPECT_EQ(Rejected.count(), 1);
+    EXPECT_TRUE(pStorage->getOwnOffer().empty());
+    EXPECT_TRUE(pStorage->getCounterOffer().empty());
+    EXPECT_TRUE(pStorage->getOwnName().isEmpty());
+    EXPECT_TRUE(pStorage->getTradePartnerName().isEmpty());
+    EXPECT_EQ(OwnChanged.count(), 0);
+    EXPECT_EQ(CounterChanged.count(), 0);
+}
+
+TEST(PlayerTradeProtocolMessageHandlerTest, AnInspectionNamesTheTradeSlot)
+{
+    TPlayerTradeProtocolMessageHandler Handler(std::make_shared<zarno::trade::TPlayerTradeStorage>());
+    std::vector<zarno::protobuf::protocol::GameclientMessageInspectObject> Inspected;
+    QObject::connect(&Handler, &TPlayerTradeProtocolMessageHandler::sendInspectObject,
+        [&Inspected](const auto& Message) { Inspected.push_back(Message); });
+    Handler.inspectObject(4, zarno::trade::ETradeSide::COUNTER_OFFER);
+    EXPECT_THROW(Handler.inspectObject(4, static_cast<zarno::trade::ETradeSide>(-1)), std::runtime_error);
+    ASSERT_EQ(Inspected.size(), 1u);
+    EXPECT_EQ(Inspected[0].location(), zarno::protobuf::protocol::LOCATION_IDENTIFIER_SAFE_TRADE);
+    EXPECT_EQ(Inspected[0].trade_side(), zarno::protobuf::protocol::TRADE_SIDE_COUNTER_OFFER);
+    EXPECT_EQ(Inspected[0].index(), 4u);
+    EXPECT_FALSE(Inspected[0].has_position());
+    EXPECT_FALSE(Inspected[0].has_object());
 }
 
 // The trade as the server reports it: the own offer opens the widget and starts the trade over, the partner's offer
@@ -65,7 +89,7 @@ TEST(PlayerTradeProtocolMessageHandlerTest, OffersFillTheStorageAndTheOwnOfferAn
     QObject::connect(&Handler, &TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget,
         [&Events] { Events.push_back(QStringLiteral("open")); });
     QObject::connect(&Handler, &TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget,
-        [&Events, &pStorage] { Events.push_back(QStringLiteral("close, own %1").arg(pStorage->ownOffer().size())); });
+        [&Events, &pStorage] { Events.push_back(QStringLiteral("close, own %1").arg(pStorage->getOwnOffer().size())); });
     QObject::connect(pStorage.get(), &zarno::trade::TPlayerTradeStorage::counterOfferChanged,
         [&Events] { Events.push_back(QStringLiteral("counter changed")); });
 
@@ -74,27 +98,27 @@ TEST(PlayerTradeProtocolMessageHandlerTest, OffersFillTheStorageAndTheOwnOfferAn
     Own.add_objects()->set_id(3031);
     Own.add_objects()->set_id(3035);
     Handler.handleOwnOfferMessage(Own);
-    EXPECT_EQ(pStorage->ownName(), QStringLiteral("Hesper Vale"));
-    ASSERT_EQ(pStorage->ownOffer().size(), 2u);
-    EXPECT_NE(pStorage->ownOffer()[0], nullptr);
-    EXPECT_NE(pStorage->ownOffer()[1], nullptr);
+    EXPECT_EQ(pStorage->getOwnName(), QStringLiteral("Hesper Vale"));
+    ASSERT_EQ(pStorage->getOwnOffer().size(), 2u);
+    EXPECT_NE(pStorage->getOwnOffer()[0], nullptr);
+    EXPECT_NE(pStorage->getOwnOffer()[1], nullptr);
 
     zarno::protobuf::protocol::GameserverMessageCounterOffer Counter;
     Counter.set_character_name("Orrin Tal");
     Counter.add_objects()->set_id(3031);
     Handler.handleCounterOfferMessage(Counter);
-    EXPECT_EQ(pStorage->tradePartnerName(), QStringLiteral("Orrin Tal"));
-    EXPECT_EQ(pStorage->counterOffer().size(), 1u);
+    EXPECT_EQ(pStorage->getTradePartnerName(), QStringLiteral("Orrin Tal"));
+    EXPECT_EQ(pStorage->getCounterOffer().size(), 1u);
 
     Handler.handleOwnOfferMessage(Own);
-    EXPECT_TRUE(pStorage->counterOffer().empty());
-    EXPECT_TRUE(pStorage->tradePartnerName().isEmpty());
+    EXPECT_TRUE(pStorage->getCounterOffer().empty());
+    EXPECT_TRUE(pStorage->getTradePartnerName().isEmpty());
 
     Handler.handleCloseTradeMessage({});
-    EXPECT_TRUE(pStorage->ownOffer().empty());
+    EXPECT_TRUE(pStorage->getOwnOffer().empty());
     const std::vector<QString> Expected = { QStringLiteral("counter changed"), QStringLiteral("open"),
         QStringLiteral("counter changed"), QStringLiteral("counter changed"), QStringLiteral("open"),
-        QStringLiteral("close, own 2"), QStringLiteral("counter changed") };
+        QStringLiteral("close, own 2") };
     EXPECT_EQ(Events, Expected);
 }
 
@@ -107,5 +131,5 @@ TEST(PlayerTradeProtocolMessageHandlerTest, WithoutAFactoryTheOfferedObjectsKeep
     Counter.add_objects()->set_id(3031);
     Counter.add_objects()->set_id(3035);
     Handler.handleCounterOfferMessage(Counter);
-    EXPECT_EQ(pStorage->counterOffer().size(), 2u);
+    EXPECT_EQ(pStorage->getCounterOffer().size(), 2u);
 }

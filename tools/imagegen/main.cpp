@@ -646,6 +646,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/skin/classic/icon-lootanalyser-widget.png", 12, 12, "Lo" },
         { "images/skin/classic/icon-wasteanalyser-widget.png", 12, 12, "Su" },
         { "images/skin/classic/icon-loottracker-widget.png", 12, 12, "Dt" },
+        { "images/skin/classic/icon-trade.png", 12, 12, "Tr" },
         { "images/cyclopedia-hunting-session-premium.png", 64, 16, "Premium" },
         { "images/skin/classic/icon-battlelist.png", 12, 12, "B" },
         { "images/skin/classic/icon-battlelist-party-widget.png", 12, 12, "P" },

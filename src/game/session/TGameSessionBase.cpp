@@ -141,6 +141,7 @@
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TNPCTradeStorage.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
@@ -962,6 +963,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     m_pCharacterTradeStorage = std::make_shared<zarno::trade::TCharacterTradeStorage>();
     m_pPlayerTradeStorage = std::make_shared<zarno::trade::TPlayerTradeStorage>();
+    m_pNPCTradeStorage = std::make_shared<zarno::trade::TNPCTradeStorage>(
+        m_pPlayerData, m_pContainerStorage ? m_pContainerStorage->inventory() : nullptr, pSidebarOptions);
     m_pPartyHuntStorage = std::make_shared<zarno::cyclopedia::TPartyHuntStorage>();
     m_pMonsterRaceStorage = std::make_shared<zarno::cyclopedia::TMonsterRaceStorage>();
     m_pMonsterBonusEffectStorage = std::make_shared<zarno::cyclopedia::TMonsterBonusEffectStorage>();
@@ -1021,7 +1024,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<zarno::trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
-    m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>(
+        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pContainerProtocolMessageHandler = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
@@ -1464,6 +1468,10 @@ void TGameSessionBase::connectSidebarWidgetRequests()
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade,
             &TNPCTrade::handleCloseNPCTradeMessage);
         QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerGoodsMessage, pNPCTrade,
+            &TNPCTrade::handlePlayerGoodsMessage);
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pNPCTrade,
+            &TNPCTrade::handleResourceBalanceMessage);
     }
     using TPlayerTrade = zarno::trade::TPlayerTradeProtocolMessageHandler;
     if (const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get()) {

@@ -71,6 +71,7 @@
 #include "shared/crypto/TRsaHelper.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "input/handlers/TGenericGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
@@ -556,8 +557,18 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendLookTrade);
     QObject::connect(pPlayerTrade, &TPlayerTradeProtocolMessageHandler::sendInspectObject, pQueue,
         &TProtocolMessageQueue::sendInspectObject);
-    QObject::connect(m_pNPCTradeProtocolMessageHandler.get(), &zarno::trade::TNPCTradeProtocolMessageHandler::sendInspectObject,
-        pQueue, &TProtocolMessageQueue::sendInspectObject);
+    using zarno::trade::TNPCTradeProtocolMessageHandler;
+    const auto* pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+    QObject::connect(
+        pNPCTrade, &TNPCTradeProtocolMessageHandler::sendInspectObject, pQueue, &TProtocolMessageQueue::sendInspectObject);
+    QObject::connect(
+        pNPCTrade, &TNPCTradeProtocolMessageHandler::sendCloseNPCTrade, pQueue, &TProtocolMessageQueue::sendCloseNPCTrade);
+    QObject::connect(
+        pNPCTrade, &TNPCTradeProtocolMessageHandler::sendLookNPCTrade, pQueue, &TProtocolMessageQueue::sendLookNPCTrade);
+    QObject::connect(
+        pNPCTrade, &TNPCTradeProtocolMessageHandler::sendBuyObject, pQueue, &TProtocolMessageQueue::sendBuyObject);
+    QObject::connect(
+        pNPCTrade, &TNPCTradeProtocolMessageHandler::sendSellObject, pQueue, &TProtocolMessageQueue::sendSellObject);
     connectCyclopediaSends();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage, m_pPlayerProtocolMessageHandler.get(),
         &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
@@ -690,6 +701,14 @@ void TGameserverGameSession::connectObjectUseGameActionHandlers()
         &TProtocolMessageQueue::sendUseTwoObjects);
     QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseOnCreature, pQueue,
         &TProtocolMessageQueue::sendUseOnCreature);
+
+    // Objects offered to another player: the partner is picked with the target cursor when none is named.
+    using zarno::trade::TPlayerTradeGameActionHandler;
+    m_pPlayerTradeGameActionHandler = std::make_shared<TPlayerTradeGameActionHandler>(m_pCreatureStorage, pContextHelper);
+    m_pGameActionRouter->registerGameActionHandler(m_pPlayerTradeGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerTradeGameActionHandler);
+    QObject::connect(m_pPlayerTradeGameActionHandler.get(), &TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
+        &TProtocolMessageQueue::sendTradeObject);
 
     m_pGatherAllProtocolMessageHandler = std::make_shared<TGatherAllProtocolMessageHandler>(pContextHelper);
     QObject::connect(m_pGatherAllProtocolMessageHandler.get(), &TGatherAllProtocolMessageHandler::sendGatherAll, pQueue,

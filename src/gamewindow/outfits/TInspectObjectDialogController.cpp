@@ -10,6 +10,8 @@
 #include "input/actions/objects/TGameActionInspectObject.h"
 #include "input/contexts/TLocationNpcTradeGameActionContext.h"
 #include "input/contexts/TLocationPlayerTradeGameActionContext.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "trade/ETradeSide.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 
@@ -77,12 +79,13 @@ void TInspectObjectDialogController::requestInspection(const std::shared_ptr<zar
     if (ContextKind == zarno::input::TLocationNpcTradeGameActionContext::ContextType) {
         const auto pNpcTrade = std::static_pointer_cast<zarno::input::TLocationNpcTradeGameActionContext>(pContext);
         if (const auto pHandler = m_pGameSession->getNPCTradeProtocolMessageHandler()) {
-            pHandler->requestInspectObject(pNpcTrade->object());
+            pHandler->inspectObject(
+                std::dynamic_pointer_cast<zarno::appearances::TObjectAppearanceInstance>(pNpcTrade->object()));
         }
     } else if (ContextKind == zarno::input::TLocationPlayerTradeGameActionContext::ContextType) {
         const auto pTrade = std::static_pointer_cast<zarno::input::TLocationPlayerTradeGameActionContext>(pContext);
         if (const auto pHandler = m_pGameSession->getPlayerTradeProtocolMessageHandler()) {
-            pHandler->requestInspectObject(pTrade->index(), pTrade->side());
+            pHandler->inspectObject(pTrade->index(), static_cast<zarno::trade::ETradeSide>(pTrade->side()));
         }
     } else {
         pGameHandler->requestInspectObject(pContext);

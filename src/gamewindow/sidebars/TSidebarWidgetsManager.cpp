@@ -716,7 +716,10 @@ void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
 
 void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
 {
-    m_pNPCTradeController.reset();
+    if (m_pNPCTradeController) {
+        m_pNPCTradeController->saveWidgetOptions();
+        m_pNPCTradeController.reset();
+    }
 }
 
 void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()

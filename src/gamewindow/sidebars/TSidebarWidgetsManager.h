@@ -80,6 +80,9 @@ public:
 
     // The battle lists it holds, for who needs to see what they show.
     const TBattleListControllerStorage& battleListControllerStorage() const { return m_BattleListControllerStorage; }
+    // The open trade widgets; null while closed.
+    TNPCTradeController* npcTradeController() const { return m_pNPCTradeController.get(); }
+    TPlayerTradeController* playerTradeController() const { return m_pPlayerTradeController.get(); }
 
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pSession);
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);

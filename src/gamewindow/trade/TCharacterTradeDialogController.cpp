@@ -213,7 +213,7 @@ void TCharacterTradeDialogController::requestCheckConfiguration()
         return;
     }
     if (auto pHandler = m_pGameSession->getCharacterTradeProtocolMessageHandler()) {
-        pHandler->checkConfiguration(buildConfigurationData());
+        pHandler->requestCheckConfiguration(buildConfigurationData());
     }
     m_HasConfirmationError = true;
     Q_EMIT hasConfirmationErrorChanged();
@@ -225,7 +225,7 @@ void TCharacterTradeDialogController::requestConfirmConfiguration()
         return;
     }
     if (auto pHandler = m_pGameSession->getCharacterTradeProtocolMessageHandler()) {
-        pHandler->confirmConfiguration(buildConfigurationData());
+        pHandler->requestConfirmConfiguration(buildConfigurationData());
     }
 }
 
@@ -303,10 +303,10 @@ void TCharacterTradeDialogController::onInfoUpdated(zarno::trade::ECharacterTrad
         case zarno::trade::ECharacterTradeDataType::BaseData:
             updateBaseData();
             break;
-        case zarno::trade::ECharacterTradeDataType::ItemHighlights:
+        case zarno::trade::ECharacterTradeDataType::FirstItemList:
             updateItemHighlights();
             break;
-        case zarno::trade::ECharacterTradeDataType::StoreItemHighlights:
+        case zarno::trade::ECharacterTradeDataType::SecondItemList:
         case zarno::trade::ECharacterTradeDataType::TextualHighlights:
             updateTextualHighlights();
             break;
@@ -365,7 +365,7 @@ void TCharacterTradeDialogController::updateItemHighlights()
 {
     const auto pManager = m_pGameSession->getAppearancesManager();
     std::vector<THighlightItem> Items;
-    for (const auto& Item : m_pCharacterTradeStorage->itemHighlights()) {
+    for (const auto& Item : m_pCharacterTradeStorage->firstItemList()) {
         THighlightItem Row { Item.ObjectTypeId, Item.UpgradeTier, QString(), QString(), Item.Amount };
         if (pManager && pManager->hasAppearanceType(zarno::appearances::EAppearanceKind::OBJECT, Item.ObjectTypeId)) {
             const auto& Type = pManager->appearanceType(zarno::appearances::EAppearanceKind::OBJECT, Item.ObjectTypeId);
@@ -384,21 +384,21 @@ void TCharacterTradeDialogController::updateItemHighlights()
 void TCharacterTradeDialogController::updateTextualHighlights()
 {
     std::vector<TTextualHighlight> Highlights;
-    for (const auto& Category : m_pCharacterTradeStorage->textualCategories()) {
+    for (const auto& Category : m_pCharacterTradeStorage->textualHighlights()) {
         for (const auto& Highlight : Category.Highlights) {
             Highlights.push_back({ zarno::shared::characterTradeCategoryIconUrl(Category.CategoryType),
                 Category.CategoryName, Highlight.HighlightId, Highlight.Text });
         }
     }
     const QLocale English(QLocale::English);
-    for (const auto& StoreItem : m_pCharacterTradeStorage->storeItems()) {
-        QString Name = objectTypeName(StoreItem.StoreItemId);
+    for (const auto& StoreItem : m_pCharacterTradeStorage->secondItemList()) {
+        QString Name = objectTypeName(StoreItem.ObjectTypeId);
         if (Name.isEmpty()) {
             Name = qtTrId("dummy_unknown");
         }
         Highlights.push_back({ zarno::shared::characterTradeCategoryIconUrl(StoreItemsCategoryType),
-            qtTrId("charactertrade_store_items_category"), StoreItem.StoreItemId + StoreItemHighlightOffset,
-            qtTrId("charactertrade_store_items_template").arg(English.toString(StoreItem.Count), Name) });
+            qtTrId("charactertrade_store_items_category"), StoreItem.ObjectTypeId + StoreItemHighlightOffset,
+            qtTrId("charactertrade_store_items_template").arg(English.toString(StoreItem.Amount), Name) });
     }
     m_pHighlightsModel->loadRows(Highlights);
     m_pCharacterOverviewHighlightsModel->loadRows(Highlights);

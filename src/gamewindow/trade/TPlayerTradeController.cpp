@@ -70,13 +70,13 @@ void TPlayerTradeController::connectToGameSession(std::shared_ptr<zarno::game::I
 QString TPlayerTradeController::ownName() const
 {
     const auto pStorage = m_pGameSession ? m_pGameSession->getPlayerTradeStorage() : nullptr;
-    return pStorage ? pStorage->ownName() : qtTrId("dummy_unknown");
+    return pStorage ? pStorage->getOwnName() : qtTrId("dummy_unknown");
 }
 
 QString TPlayerTradeController::tradePartnerName() const
 {
     const auto pStorage = m_pGameSession ? m_pGameSession->getPlayerTradeStorage() : nullptr;
-    return pStorage ? pStorage->tradePartnerName() : qtTrId("dummy_unknown");
+    return pStorage ? pStorage->getTradePartnerName() : qtTrId("dummy_unknown");
 }
 
 void TPlayerTradeController::rejectTrade()
@@ -153,11 +153,14 @@ void TPlayerTradeController::rebuildOffer(QList<QObject*>& Offer, bool CounterOf
     }
     qDeleteAll(Offer);
     Offer.clear();
-    const auto& Instances = CounterOffer ? pStorage->counterOffer() : pStorage->ownOffer();
+    const auto& Instances = CounterOffer ? pStorage->getCounterOffer() : pStorage->getOwnOffer();
     for (size_t Index = 0; Index < Instances.size(); ++Index) {
-        auto* pObject = new zarno::trade::TPlayerTradeObject(static_cast<int>(Index), this);
+        auto* pObject = new zarno::trade::TPlayerTradeObject(this);
         Offer.append(pObject);
-        pObject->setAppearanceInstance(Instances[Index]);
+        if (Index > 0) {
+            pObject->setSlotID(static_cast<quint32>(Index));
+        }
+        pObject->setItem(Instances[Index]);
     }
     if (CounterOffer) {
         Q_EMIT counterOfferChanged();
@@ -170,7 +173,8 @@ void TPlayerTradeController::look(int SlotIndex, bool CounterOffer)
 {
     const auto pHandler = m_pGameSession ? m_pGameSession->getPlayerTradeProtocolMessageHandler() : nullptr;
     if (pHandler && isValidSlot(SlotIndex, CounterOffer)) {
-        pHandler->lookAtTradeObject(SlotIndex, CounterOffer);
+        pHandler->lookTrade(
+            SlotIndex, CounterOffer ? zarno::trade::ETradeSide::COUNTER_OFFER : zarno::trade::ETradeSide::OWN_OFFER);
     }
 }
 

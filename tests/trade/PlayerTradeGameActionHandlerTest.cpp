@@ -1,0 +1,144 @@
+#include "creatures/TCreature.h"
+#include "creatures/TCreatureStorage.h"
+#include "input/IGameAction.h"
+#include "input/actions/client/TGameActionSetStatusLine.h"
+#include "input/actions/objects/TGameActionPlayerTradeItem.h"
+#include "input/actions/player/TGameActionStartTargetSelection.h"
+#include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TLocationInventoryGameActionContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/contexts/TObjectCreatureGameActionContext.h"
+#include "protobuf/gameclient_objects_trade_metatypes.h"
+#include "protobuf/gameclient_objects_trade.pb.h"
+#include "protobuf/map_base.pb.h"
+#include "protobuf/payload_objects.pb.h"
+#include "protocol/TGameActionContextHelper.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <memory>
+#include <vector>
+
+using zarno::input::IGameAction;
+using zarno::input::TGameActionPlayerTradeItem;
+using zarno::trade::TPlayerTradeGameActionHandler;
+
+namespace {
+
+constexpr qint32 OwnCharacterId = 0x10000001;
+constexpr qint32 OtherPlayerId = 0x10000002;
+constexpr qint32 MonsterId = 0x40000001;
+constexpr qint32 TraderId = 0x80000001;
+
+// The handler with a creature storage that knows the own character, another player, a monster and an NPC; every
+// published action is routed back to it, as the session's router does.
+struct TPartnerPickFixture
+{
+    TPartnerPickFixture()
+    {
+        pCreatures->setPlayerID(OwnCharacterId);
+        const std::pair<qint32, quint8> Creatures[] { { OwnCharacterId, zarno::creatures::TCreature::CREATURE_TYPE_PLAYER },
+            { OtherPlayerId, zarno::creatures::TCreature::CREATURE_TYPE_PLAYER },
+            { MonsterId, zarno::creatures::TCreature::CREATURE_TYPE_MONSTER },
+            { TraderId, zarno::creatures::TCreature::CREATURE_TYPE_NPC } };
+        for (const auto& [Id, Type] : Creatures) {
+            const auto pCreature = zarno::creatures::TCreature::create(static_cast<zarno::creatures::TCreatureID>(Id));
+            pCreature->setType(Type);
+            pCreatures->addCreature(pCreature);
+        }
+        QObject::connect(&Handler, &TPlayerTradeGameActionHandler::publishGameAction,
+            [this](std::shared_ptr<IGameAction> pAction) {
+                Published.push_back(pAction);
+                Handler.handleGameAction(pAction);
+            });
+        QObject::connect(&Handler, &TPlayerTradeGameActionHandler::sendTradeObject,
+            [this](const auto& Message) { Sent.push_back(Message); });
+    }
+
+    static std::shared_ptr<TGameActionPlayerTradeItem> tradeItem(int Slot, quint16 TypeId, qint32 PartnerId)
+    {
+        return std::make_shared<TGameActionPlayerTradeItem>(
+            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(Slot),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(TypeId), PartnerId);
+    }
+
+    std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatures = std::make_shared<zarno::creatures::TCreatureStorage>();
+    TPlayerTradeGameActionHandler Handler { pCreatures, std::make_shared<zarno::protocol::TGameActionContextHelper>() };
+    std::vector<std::shared_ptr<IGameAction>> Published;
+    std::vector<zarno::protobuf::protocol::GameclientMessageTradeObject> Sent;
+};
+
+std::shared_ptr<IGameAction> partnerPickTarget(std::shared_ptr<zarno::input::IGameActionContext> pObject)
+{
+    return std::make_shared<zarno::input::TGameActionTargetSelected>(
+        std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(zarno::worldmap::TWorldMapCoordinate(100, 100, 7)),
+        std::move(pObject));
+}
+
+} // namespace
+
+TEST(PlayerTradeGameActionHandlerTest, AnObjectTradedOntoAPlayerIsSentAtOnce)
+{
+    TPartnerPickFixture Fixture;
+    Fixture.Handler.handleGameAction(TPartnerPickFixture::tradeItem(3, 100, OtherPlayerId));
+    EXPECT_TRUE(Fixture.Published.empty());
+    ASSERT_EQ(Fixture.Sent.size(), 1u);
+    EXPECT_EQ(Fixture.Sent[0].creature_id(), static_cast<quint32>(OtherPlayerId));
+    EXPECT_EQ(Fixture.Sent[0].object().type_id(), 100u);
+    EXPECT_TRUE(Fixture.Sent[0].has_position());
+}
+
+TEST(PlayerTradeGameActionHandlerTest, OnlyAnotherPlayersCharacterIsAcceptedAsPartner)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::shared_ptr<zarno::input::IGameActionContext> pTarget;
+    };
+    const TCase Cases[] {
+        { "a monster", std::make_shared<zarno::input::TObjectCreatureGameActionContext>(MonsterId) },
+        { "a trader", std::make_shared<zarno::input::TObjectCreatureGameActionContext>(TraderId) },
+        { "the own character", std::make_shared<zarno::input::TObjectCreatureGameActionContext>(OwnCharacterId) },
+        { "an unknown creature", std::make_shared<zarno::input::TObjectCreatureGameActionContext>(0x10000099) },
+        { "a map field", nullptr },
+        { "an object", std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(100) },
+    };
+    for (const TCase& Case : Cases) {
+        TPartnerPickFixture Fixture;
+        Fixture.Handler.handleGameAction(TPartnerPickFixture::tradeItem(3, 100, 0));
+        ASSERT_EQ(Fixture.Published.size(), 1u) << Case.Name;
+        EXPECT_EQ(Fixture.Published[0]->type(), zarno::input::TGameActionStartTargetSelection::Type) << Case.Name;
+        Fixture.Handler.handleGameAction(partnerPickTarget(Case.pTarget));
+        ASSERT_EQ(Fixture.Published.size(), 2u) << Case.Name;
+        const auto pStatus = std::dynamic_pointer_cast<zarno::input::TGameActionSetStatusLine>(Fixture.Published[1]);
+        ASSERT_NE(pStatus, nullptr) << Case.Name;
+        EXPECT_EQ(pStatus->text(), qtTrId("player_trade_select_player_to_trade")) << Case.Name;
+        EXPECT_EQ(pStatus->color(), QColor(240, 240, 240)) << Case.Name;
+        EXPECT_TRUE(Fixture.Sent.empty()) << Case.Name;
+        // The selection is over: the next pick is someone else's.
+        Fixture.Handler.handleGameAction(
+            partnerPickTarget(std::make_shared<zarno::input::TObjectCreatureGameActionContext>(OtherPlayerId)));
+        EXPECT_EQ(Fixture.Published.size(), 2u) << Case.Name;
+    }
+}
+
+TEST(PlayerTradeGameActionHandlerTest, ASecondPendingItemReplacesTheFirst)
+{
+    TPartnerPickFixture Fixture;
+    Fixture.Handler.handleGameAction(TPartnerPickFixture::tradeItem(3, 100, 0));
+    Fixture.Handler.handleGameAction(TPartnerPickFixture::tradeItem(5, 101, 0));
+    Fixture.Handler.handleGameAction(
+        partnerPickTarget(std::make_shared<zarno::input::TObjectCreatureGameActionContext>(OtherPlayerId)));
+    ASSERT_EQ(Fixture.Sent.size(), 1u);
+    EXPECT_EQ(Fixture.Sent[0].object().type_id(), 101u);
+    EXPECT_EQ(Fixture.Sent[0].creature_id(), static_cast<quint32>(OtherPlayerId));
+    // The completed trade went through the router as a new trade item with its partner.
+    const auto pCompleted = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(Fixture.Published.back());
+    ASSERT_NE(pCompleted, nullptr);
+    EXPECT_EQ(pCompleted->creatureId(), OtherPlayerId);
+}
