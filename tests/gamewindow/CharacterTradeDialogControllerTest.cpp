@@ -243,7 +243,7 @@ TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheO
 
 TEST_F(CharacterTradeDialogControllerTest, APickedItemHidesOnlyItsOwnTier)
 {
-    m_pSession->pStorage->setItemHighlights({ { 5120, 0, 1 }, { 3031, 2, 40 }, { 3031, 1, 7 }, { 999, 0, 3 } });
+    m_pSession->pStorage->setFirstItemList({ { 5120, 0, 1 }, { 3031, 2, 40 }, { 3031, 1, 7 }, { 999, 0, 3 } });
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "id"), QStringList({ "999", "3031", "3031", "5120" }));
     EXPECT_EQ(columnOfTradeTest(model("itemsModel"), "name"),
         QStringList({ "", "gold coin", "gold coin", "Fleetfoot Sandals" }));

@@ -97,7 +97,7 @@ public:
 
     bool rampUpFinished = true;
     std::shared_ptr<zarno::trade::TNPCTradeProtocolMessageHandler> pNPCTradeHandler
-        = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>();
+        = std::make_shared<zarno::trade::TNPCTradeProtocolMessageHandler>(nullptr, nullptr, nullptr);
     // Only its widget requests are used here.
     std::shared_ptr<zarno::container::TContainerProtocolMessageHandler> pContainerHandler
         = std::make_shared<zarno::container::TContainerProtocolMessageHandler>(
