@@ -13,8 +13,6 @@ class TTraderInventoryModel
           ::shared::TPartialUpdateVectorAbstractListModelIdentifierLess<TTradableGood>,
           ::shared::TPartialUpdateVectorAbstractListModelIdentifierEqual<TTradableGood>>
 {
-    Q_OBJECT
-
 public:
     enum ERole {
         AppearanceIdRole = Qt::UserRole + 1,
