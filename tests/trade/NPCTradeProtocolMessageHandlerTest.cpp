@@ -153,7 +153,7 @@ TEST(NPCTradeProtocolMessageHandlerTest, GoodsKeepTheLastCountAndOnlyTheQuestFla
 
     QSignalSpy BalanceChanged(Fixture.pStorage.get(), &TNPCTradeStorage::questFlagCurrencyBalanceChanged);
     zarno::protobuf::protocol::GameserverMessageResourceBalance Balance;
-    Balance.set_resource_type(zarno::protobuf::protocol::EResource(61));
+    Balance.set_resource_type(zarno::protobuf::protocol::RESOURCE_PREY_HUNTING_TASK_TOKENS);
     Balance.set_signed_amount(90);
     Fixture.Handler.handleResourceBalanceMessage(Balance);
     EXPECT_EQ(BalanceChanged.count(), 0);
