@@ -13,6 +13,7 @@
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "support/TManualClock.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeStorage.h"
