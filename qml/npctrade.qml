@@ -305,8 +305,8 @@ ZarnoSidebarWidget {
                     anchors.fill: parent
                     hoverEnabled: true
                     ToolTip.visible: containsMouse && npcTrade.controller !== null && npcTrade.controller.currencyIsGold
-                    ToolTip.text: npcTrade.controller ? qsTrId("gold_balance_tooltip").arg(npcTrade.controller.inventoryBalance)
-                                                                                     .arg(npcTrade.controller.bankBalance) : ""
+                    ToolTip.text: containsMouse && npcTrade.controller ? qsTrId("gold_balance_tooltip").arg(npcTrade.controller.inventoryBalance)
+                                                                                                       .arg(npcTrade.controller.bankBalance) : ""
                 }
             }
         }

@@ -241,7 +241,8 @@ TEST(NpcTradePurchaseLimit, LimitsByMoneyCapacityAndTradeMaximum)
         { "a bag and two more by capacity", { 1000000, 5800, 1, 100, false, true }, true, false, 22 },
         { "free ware without bags", { 0, 0, 0, 0, true, true }, false, true, 10000 },
         { "free ware, but no money for its bag", { 0, 0, 0, 0, true, true }, true, true, 0 },
-        { "free ware with money left after a bag", { 60, 0, 0, 0, true, true }, true, true, 10000 },
+        { "free ware, money for three bags", { 60, 0, 0, 0, true, true }, true, true, 6000 },
+        { "free ware, money for five bags", { 100, 0, 0, 0, true, true }, true, true, 10000 },
         { "price times 2000 beyond 32 bits", { 100000000000ULL, 0, 4000000000U, 0, true, true }, true, true, 24 },
         { "no money at all", { 0, 0, 5, 0, false, true }, true, true, 0 },
     };

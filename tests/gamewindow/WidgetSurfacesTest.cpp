@@ -73,6 +73,8 @@ struct TWidgetSurfaceCase
     const char* pName;
     std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetSurfaceInputs&)> Create;
     TStoreSize StoreSize;
+    // A stored content height the widget can take: at least its minimum.
+    int StoredHeight = 120;
 };
 
 std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
@@ -161,7 +163,7 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
                 return std::make_unique<TNPCTradeController>(
                     In.pWindowItem, In.pEngine, In.pEventFilterManager, nullptr);
             },
-            storeSizeWith(&TSidebarOptions::getNpcTradeOptions, &TSidebarOptions::setNpcTradeOptions) },
+            storeSizeWith(&TSidebarOptions::getNpcTradeOptions, &TSidebarOptions::setNpcTradeOptions), 180 },
         { "depot search",
             [](const TInputs& In) {
                 return std::make_unique<TDepotSearchWidgetController>(
@@ -232,19 +234,20 @@ TEST_F(WidgetSurfacesTest, EachWidgetLoadsAppliesAndSavesOnlyItsOwnStoredSize)
 
         auto& Options = *m_pSession->pSidebarOptions;
         Options.fromJson(TSidebarOptions().toJson());
-        Case.StoreSize(Options, 120, false);
+        const int Height = Case.StoredHeight;
+        Case.StoreSize(Options, Height, false);
         pWidget->connectToGameSession(m_pSession);
         const int MinimizedHeight = pItem->property("height").toInt();
         EXPECT_FALSE(pWidget->isMaximized());
-        EXPECT_EQ(pWidget->maximizedContentHeight(), 120);
-        EXPECT_EQ(pItem->property("maximizedHeight").toInt(), 120 + MinimizedHeight);
+        EXPECT_EQ(pWidget->maximizedContentHeight(), Height);
+        EXPECT_EQ(pItem->property("maximizedHeight").toInt(), Height + MinimizedHeight);
 
         pWidget->setMaximized(true);
-        EXPECT_EQ(pItem->property("height").toInt(), 120 + MinimizedHeight);
+        EXPECT_EQ(pItem->property("height").toInt(), Height + MinimizedHeight);
         pWidget->saveWidgetOptions();
         TSidebarOptions Expected;
         Expected.fromJson(TSidebarOptions().toJson());
-        Case.StoreSize(Expected, 120, true);
+        Case.StoreSize(Expected, Height, true);
         EXPECT_EQ(optionsJson(Options), optionsJson(Expected));
 
         // Without a session the widget keeps nothing and saving writes nowhere.
