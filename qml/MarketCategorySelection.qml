@@ -53,6 +53,29 @@ Item {
     function setFocusToSearchTextField() {
         searchField.forceActiveFocus()
     }
+    // An owner that restores a remembered state sets the switches, the search text and the chosen row; each
+    // announces itself as the user's own choice would.
+    function setFilterSwitches(level, vocation, oneHand, twoHand) {
+        levelBox.checked = level
+        vocationBox.checked = vocation
+        oneHandBox.checked = oneHand
+        twoHandBox.checked = twoHand
+    }
+    function setSearchText(text) {
+        searchField.text = text
+        categoryList.currentIndex = -1
+        emitFilter()
+    }
+    function selectCategoryAndFilter(index) {
+        categoryList.currentIndex = index
+        searchField.text = ""
+        emitFilter()
+    }
+    function selectItemRow(row) {
+        itemList.currentIndex = row
+        if (itemList.currentItem)
+            itemList.currentItem.choose()
+    }
     function selectedCategoryId() {
         var category = categoryList.currentIndex >= 0 && categoryList.currentIndex < categories.length
                        ? categories[categoryList.currentIndex] : null
@@ -177,6 +200,11 @@ Item {
             delegate: Item {
                 width: itemList.width
                 height: 36
+                function choose() {
+                    selection.selectedItemId = model.typeID
+                    selection.selectedItemTier = model.upgradeTier
+                    selection.itemSelected(model.typeID, model.upgradeTier)
+                }
                 Rectangle {
                     anchors.fill: parent
                     color: "#30ffffff"

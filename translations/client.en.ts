@@ -11017,5 +11017,261 @@ Bank: %2</translation>
         <source>The objects you offer are on the left, your partner's on the right. Left click an object to look at it, right click it for more. Once your partner has offered something, accept the trade or reject it.</source>
         <translation>The objects you offer are on the left, your partner's on the right. Left click an object to look at it, right click it for more. Once your partner has offered something, accept the trade or reject it.</translation>
     </message>
+    <message id="iteminfo_pricing_caption">
+        <source>Loot value based on</source>
+        <translation>Loot value based on</translation>
+    </message>
+    <message id="iteminfo_pricing_npc">
+        <source>NPC price</source>
+        <translation>NPC price</translation>
+    </message>
+    <message id="iteminfo_pricing_market">
+        <source>Market price</source>
+        <translation>Market price</translation>
+    </message>
+    <message id="iteminfo_inspect_caption">
+        <source>Item information</source>
+        <translation>Item information</translation>
+    </message>
+    <message id="iteminfo_no_item_selected">
+        <source>No item selected</source>
+        <translation>No item selected</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="iteminfo_npc_buy_header">
+        <source>Bought by</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="iteminfo_npc_sell_header">
+        <source>Sold by</source>
+        <translation>Sold by</translation>
+    </message>
+    <message id="iteminfo_market_average">
+        <source>Average market price</source>
+        <translation>Average market price</translation>
+    </message>
+    <message id="iteminfo_custom_loot_value">
+        <source>Own loot value</source>
+        <translation>Own loot value</translation>
+    </message>
+    <message id="insert_own_lootvalue_placeholder">
+        <source>Enter a value</source>
+        <translation>Enter a value</translation>
+    </message>
+    <message id="iteminfo_custom_value_needs_premium">
+        <source>Own loot values need premium time</source>
+        <translation>Own loot values need premium time</translation>
+    </message>
+    <message id="iteminfo_loot_value">
+        <source>Loot value</source>
+        <translation>Loot value</translation>
+    </message>
+    <message id="iteminfo_notify_on_drop">
+        <source>Tell me when this item drops</source>
+        <translation>Tell me when this item drops</translation>
+    </message>
+    <message id="iteminfo_whitelist_item">
+        <source>Put on the quick loot accept list</source>
+        <translation>Put on the quick loot accept list</translation>
+    </message>
+    <message id="iteminfo_blacklist_item">
+        <source>Put on the quick loot skip list</source>
+        <translation>Put on the quick loot skip list</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_blacklisted_items">
+        <source>Your quick loot list is full.</source>
+        <translation>Your quick loot list is full.</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <source>%1 %2 - %3 (%4)</source>
+        <translation>%1 %2 - %3 (%4)</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <source>gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <source>several places</source>
+        <translation>several places</translation>
+    </message>
+    <message id="passage_tooltip">
+        <source>Passage to %1</source>
+        <translation>Passage to %1</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <source>Viewpoint</source>
+        <translation>Viewpoint</translation>
+    </message>
+    <message id="active_raid_tooltip">
+        <source>A raid is going on here</source>
+        <translation>A raid is going on here</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <source>You are here</source>
+        <translation>You are here</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <source>Owned</source>
+        <translation>Owned</translation>
+    </message>
+    <message id="house_auctioned_tooltip">
+        <source>Up for auction</source>
+        <translation>Up for auction</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <source>Not for auction</source>
+        <translation>Not for auction</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <source>Explore Subarea</source>
+        <translation>Explore Subarea</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <source>Do you want to start exploring %1?</source>
+        <translation>Do you want to start exploring %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <source>Do you want to restart exploring %1? The viewpoints found so far will be lost.</source>
+        <translation>Do you want to restart exploring %1? The viewpoints found so far will be lost.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <source>Do you want to start exploring %1? Your exploration of %2 will be given up.</source>
+        <translation>Do you want to start exploring %1? Your exploration of %2 will be given up.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <source>Donate Gold</source>
+        <translation>Donate Gold</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <source>Do you want to donate %2 gold to %1?</source>
+        <translation>Do you want to donate %2 gold to %1?</translation>
+    </message>
+    <message id="cyclopedia_map_area">
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message id="cyclopedia_map_subarea">
+        <source>Subarea</source>
+        <translation>Subarea</translation>
+    </message>
+    <message id="cyclopedia_map_passage">
+        <source>Passage</source>
+        <translation>Passage</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_show_all">
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message id="cyclopedia_map_navigation_caption">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="cyclopedia_map_center_on_player">
+        <source>Centre on your character</source>
+        <translation>Centre on your character</translation>
+    </message>
+    <message id="cyclopedia_map_display_caption">
+        <source>Map markers</source>
+        <translation>Map markers</translation>
+    </message>
+    <message id="cyclopedia_map_information_caption">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="cyclopedia_map_floor">
+        <source>Floor %1</source>
+        <translation>Floor %1</translation>
+    </message>
+    <message id="cyclopedia_map_current_area">
+        <source>You are in: %1</source>
+        <translation>You are in: %1</translation>
+    </message>
+    <message id="cyclopedia_map_time_of_day">
+        <source>Time of day</source>
+        <translation>Time of day</translation>
+    </message>
+    <message id="cyclopedia_map_gold_balance">
+        <source>Your gold: %1</source>
+        <translation>Your gold: %1</translation>
+    </message>
+    <message id="cyclopedia_map_explored">
+        <source>Explored: %1%</source>
+        <translation>Explored: %1%</translation>
+    </message>
+    <message id="cyclopedia_map_viewpoints">
+        <source>Viewpoints found: %1 of %2</source>
+        <translation>Viewpoints found: %1 of %2</translation>
+    </message>
+    <message id="cyclopedia_map_start_exploring">
+        <source>Start exploring</source>
+        <translation>Start exploring</translation>
+    </message>
+    <message id="cyclopedia_map_reset_exploring">
+        <source>Restart exploring</source>
+        <translation>Restart exploring</translation>
+    </message>
+    <message id="cyclopedia_map_donated">
+        <source>Donated: %1 of %2 gold</source>
+        <translation>Donated: %1 of %2 gold</translation>
+    </message>
+    <message id="cyclopedia_map_rejects_donations">
+        <source>This area takes no donations.</source>
+        <translation>This area takes no donations.</translation>
+    </message>
+    <message id="cyclopedia_map_donate">
+        <source>Donate</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopedia_map_donation_amount_placeholder">
+        <source>Amount of gold</source>
+        <translation>Amount of gold</translation>
+    </message>
+    <message id="cyclopedia_map_common_creatures">
+        <source>Common creatures</source>
+        <translation>Common creatures</translation>
+    </message>
+    <message id="cyclopedia_map_rare_creatures">
+        <source>Rare creatures</source>
+        <translation>Rare creatures</translation>
+    </message>
+    <message id="cyclopedia_map_dynamic_creatures">
+        <source>Changing creatures</source>
+        <translation>Changing creatures</translation>
+    </message>
+    <message id="cyclopedia_map_npc_markers">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="cyclopedia_map_passages">
+        <source>Passages</source>
+        <translation>Passages</translation>
+    </message>
+    <message id="cyclopedia_map_houses">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_map_marker_kind">
+        <source>Marker %1</source>
+        <translation>Marker %1</translation>
+    </message>
+    <message id="cyclopedia_map_level_separator">
+        <source>Level separator</source>
+        <translation>Level separator</translation>
+    </message>
+    <message id="cyclopedia_map_surface_view">
+        <source>Satellite view</source>
+        <translation>Satellite view</translation>
+    </message>
+    <message id="cyclopedia_map_no_selection">
+        <source>Click an area, a subarea or a passage on the map.</source>
+        <translation>Click an area, a subarea or a passage on the map.</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/StaticAssetData.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
@@ -138,6 +139,12 @@ TGameClientBase::cyclopediaMapStaticDataStorage() const
 std::shared_ptr<zarno::game::TGameActionRouter> TGameClientBase::gameActionRouter() const
 {
     return checkedMember(m_pGameActionRouter, "m_pGameActionRouter was not initialized yet");
+}
+
+void TGameClientBase::wireCyclopediaMapTab(zarno::gamewindow::TCyclopediaMapDialogController& MapTab) const
+{
+    MapTab.setMinimapMarkerStorage(minimapMarkerStorage());
+    MapTab.setCyclopediaMapStaticDataStorage(cyclopediaMapStaticDataStorage());
 }
 
 void TGameClientBase::publishContextProperty(const QString& Name, QObject* pObject)

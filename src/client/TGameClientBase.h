@@ -30,6 +30,9 @@ class TZarnoConfig;
 namespace zarno::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
 }
+namespace zarno::gamewindow {
+class TCyclopediaMapDialogController;
+}
 namespace zarno::game {
 class TGameActionRouter;
 class TPassiveAbilityInfoStorage;
@@ -112,6 +115,9 @@ public:
     std::shared_ptr<zarno::minimap::TMinimapDiskIOAsync> minimapTileDiskIO() const;
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> cyclopediaMapStaticDataStorage() const;
     std::shared_ptr<zarno::game::TGameActionRouter> gameActionRouter() const;
+    // Hands the cyclopedia's map tab the client's minimap markers and static map data; std::logic_error while
+    // either does not exist yet.
+    void wireCyclopediaMapTab(zarno::gamewindow::TCyclopediaMapDialogController& MapTab) const;
     std::shared_ptr<zarno::sound::TSoundConfiguration> soundConfiguration() const { return m_pSoundConfiguration; }
     // Empty when no audio device was found at start.
     std::shared_ptr<zarno::sound::TSoundController> soundController() const { return m_pSoundController; }

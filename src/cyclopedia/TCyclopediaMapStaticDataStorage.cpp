@@ -418,6 +418,12 @@ bool TCyclopediaMapStaticDataStorage::isInSubarea(quint16 SubareaId, const TWorl
     return Subarea.m_ShapeMask.pixel(Pixel) == QColor(Qt::white).rgb();
 }
 
+bool TCyclopediaMapStaticDataStorage::areaRejectsDonations(quint16 AreaId) const
+{
+    const auto Found = m_Areas.find(AreaId);
+    return Found != m_Areas.end() && Found->second.m_RejectsDonations;
+}
+
 std::set<quint16> TCyclopediaMapStaticDataStorage::areaIds() const
 {
     std::set<quint16> Ids;

@@ -71,6 +71,8 @@ public:
     // Whether the field lies in the subarea's shape; false until the shape image arrived.
     bool isInSubarea(quint16 SubareaId, const zarno::worldmap::TWorldMapCoordinate& Coordinate) const;
     std::set<quint16> areaIds() const;
+    // False for an unknown area.
+    bool areaRejectsDonations(quint16 AreaId) const;
     const std::map<quint16, TCyclopediaMapAreaRecord>& areas() const { return m_Areas; }
     const std::map<quint16, TCyclopediaMapSubareaRecord>& subareas() const { return m_Subareas; }
     const zarno::worldmap::TWorldMapArea& mapCuboid() const { return m_MapCuboid; }

@@ -206,6 +206,12 @@ bool TCyclopediaMapStorage::isInFirstSubareaSet(quint16 SubareaId) const
     return m_FirstSubareas.count(SubareaId) != 0;
 }
 
+std::vector<quint16> TCyclopediaMapStorage::passageAt(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
+{
+    const auto Found = m_Passages.find(Coordinate);
+    return Found == m_Passages.end() ? std::vector<quint16> {} : Found->second;
+}
+
 bool TCyclopediaMapStorage::isInSecondSubareaSet(quint16 SubareaId) const
 {
     return m_SecondSubareas.count(SubareaId) != 0;

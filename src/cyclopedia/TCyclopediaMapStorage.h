@@ -94,6 +94,8 @@ public:
     quint64 areaDonationAmount(quint16 AreaId) const;
     quint64 donationThreshold() const { return m_DonationThreshold; }
     std::vector<TSubareaMonster> subareaMonsters(quint16 SubareaId) const;
+    // The subareas a passage leads to, in the server's order; empty for an unknown passage.
+    std::vector<quint16> passageAt(const zarno::worldmap::TWorldMapCoordinate& Coordinate) const;
     std::vector<TCyclopediaMapItemIndex::TEntry> passagesAt(const zarno::worldmap::TWorldMapArea& Cuboid) const;
     std::vector<TCyclopediaMapItemIndex::TEntry> viewpointsAt(const zarno::worldmap::TWorldMapArea& Cuboid) const;
     std::vector<TCyclopediaMapItemIndex::TEntry> raidsAt(const zarno::worldmap::TWorldMapArea& Cuboid) const;

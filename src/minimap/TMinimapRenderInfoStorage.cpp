@@ -136,6 +136,12 @@ void TMinimapRenderInfoStorage::setHighlightedSubareas(const std::set<quint16>& 
     Q_EMIT renderInfosChanged();
 }
 
+void TMinimapRenderInfoStorage::setHighlightedPassage(const TWorldMapCoordinate& Passage)
+{
+    m_SelectedPassage = Passage;
+    markIconsStale();
+}
+
 void TMinimapRenderInfoStorage::onCameraViewportChanged()
 {
     m_IconsStale = true;

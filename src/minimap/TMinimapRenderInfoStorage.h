@@ -51,6 +51,8 @@ public:
     const QList<bool>& minimapMarkersFilter() const { return m_MarkerFilter; }
     void setHighlightedSubareas(const std::set<quint16>& Subareas);
     const std::set<quint16>& highlightedSubareas() const { return m_HighlightedSubareas; }
+    // The passage the cyclopedia dialog selected, (0, 0, 0) for none; its icon is drawn marked.
+    void setHighlightedPassage(const zarno::worldmap::TWorldMapCoordinate& Passage);
 
     // The largest scale of the tile type's pictures not above the camera's (the smallest when all are above it);
     // 1 when the tile type has none.

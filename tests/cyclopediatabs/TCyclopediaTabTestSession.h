@@ -54,6 +54,22 @@ public:
     {
         requests.append("clear " + QString::number(BonusEffect));
     }
+    void requestInspectObjectType(quint16 ObjectTypeId) override
+    {
+        requests.append("inspect " + QString::number(ObjectTypeId));
+    }
+    void requestStartExploring(quint16 SubareaId) override { requests.append("explore " + QString::number(SubareaId)); }
+    void requestDonateMoneyForArea(quint16 AreaId, quint64 Amount) override
+    {
+        requests.append(QStringLiteral("donate %1 to %2").arg(Amount).arg(AreaId));
+    }
+    void sendPartyHuntLootPrices(const std::vector<quint16>& ObjectTypeIDs) override
+    {
+        QStringList IDs;
+        for (const auto ObjectTypeID : ObjectTypeIDs)
+            IDs.append(QString::number(ObjectTypeID));
+        requests.append("party prices " + IDs.join(','));
+    }
 
     QStringList requests;
 };

@@ -23,6 +23,8 @@
 #include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
 #include "cyclopedia/TImpactStorage.h"
@@ -137,6 +139,7 @@
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
+#include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
@@ -430,6 +433,7 @@ public:
     using TGameClient::m_pChatController;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
+    using TGameClient::m_pCyclopediaDialogController;
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pSidebarPanelsManager;
     using TGameClient::m_pBottomActionBarManager;
@@ -1949,6 +1953,52 @@ TEST_F(GameScreenEndToEndTest, TheCharacterPageAsksForItsCategoryAndShowsTheServ
     ASSERT_EQ(pCombat->damageReductions().size(), 1);
     EXPECT_EQ(pCombat->damageReductions().front()->property("reductionPercentString").toString(), QStringLiteral("+12.5%"));
     EXPECT_EQ(CharacterPage.characterStatsSecondBlock().size(), 10);
+}
+
+TEST_F(GameScreenEndToEndTest, TheCyclopediaItemsAndMapTabsReachTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto sentOfType = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+
+    // The inspection leaves once the selection has rested; a clock far past the tab's start spares the spacing.
+    auto pClock = std::make_shared<testsupport::TManualClock>();
+    zarno::gamewindow::TItemInfoDialogController Items(m_pClient->appearancesManager(), m_pClient->clientOptions(), pClock);
+    pClock->setMilliseconds(60000);
+    Items.connectToGameSession(m_pClient->primaryGameSession());
+    Items.showDialogTab();
+    Items.requestItemSelect(3000);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(205).empty(); })) << "no inspection was asked for";
+    EXPECT_EQ(sentOfType(205).back().toHex().toStdString(), "cd" "03" "b80b" "00");
+
+    zarno::gamewindow::TCyclopediaMapDialogController Map(
+        m_pClient->m_pCyclopediaDialogController->mouseControlTable(), &m_Engine, m_Window.contentItem());
+    m_pClient->wireCyclopediaMapTab(Map);
+    Map.connectToGameSession(m_pClient->primaryGameSession());
+    const std::size_t MapActionsBefore = sentOfType(219).size();
+    Map.donateMoneyForArea(7, 5000);
+    EXPECT_EQ(sentOfType(219).size(), MapActionsBefore) << "nothing before the confirmation";
+    Map.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(219).size() == MapActionsBefore + 1; }))
+        << "the donation did not arrive";
+    EXPECT_EQ(sentOfType(219).back().toHex().toStdString(), "db" "01" "0700" "88130000");
+    Map.startExploring(12);
+    Map.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(219).size() == MapActionsBefore + 2; }))
+        << "the exploring did not arrive";
+    EXPECT_EQ(sentOfType(219).back().toHex().toStdString(), "db" "00" "0c00");
 }
 
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect

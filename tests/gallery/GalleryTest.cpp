@@ -70,6 +70,8 @@
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
@@ -398,6 +400,10 @@ public:
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBonusEffectsTab); } },
             { "tab-cyclopedia-character-info", "CharacterInfoDialog",
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pCharacterInfoTab); } },
+            { "tab-cyclopedia-items", "ItemInfoDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pItemsTab); } },
+            { "tab-cyclopedia-map", "CyclopediaMapDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pMapTab); } },
         };
     }
 
@@ -405,6 +411,27 @@ public:
     std::unique_ptr<zarno::gamewindow::TMonsterDialogController> m_pBestiaryTab;
     std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController> m_pCharacterInfoTab;
+    std::unique_ptr<zarno::gamewindow::TItemInfoDialogController> m_pItemsTab;
+    std::unique_ptr<zarno::gamewindow::TCyclopediaMapDialogController> m_pMapTab;
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TItemInfoDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TItemInfoDialogController>(appearancesManager(), clientOptions());
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::TCyclopediaMapDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TCyclopediaMapDialogController>(
+                m_pCyclopediaDialogController->mouseControlTable(), m_pQmlEngine, nullptr);
+            wireCyclopediaMapTab(*pTab);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
     zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TMonsterDialogController>& pTab)
     {
         if (!pTab) {

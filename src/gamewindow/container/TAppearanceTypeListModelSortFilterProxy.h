@@ -57,6 +57,8 @@ public:
     int category() const { return m_Category; }
     const QString& nameFilter() const { return m_NameFilter; }
     const TAppearanceTypeFilterOptions& filterOptions() const { return m_FilterOptions; }
+    // 0 while the list is not narrowed to one type.
+    quint16 displayTypeFilter() const { return m_DisplayTypeFilter; }
 
 Q_SIGNALS:
     void showLockerOnlyChanged();

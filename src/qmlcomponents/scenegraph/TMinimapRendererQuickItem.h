@@ -102,6 +102,8 @@ public:
     void setCyclopediaMapStaticData(std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
     const std::map<quint16, std::shared_ptr<TAreaCaptionController>>& areaCaptions() const { return m_AreaCaptions; }
     bool isRebuildRequested() const { return m_RebuildRequested; }
+    // Everything is drawn anew on the next polish (after sprites left the cache, for example).
+    void requestRebuild();
 
 Q_SIGNALS:
     void propertyChanged();
@@ -120,7 +122,6 @@ protected:
 
 private:
     zarno::cyclopedia::TCyclopediaMapCharacterConfigurationStorage* minimapOptions() const;
-    void requestRebuild();
     void synchronizeOptions();
     void loadAreaCaptionComponent();
     void updateAreaCaptions();
