@@ -23,6 +23,7 @@
 #include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "cyclopedia/THuntingSessionStorage.h"
