@@ -223,13 +223,14 @@ TEST_F(CyclopediaMapTabTest, ChosenMapItemsSelectAndAreRemembered)
         == TWorldMapCoordinate(120, 130, 7));
 
     // A house marker opens the houses tab on the next turn.
-    QSignalSpy Published(&m_Tab, &TCyclopediaMapDialogController::publishGameAction);
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Published;
+    QObject::connect(&m_Tab, &TCyclopediaMapDialogController::publishGameAction, &m_Tab,
+        [&Published](std::shared_ptr<zarno::input::IGameAction> pAction) { Published.push_back(pAction); });
     m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionCyclopediaMapSelectionItem>(
         TWorldMapCoordinate(1, 1, 7), zarno::worldmap::THouseMarkerWorldMapAreaData { 4711, 0 }));
-    EXPECT_EQ(Published.count(), 0);
-    ASSERT_TRUE(testsupport::waitUntil([&Published] { return Published.count() == 1; }));
-    const auto pOpen = std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(
-        Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>());
+    EXPECT_TRUE(Published.empty());
+    ASSERT_TRUE(testsupport::waitUntil([&Published] { return Published.size() == 1; }));
+    const auto pOpen = std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(Published.front());
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->tab(), 5);
     EXPECT_EQ(pOpen->number(), 4711);

@@ -27,7 +27,9 @@ TAppearancesFileBuilder::TAppearance& itemInfoObject(
     TAppearancesFileBuilder::addFrameGroup(
         Object, zarno::protobuf::appearances::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 1);
     Object.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(Id);
+    // A market entry counts only when the type trades as itself.
     Object.mutable_flags()->mutable_market()->set_category(static_cast<zarno::protobuf::shared::ITEM_CATEGORY>(Category));
+    Object.mutable_flags()->mutable_market()->set_trade_as_object_id(Id);
     return Object;
 }
 
