@@ -45,6 +45,9 @@ QtObject {
     readonly property color black3: "#3f3f3f"
     // The "Negative" text style: a value that is out of bounds.
     readonly property color negativeTextColor: red2
+    // A gain or loss: the hunting session's balance.
+    readonly property color modifierPositiveColor: green1
+    readonly property color modifierNegativeColor: red2
     // The reward wall's tiles and the pick dialog's weight column.
     readonly property int rewardWallItemSize: 52
     readonly property int pickItemWeightWith: 80

@@ -11273,5 +11273,193 @@ Bank: %2</translation>
         <source>Click an area, a subarea or a passage on the map.</source>
         <translation>Click an area, a subarea or a passage on the map.</translation>
     </message>
+    <message id="damageinput_caption_short">
+        <source>Input Analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="damageinput_options_tooltip">
+        <source>Options of the input analyser</source>
+        <translation>Options of the input analyser</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <source>Damage Taken</source>
+        <translation>Damage Taken</translation>
+    </message>
+    <message id="damageinput_total">
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <source>Max. DPS:</source>
+        <translation>Max. DPS:</translation>
+    </message>
+    <message id="damageinput_graph_damage_label">
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <source>Damage Types</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="damageinput_damage_with_percentage">
+        <source>%1 (%2%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <source>Damage Sources</source>
+        <translation>Damage Sources</translation>
+    </message>
+    <message id="damageinput_damage_percentage_only">
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="damageinput_damage_absolute">
+        <source>%1 damage</source>
+        <translation>%1 damage</translation>
+    </message>
+    <message id="damageinput_caption">
+        <source>Input Analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="damageinput_lenshelp">
+        <source>Shows the damage your character took: the total, the most within one second, a graph over time and the split by damage type and by source. Click a source to see its damage types; click it again or the caption of its details to close them.</source>
+        <translation>Shows the damage your character took: the total, the most within one second, a graph over time and the split by damage type and by source. Click a source to see its damage types; click it again or the caption of its details to close them.</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <source>Reset Data</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <source>Show Values of the Last Minutes</source>
+        <translation>Show Values of the Last Minutes</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <source>Show Values of the Session</source>
+        <translation>Show Values of the Session</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <source>Show Graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <source>Show Damage Types</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <source>Show Damage Sources</source>
+        <translation>Show Damage Sources</translation>
+    </message>
+    <message id="huntinganalyser_caption">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_options_tooltip">
+        <source>Options of the hunting session analyser</source>
+        <translation>Options of the hunting session analyser</translation>
+    </message>
+    <message id="huntinganalyser_base_xpgain">
+        <source>Raw XP Gain</source>
+        <translation>Raw XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_xpgain">
+        <source>XP Gain</source>
+        <translation>XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_base_xp_per_hour">
+        <source>Raw XP/h</source>
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="huntinganalyser_xp_per_hour">
+        <source>XP/h</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="huntinganalyser_dph">
+        <source>Damage/h</source>
+        <translation>Damage/h</translation>
+    </message>
+    <message id="huntinganalyser_hph">
+        <source>Healing/h</source>
+        <translation>Healing/h</translation>
+    </message>
+    <message id="huntinganalyser_killed_monsters">
+        <source>Killed Monsters</source>
+        <translation>Killed Monsters</translation>
+    </message>
+    <message id="huntinganalyser_no_kills">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_looted_items">
+        <source>Looted Items</source>
+        <translation>Looted Items</translation>
+    </message>
+    <message id="huntinganalyser_no_loot">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp_caption">
+        <source>Hunting Session Analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp">
+        <source>Sums up your hunting session: its length, the experience gained, the value of the loot and of the supplies used with their balance, the damage dealt and the healing done, the monsters killed and the items looted. The options menu resets the session and copies or saves it.</source>
+        <translation>Sums up your hunting session: its length, the experience gained, the value of the loot and of the supplies used with their balance, the damage dealt and the healing done, the monsters killed and the items looted. The options menu resets the session and copies or saves it.</translation>
+    </message>
+    <message id="huntinganalyser_item">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_monster">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_reset_session">
+        <source>Reset Session</source>
+        <translation>Reset Session</translation>
+    </message>
+    <message id="huntinganalyser_show_base_xp">
+        <source>Show Raw XP</source>
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_file">
+        <source>Save Session to Text File</source>
+        <translation>Save Session to Text File</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_json">
+        <source>Save Session to JSON File</source>
+        <translation>Save Session to JSON File</translation>
+    </message>
+    <message id="huntinganalyser_session_start">
+        <source>Session start</source>
+        <translation>Session start</translation>
+    </message>
+    <message id="huntinganalyser_session_end">
+        <source>Session end</source>
+        <translation>Session end</translation>
+    </message>
+    <message id="huntinganalyser_session_length">
+        <source>Session length</source>
+        <translation>Session length</translation>
+    </message>
+    <message id="Count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="huntinganalyser_session_export_file_name">
+        <source>hunting_session_%1.%2</source>
+        <translation>hunting_session_%1.%2</translation>
+    </message>
+    <message id="huntinganalyser_session_saved">
+        <source>The hunting session was saved to %1.</source>
+        <translation>The hunting session was saved to %1.</translation>
+    </message>
 </context>
 </TS>

@@ -72,10 +72,11 @@ public:
     // Forgets all damage; the switches and the step times stay.
     virtual void reset();
 
-    bool showSessionValues() const { return m_ShowSessionValues; }
-    bool showDamageGraph() const { return m_ShowDamageGraph; }
-    bool showDamageTypes() const { return m_ShowDamageTypes; }
-    bool showDamageSources() const { return m_ShowDamageSources; }
+    // The reads of the damage input widget are virtual: its tests script the figures.
+    virtual bool showSessionValues() const { return m_ShowSessionValues; }
+    virtual bool showDamageGraph() const { return m_ShowDamageGraph; }
+    virtual bool showDamageTypes() const { return m_ShowDamageTypes; }
+    virtual bool showDamageSources() const { return m_ShowDamageSources; }
     // Switches the values and the graph's range; the graph is made anew at the next update.
     void setShowSessionValues(bool Show);
     // Each emits configurationChangedFromUserInput when the switch changed.
@@ -83,23 +84,23 @@ public:
     void setShowDamageTypes(bool Show);
     void setShowDamageSources(bool Show);
 
-    quint64 total() const { return m_Total; }
-    quint64 recentTotal() const { return m_RecentTotal; }
+    virtual quint64 total() const { return m_Total; }
+    virtual quint64 recentTotal() const { return m_RecentTotal; }
     // The worst second of the per-second buffer since the start or the last reset.
-    quint32 maximum() const { return m_Maximum; }
+    virtual quint32 maximum() const { return m_Maximum; }
     // Damage per second of the last 4500 seconds, oldest first; the last is the current second.
     const TBuckets& perSecondBuckets() const { return m_Buckets; }
-    const TGraphValues& graphValues() const { return m_GraphValues; }
+    virtual const TGraphValues& graphValues() const { return m_GraphValues; }
     // Ascending by damage type.
-    const TTypeSums& sessionTypeSums() const { return m_SessionTypeSums; }
+    virtual const TTypeSums& sessionTypeSums() const { return m_SessionTypeSums; }
     // Ascending by source name.
     const std::vector<TDamageSource>& sessionSources() const { return m_SessionSources; }
     // At most five: all in name order, or the five greatest, greatest first.
-    const std::vector<TDamageSource>& sessionTopSources() const { return m_SessionTopSources; }
+    virtual const std::vector<TDamageSource>& sessionTopSources() const { return m_SessionTopSources; }
     // At most five sources of the last five minutes: in order of appearance, or the five greatest.
-    const std::vector<TDamageSource>& recentSources() const { return m_RecentSources; }
+    virtual const std::vector<TDamageSource>& recentSources() const { return m_RecentSources; }
     // Damage per type of the last five minutes, in order of first appearance.
-    const TTypeSums& recentTypeSums() const { return m_RecentTypeSums; }
+    virtual const TTypeSums& recentTypeSums() const { return m_RecentTypeSums; }
     // The hits of the last five minutes (as of the last data step, plus those since), in arrival order.
     std::vector<TDamageEvent> events() const;
     qint64 lastDataUpdate() const { return m_LastDataUpdate; }

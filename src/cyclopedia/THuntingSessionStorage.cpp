@@ -54,7 +54,7 @@ void THuntingSessionStorage::countKill(const QString& CreatureName)
 
 qint64 THuntingSessionStorage::sessionLengthMinutes() const
 {
-    return (m_NextTick - m_SessionStart) / 60000;
+    return (nextTick() - sessionStart()) / 60000;
 }
 
 void THuntingSessionStorage::resetSession()

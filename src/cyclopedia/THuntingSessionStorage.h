@@ -39,10 +39,12 @@ public:
     // Starts the session again from the current tick and empties the experience and the kills.
     virtual void resetSession();
 
-    const TKilledMonsters& killedMonsters() const { return m_KilledMonsters; }
+    // The reads of the hunting session widget are virtual: its tests script them.
+    virtual const TKilledMonsters& killedMonsters() const { return m_KilledMonsters; }
     // Session-clock milliseconds; 0 before the first update.
-    qint64 sessionStart() const { return m_SessionStart; }
-    qint64 nextTick() const { return m_NextTick; }
+    virtual qint64 sessionStart() const { return m_SessionStart; }
+    // The session's end: one second ahead of the last tick seen.
+    virtual qint64 nextTick() const { return m_NextTick; }
     // The session length the widget shows: next tick minus session start, in whole minutes.
     qint64 sessionLengthMinutes() const;
     std::shared_ptr<TProgressStorage> progressStorage() const { return m_pProgressStorage; }

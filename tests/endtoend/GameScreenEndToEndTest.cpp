@@ -34,6 +34,7 @@
 #include "cyclopedia/TProgressStorage.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
+#include "gamewindow/analysers/THuntingSessionWidgetController.h"
 #include "gamewindow/analysers/TQmlTrackedItem.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/sidebars/EWidgetType.h"
@@ -149,6 +150,7 @@
 
 #include <QElapsedTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QThreadPool>
 #include <QJsonArray>
@@ -1846,6 +1848,64 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
     ASSERT_TRUE(testsupport::waitUntil([&] { return pTracked->lootDrops().size() == 1; })) << "no drop row";
     EXPECT_EQ(pTracked->dropCount(), 1);
     EXPECT_EQ(pTracked->lootDrops().front()->property("monsterName").toString(), QStringLiteral("Fen Lurker"));
+}
+
+// With the hunting session analyser open, a kill the server reports is in the session text that the menu's
+// "save to text file" writes into the client's log directory, and the chat's server log then tells where it went.
+TEST_F(GameScreenEndToEndTest, SavingTheHuntingSessionAsTextWritesTheLogFileAndPostsTheNotice)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::TGameserverGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(m_pClient->primaryGameSession());
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+        std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::HUNTING_SESSION_ANALYSER, quint8(0)));
+    auto* pHunting
+        = endToEndWidgetController<zarno::gamewindow::THuntingSessionWidgetController>(m_Window.contentItem());
+    ASSERT_NE(pHunting, nullptr) << "the hunting session analyser did not open";
+
+    // Kill tracking: the creature, its outfit and no drops.
+    m_World.broadcast(testsupport::TFakeServerMessage(209)
+                          .string("Fen Lurker")
+                          .u16(assetgen::TAppearancesFileBuilder::MaskedOutfit)
+                          .u8(1).u8(2).u8(3).u8(4).u8(0)
+                          .u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pHunting->killedMonsters().size() == 1; }))
+        << "the kill did not reach the widget";
+
+    pHunting->requestConfigurationContextMenu();
+    const auto pMenu = zarno::gamewindow::TContextMenuController::instance();
+    ASSERT_NE(pMenu, nullptr);
+    const auto Entries = pMenu->entries();
+    const auto Save = std::find_if(Entries.begin(), Entries.end(),
+        [](const auto* pEntry) { return pEntry->text() == qtTrId("huntinganalyser_save_data_to_file"); });
+    ASSERT_NE(Save, Entries.end());
+    (*Save)->trigger();
+
+    const QDir LogDirectory(m_Base.filePath(QStringLiteral("log")));
+    QString Saved;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (const QFileInfo& File : LogDirectory.entryInfoList({ QStringLiteral("*.txt") }, QDir::Files)) {
+            QFile Text(File.absoluteFilePath());
+            if (Text.open(QIODevice::ReadOnly) && Text.readAll().contains("Fen Lurker")) {
+                Saved = File.absoluteFilePath();
+            }
+        }
+        return !Saved.isEmpty();
+    })) << "no session text in the log directory";
+
+    const auto pServerLog = pSession->getChatChannelStorage()->serverLogChannel();
+    const QString Notice = qtTrId("huntinganalyser_session_saved").arg(Saved);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return pServerLog->entryCount() > 0 && pServerLog->entry(pServerLog->afterLastId() - 1).text == Notice;
+    })) << "no notice of the saved file";
 }
 
 TEST_F(GameScreenEndToEndTest, TheBestiaryListsTheServersRacesAndItsChoicesReachTheServer)

@@ -7,6 +7,7 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"

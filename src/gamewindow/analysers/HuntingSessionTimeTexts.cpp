@@ -1,0 +1,49 @@
+#include "gamewindow/analysers/HuntingSessionTimeTexts.h"
+
+#include "config/TCharacterConfigurationManager.h"
+#include "cyclopedia/THuntingSessionStorage.h"
+#include "game/session/IGameSession.h"
+#include "shared/platform/IClockService.h"
+
+#include <QDateTime>
+
+namespace zarno::gamewindow {
+
+namespace {
+
+const QString HuntingSessionTimeFormat = QStringLiteral("yyyy-MM-dd, HH:mm") + QStringLiteral(":ss");
+
+QDateTime huntingSessionNow()
+{
+    const auto pClock = ::shared::IClockService::instance();
+    return pClock ? pClock->currentDateTime() : QDateTime::currentDateTime();
+}
+
+QString huntingSessionTimeOfSeconds(qint64 Seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(Seconds).toString(HuntingSessionTimeFormat);
+}
+
+} // namespace
+
+QString currentTimeText()
+{
+    return huntingSessionTimeOfSeconds(huntingSessionNow().toSecsSinceEpoch());
+}
+
+QString sessionStartTimeText(const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+{
+    const auto pConfiguration = pGameSession ? pGameSession->getCharacterConfigurationManager() : nullptr;
+    const auto pStorage = pConfiguration ? pConfiguration->getHuntingSessionStorage() : nullptr;
+    if (!pStorage) {
+        return currentTimeText();
+    }
+    return huntingSessionTimeOfSeconds(pStorage->sessionStart() / 1000);
+}
+
+QString currentTimeFileStamp()
+{
+    return huntingSessionNow().toString(QStringLiteral("yyyy-MM-dd_HHmm") + QStringLiteral("ss"));
+}
+
+} // namespace zarno::gamewindow
