@@ -77,6 +77,8 @@ QtObject {
     readonly property int tooltipFontPixelSize: 11
     readonly property int restrictedTooltipWidth: 450
     readonly property int guiHelpTooltipDelayInMs: 0
+    // How long a search field waits after the last key before it filters.
+    readonly property int searchDelayInMs: 300
 
     // The names and counts above creatures on the map.
     readonly property string hudFontFamily: "Verdana"

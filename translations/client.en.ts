@@ -11461,5 +11461,349 @@ Bank: %2</translation>
         <source>The hunting session was saved to %1.</source>
         <translation>The hunting session was saved to %1.</translation>
     </message>
+    <message id="managecontainer_use_main_backpack_as_fallback">
+        <source>Use main backpack as fallback</source>
+        <translation>Use main backpack as fallback</translation>
+    </message>
+    <message id="managecontainer_use_main_backpack_as_fallback_tooltip">
+        <source>When no container is assigned to a category, or the assigned one is full, the main backpack takes the objects.</source>
+        <translation>When no container is assigned to a category, or the assigned one is full, the main backpack takes the objects.</translation>
+    </message>
+    <message id="managecontainer_group_loot">
+        <source>Loot Container</source>
+        <translation>Loot Container</translation>
+    </message>
+    <message id="managecontainer_group_obtain">
+        <source>Obtain Container</source>
+        <translation>Obtain Container</translation>
+    </message>
+    <message id="managecontainer_only_premium_category_tooltip">
+        <source>Only premium players can assign a container to this category.</source>
+        <translation>Only premium players can assign a container to this category.</translation>
+    </message>
+    <message id="managecontainer_clear_button_tooltip">
+        <source>Clear the container of %1</source>
+        <translation>Clear the container of %1</translation>
+    </message>
+    <message id="managecontainer_select_button_tooltip">
+        <source>Select a container in your inventory, a container or your depot</source>
+        <translation>Select a container in your inventory, a container or your depot</translation>
+    </message>
+    <message id="managecontainer_blacklist_whitelist_caption">
+        <source>Quick Loot Filter</source>
+        <translation>Quick Loot Filter</translation>
+    </message>
+    <message id="managecontainer_blacklist">
+        <source>Skip listed objects</source>
+        <translation>Skip listed objects</translation>
+    </message>
+    <message id="managecontainer_whitelist">
+        <source>Loot only listed objects</source>
+        <translation>Loot only listed objects</translation>
+    </message>
+    <message id="managecontainer_delete_loot_blacklist">
+        <source>Clear Skip List</source>
+        <translation>Clear Skip List</translation>
+    </message>
+    <message id="managecontainer_delete_loot_whitelist">
+        <source>Clear Loot List</source>
+        <translation>Clear Loot List</translation>
+    </message>
+    <message id="managecontainer_add_to_loot_blacklist">
+        <source>Add to Skip List</source>
+        <translation>Add to Skip List</translation>
+    </message>
+    <message id="managecontainer_add_to_loot_whitelist">
+        <source>Add to Loot List</source>
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="managecontainer_loot_container_for_premium">
+        <source>You can assign a loot and an obtain container to every category.</source>
+        <translation>You can assign a loot and an obtain container to every category.</translation>
+    </message>
+    <message id="managecontainer_loot_container_for_free">
+        <source>You can assign containers to the default category only.</source>
+        <translation>You can assign containers to the default category only.</translation>
+    </message>
+    <message id="managecontainer_filter_options_for_premium">
+        <source>Your quick loot filter applies to every category.</source>
+        <translation>Your quick loot filter applies to every category.</translation>
+    </message>
+    <message id="managecontainer_filter_options_for_free">
+        <source>Your quick loot filter applies to the default category only.</source>
+        <translation>Your quick loot filter applies to the default category only.</translation>
+    </message>
+    <message id="managecontainer_remove_from_loot_blacklist_button_tooltip">
+        <source>Remove from the skip list</source>
+        <translation>Remove from the skip list</translation>
+    </message>
+    <message id="managecontainer_remove_from_loot_whitelist_button_tooltip">
+        <source>Remove from the loot list</source>
+        <translation>Remove from the loot list</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_whitelist_caption">
+        <source>Clear Loot List</source>
+        <translation>Clear Loot List</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_whitelist_text">
+        <source>Do you really want to remove every object from your loot list?</source>
+        <translation>Do you really want to remove every object from your loot list?</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_blacklist_caption">
+        <source>Clear Skip List</source>
+        <translation>Clear Skip List</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_blacklist_text">
+        <source>Do you really want to remove every object from your skip list?</source>
+        <translation>Do you really want to remove every object from your skip list?</translation>
+    </message>
+    <message id="managecontainer_invalid_container_caption">
+        <source>Invalid Container</source>
+        <translation>Invalid Container</translation>
+    </message>
+    <message id="managecontainer_invalid_container_text">
+        <source>Please select a container that lies in your inventory, in an open container or in your depot.</source>
+        <translation>Please select a container that lies in your inventory, in an open container or in your depot.</translation>
+    </message>
+    <message id="stash_caption">
+        <source>Supply Stash</source>
+        <translation>Supply Stash</translation>
+    </message>
+    <message id="stash_free_slots">
+        <source>Free slots: %1</source>
+        <translation>Free slots: %1</translation>
+    </message>
+    <message id="stash_no_trader_filter">
+        <source>Bought by any trader or none</source>
+        <translation>Bought by any trader or none</translation>
+    </message>
+    <message id="bought_by">
+        <source>Bought by</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="market_buy_offers_nocount">
+        <source>Buy Offers</source>
+        <translation>Buy Offers</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <source>Sell Offers</source>
+        <translation>Sell Offers</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_name_with_tier">
+        <source>%1 (Tier %2)</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message id="market_stats_armor">
+        <source>Armor: %1</source>
+        <translation>Armor: %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <source>Attack: %1</source>
+        <translation>Attack: %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <source>Capacity: %1</source>
+        <translation>Capacity: %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <source>Defence: %1</source>
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <source>Description: %1</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <source>Expires after: %1</source>
+        <translation>Expires after: %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <source>Protection: %1</source>
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <source>Minimum level: %1</source>
+        <translation>Minimum level: %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <source>Minimum magic level: %1</source>
+        <translation>Minimum magic level: %1</translation>
+    </message>
+    <message id="market_stats_vocations">
+        <source>Vocations: %1</source>
+        <translation>Vocations: %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <source>Spell: %1</source>
+        <translation>Spell: %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <source>Skill boost: %1</source>
+        <translation>Skill boost: %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <source>Charges: %1</source>
+        <translation>Charges: %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <source>Weapon type: %1</source>
+        <translation>Weapon type: %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <source>Weight: %1</source>
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="market_stats_augments">
+        <source>Augments: %1</source>
+        <translation>Augments: %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <source>Imbuement slots: %1</source>
+        <translation>Imbuement slots: %1</translation>
+    </message>
+    <message id="market_stats_magic_shield_capacity">
+        <source>Magic shield capacity: %1</source>
+        <translation>Magic shield capacity: %1</translation>
+    </message>
+    <message id="market_stats_cleave">
+        <source>Cleave: %1</source>
+        <translation>Cleave: %1</translation>
+    </message>
+    <message id="market_stats_damage_reflection">
+        <source>Damage reflection: %1</source>
+        <translation>Damage reflection: %1</translation>
+    </message>
+    <message id="market_stats_maximum_range_bonus">
+        <source>Maximum range bonus: %1</source>
+        <translation>Maximum range bonus: %1</translation>
+    </message>
+    <message id="market_stats_classification">
+        <source>Classification: %1</source>
+        <translation>Classification: %1</translation>
+    </message>
+    <message id="market_stats_tier">
+        <source>Tier: %1</source>
+        <translation>Tier: %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <source>Number of transactions: %1</source>
+        <translation>Number of transactions: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <source>Highest price: %1</source>
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <source>Average price: %1</source>
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <source>Lowest price: %1</source>
+        <translation>Lowest price: %1</translation>
+    </message>
+    <message id="market_status_active">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="market_status_canceled">
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message id="market_status_sold">
+        <source>Sold</source>
+        <translation>Sold</translation>
+    </message>
+    <message id="market_status_bought">
+        <source>Bought</source>
+        <translation>Bought</translation>
+    </message>
+    <message id="market">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_my_offers">
+        <source>My Offers</source>
+        <translation>My Offers</translation>
+    </message>
+    <message id="market_offer_history">
+        <source>Offer History</source>
+        <translation>Offer History</translation>
+    </message>
+    <message id="market_offers_button">
+        <source>Offers</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <source>Current Offers</source>
+        <translation>Current Offers</translation>
+    </message>
+    <message id="market_amount_header">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <source>Piece Price</source>
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_total_price_header">
+        <source>Total Price</source>
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <source>Ends at</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_sell_button">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <source>Anonymous</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message id="market_open_store">
+        <source>Buy %1 in the Store</source>
+        <translation>Buy %1 in the Store</translation>
+    </message>
+    <message id="market_details">
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_statistics">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="market_sell_offers">
+        <source>Sell Offers (%1)</source>
+        <translation>Sell Offers (%1)</translation>
+    </message>
+    <message id="market_buy_offers">
+        <source>Buy Offers (%1)</source>
+        <translation>Buy Offers (%1)</translation>
+    </message>
+    <message id="market_item_name_header">
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <source>Ended at</source>
+        <translation>Ended at</translation>
+    </message>
+    <message id="market_cancel_offer_button">
+        <source>Cancel Offer</source>
+        <translation>Cancel Offer</translation>
+    </message>
+    <message id="market_show_locker_only">
+        <source>Show depot items only</source>
+        <translation>Show depot items only</translation>
+    </message>
 </context>
 </TS>

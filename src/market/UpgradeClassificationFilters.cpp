@@ -24,8 +24,8 @@ TAppearanceTypeFilterSelection filterSelection(int Kind, int Value)
 }
 
 // The tiers a classification selector of kind "all" or "one" offers; empty for the other kinds.
-std::vector<quint8> tiersOfSelector(const zarno::exaltation::TExaltationStorage& Storage,
-    const TAppearanceTypeFilterSelection& ClassificationSelector)
+std::vector<quint8> tiersOfSelector(
+    const zarno::exaltation::TExaltationStorage& Storage, const TAppearanceTypeFilterSelection& ClassificationSelector)
 {
     if (ClassificationSelector.kind == TAppearanceTypeFilterSelection::One) {
         return Storage.upgradeTiersOfClassification(quint8(ClassificationSelector.value));
@@ -87,7 +87,8 @@ QStringList tierFilterTexts(bool Enabled, const std::shared_ptr<zarno::game::IGa
     return Texts;
 }
 
-TAppearanceTypeFilterSelection tierFilterSelector(bool Enabled, const TAppearanceTypeFilterSelection& ClassificationSelector,
+TAppearanceTypeFilterSelection tierFilterSelector(bool Enabled,
+    const TAppearanceTypeFilterSelection& ClassificationSelector,
     const std::shared_ptr<zarno::game::IGameSession>& pGameSession, int SelectedIndex)
 {
     const auto pStorage = exaltationStorageOf(pGameSession);
@@ -116,8 +117,8 @@ std::vector<zarno::appearances::TUpgradeableAppearanceType> expandUpgradeTiers(
             continue;
         }
         // Without a session no classification has tiers.
-        const auto Tiers = pStorage ? pStorage->upgradeTiersOfClassification(Type.upgradeClassification)
-                                    : std::vector<quint8>();
+        const auto Tiers
+            = pStorage ? pStorage->upgradeTiersOfClassification(Type.upgradeClassification) : std::vector<quint8>();
         for (const quint8 Tier : Tiers) {
             Entry.upgradeTier = Tier;
             Entries.push_back(Entry);

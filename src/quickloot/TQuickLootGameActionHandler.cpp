@@ -1,12 +1,22 @@
 #include "quickloot/TQuickLootGameActionHandler.h"
 
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "input/actions/client/TGameActionSetStatusLine.h"
+
 #include "input/EGameActionType.h"
+#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/actions/objects/TGameActionManagedContainer.h"
 #include "input/actions/objects/TGameActionQuickLoot.h"
 #include "input/actions/objects/TGameActionSelectLootContainer.h"
 #include "input/actions/objects/TGameActionSelectObtainContainer.h"
 #include "input/actions/objects/TGameActionSetLootContainerFallback.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "quickloot/TManagedContainersProtocolMessageHandler.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+
+#include <QColor>
+
+#include <utility>
 
 namespace zarno::quickloot {
 
@@ -20,12 +30,25 @@ void dispatch(const std::shared_ptr<zarno::input::IGameAction>& pGameAction, THa
         Handler(std::move(pAction));
 }
 
+zarno::appearances::EObjectCategory categoryOf(const zarno::input::TGameActionManagedContainer& Action)
+{
+    return static_cast<zarno::appearances::EObjectCategory>(Action.managedContainerId());
+}
+
 } // namespace
 
-TQuickLootGameActionHandler::TQuickLootGameActionHandler(QObject* pParent)
+TQuickLootGameActionHandler::TQuickLootGameActionHandler(
+    std::shared_ptr<TManagedContainersProtocolMessageHandler> pProtocolHandler,
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> pListStorage,
+    std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QObject* pParent)
     : QObject(pParent)
+    , m_pProtocolHandler(std::move(pProtocolHandler))
+    , m_pListStorage(std::move(pListStorage))
+    , m_pClientOptions(std::move(pClientOptions))
 {
 }
+
+TQuickLootGameActionHandler::~TQuickLootGameActionHandler() = default;
 
 void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
@@ -77,44 +100,80 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<zarno::input:
     }
 }
 
-// The managed-container protocol handler and the quick-loot list that these slots drive belong to the
-// containers area; until they are wired in, the slots have nothing to act on.
-void TQuickLootGameActionHandler::handleQuickLootAction(std::shared_ptr<zarno::input::TGameActionQuickLoot>) { }
+void TQuickLootGameActionHandler::handleQuickLootAction(std::shared_ptr<zarno::input::TGameActionQuickLoot> pAction)
+{
+    if (!m_pProtocolHandler)
+        return;
+    const bool AllCorpses
+        = m_pClientOptions && m_pClientOptions->getBoolOption(zarno::config::quickLootAllCorpsesOnCoordinateEnabled);
+    m_pProtocolHandler->quickLoot(pAction->locationContext(), pAction->objectContext(), AllCorpses);
+}
+
 void TQuickLootGameActionHandler::handleSelectLootContainerAction(
-    std::shared_ptr<zarno::input::TGameActionSelectLootContainer>)
+    std::shared_ptr<zarno::input::TGameActionSelectLootContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->selectLootContainer(
+            categoryOf(*pAction), pAction->locationContext(), pAction->objectContext());
 }
+
 void TQuickLootGameActionHandler::handleClearLootContainerAction(
-    std::shared_ptr<zarno::input::TGameActionManagedContainer>)
+    std::shared_ptr<zarno::input::TGameActionManagedContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->clearLootContainer(categoryOf(*pAction));
 }
+
 void TQuickLootGameActionHandler::handleOpenLootContainerAction(
-    std::shared_ptr<zarno::input::TGameActionManagedContainer>)
+    std::shared_ptr<zarno::input::TGameActionManagedContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->openLootContainer(categoryOf(*pAction));
 }
+
 void TQuickLootGameActionHandler::handleSelectObtainContainerAction(
-    std::shared_ptr<zarno::input::TGameActionSelectObtainContainer>)
+    std::shared_ptr<zarno::input::TGameActionSelectObtainContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->selectObtainContainer(
+            categoryOf(*pAction), pAction->locationContext(), pAction->objectContext());
 }
+
 void TQuickLootGameActionHandler::handleClearObtainContainerAction(
-    std::shared_ptr<zarno::input::TGameActionManagedContainer>)
+    std::shared_ptr<zarno::input::TGameActionManagedContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->clearObtainContainer(categoryOf(*pAction));
 }
+
 void TQuickLootGameActionHandler::handleOpenObtainContainerAction(
-    std::shared_ptr<zarno::input::TGameActionManagedContainer>)
+    std::shared_ptr<zarno::input::TGameActionManagedContainer> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->openObtainContainer(categoryOf(*pAction));
 }
+
 void TQuickLootGameActionHandler::handleSetLootContainerFallbackAction(
-    std::shared_ptr<zarno::input::TGameActionSetLootContainerFallback>)
+    std::shared_ptr<zarno::input::TGameActionSetLootContainerFallback> pAction)
 {
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->setLootContainerFallback(pAction->fallback() != 0);
 }
+
 void TQuickLootGameActionHandler::handleAddToBlackWhitelistStatusAction(
-    std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus>)
+    std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus> pAction)
 {
+    if (!m_pListStorage || m_pListStorage->add(pAction->objectTypeId()))
+        return;
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSetStatusLine>(
+        qtTrId("iteminfo_maximum_number_of_blacklisted_items"), QColor(240, 240, 240, 255)));
 }
+
 void TQuickLootGameActionHandler::handleRemoveFromBlackWhitelistStatusAction(
-    std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus>)
+    std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus> pAction)
 {
+    if (m_pListStorage)
+        m_pListStorage->remove(pAction->objectTypeId());
 }
 
 } // namespace zarno::quickloot

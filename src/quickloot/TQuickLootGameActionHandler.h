@@ -15,15 +15,26 @@ class TGameActionSetLootContainerFallback;
 class TGameActionToggleBlackWhitelistStatus;
 } // namespace zarno::input
 
+namespace zarno::config {
+class TClientOptions;
+}
+
 namespace zarno::quickloot {
 
-// Hands the quick-loot actions (types 12 and 248 to 256) to one slot each; every other action is ignored.
+class TManagedContainersProtocolMessageHandler;
+class TQuickLootBlackWhitelistStorage;
+
+// Hands the quick-loot actions (types 12 and 248 to 256) to one slot each; every other action is ignored. The
+// slots turn them into messages of the managed-container handler or into changes of the quick-loot list.
 class TQuickLootGameActionHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TQuickLootGameActionHandler(QObject* pParent = nullptr);
+    TQuickLootGameActionHandler(std::shared_ptr<TManagedContainersProtocolMessageHandler> pProtocolHandler = nullptr,
+        std::shared_ptr<TQuickLootBlackWhitelistStorage> pListStorage = nullptr,
+        std::shared_ptr<zarno::config::TClientOptions> pClientOptions = nullptr, QObject* pParent = nullptr);
+    ~TQuickLootGameActionHandler() override;
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -44,6 +55,11 @@ public Q_SLOTS:
         std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus> pAction);
     virtual void handleRemoveFromBlackWhitelistStatusAction(
         std::shared_ptr<zarno::input::TGameActionToggleBlackWhitelistStatus> pAction);
+
+private:
+    std::shared_ptr<TManagedContainersProtocolMessageHandler> m_pProtocolHandler;
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> m_pListStorage;
+    std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
 };
 
 } // namespace zarno::quickloot

@@ -124,7 +124,14 @@
 #include "questlog/TQuestLogGameActionHandler.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
+#include "market/TMarketGameActionHandler.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "quickloot/TManagedContainerStorage.h"
+#include "quickloot/TManagedContainersProtocolMessageHandler.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "quickloot/TQuickLootGameActionHandler.h"
+#include "quickloot/TQuickLootOptions.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "sound/TGameSessionSoundProvider.h"
 #include "sound/TObjectSoundController.h"
@@ -920,6 +927,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pObjectCountStorage = std::make_shared<zarno::container::TObjectCountStorage>();
     m_pDepotSearchDetailListStorage = std::make_shared<zarno::container::TDepotSearchDetailListStorage>();
     m_pObjectAppearanceInstanceInfoStorage = std::make_shared<zarno::container::TObjectAppearanceInstanceInfoStorage>();
+    m_pManagedContainerStorage = std::make_shared<zarno::quickloot::TManagedContainerStorage>();
+    m_pMarketStorage = std::make_shared<zarno::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pContainerRenderProvider
         = std::make_shared<zarno::container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
     m_pVipStorage = std::make_shared<zarno::creatures::TVipStorage>();
@@ -1035,6 +1044,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
             m_pContainerProtocolMessageHandler.get(),
             &zarno::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
     }
+    m_pMarketProtocolMessageHandler = std::make_shared<zarno::market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    m_pManagedContainersProtocolMessageHandler
+        = std::make_shared<zarno::quickloot::TManagedContainersProtocolMessageHandler>(m_pManagedContainerStorage,
+            m_pCharacterConfigurationManager, std::make_shared<zarno::protocol::TGameActionContextHelper>());
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     createCyclopediaProtocolMessageHandler();
@@ -1211,6 +1224,9 @@ void TGameSessionBase::createGameActionHandlers()
         m_pInspectPlayerGameActionProvider,
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
                                          : nullptr);
+    createQuickLootGameActionHandler();
+    m_pMarketGameActionHandler
+        = std::make_shared<zarno::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
     m_pBattleListGameActionProvider
         = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>(
@@ -1243,6 +1259,28 @@ void TGameSessionBase::createGameActionHandlers()
     m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
     m_pQuestLogGameActionHandler = std::make_shared<zarno::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
+}
+
+void TGameSessionBase::createQuickLootGameActionHandler()
+{
+    const auto pList = m_pCharacterConfigurationManager
+        ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+        : nullptr;
+    m_pQuickLootGameActionHandler = std::make_shared<zarno::quickloot::TQuickLootGameActionHandler>(
+        m_pManagedContainersProtocolMessageHandler, pList, m_pClientOptions);
+    // Single objects of an opened corpse are offered for quick loot while the server keeps the main backpack as
+    // the fallback container: the fallback the player set is what the object provider asks about.
+    m_pQuickLootOptions = std::make_shared<zarno::quickloot::TQuickLootOptions>();
+    if (const auto* pStorage = m_pManagedContainerStorage.get()) {
+        m_pQuickLootOptions->setFallback(pStorage->useMainBackpackAsFallback());
+        std::weak_ptr<zarno::quickloot::TQuickLootOptions> pWeakOptions = m_pQuickLootOptions;
+        QObject::connect(pStorage, &zarno::quickloot::TManagedContainerStorage::useMainBackpackAsFallbackChanged,
+            pStorage, [pStorage, pWeakOptions]() {
+                if (const auto pOptions = pWeakOptions.lock())
+                    pOptions->setFallback(pStorage->useMainBackpackAsFallback());
+            });
+    }
+    m_pGenericObjectGameActionProvider->setLootOptions(m_pQuickLootOptions);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -1363,6 +1401,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectSidebarWidgetRequests();
     connectContainerMessages();
     connectDailyRewardMessages();
+    connectMarketMessages();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdateManagedContainersMessage,
+        m_pManagedContainersProtocolMessageHandler.get(),
+        &zarno::quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
     connectCyclopediaMessages();
     connectExaltationMessages();
 
@@ -1646,6 +1688,52 @@ void TGameSessionBase::connectContainerSends()
         pActions, &TActions::sendDepotSearchRetrieve, pQueue, &TProtocolMessageQueue::sendDepotSearchRetrieve);
 }
 
+void TGameSessionBase::connectMarketMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TMarket = zarno::market::TMarketProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pMarket = m_pMarketProtocolMessageHandler.get();
+    if (!pMarket || !pQueue)
+        return;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMarketEnterMessage, pMarket, &TMarket::handleMarketEnterMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMarketLeaveMessage, pMarket, &TMarket::handleMarketLeaveMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMarketDetailMessage, pMarket, &TMarket::handleMarketDetailMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMarketBrowseMessage, pMarket, &TMarket::handleMarketBrowseMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessageMessage, pMarket, &TMarket::handleMessageMessage);
+}
+
+void TGameSessionBase::connectMarketSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TMarket = zarno::market::TMarketProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pMarket = m_pMarketProtocolMessageHandler.get();
+    if (!pMarket || !pQueue)
+        return;
+    QObject::connect(pMarket, &TMarket::sendMarketLeave, pQueue, &TProtocolMessageQueue::sendMarketLeave);
+    QObject::connect(pMarket, &TMarket::sendMarketBrowse, pQueue, &TProtocolMessageQueue::sendMarketBrowse);
+    QObject::connect(pMarket, &TMarket::sendMarketCancel, pQueue, &TProtocolMessageQueue::sendMarketCancel);
+    QObject::connect(pMarket, &TMarket::sendMarketAccept, pQueue, &TProtocolMessageQueue::sendMarketAccept);
+    QObject::connect(pMarket, &TMarket::sendMarketCreate, pQueue, &TProtocolMessageQueue::sendMarketCreate);
+}
+
+void TGameSessionBase::connectQuickLootSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TManaged = zarno::quickloot::TManagedContainersProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pManaged = m_pManagedContainersProtocolMessageHandler.get();
+    if (!pManaged || !pQueue)
+        return;
+    QObject::connect(pManaged, &TManaged::sendQuickLoot, pQueue, &TProtocolMessageQueue::sendQuickLoot);
+    QObject::connect(pManaged, &TManaged::sendManagedContainer, pQueue, &TProtocolMessageQueue::sendManagedContainer);
+    QObject::connect(
+        pManaged, &TManaged::sendQuickLootBlackWhitelist, pQueue, &TProtocolMessageQueue::sendQuickLootBlackWhitelist);
+}
+
 void TGameSessionBase::connectVipAndUnjustifiedPointsMessages()
 {
     using zarno::protocol::TProtocolMessageQueue;
@@ -1744,6 +1832,9 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pExaltationProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pExaltationGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pQuickLootGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pQuickLootGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pMarketGameActionHandler);
     connectChatSends();
 }
 

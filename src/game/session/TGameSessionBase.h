@@ -3,6 +3,10 @@
 #include "game/EWorldType.h"
 #include "game/session/IGameSession.h"
 
+namespace zarno::quickloot {
+class TQuickLootOptions;
+}
+
 namespace zarno::game {
 
 // The implementation of a game session shared by live and replayed sessions. It owns the session's components,
@@ -205,6 +209,7 @@ protected:
     void connectContainerMessages();
     // The daily reward messages reach their handler in every session; its requests go out in the live one only.
     void connectDailyRewardMessages();
+    void createQuickLootGameActionHandler();
     void connectBossBestiaryMessages();
     void createCyclopediaProtocolMessageHandler();
     // The three list storages of the friend system and the one that holds them.
@@ -213,6 +218,11 @@ protected:
     // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
     // sessions only.
     void connectContainerSends();
+    // The quick-loot, managed-container and quick-loot list messages: sent by the live session only.
+    void connectQuickLootSends();
+    // The market's server messages reach its handler in every session; its requests go out in the live one only.
+    void connectMarketMessages();
+    void connectMarketSends();
     // The imbuing dialog's imbue, clear and close requests.
     void connectImbuingSends();
     // The forge's handlers, both made with the protocol handlers (a replay wires the messages before it makes its
@@ -363,6 +373,7 @@ protected:
     std::shared_ptr<zarno::renderer::TNextFrameUpdater> m_pNextFrameUpdater;
     int m_FrameCount = 0;
     std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
+    std::shared_ptr<zarno::quickloot::TQuickLootOptions> m_pQuickLootOptions;
     std::shared_ptr<zarno::input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<zarno::container::TContainerGameActionProvider> m_pContainerGameActionProvider;
     std::shared_ptr<zarno::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;

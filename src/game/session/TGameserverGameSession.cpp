@@ -678,6 +678,8 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectVipSends();
     connectExivaOptionsSends();
     connectContainerSends();
+    connectQuickLootSends();
+    connectMarketSends();
     connectImbuingSends();
     connectExaltationSends();
     connectBossBestiarySends();

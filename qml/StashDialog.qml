@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The supply stash: the stored object types in a grid of fifteen a row, filtered by category, trader and name. The
+// controller (the stash dialog controller) builds the content; a click goes to it with the type and the mouse.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    readonly property int columns: 15
+    readonly property int cellSize: 37
+
+    caption: qsTrId("stash_caption")
+    width: columns * cellSize + 40
+    onCancelPressedFunction: closeDialog
+    onReturnPressedFunction: closeDialog
+
+    function closeDialog() { if (controller) controller.closeButtonClicked() }
+
+    // A change of a filter shows the list from the top; other changes keep the scroll position.
+    property bool filterJustChanged: false
+    Connections {
+        target: dialog.controller
+        function onNameFilterChanged() { dialog.filterJustChanged = true }
+        function onCategoryFilterIndexChanged() { dialog.filterJustChanged = true }
+        function onTraderFilterIndexChanged() { dialog.filterJustChanged = true }
+        function onDisplaydStashContentChanged() {
+            var top = dialog.filterJustChanged || grid.contentHeight <= grid.height
+            var position = grid.contentY
+            dialog.filterJustChanged = false
+            Qt.callLater(function() { grid.contentY = top ? 0 : Math.min(position, Math.max(0, grid.contentHeight - grid.height)) })
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: ZarnoStyle.marginRelated
+
+            ComboBox {
+                id: categoryBox
+                objectName: "categoryFilter"
+                Layout.preferredWidth: 190
+                model: dialog.controller ? dialog.controller.categoryFilterModel : []
+                currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : 0
+                onActivated: {
+                    if (dialog.controller)
+                        dialog.controller.categoryFilterIndex = index
+                    currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.categoryFilterIndex : 0 })
+                }
+            }
+            ComboBox {
+                id: traderBox
+                objectName: "traderFilter"
+                Layout.preferredWidth: 180
+                model: dialog.controller ? dialog.controller.traderFilterModel : []
+                currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : 0
+                onActivated: {
+                    if (dialog.controller)
+                        dialog.controller.traderFilterIndex = index
+                    currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.traderFilterIndex : 0 })
+                }
+            }
+            ZarnoText { text: qsTrId("search") + ":" }
+            ZarnoTextField {
+                id: searchField
+                objectName: "searchField"
+                Layout.fillWidth: true
+                placeholderText: qsTrId("type_to_search_placeholder")
+                text: dialog.controller ? dialog.controller.nameFilter : ""
+                rightPadding: clearButton.width + 4
+                onTextEdited: searchTimer.restart()
+                Timer {
+                    id: searchTimer
+                    interval: ZarnoStyle.searchDelayInMs
+                    onTriggered: if (dialog.controller) dialog.controller.nameFilter = searchField.text
+                }
+                ZarnoButton {
+                    id: clearButton
+                    objectName: "clearSearchButton"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 2 }
+                    width: 18
+                    height: 18
+                    text: "X"
+                    tooltip: qsTrId("clear_search_tooltip")
+                    onClicked: {
+                        searchField.text = ""
+                        searchTimer.restart()
+                    }
+                }
+            }
+        }
+
+        ZarnoScrollView {
+            objectName: "stashGridView"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.round(8.5 * dialog.cellSize)
+            GridView {
+                id: grid
+                objectName: "stashGrid"
+                cellWidth: dialog.cellSize
+                cellHeight: dialog.cellSize
+                clip: true
+                model: dialog.controller ? dialog.controller.stashContent : []
+                delegate: ContainerSlot {
+                    width: 34
+                    height: 34
+                    slotID: modelData.typeID
+                    slotText: modelData.countString
+                    slotTooltip: modelData.tooltipString
+                    objectAppearanceInstanceTypeId: modelData.displayTypeID
+                    objectAppearanceInstanceCumulativeCount: modelData.cumulativeCount
+                    lootvalueImageSourceUnderItem: modelData.lootvalueImageSourceUnderItem
+                    lootvalueImageSourceOverItem: modelData.lootvalueImageSourceOverItem
+                    isUpdatable: false
+                    onClicked: if (dialog.controller) dialog.controller.slotClicked(modelData.typeID, mouseButton, keyboardModifier)
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            ZarnoText {
+                objectName: "freeSlots"
+                visible: dialog.controller ? !dialog.controller.hasUnlimitedSize : false
+                text: qsTrId("stash_free_slots").arg(dialog.controller ? dialog.controller.freeSlots : 0)
+            }
+            Item { Layout.fillWidth: true }
+            ZarnoButton {
+                objectName: "manageContainersButton"
+                text: qsTrId("managecontainer_caption")
+                onClicked: if (dialog.controller) dialog.controller.requestOpenManageQuickLootDialog()
+            }
+            ZarnoButton {
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: dialog.closeDialog()
+            }
+        }
+    }
+}

@@ -1,0 +1,336 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The market: items by category or name on the left; on the right the offers of the selected item with the
+// creation form, its details and statistics, the own offers or the offer history. The controller (the market
+// controller) sets the models and numbers below and answers the calls.
+ZarnoDialog {
+    id: dialog
+
+    property var controller: null
+    property int selectedAppearanceTypeID: 0
+    property int tradePacketSize: 1
+    property int maximumOfferCreationAmount: 0
+    property bool canCreateNewOffer: true
+    property string itemDetailsModel: ""
+    property string itemStatisticsModel: ""
+    property var buyOffersModel: []
+    property var sellOffersModel: []
+    property var historicBuyOffersModel: []
+    property var historicSellOffersModel: []
+    property var ownBuyOffersModel: []
+    property var ownSellOffersModel: []
+    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                    ? storeAndResourceBalanceHelper : null
+
+    caption: state === "MYOFFERS" ? qsTrId("market_my_offers")
+                                  : state === "OFFERHISTORY" ? qsTrId("market_offer_history") : qsTrId("market")
+    width: 750
+    state: "OFFERS"
+    onCancelPressedFunction: cancel
+    onReturnPressedFunction: cancel
+
+    states: [
+        State { name: "OFFERS"; StateChangeScript { script: if (dialog.controller) dialog.controller.onMarketRefreshOffers() } },
+        State { name: "DETAILS" },
+        State { name: "MYOFFERS"; StateChangeScript { script: if (dialog.controller) dialog.controller.onMarketOwnOffersOpened() } },
+        State { name: "OFFERHISTORY"; StateChangeScript { script: if (dialog.controller) dialog.controller.onMarketHistoryOpened() } }
+    ]
+
+    // Escape and the close button go back to the offers first, and close the market from there.
+    function cancel() {
+        if (state !== "OFFERS")
+            state = "OFFERS"
+        else if (controller)
+            controller.onCloseButtonPressed()
+    }
+    function setIndexForItemView(index) { categorySelection.selectItemRow(index) }
+    function disconnectFromController() { controller = null }
+    function requestMaximum() {
+        if (controller)
+            controller.onMarketOfferMaximumAmountRequest(sellButton.checked ? "sell" : "buy", Number(priceField.text))
+    }
+    function floorToPacket(value) { return Math.floor(value / Math.max(1, tradePacketSize)) * Math.max(1, tradePacketSize) }
+
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.disconnectFromControllerRequest.connect(dialog.disconnectFromController)
+        controller.itemListSelectionRequest.connect(function(index) { categorySelection.selectItemRow(index) })
+    }
+    onSelectedAppearanceTypeIDChanged: requestMaximum()
+    onBuyOffersModelChanged: requestMaximum()
+    onSellOffersModelChanged: requestMaximum()
+
+    // One table of offers: a heading, the column captions and one row per offer.
+    component OfferTable: ColumnLayout {
+        id: table
+        property string heading: ""
+        property var offers: []
+        property bool history: false
+        property bool ownOffers: false
+        property bool showItem: false
+        property int selectedRow: -1
+        readonly property var selectedOffer: selectedRow >= 0 && selectedRow < offers.length ? offers[selectedRow] : null
+        spacing: 1
+        onOffersChanged: selectedRow = -1
+
+        ZarnoText { text: table.heading; font.bold: true }
+        RowLayout {
+            Layout.fillWidth: true
+            ZarnoText { Layout.preferredWidth: 150; text: table.showItem ? qsTrId("market_item_name_header") : qsTrId("name"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 70; text: qsTrId("market_amount_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 90; text: qsTrId("market_piece_price_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 100; text: qsTrId("market_total_price_header"); font.bold: true }
+            ZarnoText { Layout.fillWidth: true; text: table.showItem ? qsTrId("market_ended_at_header") : qsTrId("market_ends_at_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 70; visible: table.history; text: qsTrId("status"); font.bold: true }
+        }
+        ListView {
+            id: rows
+            objectName: "offerRows"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            clip: true
+            model: table.offers
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Rectangle {
+                width: rows.width - 12
+                height: 16
+                readonly property bool selected: index === table.selectedRow
+                color: selected ? "#40FFFFFF" : "transparent"
+                readonly property color rowColor: modelData.isDubious ? (selected ? "#B01111" : "#C87D7D")
+                                                  : selected ? ZarnoStyle.captionTextColor
+                                                  : (!table.history && !table.ownOffers && modelData.maximumAcceptAmount === 0) ? "#808080"
+                                                  : ZarnoStyle.textColor
+                RowLayout {
+                    anchors.fill: parent
+                    ZarnoText { Layout.preferredWidth: 150; elide: Text.ElideRight; color: parent.parent.rowColor; text: table.showItem ? modelData.itemNameWithTier : modelData.bidder }
+                    ZarnoText { Layout.preferredWidth: 70; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.amountText }
+                    ZarnoText { Layout.preferredWidth: 90; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.piecePriceText }
+                    ZarnoText { Layout.preferredWidth: 100; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.totalPriceText }
+                    ZarnoText { Layout.fillWidth: true; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.endsAtTime }
+                    ZarnoText { Layout.preferredWidth: 70; visible: table.history; color: parent.parent.rowColor; text: modelData.auctionStatus }
+                }
+                MouseArea { anchors.fill: parent; onClicked: table.selectedRow = index }
+            }
+        }
+    }
+
+    // The accept row above an offer table: the amount to take and what it costs or brings.
+    component AcceptRow: RowLayout {
+        id: acceptRow
+        property var table: null
+        readonly property var offer: table ? table.selectedOffer : null
+        readonly property int maximum: offer ? dialog.floorToPacket(offer.maximumAcceptAmount) : 0
+        Slider {
+            id: acceptSlider
+            objectName: "acceptAmount"
+            Layout.fillWidth: true
+            from: dialog.tradePacketSize
+            to: Math.max(from, acceptRow.maximum)
+            stepSize: dialog.tradePacketSize
+            enabled: acceptRow.maximum >= dialog.tradePacketSize
+        }
+        ZarnoText { Layout.preferredWidth: 130; text: acceptRow.offer ? Math.round(acceptSlider.value) + " / " + acceptRow.offer.formatTotalValue(Math.round(acceptSlider.value)) : "" }
+        ZarnoButton {
+            objectName: "acceptButton"
+            text: qsTrId("accept")
+            enabled: acceptSlider.enabled && acceptRow.offer !== null
+            onClicked: {
+                if (dialog.controller && acceptRow.offer)
+                    dialog.controller.onMarketOfferAccept(acceptRow.offer.terminationTimestamp,
+                                                          acceptRow.offer.terminationTimestampUniqueIdentifier,
+                                                          Math.round(acceptSlider.value))
+                acceptRow.table.selectedRow = -1
+            }
+        }
+    }
+
+    component MarketOffersView: ColumnLayout {
+        spacing: ZarnoStyle.marginNarrow
+        OfferTable { id: sellTable; objectName: "sellOffers"; Layout.fillWidth: true; heading: qsTrId("market_sell_offers_nocount"); offers: dialog.sellOffersModel }
+        AcceptRow { Layout.fillWidth: true; table: sellTable }
+        OfferTable { id: buyTable; objectName: "buyOffers"; Layout.fillWidth: true; heading: qsTrId("market_buy_offers_nocount"); offers: dialog.buyOffersModel }
+        AcceptRow { Layout.fillWidth: true; table: buyTable }
+
+        // The creation form.
+        RowLayout {
+            Layout.fillWidth: true
+            RadioButton {
+                id: sellButton
+                objectName: "sellButton"; checked: true; onToggled: dialog.requestMaximum()
+                contentItem: ZarnoText { text: qsTrId("market_sell_button"); leftPadding: sellButton.indicator.width + sellButton.spacing; verticalAlignment: Text.AlignVCenter }
+            }
+            RadioButton {
+                id: buyButton
+                objectName: "buyButton"; onToggled: dialog.requestMaximum()
+                contentItem: ZarnoText { text: qsTrId("buy"); leftPadding: buyButton.indicator.width + buyButton.spacing; verticalAlignment: Text.AlignVCenter }
+            }
+            ZarnoTextField {
+                id: priceField
+                objectName: "piecePrice"
+                Layout.preferredWidth: 110
+                maximumLength: 12
+                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
+                onTextChanged: dialog.requestMaximum()
+            }
+            Slider {
+                id: amountSlider
+                objectName: "offerAmount"
+                Layout.fillWidth: true
+                from: dialog.maximumOfferCreationAmount > 0 ? dialog.tradePacketSize : 0
+                to: Math.max(from, dialog.floorToPacket(dialog.maximumOfferCreationAmount))
+                stepSize: dialog.tradePacketSize
+            }
+            ZarnoText { text: Math.round(amountSlider.value) }
+        }
+        readonly property string offerType: sellButton.checked ? "sell" : "buy"
+        readonly property int amount: Math.round(amountSlider.value)
+        readonly property real price: Number(priceField.text)
+        ZarnoText { objectName: "grossLine"; text: dialog.controller ? dialog.controller.getPriceOrProfitMultistring(parent.amount, parent.price) : "" }
+        ZarnoText { objectName: "feeLine"; text: dialog.controller ? dialog.controller.getMarketFeeMultistring(parent.amount, parent.price) : "" }
+        ZarnoText { objectName: "totalLine"; text: dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(parent.offerType, parent.amount, parent.price) : "" }
+        RowLayout {
+            CheckBox {
+                id: anonymousBox
+                objectName: "anonymousOffer"
+                contentItem: ZarnoText { text: qsTrId("market_anonymous_offer"); leftPadding: anonymousBox.indicator.width + anonymousBox.spacing; verticalAlignment: Text.AlignVCenter }
+            }
+            ZarnoButton {
+                objectName: "createOfferButton"
+                text: qsTrId("market_create_offer_button")
+                enabled: amountSlider.value > 0 && Number(priceField.text) > 0 && dialog.canCreateNewOffer
+                onClicked: {
+                    if (dialog.controller)
+                        dialog.controller.onMarketOfferCreate(sellButton.checked ? "sell" : "buy", Math.round(amountSlider.value),
+                                                              Number(priceField.text), anonymousBox.checked)
+                    priceField.text = ""
+                    anonymousBox.checked = false
+                    sellButton.checked = true
+                }
+            }
+            StoreButton {}
+        }
+    }
+
+    component StoreButton: ZarnoButton {
+        objectName: "storeButton"
+        visible: dialog.controller ? dialog.controller.showStoreDeeplink : false
+        text: qsTrId("market_open_store").arg(dialog.controller ? dialog.controller.selectedCategoryName : "")
+        onClicked: if (dialog.controller) dialog.controller.onStoreDeeplinkClicked()
+    }
+
+    component MarketDetailsView: ColumnLayout {
+        ZarnoText { text: qsTrId("market_details"); font.bold: true }
+        ZarnoText { objectName: "itemDetails"; Layout.fillWidth: true; wrapMode: Text.WordWrap; text: dialog.itemDetailsModel; textFormat: Text.PlainText }
+        ZarnoText { text: qsTrId("market_statistics"); font.bold: true }
+        ZarnoText { objectName: "itemStatistics"; Layout.fillWidth: true; text: dialog.itemStatisticsModel; textFormat: Text.PlainText }
+        StoreButton {}
+    }
+
+    component MarketHistoryView: ColumnLayout {
+        OfferTable { objectName: "historySell"; Layout.fillWidth: true; history: true; showItem: true; heading: qsTrId("market_sell_offers").arg(dialog.historicSellOffersModel.length); offers: dialog.historicSellOffersModel }
+        OfferTable { objectName: "historyBuy"; Layout.fillWidth: true; history: true; showItem: true; heading: qsTrId("market_buy_offers").arg(dialog.historicBuyOffersModel.length); offers: dialog.historicBuyOffersModel }
+    }
+
+    component MarketOwnOffers: ColumnLayout {
+        OfferTable { id: ownSell; objectName: "ownSell"; Layout.fillWidth: true; ownOffers: true; showItem: true; heading: qsTrId("market_sell_offers").arg(dialog.ownSellOffersModel.length); offers: dialog.ownSellOffersModel }
+        ZarnoButton {
+            text: qsTrId("market_cancel_offer_button")
+            enabled: ownSell.selectedOffer !== null
+            onClicked: if (dialog.controller && ownSell.selectedOffer) dialog.controller.onMarketOfferCancel(ownSell.selectedOffer.terminationTimestamp, ownSell.selectedOffer.terminationTimestampUniqueIdentifier)
+        }
+        OfferTable { id: ownBuy; objectName: "ownBuy"; Layout.fillWidth: true; ownOffers: true; showItem: true; heading: qsTrId("market_buy_offers").arg(dialog.ownBuyOffersModel.length); offers: dialog.ownBuyOffersModel }
+        ZarnoButton {
+            text: qsTrId("market_cancel_offer_button")
+            enabled: ownBuy.selectedOffer !== null
+            onClicked: if (dialog.controller && ownBuy.selectedOffer) dialog.controller.onMarketOfferCancel(ownBuy.selectedOffer.terminationTimestamp, ownBuy.selectedOffer.terminationTimestampUniqueIdentifier)
+        }
+    }
+
+    component BalanceView: Row {
+        property string name: ""
+        property int typeId: 0
+        property string amount: ""
+        objectName: name
+        spacing: ZarnoStyle.marginRelated
+        SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: parent.typeId; cumulativeCount: 100 }
+        ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: parent.amount; textFormat: Text.PlainText }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: ZarnoStyle.marginRelated
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: ZarnoStyle.marginRelated
+
+            MarketCategorySelection {
+                id: categorySelection
+                objectName: "categorySelection"
+                Layout.preferredWidth: 230
+                Layout.preferredHeight: 430
+                widgetLayout: false
+                showNpcBox: false
+                categories: dialog.controller ? dialog.controller.categories : []
+                itemModel: dialog.controller ? dialog.controller.appearanceTypeListModel : null
+                showLockerOnly: dialog.controller ? dialog.controller.showLockerOnly : false
+                enableTierAndClassificationSelection: dialog.controller ? dialog.controller.enableTierAndClassificationSelection : false
+                enableTierSelection: dialog.controller ? dialog.controller.enableTierSelection : false
+                availableClassifications: dialog.controller ? dialog.controller.availableClassifications : []
+                indexOfSelectedClassification: dialog.controller ? dialog.controller.indexOfSelectedClassification : -1
+                availableTiers: dialog.controller ? dialog.controller.availableTiers : []
+                indexOfSelectedTier: dialog.controller ? dialog.controller.indexOfSelectedTier : -1
+                onCategorySelected: if (dialog.controller) dialog.controller.onMarketCategorySelected(categoryId, filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)
+                onFilterSelected: if (dialog.controller) dialog.controller.onMarketFilterSelected(nameFilter, filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)
+                onItemSelected: if (dialog.controller) dialog.controller.onMarketCategoryItemSelected(appearanceId, upgradeTier)
+                onClassificationFilterWasSelected: if (dialog.controller) dialog.controller.onClassificationFilterWasSelected(selectedIndex, nameFilter, filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)
+                onTierFilterWasSelected: if (dialog.controller) dialog.controller.onTierFilterWasSelected(selectedIndex, nameFilter, filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                RowLayout {
+                    visible: dialog.state === "OFFERS" || dialog.state === "DETAILS"
+                    ZarnoButton { objectName: "offersButton"; text: qsTrId("market_offers_button"); onClicked: dialog.state = "OFFERS" }
+                    ZarnoButton { objectName: "detailsButton"; text: qsTrId("details"); onClicked: dialog.state = "DETAILS" }
+                    ZarnoButton { objectName: "myOffersButton"; text: qsTrId("market_my_offers"); onClicked: dialog.state = "MYOFFERS" }
+                }
+                RowLayout {
+                    visible: dialog.state === "MYOFFERS" || dialog.state === "OFFERHISTORY"
+                    ZarnoButton { objectName: "currentOffersButton"; text: qsTrId("market_current_offers_button"); onClicked: dialog.state = "MYOFFERS" }
+                    ZarnoButton { objectName: "offerHistoryButton"; text: qsTrId("market_offer_history"); onClicked: dialog.state = "OFFERHISTORY" }
+                }
+                MarketOffersView { objectName: "offersView"; Layout.fillWidth: true; visible: dialog.state === "OFFERS" }
+                MarketDetailsView { objectName: "detailsView"; Layout.fillWidth: true; visible: dialog.state === "DETAILS" }
+                MarketOwnOffers { objectName: "ownOffersView"; Layout.fillWidth: true; visible: dialog.state === "MYOFFERS" }
+                MarketHistoryView { objectName: "historyView"; Layout.fillWidth: true; visible: dialog.state === "OFFERHISTORY" }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            BalanceView {
+                name: "GoldCoin"
+                typeId: ZarnoStyle.goldCoinId
+                amount: dialog.balances ? String(dialog.balances.totalGoldBalance) : "0"
+            }
+            BalanceView {
+                name: "ZarnoCoinTransferable"
+                typeId: 0
+                amount: "0"
+            }
+            ZarnoButton { objectName: "getCoinsButton"; text: "+"; implicitWidth: 22; onClicked: if (dialog.controller) dialog.controller.onGetCoinsButtonClicked() }
+            Item { Layout.fillWidth: true }
+            ZarnoButton {
+                objectName: "closeButton"
+                text: dialog.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
+                onClicked: dialog.cancel()
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "market/TMarketTransactionStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarno::market {
+
+void TMarketTransactionStatistics::computeTotals()
+{
+    numberOfTransactions = 0;
+    totalPrice = 0;
+    highestPrice = 0;
+    lowestPrice = std::numeric_limits<quint64>::max();
+    for (const TDay& Day : days) {
+        numberOfTransactions += Day.transactions;
+        totalPrice += Day.totalPrice;
+        highestPrice = std::max(highestPrice, Day.highestPrice);
+        lowestPrice = std::min(lowestPrice, Day.lowestPrice);
+    }
+    if (lowestPrice == std::numeric_limits<quint64>::max())
+        lowestPrice = 0;
+}
+
+quint64 TMarketTransactionStatistics::averagePrice() const
+{
+    if (numberOfTransactions == 0)
+        return 0;
+    return static_cast<quint64>(std::floor(static_cast<double>(totalPrice) / numberOfTransactions));
+}
+
+} // namespace zarno::market

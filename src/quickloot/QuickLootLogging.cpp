@@ -1,0 +1,3 @@
+#include "quickloot/QuickLootLogging.h"
+
+Q_LOGGING_CATEGORY(lcQuickLoot, "quickloot")

@@ -1,0 +1,217 @@
+#include "TWidgetTestSession.h"
+
+#include "appearances/TAppearancesManager.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "gamewindow/container/TLootContainerQMLInfo.h"
+#include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionSelectLootContainer.h"
+#include "input/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TLocationInventoryGameActionContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "quickloot/TManagedContainerStorage.h"
+#include "quickloot/TQuickLootBlackWhitelistStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <map>
+
+namespace {
+
+using zarno::appearances::EObjectCategory;
+using zarno::gamewindow::TLootContainerQMLInfo;
+using zarno::gamewindow::TManageLootContainerDialogController;
+using namespace zarno::input;
+
+// A pack (container), a monster corpse (container and corpse) and a plain shield.
+class TLootContainerAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    TLootContainerAppearances()
+    {
+        add(2854, "moss pack", true, false);
+        add(4051, "dead rat", true, true);
+        add(3410, "oak shield", false, false);
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+
+private:
+    void add(quint16 Id, const char* Name, bool Container, bool Corpse)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = QString::fromLatin1(Name);
+        Type.container = Container;
+        Type.corpse = Corpse;
+        m_Types[Id] = Type;
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+class TLootContainerSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    TLootContainerSession()
+    {
+        pAppearancesManager = std::make_shared<TLootContainerAppearances>();
+        pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pList, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr);
+    }
+    std::shared_ptr<zarno::quickloot::TManagedContainerStorage> getManagedContainerStorage() const override
+    {
+        return pManaged;
+    }
+
+    std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> pList
+        = std::make_shared<zarno::quickloot::TQuickLootBlackWhitelistStorage>();
+    std::shared_ptr<zarno::quickloot::TManagedContainerStorage> pManaged
+        = std::make_shared<zarno::quickloot::TManagedContainerStorage>();
+};
+
+class ManageLootContainerDialogTest : public ::testing::Test
+{
+protected:
+    ManageLootContainerDialogTest()
+    {
+        QObject::connect(&m_Controller, &TManageLootContainerDialogController::publishGameAction,
+            [this](const std::shared_ptr<IGameAction>& pAction) { m_Published.push_back(pAction); });
+        m_Controller.setGameSession(m_pSession);
+    }
+
+    TLootContainerQMLInfo* row(int Index) const
+    {
+        return qobject_cast<TLootContainerQMLInfo*>(m_Controller.lootContainers().at(Index));
+    }
+
+    std::shared_ptr<TLootContainerSession> m_pSession = std::make_shared<TLootContainerSession>();
+    TManageLootContainerDialogController m_Controller { nullptr, nullptr, nullptr };
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(ManageLootContainerDialogTest, RowsFollowTheServersContainers)
+{
+    ASSERT_EQ(m_Controller.lootContainers().size(), 25);
+    EXPECT_EQ(row(0)->category(), EObjectCategory::DEFAULT);
+    EXPECT_EQ(row(1)->category(), EObjectCategory::GOLD);
+    EXPECT_EQ(row(24)->category(), EObjectCategory::QUIVER);
+    // Only the default category is open to free accounts.
+    EXPECT_FALSE(row(0)->isLockedByPremium());
+    for (int Index = 1; Index < 25; ++Index)
+        EXPECT_TRUE(row(Index)->isLockedByPremium()) << Index;
+
+    m_pSession->pManaged->setManagedContainers({ { EObjectCategory::DEFAULT, { 23721, 2854 } } });
+    EXPECT_FALSE(row(0)->isLootContainerSet()) << "23,721 means no container";
+    EXPECT_EQ(row(0)->lootContainerAppearanceTypeID(), 23721);
+    EXPECT_TRUE(row(0)->isObtainContainerSet());
+
+    QSignalSpy Cleared(row(0), &TLootContainerQMLInfo::obtainContainerAppearanceTypeIDChanged);
+    m_pSession->pManaged->setManagedContainers({});
+    EXPECT_FALSE(row(0)->isObtainContainerSet());
+    EXPECT_EQ(Cleared.count(), 1);
+}
+
+TEST_F(ManageLootContainerDialogTest, OnlyAContainerInAnInventoryOrContainerSlotIsTaken)
+{
+    using TContext = std::shared_ptr<IGameActionContext>;
+    const TContext Slot = std::make_shared<TLocationContainerWithSlotGameActionContext>(1, 2);
+    struct TRow
+    {
+        const char* name;
+        TContext location;
+        quint16 type;
+        bool valid;
+    };
+    const std::vector<TRow> Rows {
+        { "pack in a container slot", Slot, 2854, true },
+        { "pack in the inventory", std::make_shared<TLocationInventoryGameActionContext>(3), 2854, true },
+        { "monster corpse", Slot, 4051, false },
+        { "no container", Slot, 3410, false },
+        { "pack on the map",
+            std::make_shared<TLocationWorldMapCoordinateContext>(
+                zarno::worldmap::TWorldMapCoordinate { 1000, 1000, 7 }),
+            2854, false },
+        { "pack on a map stack",
+            std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
+                zarno::worldmap::TWorldMapCoordinate { 1000, 1000, 7 }, 1),
+            2854, false },
+    };
+    for (const auto& Row : Rows) {
+        m_Published.clear();
+        row(3)->onSelectLootContainerClicked();
+        ASSERT_TRUE(m_Controller.isSelectionPending()) << Row.name;
+        m_Controller.handleGameAction(std::make_shared<TGameActionTargetSelected>(
+            Row.location, std::make_shared<TObjectApperanceTypeGameActionContext>(Row.type)));
+        m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(79));
+        EXPECT_FALSE(m_Controller.isSelectionPending()) << Row.name;
+        ASSERT_GE(m_Published.size(), 1u) << Row.name;
+        EXPECT_EQ(m_Published[0]->type(), 77) << Row.name << ": the pick starts the target selection";
+        if (Row.valid) {
+            ASSERT_EQ(m_Published.size(), 2u) << Row.name;
+            const auto* pSelect = dynamic_cast<const TGameActionSelectLootContainer*>(m_Published[1].get());
+            ASSERT_NE(pSelect, nullptr) << Row.name;
+            EXPECT_EQ(pSelect->managedContainerId(), static_cast<int>(row(3)->category())) << Row.name;
+        } else {
+            EXPECT_EQ(m_Published.size(), 1u) << Row.name;
+        }
+    }
+}
+
+TEST_F(ManageLootContainerDialogTest, FallbackWritesAskTheServerOnlyForAChange)
+{
+    ASSERT_TRUE(m_Controller.useMainBackpackAsFallback());
+    m_Controller.setUseMainBackpackAsFallback(true);
+    EXPECT_TRUE(m_Published.empty());
+    m_Controller.setUseMainBackpackAsFallback(false);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto* pFallback = dynamic_cast<const TGameActionSetLootContainerFallback*>(m_Published[0].get());
+    ASSERT_NE(pFallback, nullptr);
+    EXPECT_EQ(pFallback->fallback(), 0);
+    EXPECT_TRUE(m_Controller.useMainBackpackAsFallback()) << "the flag waits for the server's answer";
+}
+
+TEST_F(ManageLootContainerDialogTest, OpenedFromTheStashItScrollsToTheEnd)
+{
+    QSignalSpy ScrollDown(&m_Controller, &TManageLootContainerDialogController::scrollDown);
+    m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(246));
+    EXPECT_EQ(ScrollDown.count(), 0);
+    m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(247));
+    EXPECT_EQ(ScrollDown.count(), 1);
+}
+
+TEST_F(ManageLootContainerDialogTest, TheListShowsTheActiveModesKnownTypes)
+{
+    auto* pModel = &m_Controller.listItemsProxy();
+    QAbstractItemModelTester Tester(pModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_pSession->pList->add(2854);
+    m_pSession->pList->add(9999);
+    EXPECT_EQ(pModel->rowCount(), 1) << "types the appearances do not know are left out";
+    QSignalSpy Switched(
+        m_pSession->pList.get(), &zarno::config::ICharacterConfigurationBase::configurationChangedFromUserInput);
+    m_Controller.requestLootBlackWhitelistSwitch(1);
+    EXPECT_EQ(Switched.count(), 1);
+    EXPECT_EQ(m_Controller.blackWhiteListType(), 1);
+    EXPECT_EQ(pModel->rowCount(), 0);
+    m_Controller.requestLootBlackWhitelistSwitch(1);
+    EXPECT_EQ(Switched.count(), 1) << "the same mode again tells nothing";
+    m_Controller.removeItemFromList(65536 + 2854);
+    m_Controller.requestLootBlackWhitelistSwitch(0);
+    EXPECT_TRUE(m_pSession->pList->contains(2854)) << "removal works on the active list only";
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "support/TIdleGameSession.h"
+
+#include "appearances/TAppearanceMarketProperties.h"
+#include "appearances/TAppearancesManager.h"
+#include "game/player/TPlayerData.h"
+#include "market/TDisplayMarketOffer.h"
+#include "market/TMarketController.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "protobuf/gameclient_market_store.pb.h"
+#include "protobuf/gameserver_market_store.pb.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+using zarno::market::TMarketController;
+
+// Two market types: a cumulative potion (7620) and a shield (3410).
+class TMarketTestAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    TMarketTestAppearances()
+    {
+        add(7620, "mana draught", true);
+        add(3410, "oak shield", false);
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
+    {
+        std::vector<zarno::appearances::TAppearanceType> Types;
+        for (const auto& Entry : m_Types)
+            Types.push_back(Entry.second);
+        return Types;
+    }
+
+private:
+    void add(quint16 Id, const char* Name, bool Cumulative)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = QString::fromLatin1(Name);
+        Type.cumulative = Cumulative;
+        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
+        Type.marketProperties->category = zarno::appearances::EObjectCategory::POTIONS;
+        m_Types[Id] = Type;
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+class TMarketTestSession : public testsupport::TIdleGameSession
+{
+public:
+    TMarketTestSession()
+    {
+        m_pMarketStorage = std::make_shared<zarno::market::TMarketStorage>(pAppearances, m_pPlayerData);
+        m_pMarketProtocolMessageHandler
+            = std::make_shared<zarno::market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    }
+    std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
+    {
+        return pAppearances;
+    }
+    zarno::market::TMarketStorage& storage() const { return *m_pMarketStorage; }
+    zarno::market::TMarketProtocolMessageHandler& handler() const { return *m_pMarketProtocolMessageHandler; }
+    zarno::game::TPlayerData& player() const { return *m_pPlayerData; }
+
+    std::shared_ptr<TMarketTestAppearances> pAppearances = std::make_shared<TMarketTestAppearances>();
+};
+
+// The market with a view of the test's own that only holds the properties the controller sets.
+class TMarketWithTestView : public TMarketController
+{
+public:
+    TMarketWithTestView(QUrl View, QQmlEngine* pEngine, QQuickItem* pParent)
+        : TMarketController(nullptr, pEngine, pParent)
+        , m_View(std::move(View))
+    {
+    }
+    void open() { showDialog(); }
+
+protected:
+    void createDialogItem() override
+    {
+        if (m_pDialogItem == nullptr)
+            createDialogItemFromDocument(m_View);
+    }
+
+private:
+    QUrl m_View;
+};
+
+QString firstVariant(const QString& Text)
+{
+    return Text.section(QChar(0x9C), 0, 0);
+}
+
+class MarketControllerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    MarketControllerTest()
+    {
+        QFile File(m_Directory.filePath("MarketTestView.qml"));
+        File.open(QIODevice::WriteOnly);
+        File.write("import QtQuick 2.15\nItem { property var controller; property int selectedAppearanceTypeID;"
+                   " property int tradePacketSize; property int maximumOfferCreationAmount;"
+                   " property bool canCreateNewOffer; property string itemDetailsModel;"
+                   " property string itemStatisticsModel; property var buyOffersModel; property var sellOffersModel;"
+                   " property var historicBuyOffersModel; property var historicSellOffersModel;"
+                   " property var ownBuyOffersModel; property var ownSellOffersModel; property int shownRow: -2;"
+                   " function setIndexForItemView(row) { shownRow = row } }\n");
+        File.close();
+        m_pMarket = std::make_unique<TMarketWithTestView>(
+            QUrl::fromLocalFile(File.fileName()), &m_Engine, m_Window.contentItem());
+        QObject::connect(&m_pSession->handler(), &zarno::market::TMarketProtocolMessageHandler::sendMarketCreate,
+            [this](const zarno::protobuf::protocol::GameclientMessageMarketCreate& Message) {
+                m_Creates.push_back(Message);
+            });
+        m_pMarket->setGameSession(m_pSession);
+    }
+
+    QVariant view(const char* pName) const { return m_pMarket->dialogItem()->property(pName); }
+
+    QTemporaryDir m_Directory;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<TMarketTestSession> m_pSession = std::make_shared<TMarketTestSession>();
+    std::unique_ptr<TMarketWithTestView> m_pMarket;
+    std::vector<zarno::protobuf::protocol::GameclientMessageMarketCreate> m_Creates;
+};
+
+TEST_F(MarketControllerTest, TheItemListPassesTheModelTester)
+{
+    QAbstractItemModelTester Tester(&m_pMarket->itemList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_pMarket->onMarketFilterSelected("draught", false, false, false, false, false);
+    EXPECT_EQ(m_pMarket->itemList().rowCount(), 1);
+}
+
+TEST_F(MarketControllerTest, AHundredActiveOffersAllowNoMore)
+{
+    m_pSession->handler().handleMarketEnterMessage({});
+    ASSERT_NE(m_pMarket->dialogItem(), nullptr) << "the server's market entry opens the dialog";
+    m_pSession->storage().setActiveOfferCount(99);
+    EXPECT_TRUE(view("canCreateNewOffer").toBool());
+    m_pSession->storage().setActiveOfferCount(100);
+    EXPECT_FALSE(view("canCreateNewOffer").toBool());
+}
+
+TEST_F(MarketControllerTest, ASellOfferAtPriceZeroCannotBeTaken)
+{
+    m_pMarket->open();
+    m_pSession->player().setBankGoldBalance(5000);
+    zarno::market::TMarketOffer Free;
+    Free.offerType = zarno::market::EMarketOfferType::Sell;
+    Free.item = { 7620, false, 0 };
+    Free.amount = 4;
+    Free.terminationTimestamp = 1;
+    zarno::market::TMarketOffer Priced = Free;
+    Priced.piecePrice = 1000;
+    Priced.terminationTimestamp = 2;
+    m_pSession->storage().updateOffers({ 7620, false, 0 }, { {}, { Free, Priced } });
+    const auto& Sell = m_pMarket->displayOffers(TMarketController::OffersSell);
+    ASSERT_EQ(Sell.size(), 2u);
+    EXPECT_EQ(Sell[0]->maximumAcceptAmount(), 0);
+    EXPECT_EQ(Sell[1]->maximumAcceptAmount(), 4) << "5,000 gold buy all 4 at 1,000";
+    EXPECT_EQ(Sell[1]->itemName(), "mana draught");
+    EXPECT_EQ(qvariant_cast<QJSValue>(view("sellOffersModel")).property("length").toInt(), 2);
+}
+
+TEST_F(MarketControllerTest, TheCreationFormTexts)
+{
+    EXPECT_EQ(firstVariant(m_pMarket->getMarketFeeMultistring(0, 1)), "20") << "amount 0: the fee of one piece";
+    EXPECT_EQ(firstVariant(m_pMarket->getMarketFeeMultistring(5, 0)), "0");
+    EXPECT_EQ(firstVariant(m_pMarket->getTotalPriceOrProfitMultistring("sell", 1, 10)), "-10");
+    EXPECT_EQ(firstVariant(m_pMarket->getTotalPriceOrProfitMultistring("buy", 1, 10)), "30");
+    EXPECT_EQ(firstVariant(m_pMarket->getPriceOrProfitMultistring(-3, 10)), "0") << "a negative amount reads as 0";
+    EXPECT_EQ(firstVariant(m_pMarket->getPriceOrProfitMultistring(64000, std::numeric_limits<qlonglong>::max())),
+        "9,223,372,036,854,775,807")
+        << "the total saturates";
+    EXPECT_TRUE(m_pMarket->getTotalPriceOrProfitMultistring("swap", 1, 10).isEmpty());
+}
+
+TEST_F(MarketControllerTest, CreateSendsTheSelectedItemAndAnUnknownTypeIsLoggedNotThrown)
+{
+    m_pMarket->open();
+    m_pMarket->onMarketCategoryItemSelected(7620, 0);
+    EXPECT_NO_THROW(m_pMarket->onMarketOfferCreate("swap", 1, 10, false));
+    EXPECT_NO_THROW(m_pMarket->onMarketOfferMaximumAmountRequest("swap", 10));
+    EXPECT_TRUE(m_Creates.empty());
+    m_pMarket->onMarketOfferCreate("sell", 3, 25, true);
+    ASSERT_EQ(m_Creates.size(), 1u);
+    EXPECT_EQ(static_cast<int>(m_Creates[0].offer_type()), 1);
+    EXPECT_EQ(m_Creates[0].object().type_id(), 7620u);
+    EXPECT_EQ(m_Creates[0].amount(), 3u);
+}
+
+TEST_F(MarketControllerTest, ClosingForgetsTheVisitSoTheNextHistoryReplaces)
+{
+    m_pMarket->open();
+    zarno::market::TMarketOffer Old;
+    Old.amount = 1;
+    Old.terminationTimestamp = 1;
+    m_pSession->storage().updateHistory({ { Old }, {} });
+    m_pMarket->onCloseButtonPressed();
+    EXPECT_EQ(m_pMarket->dialogItem(), nullptr);
+    m_pMarket->open();
+    zarno::market::TMarketOffer Later = Old;
+    Later.terminationTimestamp = 2;
+    m_pSession->storage().updateHistory({ { Later }, {} });
+    ASSERT_EQ(m_pSession->storage().history().first.size(), 1u);
+    EXPECT_EQ(m_pSession->storage().history().first[0].terminationTimestamp, 2u);
+    EXPECT_EQ(m_pMarket->displayOffers(TMarketController::HistoryBuy).size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "TWidgetTestSession.h"
+
+#include "appearances/TAppearanceMarketProperties.h"
+#include "appearances/TAppearancesManager.h"
+#include "container/TContainerGameActionProvider.h"
+#include "container/TQMLItemSlotData.h"
+#include "container/TStashStorage.h"
+#include "game/dialogs/TTraderStorage.h"
+#include "gamewindow/container/TStashDialogController.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/keyboard/TMouseControlTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <map>
+
+namespace {
+
+using zarno::gamewindow::TStashDialogController;
+
+// Market types: a mana draught (potions, 10), a Sapphire (valuables, 15) and a coin that shows as another picture.
+class TStashAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    TStashAppearances()
+    {
+        add(7620, "mana draught", 10, 0);
+        add(3029, "Sapphire", 15, 0);
+        add(3043, "crystal token", 15, 3044);
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+
+private:
+    void add(quint16 Id, const char* Name, int Category, quint16 ShowAs)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = QString::fromLatin1(Name);
+        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
+        Type.marketProperties->category = static_cast<zarno::appearances::EObjectCategory>(Category);
+        Type.marketProperties->showAsObjectId = ShowAs;
+        m_Types[Id] = Type;
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+// Remembers the type each click asked about and offers one look action.
+class TStashActions : public zarno::container::TContainerGameActionProvider
+{
+public:
+    TStashActions()
+        : TContainerGameActionProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    TActions stashTypeActions(quint16 ObjectTypeId, qint32) const override
+    {
+        askedTypes.push_back(ObjectTypeId);
+        return { std::make_shared<zarno::input::gameactions::TGameActionSimple>(9) };
+    }
+    mutable std::vector<quint16> askedTypes;
+};
+
+class TStashSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    std::shared_ptr<zarno::container::TStashStorage> getStashStorage() const override { return pStash; }
+    std::shared_ptr<zarno::container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return pActions;
+    }
+
+    std::shared_ptr<zarno::container::TStashStorage> pStash = std::make_shared<zarno::container::TStashStorage>();
+    std::shared_ptr<TStashActions> pActions = std::make_shared<TStashActions>();
+};
+
+class StashDialogTest : public ::testing::Test
+{
+protected:
+    StashDialogTest()
+    {
+        m_pMouse->registerScheme(1, { { 8, Qt::LeftButton, 0, { 9 } } });
+        m_Controller.setGameSession(m_pSession);
+    }
+
+    void stash(const zarno::container::TObjectCountStorage::TObjectCounts& Counts)
+    {
+        m_pSession->pStash->setObjectCounts(Counts);
+    }
+    std::vector<int> shownTypes() const
+    {
+        std::vector<int> Types;
+        for (QObject* pEntry : m_Controller.stashContent())
+            Types.push_back(static_cast<zarno::container::TQMLItemSlotData*>(pEntry)->typeID());
+        return Types;
+    }
+
+    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
+    TStashDialogController m_Controller { m_pMouse, std::make_shared<TStashAppearances>(),
+        std::make_shared<zarno::game::TTraderStorage>(), nullptr, nullptr, nullptr };
+};
+
+TEST_F(StashDialogTest, AnEmptyStashOffersOnlyAll)
+{
+    EXPECT_EQ(m_Controller.categoryFilterModel().size(), 1);
+    EXPECT_TRUE(m_Controller.stashContent().isEmpty());
+    EXPECT_EQ(m_Controller.traderFilterModel().value(0), qtTrId("stash_no_trader_filter"));
+}
+
+TEST_F(StashDialogTest, TheSelectedCategoryFollowsOrFallsBackToAll)
+{
+    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 } });
+    ASSERT_EQ(m_Controller.categoryFilterModel().size(), 3);
+    // "Potions" sorts before "Valuables".
+    m_Controller.setCategoryFilterIndex(2);
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 3029 }));
+
+    stash({ { { 3029, 0 }, 3 } });
+    EXPECT_EQ(m_Controller.categoryFilterIndex(), 1) << "the category stays selected at its new place";
+    stash({ { { 7620, 0 }, 20 } });
+    EXPECT_EQ(m_Controller.categoryFilterIndex(), 0) << "a vanished category falls back to all";
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 7620 }));
+}
+
+TEST_F(StashDialogTest, TheNameFilterIgnoresCase)
+{
+    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 } });
+    QSignalSpy Rebuilt(&m_Controller, &TStashDialogController::displaydStashContentChanged);
+    m_Controller.setNameFilter("sapph");
+    EXPECT_EQ(shownTypes(), (std::vector<int> { 3029 }));
+    m_Controller.setNameFilter("sapph");
+    EXPECT_EQ(Rebuilt.count(), 1) << "the same filter again rebuilds nothing";
+}
+
+TEST_F(StashDialogTest, FreeSlotsAndClosing)
+{
+    m_pSession->pStash->setRemainingDepotStashSlots(12);
+    EXPECT_EQ(m_Controller.freeSlots(), 12u);
+    EXPECT_FALSE(m_Controller.hasUnlimitedSize());
+    m_pSession->pStash->setRemainingDepotStashSlots(65535);
+    EXPECT_TRUE(m_Controller.hasUnlimitedSize());
+
+    stash({ { { 7620, 0 }, 20 } });
+    m_Controller.closeDialog();
+    EXPECT_TRUE(m_pSession->pStash->objectCounts().empty()) << "the client keeps no stash counts while closed";
+    EXPECT_TRUE(m_Controller.stashContent().isEmpty());
+    m_Controller.showDialog();
+    EXPECT_TRUE(m_Controller.stashContent().isEmpty());
+}
+
+TEST_F(StashDialogTest, AShowAsTypeShowsTheOtherPictureButClicksWithItsOwn)
+{
+    stash({ { { 3043, 0 }, 2 } });
+    ASSERT_EQ(m_Controller.stashContent().size(), 1);
+    const auto* pEntry = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(0));
+    EXPECT_EQ(pEntry->typeID(), 3043);
+    EXPECT_EQ(pEntry->displayTypeID(), 3044);
+
+    QSignalSpy Published(&m_Controller, &TStashDialogController::publishGameAction);
+    m_Controller.slotClicked(pEntry->typeID(), Qt::LeftButton, 0);
+    EXPECT_EQ(m_pSession->pActions->askedTypes, (std::vector<quint16> { 3043 }));
+    EXPECT_EQ(Published.count(), 1);
+}
+
+TEST_F(StashDialogTest, AMarketBrowseClosesTheStash)
+{
+    stash({ { { 7620, 0 }, 20 } });
+    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(270));
+    EXPECT_FALSE(m_pSession->pStash->objectCounts().empty());
+    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(271));
+    EXPECT_TRUE(m_pSession->pStash->objectCounts().empty());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "appearances/TAppearancesManager.h"
+#include "appearances/TSpecialMeaningAppearanceIds.h"
+#include "game/player/TPlayerData.h"
+#include "market/TMarketStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <map>
+
+namespace {
+
+using namespace zarno::market;
+
+// A cumulative potion (7620), a plain shield (3410) and the premium coin (22118).
+class TMarketAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    TMarketAppearances()
+    {
+        add(7620, true);
+        add(3410, false);
+        add(22118, true);
+    }
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        const auto Found = m_Types.find(Id);
+        if (Found == m_Types.end())
+            throw std::invalid_argument("unknown type");
+        return Found->second;
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+
+private:
+    void add(quint16 Id, bool Cumulative)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.cumulative = Cumulative;
+        m_Types[Id] = Type;
+    }
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
+
+TMarketOffer marketOffer(EMarketOfferType Type, quint64 Price, quint32 Timestamp, quint32 Amount = 1)
+{
+    TMarketOffer Offer;
+    Offer.offerType = Type;
+    Offer.piecePrice = Price;
+    Offer.terminationTimestamp = Timestamp;
+    Offer.amount = Amount;
+    Offer.item = { 7620, false, 0 };
+    return Offer;
+}
+
+std::vector<quint32> timestampsOf(const std::vector<TMarketOffer>& Offers)
+{
+    std::vector<quint32> Stamps;
+    for (const auto& Offer : Offers)
+        Stamps.push_back(Offer.terminationTimestamp);
+    return Stamps;
+}
+
+class MarketStorageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 22118; }
+    void TearDown() override { zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 0; }
+
+    void setGold(qint64 Gold)
+    {
+        m_pPlayer->setBankGoldBalance(Gold);
+        m_pPlayer->setInventoryGoldBalance(0);
+    }
+
+    std::shared_ptr<zarno::game::TPlayerData> m_pPlayer = std::make_shared<zarno::game::TPlayerData>();
+    TMarketStorage m_Storage { std::make_shared<TMarketAppearances>(), m_pPlayer };
+};
+
+TEST_F(MarketStorageTest, OffersSortBestPriceFirstAndOlderFirst)
+{
+    using T = EMarketOfferType;
+    // Time stamp 5 is the older of the two offers at 120.
+    m_Storage.updateOffers({ 7620, false, 0 },
+        { { marketOffer(T::Buy, 100, 1), marketOffer(T::Buy, 120, 9), marketOffer(T::Buy, 120, 5) },
+            { marketOffer(T::Sell, 100, 1), marketOffer(T::Sell, 120, 9), marketOffer(T::Sell, 120, 5) } });
+    EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 5, 9, 1 }));
+    EXPECT_EQ(timestampsOf(m_Storage.offers().second), (std::vector<quint32> { 1, 5, 9 }));
+}
+
+TEST_F(MarketStorageTest, ARepeatedBrowseMergesAndAnotherItemReplaces)
+{
+    using T = EMarketOfferType;
+    m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 100, 1), marketOffer(T::Buy, 90, 2) }, {} });
+    // Amount 0 removes the matching offer; an unknown offer of amount 0 is dropped; a known one is overwritten.
+    m_Storage.updateOffers({ 7620, false, 0 },
+        { { marketOffer(T::Buy, 100, 1, 0), marketOffer(T::Buy, 50, 7, 0), marketOffer(T::Buy, 95, 2, 4) }, {} });
+    ASSERT_EQ(m_Storage.offers().first.size(), 1u);
+    EXPECT_EQ(m_Storage.offers().first[0].amount, 4u);
+    EXPECT_EQ(m_Storage.offers().first[0].piecePrice, 95u);
+
+    for (const TMarketItemKey& Other : { TMarketItemKey { 3410, false, 0 }, TMarketItemKey { 7620, true, 0 } }) {
+        m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 100, 1) }, {} });
+        m_Storage.updateOffers(Other, { { marketOffer(T::Buy, 60, 3, 0), marketOffer(T::Buy, 70, 4) }, {} });
+        EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 4 })) << Other.typeId;
+    }
+}
+
+TEST_F(MarketStorageTest, HistoryRightAfterOwnOffersReplacesASecondMerges)
+{
+    using T = EMarketOfferType;
+    QSignalSpy History(&m_Storage, &TMarketStorage::marketHistoryChanged);
+    m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 1) } });
+    m_Storage.updateOwnOffers({ { marketOffer(T::Buy, 10, 2) }, {} });
+    m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 3) } });
+    EXPECT_EQ(timestampsOf(m_Storage.history().second), (std::vector<quint32> { 3 }));
+    m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 4) } });
+    EXPECT_EQ(timestampsOf(m_Storage.history().second), (std::vector<quint32> { 3, 4 }));
+    EXPECT_EQ(History.count(), 3);
+}
+
+TEST_F(MarketStorageTest, TheFeeIsTwoPercentRoundedUpWithinItsBounds)
+{
+    EXPECT_EQ(TMarketStorage::marketFee(1, 1), 20u);
+    EXPECT_EQ(TMarketStorage::marketFee(1000, 1000000), 250000u);
+    EXPECT_EQ(TMarketStorage::marketFee(10, 1001), 201u);
+}
+
+TEST_F(MarketStorageTest, NewOfferLimits)
+{
+    struct TRow
+    {
+        const char* name;
+        qint64 gold;
+        EMarketOfferType type;
+        quint16 typeId;
+        qint32 owned;
+        quint64 price;
+        quint32 expected;
+    };
+    using T = EMarketOfferType;
+    const std::vector<TRow> Rows {
+        { "sell with 19 gold", 19, T::Sell, 7620, 100, 10, 0 },
+        { "sell limited by the fee", 1000, T::Sell, 7620, 100, 1000, 50 },
+        { "sell at price 0", 1000000, T::Sell, 7620, 100, 0, 0 },
+        { "sell with plenty of gold", 1000000, T::Sell, 7620, 100, 5, 100 },
+        { "buy with the fee on top", 10020, T::Buy, 7620, 0, 1000, 9 },
+        { "non-cumulative per-offer limit", 1000000000, T::Sell, 3410, 5000, 1, 2000 },
+        { "a high price lowers the limit", 1000000000, T::Sell, 3410, 5000, 999999999999ULL / 1000, 1000 },
+        { "a doubled price beyond 64 bits", 100000, T::Sell, 3410, 5000, 0x8000000000000000ULL, 0 },
+        { "buy with a fortune at 1 gold", std::numeric_limits<qint64>::max(), T::Buy, 7620, 0, 1, 64000 },
+        { "negative gold", -5, T::Buy, 7620, 0, 1, 0 },
+    };
+    for (const auto& Row : Rows) {
+        setGold(Row.gold);
+        m_Storage.setObjectCounts({ { { Row.typeId, 0 }, Row.owned } });
+        EXPECT_EQ(m_Storage.maximumOfferCreationAmount({ Row.typeId, false, 0 }, Row.type, Row.price), Row.expected)
+            << Row.name;
+    }
+    EXPECT_EQ(m_Storage.maximumOfferAmount(0), 0u);
+    EXPECT_THROW(m_Storage.maximumOfferAmount(9999), std::invalid_argument);
+}
+
+TEST_F(MarketStorageTest, CoinsCountFromTheCreditBalanceAndSurviveClosing)
+{
+    QSignalSpy Counts(&m_Storage, &TMarketStorage::objectCountsChanged);
+    m_Storage.setCoinCount(250);
+    m_Storage.setCoinCount(250);
+    EXPECT_EQ(Counts.count(), 1);
+    EXPECT_EQ(m_Storage.objectCount(22118), 250);
+    EXPECT_EQ(m_Storage.objectCount(22118, 3), 250);
+    m_Storage.setActiveOfferCount(4);
+    m_Storage.clear();
+    EXPECT_EQ(m_Storage.objectCount(22118), 250);
+    EXPECT_EQ(m_Storage.activeOfferCount(), 0);
+    m_Storage.setCoinCount(0);
+    EXPECT_EQ(m_Storage.objectCount(22118), 0);
+}
+
+} // namespace
