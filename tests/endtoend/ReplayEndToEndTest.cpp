@@ -8,6 +8,7 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "game/session/TGameActionRouter.h"
+#include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
@@ -26,7 +27,9 @@
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "support/EventLoop.h"
+#include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
+#include "support/TFakeLoginDecoder.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -94,6 +98,7 @@ public:
     using TGameClient::createGameSessionMetaInfos;
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pGameWindowController;
+    using TGameClient::m_pExitDialog;
     using TGameClient::m_pTutorialOverlayController;
 
 protected:
@@ -293,5 +298,163 @@ TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress
     }
     ASSERT_TRUE(testsupport::waitUntil([&] { return !pClient->primaryGameSession(); }, 10000))
         << "the end of the recording did not end the tutorial";
+    EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
+}
+
+// The whole road of a new player: the login service's reply names one tutorial character, the client logs it in
+// by itself and queues the first recording of the catalogue; the replay holds at the move it asks for until the
+// player really drags the marked ground onto the marked field, then resumes, reports the progress, and when the
+// recording ends the live world of the game server follows.
+TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiveWorldFollows)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString World = QStringLiteral("Fernhollow");
+    const QString SessionKey = QStringLiteral("key-of-fernhollow");
+    const QString Newcomer = QStringLiteral("Ilsa Brookvane");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    LiveWorld.setPlaysSession(true);
+    LiveWorld.setExpectedFirstLine(World.toLatin1());
+    LiveWorld.setSessionKey(SessionKey);
+
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    testsupport::TFakeHttpResponse LoginReply;
+    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
+        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
+          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
+          "previewstate": 0, "location": "EUR", "pvptype": 0}],
+        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
+                          .arg(SessionKey, World)
+                          .arg(LiveWorld.port())
+                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
+                          .arg(Newcomer)
+                          .toUtf8();
+    Service.setRoute("POST", QStringLiteral("/login"), LoginReply);
+    testsupport::TFakeHttpResponse Recording;
+    Recording.body = TSessiondumpDemo::tutorialRecording();
+    Service.setRoute("GET", QStringLiteral("/recordings/first.session"), Recording);
+    // The move asked for: the object lying west of the player onto the field north-west of the player.
+    const int FromX = TSessiondumpDemo::LooseObjectX;
+    const int FromY = TSessiondumpDemo::LooseObjectY;
+    const int ToX = TSessiondumpDemo::CentreX - 1;
+    const int ToY = TSessiondumpDemo::CentreY - 2;
+    testsupport::TFakeHttpResponse Hints;
+    Hints.body = QStringLiteral(R"({"outfit": {"male": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0},
+                                "female": {"id": 131, "head": 1, "torso": 2, "legs": 3, "detail": 4, "addons": 0}},
+                     "actions": {"600": [{"type": "CONDITION", "conditiontype": "MOVE",
+                                          "conditiondata": {"objecttypeid": %1, "amount": 1,
+                                            "source": {"x": %2, "y": %3, "z": 7},
+                                            "destination": {"x": %4, "y": %5, "z": 7},
+                                            "texthint": {"text": "tutorial_drag_hint"}}}],
+                                 "700": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})")
+                     .arg(assetgen::TAppearancesFileBuilder::PlainObject)
+                     .arg(FromX)
+                     .arg(FromY)
+                     .arg(ToX)
+                     .arg(ToY)
+                     .toUtf8();
+    Service.setRoute("GET", QStringLiteral("/recordings/first-hints.json"), Hints);
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+
+    testsupport::TTemporaryBaseDirectory Base;
+    Base.writeFile(QStringLiteral("conf/config.ini"),
+        QStringLiteral("[URLS]\nloginWebService=%1\ntutorialProgressWebService=%2\n[NETWORK]\ngameServerRsaModulus=%3\n")
+            .arg(Service.url(QStringLiteral("/login")).toString(),
+                Service.url(QStringLiteral("/tutorial/progress")).toString(),
+                testsupport::TFakeLoginDecoder::instance().modulusHex())
+            .toUtf8());
+    const auto pHelper = std::make_shared<TTutorialCatalogueHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
+        + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
+        + R"("}]})";
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(1280, 960);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
+        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    pClient->start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("ilsa@example.org"), QStringLiteral("reeds-and-rain"));
+    std::shared_ptr<zarno::game::TTutorialSessiondumpGameSession> pTutorial;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            pTutorial = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
+                pClient->primaryGameSession());
+            return pTutorial != nullptr;
+        },
+        10000))
+        << "the login of a lone tutorial character queued no tutorial";
+    ASSERT_TRUE(pTutorial->hintsLoaded());
+    EXPECT_EQ(LiveWorld.connectionCount(), 0) << "the live world was reached before the tutorial";
+
+    const auto pPlayer = pTutorial->sessiondumpPlayer();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pPlayer->currentProgressTime() >= 600; }, 10000));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000));
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "the replay went past the move it asks for";
+
+    // Leaving asks first, with the tutorial's own question: only Esc answers by key, and it keeps the tutorial.
+    QSignalSpy Closing(pClient.get(), &zarno::client::TGameClient::clientReadyToClose);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClient.get(), "onExitClientRequested"));
+    auto& ExitQuestion = *pClient->m_pExitDialog;
+    ASSERT_NE(ExitQuestion.dialogItem(), nullptr);
+    EXPECT_EQ(ExitQuestion.dialogItem()->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    for (const int Key : { int(Qt::Key_E), int(Qt::Key_Return) }) {
+        ExitQuestion.onDialogKeyPressed(Key, Qt::NoModifier);
+        EXPECT_NE(ExitQuestion.dialogItem(), nullptr) << "key " << Key << " answered the tutorial's exit question";
+    }
+    ExitQuestion.onDialogKeyPressed(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(ExitQuestion.dialogItem(), nullptr);
+    EXPECT_EQ(Closing.count(), 0);
+    EXPECT_EQ(pClient->primaryGameSession(), pTutorial);
+
+    // A click alone is no move: the replay still holds.
+    QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    ASSERT_NE(pMap, nullptr);
+    const QPoint From = replayFieldCentre(*pMap, FromX, FromY).toPoint();
+    const QPoint To = replayFieldCentre(*pMap, ToX, ToY).toPoint();
+    QTest::mouseClick(&Window, Qt::LeftButton, Qt::NoModifier, To);
+    testsupport::processEventsFor(200);
+    EXPECT_EQ(pPlayer->currentProgressTime(), 600) << "a click was taken for the move";
+
+    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
+    for (int Step = 1; Step <= 8; ++Step) {
+        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
+    }
+    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
+        << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
+    for (const auto& Request : Service.requests()) {
+        if (Request.path == QStringLiteral("/tutorial/progress")) {
+            const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
+            EXPECT_EQ(Report.value("charactername").toString(), Newcomer);
+            EXPECT_EQ(Report.value("progress").toString(), QStringLiteral("TutorialEnd"));
+            EXPECT_FALSE(Request.body.contains(SessionKey.toUtf8()));
+        }
+    }
+
+    std::shared_ptr<zarno::game::TGameserverGameSession> pLive;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            pLive = std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession());
+            return pLive && LiveWorld.isLoggedIn(0);
+        },
+        15000))
+        << "the live world did not follow the tutorial: live session " << (pLive != nullptr) << ", connections "
+        << LiveWorld.connectionCount();
+    LiveWorld.broadcast(TSessiondumpDemo::playerData() + TSessiondumpDemo::fullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
+        << "the game screen did not follow the live player";
     EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
 }

@@ -6,6 +6,7 @@
 #include "input/actions/client/TGameActionAddMouseTrailHintAtTutorialMarker.h"
 #include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
+#include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "support/EventLoop.h"
@@ -147,6 +148,29 @@ TEST_F(TutorialOverlayTest, FollowsTheMarkersAndBlocksTheRestOnlyWhileTutorialMo
     EXPECT_TRUE(m_pOverlay->mouseFilters().empty());
     EXPECT_TRUE(Log.messages().filter(QStringLiteral("qml"), Qt::CaseInsensitive).isEmpty())
         << Log.messages().join('\n').toStdString();
+}
+
+// While tutorial mode is on the keyboard and the wheel belong to the overlay: the filters that swallow them sit on
+// the application exactly as long as the mode lasts, and a repeated switch changes nothing.
+TEST_F(TutorialOverlayTest, TutorialModeHoldsTheKeyboardAndWheelFiltersForItsWholeLength)
+{
+    const auto pFilters = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    TTutorialOverlayController Overlay(&m_Engine, m_pOverlayParent, m_Window.contentItem(), pFilters);
+    const auto installed = [&] {
+        return std::make_pair(pFilters->isKeyboardDiscardFilterInstalled(), pFilters->isWheelDiscardFilterInstalled());
+    };
+    EXPECT_EQ(installed(), std::make_pair(false, false));
+    const struct
+    {
+        const char* name;
+        bool mode;
+        bool filtersInstalled;
+    } Steps[] = { { "on", true, true }, { "on again", true, true }, { "off", false, false },
+        { "off again", false, false }, { "on after off", true, true } };
+    for (const auto& Step : Steps) {
+        Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(Step.mode));
+        EXPECT_EQ(installed(), std::make_pair(Step.filtersInstalled, Step.filtersInstalled)) << Step.name;
+    }
 }
 
 TEST_F(TutorialOverlayTest, HintsAndTheTrailReachTheMarkersItemsAndSurviveAModeSwitch)

@@ -64,7 +64,7 @@ QByteArray TSessiondumpDemo::playerData()
 
 // The surface floor field by field, column by column from (92, 194), each column from north to south; the seven
 // floors above are empty.
-QByteArray TSessiondumpDemo::fullMap()
+QByteArray TSessiondumpDemo::fullMap(bool WithLooseObject)
 {
     QByteArray Map = W::u8(100) + W::u16(CentreX) + W::u16(CentreY) + W::u8(CentreZ);
     for (int Column = 0; Column < 18; ++Column) {
@@ -72,6 +72,9 @@ QByteArray TSessiondumpDemo::fullMap()
             const int X = CentreX - 8 + Column;
             const int Y = CentreY - 6 + Row;
             Map += W::u16(assetgen::TAppearancesFileBuilder::GrassGround);
+            if (WithLooseObject && X == LooseObjectX && Y == LooseObjectY) {
+                Map += W::u16(assetgen::TAppearancesFileBuilder::PlainObject);
+            }
             if (X == CentreX && Y == CentreY) {
                 Map += fullCreature(PlayerId, 0, "Sera Quillon", 2);
             } else if (X == CreatureStartX && Y == CreatureY) {
@@ -106,15 +109,31 @@ QByteArray TSessiondumpDemo::ping()
     return W::u8(29);
 }
 
+namespace {
+
+QByteArray demoRecording(bool WithLooseObject)
+{
+    using sessiondumpgen::TSessiondumpDemo;
+    const quint8 Server = W::ServerMessage;
+    return W::fileHeader(TSessiondumpDemo::metadata())
+        + W::packet(0,
+            { W::message(Server, TSessiondumpDemo::loginSuccess()), W::message(Server, TSessiondumpDemo::playerData()),
+                W::message(Server, TSessiondumpDemo::fullMap(WithLooseObject)) })
+        + W::packet(TSessiondumpDemo::ChatTime, { W::message(Server, TSessiondumpDemo::chatLine()) })
+        + W::packet(TSessiondumpDemo::StepTime, { W::message(Server, TSessiondumpDemo::creatureStep()) }, 2)
+        + W::packet(TSessiondumpDemo::EndTime, { W::message(Server, TSessiondumpDemo::ping()) });
+}
+
+} // namespace
+
 QByteArray TSessiondumpDemo::recording()
 {
-    const quint8 Server = W::ServerMessage;
-    return W::fileHeader(metadata())
-        + W::packet(0,
-            { W::message(Server, loginSuccess()), W::message(Server, playerData()), W::message(Server, fullMap()) })
-        + W::packet(ChatTime, { W::message(Server, chatLine()) })
-        + W::packet(StepTime, { W::message(Server, creatureStep()) }, 2)
-        + W::packet(EndTime, { W::message(Server, ping()) });
+    return demoRecording(false);
+}
+
+QByteArray TSessiondumpDemo::tutorialRecording()
+{
+    return demoRecording(true);
 }
 
 QByteArray TSessiondumpDemo::cut()

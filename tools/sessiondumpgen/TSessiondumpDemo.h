@@ -20,6 +20,9 @@ public:
     static constexpr int CreatureStartX = CentreX + 2;
     static constexpr int CreatureY = CentreY + 1;
     static constexpr int CreatureEndX = CentreX + 3;
+    // Where the tutorial recording leaves a plain object lying on the grass, for the player to move.
+    static constexpr int LooseObjectX = CentreX - 2;
+    static constexpr int LooseObjectY = CentreY - 1;
     // Packet times in milliseconds.
     static constexpr quint32 ChatTime = 400;
     static constexpr quint32 StepTime = 800;
@@ -29,6 +32,8 @@ public:
 
     static TSessiondumpFileWriter::TMetadata metadata();
     static QByteArray recording();
+    // The same recording with a plain object of the standard set lying on the grass: a tutorial asks to move it.
+    static QByteArray tutorialRecording();
     // The recording cut inside its last packet.
     static QByteArray cut();
     // The recording with the magic byte of the creature's step packet damaged.
@@ -39,7 +44,7 @@ public:
     // The wire-form messages of the recording.
     static QByteArray loginSuccess();
     static QByteArray playerData();
-    static QByteArray fullMap();
+    static QByteArray fullMap(bool WithLooseObject = false);
     static QByteArray chatLine();
     static QByteArray creatureStep();
     static QByteArray ping();
