@@ -11805,5 +11805,613 @@ Bank: %2</translation>
         <source>Show depot items only</source>
         <translation>Show depot items only</translation>
     </message>
+    <message id="houses_filter_all_states">
+        <source>All States</source>
+        <translation>All States</translation>
+    </message>
+    <message id="houses_filter_auctioned">
+        <source>Auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_filter_rented">
+        <source>Rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_filter_houses_flats">
+        <source>Houses and Flats</source>
+        <translation>Houses and Flats</translation>
+    </message>
+    <message id="houses_filter_guildhalls">
+        <source>Guildhalls</source>
+        <translation>Guildhalls</translation>
+    </message>
+    <message id="houses_sort_by_name">
+        <source>Sort by Name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="houses_sort_by_size">
+        <source>Sort by Size</source>
+        <translation>Sort by Size</translation>
+    </message>
+    <message id="houses_sort_by_rent">
+        <source>Sort by Rent</source>
+        <translation>Sort by Rent</translation>
+    </message>
+    <message id="houses_sort_by_bid">
+        <source>Sort by Bid</source>
+        <translation>Sort by Bid</translation>
+    </message>
+    <message id="houses_sort_by_auction_end">
+        <source>Sort by Auction End</source>
+        <translation>Sort by Auction End</translation>
+    </message>
+    <message id="houses_amount_singular">
+        <source>house</source>
+        <translation>house</translation>
+    </message>
+    <message id="houses_amount_plural">
+        <source>houses</source>
+        <translation>houses</translation>
+    </message>
+    <message id="houses_action_confirm_caption">
+        <source>Confirm House Action</source>
+        <translation>Confirm House Action</translation>
+    </message>
+    <message id="houses_action_confirm_bid_message">
+        <source>Do you want to bid on %1? Your bid limit will be %2 gold. The rent is %3 gold per month.</source>
+        <translation>Do you want to bid on %1? Your bid limit will be %2 gold. The rent is %3 gold per month.</translation>
+    </message>
+    <message id="houses_action_confirm_move_out_message">
+        <source>Do you want to move out of %1? The house will be yours until %2.</source>
+        <translation>Do you want to move out of %1? The house will be yours until %2.</translation>
+    </message>
+    <message id="houses_action_confirm_transfer_message">
+        <source>Do you want to transfer %1 to %2 on %3 for %4 gold?</source>
+        <translation>Do you want to transfer %1 to %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_move_out_message">
+        <source>Do you want to stay in %1 instead of moving out on %2?</source>
+        <translation>Do you want to stay in %1 instead of moving out on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_transfer_message">
+        <source>Do you want to cancel the transfer of %1 on %2 to %3?</source>
+        <translation>Do you want to cancel the transfer of %1 on %2 to %3?</translation>
+    </message>
+    <message id="houses_action_confirm_accept_transfer_message">
+        <source>Do you want to take over %1 from %2 on %3 for %4 gold?</source>
+        <translation>Do you want to take over %1 from %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_reject_transfer_message">
+        <source>Do you want to refuse %1, offered to you by %2?</source>
+        <translation>Do you want to refuse %1, offered to you by %2?</translation>
+    </message>
+    <message id="houses_actions_result_caption">
+        <source>House Action</source>
+        <translation>House Action</translation>
+    </message>
+    <message id="houses_actions_bid_success">
+        <source>Your bid has been placed.</source>
+        <translation>Your bid has been placed.</translation>
+    </message>
+    <message id="houses_actions_bid_success_outbidden">
+        <source>Your bid has been placed, but another bidder's limit is still higher.</source>
+        <translation>Your bid has been placed, but another bidder's limit is still higher.</translation>
+    </message>
+    <message id="houses_actions_move_out_success">
+        <source>You will move out on the chosen day.</source>
+        <translation>You will move out on the chosen day.</translation>
+    </message>
+    <message id="houses_actions_transfer_success">
+        <source>The transfer has been offered.</source>
+        <translation>The transfer has been offered.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_success">
+        <source>You will not move out.</source>
+        <translation>You will not move out.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_success">
+        <source>The transfer has been cancelled.</source>
+        <translation>The transfer has been cancelled.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_success">
+        <source>You have accepted the transfer.</source>
+        <translation>You have accepted the transfer.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_success">
+        <source>You have refused the transfer.</source>
+        <translation>You have refused the transfer.</translation>
+    </message>
+    <message id="houses_actions_bid_failed">
+        <source>Your bid could not be placed.</source>
+        <translation>Your bid could not be placed.</translation>
+    </message>
+    <message id="houses_actions_move_out_failed">
+        <source>You cannot move out.</source>
+        <translation>You cannot move out.</translation>
+    </message>
+    <message id="houses_actions_transfer_failed">
+        <source>The house cannot be transferred.</source>
+        <translation>The house cannot be transferred.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_failed">
+        <source>The move-out cannot be cancelled.</source>
+        <translation>The move-out cannot be cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_failed">
+        <source>The transfer cannot be cancelled.</source>
+        <translation>The transfer cannot be cancelled.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_failed">
+        <source>The transfer cannot be accepted.</source>
+        <translation>The transfer cannot be accepted.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_failed">
+        <source>The transfer cannot be refused.</source>
+        <translation>The transfer cannot be refused.</translation>
+    </message>
+    <message id="houses_action_name_bid">
+        <source>Bid</source>
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_action_name_move_out">
+        <source>Move Out</source>
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_name_transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_name_cancel_move_out">
+        <source>Cancel Move Out</source>
+        <translation>Cancel Move Out</translation>
+    </message>
+    <message id="houses_action_name_cancel_transfer">
+        <source>Cancel Transfer</source>
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="houses_action_name_accept_transfer">
+        <source>Accept Transfer</source>
+        <translation>Accept Transfer</translation>
+    </message>
+    <message id="houses_action_name_reject_transfer">
+        <source>Reject Transfer</source>
+        <translation>Reject Transfer</translation>
+    </message>
+    <message id="houses_action_dialog_form_not_completed_tooltip">
+        <source>Fill in every field with a valid value first.</source>
+        <translation>Fill in every field with a valid value first.</translation>
+    </message>
+    <message id="houses_action_dialog_bid_less_than_current_hover_text">
+        <source>Your limit is not above the current bid.</source>
+        <translation>Your limit is not above the current bid.</translation>
+    </message>
+    <message id="houses_state_auction_caption">
+        <source>Auction</source>
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_state_empty_caption">
+        <source>Unoccupied</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_rented_caption">
+        <source>Rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_state_updating_caption">
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message id="houses_state_transfer_pending_caption">
+        <source>Transfer Pending</source>
+        <translation>Transfer Pending</translation>
+    </message>
+    <message id="houses_state_move_out_pending_caption">
+        <source>Move Out Pending</source>
+        <translation>Move Out Pending</translation>
+    </message>
+    <message id="houses_state_auction_bid">
+        <source>Highest bid:</source>
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_state_auction_end">
+        <source>Ends in %1</source>
+        <translation>Ends in %1</translation>
+    </message>
+    <message id="houses_your_house_tooltip">
+        <source>This is your house.</source>
+        <translation>This is your house.</translation>
+    </message>
+    <message id="houses_outgoing_transfer_tooltip">
+        <source>You are transferring this house.</source>
+        <translation>You are transferring this house.</translation>
+    </message>
+    <message id="houses_incoming_transfer_tooltip">
+        <source>This house is offered to you.</source>
+        <translation>This house is offered to you.</translation>
+    </message>
+    <message id="houses_house_is_shop_tooltip">
+        <source>This house is a shop.</source>
+        <translation>This house is a shop.</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation_toolitp">
+        <source>This house is being renovated and cannot be rented.</source>
+        <translation>This house is being renovated and cannot be rented.</translation>
+    </message>
+    <message id="houses_details_auction_no_bids">
+        <source>No bid has been placed yet.</source>
+        <translation>No bid has been placed yet.</translation>
+    </message>
+    <message id="houses_details_unoccupied">
+        <source>Nobody lives here and the house is not auctioned.</source>
+        <translation>Nobody lives here and the house is not auctioned.</translation>
+    </message>
+    <message id="houses_details_updating">
+        <source>The house data is being updated. Press %1 if nothing changes.</source>
+        <translation>The house data is being updated. Press %1 if nothing changes.</translation>
+    </message>
+    <message id="houses_details_label_sqm">
+        <source>sqm</source>
+        <translation>sqm</translation>
+    </message>
+    <message id="houses_details_label_beds">
+        <source>Beds:</source>
+        <translation>Beds:</translation>
+    </message>
+    <message id="houses_details_label_rent">
+        <source>Rent:</source>
+        <translation>Rent:</translation>
+    </message>
+    <message id="houses_details_label_size">
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message id="houses_details_label_highest_bidder">
+        <source>Highest bidder:</source>
+        <translation>Highest bidder:</translation>
+    </message>
+    <message id="houses_details_label_highest_bid">
+        <source>Highest bid:</source>
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_details_label_auction_end">
+        <source>Auction ends:</source>
+        <translation>Auction ends:</translation>
+    </message>
+    <message id="houses_details_label_own_limit">
+        <source>Your limit:</source>
+        <translation>Your limit:</translation>
+    </message>
+    <message id="houses_label_rentee">
+        <source>Rented by:</source>
+        <translation>Rented by:</translation>
+    </message>
+    <message id="houses_details_label_paid_until">
+        <source>Paid until:</source>
+        <translation>Paid until:</translation>
+    </message>
+    <message id="houses_details_label_new_owner">
+        <source>New owner:</source>
+        <translation>New owner:</translation>
+    </message>
+    <message id="houses_details_label_transfer_date">
+        <source>Transfer date:</source>
+        <translation>Transfer date:</translation>
+    </message>
+    <message id="houses_details_label_transfer_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_details_label_move_out_date">
+        <source>Moving out:</source>
+        <translation>Moving out:</translation>
+    </message>
+    <message id="houses_action_dialog_label_limit">
+        <source>Bid limit:</source>
+        <translation>Bid limit:</translation>
+    </message>
+    <message id="houses_action_dialog_label_date">
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="houses_action_dialog_label_new_owner">
+        <source>New owner:</source>
+        <translation>New owner:</translation>
+    </message>
+    <message id="houses_action_dialog_label_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_action_dialog_guildhall_info">
+        <source>I know that the guild's bank account pays a guildhall's rent.</source>
+        <translation>I know that the guild's bank account pays a guildhall's rent.</translation>
+    </message>
+    <message id="houses_action_dialog_confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="houses_action_dialog_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="houses_error_message_bid4">
+        <source>You moved out or lost a house recently. You can bid again after %1.</source>
+        <translation>You moved out or lost a house recently. You can bid again after %1.</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <source>You own %1 of this kind and may own at most %2.</source>
+        <translation>You own %1 of this kind and may own at most %2.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <source>You own %1 and may own at most %2.</source>
+        <translation>You own %1 and may own at most %2.</translation>
+    </message>
+    <message id="houses_error_message_own_house1">
+        <source>You are not the owner of this house.</source>
+        <translation>You are not the owner of this house.</translation>
+    </message>
+    <message id="houses_error_message_own_house2">
+        <source>A transfer is already pending.</source>
+        <translation>A transfer is already pending.</translation>
+    </message>
+    <message id="houses_error_message_own_house3">
+        <source>A move-out is already pending.</source>
+        <translation>A move-out is already pending.</translation>
+    </message>
+    <message id="houses_error_message_own_house4">
+        <source>The house is not rented.</source>
+        <translation>The house is not rented.</translation>
+    </message>
+    <message id="houses_error_message_own_house5">
+        <source>The date is not valid.</source>
+        <translation>The date is not valid.</translation>
+    </message>
+    <message id="houses_error_message_own_house6">
+        <source>The date lies too far ahead.</source>
+        <translation>The date lies too far ahead.</translation>
+    </message>
+    <message id="houses_error_message_own_house7">
+        <source>The new owner does not exist.</source>
+        <translation>The new owner does not exist.</translation>
+    </message>
+    <message id="houses_error_message_own_house8">
+        <source>The new owner is the current owner.</source>
+        <translation>The new owner is the current owner.</translation>
+    </message>
+    <message id="houses_error_message_own_house9">
+        <source>The price is not valid.</source>
+        <translation>The price is not valid.</translation>
+    </message>
+    <message id="houses_error_message_own_house10">
+        <source>The new owner cannot own another house.</source>
+        <translation>The new owner cannot own another house.</translation>
+    </message>
+    <message id="houses_error_message_own_house11">
+        <source>The new owner has no premium time.</source>
+        <translation>The new owner has no premium time.</translation>
+    </message>
+    <message id="houses_error_message_own_house12">
+        <source>The new owner is not in your guild.</source>
+        <translation>The new owner is not in your guild.</translation>
+    </message>
+    <message id="houses_error_message_own_house13">
+        <source>Only a guild leader can do this.</source>
+        <translation>Only a guild leader can do this.</translation>
+    </message>
+    <message id="houses_error_message_own_house14">
+        <source>The guild cannot own another guildhall.</source>
+        <translation>The guild cannot own another guildhall.</translation>
+    </message>
+    <message id="houses_error_message_own_house15">
+        <source>Nothing is pending to cancel.</source>
+        <translation>Nothing is pending to cancel.</translation>
+    </message>
+    <message id="houses_error_message_own_house16">
+        <source>The transfer has already been accepted.</source>
+        <translation>The transfer has already been accepted.</translation>
+    </message>
+    <message id="houses_error_message_own_house17">
+        <source>The house is being renovated.</source>
+        <translation>The house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_own_house18">
+        <source>Your account is not allowed to do this.</source>
+        <translation>Your account is not allowed to do this.</translation>
+    </message>
+    <message id="houses_error_message_own_house19">
+        <source>You are not allowed to do this while in a fight.</source>
+        <translation>You are not allowed to do this while in a fight.</translation>
+    </message>
+    <message id="houses_error_message_own_house20">
+        <source>The server save is too near.</source>
+        <translation>The server save is too near.</translation>
+    </message>
+    <message id="houses_error_message_own_house21">
+        <source>The character is banished.</source>
+        <translation>The character is banished.</translation>
+    </message>
+    <message id="houses_error_message_own_house22">
+        <source>The house is a guildhall.</source>
+        <translation>The house is a guildhall.</translation>
+    </message>
+    <message id="houses_error_message_own_house23">
+        <source>The house is not a guildhall.</source>
+        <translation>The house is not a guildhall.</translation>
+    </message>
+    <message id="houses_error_message_own_house24">
+        <source>The new owner's account is locked.</source>
+        <translation>The new owner's account is locked.</translation>
+    </message>
+    <message id="houses_error_message_own_house25">
+        <source>The world does not allow this.</source>
+        <translation>The world does not allow this.</translation>
+    </message>
+    <message id="houses_error_message_own_house26">
+        <source>Your bank account cannot pay the fee.</source>
+        <translation>Your bank account cannot pay the fee.</translation>
+    </message>
+    <message id="houses_error_message_own_house27">
+        <source>Try again in a moment.</source>
+        <translation>Try again in a moment.</translation>
+    </message>
+    <message id="houses_error_message_own_house28">
+        <source>The action is not possible now.</source>
+        <translation>The action is not possible now.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer1">
+        <source>The house is not offered to you.</source>
+        <translation>The house is not offered to you.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer2">
+        <source>You have already accepted.</source>
+        <translation>You have already accepted.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer3">
+        <source>You cannot own another house.</source>
+        <translation>You cannot own another house.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer4">
+        <source>You have no premium time.</source>
+        <translation>You have no premium time.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer5">
+        <source>Your bank account cannot pay the price.</source>
+        <translation>Your bank account cannot pay the price.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer6">
+        <source>The offer has been withdrawn.</source>
+        <translation>The offer has been withdrawn.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer7">
+        <source>The offer has expired.</source>
+        <translation>The offer has expired.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer8">
+        <source>You are not in the guild.</source>
+        <translation>You are not in the guild.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer9">
+        <source>Only a guild leader can do this.</source>
+        <translation>Only a guild leader can do this.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer10">
+        <source>The guild cannot own another guildhall.</source>
+        <translation>The guild cannot own another guildhall.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer11">
+        <source>Your account is not allowed to do this.</source>
+        <translation>Your account is not allowed to do this.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer12">
+        <source>The character is banished.</source>
+        <translation>The character is banished.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer13">
+        <source>The server save is too near.</source>
+        <translation>The server save is too near.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer14">
+        <source>You are not allowed to do this while in a fight.</source>
+        <translation>You are not allowed to do this while in a fight.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer15">
+        <source>The house is being renovated.</source>
+        <translation>The house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer16">
+        <source>The world does not allow this.</source>
+        <translation>The world does not allow this.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer17">
+        <source>Try again in a moment.</source>
+        <translation>Try again in a moment.</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer18">
+        <source>The action is not possible now.</source>
+        <translation>The action is not possible now.</translation>
+    </message>
+    <message id="houses_error_message_bid1">
+        <source>The auction is over.</source>
+        <translation>The auction is over.</translation>
+    </message>
+    <message id="houses_error_message_bid2">
+        <source>The house is not auctioned.</source>
+        <translation>The house is not auctioned.</translation>
+    </message>
+    <message id="houses_error_message_bid3">
+        <source>You have no premium time.</source>
+        <translation>You have no premium time.</translation>
+    </message>
+    <message id="houses_error_message_bid5">
+        <source>Your bank account cannot cover the bid.</source>
+        <translation>Your bank account cannot cover the bid.</translation>
+    </message>
+    <message id="houses_error_message_bid6">
+        <source>The bid is too low.</source>
+        <translation>The bid is too low.</translation>
+    </message>
+    <message id="houses_error_message_bid7">
+        <source>The bid is too high.</source>
+        <translation>The bid is too high.</translation>
+    </message>
+    <message id="houses_error_message_bid8">
+        <source>You already lead this auction with a higher limit.</source>
+        <translation>You already lead this auction with a higher limit.</translation>
+    </message>
+    <message id="houses_error_message_bid9">
+        <source>Your account is not allowed to bid.</source>
+        <translation>Your account is not allowed to bid.</translation>
+    </message>
+    <message id="houses_error_message_bid10">
+        <source>The character is banished.</source>
+        <translation>The character is banished.</translation>
+    </message>
+    <message id="houses_error_message_bid11">
+        <source>You already bid on another house.</source>
+        <translation>You already bid on another house.</translation>
+    </message>
+    <message id="houses_error_message_bid14">
+        <source>Only a guild leader can bid on a guildhall.</source>
+        <translation>Only a guild leader can bid on a guildhall.</translation>
+    </message>
+    <message id="houses_error_message_bid15">
+        <source>The guild's bank account cannot cover the bid.</source>
+        <translation>The guild's bank account cannot cover the bid.</translation>
+    </message>
+    <message id="houses_error_message_bid16">
+        <source>The house is being renovated.</source>
+        <translation>The house is being renovated.</translation>
+    </message>
+    <message id="houses_error_message_bid17">
+        <source>You are not allowed to bid while in a fight.</source>
+        <translation>You are not allowed to bid while in a fight.</translation>
+    </message>
+    <message id="houses_error_message_bid18">
+        <source>The server save is too near.</source>
+        <translation>The server save is too near.</translation>
+    </message>
+    <message id="houses_error_message_bid19">
+        <source>The character is too new.</source>
+        <translation>The character is too new.</translation>
+    </message>
+    <message id="houses_error_message_bid20">
+        <source>The world does not allow this.</source>
+        <translation>The world does not allow this.</translation>
+    </message>
+    <message id="houses_error_message_bid21">
+        <source>The house cannot be auctioned.</source>
+        <translation>The house cannot be auctioned.</translation>
+    </message>
+    <message id="houses_error_message_bid22">
+        <source>Try again in a moment.</source>
+        <translation>Try again in a moment.</translation>
+    </message>
+    <message id="houses_error_message_bid23">
+        <source>The bid is not possible now.</source>
+        <translation>The bid is not possible now.</translation>
+    </message>
+    <message id="houses_show_on_map">
+        <source>Show on Map</source>
+        <translation>Show on Map</translation>
+    </message>
 </context>
 </TS>

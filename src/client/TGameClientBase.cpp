@@ -280,6 +280,8 @@ void TGameClientBase::initializeAssets()
         [](zarno::cyclopedia::TStaticContentInformation Information) {
             // Every view that names a race reads the tables: they are filled before anything asks.
             zarno::cyclopedia::setRaceTablesFromStaticData(Information.monsters, Information.bossMonsters);
+            // The sorted tables serve the lookups by id: the houses of every session's houses storage among them.
+            zarno::assets::storeStaticData(Information);
             zarno::cyclopedia::setStaticContentInformation(std::move(Information));
         },
         [](zarno::cyclopedia::TStaticMapData MapData) {

@@ -29,7 +29,7 @@ QString THouseInformation::shortStatusString() const
     case HouseStateRented:
     case HouseStateTransferPending:
     case HouseStateMoveOutPending:
-        Texts << qtTrId("houses_state_rented_by") << rentInfo().renterName;
+        Texts << qtTrId("houses_state_rented_by") << rentInfo().renterName.toHtmlEscaped();
         break;
     case HouseStateUnknown:
         Texts << qtTrId("updating");

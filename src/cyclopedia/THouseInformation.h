@@ -10,6 +10,8 @@
 namespace zarno::cyclopedia {
 
 using THouseID = quint32;
+// The static description of a house as the static data file gives it.
+using THouseStaticInfo = TStaticHouse;
 
 // House states, the values of the QML enumeration EHouseState: 0 to 4 as the server reports them, 6 while no
 // current data arrived.
@@ -73,7 +75,7 @@ public:
     std::optional<THouseRentInfo> rentDetails;
     std::optional<THouseTransferInfo> transferDetails;
     std::optional<THouseMoveOutInfo> moveOutDetails;
-    TStaticHouse staticInfo;
+    THouseStaticInfo staticInfo;
     // 0 or 1 for the static house data's first or second list, 2 otherwise.
     int staticListMark = 2;
 
@@ -82,7 +84,7 @@ public:
     THouseRentInfo rentInfo() const { return rentDetails.value_or(THouseRentInfo()); }
     THouseTransferInfo transferInfo() const { return transferDetails.value_or(THouseTransferInfo()); }
     THouseMoveOutInfo moveOutInfo() const { return moveOutDetails.value_or(THouseMoveOutInfo()); }
-    // The short status text of the houses list (rich text).
+    // The short status text of the houses list (rich text; the renter's name stays plain text in it).
     QString shortStatusString() const;
     // Drops the four detail parts and forgets the state.
     void clearDetails();

@@ -46,43 +46,56 @@ void THousesStorage::beginHouseUpdate()
 
 THouseInformation& THousesStorage::setHouseRentable(THouseID HouseID, bool Rentable)
 {
-    THouseInformation& House = houseInformation(HouseID);
-    House.isRentable = Rentable;
-    return House;
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return unknownHouse();
+    }
+    pHouse->isRentable = Rentable;
+    return *pHouse;
 }
 
 void THousesStorage::setHouseUnoccupied(THouseID HouseID)
 {
-    THouseInformation& House = houseInformation(HouseID);
-    House.clearDetails();
-    House.state = HouseStateUnoccupied;
+    if (THouseInformation* pHouse = knownHouse(HouseID)) {
+        pHouse->clearDetails();
+        pHouse->state = HouseStateUnoccupied;
+    }
 }
 
 THouseInformation& THousesStorage::setHouseStaticListMark(THouseID HouseID, int Mark)
 {
-    THouseInformation& House = houseInformation(HouseID);
-    House.staticListMark = Mark;
-    return House;
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return unknownHouse();
+    }
+    pHouse->staticListMark = Mark;
+    return *pHouse;
 }
 
 void THousesStorage::setHouseAuctioned(THouseID HouseID, QString HighestBidderName, bool OwnLimitSet,
     quint8 BidErrorCode, quint32 AuctionEnd, qint64 HighestBid, qint64 OwnBidLimit)
 {
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return;
+    }
     const qint64 Now = m_pClockService ? m_pClockService->currentDateTime().toMSecsSinceEpoch() / 1000 : 0;
-    THouseInformation& House = houseInformation(HouseID);
-    House.clearDetails();
-    House.state = HouseStateAuctioned;
-    House.auctionDetails = THouseAuctionInfo { std::move(HighestBidderName), OwnLimitSet, BidErrorCode, AuctionEnd,
+    pHouse->clearDetails();
+    pHouse->state = HouseStateAuctioned;
+    pHouse->auctionDetails = THouseAuctionInfo { std::move(HighestBidderName), OwnLimitSet, BidErrorCode, AuctionEnd,
         static_cast<qint64>(AuctionEnd) - Now, HighestBid, OwnBidLimit };
 }
 
 void THousesStorage::setHouseRented(THouseID HouseID, QString RenterName, quint32 PaidUntil, bool IsOwnHouse,
     quint8 MoveOutErrorCode, quint8 TransferErrorCode)
 {
-    THouseInformation& House = houseInformation(HouseID);
-    House.clearDetails();
-    House.state = HouseStateRented;
-    House.rentDetails
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return;
+    }
+    pHouse->clearDetails();
+    pHouse->state = HouseStateRented;
+    pHouse->rentDetails
         = THouseRentInfo { std::move(RenterName), PaidUntil, IsOwnHouse, MoveOutErrorCode, TransferErrorCode };
 }
 
@@ -90,23 +103,30 @@ void THousesStorage::setHouseTransferPending(THouseID HouseID, quint32 TransferT
     bool HasNewOwnerAccepted, qint64 TransferPrice, bool IsHouseOfferedToMe, quint8 AcceptErrorCode,
     quint8 RejectErrorCode, quint8 CancelErrorCode)
 {
-    THouseInformation& House = findHouse(HouseID, true);
-    if (House.state != HouseStateRented) {
+    // Nothing is kept for an unknown house, so there is no rented state to extend and nothing to refuse.
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return;
+    }
+    if (pHouse->state != HouseStateRented) {
         throw std::runtime_error("TransferPending state must extend rented state");
     }
-    House.state = HouseStateTransferPending;
-    House.transferDetails = THouseTransferInfo { TransferTimestamp, std::move(NewOwnerName), HasNewOwnerAccepted,
+    pHouse->state = HouseStateTransferPending;
+    pHouse->transferDetails = THouseTransferInfo { TransferTimestamp, std::move(NewOwnerName), HasNewOwnerAccepted,
         TransferPrice, IsHouseOfferedToMe, AcceptErrorCode, RejectErrorCode, CancelErrorCode };
 }
 
 void THousesStorage::setHouseMoveOutPending(THouseID HouseID, quint32 MoveOutTimestamp, quint8 CancelMoveOutErrorCode)
 {
-    THouseInformation& House = findHouse(HouseID, true);
-    if (House.state != HouseStateRented) {
+    THouseInformation* pHouse = knownHouse(HouseID);
+    if (pHouse == nullptr) {
+        return;
+    }
+    if (pHouse->state != HouseStateRented) {
         throw std::runtime_error("MoveOutPending state must extend rented state");
     }
-    House.state = HouseStateMoveOutPending;
-    House.moveOutDetails = THouseMoveOutInfo { MoveOutTimestamp, CancelMoveOutErrorCode };
+    pHouse->state = HouseStateMoveOutPending;
+    pHouse->moveOutDetails = THouseMoveOutInfo { MoveOutTimestamp, CancelMoveOutErrorCode };
 }
 
 void THousesStorage::endHouseUpdate()
@@ -128,21 +148,24 @@ void THousesStorage::resetHouseStates()
 
 THouseInformation& THousesStorage::houseInformation(THouseID HouseID)
 {
-    return findHouse(HouseID, false);
+    THouseInformation* pHouse = knownHouse(HouseID);
+    return pHouse != nullptr ? *pHouse : unknownHouse();
 }
 
-THouseInformation& THousesStorage::findHouse(THouseID HouseID, bool KeepPlaceholder)
+THouseInformation* THousesStorage::knownHouse(THouseID HouseID)
 {
     for (THouseInformation& House : m_Houses) {
         if (House.staticInfo.houseId == HouseID) {
-            return House;
+            return &House;
         }
     }
-    // A write to an unknown house lands here and is forgotten by the next lookup; only the extension of a rented
-    // house looks at what the call before it left.
-    if (!KeepPlaceholder) {
-        m_UnknownHouse = THouseInformation();
-    }
+    return nullptr;
+}
+
+THouseInformation& THousesStorage::unknownHouse()
+{
+    // Handed out afresh on every lookup, so whatever a caller wrote into it is forgotten by the next one.
+    m_UnknownHouse = THouseInformation();
     return m_UnknownHouse;
 }
 

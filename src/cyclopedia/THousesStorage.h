@@ -33,7 +33,7 @@ struct THousesLimits
 
 // The houses of the game world for one game session: one record per static house with its state as the server last
 // reported it, the character's house counters and the house limits. An id that is not a static house resolves to one
-// shared default record, so data for it is not kept. GUI thread only.
+// shared default record; the setters drop data for it and never fail. GUI thread only.
 class THousesStorage : public QObject
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
         quint32 AuctionEnd, qint64 HighestBid, qint64 OwnBidLimit);
     virtual void setHouseRented(THouseID HouseID, QString RenterName, quint32 PaidUntil, bool IsOwnHouse,
         quint8 MoveOutErrorCode, quint8 TransferErrorCode);
-    // Both extend a rented house and throw std::runtime_error for any other.
+    // Both extend a rented house and throw std::runtime_error for any other known house.
     virtual void setHouseTransferPending(THouseID HouseID, quint32 TransferTimestamp, QString NewOwnerName,
         bool HasNewOwnerAccepted, qint64 TransferPrice, bool IsHouseOfferedToMe, quint8 AcceptErrorCode,
         quint8 RejectErrorCode, quint8 CancelErrorCode);
@@ -75,7 +75,9 @@ Q_SIGNALS:
     void housesLimitsChanged();
 
 private:
-    THouseInformation& findHouse(THouseID HouseID, bool KeepPlaceholder);
+    // Null for an id that is not a static house.
+    THouseInformation* knownHouse(THouseID HouseID);
+    THouseInformation& unknownHouse();
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::vector<THouseInformation> m_Houses;

@@ -63,6 +63,36 @@ public:
     {
         requests.append(QStringLiteral("donate %1 to %2").arg(Amount).arg(AreaId));
     }
+    void requestHousesOfTown(const QString& Town) override { requests.append("houses of " + Town); }
+    void requestHouseBid(zarno::cyclopedia::THouseID HouseID, quint64 BidLimit) override
+    {
+        requests.append(QStringLiteral("bid %1 on %2").arg(BidLimit).arg(HouseID));
+    }
+    void requestHouseMoveOut(zarno::cyclopedia::THouseID HouseID, quint32 Date) override
+    {
+        requests.append(QStringLiteral("move out of %1 at %2").arg(HouseID).arg(Date));
+    }
+    void requestHouseTransfer(zarno::cyclopedia::THouseID HouseID, quint32 Date, const QString& NewOwner,
+        quint64 Price) override
+    {
+        requests.append(QStringLiteral("transfer %1 at %2 to %3 for %4").arg(HouseID).arg(Date).arg(NewOwner).arg(Price));
+    }
+    void requestHouseCancelMoveOut(zarno::cyclopedia::THouseID HouseID) override
+    {
+        requests.append("stay in " + QString::number(HouseID));
+    }
+    void requestHouseCancelTransfer(zarno::cyclopedia::THouseID HouseID) override
+    {
+        requests.append("keep " + QString::number(HouseID));
+    }
+    void requestHouseAcceptTransfer(zarno::cyclopedia::THouseID HouseID) override
+    {
+        requests.append("accept " + QString::number(HouseID));
+    }
+    void requestHouseRejectTransfer(zarno::cyclopedia::THouseID HouseID) override
+    {
+        requests.append("reject " + QString::number(HouseID));
+    }
     void sendPartyHuntLootPrices(const std::vector<quint16>& ObjectTypeIDs) override
     {
         QStringList IDs;

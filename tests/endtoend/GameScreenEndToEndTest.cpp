@@ -25,6 +25,10 @@
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
+#include "gamewindow/cyclopedia/THousesModel.h"
+#include "assets/StaticData.h"
+#include "cyclopedia/THousesStorage.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "cyclopedia/THuntingSessionStorage.h"
 #include "cyclopedia/TGainWasteStorage.h"
@@ -2060,6 +2064,79 @@ TEST_F(GameScreenEndToEndTest, TheCyclopediaItemsAndMapTabsReachTheServer)
     ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(219).size() == MapActionsBefore + 2; }))
         << "the exploring did not arrive";
     EXPECT_EQ(sentOfType(219).back().toHex().toStdString(), "db" "00" "0c00");
+}
+
+// The houses tab asks for the chosen town, lists the server's houses, and its bid leaves only after yes; the server's
+// answer opens the result box.
+TEST_F(GameScreenEndToEndTest, TheHousesTabListsTheServersHousesAndItsConfirmedBidReachesTheServer)
+{
+    // The session's houses come from the static data, which this client is handed without an asset file.
+    zarno::cyclopedia::TStaticContentInformation StaticData;
+    StaticData.houses.resize(1);
+    StaticData.houses[0].houseId = 1;
+    StaticData.houses[0].name = QStringLiteral("Lantern Cottage");
+    StaticData.houses[0].town = QStringLiteral("Brackenmoor");
+    StaticData.houses[0].rent = 1000;
+    zarno::assets::storeStaticData(StaticData);
+    struct TForgetStaticData
+    {
+        ~TForgetStaticData() { zarno::assets::storeStaticData({}); }
+    } ForgetStaticData;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto sentOfType = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    const auto pSession = m_pClient->primaryGameSession();
+    zarno::gamewindow::THousesInfoDialogController Houses(&m_Engine, m_Window.contentItem());
+    Houses.connectToGameSession(pSession);
+
+    Houses.setTownFilter(QStringLiteral("Brackenmoor"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(173).empty(); })) << "the town was not asked for";
+    EXPECT_EQ(sentOfType(173).front().toHex().toStdString(),
+        "ad" "00" "0b00" + QByteArray("Brackenmoor").toHex().toStdString());
+
+    // The character's counters and limits, then the starter house auctioned without a bid.
+    m_World.broadcast(testsupport::TFakeServerMessage(198)
+                          .u32(0).u8(0).u8(0).u8(0)
+                          .u8(1).u8(1).u8(1)
+                          .u8(0).u16(0)
+                          .bytes()
+        + testsupport::TFakeServerMessage(199)
+              .u16(1)
+              .u32(1).boolean(true).u8(0)
+              .string("").boolean(false).u8(0)
+              .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return Houses.proxy().rowCount() == 1
+            && Houses.proxy().data(Houses.proxy().index(0, 0), zarno::gamewindow::THousesModel::StateRole).toInt()
+            == zarno::cyclopedia::HouseStateAuctioned;
+    })) << "the houses did not reach the list";
+    EXPECT_EQ(pSession->getHousesStorage()->housesLimits().allHousesLimit, 1);
+
+    Houses.selectHouse(1);
+    Houses.onActionBidClicked(5000);
+    EXPECT_EQ(sentOfType(173).size(), 1u) << "nothing before the confirmation";
+    Houses.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(173).size() == 2; })) << "the bid did not arrive";
+    EXPECT_EQ(sentOfType(173).back().toHex().toStdString(), "ad" "01" "01000000" "8813000000000000");
+
+    m_World.broadcast(testsupport::TFakeServerMessage(195).u32(1).u8(1).u8(0).boolean(false).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QQuickItem* pItem = Houses.resultDialog().dialogItem();
+        return pItem != nullptr && pItem->isVisible()
+            && pItem->property("message").toString() == QStringLiteral("Your bid has been placed.");
+    })) << "the result box did not open";
 }
 
 // With an audio device, the server's numeric sound trigger plays its sound once, and the sound of a graphical effect

@@ -8,6 +8,7 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
@@ -71,6 +72,7 @@
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
@@ -404,6 +406,8 @@ public:
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pItemsTab); } },
             { "tab-cyclopedia-map", "CyclopediaMapDialog",
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pMapTab); } },
+            { "tab-cyclopedia-houses", "HousesInfoDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pHousesTab); } },
         };
     }
 
@@ -413,6 +417,16 @@ public:
     std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController> m_pCharacterInfoTab;
     std::unique_ptr<zarno::gamewindow::TItemInfoDialogController> m_pItemsTab;
     std::unique_ptr<zarno::gamewindow::TCyclopediaMapDialogController> m_pMapTab;
+    std::unique_ptr<zarno::gamewindow::THousesInfoDialogController> m_pHousesTab;
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::THousesInfoDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::THousesInfoDialogController>(m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
     zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TItemInfoDialogController>& pTab)
     {
         if (!pTab) {
@@ -1205,6 +1219,19 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
               .u8(3)
               .u16(1).u16(41)
               .bytes());
+    // The starter house as the player's own, with a transfer offered to another character.
+    m_pClient->cyclopediaTab(m_pClient->m_pHousesTab);
+    m_World.broadcast(testsupport::TFakeServerMessage(199)
+                          .u16(1)
+                          .u32(1).boolean(true).u8(3)
+                          .string("Orrin Talvesk").u32(1790000000).boolean(true).u8(0).u8(0)
+                          .u32(1790500000).string("Mira Quellstone").boolean(false).u64(150000).boolean(false)
+                          .u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pHousesTab->proxy().housesModel().rowCount() == 1
+            && m_pClient->primaryGameSession()->getHousesStorage()->houseInformation(1).state == 3;
+    })) << "the house data did not arrive";
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return m_pClient->m_pBonusEffectsTab->monsterBonusEffects().size() == 2
             && m_pClient->primaryGameSession()->getMonsterRaceStorage()->monsterClassificationSummary().size() == 3;

@@ -849,6 +849,20 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
             return false;
         }
     }
+    // The houses tab marks a house as the player's own, in an outgoing or incoming transfer, a shop or under
+    // renovation.
+    const struct
+    {
+        const char* name;
+        const char* glyph;
+    } HouseIcons[] = { { "own", "O" }, { "transfer-outgoing", ">" }, { "transfer-incoming", "<" }, { "shop", "$" },
+        { "renovation", "R" } };
+    for (const auto& Icon : HouseIcons) {
+        const QString Path = QStringLiteral("images/icon-house-%1.png").arg(QLatin1String(Icon.name));
+        if (!savePicture(Output, Path, paintBadge(Path, 14, QString::fromLatin1(Icon.glyph)), Files)) {
+            return false;
+        }
+    }
     // The sidebar minimap: its buttons, crosshair, rose in every state, time display and marker highlight.
     const struct
     {
