@@ -158,15 +158,15 @@ ZarnoDialog {
         // The creation form.
         RowLayout {
             Layout.fillWidth: true
-            RadioButton {
-                id: sellButton
-                objectName: "sellButton"; checked: true; onToggled: dialog.requestMaximum()
-                contentItem: ZarnoText { text: qsTrId("market_sell_button"); leftPadding: sellButton.indicator.width + sellButton.spacing; verticalAlignment: Text.AlignVCenter }
+            RadioButton { id: sellButton; objectName: "sellButton"; checked: true; onToggled: dialog.requestMaximum() }
+            ZarnoText {
+                text: qsTrId("market_sell_button")
+                MouseArea { anchors.fill: parent; onClicked: { sellButton.checked = true; dialog.requestMaximum() } }
             }
-            RadioButton {
-                id: buyButton
-                objectName: "buyButton"; onToggled: dialog.requestMaximum()
-                contentItem: ZarnoText { text: qsTrId("buy"); leftPadding: buyButton.indicator.width + buyButton.spacing; verticalAlignment: Text.AlignVCenter }
+            RadioButton { id: buyButton; objectName: "buyButton"; onToggled: dialog.requestMaximum() }
+            ZarnoText {
+                text: qsTrId("buy")
+                MouseArea { anchors.fill: parent; onClicked: { buyButton.checked = true; dialog.requestMaximum() } }
             }
             ZarnoTextField {
                 id: priceField
@@ -193,10 +193,10 @@ ZarnoDialog {
         ZarnoText { objectName: "feeLine"; text: dialog.controller ? dialog.controller.getMarketFeeMultistring(parent.amount, parent.price) : "" }
         ZarnoText { objectName: "totalLine"; text: dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(parent.offerType, parent.amount, parent.price) : "" }
         RowLayout {
-            CheckBox {
-                id: anonymousBox
-                objectName: "anonymousOffer"
-                contentItem: ZarnoText { text: qsTrId("market_anonymous_offer"); leftPadding: anonymousBox.indicator.width + anonymousBox.spacing; verticalAlignment: Text.AlignVCenter }
+            CheckBox { id: anonymousBox; objectName: "anonymousOffer" }
+            ZarnoText {
+                text: qsTrId("market_anonymous_offer")
+                MouseArea { anchors.fill: parent; onClicked: anonymousBox.toggle() }
             }
             ZarnoButton {
                 objectName: "createOfferButton"

@@ -12,6 +12,10 @@
 #include "chat/TWhiteBlacklist.h"
 #include "chat/TServerLogChannelIdentifier.h"
 #include "client/TGameClient.h"
+#include "input/actions/objects/TGameActionQuickLoot.h"
+#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "market/TMarketController.h"
+#include "market/TMarketStorage.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
@@ -451,6 +455,7 @@ public:
     using TGameClient::m_pRewardWallDialogController;
     using TGameClient::m_pExaltationForgeDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
+    using TGameClient::m_pMarketController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
     bool audioDevice = false;
@@ -2751,4 +2756,46 @@ TEST_F(GameScreenEndToEndTest, ATradersOfferOpensTheTradeWidgetAndBuyingAndAccep
     pPlayerTrade->acceptTrade();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !sentWith(127).empty(); })) << "the accept did not reach the server";
     EXPECT_EQ(sentWith(127).front().toHex(), "7f");
+}
+
+// A quick-loot action on a corpse on a map field sends field 3 from the option; the server's market entry fills
+// the depot counts and opens the market, and a sell offer created there leaves as its bytes.
+TEST_F(GameScreenEndToEndTest, QuickLootAndTheMarketReachTheServer)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME")
+            && pSession->isLoginRampUpFinished();
+    }));
+
+    m_pClient->clientOptions()->setBoolOption(zarno::config::quickLootAllCorpsesOnCoordinateEnabled, true);
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionQuickLoot>(
+            std::make_shared<zarno::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                zarno::worldmap::TWorldMapCoordinate { 100, 101, 7 }, 1),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(Builder::ContainerObject))));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 143).empty(); })) << "no quick loot";
+    EXPECT_EQ(endToEndSentOfType(m_World, 143).front().right(1).toHex().toStdString(), "01")
+        << "all corpses of the field, as the option says";
+
+    // The market opens with 7 of the cumulative object in the depot and no active offers.
+    m_World.broadcast(testsupport::TFakeServerMessage(246).u8(0).u16(1).u16(Builder::CumulativeObject).u16(7).bytes());
+    auto& Market = *m_pClient->m_pMarketController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Market.dialogItem() != nullptr; })) << "the market did not open";
+    EXPECT_EQ(pSession->getMarketStorage()->objectCount(quint16(Builder::CumulativeObject)), 7);
+
+    Market.onMarketCategoryItemSelected(Builder::CumulativeObject, 0);
+    Market.onMarketOfferCreate("sell", 2, 50, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 246).empty(); })) << "no offer";
+    EXPECT_EQ(endToEndSentOfType(m_World, 246).front().toHex().toStdString(),
+        "f6" "01" "6500" "0200" "3200000000000000" "00");
+    Market.onCloseButtonPressed();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 244).empty(); })) << "no leave";
 }
