@@ -15,6 +15,7 @@
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "gamewindow/window/TTutorialOverlayController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "gamewindow/window/TGameWindowController.h"

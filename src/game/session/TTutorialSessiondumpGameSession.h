@@ -12,6 +12,9 @@ class QEventLoop;
 namespace zarno::effects {
 class TEffectGameActionHandler;
 }
+namespace zarno::input {
+class IGameAction;
+}
 namespace zarno::tutorial {
 class TSessiondumpHints;
 class TSessiondumpHintsProcessor;
