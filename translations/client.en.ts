@@ -12413,5 +12413,197 @@ Bank: %2</translation>
         <source>Show on Map</source>
         <translation>Show on Map</translation>
     </message>
+    <message id="skill_wheel_dialog_name_dummy">
+        <source>Unknown Character</source>
+        <translation>Unknown Character</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_confirm_dialog_title">
+        <source>Destroy Gem</source>
+        <translation>Destroy Gem</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_confirm_dialog_text">
+        <source>Do you really want to destroy this gem? It is gone for good.</source>
+        <translation>Do you really want to destroy this gem? It is gone for good.</translation>
+    </message>
+    <message id="skill_wheel_atelier_sockets_caption">
+        <source>Vessel Sockets</source>
+        <translation>Vessel Sockets</translation>
+    </message>
+    <message id="skill_wheel_atelier_gemdetails_caption">
+        <source>Gem Details</source>
+        <translation>Gem Details</translation>
+    </message>
+    <message id="skill_wheel_atelier_no_gem_selection">
+        <source>Select a gem to see its details.</source>
+        <translation>Select a gem to see its details.</translation>
+    </message>
+    <message id="skill_wheel_atelier_domain_affinity">
+        <source>Domain Affinity:</source>
+        <translation>Domain Affinity:</translation>
+    </message>
+    <message id="skill_wheel_atelier_mod_inactive">
+        <source>(inactive)</source>
+        <translation>(inactive)</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket">
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="skill_wheel_atelier_unsocket">
+        <source>Unsocket</source>
+        <translation>Unsocket</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket_not_premium">
+        <source>Only characters with premium time can socket gems.</source>
+        <translation>Only characters with premium time can socket gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket_not_in_temple">
+        <source>Gems can only be socketed while the wheel may be changed, in a temple.</source>
+        <translation>Gems can only be socketed while the wheel may be changed, in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity">
+        <source>Change Domain</source>
+        <translation>Change Domain</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_tooltip">
+        <source>Moves the gem into another domain for %1 gold.</source>
+        <translation>Moves the gem into another domain for %1 gold.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_last_gem">
+        <source>The last gem of a domain keeps its domain.</source>
+        <translation>The last gem of a domain keeps its domain.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_not_premium">
+        <source>Only characters with premium time can change the domain of a gem.</source>
+        <translation>Only characters with premium time can change the domain of a gem.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_not_in_temple">
+        <source>The domain of a gem can only be changed in a temple.</source>
+        <translation>The domain of a gem can only be changed in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_gem_socketed">
+        <source>Take the gem out of its socket first.</source>
+        <translation>Take the gem out of its socket first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_changes_not_applied">
+        <source>The gem is still socketed in the applied wheel: apply your changes first.</source>
+        <translation>The gem is still socketed in the applied wheel: apply your changes first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_still_locked">
+        <source>Unlock the gem first.</source>
+        <translation>Unlock the gem first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_insufficient_money">
+        <source>You need %1 gold.</source>
+        <translation>You need %1 gold.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy">
+        <source>Destroy</source>
+        <translation>Destroy</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_last_gem">
+        <source>The last gem of a domain cannot be destroyed.</source>
+        <translation>The last gem of a domain cannot be destroyed.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_not_premium">
+        <source>Only characters with premium time can destroy gems.</source>
+        <translation>Only characters with premium time can destroy gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_not_in_temple">
+        <source>Gems can only be destroyed in a temple.</source>
+        <translation>Gems can only be destroyed in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_still_socketed">
+        <source>Take the gem out of its socket first.</source>
+        <translation>Take the gem out of its socket first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_changes_not_applied">
+        <source>The gem is still socketed in the applied wheel: apply your changes first.</source>
+        <translation>The gem is still socketed in the applied wheel: apply your changes first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_destroy_still_locked">
+        <source>Unlock the gem first.</source>
+        <translation>Unlock the gem first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_relevation_caption">
+        <source>Reveal Gems</source>
+        <translation>Reveal Gems</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_tooltip">
+        <source>Revealing an unrevealed gem gives it a domain and its modifiers by chance.</source>
+        <translation>Revealing an unrevealed gem gives it a domain and its modifiers by chance.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_name_count">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal">
+        <source>Reveal</source>
+        <translation>Reveal</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_insufficient_money">
+        <source>You need %1 gold.</source>
+        <translation>You need %1 gold.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_no_unrevealed_gems">
+        <source>You have no unrevealed gem of this quality.</source>
+        <translation>You have no unrevealed gem of this quality.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_too_many_gems">
+        <source>You cannot keep more than %1 revealed gems.</source>
+        <translation>You cannot keep more than %1 revealed gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_not_premium">
+        <source>Only characters with premium time can reveal gems.</source>
+        <translation>Only characters with premium time can reveal gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_not_in_temple">
+        <source>Gems can only be revealed in a temple.</source>
+        <translation>Gems can only be revealed in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_domain_affinity_filter_all">
+        <source>All Domains</source>
+        <translation>All Domains</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_all">
+        <source>All Qualities</source>
+        <translation>All Qualities</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_show_locked_only">
+        <source>Locked gems only</source>
+        <translation>Locked gems only</translation>
+    </message>
+    <message id="skill_wheel_atelier_page_count_total">
+        <source>Page %1 of %2 (%3 gems)</source>
+        <translation>Page %1 of %2 (%3 gems)</translation>
+    </message>
+    <message id="skill_wheel_atelier_lock_button_tooltip">
+        <source>Locks or unlocks the gem; a locked gem can neither be destroyed nor moved to another domain.</source>
+        <translation>Locks or unlocks the gem; a locked gem can neither be destroyed nor moved to another domain.</translation>
+    </message>
+    <message id="skill_wheel_atelier_lock_not_in_temple">
+        <source>Gems can only be locked in a temple.</source>
+        <translation>Gems can only be locked in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_confirm_dialog_title">
+        <source>Reveal Gem</source>
+        <translation>Reveal Gem</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_confirm_dialog_text">
+        <source>Do you want to reveal a %1 gem for %2 gold?</source>
+        <translation>Do you want to reveal a %1 gem for %2 gold?</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_confirm_dialog_title">
+        <source>Change Domain</source>
+        <translation>Change Domain</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_confirm_dialog_text">
+        <source>Do you want to move this gem into another domain for %1 gold?</source>
+        <translation>Do you want to move this gem into another domain for %1 gold?</translation>
+    </message>
+    <message id="skill_wheel_atelier_insufficient_money_dialog_text">
+        <source>This costs %1 gold, more than you have.</source>
+        <translation>This costs %1 gold, more than you have.</translation>
+    </message>
 </context>
 </TS>

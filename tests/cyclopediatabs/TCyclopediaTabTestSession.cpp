@@ -70,7 +70,8 @@ TCyclopediaTabTestSession::TCyclopediaTabTestSession()
 {
     // What the character information tab reaches through the session.
     m_pCharacterInfoStorage = std::make_shared<zarno::cyclopedia::TCharacterInfoStorage>();
-    m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>();
+    m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>(
+        nullptr, nullptr, m_pCharacterInfoStorage);
     m_pBlessingsProtocolMessageHandler = std::make_shared<zarno::game::TBlessingsProtocolMessageHandler>();
     m_pFriendsProtocolMessageHandler = std::make_shared<zarno::friends::TFriendsProtocolMessageHandler>(
         std::make_shared<zarno::friends::TFriendsStorage>(std::make_shared<zarno::friends::TFriendsFriendListStorage>(),

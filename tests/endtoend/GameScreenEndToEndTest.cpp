@@ -64,6 +64,10 @@
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/skillwheel/TGemAtelierPageController.h"
+#include "skillwheel/TSkillWheelGameActionHandler.h"
+#include "skillwheel/TSkillWheelStorage.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
 #include "exaltation/TExaltationStorage.h"
@@ -107,6 +111,7 @@
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/features/TSelectAtelierGemGameAction.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
@@ -2798,4 +2803,71 @@ TEST_F(GameScreenEndToEndTest, QuickLootAndTheMarketReachTheServer)
         "f6" "01" "6500" "0200" "3200000000000000" "00");
     Market.onCloseButtonPressed();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 244).empty(); })) << "no leave";
+}
+
+// A promoted player of level 51 asks for the own wheel; the server's balances light the button bar, a revealed gem
+// asks the atelier to select it, and a confirmed reveal reaches the server.
+TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierRevealsThroughTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    // Premium, a promoted sorcerer (3 + 10), no spells; then level 51 and a little more than the reveal's gold.
+    const QByteArray Basic
+        = testsupport::TFakeServerMessage(159).boolean(true).u32(0).u8(13).boolean(false).u16(0).boolean(false).bytes();
+    const QByteArray Current = testsupport::TFakeServerMessage(160)
+                                   .u32(150).u32(150).u32(40000).u32(1000).u32(0).u16(51).u8(50).u16(100).u16(0)
+                                   .u16(0).u16(100).u32(35).u32(35).u8(100).u16(2520).u16(220).u16(0).u16(0).u16(0)
+                                   .u8(0).u32(0).u32(0)
+                                   .bytes();
+    m_World.broadcast(Basic + Current + endToEndFullMap()
+        + testsupport::TFakeServerMessage::resourceBalance(0, 200000).bytes());
+    const auto pSession = m_pClient->primaryGameSession();
+    const auto pActions = pSession->getSkillWheelGameActionHandler();
+    ASSERT_NE(pActions, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return pActions->playerCreatureId() == EndToEndPlayerId && pSession->getPlayerData()->getLevel() == 51
+            && pSession->getPlayerData()->isPromoted() && pSession->getPlayerData()->getTotalGoldBalance() == 200000;
+    })) << "the player's creature, level, promotion or gold did not arrive";
+
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Routed;
+    QObject::connect(pSession->getGameActionRouter()->getInternalRouter().get(),
+        &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
+        [&Routed](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction); });
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(305));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 97).empty(); }))
+        << "the own wheel was not asked for";
+    EXPECT_EQ(endToEndSentOfType(m_World, 97).front().toHex().toStdString(), "61" "01000010") << "the player's id";
+
+    const auto pWheel = pSession->getCharacterConfigurationManager()->getSkillWheelStorage();
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    EXPECT_FALSE(pButtonBar->highlightSkillWheelButton());
+    m_World.broadcast(testsupport::TFakeServerMessage(238).u8(80).u32(4).bytes()
+        + testsupport::TFakeServerMessage::resourceBalance(81, 2).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pButtonBar->highlightSkillWheelButton(); }))
+        << "unspent points did not light the skill-wheel button";
+    EXPECT_EQ(pWheel->getUnspentSkillPoints(), 4);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pWheel->getUnrevealedGems(0) == 2; }));
+
+    m_World.broadcast(testsupport::TFakeServerMessage(197).u8(23).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return std::any_of(Routed.begin(), Routed.end(), [](const auto& pAction) { return pAction->type() == 307; });
+    })) << "the revealed gem was not announced";
+    for (const auto& pAction : Routed) {
+        if (const auto pSelect = std::dynamic_pointer_cast<zarno::input::gameactions::TSelectAtelierGemGameAction>(pAction)) {
+            EXPECT_EQ(pSelect->gemId(), 23);
+        }
+    }
+
+    zarno::gamewindow::TGemAtelierPageController Atelier(&m_Engine, m_Window.contentItem());
+    Atelier.connectToGameSession(pSession);
+    Atelier.showDialogTab();
+    EXPECT_EQ(Atelier.unrevealedLesserGems(), 2);
+    Atelier.revealGem(0);
+    Atelier.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 231).empty(); }))
+        << "the confirmed reveal did not reach the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 231).front().toHex().toStdString(), "e7" "01" "00")
+        << "action 1, quality 0";
 }

@@ -70,6 +70,9 @@
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "gamewindow/skillwheel/TGemAtelierPageController.h"
+#include "skillwheel/TSkillWheelStorage.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
@@ -408,7 +411,20 @@ public:
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pMapTab); } },
             { "tab-cyclopedia-houses", "HousesInfoDialog",
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pHousesTab); } },
+            { "tab-skill-wheel-gem-atelier", "SkillWheelGemAtelierPage",
+                [](TGalleryClient& Client) { return Client.gemAtelierPage(); } },
         };
+    }
+
+    // The gem atelier on the primary session, made on first use; the skill-wheel dialog will own it.
+    std::unique_ptr<zarno::gamewindow::TGemAtelierPageController> m_pGemAtelierPage;
+    zarno::gamewindow::IDialogTabPage* gemAtelierPage()
+    {
+        if (!m_pGemAtelierPage) {
+            m_pGemAtelierPage = std::make_unique<zarno::gamewindow::TGemAtelierPageController>(m_pQmlEngine, nullptr);
+            m_pGemAtelierPage->connectToGameSession(primaryGameSession());
+        }
+        return m_pGemAtelierPage.get();
     }
 
     // The cyclopedia's tabs on the primary session, made on first use.
@@ -1236,6 +1252,30 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pBonusEffectsTab->monsterBonusEffects().size() == 2
             && m_pClient->primaryGameSession()->getMonsterRaceStorage()->monsterClassificationSummary().size() == 3;
     })) << "the bestiary's data did not arrive";
+    // The player's skill wheel with a socketed gem and four more, and unrevealed gems of each quality; the wheel being
+    // edited starts as the server's, as the skill-wheel dialog makes it.
+    {
+        testsupport::TFakeServerMessage Wheel(95);
+        Wheel.u32(GalleryPlayerId).boolean(true).u8(1).u8(3).u16(40).u16(0);
+        for (int Tile = 0; Tile < 36; ++Tile) {
+            Wheel.u16(0);
+        }
+        Wheel.u16(0).u8(1).u8(2);
+        Wheel.u8(5);
+        Wheel.u8(1).boolean(false).u8(0).u8(0).u8(31);
+        Wheel.u8(2).boolean(false).u8(2).u8(1).u8(31).u8(32);
+        Wheel.u8(3).boolean(true).u8(2).u8(2).u8(30).u8(7).u8(4);
+        Wheel.u8(4).boolean(false).u8(1).u8(1).u8(7).u8(31);
+        Wheel.u8(5).boolean(false).u8(3).u8(0).u8(32);
+        m_World.broadcast(Wheel.bytes() + testsupport::TFakeServerMessage::resourceBalance(81, 3).bytes()
+            + testsupport::TFakeServerMessage::resourceBalance(82, 1).bytes()
+            + testsupport::TFakeServerMessage::resourceBalance(83, 0).bytes());
+        const auto pWheel = m_pClient->primaryGameSession()->getCharacterConfigurationManager()->getSkillWheelStorage();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return pWheel->getGemInventory().size() == 5 && pWheel->getUnrevealedGems(0) == 3;
+        })) << "the skill wheel did not arrive";
+        pWheel->setCurrentSkillWheel(*pWheel->getServerSkillWheel());
+    }
     for (const TGalleryClient::TTabPageRow& Row : TGalleryClient::tabPageRows()) {
         zarno::gamewindow::IDialogTabPage* pPage = Row.page(*m_pClient);
         pPage->showDialogTab();

@@ -143,6 +143,7 @@
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/platform/IClockService.h"
+#include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
@@ -1053,7 +1054,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     createCyclopediaProtocolMessageHandler();
     createExaltationHandlers();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
-    m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>();
+    m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>(
+        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSkillWheelStorage() : nullptr,
+        m_pCreatureStorage, m_pCharacterInfoStorage);
     m_pDailyRewardProtocolMessageHandler = std::make_shared<zarno::dailyreward::TDailyRewardProtocolMessageHandler>(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
@@ -1259,6 +1262,11 @@ void TGameSessionBase::createGameActionHandlers()
     m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
     m_pQuestLogGameActionHandler = std::make_shared<zarno::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
+    m_pSkillWheelGameActionHandler = std::make_shared<zarno::skillwheel::TSkillWheelGameActionHandler>(
+        m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pSkillWheelGameActionHandler.get(),
+        &zarno::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
 
 void TGameSessionBase::createQuickLootGameActionHandler()
@@ -1407,6 +1415,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &zarno::quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
     connectCyclopediaMessages();
     connectExaltationMessages();
+    connectSkillWheelMessages();
 
     // The news and highscores handlers.
     using zarno::news::TNewsProtocolMessageHandler;
@@ -1577,6 +1586,22 @@ void TGameSessionBase::createExaltationHandlers()
         = std::make_shared<zarno::exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
     m_pExaltationGameActionHandler = std::make_shared<zarno::exaltation::TExaltationGameActionHandler>(
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+}
+
+void TGameSessionBase::connectSkillWheelMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TSkillWheel = zarno::skillwheel::TSkillWheelProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pSkillWheel = m_pSkillWheelProtocolMessageHandler.get();
+    if (!pSkillWheel || !pQueue)
+        return;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedSkillWheelMessage, pSkillWheel, &TSkillWheel::handleSkillWheelMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedGemAtelierGemRevealedMessage, pSkillWheel,
+        &TSkillWheel::handleGemAtelierGemRevealedMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pSkillWheel,
+        &TSkillWheel::handleResourceBalanceMessage);
 }
 
 void TGameSessionBase::connectExaltationMessages()
@@ -1835,6 +1860,9 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionHandler(m_pQuickLootGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pQuickLootGameActionHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pMarketGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pSkillWheelGameActionHandler);
+    m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelGameActionHandler);
     connectChatSends();
 }
 

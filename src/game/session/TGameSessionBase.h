@@ -229,6 +229,7 @@ protected:
     // game-action handlers); the server messages reach them in every session, the requests go out in the live one.
     void createExaltationHandlers();
     void connectExaltationMessages();
+    void connectSkillWheelMessages();
     void connectExaltationSends();
     // Live sessions only: the bosstiary's and the bestiary tracker's requests reach the server.
     void connectBossBestiarySends();

@@ -591,9 +591,15 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
         &TProtocolMessageQueue::sendAnswerModalDialog);
     QObject::connect(m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
-    QObject::connect(m_pSkillWheelProtocolMessageHandler.get(),
-        &zarno::skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia, pQueue,
+    using TSkillWheel = zarno::skillwheel::TSkillWheelProtocolMessageHandler;
+    const auto* pSkillWheel = m_pSkillWheelProtocolMessageHandler.get();
+    QObject::connect(pSkillWheel, &TSkillWheel::sendRequestSkillWheelViaCyclopedia, pQueue,
         &TProtocolMessageQueue::sendOpenCyclopediaCharacterInfo);
+    QObject::connect(
+        pSkillWheel, &TSkillWheel::sendRequestSkillWheel, pQueue, &TProtocolMessageQueue::sendRequestSkillWheel);
+    QObject::connect(
+        pSkillWheel, &TSkillWheel::sendApplySkillWheel, pQueue, &TProtocolMessageQueue::sendApplySkillWheel);
+    QObject::connect(pSkillWheel, &TSkillWheel::sendGemAtelierAction, pQueue, &TProtocolMessageQueue::sendGemAtelier);
     QObject::connect(m_pBugReportProtocolMessageHandler.get(),
         &zarno::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &TProtocolMessageQueue::sendBugReport);
     using zarno::dailyreward::TDailyRewardProtocolMessageHandler;

@@ -39,6 +39,11 @@ qint64 TStoreAndResourceBalanceHelperController::totalGoldBalance() const
     return pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
 }
 
+bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
+{
+    return totalGoldBalance() >= static_cast<qint64>(Price);
+}
+
 namespace {
 
 std::shared_ptr<zarno::exaltation::TExaltationStorage> balanceHelperForge(

@@ -33,6 +33,8 @@ public:
 
     // 0 without a session.
     qint64 totalGoldBalance() const;
+    // Whether the gold covers the price, compared in 64 bits: a balance beyond 32 bits never wraps below it.
+    Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
     // 0 without a session.
     int exaltedDustBalance() const;
     int exaltedDustMaximum() const;

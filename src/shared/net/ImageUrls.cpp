@@ -75,6 +75,16 @@ QString gemSupremeModIconUrl(int Number)
     return imageUrlsCell(QStringLiteral("icons-skillwheel-gem-suprememods"), Number);
 }
 
+QString gemDomainAffinityIconUrl(int Affinity)
+{
+    return imageUrlsCell(QStringLiteral("icons-skillwheel-gem-domainaffinity"), Affinity);
+}
+
+QString skillWheelSocketIconUrl(int Number)
+{
+    return imageUrlsCell(QStringLiteral("icons-skillwheel-sockets"), Number);
+}
+
 QString imbuementIconUrl(quint32 Number)
 {
     return imageUrlsCell(QStringLiteral("imbuement-icons"), Number);

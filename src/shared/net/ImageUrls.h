@@ -20,6 +20,10 @@ QString passiveAbilityIconUrl(int AbilityId);
 QString gemVariantIconUrl(int Block, int Quality, int Affinity);
 QString gemBasicModIconUrl(int Number);
 QString gemSupremeModIconUrl(int Number);
+// Affinity 0 to 3.
+QString gemDomainAffinityIconUrl(int Affinity);
+// The bezel of a vessel socket by its cell number.
+QString skillWheelSocketIconUrl(int Number);
 QString imbuementIconUrl(quint32 Number);
 QString friendBadgeIconUrl(int Badge);
 QString monsterBonusEffectIconUrl(quint8 Number);

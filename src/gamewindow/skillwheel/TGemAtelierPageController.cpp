@@ -1,0 +1,434 @@
+#include "gamewindow/skillwheel/TGemAtelierPageController.h"
+
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "game/player/TPlayerData.h"
+#include "game/session/IGameSession.h"
+#include "gamewindow/GamewindowLogging.h"
+#include "skillwheel/TQmlSocketedGem.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
+#include "skillwheel/TSkillWheelStorage.h"
+
+#include <QLocale>
+
+#include <exception>
+#include <utility>
+
+namespace zarno::gamewindow {
+
+namespace {
+
+constexpr int LesserGem = 0;
+constexpr int RegularGem = 1;
+constexpr int GreaterGem = 2;
+constexpr int AtelierRevealCosts[] = { 125000, 1000000, 6000000 };
+constexpr int AtelierAffinityChangeCosts[] = { 125000, 250000, 500000 };
+// The view may add and remove points, and so change gems, only with this permission.
+constexpr int FullEditPermission = 1;
+
+std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler> atelierMessageHandler(
+    const std::shared_ptr<zarno::game::IGameSession>& pSession)
+{
+    return pSession ? pSession->getSkillWheelProtocolMessageHandler() : nullptr;
+}
+
+} // namespace
+
+TGemAtelierPageController::TGemAtelierPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+    : IDialogTabPage(pParent)
+    , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
+{
+    m_ConfirmationDialog.m_CloseOnButtonClick = true;
+    connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
+        &TGemAtelierPageController::onActionConfirmed);
+    connect(
+        &m_ConfirmationDialog, &TMessageDialogController::discardClicked, this, [this] { m_PendingAction.reset(); });
+    m_GemFilterModel.setSourceModel(&m_GemListModel);
+    m_GemPaginationModel.setSourceModel(&m_GemFilterModel);
+    m_GemPaginationModel.setEntriesPerPage(GemsPerPage);
+    m_GemPaginationModel.setCurrentPage(1);
+}
+
+TGemAtelierPageController::~TGemAtelierPageController()
+{
+    m_Connections.disconnectAll();
+}
+
+void TGemAtelierPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+{
+    m_ConfirmationDialog.closeDialog();
+    m_PendingAction.reset();
+    m_pGameSession = std::move(pGameSession);
+    m_Connections.disconnectAll();
+    if (!m_pGameSession) {
+        return;
+    }
+    const auto pCharacter = m_pGameSession->getCharacterConfigurationManager();
+    m_pSkillWheelStorage = pCharacter ? pCharacter->getSkillWheelStorage() : nullptr;
+    if (m_pSkillWheelStorage) {
+        using zarno::skillwheel::TSkillWheelStorage;
+        auto* pStorage = m_pSkillWheelStorage.get();
+        m_Connections.add(connect(
+            pStorage, &TSkillWheelStorage::currentSkillWheelChanged, this, &TGemAtelierPageController::refreshVessel));
+        m_Connections.add(connect(
+            pStorage, &TSkillWheelStorage::serverSkillWheelChanged, this, &TGemAtelierPageController::refreshVessel));
+        m_Connections.add(connect(
+            pStorage, &TSkillWheelStorage::gemInventoryChanged, this, &TGemAtelierPageController::reloadGemInventory));
+        m_Connections.add(connect(pStorage, &TSkillWheelStorage::unrevealedGemsChanged, this,
+            &TGemAtelierPageController::unrevealedGemsChanged));
+    }
+    if (const auto pAppearances = m_pGameSession->getAppearancesManager()) {
+        m_GemObjectTypes = pAppearances->skillWheelGemAppearanceTypes();
+    }
+}
+
+QObject* TGemAtelierPageController::topLeftSocket() const
+{
+    return m_Sockets[0];
+}
+
+QObject* TGemAtelierPageController::topRightSocket() const
+{
+    return m_Sockets[1];
+}
+
+QObject* TGemAtelierPageController::bottomLeftSocket() const
+{
+    return m_Sockets[2];
+}
+
+QObject* TGemAtelierPageController::bottomRightSocket() const
+{
+    return m_Sockets[3];
+}
+
+QObject* TGemAtelierPageController::gemInventory() const
+{
+    return const_cast<::shared::TPaginationProxyModel*>(&m_GemPaginationModel);
+}
+
+int TGemAtelierPageController::gemsInInventory() const
+{
+    return m_pSkillWheelStorage ? static_cast<int>(m_pSkillWheelStorage->getGemInventory().size()) : 0;
+}
+
+int TGemAtelierPageController::unrevealedGems(int Quality) const
+{
+    return m_pSkillWheelStorage ? m_pSkillWheelStorage->getUnrevealedGems(Quality) : 0;
+}
+
+int TGemAtelierPageController::unrevealedLesserGems() const
+{
+    return unrevealedGems(LesserGem);
+}
+
+int TGemAtelierPageController::unrevealedRegularGems() const
+{
+    return unrevealedGems(RegularGem);
+}
+
+int TGemAtelierPageController::unrevealedGreaterGems() const
+{
+    return unrevealedGems(GreaterGem);
+}
+
+int TGemAtelierPageController::revealLesserGemCost() const
+{
+    return AtelierRevealCosts[LesserGem];
+}
+
+int TGemAtelierPageController::revealRegularGemCost() const
+{
+    return AtelierRevealCosts[RegularGem];
+}
+
+int TGemAtelierPageController::revealGreaterGemCost() const
+{
+    return AtelierRevealCosts[GreaterGem];
+}
+
+QString TGemAtelierPageController::unrevealedGemName(int Quality) const
+{
+    const auto Wheel = m_pSkillWheelStorage ? m_pSkillWheelStorage->getCurrentSkillWheel() : std::nullopt;
+    if (!Wheel) {
+        return qtTrId("dummy_unknown");
+    }
+    return zarno::skillwheel::gemObjectName(m_GemObjectTypes, Quality, Wheel->getVocation());
+}
+
+QString TGemAtelierPageController::unrevealedLesserGemName() const
+{
+    return unrevealedGemName(LesserGem);
+}
+
+QString TGemAtelierPageController::unrevealedRegularGemName() const
+{
+    return unrevealedGemName(RegularGem);
+}
+
+QString TGemAtelierPageController::unrevealedGreaterGemName() const
+{
+    return unrevealedGemName(GreaterGem);
+}
+
+int TGemAtelierPageController::unrevealedGemAppearanceType(int Quality) const
+{
+    const auto Wheel = m_pSkillWheelStorage ? m_pSkillWheelStorage->getCurrentSkillWheel() : std::nullopt;
+    return Wheel ? zarno::skillwheel::gemObjectTypeId(m_GemObjectTypes, Quality, Wheel->getVocation()) : 0;
+}
+
+int TGemAtelierPageController::unrevealedLesserGemAppearanceType() const
+{
+    return unrevealedGemAppearanceType(LesserGem);
+}
+
+int TGemAtelierPageController::unrevealedRegularGemAppearanceType() const
+{
+    return unrevealedGemAppearanceType(RegularGem);
+}
+
+int TGemAtelierPageController::unrevealedGreaterGemAppearanceType() const
+{
+    return unrevealedGemAppearanceType(GreaterGem);
+}
+
+void TGemAtelierPageController::setSelectedGemIndex(const QPersistentModelIndex& Index)
+{
+    if (Index != m_SelectedGemIndex) {
+        m_SelectedGemIndex = Index;
+        Q_EMIT selectedGemIndexChanged();
+    }
+}
+
+bool TGemAtelierPageController::canBeChanged() const
+{
+    return m_pSkillWheelStorage && m_pSkillWheelStorage->getEditPermission() == FullEditPermission;
+}
+
+int TGemAtelierPageController::changeAffinityCost() const
+{
+    if (!m_pSkillWheelStorage || !m_SelectedGemIndex.isValid()) {
+        return 0;
+    }
+    const QVariant GemId = m_SelectedGemIndex.data(zarno::skillwheel::TInventoryGemListModel::GemIdRole);
+    if (!GemId.isValid()) {
+        return 0;
+    }
+    const auto Gem = m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId.toInt()));
+    return Gem ? AtelierAffinityChangeCosts[zarno::skillwheel::gemQualityOf(*Gem)] : 0;
+}
+
+void TGemAtelierPageController::showDialogTab()
+{
+    refreshVessel();
+    if (m_pSkillWheelStorage) {
+        m_GemListModel.setItems(m_pSkillWheelStorage->getGemInventory());
+        m_GemFilterModel.invalidate();
+        Q_EMIT gemInventoryChanged();
+    }
+    Q_EMIT unrevealedGemsChanged();
+}
+
+void TGemAtelierPageController::hideDialogTab()
+{
+    m_GemPaginationModel.setCurrentPage(1);
+    m_GemFilterModel.resetFilters();
+}
+
+void TGemAtelierPageController::refreshVessel()
+{
+    if (!m_pSkillWheelStorage) {
+        return;
+    }
+    const auto Current = m_pSkillWheelStorage->getCurrentSkillWheel();
+    const auto Server = m_pSkillWheelStorage->getServerSkillWheel();
+    if (!Current || !Server) {
+        return;
+    }
+    std::array<zarno::skillwheel::TQmlSocketedGem*, 4> Old = m_Sockets;
+    for (int Quarter = 0; Quarter < 4; ++Quarter) {
+        m_Sockets[Quarter] = new zarno::skillwheel::TQmlSocketedGem(
+            Quarter, Current->getVesselLevel(Quarter), Current->getVocation(), Current->gems().getSlot(Quarter), this);
+    }
+    Q_EMIT vesselChanged();
+    // Deleted once the view has let go of them.
+    for (auto* pSocket : Old) {
+        if (pSocket) {
+            pSocket->deleteLater();
+        }
+    }
+    m_GemListModel.setWheelData(*Current, Server->gems(), m_GemObjectTypes);
+}
+
+void TGemAtelierPageController::reloadGemInventory()
+{
+    if (!m_pSkillWheelStorage) {
+        return;
+    }
+    m_GemListModel.setItems(m_pSkillWheelStorage->getGemInventory());
+    m_GemFilterModel.invalidate();
+    Q_EMIT gemInventoryChanged();
+}
+
+int TGemAtelierPageController::filteredRowOfGem(quint8 GemId) const
+{
+    const auto& Gems = m_GemListModel.items();
+    for (int Row = 0; Row < m_GemFilterModel.rowCount(); ++Row) {
+        const int SourceRow = m_GemFilterModel.mapToSource(m_GemFilterModel.index(Row, 0)).row();
+        if (SourceRow >= 0 && static_cast<std::size_t>(SourceRow) < Gems.size()
+            && Gems[static_cast<std::size_t>(SourceRow)].gemId == GemId) {
+            return Row;
+        }
+    }
+    return -1;
+}
+
+void TGemAtelierPageController::selectGem(int GemId)
+{
+    if (!m_pSkillWheelStorage) {
+        return;
+    }
+    const auto Id = static_cast<quint8>(GemId);
+    const auto Gem = m_pSkillWheelStorage->findInventoryGem(Id);
+    if (!Gem) {
+        return;
+    }
+    m_GemFilterModel.setFilterDomainAffinity(Gem->affinity);
+    m_GemFilterModel.setFilterGemQuality(zarno::skillwheel::gemQualityOf(*Gem));
+    int Row = filteredRowOfGem(Id);
+    if (Row < 0) {
+        // Hidden by the text or the locked-only filter: those give way to the gem asked for.
+        m_GemFilterModel.setFilterModName(QString());
+        m_GemFilterModel.setShowLockedOnly(false);
+        Row = filteredRowOfGem(Id);
+    }
+    if (Row < 0) {
+        return;
+    }
+    m_GemPaginationModel.setCurrentPage(Row / GemsPerPage + 1);
+    setSelectedGemIndex(QPersistentModelIndex(m_GemPaginationModel.index(Row % GemsPerPage, 0)));
+}
+
+void TGemAtelierPageController::socketOrUnsocketGem(int GemId)
+{
+    const auto Current = m_pSkillWheelStorage ? m_pSkillWheelStorage->getCurrentSkillWheel() : std::nullopt;
+    if (!Current) {
+        return;
+    }
+    const auto Gem = m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId));
+    if (!Gem) {
+        return;
+    }
+    auto Wheel = *Current;
+    if (Wheel.gems().isGemSocketed(Gem->gemId)) {
+        Wheel.gems().unsocketGem(Gem->affinity);
+    } else {
+        Wheel.gems().socketGem(*Gem);
+    }
+    // Only the wheel being edited changes; the wheel page applies it with its points.
+    m_pSkillWheelStorage->setCurrentSkillWheel(Wheel);
+}
+
+void TGemAtelierPageController::destroyGem(int GemId)
+{
+    askFor(EPendingAction::Destroy, static_cast<quint8>(GemId),
+        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_title"),
+        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_text"));
+}
+
+void TGemAtelierPageController::revealGem(int GemQuality)
+{
+    if (GemQuality < LesserGem || GemQuality > GreaterGem) {
+        // No such gem has a price, and the protocol has no value for it: nothing is sent.
+        qCWarning(lcGamewindow) << "gem reveal of unknown quality" << GemQuality << "not asked";
+        return;
+    }
+    const int Price = AtelierRevealCosts[GemQuality];
+    const QString Caption = qtTrId("skill_wheel_atelier_reveal_confirm_dialog_title");
+    static const char* const QualityNames[] = { QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_lesser"),
+        QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_regular"),
+        QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_greater") };
+    if (m_pGameSession && explainUnaffordable(Price, Caption)) {
+        askFor(EPendingAction::Reveal, GemQuality, Caption,
+            qtTrId("skill_wheel_atelier_reveal_confirm_dialog_text")
+                .arg(qtTrId(QualityNames[GemQuality]), QLocale(QLocale::English).toString(Price)));
+    }
+}
+
+void TGemAtelierPageController::changeAffinityOfGem(int GemId)
+{
+    const auto Gem
+        = m_pSkillWheelStorage ? m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId)) : std::nullopt;
+    if (!m_pGameSession || !Gem) {
+        return;
+    }
+    const int Price = AtelierAffinityChangeCosts[zarno::skillwheel::gemQualityOf(*Gem)];
+    const QString Caption = qtTrId("skill_wheel_atelier_change_affinity_confirm_dialog_title");
+    if (explainUnaffordable(Price, Caption)) {
+        askFor(EPendingAction::ChangeAffinity, Gem->gemId, Caption,
+            qtTrId("skill_wheel_atelier_change_affinity_confirm_dialog_text")
+                .arg(QLocale(QLocale::English).toString(Price)));
+    }
+}
+
+void TGemAtelierPageController::toggleGemLock(int GemId)
+{
+    if (const auto pHandler = atelierMessageHandler(m_pGameSession)) {
+        pHandler->gemAtelierToggleLock(static_cast<quint8>(GemId));
+    }
+}
+
+void TGemAtelierPageController::askFor(
+    EPendingAction Action, int Operand, const QString& Caption, const QString& Question)
+{
+    m_PendingAction.reset();
+    if (!m_pGameSession) {
+        return;
+    }
+    m_PendingAction = TPendingAction { m_pGameSession, Action, Operand };
+    m_ConfirmationDialog.showMessage(Caption, Question, yesNoMessageDialogButtons());
+}
+
+bool TGemAtelierPageController::explainUnaffordable(qint64 Price, const QString& Caption)
+{
+    const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    // The gold is compared in 64 bits: a balance beyond 32 bits pays like any other.
+    if (pPlayer && pPlayer->getTotalGoldBalance() >= Price) {
+        return true;
+    }
+    m_PendingAction.reset();
+    m_ConfirmationDialog.showMessage(Caption,
+        qtTrId("skill_wheel_atelier_insufficient_money_dialog_text").arg(QLocale(QLocale::English).toString(Price)),
+        cancelMessageDialogButtons());
+    return false;
+}
+
+void TGemAtelierPageController::onActionConfirmed()
+{
+    const auto Pending = std::exchange(m_PendingAction, std::nullopt);
+    const auto pHandler = Pending ? atelierMessageHandler(Pending->session) : nullptr;
+    if (!pHandler) {
+        return;
+    }
+    try {
+        switch (Pending->action) {
+        case EPendingAction::Destroy:
+            pHandler->gemAtelierDestroyGem(static_cast<quint8>(Pending->operand));
+            break;
+        case EPendingAction::Reveal:
+            pHandler->gemAtelierRevealGem(Pending->operand);
+            break;
+        case EPendingAction::ChangeAffinity:
+            pHandler->gemAtelierChangeAffinity(static_cast<quint8>(Pending->operand));
+            break;
+        }
+    } catch (const std::exception& Error) {
+        // Reached from a button of the view: nothing is sent for a step the protocol cannot carry.
+        qCWarning(lcGamewindow) << "gem atelier step not sent:" << Error.what();
+    }
+}
+
+} // namespace zarno::gamewindow
+
+#include "moc_TGemAtelierPageController.cpp"

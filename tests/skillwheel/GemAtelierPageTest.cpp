@@ -1,0 +1,390 @@
+#include "ClientStageDir.h"
+#include "appearances/TAppearanceType.h"
+#include "appearances/TAppearancesManager.h"
+#include "config/TCharacterConfigurationManager.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
+#include "gamewindow/skillwheel/TGemAtelierPageController.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "protobuf/gameclient_progression.pb.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/images/ImageStrips.h"
+#include "skillwheel/TQmlSocketedGem.h"
+#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
+#include "skillwheel/TSkillWheelStorage.h"
+#include "support/TIdleGameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTranslator>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+namespace protocol = zarno::protobuf::protocol;
+using ::skillwheel::gems::TInventoryGem;
+using zarno::gamewindow::TGemAtelierPageController;
+using zarno::gamewindow::TMessageDialogButton;
+using zarno::skillwheel::TSkillWheelStorage;
+
+constexpr int Druid = 3;
+
+// The catalogue's gem objects: a lesser and a regular druid gem.
+class TAtelierAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    std::vector<zarno::appearances::TAppearanceType> skillWheelGemAppearanceTypes() const override
+    {
+        std::vector<zarno::appearances::TAppearanceType> Types(2);
+        Types[0].id = 5101;
+        Types[0].name = QStringLiteral("lesser grove gem");
+        Types[0].skillWheelGem = zarno::appearances::TAppearanceType::TSkillWheelGem { 0, Druid };
+        Types[1].id = 5102;
+        Types[1].name = QStringLiteral("regular grove gem");
+        Types[1].skillWheelGem = zarno::appearances::TAppearanceType::TSkillWheelGem { 1, Druid };
+        return Types;
+    }
+};
+
+// What the atelier reaches through the session: the wheel storage, the wheel handler, the gem objects, the gold.
+class TAtelierSession : public testsupport::TIdleGameSession
+{
+public:
+    TAtelierSession()
+    {
+        m_pCharacterConfigurationManager = std::make_shared<zarno::config::TCharacterConfigurationManager>(nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, pWheel);
+        QObject::connect(pHandler.get(), &zarno::skillwheel::TSkillWheelProtocolMessageHandler::sendGemAtelierAction,
+            [this](const protocol::GameclientMessageGemAtelier& Message) { sent.push_back(Message); });
+    }
+    std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
+    getSkillWheelProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+    std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
+    {
+        return pAppearances;
+    }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayer; }
+
+    std::shared_ptr<TSkillWheelStorage> pWheel = std::make_shared<TSkillWheelStorage>();
+    std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler> pHandler
+        = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>(pWheel, nullptr, nullptr);
+    std::shared_ptr<TAtelierAppearances> pAppearances = std::make_shared<TAtelierAppearances>();
+    std::shared_ptr<zarno::game::TPlayerData> pPlayer = std::make_shared<zarno::game::TPlayerData>();
+    std::vector<protocol::GameclientMessageGemAtelier> sent;
+};
+
+// Items made by repeaters hang in the item tree only.
+QQuickItem* atelierItem(QQuickItem* pRoot, const QString& Name)
+{
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->objectName() == Name) {
+            return pChild;
+        }
+        if (QQuickItem* pFound = atelierItem(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+TInventoryGem atelierGem(uint8_t Id, int32_t Affinity, bool Regular, bool Locked = false)
+{
+    return { Id, Locked, Affinity, 31, Regular ? std::optional<int32_t>(32) : std::nullopt, std::nullopt };
+}
+
+class GemAtelierPageTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+        QCoreApplication::installTranslator(&english());
+    }
+    static void TearDownTestSuite()
+    {
+        QCoreApplication::removeTranslator(&english());
+        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
+    }
+    static QTranslator& english()
+    {
+        static QTranslator English;
+        return English;
+    }
+
+    void SetUp() override
+    {
+        zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        zarno::shared::registerImageProviders(m_Engine);
+        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
+            for (const QQmlError& Warning : Warnings) {
+                m_Warnings << Warning.toString();
+            }
+        });
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+        m_Balance.setGameSession(m_pSession);
+        m_Window.resize(900, 700);
+        // 17 regular gems of the bottom-left domain, then a lesser top-left one and a locked regular top-right one.
+        TSkillWheelStorage::TInventory Gems;
+        for (uint8_t Id = 1; Id <= 17; ++Id) {
+            Gems.push_back(atelierGem(Id, 2, true));
+        }
+        Gems.push_back(atelierGem(40, 0, false));
+        Gems.push_back(atelierGem(41, 1, true, true));
+        m_pSession->pWheel->setGemInventory(Gems);
+    }
+
+    void TearDown() override
+    {
+        m_Page.reset();
+        m_Balance.setGameSession(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+    }
+
+    // The server's wheel (druid, edit permission as given) and the same wheel being edited.
+    void giveWheel(int EditPermission, const std::optional<TInventoryGem>& Socketed = std::nullopt)
+    {
+        ::skillwheel::TSkillWheel Wheel(Druid);
+        if (Socketed) {
+            Wheel.gems().socketGem(*Socketed);
+        }
+        m_pSession->pWheel->setServerSkillWheel(EditPermission, QStringLiteral("Elowen Marsh"), true, 10, 0, {}, Wheel);
+        m_pSession->pWheel->setCurrentSkillWheel(Wheel);
+    }
+    TGemAtelierPageController& page()
+    {
+        if (!m_Page) {
+            m_Page = std::make_unique<TGemAtelierPageController>(&m_Engine, m_Window.contentItem());
+            m_Page->connectToGameSession(m_pSession);
+        }
+        return *m_Page;
+    }
+    int selectedGemId()
+    {
+        return page().selectedGemIndex().data(zarno::skillwheel::TInventoryGemListModel::GemIdRole).toInt();
+    }
+
+    QStringList m_Warnings;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    std::shared_ptr<TAtelierSession> m_pSession = std::make_shared<TAtelierSession>();
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController m_Balance { nullptr };
+    std::unique_ptr<TGemAtelierPageController> m_Page;
+};
+
+TEST_F(GemAtelierPageTest, SelectingAGemTurnsToItsPageAndClearsTheFiltersThatHideIt)
+{
+    giveWheel(1);
+    page().showDialogTab();
+    page().selectGem(16);
+    EXPECT_EQ(page().gemPaginationModel().currentPage(), 2) << "the 16th gem of its domain and quality";
+    EXPECT_EQ(page().selectedGemIndex().row(), 0);
+    EXPECT_EQ(selectedGemId(), 16);
+    EXPECT_EQ(page().gemFilterModel().filterDomainAffinity(), 2);
+    EXPECT_EQ(page().gemFilterModel().filterGemQuality(), 1);
+
+    auto& Filter = page().gemFilterModel();
+    Filter.setFilterModName(QStringLiteral("dodge"));
+    Filter.setShowLockedOnly(true);
+    page().selectGem(3);
+    EXPECT_EQ(Filter.filterModName(), QString()) << "the text filter hid the gem";
+    EXPECT_FALSE(Filter.showLockedOnly()) << "so did the locked-only filter";
+    EXPECT_EQ(page().gemPaginationModel().currentPage(), 1);
+    EXPECT_EQ(selectedGemId(), 3);
+
+    Filter.setFilterModName(QStringLiteral("hit points"));
+    page().selectGem(41);
+    EXPECT_EQ(Filter.filterModName(), QStringLiteral("hit points")) << "a filter that shows the gem stays";
+    EXPECT_EQ(selectedGemId(), 41);
+    page().selectGem(99);
+    EXPECT_EQ(selectedGemId(), 41) << "an unknown gem changes nothing";
+
+    page().hideDialogTab();
+    EXPECT_EQ(Filter.filterModName(), QString());
+    EXPECT_EQ(Filter.filterDomainAffinity(), -1);
+    EXPECT_EQ(page().gemPaginationModel().currentPage(), 1);
+}
+
+TEST_F(GemAtelierPageTest, SocketingReplacesTheGemOfTheDomainAndASecondCallEmptiesTheSlot)
+{
+    giveWheel(1, atelierGem(5, 2, true));
+    page().showDialogTab();
+    auto* pBottomLeft = qobject_cast<zarno::skillwheel::TQmlSocketedGem*>(page().bottomLeftSocket());
+    ASSERT_NE(pBottomLeft, nullptr);
+    EXPECT_EQ(pBottomLeft->gemId(), 5);
+
+    page().socketOrUnsocketGem(9);
+    EXPECT_EQ(m_pSession->pWheel->getCurrentSkillWheel()->gems().getSocketedGemId(2), std::optional<uint8_t>(9));
+    EXPECT_EQ(qobject_cast<zarno::skillwheel::TQmlSocketedGem*>(page().bottomLeftSocket())->gemId(), 9)
+        << "the sockets follow the wheel being edited";
+    page().socketOrUnsocketGem(9);
+    EXPECT_FALSE(m_pSession->pWheel->getCurrentSkillWheel()->gems().getSocketedGemId(2));
+    EXPECT_EQ(m_pSession->pWheel->getServerSkillWheel()->gems().getSocketedGemId(2), std::optional<uint8_t>(5))
+        << "the server's wheel changes only when applied";
+    page().socketOrUnsocketGem(77);
+    EXPECT_TRUE(m_pSession->sent.empty()) << "sockets are never sent on their own";
+}
+
+TEST_F(GemAtelierPageTest, TheAffinityPriceFollowsTheSelectedGemsQualityAndTheUnrevealedGemsTheWheel)
+{
+    EXPECT_EQ(page().changeAffinityCost(), 0) << "nothing selected";
+    EXPECT_EQ(page().unrevealedRegularGemName(), qtTrId("dummy_unknown")) << "no wheel yet";
+    EXPECT_EQ(page().unrevealedRegularGemAppearanceType(), 0);
+
+    giveWheel(1);
+    page().showDialogTab();
+    page().selectGem(2);
+    EXPECT_EQ(page().changeAffinityCost(), 250000) << "two basic modifiers, no supreme";
+    page().selectGem(40);
+    EXPECT_EQ(page().changeAffinityCost(), 125000);
+    EXPECT_EQ(page().unrevealedRegularGemName(), QStringLiteral("Regular Grove Gem"));
+    EXPECT_EQ(page().unrevealedLesserGemAppearanceType(), 5101);
+    EXPECT_EQ(page().unrevealedGreaterGemName(), QString()) << "no greater gem object in the catalogue";
+    EXPECT_EQ(page().unrevealedGreaterGemAppearanceType(), 0);
+    EXPECT_EQ(page().gemsInInventory(), 19);
+    EXPECT_EQ(page().maxRevealedGems(), 225);
+    EXPECT_EQ(page().revealGreaterGemCost(), 6000000);
+}
+
+TEST_F(GemAtelierPageTest, OnlyTheConfirmedDestructionIsSentForItsOwnGemAndSession)
+{
+    giveWheel(1);
+    auto& Dialog = page().confirmationDialog();
+    page().destroyGem(3);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    EXPECT_EQ(Dialog.dialogItem()->property("caption").toString(),
+        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_title"));
+    Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false);
+    page().destroyGem(4);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_pSession->sent.size(), 1u);
+    EXPECT_EQ(m_pSession->sent[0].action(), protocol::GEM_ATELIER_PLAYER_ACTION_DESTROY);
+    EXPECT_EQ(m_pSession->sent[0].gem_index(), 4u);
+
+    // Asked in one session, answered after the switch to another: the asking session destroys.
+    page().destroyGem(5);
+    auto pOther = std::make_shared<TAtelierSession>();
+    page().connectToGameSession(pOther);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "a session change closes the question";
+    page().destroyGem(6);
+    page().connectToGameSession(m_pSession);
+    page().destroyGem(7);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_pSession->sent.size(), 2u);
+    EXPECT_EQ(m_pSession->sent[1].gem_index(), 7u);
+    EXPECT_TRUE(pOther->sent.empty());
+}
+
+// Given enough gold, when the paid steps are confirmed, then they reach the server; the lock goes at once.
+TEST_F(GemAtelierPageTest, PaidStepsWaitForAYesTheLockGoesAtOnceAndAnUnknownQualitySendsNothing)
+{
+    giveWheel(1);
+    m_pSession->pPlayer->setBankGoldBalance(7000000);
+    auto& Dialog = page().confirmationDialog();
+    page().revealGem(1);
+    EXPECT_TRUE(m_pSession->sent.empty()) << "asked first";
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    EXPECT_TRUE(Dialog.dialogItem()->property("message").toString().contains(QStringLiteral("1,000,000")));
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    page().revealGem(3);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "no question about a quality that does not exist";
+    page().toggleGemLock(41);
+    page().changeAffinityOfGem(40);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    page().changeAffinityOfGem(41);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false);
+    ASSERT_EQ(m_pSession->sent.size(), 3u);
+    EXPECT_EQ(m_pSession->sent[0].action(), protocol::GEM_ATELIER_PLAYER_ACTION_REVEAL);
+    EXPECT_EQ(m_pSession->sent[0].quality(), protocol::GEM_QUALITY_REGULAR);
+    EXPECT_EQ(m_pSession->sent[1].action(), protocol::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
+    EXPECT_EQ(m_pSession->sent[2].action(), protocol::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY);
+    EXPECT_EQ(m_pSession->sent[2].gem_index(), 40u);
+
+    // The greater reveal costs 6,000,000: with less gold the dialog only explains.
+    m_pSession->pPlayer->setBankGoldBalance(5999999);
+    page().revealGem(2);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    EXPECT_EQ(m_pSession->sent.size(), 3u);
+
+    TGemAtelierPageController Unwired(&m_Engine, m_Window.contentItem());
+    Unwired.revealGem(0);
+    Unwired.destroyGem(1);
+    EXPECT_EQ(Unwired.confirmationDialog().dialogItem(), nullptr) << "no session, no question";
+    EXPECT_EQ(Unwired.gemsInInventory(), 0);
+    EXPECT_FALSE(Unwired.canBeChanged());
+}
+
+TEST_F(GemAtelierPageTest, OnlyFullEditPermissionLetsThePlayerChangeGems)
+{
+    for (const int Permission : { 0, 1, 2 }) {
+        m_Page.reset();
+        giveWheel(Permission);
+        EXPECT_EQ(page().canBeChanged(), Permission == 1) << "permission " << Permission;
+    }
+}
+
+TEST_F(GemAtelierPageTest, GoldBeyond32BitsStillPaysForTheAtelier)
+{
+    giveWheel(1);
+    m_pSession->pPlayer->setBankGoldBalance((qint64(1) << 32) + 100);
+    EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(6000000)) << "not narrowed to 100";
+    page().revealGem(2);
+    page().confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_pSession->sent.size(), 1u) << "the question was not a mere explanation";
+    EXPECT_EQ(m_pSession->sent[0].quality(), protocol::GEM_QUALITY_GREATER);
+    m_pSession->pPlayer->setBankGoldBalance(124999);
+    EXPECT_FALSE(m_Balance.canAffordWithTotalGoldBalance(125000));
+}
+
+TEST_F(GemAtelierPageTest, TheAtelierPageLoadsWithoutWarningsAndSelectsTheFirstGem)
+{
+    giveWheel(1, atelierGem(5, 2, true));
+    m_pSession->pWheel->setUnrevealedGems(0, 3);
+    page().showDialogTab();
+    QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheelGemAtelierPage.qml")));
+    std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
+    ASSERT_NE(pView, nullptr) << qPrintable(Document.errorString());
+    pView->setProperty("isPremium", true);
+    Document.completeCreate();
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&page()));
+    auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    EXPECT_EQ(selectedGemId(), 1) << "the view selects the first row";
+    EXPECT_EQ(pView->property("selectedGemId").toInt(), 1);
+    EXPECT_EQ(pView->property("filteredGemCount").toInt(), 19);
+
+    page().selectGem(41);
+    EXPECT_EQ(pView->property("selectedGemId").toInt(), 41) << "the view follows the selection";
+    auto* pName = atelierItem(pItem, QStringLiteral("selectedGemName"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Regular Grove Gem"));
+    auto* pSocket = atelierItem(pItem, QStringLiteral("bottomLeftSocket"));
+    ASSERT_NE(pSocket, nullptr);
+    EXPECT_TRUE(pSocket->property("active").toBool() == false) << "the druid's vessels are closed";
+    EXPECT_EQ(pSocket->property("gemId").toInt(), 5);
+}
+
+} // namespace
