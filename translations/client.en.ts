@@ -12605,5 +12605,441 @@ Bank: %2</translation>
         <source>This costs %1 gold, more than you have.</source>
         <translation>This costs %1 gold, more than you have.</translation>
     </message>
+    <message id="currency_view_preywildcard_tooltip">
+        <source>Prey Wildcards</source>
+        <translation>Prey Wildcards</translation>
+    </message>
+    <message id="disabled">
+        <source>disabled</source>
+        <translation>disabled</translation>
+    </message>
+    <message id="enabled">
+        <source>enabled</source>
+        <translation>enabled</translation>
+    </message>
+    <message id="prey_auto_extend">
+        <source>Automatic Extension</source>
+        <translation>Automatic Extension</translation>
+    </message>
+    <message id="prey_auto_reroll">
+        <source>Automatic Bonus Reroll</source>
+        <translation>Automatic Bonus Reroll</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>You gain %1% more experience from this creature.</source>
+        <translation>You gain %1% more experience from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>You deal %1% more damage to this creature.</source>
+        <translation>You deal %1% more damage to this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>You take %1% less damage from this creature.</source>
+        <translation>You take %1% less damage from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>This creature drops loot %1% more often.</source>
+        <translation>This creature drops loot %1% more often.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>No bonus has been rolled for this slot yet.</source>
+        <translation>No bonus has been rolled for this slot yet.</translation>
+    </message>
+    <message id="prey_bonus_reroll">
+        <source>Bonus Reroll</source>
+        <translation>Bonus Reroll</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>Experience Bonus</source>
+        <translation>Experience Bonus</translation>
+    </message>
+    <message id="prey_bonus_type_damage_boost">
+        <source>Damage Boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>Damage Reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>Improved Loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>No Bonus</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_caption">
+        <source>Prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_choose_prey">
+        <source>Choose Prey</source>
+        <translation>Choose Prey</translation>
+    </message>
+    <message id="prey_confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="prey_confirm_enable_auto_prey_extension_description">
+        <source>Turn on %1? Every time the prey runs out, %2 %3 are spent to keep it going.</source>
+        <translation>Turn on %1? Every time the prey runs out, %2 %3 are spent to keep it going.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>Reroll the List</source>
+        <translation>Reroll the List</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>Your free list reroll is ready. Reroll the list now?</source>
+        <translation>Your free list reroll is ready. Reroll the list now?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>Rerolling the list costs %1 gold. You have %2 gold. Reroll the list?</source>
+        <translation>Rerolling the list costs %1 gold. You have %2 gold. Reroll the list?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>You have %1 gold, but rerolling the list costs %2 gold.</source>
+        <translation>You have %1 gold, but rerolling the list costs %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard">
+        <source>This costs %1 of your %2 %3. Go ahead?</source>
+        <translation>This costs %1 of your %2 %3. Go ahead?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_last">
+        <source>This uses up your last %1 %2. Go ahead?</source>
+        <translation>This uses up your last %1 %2. Go ahead?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_not_possible">
+        <source>You do not have enough %1 for this.</source>
+        <translation>You do not have enough %1 for this.</translation>
+    </message>
+    <message id="prey_confirm_using_prey_wildcard_caption">
+        <source>Spend Prey Wildcards</source>
+        <translation>Spend Prey Wildcards</translation>
+    </message>
+    <message id="prey_empty_star">
+        <source>☆</source>
+        <translation>☆</translation>
+    </message>
+    <message id="prey_filled_star">
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message id="prey_get_more_prey_wildcards_tooltip">
+        <source>Get more prey wildcards in the store</source>
+        <translation>Get more prey wildcards in the store</translation>
+    </message>
+    <message id="prey_hover_auto_reroll">
+        <source>When the prey runs out, its bonus is rerolled automatically and the prey goes on. Each time costs prey wildcards.</source>
+        <translation>When the prey runs out, its bonus is rerolled automatically and the prey goes on. Each time costs prey wildcards.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll">
+        <source>Reroll the bonus of this prey for prey wildcards.</source>
+        <translation>Reroll the bonus of this prey for prey wildcards.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_get_more_in_store">
+        <source>You need more prey wildcards to reroll the bonus. Get them in the store.</source>
+        <translation>You need more prey wildcards to reroll the bonus. Get them in the store.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_inactive">
+        <source>Only an active prey has a bonus to reroll.</source>
+        <translation>Only an active prey has a bonus to reroll.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll_shorter">
+        <source>The new bonus is never lower than the current one, and the time left starts anew.</source>
+        <translation>The new bonus is never lower than the current one, and the time left starts anew.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_reactivate">
+        <source>Pick any creature of your bestiary as your prey.</source>
+        <translation>Pick any creature of your bestiary as your prey.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_reactivate_too_expensive">
+        <source>You need more prey wildcards to pick a creature of your choice.</source>
+        <translation>You need more prey wildcards to pick a creature of your choice.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_switch_creature">
+        <source>Swap your prey for any creature of your bestiary and keep the bonus.</source>
+        <translation>Swap your prey for any creature of your bestiary and keep the bonus.</translation>
+    </message>
+    <message id="prey_hover_confirm_disabled">
+        <source>Select a creature first.</source>
+        <translation>Select a creature first.</translation>
+    </message>
+    <message id="prey_hover_confirm_reactivate">
+        <source>Make the selected creature your prey.</source>
+        <translation>Make the selected creature your prey.</translation>
+    </message>
+    <message id="prey_hover_confirm_switch_creature">
+        <source>Make the selected creature your prey and keep the bonus.</source>
+        <translation>Make the selected creature your prey and keep the bonus.</translation>
+    </message>
+    <message id="prey_hover_creature_reactivate">
+        <source>This slot has no prey at the moment.</source>
+        <translation>This slot has no prey at the moment.</translation>
+    </message>
+    <message id="prey_hover_creature_switch_creature">
+        <source>This is your current prey.</source>
+        <translation>This is your current prey.</translation>
+    </message>
+    <message id="prey_hover_currency_spend_warning">
+        <source>Prey wildcards are spent once you confirm.</source>
+        <translation>Prey wildcards are spent once you confirm.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate">
+        <source>Roll a new list of creatures to choose your prey from.</source>
+        <translation>Roll a new list of creatures to choose your prey from.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate_too_expensive">
+        <source>You do not have enough gold for a new list.</source>
+        <translation>You do not have enough gold for a new list.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_switch_creature">
+        <source>Roll a new list of creatures; the current prey ends.</source>
+        <translation>Roll a new list of creatures; the current prey ends.</translation>
+    </message>
+    <message id="prey_hover_lock_prey">
+        <source>When the prey runs out, the same creature and bonus go on. Each time costs prey wildcards.</source>
+        <translation>When the prey runs out, the same creature and bonus go on. Each time costs prey wildcards.</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <source>Prey: %1, time left: %2, bonus %3 %4</source>
+        <translation>Prey: %1, time left: %2, bonus %3 %4</translation>
+    </message>
+    <message id="prey_hover_prey_view_inactive">
+        <source>This slot is free. Roll a list or choose a creature to get a prey.</source>
+        <translation>This slot is free. Roll a list or choose a creature to get a prey.</translation>
+    </message>
+    <message id="prey_hover_prey_view_locked">
+        <source>This slot is locked.</source>
+        <translation>This slot is locked.</translation>
+    </message>
+    <message id="prey_hover_refresh">
+        <source>A list reroll is free once the recharge is done.</source>
+        <translation>A list reroll is free once the recharge is done.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <source>A free list reroll is available.</source>
+        <translation>A free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <source>Free list rerolls recharge over twenty hours.</source>
+        <translation>Free list rerolls recharge over twenty hours.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <source>The next free list reroll is in %1.</source>
+        <translation>The next free list reroll is in %1.</translation>
+    </message>
+    <message id="prey_hover_unlock_permanently">
+        <source>Unlock this slot for good in the store.</source>
+        <translation>Unlock this slot for good in the store.</translation>
+    </message>
+    <message id="prey_hover_unlock_temporarily">
+        <source>Premium time unlocks this slot while it lasts.</source>
+        <translation>Premium time unlocks this slot while it lasts.</translation>
+    </message>
+    <message id="prey_huntingtask_function">
+        <source>Hunting Tasks</source>
+        <translation>Hunting Tasks</translation>
+    </message>
+    <message id="prey_inactive">
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>The prey information has not arrived yet.</source>
+        <translation>The prey information has not arrived yet.</translation>
+    </message>
+    <message id="prey_list_reroll">
+        <source>List Reroll</source>
+        <translation>List Reroll</translation>
+    </message>
+    <message id="prey_lock_prey">
+        <source>Lock Prey</source>
+        <translation>Lock Prey</translation>
+    </message>
+    <message id="prey_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <source>Prey Not Available</source>
+        <translation>Prey Not Available</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>Prey opens once your character has reached the main world.</source>
+        <translation>Prey opens once your character has reached the main world.</translation>
+    </message>
+    <message id="prey_preyview_function">
+        <source>Prey Creatures</source>
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_reactivate">
+        <source>Reactivate</source>
+        <translation>Reactivate</translation>
+    </message>
+    <message id="prey_select_your_prey">
+        <source>Select your prey</source>
+        <translation>Select your prey</translation>
+    </message>
+    <message id="prey_selected">
+        <source>Selected: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message id="prey_unlock_permanently">
+        <source>Unlock Permanently</source>
+        <translation>Unlock Permanently</translation>
+    </message>
+    <message id="prey_unlock_temporarily">
+        <source>Unlock with Premium</source>
+        <translation>Unlock with Premium</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <source>Click to open the prey dialog.</source>
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <source>No prey. Click to open the prey dialog.</source>
+        <translation>No prey. Click to open the prey dialog.</translation>
+    </message>
+    <message id="preyhuntingtask_bonus_text">
+        <source>A reward of four stars or more gives bonus tokens.</source>
+        <translation>A reward of four stars or more gives bonus tokens.</translation>
+    </message>
+    <message id="preyhuntingtask_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task">
+        <source>Cancelling the task costs %1 gold. You have %2 gold. Cancel the task?</source>
+        <translation>Cancelling the task costs %1 gold. You have %2 gold. Cancel the task?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task_caption">
+        <source>Cancel the Hunting Task</source>
+        <translation>Cancel the Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task">
+        <source>Start this hunting task?</source>
+        <translation>Start this hunting task?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task_caption">
+        <source>Start a Hunting Task</source>
+        <translation>Start a Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_using_prey_wildcard_caption">
+        <source>Spend Prey Wildcards</source>
+        <translation>Spend Prey Wildcards</translation>
+    </message>
+    <message id="preyhuntingtask_exhausted_caption">
+        <source>Exhausted</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_finish">
+        <source>Claim</source>
+        <translation>Claim</translation>
+    </message>
+    <message id="preyhuntingtask_hover_amount_hint">
+        <source>The larger amount pays more tokens.</source>
+        <translation>The larger amount pays more tokens.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_cancel_task">
+        <source>Cancel the running task for gold.</source>
+        <translation>Cancel the running task for gold.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_confirm_selection">
+        <source>Start hunting the selected creature.</source>
+        <translation>Start hunting the selected creature.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_exhausted">
+        <source>This slot rests until its list rerolls.</source>
+        <translation>This slot rests until its list rerolls.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_finish_task">
+        <source>Claim the tokens of the finished task.</source>
+        <translation>Claim the tokens of the finished task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_increase_reward">
+        <source>A reroll can raise the reward up to %1 tokens.</source>
+        <translation>A reroll can raise the reward up to %1 tokens.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_list_reroll">
+        <source>Roll a new list of creatures for gold.</source>
+        <translation>Roll a new list of creatures for gold.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_locked_slot">
+        <source>This hunting-task slot is locked.</source>
+        <translation>This hunting-task slot is locked.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_reward_reroll">
+        <source>Reroll the star rating of the reward for prey wildcards.</source>
+        <translation>Reroll the star rating of the reward for prey wildcards.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_running">
+        <source>Hunting %1: %2 of %3 killed. Reward %4, %5 tokens.</source>
+        <translation>Hunting %1: %2 of %3 killed. Reward %4, %5 tokens.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_select_all">
+        <source>Choose from every creature of your bestiary for prey wildcards.</source>
+        <translation>Choose from every creature of your bestiary for prey wildcards.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_select_prey">
+        <source>Select the creature you want to hunt.</source>
+        <translation>Select the creature you want to hunt.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_selected">
+        <source>%1: hunt %2 for %3 to %4 tokens.</source>
+        <translation>%1: hunt %2 for %3 to %4 tokens.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_permanently">
+        <source>Unlock this hunting-task slot for good in the store.</source>
+        <translation>Unlock this hunting-task slot for good in the store.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_temporarily">
+        <source>Premium time unlocks this hunting-task slot while it lasts.</source>
+        <translation>Premium time unlocks this hunting-task slot while it lasts.</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_caption">
+        <source>Hunting: %1</source>
+        <translation>Hunting: %1</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_completed_caption">
+        <source>Completed: %1</source>
+        <translation>Completed: %1</translation>
+    </message>
+    <message id="preyhuntingtask_reward_reroll">
+        <source>Reroll</source>
+        <translation>Reroll</translation>
+    </message>
+    <message id="preyhuntingtask_select_all">
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="preyhuntingtask_select_your_hunt">
+        <source>Select your hunt</source>
+        <translation>Select your hunt</translation>
+    </message>
+    <message id="preyhuntingtask_selected">
+        <source>Selected: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_click_widget">
+        <source>Click to open the hunting tasks.</source>
+        <translation>Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_exhausted">
+        <source>This hunting-task slot is exhausted. Click to open the hunting tasks.</source>
+        <translation>This hunting-task slot is exhausted. Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_inactive">
+        <source>No hunting task. Click to open the hunting tasks.</source>
+        <translation>No hunting task. Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <source>Shows your prey creatures and hunting tasks. Click a list to open the prey dialog.</source>
+        <translation>Shows your prey creatures and hunting tasks. Click a list to open the prey dialog.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <source>Prey Widget</source>
+        <translation>Prey Widget</translation>
+    </message>
 </context>
 </TS>

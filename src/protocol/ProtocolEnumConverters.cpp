@@ -120,6 +120,14 @@ qint32 convertFourValueKind(qint32 Value)
     return Value;
 }
 
+qint32 convertPreyKind(qint32 Value, qint32 Last)
+{
+    if (!isBetween(Value, 0, Last)) {
+        throw std::invalid_argument("Invalid enum value");
+    }
+    return Value;
+}
+
 bool convertTwoValueFlag(qint32 Value)
 {
     if (!isBetween(Value, 0, 1)) {
@@ -284,6 +292,12 @@ const TEnumConversionTable& preyHuntingTaskStateTable()
     return Table;
 }
 
+const TEnumConversionTable& monsterDifficultyTable()
+{
+    static const auto Table = TEnumConversionTable::identity(0, 5);
+    return Table;
+}
+
 zarno::chat::EChatmessageMode fromProtobuf(zarno::protobuf::protocol::EChatmessageMode Value)
 {
     return static_cast<zarno::chat::EChatmessageMode>(convertChatmessageMode(Value));
@@ -353,6 +367,26 @@ zarno::prey::EPreyHuntingTaskState fromProtobuf(zarno::protobuf::protocol::EPrey
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value)
 {
     return convertTwoValueFlag(Value);
+}
+
+zarno::prey::EPreyState fromProtobuf(zarno::protobuf::protocol::EPreyState Value)
+{
+    return static_cast<zarno::prey::EPreyState>(convertPreyKind(Value, 6));
+}
+
+zarno::prey::EPreyAutomaticExtendType fromProtobuf(zarno::protobuf::protocol::EPreyAutoExtend Value)
+{
+    return static_cast<zarno::prey::EPreyAutomaticExtendType>(convertPreyKind(Value, 2));
+}
+
+zarno::protobuf::protocol::EPreyAutoExtend toProtobuf(zarno::prey::EPreyAutomaticExtendType Value)
+{
+    return static_cast<zarno::protobuf::protocol::EPreyAutoExtend>(convertPreyKind(static_cast<qint32>(Value), 2));
+}
+
+int convertMonsterDifficulty(zarno::protobuf::protocol::EMonsterDifficulty Value)
+{
+    return monsterDifficultyTable().toInternal(Value);
 }
 
 zarno::protobuf::protocol::ECharacterinfoData toProtobuf(zarno::cyclopedia::ECharacterInfoDataType Value)

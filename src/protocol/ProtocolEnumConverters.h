@@ -6,8 +6,10 @@
 #include "cyclopedia/ECharacterInfoDataType.h"
 #include "enumconversion/ConnectionTypeConversion.h"
 #include "friends/EFriendGroup.h"
+#include "prey/EPreyAutomaticExtendType.h"
 #include "prey/EPreyBonusType.h"
 #include "prey/EPreyHuntingTaskState.h"
+#include "prey/EPreyState.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "store/EStoreCurrency.h"
 
@@ -35,6 +37,9 @@ enum EStoreOfferState : int;
 enum EPreyBonus : int;
 enum EPreyOnlockOption : int;
 enum EPreyHuntingTaskState : int;
+enum EPreyState : int;
+enum EPreyAutoExtend : int;
+enum EMonsterDifficulty : int;
 enum ECharacterinfoData : int;
 enum EFriendsystemGroup : int;
 class StoreOpenParameters;
@@ -75,6 +80,8 @@ const TEnumConversionTable& monsterRaceValuesATable();
 const TEnumConversionTable& monsterRaceValuesBTable();
 const TEnumConversionTable& playerValuesWithGapTable();
 const TEnumConversionTable& preyHuntingTaskStateTable();
+// The six monster difficulties, 0 (harmless) to 5 (challenging), kept as the server numbers them.
+const TEnumConversionTable& monsterDifficultyTable();
 // The sound of a graphical effect: when it plays (at once 0, on the missile's hit 1, with a further missile effect 2)
 // and whose it is (unspecified 0, own 1, another player's 2, another creature's 3).
 const TEnumConversionTable& missileSoundKindTable();
@@ -114,6 +121,13 @@ zarno::prey::EPreyHuntingTaskState fromProtobuf(zarno::protobuf::protocol::EPrey
 // Whether a prey or hunting-task slot unlocks only through the store; throws std::invalid_argument
 // "Invalid enum value".
 bool fromProtobuf(zarno::protobuf::protocol::EPreyOnlockOption Value);
+// A prey slot's state, 0 to 6; throws std::invalid_argument "Invalid enum value".
+zarno::prey::EPreyState fromProtobuf(zarno::protobuf::protocol::EPreyState Value);
+// What happens when an active prey runs out, 0 to 2, both ways; throws std::invalid_argument "Invalid enum value".
+zarno::prey::EPreyAutomaticExtendType fromProtobuf(zarno::protobuf::protocol::EPreyAutoExtend Value);
+zarno::protobuf::protocol::EPreyAutoExtend toProtobuf(zarno::prey::EPreyAutomaticExtendType Value);
+// Through the monster difficulty table; throws std::runtime_error "unhandled enum value".
+int convertMonsterDifficulty(zarno::protobuf::protocol::EMonsterDifficulty Value);
 // Through the character information kind table; throws std::runtime_error "unhandled enum value".
 zarno::protobuf::protocol::ECharacterinfoData toProtobuf(zarno::cyclopedia::ECharacterInfoDataType Value);
 zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol::ECharacterinfoData Value);

@@ -154,7 +154,8 @@ void registerDocumentTypes()
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar",
             "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
             "ContainerSlot", "ZarnoObjectDropArea",
-            "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus" }) {
+            "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus",
+            "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

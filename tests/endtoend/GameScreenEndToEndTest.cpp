@@ -68,6 +68,12 @@
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
+#include "gamewindow/rewards/TPreyDialogController.h"
+#include "gamewindow/rewards/TPreyPreyPageController.h"
+#include "gamewindow/rewards/TPreyRenderInfo.h"
+#include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "prey/TPreyData.h"
+#include "prey/TPreyStorage.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
 #include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
 #include "exaltation/TExaltationStorage.h"
@@ -459,6 +465,7 @@ public:
     using TGameClient::m_pSocialDialogController;
     using TGameClient::m_pRewardWallDialogController;
     using TGameClient::m_pExaltationForgeDialogController;
+    using TGameClient::m_pPreyDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
     using TGameClient::m_pMarketController;
 
@@ -2576,6 +2583,54 @@ TEST_F(GameScreenEndToEndTest, TheForgeOpensOnTheServersWordAndItsConfirmedFusio
         << "the next page was not asked for";
     EXPECT_EQ(endToEndSentOfType(m_World, 192).back().toHex().toStdString(), "c0" "0100" "09");
     pForge->requestClose();
+}
+
+TEST_F(GameScreenEndToEndTest, ThePreyDataFillsThePreyPageAndAConfirmedListRerollReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }));
+    const auto& pPrey = m_pClient->m_pPreyDialogController;
+    ASSERT_NE(pPrey, nullptr);
+
+    // A character in the main world; slot 0 offers two creatures, the other two are empty; 3 prey wildcards.
+    testsupport::TFakeServerMessage Basic(159);
+    Basic.boolean(false).u32(0).u8(1).boolean(true).u16(0).boolean(false);
+    testsupport::TFakeServerMessage Grid(232);
+    Grid.u8(0).u8(3).u8(2);
+    Grid.string("Moss Crawler").u16(assetgen::TAppearancesFileBuilder::MaskedOutfit).u8(1).u8(2).u8(3).u8(4).u8(0);
+    Grid.string("Ember Hound").u16(assetgen::TAppearancesFileBuilder::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
+    Grid.u32(0).u8(0);
+    const auto inactive
+        = [](quint8 Slot) { return testsupport::TFakeServerMessage(232).u8(Slot).u8(1).u32(0).u8(0).bytes(); };
+    m_World.broadcast(Basic.bytes() + Grid.bytes() + inactive(1) + inactive(2)
+        + testsupport::TFakeServerMessage(238).u8(10).u64(3).bytes());
+    const auto pStorage = m_pClient->primaryGameSession()->getPreyStorage();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pStorage->isPreyDataComplete() && pStorage->preyWildcardAmount() == 3; }))
+        << "the prey data did not arrive";
+    EXPECT_EQ(pStorage->preyDatas()[0]->state(), zarno::prey::EPreyState::GridSelection);
+
+    pPrey->handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(pPrey->dialogItem(), nullptr) << "the prey dialog did not open";
+    auto& Page = pPrey->preyPage();
+    ASSERT_EQ(Page.preyList().size(), 3);
+    const auto* pSlot = qobject_cast<zarno::gamewindow::TPreyRenderInfo*>(Page.preyList()[0]);
+    ASSERT_NE(pSlot, nullptr);
+    ASSERT_EQ(pSlot->listRerollData().size(), 2);
+    EXPECT_EQ(pSlot->listRerollData()[1]->property("monsterName").toString(), QStringLiteral("Ember Hound"));
+
+    // The free list reroll, asked first and confirmed with YES.
+    const_cast<zarno::gamewindow::TPreyRenderInfo*>(pSlot)->listRerollClicked();
+    auto& Question = Page.confirmationDialog(zarno::gamewindow::TPreyPreyPageController::ListRerollConfirmation);
+    EXPECT_TRUE(endToEndSentOfType(m_World, 235).empty()) << "nothing is sent before the answer";
+    Question.onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 235).empty(); }))
+        << "no list reroll reached the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 235).front().toHex().toStdString(), "eb" "00" "00") << "slot 0, list reroll";
+    pPrey->requestClose();
 }
 
 TEST_F(GameScreenEndToEndTest, TheServersFriendListFillsTheFriendListPageAndUnfriendingReachesTheServer)

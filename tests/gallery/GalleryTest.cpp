@@ -49,6 +49,9 @@
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/rewards/TPreyDialogController.h"
+#include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyStorage.h"
 #include "gamewindow/rewards/TReturnerRewardDialogController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/options/TActionBarController.h"
@@ -259,6 +262,46 @@ QByteArray galleryExaltationForge()
         + Refresh.bytes();
 }
 
+// The prey of a character in the main world: an active prey with automatic bonus reroll, a list to choose from and a
+// locked slot; prices and balances; hunting tasks running, selecting and locked over the one race of the assets.
+QByteArray galleryPreyData()
+{
+    const auto creature = [](testsupport::TFakeServerMessage& Message, const char* Name) {
+        Message.string(Name).u16(Starter::MaskedOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    };
+    testsupport::TFakeServerMessage Basic(159);
+    Basic.boolean(true).u32(0).u8(1).boolean(true).u16(0).boolean(false);
+    testsupport::TFakeServerMessage Active(232);
+    Active.u8(0).u8(2);
+    creature(Active, "Moss Crawler");
+    Active.u8(2).u16(28).u8(6).u16(5400).u32(0).u8(1);
+    testsupport::TFakeServerMessage Grid(232);
+    Grid.u8(1).u8(3).u8(3);
+    creature(Grid, "Moss Crawler");
+    creature(Grid, "Ember Hound");
+    creature(Grid, "Marsh Wisp");
+    Grid.u32(3600).u8(0);
+    testsupport::TFakeServerMessage Locked(232);
+    Locked.u8(2).u8(0).u8(0).u32(0).u8(0);
+    testsupport::TFakeServerMessage Prices(233);
+    Prices.u32(1500).u8(1).u8(5).u32(2000).u32(3000).u8(2).u8(1);
+    testsupport::TFakeServerMessage Base(186);
+    Base.u16(1).u16(1).u8(3);
+    Base.u8(3);
+    Base.u8(3).u8(1).u16(200).u16(20).u16(400).u16(40);
+    Base.u8(3).u8(3).u16(200).u16(40).u16(400).u16(80);
+    Base.u8(3).u8(5).u16(200).u16(60).u16(400).u16(120);
+    testsupport::TFakeServerMessage Running(187);
+    Running.u8(0).u8(4).u16(1).boolean(false).u16(200).u16(75).u8(3).u32(0);
+    testsupport::TFakeServerMessage Selecting(187);
+    Selecting.u8(1).u8(2).u16(1).u16(1).boolean(true).u32(7200);
+    testsupport::TFakeServerMessage LockedTask(187);
+    LockedTask.u8(2).u8(0).u8(0).u32(0);
+    return Basic.bytes() + testsupport::TFakeServerMessage::resourceBalance(10, 4).bytes()
+        + testsupport::TFakeServerMessage::resourceBalance(50, 1250).bytes() + Prices.bytes() + Base.bytes()
+        + Running.bytes() + Selecting.bytes() + LockedTask.bytes() + Active.bytes() + Grid.bytes() + Locked.bytes();
+}
+
 // The friend system's lists as the social dialog's friends pages show them: friends of each group, invites both
 // ways, a blacklisted account, a found account with two characters, badges locked and unlocked, and settings in
 // which everybody may inspect.
@@ -348,7 +391,6 @@ public:
             dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
             dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
             dialog("dialog-podium", "ConfigureCreaturePodiumDialog", &C::m_pConfigureCreaturePodiumDialogController),
-            dialog("dialog-prey", "PreyDialog", &C::m_pPreyDialogController),
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
             dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
@@ -503,6 +545,7 @@ public:
     {
         return *m_pExaltationForgeDialogController;
     }
+    zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
     using TGameClient::m_pSidebarWidgetsManager;
 
 protected:
@@ -1132,6 +1175,28 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     Forge.resultDialog().dialogItem()->setProperty("animationDone", true);
     snap(QStringLiteral("dialog-exaltation-result"));
     Forge.requestClose();
+
+    // The prey dialog on both tabs and the prey widget, once the server has described every prey slot.
+    m_World.broadcast(galleryPreyData());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto pSession = m_pClient->primaryGameSession();
+        return pSession && pSession->getPreyStorage()->isPreyDataComplete()
+            && pSession->getPreyHuntingTaskStorage()->preyHuntingTaskTokensAmount() == 1250;
+    })) << "the prey data did not arrive";
+    auto& Prey = m_pClient->preyDialog();
+    Prey.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Prey.dialogItem(), nullptr) << "the prey dialog did not open";
+    snap(QStringLiteral("dialog-prey-creatures"));
+    Prey.requestTabSwitch(zarno::gamewindow::TPreyDialogController::HuntingTasks);
+    snap(QStringLiteral("dialog-prey-hunting-tasks"));
+    Prey.requestClose();
+    const auto togglePrey = [&] {
+        m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+            std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::PREY, quint8(0)));
+    };
+    togglePrey();
+    snap(QStringLiteral("widget-prey-slots"));
+    togglePrey();
 
     // A few news entries and events of our own for the news dialog and the calendar.
     m_pClient->m_pNewsStorage->handleReceivedNewsData(zarno::news::newsDataFromJson(QJsonDocument::fromJson(R"({

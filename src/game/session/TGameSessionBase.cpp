@@ -101,6 +101,10 @@
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
+#include "prey/TPreyGameActionHandler.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyProtocolMessageHandler.h"
+#include "prey/TPreyStorage.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
 #include "input/handlers/TGenericObjectGameActionProvider.h"
 #include "store/TStoreStorage.h"
@@ -982,6 +986,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pHousesStorage = std::make_shared<zarno::cyclopedia::THousesStorage>(getClockService());
     m_pImbuingStorage = std::make_shared<zarno::imbuing::TImbuingStorage>();
     m_pImbuementDurationsStorage = std::make_shared<zarno::imbuing::TImbuementDurationsStorage>();
+    m_pPreyStorage = std::make_shared<zarno::prey::TPreyStorage>(getClockService());
+    m_pPreyHuntingTaskStorage = std::make_shared<zarno::prey::TPreyHuntingTaskStorage>(getClockService());
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
@@ -1053,6 +1059,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     createCyclopediaProtocolMessageHandler();
     createExaltationHandlers();
+    createPreyHandlers();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pSkillWheelProtocolMessageHandler = std::make_shared<zarno::skillwheel::TSkillWheelProtocolMessageHandler>(
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSkillWheelStorage() : nullptr,
@@ -1416,6 +1423,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectCyclopediaMessages();
     connectExaltationMessages();
     connectSkillWheelMessages();
+    connectPreyMessages();
 
     // The news and highscores handlers.
     using zarno::news::TNewsProtocolMessageHandler;
@@ -1578,6 +1586,48 @@ void TGameSessionBase::connectImbuingSends()
         pImbuing, &TImbuing::sendApplyClearingCharm, pQueue, &TProtocolMessageQueue::sendApplyClearingCharm);
     QObject::connect(
         pImbuing, &TImbuing::sendCloseImbuingDialog, pQueue, &TProtocolMessageQueue::sendCloseImbuingDialog);
+}
+
+void TGameSessionBase::createPreyHandlers()
+{
+    m_pPreyProtocolMessageHandler = std::make_shared<zarno::prey::TPreyProtocolMessageHandler>(
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
+    m_pPreyGameActionHandler = std::make_shared<zarno::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
+}
+
+void TGameSessionBase::connectPreyMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TPrey = zarno::prey::TPreyProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pPrey = m_pPreyProtocolMessageHandler.get();
+    if (!pPrey || !pQueue)
+        return;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPreyTimeLeftMessage, pPrey, &TPrey::handlePreyTimeLeftMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPreyDataMessage, pPrey, &TPrey::handlePreyDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPreyPricesMessage, pPrey, &TPrey::handlePreyPricesMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pPrey, &TPrey::handleResourceBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pPrey,
+        &TPrey::handleShowMessageDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPreyHuntingTaskBaseDataMessage, pPrey,
+        &TPrey::handlePreyHuntingTaskBaseDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPreyHuntingTaskDataMessage, pPrey,
+        &TPrey::handlePreyHuntingTaskDataMessage);
+}
+
+void TGameSessionBase::connectPreySends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TPrey = zarno::prey::TPreyProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pPrey = m_pPreyProtocolMessageHandler.get();
+    if (!pPrey || !pQueue)
+        return;
+    QObject::connect(pPrey, &TPrey::sendPreyAction, pQueue, &TProtocolMessageQueue::sendPreyAction);
+    QObject::connect(
+        pPrey, &TPrey::sendPreyHuntingTaskAction, pQueue, &TProtocolMessageQueue::sendPreyHuntingTaskAction);
 }
 
 void TGameSessionBase::createExaltationHandlers()
@@ -1863,6 +1913,8 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pSkillWheelGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelGameActionHandler);
+    if (m_pPreyGameActionHandler)
+        m_pGameActionRouter->registerGameActionHandler(m_pPreyGameActionHandler);
     connectChatSends();
 }
 

@@ -228,6 +228,10 @@ protected:
     // The forge's handlers, both made with the protocol handlers (a replay wires the messages before it makes its
     // game-action handlers); the server messages reach them in every session, the requests go out in the live one.
     void createExaltationHandlers();
+    // The prey and hunting-task handlers and their messages; the sends only where a server listens.
+    void createPreyHandlers();
+    void connectPreyMessages();
+    void connectPreySends();
     void connectExaltationMessages();
     void connectSkillWheelMessages();
     void connectExaltationSends();

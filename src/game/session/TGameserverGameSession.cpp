@@ -688,6 +688,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectMarketSends();
     connectImbuingSends();
     connectExaltationSends();
+    connectPreySends();
     connectBossBestiarySends();
     // Objects dropped onto the map move there.
     if (m_pWorldMapGameActionHandler)

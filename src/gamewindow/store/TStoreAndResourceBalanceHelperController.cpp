@@ -3,6 +3,8 @@
 #include "exaltation/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyStorage.h"
 
 namespace zarno::gamewindow {
 
@@ -29,8 +31,36 @@ void TStoreAndResourceBalanceHelperController::setGameSession(
         m_PlayerDataConnections.add(connect(pExaltation.get(), &TExaltationStorage::currentDustLimitChanged, this,
             &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged));
     }
+    if (const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr) {
+        m_PlayerDataConnections.add(connect(pPrey.get(), &zarno::prey::TPreyStorage::preyWildcardAmountChanged, this,
+            &TStoreAndResourceBalanceHelperController::preyWildcardsChanged));
+    }
+    if (const auto pTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr) {
+        m_PlayerDataConnections.add(connect(pTasks.get(),
+            &zarno::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, this,
+            &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged));
+    }
     Q_EMIT totalGoldBalanceChanged();
     Q_EMIT exaltedCurrencyBalanceChanged();
+    Q_EMIT preyWildcardsChanged();
+    Q_EMIT preyHuntingTaskTokensChanged();
+}
+
+int TStoreAndResourceBalanceHelperController::preyWildcards() const
+{
+    const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
+    return pPrey ? static_cast<int>(pPrey->preyWildcardAmount()) : 0;
+}
+
+int TStoreAndResourceBalanceHelperController::preyHuntingTaskTokens() const
+{
+    const auto pTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
+    return pTasks ? pTasks->preyHuntingTaskTokensAmount() : 0;
+}
+
+bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
+{
+    return totalGoldBalance() >= static_cast<qint64>(Price);
 }
 
 qint64 TStoreAndResourceBalanceHelperController::totalGoldBalance() const

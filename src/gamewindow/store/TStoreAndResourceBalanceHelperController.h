@@ -23,6 +23,9 @@ class TStoreAndResourceBalanceHelperController : public QObject
     Q_PROPERTY(int exaltedDustMaximum READ exaltedDustMaximum NOTIFY exaltedCurrencyBalanceChanged)
     Q_PROPERTY(int exaltedSliversCount READ exaltedSliversCount NOTIFY exaltedCurrencyBalanceChanged)
     Q_PROPERTY(int exaltedCoreCount READ exaltedCoreCount NOTIFY exaltedCurrencyBalanceChanged)
+    // The prey wildcards and the hunting-task tokens of the prey storages.
+    Q_PROPERTY(int preyWildcards READ preyWildcards NOTIFY preyWildcardsChanged)
+    Q_PROPERTY(int preyHuntingTaskTokens READ preyHuntingTaskTokens NOTIFY preyHuntingTaskTokensChanged)
 
 public:
     explicit TStoreAndResourceBalanceHelperController(QObject* pParent);
@@ -40,10 +43,17 @@ public:
     int exaltedDustMaximum() const;
     int exaltedSliversCount() const;
     int exaltedCoreCount() const;
+    // 0 without a session.
+    int preyWildcards() const;
+    int preyHuntingTaskTokens() const;
+    // QML's integers are 32-bit: the gold is compared with the price here, in 64 bits.
+    Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
 Q_SIGNALS:
     void totalGoldBalanceChanged();
     void exaltedCurrencyBalanceChanged();
+    void preyWildcardsChanged();
+    void preyHuntingTaskTokensChanged();
 
 private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
