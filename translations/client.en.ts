@@ -13041,5 +13041,169 @@ Bank: %2</translation>
         <source>Prey Widget</source>
         <translation>Prey Widget</translation>
     </message>
+    <message id="bosstiary_bane">
+        <source>Bane</source>
+        <translation>Bane</translation>
+    </message>
+    <message id="bosstiary_archfoe">
+        <source>Archfoe</source>
+        <translation>Archfoe</translation>
+    </message>
+    <message id="bosstiary_nemesis">
+        <source>Nemesis</source>
+        <translation>Nemesis</translation>
+    </message>
+    <message id="bosstiary_rarity_tooltip">
+        <source>%1: prowess grants %2 boss points, expertise %3, mastery %4.</source>
+        <translation>%1: prowess grants %2 boss points, expertise %3, mastery %4.</translation>
+    </message>
+    <message id="bosstracker_caption">
+        <source>Boss Cooldowns</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="bosstracker_options_tooltip">
+        <source>Sort the boss cooldowns</source>
+        <translation>Sort the boss cooldowns</translation>
+    </message>
+    <message id="bosstracker_no_unlocked_bosses">
+        <source>Defeat a boss to see its cooldown here.</source>
+        <translation>Defeat a boss to see its cooldown here.</translation>
+    </message>
+    <message id="bosstracker_sort_remaining_cooldown">
+        <source>Sort by remaining cooldown</source>
+        <translation>Sort by remaining cooldown</translation>
+    </message>
+    <message id="bosstracker_sort_name">
+        <source>Sort by name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="bosstracker_lenshelp_caption">
+        <source>Boss Cooldowns</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="bosstracker_lenshelp">
+        <source>Lists the bosses you have defeated with the time until you can fight each again. Type in the search field to find a boss by name, click a boss to open it in the bosstiary.</source>
+        <translation>Lists the bosses you have defeated with the time until you can fight each again. Type in the search field to find a boss by name, click a boss to open it in the bosstiary.</translation>
+    </message>
+    <message id="bosstiary_bosspoints_boosted_boss_text">
+        <source>Today's boosted boss: %1</source>
+        <translation>Today's boosted boss: %1</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_killbonus_text">
+        <source>Kill bonus: %1</source>
+        <translation>Kill bonus: %1</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_lootbonus_text">
+        <source>Loot bonus: %1%</source>
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_progress_caption">
+        <source>Boss Points</source>
+        <translation>Boss Points</translation>
+    </message>
+    <message id="bosstiary_bosspoints_text">
+        <source>Collected boss points:</source>
+        <translation>Collected boss points:</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_text">
+        <source>Loot bonus of your slots: %1%, at the next step: %2%</source>
+        <translation>Loot bonus of your slots: %1%, at the next step: %2%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_tooltip">
+        <source>Each grade you reach with a boss earns boss points. More boss points raise the loot bonus of the bosses in your slots.</source>
+        <translation>Each grade you reach with a boss earns boss points. More boss points raise the loot bonus of the bosses in your slots.</translation>
+    </message>
+    <message id="bosstiary_caption_configured_slot">
+        <source>Slot %1: %2</source>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message id="bosstiary_caption_selection_button">
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="bosstiary_caption_selection_slot">
+        <source>Slot %1: choose a boss</source>
+        <translation>Slot %1: choose a boss</translation>
+    </message>
+    <message id="bosstiary_caption_slot_not_active">
+        <source>Slot %1: locked</source>
+        <translation>Slot %1: locked</translation>
+    </message>
+    <message id="bosstiary_configured_slot_boosted">
+        <source>This boss is boosted today, so the slot gives no further bonus.</source>
+        <translation>This boss is boosted today, so the slot gives no further bonus.</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button_tooltip">
+        <source>Clearing the slot costs %1 gold coins.</source>
+        <translation>Clearing the slot costs %1 gold coins.</translation>
+    </message>
+    <message id="bosstiary_configured_slot_lootbonus_text">
+        <source>Loot bonus: %1%</source>
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_expertise">
+        <source>Expertise</source>
+        <translation>Expertise</translation>
+    </message>
+    <message id="bosstiary_expertise_explanation_tooltip">
+        <source>Expertise is reached at the second kill requirement of a boss's rarity.</source>
+        <translation>Expertise is reached at the second kill requirement of a boss's rarity.</translation>
+    </message>
+    <message id="bosstiary_few_kills">
+        <source>Few kills</source>
+        <translation>Few kills</translation>
+    </message>
+    <message id="bosstiary_free_podium_received">
+        <source>Podium Received</source>
+        <translation>Podium Received</translation>
+    </message>
+    <message id="bosstiary_mastery">
+        <source>Mastery</source>
+        <translation>Mastery</translation>
+    </message>
+    <message id="bosstiary_mastery_explanation_tooltip">
+        <source>Mastery is reached at the third kill requirement of a boss's rarity.</source>
+        <translation>Mastery is reached at the third kill requirement of a boss's rarity.</translation>
+    </message>
+    <message id="bosstiary_no_kills">
+        <source>No kills</source>
+        <translation>No kills</translation>
+    </message>
+    <message id="bosstiary_prowess">
+        <source>Prowess</source>
+        <translation>Prowess</translation>
+    </message>
+    <message id="bosstiary_prowess_explanation_tooltip">
+        <source>Prowess is reached at the first kill requirement of a boss's rarity.</source>
+        <translation>Prowess is reached at the first kill requirement of a boss's rarity.</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text">
+        <source>This slot opens at %1 boss points.</source>
+        <translation>This slot opens at %1 boss points.</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text_first_slot">
+        <source>This slot opens once you have reached prowess with any boss.</source>
+        <translation>This slot opens once you have reached prowess with any boss.</translation>
+    </message>
+    <message id="bosstiary_track_boss_checkbox">
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message id="bosstiary_track_boss_tooltip">
+        <source>Show this boss in the bosstiary tracker.</source>
+        <translation>Show this boss in the bosstiary tracker.</translation>
+    </message>
+    <message id="bosstiary_unknown_boss_name">
+        <source>Unknown Boss</source>
+        <translation>Unknown Boss</translation>
+    </message>
+    <message id="bosstiary_untrack_boss_tooltip">
+        <source>Remove this boss from the bosstiary tracker.</source>
+        <translation>Remove this boss from the bosstiary tracker.</translation>
+    </message>
 </context>
 </TS>

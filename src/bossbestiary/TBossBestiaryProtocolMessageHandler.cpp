@@ -2,6 +2,7 @@
 
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
+#include "cyclopedia/CyclopediaLogging.h"
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/outfits/TOutfitQmlModel.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
@@ -34,15 +35,15 @@ QString bossName(zarno::cyclopedia::TMonsterRaceID RaceID)
     return zarno::shared::capitalizeWords(zarno::cyclopedia::getBossRaceInfo(RaceID).name);
 }
 
-EBosstiaryCategory bosstiaryCategory(int Category)
+EBossRarity bossRarity(int Rarity)
 {
-    switch (Category) {
+    switch (Rarity) {
     case 0:
-        return EBosstiaryCategory::Bane;
+        return Bane;
     case 1:
-        return EBosstiaryCategory::Archfoe;
+        return Archfoe;
     case 2:
-        return EBosstiaryCategory::Nemesis;
+        return Nemesis;
     default:
         throw std::runtime_error("unhandled enum value");
     }
@@ -56,14 +57,14 @@ qint32 bossSlotCode(int Code)
     return Code;
 }
 
-template <typename TRow> std::array<quint32, 3> levelRow(const TRow& Row);
+template <typename TRow> TBosstiaryGradeValues levelRow(const TRow& Row);
 
-template <> std::array<quint32, 3> levelRow(const protocol::BosstiaryUnlockKills& Row)
+template <> TBosstiaryGradeValues levelRow(const protocol::BosstiaryUnlockKills& Row)
 {
     return { Row.kills_for_prowess(), Row.kills_for_expertise(), Row.kills_for_mastery() };
 }
 
-template <> std::array<quint32, 3> levelRow(const protocol::BosstiaryBossPointsGranted& Row)
+template <> TBosstiaryGradeValues levelRow(const protocol::BosstiaryBossPointsGranted& Row)
 {
     return { Row.points_for_prowess(), Row.points_for_expertise(), Row.points_for_mastery() };
 }
@@ -73,19 +74,19 @@ TBossSlot bossSlot(const protocol::BossSlotData& Data)
     TBossSlot Slot;
     Slot.unlocked = Data.unlocked();
     if (!Slot.unlocked) {
-        Slot.unlockBosspoints = Data.unlock_boss_points();
+        Slot.unlockBosspoints = static_cast<qint32>(Data.unlock_boss_points());
         return Slot;
     }
-    Slot.raceID = bossRaceID(Data.boss().race_id());
-    if (Slot.raceID != 0) {
-        Slot.name = bossName(Slot.raceID);
+    Slot.raceId = bossRaceID(Data.boss().race_id());
+    if (Slot.raceId != 0) {
+        Slot.name = bossName(Slot.raceId);
         TBossSlotDetails Details;
-        Details.category = bosstiaryCategory(Data.boss().rarity());
-        Details.numberOfKills = Data.kills();
-        Details.currentLootBonus = Data.loot_bonus();
-        Details.killBonus = Data.kill_bonus();
+        Details.rarity = bossRarity(Data.boss().rarity());
+        Details.numberOfKills = static_cast<qint32>(Data.kills());
+        Details.currentLootBonus = static_cast<qint32>(Data.loot_bonus());
+        Details.killBonus = static_cast<qint32>(Data.kill_bonus());
         Details.slotCode = bossSlotCode(Data.unlock_grade());
-        Details.resetPrice = Data.reset_price();
+        Details.resetPrice = static_cast<qint32>(Data.reset_price());
         Details.isInBoostedSlot = Data.is_boosted();
         Slot.details = Details;
     }
@@ -138,11 +139,11 @@ void TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage(
     Entries.reserve(static_cast<std::size_t>(BossTrackingMessage.entries_size()));
     for (const auto& Tracked : BossTrackingMessage.entries()) {
         TBossTrackingEntry Entry;
-        Entry.raceID = bossRaceID(Tracked.race_id());
-        Entry.name = bossName(Entry.raceID);
+        Entry.raceId = bossRaceID(Tracked.race_id());
+        Entry.name = bossName(Entry.raceId);
         // Only the low 32 bits of the 64-bit end are kept.
-        Entry.cooldownEnd = static_cast<qint32>(static_cast<quint32>(Tracked.cooldown_end() & 0xFFFFFFFFU));
-        fillOutfit(*Entry.outfit(), zarno::cyclopedia::getBossRaceInfo(Entry.raceID));
+        Entry.cooldownEnd = static_cast<quint32>(Tracked.cooldown_end() & 0xFFFFFFFFU);
+        fillOutfit(*Entry.outfit(), zarno::cyclopedia::getBossRaceInfo(Entry.raceId));
         Entries.push_back(std::move(Entry));
     }
     if (m_pBossTrackerStorage) {
@@ -171,14 +172,24 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage(
 
 void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(protocol::GameserverMessageBosstiary BosstiaryMessage)
 {
+    try {
+        storeBosstiary(BosstiaryMessage);
+    } catch (const std::exception& Exception) {
+        qCWarning(lcCyclopedia) << "Bosstiary message of" << BosstiaryMessage.entries_size()
+                                << "entries dropped:" << Exception.what();
+    }
+}
+
+void TBossBestiaryProtocolMessageHandler::storeBosstiary(const protocol::GameserverMessageBosstiary& BosstiaryMessage)
+{
     std::vector<TBosstiaryEntry> Entries;
     Entries.reserve(static_cast<std::size_t>(BosstiaryMessage.entries_size()));
     for (const auto& Boss : BosstiaryMessage.entries()) {
         TBosstiaryEntry Entry;
-        Entry.raceID = bossRaceID(Boss.boss().race_id());
-        Entry.category = bosstiaryCategory(Boss.boss().rarity());
-        Entry.name = bossName(Entry.raceID);
-        Entry.kills = Boss.kills();
+        Entry.raceId = bossRaceID(Boss.boss().race_id());
+        Entry.rarity = bossRarity(Boss.boss().rarity());
+        Entry.name = bossName(Entry.raceId);
+        Entry.kills = static_cast<qint32>(Boss.kills());
         Entry.tracked = Boss.tracked();
         Entries.push_back(std::move(Entry));
     }
@@ -189,20 +200,30 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(protocol::Games
 
 void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(protocol::GameserverMessageBossSlots BossSlotsMessage)
 {
+    try {
+        storeBossSlots(BossSlotsMessage);
+    } catch (const std::exception& Exception) {
+        qCWarning(lcCyclopedia) << "Boss slots message of" << BossSlotsMessage.bosses_size()
+                                << "assignable bosses dropped:" << Exception.what();
+    }
+}
+
+void TBossBestiaryProtocolMessageHandler::storeBossSlots(const protocol::GameserverMessageBossSlots& BossSlotsMessage)
+{
     TBossSlotsData Slots;
-    Slots.currentBosspoints = BossSlotsMessage.current_bosspoints();
-    Slots.maximumBosspoints = BossSlotsMessage.maximum_bosspoints();
-    Slots.currentLootBonus = BossSlotsMessage.current_loot_bonus();
-    Slots.nextLootBonus = BossSlotsMessage.next_loot_bonus();
+    Slots.currentBosspoints = static_cast<qint32>(BossSlotsMessage.current_bosspoints());
+    Slots.maximumBosspoints = static_cast<qint32>(BossSlotsMessage.maximum_bosspoints());
+    Slots.currentLootBonus = static_cast<qint32>(BossSlotsMessage.current_loot_bonus());
+    Slots.nextLootBonus = static_cast<qint32>(BossSlotsMessage.next_loot_bonus());
     Slots.firstSlot = bossSlot(BossSlotsMessage.first_slot());
     Slots.secondSlot = bossSlot(BossSlotsMessage.second_slot());
     Slots.boostedSlot = bossSlot(BossSlotsMessage.boosted_slot());
-    Slots.hasUnlockedBosses = BossSlotsMessage.bosses_size() > 0;
+    Slots.hasAssignableBosses = BossSlotsMessage.bosses_size() > 0;
     for (const auto& Boss : BossSlotsMessage.bosses()) {
         TAssignableBoss Assignable;
-        Assignable.raceID = bossRaceID(Boss.race_id());
-        Assignable.category = bosstiaryCategory(Boss.rarity());
-        Assignable.name = bossName(Assignable.raceID);
+        Assignable.raceId = bossRaceID(Boss.race_id());
+        Assignable.rarity = bossRarity(Boss.rarity());
+        Assignable.name = bossName(Assignable.raceId);
         Slots.assignableBosses.push_back(std::move(Assignable));
     }
     if (m_pBosstiaryStorage) {

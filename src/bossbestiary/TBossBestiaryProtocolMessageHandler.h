@@ -21,8 +21,8 @@ class TBossTrackerStorage;
 class TBosstiaryStorage;
 
 // Turns the server's bosstiary messages into the session's bosstiary and boss tracker stores and two
-// notifications, and sends the bosstiary's requests. A category or slot code outside its table throws
-// std::runtime_error("unhandled enum value") before anything is stored.
+// notifications, and sends the bosstiary's requests. A rarity or slot code outside its table drops the whole
+// message before anything is stored; the slot logs it, so nothing thrown reaches the queue's emitter.
 class TBossBestiaryProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -58,6 +58,10 @@ public Q_SLOTS:
         zarno::protobuf::protocol::GameserverMessageShowMessageDialog ShowMessageDialogMessage);
 
 private:
+    // Both throw on a rarity or slot code outside its table, before the storage is touched.
+    void storeBosstiary(const zarno::protobuf::protocol::GameserverMessageBosstiary& BosstiaryMessage);
+    void storeBossSlots(const zarno::protobuf::protocol::GameserverMessageBossSlots& BossSlotsMessage);
+
     std::shared_ptr<zarno::cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
     std::shared_ptr<TBossTrackerStorage> m_pBossTrackerStorage;
     std::shared_ptr<TBosstiaryStorage> m_pBosstiaryStorage;

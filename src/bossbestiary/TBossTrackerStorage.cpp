@@ -8,7 +8,7 @@ namespace {
 
 bool sameBossTrackingEntry(const TBossTrackingEntry& Left, const TBossTrackingEntry& Right)
 {
-    return Left.raceID == Right.raceID && Left.name == Right.name && Left.outfit() == Right.outfit()
+    return Left.raceId == Right.raceId && Left.name == Right.name && Left.outfit() == Right.outfit()
         && Left.cooldownEnd == Right.cooldownEnd;
 }
 

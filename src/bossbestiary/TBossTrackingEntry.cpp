@@ -10,7 +10,7 @@ TBossTrackingEntry::TBossTrackingEntry()
 }
 
 TBossTrackingEntry::TBossTrackingEntry(const TBossTrackingEntry& Other)
-    : raceID(Other.raceID)
+    : raceId(Other.raceId)
     , name(Other.name)
     , cooldownEnd(Other.cooldownEnd)
     , m_pOutfit(std::make_unique<zarno::gamewindow::TOutfitQmlModel>())
@@ -20,7 +20,7 @@ TBossTrackingEntry::TBossTrackingEntry(const TBossTrackingEntry& Other)
 
 // A moved-from entry keeps a look of its own, so that outfit() stays valid.
 TBossTrackingEntry::TBossTrackingEntry(TBossTrackingEntry&& Other) noexcept
-    : raceID(Other.raceID)
+    : raceId(Other.raceId)
     , name(std::move(Other.name))
     , cooldownEnd(Other.cooldownEnd)
     , m_pOutfit(std::move(Other.m_pOutfit))
@@ -31,7 +31,7 @@ TBossTrackingEntry::TBossTrackingEntry(TBossTrackingEntry&& Other) noexcept
 TBossTrackingEntry& TBossTrackingEntry::operator=(const TBossTrackingEntry& Other)
 {
     if (this != &Other) {
-        raceID = Other.raceID;
+        raceId = Other.raceId;
         name = Other.name;
         cooldownEnd = Other.cooldownEnd;
         m_pOutfit = std::make_unique<zarno::gamewindow::TOutfitQmlModel>();
@@ -43,7 +43,7 @@ TBossTrackingEntry& TBossTrackingEntry::operator=(const TBossTrackingEntry& Othe
 TBossTrackingEntry& TBossTrackingEntry::operator=(TBossTrackingEntry&& Other) noexcept
 {
     if (this != &Other) {
-        raceID = Other.raceID;
+        raceId = Other.raceId;
         name = std::move(Other.name);
         cooldownEnd = Other.cooldownEnd;
         std::swap(m_pOutfit, Other.m_pOutfit);
@@ -52,5 +52,22 @@ TBossTrackingEntry& TBossTrackingEntry::operator=(TBossTrackingEntry&& Other) no
 }
 
 TBossTrackingEntry::~TBossTrackingEntry() = default;
+
+bool TBossTrackingEntry::operator==(const TBossTrackingEntry& Other) const
+{
+    if (raceId != Other.raceId || name != Other.name || cooldownEnd != Other.cooldownEnd) {
+        return false;
+    }
+    auto& Look = *m_pOutfit;
+    auto& OtherLook = *Other.m_pOutfit;
+    const auto* pColors = Look.colors();
+    const auto* pOtherColors = OtherLook.colors();
+    return Look.outfitID() == OtherLook.outfitID() && Look.firstAddOn() == OtherLook.firstAddOn()
+        && Look.secondAddOn() == OtherLook.secondAddOn() && Look.isObjectOutfit() == OtherLook.isObjectOutfit()
+        && pColors->headColorIndex() == pOtherColors->headColorIndex()
+        && pColors->torsoColorIndex() == pOtherColors->torsoColorIndex()
+        && pColors->legsColorIndex() == pOtherColors->legsColorIndex()
+        && pColors->detailColorIndex() == pOtherColors->detailColorIndex();
+}
 
 } // namespace zarno::bossbestiary

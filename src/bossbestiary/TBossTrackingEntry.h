@@ -28,10 +28,15 @@ public:
     // Never null.
     zarno::gamewindow::TOutfitQmlModel* outfit() const { return m_pOutfit.get(); }
 
-    zarno::cyclopedia::TMonsterRaceID raceID = 0;
+    // Looks compare by value: every copy owns a new look object, and a view shows no difference between two
+    // objects of the same look.
+    bool operator==(const TBossTrackingEntry& Other) const;
+    bool operator!=(const TBossTrackingEntry& Other) const { return !(*this == Other); }
+
+    zarno::cyclopedia::TMonsterRaceID raceId = 0;
     QString name;
     // Seconds on the session clock at which the cooldown ends.
-    qint32 cooldownEnd = 0;
+    quint32 cooldownEnd = 0;
 
 private:
     std::unique_ptr<zarno::gamewindow::TOutfitQmlModel> m_pOutfit;

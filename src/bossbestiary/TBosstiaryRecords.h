@@ -11,23 +11,42 @@
 
 namespace zarno::bossbestiary {
 
-// The three boss categories, numbered as the server numbers them.
-enum class EBosstiaryCategory {
+// The three boss rarities, numbered as the server numbers them. Plain on purpose: an entry may carry a value outside
+// the three, which the views must still show.
+enum EBossRarity : int
+{
     Bane = 0,
     Archfoe = 1,
     Nemesis = 2,
 };
 
-// Kills of one boss by category and by level (prowess 0, expertise 1, mastery 2).
-using TBosstiaryTable = std::array<std::array<quint32, 3>, 3>;
+// One rarity's figures for the three unlock grades.
+struct TBosstiaryGradeValues
+{
+    quint32 prowess = 0;
+    quint32 expertise = 0;
+    quint32 mastery = 0;
+
+    bool operator==(const TBosstiaryGradeValues& Other) const
+    {
+        return prowess == Other.prowess && expertise == Other.expertise && mastery == Other.mastery;
+    }
+    bool operator!=(const TBosstiaryGradeValues& Other) const { return !(*this == Other); }
+};
+
+// Grade figures indexed by rarity (bane, archfoe, nemesis).
+using TBosstiaryTable = std::array<TBosstiaryGradeValues, 3>;
+
+// The row of a rarity; any value outside the three reads the bane row.
+const TBosstiaryGradeValues& gradeValuesOf(const TBosstiaryTable& Table, EBossRarity Rarity);
 
 // One boss of the bosstiary list with the player's kills of it.
 struct TBosstiaryEntry
 {
-    zarno::cyclopedia::TMonsterRaceID raceID = 0;
+    zarno::cyclopedia::TMonsterRaceID raceId = 0;
     QString name;
-    EBosstiaryCategory category = EBosstiaryCategory::Bane;
-    quint32 kills = 0;
+    EBossRarity rarity = Bane;
+    qint32 kills = 0;
     // The boss is on the player's tracking list.
     bool tracked = false;
 };
@@ -44,36 +63,46 @@ struct TBosstiaryFilter
     bool showProwessBosses = true;
     bool showExpertiseBosses = true;
     bool showMasteryBosses = true;
+
+    bool operator==(const TBosstiaryFilter& Other) const
+    {
+        return searchString == Other.searchString && showBaneBosses == Other.showBaneBosses
+            && showArchfoeBosses == Other.showArchfoeBosses && showNemesisBosses == Other.showNemesisBosses
+            && showNoKillBosses == Other.showNoKillBosses && showFewKillsBosses == Other.showFewKillsBosses
+            && showProwessBosses == Other.showProwessBosses && showExpertiseBosses == Other.showExpertiseBosses
+            && showMasteryBosses == Other.showMasteryBosses;
+    }
+    bool operator!=(const TBosstiaryFilter& Other) const { return !(*this == Other); }
 };
 
 // A boss that may be placed in a boss slot.
 struct TAssignableBoss
 {
-    zarno::cyclopedia::TMonsterRaceID raceID = 0;
-    EBosstiaryCategory category = EBosstiaryCategory::Bane;
+    zarno::cyclopedia::TMonsterRaceID raceId = 0;
+    EBossRarity rarity = Bane;
     QString name;
 
     bool operator==(const TAssignableBoss& Other) const
     {
-        return raceID == Other.raceID && category == Other.category && name == Other.name;
+        return raceId == Other.raceId && rarity == Other.rarity && name == Other.name;
     }
 };
 
 // The figures of a boss placed in a slot.
 struct TBossSlotDetails
 {
-    EBosstiaryCategory category = EBosstiaryCategory::Bane;
-    quint32 numberOfKills = 0;
-    quint32 currentLootBonus = 0;
-    quint32 killBonus = 0;
-    // 0 to 3, kept as the server sent it.
+    EBossRarity rarity = Bane;
+    qint32 numberOfKills = 0;
+    qint32 currentLootBonus = 0;
+    qint32 killBonus = 0;
+    // 0 to 3, kept as the server sent it; nothing shows it.
     qint32 slotCode = 0;
-    quint32 resetPrice = 0;
+    qint32 resetPrice = 0;
     bool isInBoostedSlot = false;
 
     bool operator==(const TBossSlotDetails& Other) const
     {
-        return category == Other.category && numberOfKills == Other.numberOfKills
+        return rarity == Other.rarity && numberOfKills == Other.numberOfKills
             && currentLootBonus == Other.currentLootBonus && killBonus == Other.killBonus && slotCode == Other.slotCode
             && resetPrice == Other.resetPrice && isInBoostedSlot == Other.isInBoostedSlot;
     }
@@ -83,27 +112,28 @@ struct TBossSlot
 {
     bool unlocked = false;
     // 0 while no boss is placed.
-    zarno::cyclopedia::TMonsterRaceID raceID = 0;
+    zarno::cyclopedia::TMonsterRaceID raceId = 0;
     QString name;
     // Only while a boss is placed.
     std::optional<TBossSlotDetails> details;
     // The boss points that open a locked slot.
-    quint32 unlockBosspoints = 0;
+    qint32 unlockBosspoints = 0;
 
     bool operator==(const TBossSlot& Other) const
     {
-        return unlocked == Other.unlocked && raceID == Other.raceID && name == Other.name && details == Other.details
+        return unlocked == Other.unlocked && raceId == Other.raceId && name == Other.name && details == Other.details
             && unlockBosspoints == Other.unlockBosspoints;
     }
 };
 
 struct TBossSlotsData
 {
-    quint32 currentBosspoints = 0;
-    quint32 maximumBosspoints = 0;
-    quint32 currentLootBonus = 0;
-    quint32 nextLootBonus = 0;
-    bool hasUnlockedBosses = false;
+    qint32 currentBosspoints = 0;
+    qint32 maximumBosspoints = 0;
+    qint32 currentLootBonus = 0;
+    qint32 nextLootBonus = 0;
+    // The answer listed at least one boss to assign.
+    bool hasAssignableBosses = false;
     std::vector<TAssignableBoss> assignableBosses;
     TBossSlot firstSlot;
     TBossSlot secondSlot;
@@ -113,10 +143,23 @@ struct TBossSlotsData
     {
         return currentBosspoints == Other.currentBosspoints && maximumBosspoints == Other.maximumBosspoints
             && currentLootBonus == Other.currentLootBonus && nextLootBonus == Other.nextLootBonus
-            && hasUnlockedBosses == Other.hasUnlockedBosses && assignableBosses == Other.assignableBosses
+            && hasAssignableBosses == Other.hasAssignableBosses && assignableBosses == Other.assignableBosses
             && firstSlot == Other.firstSlot && secondSlot == Other.secondSlot && boostedSlot == Other.boostedSlot;
     }
     bool operator!=(const TBossSlotsData& Other) const { return !(*this == Other); }
 };
+
+// Killed bosses first, then by name with QString's case-sensitive order.
+void sortBosstiaryEntries(std::vector<TBosstiaryEntry>& Entries);
+
+// Whether the filter lets the entry through, judged with the rarity's kill requirements.
+bool bosstiaryFilterAccepts(
+    const TBosstiaryFilter& Filter, const TBosstiaryEntry& Entry, const TBosstiaryTable& UnlockKillRequirements);
+
+// The rarity's icon; empty for a value outside the three.
+QString bossRarityIconPath(EBossRarity Rarity);
+
+// The rarity's name and the boss points its three grades grant.
+QString bossRarityTooltip(EBossRarity Rarity, const TBosstiaryTable& BossPointsGranted);
 
 } // namespace zarno::bossbestiary

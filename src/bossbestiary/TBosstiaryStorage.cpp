@@ -1,20 +1,6 @@
 #include "bossbestiary/TBosstiaryStorage.h"
 
-#include <algorithm>
-
 namespace zarno::bossbestiary {
-
-void sortBosstiaryEntries(std::vector<TBosstiaryEntry>& Entries)
-{
-    std::sort(Entries.begin(), Entries.end(), [](const TBosstiaryEntry& Left, const TBosstiaryEntry& Right) {
-        const bool LeftUnkilled = Left.kills == 0;
-        const bool RightUnkilled = Right.kills == 0;
-        if (LeftUnkilled != RightUnkilled) {
-            return RightUnkilled;
-        }
-        return Left.name < Right.name;
-    });
-}
 
 TBosstiaryStorage::TBosstiaryStorage()
     : QObject(nullptr)
@@ -46,6 +32,32 @@ void TBosstiaryStorage::setBosstiaryEntries(std::vector<TBosstiaryEntry> Entries
     m_BosstiaryEntries = std::move(Entries);
     sortBosstiaryEntries(m_BosstiaryEntries);
     Q_EMIT bosstiaryEntriesChanged();
+}
+
+void TBosstiaryStorage::setFilter(const TBosstiaryFilter& Filter)
+{
+    if (Filter == m_Filter) {
+        return;
+    }
+    m_Filter = Filter;
+    Q_EMIT bosstiaryEntriesChanged();
+}
+
+std::vector<TBosstiaryEntry> TBosstiaryStorage::getFilteredEntries() const
+{
+    std::vector<TBosstiaryEntry> Accepted;
+    for (const auto& Entry : m_BosstiaryEntries) {
+        if (bosstiaryFilterAccepts(m_Filter, Entry, m_UnlockKillRequirements)) {
+            Accepted.push_back(Entry);
+        }
+    }
+    return Accepted;
+}
+
+void TBosstiaryStorage::clearEntriesAndFilterQuietly()
+{
+    m_BosstiaryEntries.clear();
+    m_Filter = TBosstiaryFilter();
 }
 
 void TBosstiaryStorage::setBossSlotsData(const TBossSlotsData& BossSlots)

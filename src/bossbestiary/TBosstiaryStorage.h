@@ -8,9 +8,6 @@
 
 namespace zarno::bossbestiary {
 
-// Killed bosses first, then by name with QString's case-sensitive order.
-void sortBosstiaryEntries(std::vector<TBosstiaryEntry>& Entries);
-
 // The session's bosstiary as the server last sent it: kill thresholds and boss points per category and level, the
 // bosses with the player's kills, the dialog's filter and the boss slots. Nothing is saved. GUI thread only.
 class TBosstiaryStorage : public QObject
@@ -32,6 +29,13 @@ public:
     virtual void setBosstiaryEntries(std::vector<TBosstiaryEntry> Entries);
 
     const TBosstiaryFilter& filter() const { return m_Filter; }
+    // Stores and announces the entries as changed only when the filter differs.
+    virtual void setFilter(const TBosstiaryFilter& Filter);
+    // Copies of the entries the filter lets through, in the list's order.
+    std::vector<TBosstiaryEntry> getFilteredEntries() const;
+    // Empties the list and puts the filter back to its default without a signal: the leaving dialog is the only
+    // reader and rebuilds itself on its next show.
+    void clearEntriesAndFilterQuietly();
 
     const TBossSlotsData& bossSlots() const { return m_BossSlots; }
     // Stores and announces only when any value differs.

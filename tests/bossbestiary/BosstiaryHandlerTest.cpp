@@ -111,8 +111,8 @@ TEST_F(BosstiaryHandlerTest, StaticDataAnnouncesOnlyTheTableThatChanged)
     QSignalSpy Points(m_pBosstiary.get(), &TBosstiaryStorage::bossPointsGrantedChanged);
 
     m_Handler.handleBosstiaryStaticDataMessage(Message);
-    EXPECT_EQ(m_pBosstiary->unlockKillRequirements()[1][1], 25U);
-    EXPECT_EQ(m_pBosstiary->bossPointsGranted()[2][2], 90U);
+    EXPECT_EQ(m_pBosstiary->unlockKillRequirements()[1].expertise, 25U);
+    EXPECT_EQ(m_pBosstiary->bossPointsGranted()[2].mastery, 90U);
     m_Handler.handleBosstiaryStaticDataMessage(Message);
     EXPECT_EQ(Kills.count(), 1);
     EXPECT_EQ(Points.count(), 1);
@@ -144,10 +144,10 @@ TEST_F(BosstiaryHandlerTest, KilledBossesComeFirstThenByCaseSensitiveNameAndEver
     ASSERT_EQ(Entries.size(), 3U);
     EXPECT_EQ(Entries[0].name, QStringLiteral("Alpha"));
     EXPECT_EQ(Entries[1].name, QStringLiteral("Alpha"));
-    EXPECT_EQ(Entries[1].raceID, 13);
+    EXPECT_EQ(Entries[1].raceId, 13);
     EXPECT_TRUE(Entries[1].tracked);
     EXPECT_EQ(Entries[2].name, QStringLiteral("Zeta"));
-    EXPECT_EQ(Entries[2].category, EBosstiaryCategory::Nemesis);
+    EXPECT_EQ(Entries[2].rarity, EBossRarity::Nemesis);
     EXPECT_EQ(Changed.count(), 2);
 
     m_Handler.handleBosstiaryMessage(protocol::GameserverMessageBosstiary());
@@ -183,23 +183,23 @@ TEST_F(BosstiaryHandlerTest, SlotsKeepDetailsOnlyForAPlacedBossAndALockedSlotNam
 
     const auto& Slots = m_pBosstiary->bossSlots();
     EXPECT_EQ(Changed.count(), 1);
-    EXPECT_EQ(Slots.currentBosspoints, 120U);
-    EXPECT_EQ(Slots.nextLootBonus, 30U);
+    EXPECT_EQ(Slots.currentBosspoints, 120);
+    EXPECT_EQ(Slots.nextLootBonus, 30);
     EXPECT_EQ(Slots.firstSlot.name, QStringLiteral("Gloom Warden"));
     ASSERT_TRUE(Slots.firstSlot.details.has_value());
-    EXPECT_EQ(Slots.firstSlot.details->category, EBosstiaryCategory::Archfoe);
+    EXPECT_EQ(Slots.firstSlot.details->rarity, EBossRarity::Archfoe);
     EXPECT_EQ(Slots.firstSlot.details->slotCode, 2);
-    EXPECT_EQ(Slots.firstSlot.details->numberOfKills, 17U);
+    EXPECT_EQ(Slots.firstSlot.details->numberOfKills, 17);
     EXPECT_TRUE(Slots.firstSlot.details->isInBoostedSlot);
-    EXPECT_EQ(Slots.firstSlot.unlockBosspoints, 0U);
+    EXPECT_EQ(Slots.firstSlot.unlockBosspoints, 0);
     EXPECT_TRUE(Slots.secondSlot.unlocked);
-    EXPECT_EQ(Slots.secondSlot.raceID, 0);
+    EXPECT_EQ(Slots.secondSlot.raceId, 0);
     EXPECT_TRUE(Slots.secondSlot.name.isEmpty());
     EXPECT_FALSE(Slots.secondSlot.details.has_value());
     EXPECT_FALSE(Slots.boostedSlot.unlocked);
-    EXPECT_EQ(Slots.boostedSlot.raceID, 0);
-    EXPECT_EQ(Slots.boostedSlot.unlockBosspoints, 1500U);
-    EXPECT_TRUE(Slots.hasUnlockedBosses);
+    EXPECT_EQ(Slots.boostedSlot.raceId, 0);
+    EXPECT_EQ(Slots.boostedSlot.unlockBosspoints, 1500);
+    EXPECT_TRUE(Slots.hasAssignableBosses);
     ASSERT_EQ(Slots.assignableBosses.size(), 1U);
     EXPECT_EQ(Slots.assignableBosses[0].name, QStringLiteral("Ash Priestess"));
 
@@ -207,7 +207,7 @@ TEST_F(BosstiaryHandlerTest, SlotsKeepDetailsOnlyForAPlacedBossAndALockedSlotNam
     m_Handler.handleBossSlotsMessage(protocol::GameserverMessageBossSlots());
     EXPECT_EQ(Changed.count(), 2);
     EXPECT_FALSE(m_pBosstiary->bossSlots().firstSlot.unlocked);
-    EXPECT_FALSE(m_pBosstiary->bossSlots().hasUnlockedBosses);
+    EXPECT_FALSE(m_pBosstiary->bossSlots().hasAssignableBosses);
 }
 
 TEST_F(BosstiaryHandlerTest, OnlyThePodiumNoticeIsPublishedAndTheHighlightKeepsTheLowHalfOfTheRace)

@@ -23,6 +23,10 @@
 #include "container/TContainerStorage.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "gamewindow/analysers/TBossTrackerWidgetController.h"
+#include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
+#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
+#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
@@ -1123,6 +1127,83 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
         "7011"
         "00")
         << "race 70000 as its low 16 bits, untrack";
+    zarno::cyclopedia::setRaceTables({}, {});
+}
+
+// The boss slots tab asks for its slots and shows the server's answer, clearing a slot reaches the server; the
+// bosstiary tab asks for its list, and the server's boss cooldowns fill the boss cooldowns widget.
+TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheCooldownsFillTheBossTracker)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    zarno::cyclopedia::setRaceTables({}, { { 812, QStringLiteral("ashen tollkeeper") } });
+    const auto sentOfType = [this](quint8 Type) {
+        // The pair carries one message on both connections under one sequence number: each is counted once.
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+
+    zarno::gamewindow::TBossSlotsDialogController Slots;
+    Slots.connectToGameSession(m_pClient->primaryGameSession());
+    Slots.showDialogTab();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(175).empty(); })) << "the slots were not asked for";
+    // The first slot holds the tollkeeper, an archfoe with 30 kills; the second is locked; nothing is boosted.
+    m_World.broadcast(testsupport::TFakeServerMessage(98)
+                          .u32(300).u32(1000).u16(10).u16(15)
+                          .boolean(true).u32(812).u8(1).u32(30).u16(10).u8(0).u8(1).u32(2500).boolean(false)
+                          .boolean(false).u32(1500)
+                          .boolean(true).u32(0)
+                          .boolean(false)
+                          .bytes());
+    const auto* pFirst = qobject_cast<zarno::gamewindow::TBossSlotQMLInformation*>(Slots.firstSlot());
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pFirst->raceID() == 812; })) << "the slots did not arrive";
+    EXPECT_EQ(pFirst->name(), QStringLiteral("Ashen Tollkeeper"));
+    EXPECT_EQ(pFirst->priceForReset(), QStringLiteral("2,500"));
+    EXPECT_EQ(Slots.currentBosspoints(), 300);
+
+    Slots.onClearClicked(1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(176).empty(); })) << "the clearing did not arrive";
+    EXPECT_EQ(sentOfType(176).front().toHex().toStdString(), "b0" "01" "00000000") << "slot 1, no race";
+
+    zarno::gamewindow::TBosstiaryDialogController Bosstiary(&m_Engine, m_Window.contentItem());
+    Bosstiary.connectToGameSession(m_pClient->primaryGameSession());
+    Bosstiary.showDialogTab();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !sentOfType(174).empty(); })) << "the bosstiary was not asked for";
+
+    m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+        std::make_shared<zarno::input::TGameActionToggleWidget>(zarno::gamewindow::BOSS_COOLDOWNS, 0));
+    const std::function<zarno::gamewindow::TBossTrackerWidgetController*(QQuickItem*)> findTracker
+        = [&findTracker](QQuickItem* pItem) -> zarno::gamewindow::TBossTrackerWidgetController* {
+        if (auto* pWidget = qobject_cast<zarno::gamewindow::TBossTrackerWidgetController*>(
+                pItem->property("widgetController").value<QObject*>())) {
+            return pWidget;
+        }
+        for (auto* pChild : pItem->childItems()) {
+            if (auto* pFound = findTracker(pChild)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    auto* pTracker = findTracker(m_Window.contentItem());
+    ASSERT_NE(pTracker, nullptr) << "the boss cooldowns widget did not open";
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(1).u32(812).u64(2'000'000'000ULL).bytes());
+    auto& Bosses = pTracker->bossTrackerProxy();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Bosses.rowCount() == 1; })) << "the cooldowns did not arrive";
+    EXPECT_TRUE(pTracker->hasUnlockedAnyBosses());
+    EXPECT_EQ(Bosses.index(0, 0).data(zarno::gamewindow::TBossTrackerModel::NameRole).toString(),
+        QStringLiteral("Ashen Tollkeeper"));
+    EXPECT_TRUE(Bosses.index(0, 0).data(zarno::gamewindow::TBossTrackerModel::HasCooldownRole).toBool());
     zarno::cyclopedia::setRaceTables({}, {});
 }
 

@@ -11,6 +11,8 @@
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
+#include "bossbestiary/TBossTrackerStorage.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
@@ -81,6 +83,8 @@
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/TItemInfoDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
+#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/skillwheel/TImbuingDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
@@ -455,6 +459,10 @@ public:
                 [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pHousesTab); } },
             { "tab-skill-wheel-gem-atelier", "SkillWheelGemAtelierPage",
                 [](TGalleryClient& Client) { return Client.gemAtelierPage(); } },
+            { "tab-cyclopedia-bosstiary", "BosstiaryDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBosstiaryTab); } },
+            { "tab-cyclopedia-boss-slots", "BossSlotsDialog",
+                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBossSlotsTab); } },
         };
     }
 
@@ -481,6 +489,26 @@ public:
     {
         if (!pTab) {
             pTab = std::make_unique<zarno::gamewindow::THousesInfoDialogController>(m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
+    std::unique_ptr<zarno::gamewindow::TBosstiaryDialogController> m_pBosstiaryTab;
+    std::unique_ptr<zarno::gamewindow::TBossSlotsDialogController> m_pBossSlotsTab;
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::TBosstiaryDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TBosstiaryDialogController>(m_pQmlEngine, nullptr);
+            pTab->connectToGameSession(primaryGameSession());
+        }
+        return pTab.get();
+    }
+    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
+        std::unique_ptr<zarno::gamewindow::TBossSlotsDialogController>& pTab)
+    {
+        if (!pTab) {
+            pTab = std::make_unique<zarno::gamewindow::TBossSlotsDialogController>();
             pTab->connectToGameSession(primaryGameSession());
         }
         return pTab.get();
@@ -872,7 +900,15 @@ protected:
         Warden.name = QStringLiteral("moss warden");
         Warden.outfitId = Starter::PlainOutfit;
         Warden.headColor = 80;
-        zarno::cyclopedia::setRaceTables({ Swampling }, { Warden });
+        zarno::cyclopedia::TRaceInfo Maw = Warden;
+        Maw.raceId = 901;
+        Maw.name = QStringLiteral("cinder maw");
+        Maw.headColor = 20;
+        zarno::cyclopedia::TRaceInfo Lurker = Warden;
+        Lurker.raceId = 902;
+        Lurker.name = QStringLiteral("frost lurker");
+        Lurker.headColor = 40;
+        zarno::cyclopedia::setRaceTables({ Swampling }, { Warden, Maw, Lurker });
 
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
         m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
@@ -1049,6 +1085,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Bar.closeAllDialogs();
         }
     }
+
+    // Two tracked bosses for the boss cooldowns, one of them still cooling down.
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(900).u64(0).u32(901).u64(4000000000ULL).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->primaryGameSession()->getBossTrackerStorage()->bossEntries().size() == 2;
+    })) << "the boss cooldowns did not arrive";
 
     // A few VIPs in a group of the player's for the VIP list, one of them online.
     m_World.broadcast(testsupport::TFakeServerMessage::buddyGroupData({ { 1, "Hunters", true } }, 3).bytes()
@@ -1341,6 +1383,32 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         })) << "the skill wheel did not arrive";
         pWheel->setCurrentSkillWheel(*pWheel->getServerSkillWheel());
     }
+    // The bosstiary's grades, three bosses of the three rarities and the boss slots: the first slot holds a boss,
+    // the second is open with two bosses to choose from, and the warden is boosted.
+    m_pClient->cyclopediaTab(m_pClient->m_pBosstiaryTab);
+    m_pClient->cyclopediaTab(m_pClient->m_pBossSlotsTab);
+    testsupport::TFakeServerMessage Grades(97);
+    for (const quint16 Value : { 5, 15, 30, 10, 30, 60, 1, 3, 5, 10, 30, 60, 20, 50, 100, 40, 80, 160 }) {
+        Grades.u16(Value);
+    }
+    m_World.broadcast(Grades.bytes()
+        + testsupport::TFakeServerMessage(115)
+              .u16(3)
+              .u32(900).u8(0).u32(12).u8(1).boolean(true)
+              .u32(901).u8(1).u32(64).u8(3).boolean(false)
+              .u32(902).u8(2).u32(0).u8(0).boolean(false)
+              .bytes()
+        + testsupport::TFakeServerMessage(98)
+              .u32(420).u32(1000).u16(25).u16(30)
+              .boolean(true).u32(901).u8(1).u32(64).u16(25).u8(0).u8(3).u32(1500000).boolean(false)
+              .boolean(true).u32(0)
+              .boolean(true).u32(900).u8(0).u32(12).u16(50).u8(2).u8(1).u32(0).boolean(true)
+              .boolean(true).u16(2).u32(900).u8(0).u32(902).u8(2)
+              .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const auto pBosstiary = m_pClient->primaryGameSession()->getBosstiaryStorage();
+        return pBosstiary->bosstiaryEntries().size() == 3 && pBosstiary->bossSlots().assignableBosses.size() == 2;
+    })) << "the bosstiary's data did not arrive";
     for (const TGalleryClient::TTabPageRow& Row : TGalleryClient::tabPageRows()) {
         zarno::gamewindow::IDialogTabPage* pPage = Row.page(*m_pClient);
         pPage->showDialogTab();

@@ -62,10 +62,10 @@ TCreatureTrackerEntry trackedCreature(quint16 Race, const QString& Name, quint32
     return Entry;
 }
 
-zarno::bossbestiary::TBossTrackingEntry bossCooldown(quint16 Race, qint32 End)
+zarno::bossbestiary::TBossTrackingEntry bossCooldown(quint16 Race, quint32 End)
 {
     zarno::bossbestiary::TBossTrackingEntry Entry;
-    Entry.raceID = Race;
+    Entry.raceId = Race;
     Entry.cooldownEnd = End;
     return Entry;
 }

@@ -6,6 +6,7 @@
 #include "config/TClientOptions.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/analysers/TBossTrackerModel.h"
+#include "gamewindow/analysers/TBossTrackerSortProxyModel.h"
 #include "gamewindow/container/TAppearanceInstanceListModel.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
@@ -262,8 +263,21 @@ TEST(EveryModelPassesTheModelTester, ThroughEmptyFilledReplacedShrunkAndClearedS
             } },
         { "boss, creature and imbued-object trackers with their proxies",
             [] {
-                TBossTrackerModel Bosses;
-                checkedThroughItsLife(Bosses, [&](int Count) { Bosses.setCurrentTime(Count * 1000); });
+                TBossTrackerSortProxyModel Bosses;
+                auto& BossModel = Bosses.bossTrackerModel();
+                checkedWithItsProxy(BossModel, Bosses, [&](int Count) {
+                    BossModel.setItems(rowsOf<zarno::bossbestiary::TBossTrackingEntry>(Count, [Count](int Index) {
+                        zarno::bossbestiary::TBossTrackingEntry Row;
+                        Row.raceId = static_cast<quint16>(100 + 5 * Index + Count % 2);
+                        Row.name = QStringLiteral("Ember Shade %1").arg(Index % 3);
+                        Row.cooldownEnd = static_cast<quint32>(Index * 3);
+                        return Row;
+                    }));
+                    Bosses.setSortKey(Count % 2 == 0 ? TBossTrackerSortProxyModel::Name
+                                                     : TBossTrackerSortProxyModel::RemainingCooldown);
+                    Bosses.setNameFilter(Count % 3 == 0 ? QStringLiteral("shade 1") : QString());
+                    BossModel.setCurrentTime(Count * 1000);
+                });
                 TCreatureTrackerSortProxyModel Creatures;
                 auto& CreatureModel = Creatures.creatureTrackerModel();
                 checkedWithItsProxy(CreatureModel, Creatures, [&](int Count) {

@@ -1,34 +1,63 @@
 #include "gamewindow/analysers/TBossTrackerModel.h"
 
+#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "shared/text/DurationFormatting.h"
+
 namespace zarno::gamewindow {
 
 TBossTrackerModel::TBossTrackerModel(QObject* pParent)
-    : QAbstractListModel(pParent)
+    : TBossTrackerModelBase(pParent)
 {
 }
 
 TBossTrackerModel::~TBossTrackerModel() = default;
 
-int TBossTrackerModel::rowCount(const QModelIndex& /*Parent*/) const
+QHash<int, QByteArray> TBossTrackerModel::roleNames() const
 {
-    // The list is filled once the session reports its entries; until then it is empty.
-    return 0;
+    return {
+        { NameRole, "name" },
+        { BossRaceIdRole, "bossRaceId" },
+        { OutfitRole, "outfit" },
+        { HasCooldownRole, "hasCooldown" },
+        { CooldownEndStringRole, "cooldownEndString" },
+        { CooldownEndRole, "cooldownEnd" },
+    };
 }
 
-QVariant TBossTrackerModel::data(const QModelIndex& /*Index*/, int /*Role*/) const
+QVariant TBossTrackerModel::itemData(const zarno::bossbestiary::TBossTrackingEntry& Item, int Role) const
 {
-    return QVariant();
+    const qint64 NowSeconds = m_CurrentTimeMs / 1000;
+    switch (Role) {
+    case NameRole:
+        return Item.name;
+    case BossRaceIdRole:
+        return static_cast<int>(Item.raceId);
+    case OutfitRole:
+        return QVariant::fromValue<QObject*>(Item.outfit());
+    case HasCooldownRole:
+        return static_cast<qint64>(Item.cooldownEnd) > NowSeconds;
+    case CooldownEndStringRole:
+        return zarno::shared::formatDuration(static_cast<qint64>(Item.cooldownEnd) - NowSeconds);
+    case CooldownEndRole:
+        return static_cast<uint>(Item.cooldownEnd);
+    default:
+        return QVariant();
+    }
 }
 
 void TBossTrackerModel::setCurrentTime(::shared::TMilliseconds Now)
 {
-    if (Now == m_CurrentTimeMs) {
+    if (Now / 1000 <= m_CurrentTimeMs / 1000) {
         return;
     }
+    const ::shared::TMilliseconds Old = m_CurrentTimeMs;
     m_CurrentTimeMs = Now;
-    const int Rows = rowCount();
-    if (Rows > 0) {
-        Q_EMIT dataChanged(index(0), index(Rows - 1));
+    const auto& Rows = items();
+    for (std::size_t Row = 0; Row < Rows.size(); ++Row) {
+        if (static_cast<qint64>(Rows[Row].cooldownEnd) * 1000 > Old) {
+            const auto Changed = index(static_cast<int>(Row));
+            Q_EMIT dataChanged(Changed, Changed, { CooldownEndStringRole, HasCooldownRole });
+        }
     }
 }
 

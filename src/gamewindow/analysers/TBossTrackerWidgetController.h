@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/analysers/TBossTrackerModel.h"
+#include "gamewindow/analysers/TBossTrackerSortProxyModel.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerWithFocusHandling.h"
 
 namespace zarno::input {
@@ -9,11 +9,14 @@ class TEventFilterManager;
 
 namespace zarno::gamewindow {
 
-// The boss cooldowns widget: the bosses the server reports with the time until each can be fought again. Its
-// name filter takes the keyboard, hence the focus handling; the widgets manager moves its list's clock once per frame.
+// The boss cooldowns widget: the bosses the server reports with the time until each can be fought again, sorted
+// by remaining cooldown or by name and narrowed by a name filter. Its name filter takes the keyboard, hence the
+// focus handling; the widgets manager moves its list's clock once per frame.
 class TBossTrackerWidgetController : public TSidebarWidgetControllerWithFocusHandling
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* bosses READ bosses CONSTANT)
+    Q_PROPERTY(bool hasUnlockedAnyBosses READ hasUnlockedAnyBosses NOTIFY bossCountChanged)
 
 public:
     TBossTrackerWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
@@ -21,11 +24,20 @@ public:
     ~TBossTrackerWidgetController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
-    TBossTrackerModel& bossTrackerModel() { return m_BossTrackerModel; }
+    TBossTrackerModel& bossTrackerModel() { return m_pBossTrackerProxy->bossTrackerModel(); }
+    TBossTrackerSortProxyModel& bossTrackerProxy() { return *m_pBossTrackerProxy; }
+
+    QObject* bosses() const { return m_pBossTrackerProxy; }
+    bool hasUnlockedAnyBosses() const;
+
+    Q_INVOKABLE void requestWidgetConfigurationMenu();
+    Q_INVOKABLE void requestFilterByBossName(QString Filter);
+    Q_INVOKABLE void requestOpenBosstiary(int BossRaceID);
 
 Q_SIGNALS:
     // The widget's actions travel on its own signal of the base's name; connect this one.
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    void bossCountChanged();
 
 public Q_SLOTS:
     void saveWidgetOptions() override;
@@ -33,8 +45,14 @@ public Q_SLOTS:
 protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
+private Q_SLOTS:
+    void onBossTrackingEntriesChanged();
+
 private:
-    TBossTrackerModel m_BossTrackerModel;
+    void chooseSortKey(TBossTrackerSortProxyModel::EBossTrackerSortKey SortKey);
+
+    // Child of the controller, so it goes with it.
+    TBossTrackerSortProxyModel* m_pBossTrackerProxy;
 };
 
 } // namespace zarno::gamewindow

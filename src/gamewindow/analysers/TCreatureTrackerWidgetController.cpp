@@ -131,7 +131,7 @@ void TCreatureTrackerWidgetController::onBossCooldownsChanged()
             QHash<zarno::cyclopedia::TMonsterRaceID, quint32> CooldownEnds;
             if (const auto pBosses = m_pGameSession->getBossTrackerStorage()) {
                 for (const auto& Boss : pBosses->bossEntries()) {
-                    CooldownEnds.insert(Boss.raceID, static_cast<quint32>(Boss.cooldownEnd));
+                    CooldownEnds.insert(Boss.raceId, Boss.cooldownEnd);
                 }
             }
             trackerModel().applyBossCooldowns(CooldownEnds);
