@@ -58,11 +58,6 @@ int TStoreAndResourceBalanceHelperController::preyHuntingTaskTokens() const
     return pTasks ? pTasks->preyHuntingTaskTokensAmount() : 0;
 }
 
-bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
-{
-    return totalGoldBalance() >= static_cast<qint64>(Price);
-}
-
 qint64 TStoreAndResourceBalanceHelperController::totalGoldBalance() const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;

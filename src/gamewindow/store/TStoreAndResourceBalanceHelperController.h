@@ -46,8 +46,6 @@ public:
     // 0 without a session.
     int preyWildcards() const;
     int preyHuntingTaskTokens() const;
-    // QML's integers are 32-bit: the gold is compared with the price here, in 64 bits.
-    Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
 Q_SIGNALS:
     void totalGoldBalanceChanged();
