@@ -6799,10 +6799,6 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Enter the supply value per hour you want to stay below:</source>
         <translation>Enter the supply value per hour you want to stay below:</translation>
     </message>
-    <message id="minutes">
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
     <message id="loottracker_caption">
         <source>Drop Tracker</source>
         <translation>Drop Tracker</translation>
@@ -7390,14 +7386,6 @@ Value: %2 gold each, %3 gold in all</translation>
     <message id="exaltation_forge_dialog_caption">
         <source>Exaltation Forge</source>
         <translation>Exaltation Forge</translation>
-    </message>
-    <message id="history">
-        <source>History</source>
-        <translation>History</translation>
-    </message>
-    <message id="date_column_header">
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message id="details">
         <source>Details</source>
@@ -10374,10 +10362,6 @@ Value: %2 gold each, %3 gold in all</translation>
     <message id="social_jointeam_tab_caption">
         <source>Join</source>
         <translation>Join</translation>
-    </message>
-    <message id="type_to_search_placeholder">
-        <source>Type to search</source>
-        <translation>Type to search</translation>
     </message>
     <message id="charinfo_hireling_job_banker">
         <source>Banker</source>
