@@ -85,6 +85,11 @@ std::vector<QString> expandPictureTemplate(const QString& Template)
         for (int DamageType = 0; DamageType < 12; ++DamageType) {
             Paths.push_back(zarno::shared::damageTypeResistIconPath(zarno::game::damageTypeName(DamageType)));
         }
+    } else if (Template == QLatin1String("/images/prey-bonus-%1%2.png")) {
+        for (int BonusType = 0; BonusType < 5; ++BonusType) {
+            Paths.push_back(zarno::shared::preyBonusIconPath(BonusType, false));
+            Paths.push_back(zarno::shared::preyBonusIconPath(BonusType, true));
+        }
     }
     return Paths;
 }

@@ -9,6 +9,7 @@
 #include "prey/PreyClock.h"
 #include "prey/TPreyData.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
+#include "shared/net/ImageUrls.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/WordCapitalization.h"
 
@@ -26,23 +27,6 @@ using zarno::prey::EPreyState;
 constexpr double PreyDurationSeconds = 7200.0;
 constexpr double FreeListRerollWaitSeconds = 72000.0;
 
-// The word of the bonus pictures; empty for a bonus the client does not know.
-QString preyBonusIconWord(EPreyBonusType Type)
-{
-    switch (Type) {
-    case EPreyBonusType::DamageBoost:
-        return QStringLiteral("damage-boost");
-    case EPreyBonusType::DamageReduction:
-        return QStringLiteral("damage-reduction");
-    case EPreyBonusType::ExperienceBonus:
-        return QStringLiteral("improved-xp");
-    case EPreyBonusType::ImprovedLoot:
-        return QStringLiteral("improved-loot");
-    case EPreyBonusType::None:
-        return QStringLiteral("none");
-    }
-    return {};
-}
 
 } // namespace
 
@@ -165,14 +149,14 @@ double TPreyRenderInfo::timeLeftProgress() const
 
 QString TPreyRenderInfo::bonusIcon() const
 {
-    const QString Word = preyBonusIconWord(m_pPreyData ? m_pPreyData->bonusType() : EPreyBonusType::None);
-    return Word.isEmpty() ? QString() : QStringLiteral("/images/prey-bonus-%1.png").arg(Word);
+    return zarno::shared::preyBonusIconPath(
+        static_cast<int>(m_pPreyData ? m_pPreyData->bonusType() : EPreyBonusType::None), false);
 }
 
 QString TPreyRenderInfo::bonusIconSmall() const
 {
-    const QString Word = preyBonusIconWord(m_pPreyData ? m_pPreyData->bonusType() : EPreyBonusType::None);
-    return Word.isEmpty() ? QString() : QStringLiteral("/images/prey-bonus-%1-small.png").arg(Word);
+    return zarno::shared::preyBonusIconPath(
+        static_cast<int>(m_pPreyData ? m_pPreyData->bonusType() : EPreyBonusType::None), true);
 }
 
 QString TPreyRenderInfo::bonusValueText() const

@@ -2,6 +2,7 @@
 
 #include "shared/SharedQmlNames.h"
 
+#include <iterator>
 #include <map>
 
 namespace zarno::shared {
@@ -154,6 +155,16 @@ QString damageTypeResistIconPath(const QString& DamageTypeName)
     QString Name = DamageTypeName.toLower();
     Name.remove(QLatin1Char(' '));
     return QStringLiteral("/images/monster-icon-%1-resist.png").arg(Name);
+}
+
+QString preyBonusIconPath(int BonusType, bool Small)
+{
+    static const char* const Words[] = { "damage-boost", "damage-reduction", "improved-xp", "improved-loot", "none" };
+    if (BonusType < 0 || BonusType >= int(std::size(Words))) {
+        return {};
+    }
+    return QStringLiteral("/images/prey-bonus-%1%2.png")
+        .arg(QLatin1String(Words[BonusType]), Small ? QStringLiteral("-small") : QString());
 }
 
 } // namespace zarno::shared

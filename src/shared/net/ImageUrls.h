@@ -36,5 +36,8 @@ QString characterTradeCategoryIconUrl(int Number);
 // The resistance icon of a damage type by its display name (zarno::game::damageTypeName), lower-cased and without
 // spaces.
 QString damageTypeResistIconPath(const QString& DamageTypeName);
+// The picture of a prey bonus by its number (0 damage boost, 1 damage reduction, 2 experience, 3 loot, 4 none), large
+// or small; empty for a number the client does not know.
+QString preyBonusIconPath(int BonusType, bool Small);
 
 } // namespace zarno::shared
