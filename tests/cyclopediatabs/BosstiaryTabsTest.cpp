@@ -11,6 +11,7 @@
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBossesModel.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "support/EventLoop.h"
