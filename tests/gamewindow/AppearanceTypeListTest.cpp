@@ -170,7 +170,10 @@ TEST_F(AppearanceTypeListTest, TheSameEntriesInAnotherOrderMoveNoRow)
     Model.setItems({ entry(objectType(3, "C")), entry(objectType(1, "A")), entry(objectType(2, "B")) });
     EXPECT_EQ(Inserted.count(), 0);
     EXPECT_EQ(Removed.count(), 0);
-    EXPECT_EQ(Changed.count(), 3);
+    // The three rows changed as neighbours: one notification covers them.
+    ASSERT_EQ(Changed.count(), 1);
+    EXPECT_EQ(Changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(Changed.at(0).at(1).toModelIndex().row(), 2);
     EXPECT_EQ(Model.index(0).data(TAppearanceTypeListModel::TypeIDRole).toInt(), 3);
 }
 

@@ -36,7 +36,7 @@ public:
     }
 };
 
-// Writes each notification of the model as "insert a-b", "remove a-b" or "change a".
+// Writes each notification of the model as "insert a-b", "remove a-b" or "change a-b".
 class TModelNotifications
 {
 public:
@@ -49,8 +49,9 @@ public:
             m_Log << QStringLiteral("remove %1-%2").arg(First).arg(Last);
         });
         QObject::connect(
-            &Model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& TopLeft, const QModelIndex&) {
-                m_Log << QStringLiteral("change %1").arg(TopLeft.row());
+            &Model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex& TopLeft, const QModelIndex& BottomRight) {
+                m_Log << QStringLiteral("change %1-%2").arg(TopLeft.row()).arg(BottomRight.row());
             });
     }
 
@@ -90,7 +91,14 @@ TEST(PartialUpdateListModel, ChangesOnlyTheRowsThatDiffer)
         { "an empty list removes everything at once", rows({ { "a", 1 }, { "b", 2 } }), {}, {}, { "remove 0-1" } },
         { "a changed count changes its row only", rows({ { "a", 1 }, { "b", 2 }, { "c", 3 } }),
             rows({ { "a", 1 }, { "b", 5 }, { "c", 3 } }), rows({ { "a", 1 }, { "b", 5 }, { "c", 3 } }),
-            { "change 1" } },
+            { "change 1-1" } },
+        { "neighbouring changed rows change in one range, an unchanged row ends it",
+            rows({ { "a", 1 }, { "b", 2 }, { "c", 3 }, { "d", 4 } }),
+            rows({ { "a", 5 }, { "b", 6 }, { "c", 3 }, { "d", 7 } }),
+            rows({ { "a", 5 }, { "b", 6 }, { "c", 3 }, { "d", 7 } }), { "change 0-1", "change 3-3" } },
+        { "a changed run is told before a row goes", rows({ { "a", 1 }, { "b", 2 }, { "c", 3 } }),
+            rows({ { "a", 5 }, { "c", 6 } }), rows({ { "a", 5 }, { "c", 6 } }),
+            { "change 0-0", "remove 1-1", "change 1-1" } },
         { "a new key goes to its sorted place", rows({ { "a", 1 }, { "c", 3 } }),
             rows({ { "c", 3 }, { "b", 2 }, { "a", 1 } }), rows({ { "a", 1 }, { "b", 2 }, { "c", 3 } }),
             { "insert 1-1" } },

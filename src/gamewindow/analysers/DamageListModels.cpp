@@ -8,18 +8,14 @@ namespace zarno::gamewindow {
 
 namespace {
 
-// Values compare as unsigned 64-bit numbers: sums beyond the 32-bit signed range keep their order.
-bool damageRowLess(const QModelIndex& Left, const QModelIndex& Right, int ValueRole, int TieRole, bool TieIsText)
+// More damage first; equal damage by the row's identifier (type or name). The sums compare as unsigned 64-bit
+// numbers, so sums beyond the 32-bit signed range keep their order.
+template <typename TRow> bool damageRowLess(quint64 LeftValue, quint64 RightValue, const TRow& Left, const TRow& Right)
 {
-    const qulonglong LeftValue = Left.data(ValueRole).toULongLong();
-    const qulonglong RightValue = Right.data(ValueRole).toULongLong();
     if (LeftValue != RightValue) {
         return LeftValue > RightValue;
     }
-    if (TieIsText) {
-        return Left.data(TieRole).toString() < Right.data(TieRole).toString();
-    }
-    return Left.data(TieRole).toInt() < Right.data(TieRole).toInt();
+    return Left.identifier() < Right.identifier();
 }
 
 } // namespace
@@ -109,18 +105,23 @@ QVariant TTypedDamageModel::itemData(const TTypedDamage& Row, int Role) const
 
 bool TSortedDamageTypedModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
 {
-    return damageRowLess(Left, Right, TDamageTypedModel::DamageValueRole, TDamageTypedModel::TypeIdentifierRole, false);
+    const TDamageWithType& LeftRow = rowOf(Left);
+    const TDamageWithType& RightRow = rowOf(Right);
+    return damageRowLess(LeftRow.damage, RightRow.damage, LeftRow, RightRow);
 }
 
 bool TSortedDamageSourceModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
 {
-    return damageRowLess(
-        Left, Right, TDamageSourceModel::DamageValueRole, TDamageSourceModel::TypeIdentifierRole, true);
+    const TDamageWithSource& LeftRow = rowOf(Left);
+    const TDamageWithSource& RightRow = rowOf(Right);
+    return damageRowLess(LeftRow.damage, RightRow.damage, LeftRow, RightRow);
 }
 
 bool TSortedTypedDamageModel::lessThan(const QModelIndex& Left, const QModelIndex& Right) const
 {
-    return damageRowLess(Left, Right, TTypedDamageModel::ValueRole, TTypedDamageModel::TypeIdentifierRole, false);
+    const TTypedDamage& LeftRow = rowOf(Left);
+    const TTypedDamage& RightRow = rowOf(Right);
+    return damageRowLess(LeftRow.value, RightRow.value, LeftRow, RightRow);
 }
 
 } // namespace zarno::gamewindow

@@ -6,6 +6,9 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <type_traits>
+#include <utility>
+
 // The damage lists of the two damage analysers and their display order. Only the damage input and impact widgets
 // use them; a row's identifier names its type or source, and rows compare by their figures alone.
 namespace zarno::gamewindow {
@@ -112,6 +115,15 @@ public:
     ~TDamageListProxyBase() override { setSourceModel(nullptr); }
 
     TModel& listModel() { return m_Model; }
+    const TModel& listModel() const { return m_Model; }
+
+protected:
+    // The record behind a source index: the sort compares the figures themselves, without a QVariant per role.
+    using TRow = typename std::remove_reference_t<decltype(std::declval<const TModel&>().items())>::value_type;
+    const TRow& rowOf(const QModelIndex& SourceIndex) const
+    {
+        return m_Model.items()[static_cast<std::size_t>(SourceIndex.row())];
+    }
 
 private:
     TModel m_Model;

@@ -56,12 +56,21 @@ private:
         return Sorted;
     }
 
-    // Walks the model and the sorted new rows side by side from row 0.
+    // Walks the model and the sorted new rows side by side from row 0. Neighbouring changed rows are told in one
+    // range, so a sorting proxy re-sorts them once instead of once per row.
     void mergeSorted(const std::vector<T>& Sorted)
     {
         std::vector<T>& Rows = this->mutableItems();
         const TIdentifierLess Less;
         const TIdentifierEqual Equal;
+        int ChangedFirst = -1;
+        int ChangedLast = -1;
+        const auto tellChanged = [this, &ChangedFirst, &ChangedLast] {
+            if (ChangedFirst >= 0) {
+                Q_EMIT this->dataChanged(this->index(ChangedFirst), this->index(ChangedLast));
+                ChangedFirst = -1;
+            }
+        };
         std::size_t Row = 0;
         std::size_t Next = 0;
         while (Row < Rows.size() && Next < Sorted.size()) {
@@ -69,22 +78,28 @@ private:
             if (Equal(Rows[Row], Sorted[Next])) {
                 if (!(Rows[Row] == Sorted[Next])) {
                     Rows[Row] = Sorted[Next];
-                    Q_EMIT this->dataChanged(this->index(RowNumber), this->index(RowNumber));
+                    ChangedFirst = ChangedFirst >= 0 ? ChangedFirst : RowNumber;
+                    ChangedLast = RowNumber;
+                } else {
+                    tellChanged();
                 }
                 ++Row;
                 ++Next;
             } else if (Less(Sorted[Next], Rows[Row])) {
+                tellChanged();
                 this->beginInsertRows(QModelIndex(), RowNumber, RowNumber);
                 Rows.insert(Rows.begin() + static_cast<std::ptrdiff_t>(Row), Sorted[Next]);
                 this->endInsertRows();
                 ++Row;
                 ++Next;
             } else {
+                tellChanged();
                 this->beginRemoveRows(QModelIndex(), RowNumber, RowNumber);
                 Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(Row));
                 this->endRemoveRows();
             }
         }
+        tellChanged();
         if (Row < Rows.size()) {
             this->beginRemoveRows(QModelIndex(), static_cast<int>(Row), static_cast<int>(Rows.size()) - 1);
             Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(Row), Rows.end());
