@@ -124,6 +124,38 @@ TEST(PartialUpdateListModel, ChangesOnlyTheRowsThatDiffer)
     }
 }
 
+// One model through a run of lists: a list in the order of the one before reuses that order, a list in another
+// order or with a key twice is sorted again, equal keys keeping their given order.
+TEST(PartialUpdateListModel, SuccessiveListsEndSortedWhateverOrderTheyCome)
+{
+    struct Step
+    {
+        const char* what;
+        std::vector<TKeyedCount> list;
+        std::vector<TKeyedCount> rowsAfter;
+        QStringList notifications;
+    };
+    const Step Steps[] = {
+        { "a sorted first filling", rows({ { "a", 1 }, { "b", 1 }, { "c", 1 } }),
+            rows({ { "a", 1 }, { "b", 1 }, { "c", 1 } }), { "insert 0-2" } },
+        { "a list in another order", rows({ { "c", 2 }, { "a", 2 }, { "b", 2 } }),
+            rows({ { "a", 2 }, { "b", 2 }, { "c", 2 } }), { "change 0-2" } },
+        { "the same order again", rows({ { "c", 3 }, { "a", 3 }, { "b", 3 } }),
+            rows({ { "a", 3 }, { "b", 3 }, { "c", 3 } }), { "change 0-2" } },
+        { "a key twice in the last list's order", rows({ { "b", 5 }, { "a", 5 }, { "b", 6 } }),
+            rows({ { "a", 5 }, { "b", 5 }, { "b", 6 } }), { "change 0-1", "insert 2-2", "remove 3-3" } },
+        { "a list whose order changed", rows({ { "b", 7 }, { "c", 7 }, { "a", 7 } }),
+            rows({ { "a", 7 }, { "b", 7 }, { "c", 7 } }), { "change 0-1", "remove 2-2", "insert 2-2" } },
+    };
+    TKeyedCountModel Model;
+    TModelNotifications Notifications(Model);
+    for (const Step& Each : Steps) {
+        Model.setItems(Each.list);
+        EXPECT_EQ(Model.items(), Each.rowsAfter) << Each.what;
+        EXPECT_EQ(Notifications.take(), Each.notifications) << Each.what;
+    }
+}
+
 TEST(PartialUpdateListModel, ViewsReadTheRowsThroughTheRoles)
 {
     TKeyedCountModel Model;

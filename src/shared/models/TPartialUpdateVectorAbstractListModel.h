@@ -38,27 +38,32 @@ public:
             this->endRemoveRows();
             return;
         }
-        mergeSorted(sortedByIdentifier(Items));
+        mergeSorted(Items, identifierOrder(Items));
     }
 
 private:
-    static std::vector<T> sortedByIdentifier(const std::vector<T>& Items)
+    // The positions of the new rows sorted by identifier, equal identifiers in their given order. A list mostly
+    // comes in the same order as the one before: when the last order still sorts it strictly, it is taken as it
+    // is, which costs one comparison per row instead of a sort.
+    const std::vector<std::size_t>& identifierOrder(const std::vector<T>& Items)
     {
-        std::vector<std::size_t> Order(Items.size());
-        std::iota(Order.begin(), Order.end(), std::size_t { 0 });
         const TIdentifierLess Less;
-        std::stable_sort(Order.begin(), Order.end(),
-            [&Items, &Less](std::size_t First, std::size_t Second) { return Less(Items[First], Items[Second]); });
-        std::vector<T> Sorted;
-        Sorted.reserve(Items.size());
-        for (const std::size_t Index : Order)
-            Sorted.push_back(Items[Index]);
-        return Sorted;
+        std::vector<std::size_t>& Order = m_IdentifierOrder;
+        bool SortsStrictly = Order.size() == Items.size();
+        for (std::size_t Position = 1; SortsStrictly && Position < Order.size(); ++Position)
+            SortsStrictly = Less(Items[Order[Position - 1]], Items[Order[Position]]);
+        if (!SortsStrictly) {
+            Order.resize(Items.size());
+            std::iota(Order.begin(), Order.end(), std::size_t { 0 });
+            std::stable_sort(Order.begin(), Order.end(),
+                [&Items, &Less](std::size_t First, std::size_t Second) { return Less(Items[First], Items[Second]); });
+        }
+        return Order;
     }
 
-    // Walks the model and the sorted new rows side by side from row 0. Neighbouring changed rows are told in one
-    // range, so a sorting proxy re-sorts them once instead of once per row.
-    void mergeSorted(const std::vector<T>& Sorted)
+    // Walks the model and the new rows in identifier order side by side from row 0. Neighbouring changed rows are
+    // told in one range, so a sorting proxy re-sorts them once instead of once per row.
+    void mergeSorted(const std::vector<T>& Items, const std::vector<std::size_t>& Order)
     {
         std::vector<T>& Rows = this->mutableItems();
         const TIdentifierLess Less;
@@ -73,11 +78,12 @@ private:
         };
         std::size_t Row = 0;
         std::size_t Next = 0;
-        while (Row < Rows.size() && Next < Sorted.size()) {
+        while (Row < Rows.size() && Next < Order.size()) {
+            const T& Item = Items[Order[Next]];
             const int RowNumber = static_cast<int>(Row);
-            if (Equal(Rows[Row], Sorted[Next])) {
-                if (!(Rows[Row] == Sorted[Next])) {
-                    Rows[Row] = Sorted[Next];
+            if (Equal(Rows[Row], Item)) {
+                if (!(Rows[Row] == Item)) {
+                    Rows[Row] = Item;
                     ChangedFirst = ChangedFirst >= 0 ? ChangedFirst : RowNumber;
                     ChangedLast = RowNumber;
                 } else {
@@ -85,10 +91,10 @@ private:
                 }
                 ++Row;
                 ++Next;
-            } else if (Less(Sorted[Next], Rows[Row])) {
+            } else if (Less(Item, Rows[Row])) {
                 tellChanged();
                 this->beginInsertRows(QModelIndex(), RowNumber, RowNumber);
-                Rows.insert(Rows.begin() + static_cast<std::ptrdiff_t>(Row), Sorted[Next]);
+                Rows.insert(Rows.begin() + static_cast<std::ptrdiff_t>(Row), Item);
                 this->endInsertRows();
                 ++Row;
                 ++Next;
@@ -105,14 +111,18 @@ private:
             Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(Row), Rows.end());
             this->endRemoveRows();
         }
-        if (Next < Sorted.size()) {
+        if (Next < Order.size()) {
             // New rows beyond the last kept one go to the end in one insertion.
             this->beginInsertRows(QModelIndex(), static_cast<int>(Rows.size()),
-                static_cast<int>(Rows.size() + (Sorted.size() - Next)) - 1);
-            Rows.insert(Rows.end(), Sorted.begin() + static_cast<std::ptrdiff_t>(Next), Sorted.end());
+                static_cast<int>(Rows.size() + (Order.size() - Next)) - 1);
+            Rows.reserve(Rows.size() + (Order.size() - Next));
+            for (; Next < Order.size(); ++Next)
+                Rows.push_back(Items[Order[Next]]);
             this->endInsertRows();
         }
     }
+
+    std::vector<std::size_t> m_IdentifierOrder;
 };
 
 } // namespace shared
