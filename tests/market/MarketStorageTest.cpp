@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <map>
 
@@ -122,6 +123,54 @@ TEST_F(MarketStorageTest, HistoryRightAfterOwnOffersReplacesASecondMerges)
     m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 4) } });
     EXPECT_EQ(timestampsOf(m_Storage.history().second), (std::vector<quint32> { 3, 4 }));
     EXPECT_EQ(History.count(), 3);
+}
+
+// The history is not sorted, so it shows the merge's own order. Offers are written "stamp/identifier:amount".
+TEST_F(MarketStorageTest, AMergeKeepsTheStoredOrderAndMeetsAnIdentityHeldTwiceFromTheFront)
+{
+    const auto offer = [](quint32 Stamp, qint32 Identifier, quint32 Amount) {
+        TMarketOffer Offer = marketOffer(EMarketOfferType::Sell, 10, Stamp, Amount);
+        Offer.terminationTimestampUniqueIdentifier = Identifier;
+        return Offer;
+    };
+    const auto written = [](const std::vector<TMarketOffer>& Offers) {
+        QStringList Texts;
+        for (const auto& Offer : Offers)
+            Texts << QStringLiteral("%1/%2:%3")
+                         .arg(Offer.terminationTimestamp)
+                         .arg(Offer.terminationTimestampUniqueIdentifier)
+                         .arg(Offer.amount);
+        return Texts.join(QLatin1Char(' '));
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<TMarketOffer> stored;
+        std::vector<TMarketOffer> update;
+        QString expected;
+    } Cases[] = {
+        { "a known offer is replaced in place, a new one goes last",
+            { offer(1, 0, 1), offer(2, 0, 1), offer(3, 0, 1) }, { offer(2, 0, 5), offer(4, 0, 1) },
+            QStringLiteral("1/0:1 2/0:5 3/0:1 4/0:1") },
+        { "a removal keeps the others' order", { offer(1, 0, 1), offer(2, 0, 1), offer(3, 0, 1) }, { offer(2, 0, 0) },
+            QStringLiteral("1/0:1 3/0:1") },
+        { "the same stamp with another identifier is another offer", { offer(1, 0, 1) }, { offer(1, 1, 2) },
+            QStringLiteral("1/0:1 1/1:2") },
+        { "an identity held twice: a removal meets the first, the next update the second",
+            { offer(1, 0, 1), offer(2, 0, 1), offer(1, 0, 2) }, { offer(1, 0, 0), offer(1, 0, 7) },
+            QStringLiteral("2/0:1 1/0:7") },
+        { "a removed offer that comes back goes last", { offer(1, 0, 1), offer(2, 0, 1) },
+            { offer(1, 0, 0), offer(1, 0, 3) }, QStringLiteral("2/0:1 1/0:3") },
+        { "a new offer sent twice is kept once, as last sent", { offer(1, 0, 1) }, { offer(5, 0, 2), offer(5, 0, 3) },
+            QStringLiteral("1/0:1 5/0:3") },
+    };
+    for (const auto& Case : Cases) {
+        TMarketStorage Storage(nullptr, nullptr);
+        // A first history replaces whatever was stored, keeping an identity held twice; the second one merges.
+        Storage.updateHistory({ {}, Case.stored });
+        Storage.updateHistory({ {}, Case.update });
+        EXPECT_EQ(written(Storage.history().second), Case.expected) << Case.name;
+    }
 }
 
 TEST_F(MarketStorageTest, TheFeeIsTwoPercentRoundedUpWithinItsBounds)
