@@ -13189,5 +13189,81 @@ Bank: %2</translation>
         <source>Remove this boss from the bosstiary tracker.</source>
         <translation>Remove this boss from the bosstiary tracker.</translation>
     </message>
+    <message id="cyclopedia_dialog_caption">
+        <source>Cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_items_function">
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_monsters_function">
+        <source>Bestiary</source>
+        <translation>Bestiary</translation>
+    </message>
+    <message id="cyclopedia_bonuseffects_function">
+        <source>Charms</source>
+        <translation>Charms</translation>
+    </message>
+    <message id="cyclopedia_map_function">
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_houses_function">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_characterinfo_function">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_bosstiary_function">
+        <source>Bosstiary</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="cyclopedia_bossslots_function">
+        <source>Boss Slots</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="cyclopedia_bank_balance">
+        <source>Bank: %1</source>
+        <translation>Bank: %1</translation>
+    </message>
+    <message id="cyclopedia_guildbank_balance">
+        <source>Guild bank: %1</source>
+        <translation>Guild bank: %1</translation>
+    </message>
+    <message id="blessings_dialog_caption">
+        <source>Blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_inventory_header">
+        <source>Your Blessings</source>
+        <translation>Your Blessings</translation>
+    </message>
+    <message id="blessings_dialog_charges_value">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="blessings_dialog_charges_tooltip">
+        <source>%1 charges, %2 of them from the store</source>
+        <translation>%1 charges, %2 of them from the store</translation>
+    </message>
+    <message id="blessings_dialog_promotion_header">
+        <source>Premium and Promotion</source>
+        <translation>Premium and Promotion</translation>
+    </message>
+    <message id="blessings_dialog_death_penalty_header">
+        <source>Death Penalty</source>
+        <translation>Death Penalty</translation>
+    </message>
+    <message id="blessings_dialog_history_header">
+        <source>Blessing History</source>
+        <translation>Blessing History</translation>
+    </message>
+    <message id="blessings_dialog_history_event_header">
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,7 @@
 #include "gamewindow/reporting/TCrashReportDialogController.h"
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/window/TDeathDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
@@ -1572,7 +1573,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         }
     }
     if (m_pBlessingsDialogController) {
-        m_pBlessingsDialogController->setGameSession(pNewSession);
+        m_pBlessingsDialogController->connectToGameSession(pNewSession);
         m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pRewardWallDialogController) {
@@ -1584,7 +1585,9 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pManageLootContainerDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pCyclopediaDialogController) {
-        m_pCyclopediaDialogController->setGameSession(pNewSession);
+        // The map tab draws the client's markers and static map over the session's data.
+        wireCyclopediaMapTab(m_pCyclopediaDialogController->mapTab());
+        m_pCyclopediaDialogController->connectToGameSession(pNewSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSocialDialogController) {

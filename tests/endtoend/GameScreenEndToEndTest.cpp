@@ -32,6 +32,9 @@
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
+#include "gamewindow/rewards/TBlessingsDialogController.h"
+#include "game/premium/TQmlBlessingDialogData.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "gamewindow/cyclopedia/THousesModel.h"
@@ -460,6 +463,7 @@ public:
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::m_pCyclopediaDialogController;
+    using TGameClient::m_pBlessingsDialogController;
     using TGameClient::m_pConfirmMoveObjectToStashDialogController;
     using TGameClient::m_pSidebarPanelsManager;
     using TGameClient::m_pBottomActionBarManager;
@@ -2162,6 +2166,75 @@ TEST_F(GameScreenEndToEndTest, TheCyclopediaItemsAndMapTabsReachTheServer)
     ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(219).size() == MapActionsBefore + 2; }))
         << "the exploring did not arrive";
     EXPECT_EQ(sentOfType(219).back().toHex().toStdString(), "db" "00" "0c00");
+}
+
+// New bestiary details of the server light the cyclopedia button; its click opens the bestiary at that race, which
+// asks the server for the three balances and the race. The player's death closes the cyclopedia.
+TEST_F(GameScreenEndToEndTest, NewBestiaryDetailsLightTheCyclopediaButtonWhichOpensTheRaceAndDeathClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    const auto sentOfType = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pButton
+        = qobject_cast<zarno::gamewindow::TCyclopediaButtonController*>(pButtonBar->cyclopediaButtonController());
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_FALSE(pButton->isHighlighted());
+
+    m_World.broadcast(testsupport::TFakeServerMessage(217).u16(321).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pButton->isHighlighted(); })) << "the button stayed dark";
+    const std::size_t BalancesBefore = sentOfType(237).size();
+    pButton->onCyclopediaButtonClicked();
+    auto& Cyclopedia = *m_pClient->m_pCyclopediaDialogController;
+    EXPECT_EQ(Cyclopedia.dialogTab(), zarno::gamewindow::TCyclopediaDialogController::Monsters);
+    EXPECT_FALSE(pButton->isHighlighted());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return sentOfType(237).size() == BalancesBefore + 3 && !sentOfType(227).empty();
+    })) << "the balances and the race were not asked for";
+    EXPECT_EQ(sentOfType(227).back().toHex().toStdString(), "e3" "4101");
+
+    m_World.broadcast(testsupport::TFakeServerMessage(40).u8(0).u8(100).boolean(false).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return Cyclopedia.dialogTab() == zarno::gamewindow::TCyclopediaDialogController::NoTabInitialState;
+    })) << "the death left the cyclopedia open";
+    EXPECT_EQ(Cyclopedia.dialogItem(), nullptr);
+}
+
+// The server's blessings dialog opens the blessings dialog with its charges.
+TEST_F(GameScreenEndToEndTest, TheServersBlessingsDialogShowsTheCharges)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    testsupport::TFakeServerMessage Blessings(155);
+    Blessings.u8(2).u16(2).u8(0).u8(0).u16(8).u8(3).u8(1);
+    Blessings.boolean(false).u8(0).u8(5).u8(15).u8(10).u8(100).u8(50).boolean(false).boolean(false);
+    Blessings.u8(1).u32(1780000000).u8(3).string("Bought at the shrine");
+    m_World.broadcast(Blessings.bytes());
+    auto& Dialog = *m_pClient->m_pBlessingsDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.blessingsData() != nullptr; })) << "no blessings dialog";
+    const auto* pData = qobject_cast<zarno::game::TQmlBlessingDialogData*>(Dialog.blessingsData());
+    ASSERT_NE(pData, nullptr);
+    const auto Blessed = pData->blessingsWithCharges();
+    ASSERT_EQ(Blessed.size(), 2);
+    EXPECT_EQ(Blessed[0]->property("blessingId").toInt(), 2);
+    EXPECT_EQ(Blessed[0]->property("blessingCharges").toInt(), 0);
+    EXPECT_EQ(Blessed[1]->property("blessingId").toInt(), 8);
+    EXPECT_EQ(Blessed[1]->property("blessingCharges").toInt(), 3);
+    EXPECT_EQ(Blessed[1]->property("blessingChargesFromStore").toInt(), 1);
+    EXPECT_NE(Dialog.dialogItem(), nullptr);
 }
 
 // The houses tab asks for the chosen town, lists the server's houses, and its bid leaves only after yes; the server's

@@ -339,6 +339,44 @@ QByteArray galleryFriendData()
         + TFakeServerMessage::friendSettings({ { 0, { false, false, true } }, { 2, { true, true, false } } }).bytes();
 }
 
+// The bestiary's three classifications and two bonus effects, one locked and one assigned to race 41, with 350 bonus
+// points.
+QByteArray galleryBestiaryData()
+{
+    return testsupport::TFakeServerMessage(213)
+               .u16(3)
+               .string("Amphibic").u16(12).u16(3)
+               .string("Slime").u16(8).u16(8)
+               .string("Vermin").u16(20).u16(0)
+               .bytes()
+        + testsupport::TFakeServerMessage(216)
+              .u32(350)
+              .u8(2)
+              .u8(1).string("Bramble Ward").string("Some damage is turned back.").u8(0).u16(400).boolean(false)
+              .boolean(false)
+              .u8(2).string("Keen Eye").string("Hits land more often.").u8(1).u16(100).boolean(true)
+              .boolean(true).u16(41).u32(12500)
+              .u8(3)
+              .u16(1).u16(41)
+              .bytes();
+}
+
+// The character's blessings: two without charges, a history of a gain and a loss.
+QByteArray galleryBlessingsData()
+{
+    testsupport::TFakeServerMessage Blessings(155);
+    Blessings.u8(9);
+    for (const quint16 Id : { 1, 2, 4, 8, 16, 32, 64, 128, 256 }) {
+        const quint8 Charges = (Id == 2 || Id == 256) ? 0 : static_cast<quint8>(Id % 5 + 1);
+        Blessings.u16(Id).u8(Charges).u8(Charges > 1 ? 1 : 0);
+    }
+    Blessings.boolean(true).u8(30).u8(5).u8(15).u8(10).u8(100).u8(50).boolean(false).boolean(false);
+    Blessings.u8(2)
+        .u32(1780000000).u8(3).string("Bought the Spark at the <b>shrine</b>")
+        .u32(1780090000).u8(0).string("Lost at the ford of Greenhollow");
+    return Blessings.bytes();
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -412,8 +450,6 @@ public:
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
-            dialog("dialog-blessings", "BlessingsDialog", &C::m_pBlessingsDialogController),
-            dialog("dialog-cyclopedia", "CyclopediaDialog", &C::m_pCyclopediaDialogController),
             dialog("dialog-social", "SocialDialog", &C::m_pSocialDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
             dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
@@ -446,23 +482,23 @@ public:
             { "tab-friends-configuration", "FriendsConfigurationPage",
                 [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->configurationPage(); } },
             { "tab-cyclopedia-bestiary", "MonstersDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBestiaryTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().monstersTab(); } },
             { "tab-cyclopedia-bonus-effects", "MonsterBonusEffectsDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBonusEffectsTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().bonusEffectsTab(); } },
             { "tab-cyclopedia-character-info", "CharacterInfoDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pCharacterInfoTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().characterInfoTab(); } },
             { "tab-cyclopedia-items", "ItemInfoDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pItemsTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().itemInfoTab(); } },
             { "tab-cyclopedia-map", "CyclopediaMapDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pMapTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().mapTab(); } },
             { "tab-cyclopedia-houses", "HousesInfoDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pHousesTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().housesTab(); } },
             { "tab-skill-wheel-gem-atelier", "SkillWheelGemAtelierPage",
                 [](TGalleryClient& Client) { return Client.gemAtelierPage(); } },
             { "tab-cyclopedia-bosstiary", "BosstiaryDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBosstiaryTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().bosstiaryTab(); } },
             { "tab-cyclopedia-boss-slots", "BossSlotsDialog",
-                [](TGalleryClient& Client) { return Client.cyclopediaTab(Client.m_pBossSlotsTab); } },
+                [](TGalleryClient& Client) { return &Client.cyclopedia().bossSlotsTab(); } },
         };
     }
 
@@ -477,90 +513,9 @@ public:
         return m_pGemAtelierPage.get();
     }
 
-    // The cyclopedia's tabs on the primary session, made on first use.
-    std::unique_ptr<zarno::gamewindow::TMonsterDialogController> m_pBestiaryTab;
-    std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
-    std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController> m_pCharacterInfoTab;
-    std::unique_ptr<zarno::gamewindow::TItemInfoDialogController> m_pItemsTab;
-    std::unique_ptr<zarno::gamewindow::TCyclopediaMapDialogController> m_pMapTab;
-    std::unique_ptr<zarno::gamewindow::THousesInfoDialogController> m_pHousesTab;
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::THousesInfoDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::THousesInfoDialogController>(m_pQmlEngine, nullptr);
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    std::unique_ptr<zarno::gamewindow::TBosstiaryDialogController> m_pBosstiaryTab;
-    std::unique_ptr<zarno::gamewindow::TBossSlotsDialogController> m_pBossSlotsTab;
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::TBosstiaryDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TBosstiaryDialogController>(m_pQmlEngine, nullptr);
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::TBossSlotsDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TBossSlotsDialogController>();
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TItemInfoDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TItemInfoDialogController>(appearancesManager(), clientOptions());
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::TCyclopediaMapDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TCyclopediaMapDialogController>(
-                m_pCyclopediaDialogController->mouseControlTable(), m_pQmlEngine, nullptr);
-            wireCyclopediaMapTab(*pTab);
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(std::unique_ptr<zarno::gamewindow::TMonsterDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TMonsterDialogController>(
-                clientOptions(), m_pQmlEngine, nullptr);
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::TMonsterBonusEffectsDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TMonsterBonusEffectsDialogController>(m_pQmlEngine, nullptr);
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
-
-    zarno::gamewindow::IDialogTabPage* cyclopediaTab(
-        std::unique_ptr<zarno::gamewindow::TCharacterInfoDialogController>& pTab)
-    {
-        if (!pTab) {
-            pTab = std::make_unique<zarno::gamewindow::TCharacterInfoDialogController>(
-                m_pQmlEngine, nullptr, clientOptions());
-            pTab->connectToGameSession(primaryGameSession());
-        }
-        return pTab.get();
-    }
+    // The cyclopedia and the blessings dialog of the client.
+    zarno::gamewindow::TCyclopediaDialogController& cyclopedia() const { return *m_pCyclopediaDialogController; }
+    zarno::gamewindow::TBlessingsDialogController& blessings() const { return *m_pBlessingsDialogController; }
 
     using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_pChatController;
@@ -1324,26 +1279,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                           .bytes()
         + testsupport::TFakeServerMessage::teamFinderTeamMember({ Hunt, Boss }).bytes() + galleryFriendData());
     // The bestiary's classifications and the bonus effects, one locked and one assigned, for the cyclopedia's tabs.
-    m_pClient->cyclopediaTab(m_pClient->m_pBestiaryTab);
-    m_pClient->cyclopediaTab(m_pClient->m_pBonusEffectsTab);
-    m_World.broadcast(testsupport::TFakeServerMessage(213)
-                          .u16(3)
-                          .string("Amphibic").u16(12).u16(3)
-                          .string("Slime").u16(8).u16(8)
-                          .string("Vermin").u16(20).u16(0)
-                          .bytes()
-        + testsupport::TFakeServerMessage(216)
-              .u32(350)
-              .u8(2)
-              .u8(1).string("Bramble Ward").string("Some damage is turned back.").u8(0).u16(400).boolean(false)
-              .boolean(false)
-              .u8(2).string("Keen Eye").string("Hits land more often.").u8(1).u16(100).boolean(true)
-              .boolean(true).u16(41).u32(12500)
-              .u8(3)
-              .u16(1).u16(41)
-              .bytes());
+    m_World.broadcast(galleryBestiaryData());
     // The starter house as the player's own, with a transfer offered to another character.
-    m_pClient->cyclopediaTab(m_pClient->m_pHousesTab);
     m_World.broadcast(testsupport::TFakeServerMessage(199)
                           .u16(1)
                           .u32(1).boolean(true).u8(3)
@@ -1352,11 +1289,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                           .u8(0)
                           .bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pHousesTab->proxy().housesModel().rowCount() == 1
+        return m_pClient->cyclopedia().housesTab().proxy().housesModel().rowCount() == 1
             && m_pClient->primaryGameSession()->getHousesStorage()->houseInformation(1).state == 3;
     })) << "the house data did not arrive";
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pBonusEffectsTab->monsterBonusEffects().size() == 2
+        return m_pClient->cyclopedia().bonusEffectsTab().monsterBonusEffects().size() == 2
             && m_pClient->primaryGameSession()->getMonsterRaceStorage()->monsterClassificationSummary().size() == 3;
     })) << "the bestiary's data did not arrive";
     // The player's skill wheel with a socketed gem and four more, and unrevealed gems of each quality; the wheel being
@@ -1385,8 +1322,6 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     }
     // The bosstiary's grades, three bosses of the three rarities and the boss slots: the first slot holds a boss,
     // the second is open with two bosses to choose from, and the warden is boosted.
-    m_pClient->cyclopediaTab(m_pClient->m_pBosstiaryTab);
-    m_pClient->cyclopediaTab(m_pClient->m_pBossSlotsTab);
     testsupport::TFakeServerMessage Grades(97);
     for (const quint16 Value : { 5, 15, 30, 10, 30, 60, 1, 3, 5, 10, 30, 60, 20, 50, 100, 40, 80, 160 }) {
         Grades.u16(Value);
@@ -1426,6 +1361,37 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(Row.name));
         pPage->hideDialogTab();
     }
+
+    // The cyclopedia at each of its tabs, each tab's view in the frame's content area. Every opening forgets the
+    // bestiary and the bonus effects, so the server sends them again.
+    {
+        using Tab = zarno::gamewindow::TCyclopediaDialogController::DialogTab;
+        const std::pair<const char*, Tab> CyclopediaTabs[] = { { "dialog-cyclopedia-items", Tab::ItemInfo },
+            { "dialog-cyclopedia-bestiary", Tab::Monsters }, { "dialog-cyclopedia-charms", Tab::BonusEffects },
+            { "dialog-cyclopedia-map", Tab::Map }, { "dialog-cyclopedia-houses", Tab::Houses },
+            { "dialog-cyclopedia-character-info", Tab::CharacterInfo },
+            { "dialog-cyclopedia-bosstiary", Tab::Bosstiary }, { "dialog-cyclopedia-boss-slots", Tab::BossSlots } };
+        auto& Cyclopedia = m_pClient->cyclopedia();
+        for (const auto& [Name, Shown] : CyclopediaTabs) {
+            Cyclopedia.showDialog(Shown);
+            ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
+            m_World.broadcast(galleryBestiaryData());
+            ASSERT_TRUE(testsupport::waitUntil(
+                [&] { return Cyclopedia.bonusEffectsTab().monsterBonusEffects().size() == 2; }))
+                << Name << ": the bestiary's data did not arrive";
+            snap(QString::fromLatin1(Name));
+        }
+        Cyclopedia.requestClose();
+    }
+
+    // The blessings as the server shows them, then their history.
+    m_World.broadcast(galleryBlessingsData());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->blessings().dialogItem() != nullptr; }))
+        << "the blessings dialog did not open on the server's word";
+    snap(QStringLiteral("dialog-blessings"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient->blessings().dialogItem(), "toggleHistory"));
+    snap(QStringLiteral("dialog-blessings-history"));
+    m_pClient->blessings().requestClose();
 
     // The pick dialog of the wall's due pick-items reward.
     auto& PickItems = m_pClient->rewardWall().pickItemsDialog();

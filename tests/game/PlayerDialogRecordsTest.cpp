@@ -12,6 +12,7 @@
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "shared/text/ColorCodes.h"
+#include "support/TLogCapture.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -165,6 +166,14 @@ TEST(BlessingsDialog, HistoryKindsOutsideTheTableAreRefused)
     EXPECT_EQ(Dialogs[0].History.at(0).EventType, 3);
     EXPECT_EQ(Dialogs[0].BackpackLossPvp, 100) << "the first backpack figure";
     EXPECT_EQ(Dialogs[0].ItemsLossPvp, 10) << "the first items figure";
+
+    // A blessing kind outside the table: logged at the slot, no dialog.
+    testsupport::TLogCapture Log;
+    Message.add_blessings()->set_blessing(zarno::protobuf::protocol::BLESSING_NONE);
+    EXPECT_NO_THROW(Handler.handleBlessingsDialogMessage(Message));
+    EXPECT_EQ(Dialogs.size(), 1U);
+    EXPECT_TRUE(Log.contains("Invalid enum value")) << Log.messages().join('\n').toStdString();
+    EXPECT_FALSE(Log.contains("Bought")) << "the server's texts stay out of the log";
 }
 
 TEST(OutfitDialogRecords, ColoursOutsideThePaletteBecomeWhite)

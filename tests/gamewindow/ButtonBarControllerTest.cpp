@@ -558,7 +558,7 @@ TEST_F(ButtonBarControllerTest, ButtonControllersReachTheBarsPublicationAndSessi
     const auto* pOpen = lastPublished<zarno::input::TGameActionOpenCyclopedia>();
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->tab(), 6);
-    EXPECT_EQ(pOpen->item(), 1234);
+    EXPECT_EQ(pOpen->race(), 1234);
 
     for (const char* pName : { "socialButtonController", "newsButtonController", "storeButtonController",
              "cyclopediaButtonController", "bosstiaryButtonController" }) {

@@ -82,7 +82,7 @@ TEST(BosstiaryButtonTest, HighlightRequestsClicksAndLogout)
     Button.onOpenBosstiaryButtonClicked();
     ASSERT_NE(Published.last<zarno::input::TGameActionOpenCyclopedia>(), nullptr);
     EXPECT_EQ(Published.last<zarno::input::TGameActionOpenCyclopedia>()->tab(), 6);
-    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenCyclopedia>()->item(), 0);
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenCyclopedia>()->race(), 0);
     EXPECT_EQ(Changed.count(), 0);
 
     Button.connectToGameSession(pSession);
@@ -96,7 +96,7 @@ TEST(BosstiaryButtonTest, HighlightRequestsClicksAndLogout)
 
     // The click opens that boss and ends the highlight.
     Button.onOpenBosstiaryButtonClicked();
-    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenCyclopedia>()->item(), 18);
+    EXPECT_EQ(Published.last<zarno::input::TGameActionOpenCyclopedia>()->race(), 18);
     EXPECT_FALSE(Button.isHighlighted());
     EXPECT_EQ(Changed.count(), 3);
 
@@ -145,7 +145,7 @@ TEST(CyclopediaButtonTest, ClickOpensWhatWasLastAnnounced)
     EXPECT_EQ(highlightTimerOf(Button)->interval(), 600000);
     const auto* pBestiary = Open();
     EXPECT_EQ(pBestiary->tab(), 1);
-    EXPECT_EQ(pBestiary->item(), 321);
+    EXPECT_EQ(pBestiary->race(), 321);
     EXPECT_FALSE(Button.isHighlighted());
 
     // A later announcement replaces an earlier one of another kind.

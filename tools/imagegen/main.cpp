@@ -597,6 +597,8 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/imbuing/imbuing-slot-locked.png", 64, 64, "x" },
         { "images/imbuing/imbuing-icon-premium.png", 20, 20, "P" },
         { "images/imbuing/imbuing-icon-nopremium.png", 20, 20, "p" },
+        { "images/button-store-small-up.png", 20, 20, "$" },
+        { "images/button-store-small-down.png", 20, 20, "$" },
         { "images/1pixel-down-frame.png", 34, 34, "" },
         { "images/1pixel-up-frame.png", 34, 34, "" },
         { "images/skin/classic/icon-bosstiarytracker.png", 32, 32, "BT" },
@@ -762,6 +764,10 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
             }
         }
         if (!savePicture(Output, QStringLiteral("images/cyclopedia/monster-loot-dither.png"), Dither, Files)) {
+            return false;
+        }
+        // The same pattern over a blessing without charges.
+        if (!savePicture(Output, QStringLiteral("images/ditherpattern.png"), Dither.scaled(66, 66), Files)) {
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
 
+#include "game/GameLogging.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_player_chat_metatypes.h"
 #include "protobuf/payload_store.pb.h"
@@ -29,6 +30,18 @@ void TBlessingsProtocolMessageHandler::requestBlessingsDialogFromServer()
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     zarno::protobuf::protocol::GameserverMessageBlessingsDialog Message)
 {
+    // Qt calls this slot: a message with a blessing or history kind we do not know opens no dialog.
+    try {
+        Q_EMIT requestBlessingsDialog(readBlessingDialogData(Message));
+    } catch (const std::invalid_argument& Error) {
+        qCWarning(lcGame) << "Dropped a blessings dialog message with" << Message.blessings_size() << "blessings and"
+                          << Message.history_size() << "history entries:" << Error.what();
+    }
+}
+
+TBlessingDialogData TBlessingsProtocolMessageHandler::readBlessingDialogData(
+    const zarno::protobuf::protocol::GameserverMessageBlessingsDialog& Message)
+{
     TBlessingDialogData Data;
     for (const auto& Blessing : Message.blessings()) {
         Data.Blessings.push_back({ zarno::protocol::fromProtobuf(Blessing.blessing()),
@@ -50,7 +63,7 @@ void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     Data.IsPromoted = Message.promoted();
     Data.HasSkull = Message.has_skull();
     Data.HasAmuletOfLoss = Message.amulet_of_loss();
-    Q_EMIT requestBlessingsDialog(Data);
+    return Data;
 }
 
 } // namespace zarno::game

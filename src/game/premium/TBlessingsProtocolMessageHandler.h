@@ -20,13 +20,18 @@ public:
     void requestBlessingsDialogFromServer();
 
 public Q_SLOTS:
-    // Throws std::invalid_argument "Invalid enum value" for an unknown blessing and "invalid enum value" for an
-    // unknown history kind; nothing is emitted then.
+    // A message with an unknown blessing or history kind is logged and dropped: no dialog opens.
     void handleBlessingsDialogMessage(zarno::protobuf::protocol::GameserverMessageBlessingsDialog Message);
 
 Q_SIGNALS:
     void sendBlessingsDialog(zarno::protobuf::protocol::GameclientMessageBlessingsDialog Message);
     void requestBlessingsDialog(zarno::game::TBlessingDialogData Data);
+
+private:
+    // Throws std::invalid_argument "Invalid enum value" for an unknown blessing and "invalid enum value" for an
+    // unknown history kind.
+    static TBlessingDialogData readBlessingDialogData(
+        const zarno::protobuf::protocol::GameserverMessageBlessingsDialog& Message);
 };
 
 // The history kind of the blessings dialog, 0 to 6; anything else throws std::invalid_argument "invalid enum value".

@@ -4,6 +4,8 @@
 #include "game/session/IGameSession.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 
+#include <utility>
+
 namespace zarno::gamewindow {
 
 TBosstiaryButtonController::TBosstiaryButtonController()
@@ -18,8 +20,9 @@ TBosstiaryButtonController::~TBosstiaryButtonController()
 
 void TBosstiaryButtonController::onOpenBosstiaryButtonClicked()
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BosstiaryCyclopediaTab, m_HighlightedBossRaceID));
+    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BosstiaryCyclopediaTab);
+    pOpen->setRace(m_HighlightedBossRaceID);
+    Q_EMIT publishGameAction(std::move(pOpen));
     if (m_HighlightedBossRaceID != 0) {
         m_HighlightedBossRaceID = 0;
         Q_EMIT changed();
@@ -54,4 +57,5 @@ void TBosstiaryButtonController::onHighlightRequested(zarno::cyclopedia::TMonste
     Q_EMIT changed();
 }
 
-} // namespace zarno::gamewindow
+} // namespace zarno::gamewindow#include <utility>
+

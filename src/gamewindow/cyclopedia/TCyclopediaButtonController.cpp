@@ -1,9 +1,12 @@
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 
+#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 
 #include <limits>
+#include <utility>
 
 namespace zarno::gamewindow {
 
@@ -23,9 +26,12 @@ void TCyclopediaButtonController::onCyclopediaButtonClicked()
 {
     std::shared_ptr<zarno::input::IGameAction> pAction;
     switch (m_HighlightReason) {
-    case EHighlightReason::NewBestiaryDetails:
-        pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BestiaryTab, m_HighlightRaceID);
+    case EHighlightReason::NewBestiaryDetails: {
+        auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(BestiaryTab);
+        pOpen->setRace(m_HighlightRaceID);
+        pAction = std::move(pOpen);
         break;
+    }
     case EHighlightReason::RaidStarted:
         pAction = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
             MapTab, 0, m_HighlightCoordinate, std::numeric_limits<float>::quiet_NaN());
@@ -44,10 +50,24 @@ void TCyclopediaButtonController::onCyclopediaButtonClicked()
 
 void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
-    // What the previous session announced is no news to the next one. The announcing handlers of a session connect
-    // to the announcement slots themselves once they exist.
+    // What the previous session announced is no news to the next one. The old session's announcers are not let go
+    // here: their connections end with them.
     endHighlight();
     m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession) {
+        return;
+    }
+    if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler()) {
+        connect(pHandler.get(),
+            &zarno::cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster, this,
+            &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage, Qt::UniqueConnection);
+    }
+    if (const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage()) {
+        connect(pMapStorage.get(), &zarno::cyclopedia::TCyclopediaMapStorage::activeRaidAdded, this,
+            &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded, Qt::UniqueConnection);
+        connect(pMapStorage.get(), &zarno::cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement, this,
+            &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged, Qt::UniqueConnection);
+    }
 }
 
 void TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage(

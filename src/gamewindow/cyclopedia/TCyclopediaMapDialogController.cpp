@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace zarno::gamewindow {
 
@@ -831,8 +832,9 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 
 void TCyclopediaMapDialogController::onCreatureClicked(int RaceIDRaw)
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaMapBestiaryTab, static_cast<quint16>(RaceIDRaw)));
+    auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(CyclopediaMapBestiaryTab);
+    pOpen->setRace(static_cast<quint16>(RaceIDRaw));
+    Q_EMIT publishGameAction(std::move(pOpen));
 }
 
 } // namespace zarno::gamewindow

@@ -5,6 +5,7 @@
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/player/TPlayerData.h"
+#include "game/premium/FollowPremiumTimeStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
@@ -118,7 +119,9 @@ void TMonsterBonusEffectsDialogController::restoreContext(TCyclopediaDialogConte
 void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(
     std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    // The store button's tooltip depends on the premium state.
+    zarno::game::followPremiumTimeStorage(m_PremiumConnections, m_pPremiumTimeStorage, std::move(pPremiumTimeStorage),
+        this, &TMonsterBonusEffectsDialogController::qmlStoreButtonTooltipChanged);
 }
 
 void TMonsterBonusEffectsDialogController::showDialogTab()

@@ -146,6 +146,7 @@ private:
     QList<QObject*> m_MonsterBonusEffects;
     QList<QObject*> m_MonsterInfos;
     ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_PremiumConnections;
     zarno::cyclopedia::TMonsterRaceID m_TemporarySelectedMonsterRaceID = 0;
     std::shared_ptr<zarno::appearances::TAppearanceInstance> m_pTemporarySelectedMonsterAppearance;
     qint32 m_TemporarySelectedMonsterIndex = 0;

@@ -1,0 +1,470 @@
+#include "TCyclopediaTabFixture.h"
+#include "TItemsAndMapTestSession.h"
+
+#include "bossbestiary/TBosstiaryStorage.h"
+#include "cyclopedia/RaceTables.h"
+#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
+#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
+#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
+#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "input/actions/client/TGameActionShowMessageDialog.h"
+#include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
+#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "input/actions/features/TGameActionRequestResourceBalance.h"
+#include "input/keyboard/TMouseControlTable.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
+#include "renderer/TWorldMapCamera.h"
+#include "shared/images/ImageStrips.h"
+#include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using cyclopediatabstest::TItemsAndMapTestSession;
+using zarno::gamewindow::TCyclopediaDialogController;
+using zarno::worldmap::TWorldMapCoordinate;
+using Tab = zarno::gamewindow::TCyclopediaDialogController::DialogTab;
+
+const QChar Variants(0x9C);
+
+// The items and map tabs' session with a bosstiary of its own.
+class TCyclopediaDialogTestSession : public TItemsAndMapTestSession
+{
+public:
+    std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override { return pBosstiary; }
+
+    std::shared_ptr<zarno::bossbestiary::TBosstiaryStorage> pBosstiary
+        = std::make_shared<zarno::bossbestiary::TBosstiaryStorage>();
+};
+
+class CyclopediaDialogTest : public cyclopediatabstest::TCyclopediaTabFixture
+{
+protected:
+    // Without an engine: the frame's behaviour without its view.
+    CyclopediaDialogTest()
+    {
+        m_Dialog.connectToGameSession(m_pSession);
+        QObject::connect(&m_Dialog, &TCyclopediaDialogController::publishGameAction, &m_Dialog,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(std::move(pAction)); });
+    }
+
+    void open(int TabNumber, quint16 Race = 0, quint16 Item = 0)
+    {
+        auto pOpen = std::make_shared<zarno::input::TGameActionOpenCyclopedia>(TabNumber, Item);
+        pOpen->setRace(Race);
+        m_Dialog.handleGameAction(pOpen);
+    }
+    std::vector<qint32> requestedBalances() const
+    {
+        std::vector<qint32> Resources;
+        for (const auto& pAction : m_Published) {
+            if (const auto* pBalance
+                = dynamic_cast<const zarno::input::TGameActionRequestResourceBalance*>(pAction.get()))
+                Resources.push_back(pBalance->resourceType());
+        }
+        return Resources;
+    }
+    size_t backlogKind(size_t Index) const { return m_Dialog.navigationBacklog().at(Index).index(); }
+    void selectCharm(quint8 BonusEffectId)
+    {
+        m_Dialog.bonusEffectsTab().restoreContext(
+            zarno::gamewindow::TMonsterBonusEffectCyclopediaContext { BonusEffectId, 0 });
+    }
+    quint8 selectedCharm() const
+    {
+        return std::get<zarno::gamewindow::TMonsterBonusEffectCyclopediaContext>(
+            m_Dialog.bonusEffectsTab().captureContext())
+            .selectedBonusEffectId;
+    }
+
+    std::shared_ptr<TCyclopediaDialogTestSession> m_pSession = std::make_shared<TCyclopediaDialogTestSession>();
+    TCyclopediaDialogController m_Dialog { nullptr, nullptr, m_pSession->pItemAppearances, nullptr,
+        std::make_shared<zarno::input::TMouseControlTable>() };
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+};
+
+TEST_F(CyclopediaDialogTest, TabSwitchesKeepAHistoryThatSkipsOnlyARepeatOfItsNewestEntry)
+{
+    m_Dialog.showDialog(Tab::ItemInfo);
+    QSignalSpy TabChanges(&m_Dialog, &TCyclopediaDialogController::dialogTabChanged);
+    QSignalSpy Backlog(&m_Dialog, &TCyclopediaDialogController::navigationBacklogChanged);
+
+    m_Dialog.requestTabSwitch(Tab::ItemInfo);
+    EXPECT_EQ(TabChanges.count(), 0) << "the tab shown";
+    EXPECT_FALSE(m_Dialog.backPossible());
+
+    for (const Tab Next : { Tab::Monsters, Tab::ItemInfo, Tab::Monsters }) {
+        m_Dialog.requestTabSwitch(Next);
+    }
+    ASSERT_EQ(m_Dialog.navigationBacklog().size(), 3u);
+    EXPECT_EQ(backlogKind(0), 0u);
+    EXPECT_EQ(backlogKind(1), 1u);
+    EXPECT_EQ(backlogKind(2), 0u);
+    EXPECT_EQ(Backlog.count(), 3);
+
+    // The bestiary again, reopened without a capture, then left unchanged: the same context as the newest.
+    m_Dialog.requestTabSwitch(Tab::ItemInfo);
+    m_Dialog.showDialog(Tab::ItemInfo);
+    m_Dialog.showDialog(Tab::Monsters);
+    m_Dialog.requestTabSwitch(Tab::ItemInfo);
+    EXPECT_EQ(m_Dialog.navigationBacklog().size(), 4u);
+    EXPECT_EQ(Backlog.count(), 4);
+}
+
+TEST_F(CyclopediaDialogTest, TheHundredAndFirstEntryDropsTheOldest)
+{
+    m_Dialog.showDialog(Tab::ItemInfo);
+    m_Dialog.requestTabSwitch(Tab::BossSlots);
+    for (int Round = 0; Round < 50; ++Round) {
+        m_Dialog.requestTabSwitch(Tab::CharacterInfo);
+        m_Dialog.requestTabSwitch(Tab::BossSlots);
+    }
+    ASSERT_EQ(m_Dialog.navigationBacklog().size(), TCyclopediaDialogController::MaximumNavigationBacklog);
+    EXPECT_NE(backlogKind(0), 0u) << "the items context was the oldest";
+    EXPECT_EQ(backlogKind(99), 5u);
+}
+
+TEST_F(CyclopediaDialogTest, BackRestoresTheNewestStateAndEmptiesTheHistoryWithOneSignal)
+{
+    m_Dialog.showDialog(Tab::BonusEffects);
+    selectCharm(7);
+    m_Dialog.requestTabSwitch(Tab::BossSlots);
+    selectCharm(255);
+    QSignalSpy Backlog(&m_Dialog, &TCyclopediaDialogController::navigationBacklogChanged);
+
+    m_Dialog.requestBack();
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::BonusEffects);
+    EXPECT_EQ(selectedCharm(), 7);
+    EXPECT_FALSE(m_Dialog.backPossible());
+    EXPECT_EQ(Backlog.count(), 1);
+
+    m_Dialog.requestBack();
+    EXPECT_EQ(Backlog.count(), 1) << "nothing to go back to";
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::BonusEffects);
+
+    // Back to a state of the tab shown: hidden, shown again and restored.
+    m_Dialog.requestTabSwitch(Tab::BossSlots);
+    m_Dialog.showDialog(Tab::BonusEffects);
+    selectCharm(9);
+    QSignalSpy TabChanges(&m_Dialog, &TCyclopediaDialogController::dialogTabChanged);
+    m_Dialog.requestBack();
+    EXPECT_EQ(TabChanges.count(), 1);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::BonusEffects);
+    EXPECT_EQ(selectedCharm(), 7);
+}
+
+// Given the bestiary, when an action asks for an item: the bestiary is remembered, the dialog is rebuilt on the
+// items tab with that item after asking for the three balances, and Back returns to the bestiary.
+TEST_F(CyclopediaDialogTest, AnOpenActionRemembersTheTabLeftAndAsksForTheBalances)
+{
+    m_Dialog.showDialog(Tab::Monsters);
+    m_Published.clear();
+    QSignalSpy Closed(&m_Dialog, &TCyclopediaDialogController::dialogClosed);
+
+    open(0, 0, 3000);
+    EXPECT_EQ(Closed.count(), 1) << "rebuilt";
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::ItemInfo);
+    EXPECT_EQ(m_Dialog.itemInfoTab().selectedObjectType(), 3000);
+    EXPECT_EQ(requestedBalances(), (std::vector<qint32> { 30, 0, 1 }));
+    ASSERT_EQ(m_Dialog.navigationBacklog().size(), 1u);
+    EXPECT_EQ(backlogKind(0), 1u);
+
+    // The same tab again: nothing remembered, but rebuilt and asked again.
+    open(0);
+    EXPECT_EQ(Closed.count(), 2);
+    EXPECT_EQ(requestedBalances().size(), 6u);
+    EXPECT_EQ(m_Dialog.navigationBacklog().size(), 1u);
+
+    m_Dialog.requestBack();
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::Monsters);
+}
+
+TEST_F(CyclopediaDialogTest, TabNumbersOutsideTheEightOpenNothing)
+{
+    for (const int Number : { 8, 99, -1 }) {
+        SCOPED_TRACE(Number);
+        open(Number);
+        EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
+        EXPECT_TRUE(m_Published.empty());
+    }
+    const std::pair<int, Tab> Numbers[] = { { 0, Tab::ItemInfo }, { 1, Tab::Monsters }, { 2, Tab::CharacterInfo },
+        { 3, Tab::BonusEffects }, { 4, Tab::Map }, { 5, Tab::Houses }, { 6, Tab::Bosstiary }, { 7, Tab::BossSlots } };
+    for (const auto& [Number, Shown] : Numbers) {
+        open(Number);
+        EXPECT_EQ(m_Dialog.dialogTab(), Shown) << Number;
+    }
+}
+
+TEST_F(CyclopediaDialogTest, TheMapIsCentredOnlyOnAPlaceAndKeepsItsScaleWithoutOne)
+{
+    zarno::qmlcomponents::TMinimapRendererQuickItem Map;
+    Map.setSize(QSizeF(320, 240));
+    // As the view does: its map item joins the tab whenever the tab is loaded.
+    QObject::connect(&m_Dialog, &TCyclopediaDialogController::dialogTabChanged, &Map, [this, &Map] {
+        if (m_Dialog.dialogTab() == Tab::Map)
+            m_Dialog.mapTab().setMinimapRendererQuickItem(&Map);
+    });
+    const auto pCamera = Map.camera()->camera();
+    pCamera->setScaleFactorAroundViewPoint(0.25F);
+    QSignalSpy ScaleRequests(
+        &m_Dialog.mapTab(), &zarno::gamewindow::TCyclopediaMapDialogController::requestSetScaleFactor);
+    const auto centre = [&pCamera] { return pCamera->coordinateAtViewPoint(QPoint(160, 120)); };
+    const TWorldMapCoordinate Before = centre();
+
+    m_Dialog.handleGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(4, 0, TWorldMapCoordinate(), 0.5F));
+    testsupport::processEventsFor(0);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::Map);
+    EXPECT_EQ(ScaleRequests.count(), 0);
+    EXPECT_TRUE(centre() == Before);
+
+    m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
+        4, 0, TWorldMapCoordinate(100, 200, 7), std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return centre() == TWorldMapCoordinate(100, 200, 7); }));
+    EXPECT_EQ(ScaleRequests.count(), 0);
+    EXPECT_FLOAT_EQ(pCamera->scaleFactor(), 0.25F);
+
+    m_Dialog.handleGameAction(
+        std::make_shared<zarno::input::TGameActionOpenCyclopedia>(4, 0, TWorldMapCoordinate(300, 400, 7), 0.5F));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return centre() == TWorldMapCoordinate(300, 400, 7); }));
+    ASSERT_EQ(ScaleRequests.count(), 1);
+    EXPECT_FLOAT_EQ(ScaleRequests.at(0).at(0).toFloat(), 0.5F);
+}
+
+TEST_F(CyclopediaDialogTest, ABossNarrowsTheBosstiaryToItsNameWithEverySwitchOn)
+{
+    zarno::cyclopedia::setRaceTables({ { 900, "ash warden" } }, { { 901, "Mire Queen" } });
+    zarno::bossbestiary::TBosstiaryFilter Narrow;
+    Narrow.showBaneBosses = false;
+    Narrow.searchString = "old";
+    m_pSession->pBosstiary->setFilter(Narrow);
+
+    open(6, 901);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::Bosstiary);
+    zarno::bossbestiary::TBosstiaryFilter Expected;
+    Expected.searchString = "Mire Queen";
+    EXPECT_TRUE(m_pSession->pBosstiary->filter() == Expected);
+
+    // A monster race is no boss: no name.
+    open(6, 900);
+    zarno::cyclopedia::setRaceTables({}, {});
+    EXPECT_TRUE(m_pSession->pBosstiary->filter() == zarno::bossbestiary::TBosstiaryFilter());
+
+    // Without a session the tab still opens.
+    m_Dialog.connectToGameSession(nullptr);
+    open(6, 901);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::Bosstiary);
+}
+
+// The bestiary tab's item links and a click on a creature of the map lead through the frame.
+TEST_F(CyclopediaDialogTest, TabLinksOpenTheItemAndTheRaceTheyName)
+{
+    m_Dialog.showDialog(Tab::Monsters);
+    Q_EMIT m_Dialog.monstersTab().itemInfoDialogRequested(3001);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::ItemInfo);
+    EXPECT_EQ(m_Dialog.itemInfoTab().selectedObjectType(), 3001);
+    EXPECT_EQ(m_Dialog.navigationBacklog().size(), 1u);
+
+    m_Published.clear();
+    m_Dialog.mapTab().onCreatureClicked(77);
+    ASSERT_FALSE(m_Published.empty());
+    m_Dialog.handleGameAction(m_Published.front());
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::Monsters);
+    EXPECT_EQ(m_pSession->pHandler->requests.last(), "race 77");
+}
+
+TEST_F(CyclopediaDialogTest, EveryActionAlsoReachesTheMapAndBosstiaryTabs)
+{
+    zarno::worldmap::TPassageMapAreaData Passage;
+    Passage.m_Position = TWorldMapCoordinate(120, 130, 7);
+    Passage.m_SubareaIds = { 5 };
+    m_Dialog.handleGameAction(
+        std::make_shared<zarno::input::TGameActionCyclopediaMapSelectionItem>(Passage.m_Position, Passage));
+    ASSERT_NE(m_Dialog.mapTab().selectedItem(), nullptr);
+
+    TCyclopediaDialogController WithEngine(
+        &m_Engine, m_Window.contentItem(), nullptr, nullptr, std::make_shared<zarno::input::TMouseControlTable>());
+    WithEngine.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(297, QStringLiteral("x")));
+    EXPECT_NE(WithEngine.bosstiaryTab().messageDialog().dialogItem(), nullptr);
+    EXPECT_EQ(WithEngine.dialogTab(), Tab::NoTabInitialState);
+}
+
+TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseActionClearIt)
+{
+    const auto remember = [this] {
+        m_Dialog.showDialog(Tab::ItemInfo);
+        m_Dialog.requestTabSwitch(Tab::BossSlots);
+        ASSERT_TRUE(m_Dialog.backPossible());
+    };
+    remember();
+    QSignalSpy Closed(&m_Dialog, &TCyclopediaDialogController::dialogClosed);
+    m_pSession->pHandler->handleDeadMessage(zarno::protobuf::protocol::GameserverMessageDead());
+    EXPECT_EQ(Closed.count(), 1);
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
+    EXPECT_TRUE(m_Dialog.backPossible());
+
+    remember();
+    m_Dialog.requestClose();
+    EXPECT_FALSE(m_Dialog.backPossible());
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
+
+    remember();
+    m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(243));
+    EXPECT_FALSE(m_Dialog.backPossible());
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
+
+    // The loot containers dialog opens after the cyclopedia closed.
+    remember();
+    m_Published.clear();
+    m_Dialog.requestOpenManageQuickLootDialog();
+    EXPECT_FALSE(m_Dialog.backPossible());
+    EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published.front()->type(), 246);
+
+    // A new session empties the history too.
+    remember();
+    m_Dialog.connectToGameSession(std::make_shared<TCyclopediaDialogTestSession>());
+    EXPECT_FALSE(m_Dialog.backPossible());
+}
+
+TEST_F(CyclopediaDialogTest, ClosingForgetsTheRacesAndBonusEffectsQuietly)
+{
+    m_Dialog.showDialog(Tab::BonusEffects);
+    m_pSession->pBonusEffects->setBonusPoints(1500);
+    m_pSession->pMonsterRaces->setMonsterRaceDetails(TItemsAndMapTestSession::listedRace(40));
+    ASSERT_EQ(m_pSession->pMonsterRaces->monsterRaces().size(), 1u);
+    QSignalSpy Points(&m_Dialog, &TCyclopediaDialogController::monsterBonusPointsChanged);
+
+    m_Dialog.closeDialog();
+    EXPECT_EQ(m_pSession->pBonusEffects->bonusPoints(), 0);
+    EXPECT_TRUE(m_pSession->pMonsterRaces->monsterRaces().empty());
+    EXPECT_EQ(Points.count(), 0);
+}
+
+TEST_F(CyclopediaDialogTest, GoldAndBonusPointsReadAsMultiLengthTexts)
+{
+    QSignalSpy Points(&m_Dialog, &TCyclopediaDialogController::monsterBonusPointsChanged);
+    m_pSession->pBonusEffects->setBonusPoints(1500);
+    EXPECT_EQ(Points.count(), 1);
+    EXPECT_EQ(m_Dialog.monsterBonusPointsString(), QStringList({ "1,500", "1 k", "1k" }).join(Variants));
+
+    // Balances beyond 32 and beyond 63 bits.
+    QSignalSpy Gold(&m_Dialog, &TCyclopediaDialogController::goldBalanceChanged);
+    m_pSession->pPlayerData->setBankGoldBalance(5000000000);
+    m_pSession->pPlayerData->setInventoryGoldBalance(1234);
+    EXPECT_TRUE(testsupport::waitUntil([&Gold] { return Gold.count() > 0; }));
+    EXPECT_EQ(m_Dialog.bankGoldBalanceString(), "5,000,000,000");
+    EXPECT_EQ(m_Dialog.inventoryGoldBalanceString(), "1,234");
+    EXPECT_EQ(m_Dialog.totalGoldBalance(), 5000001234ULL);
+    EXPECT_TRUE(
+        m_Dialog.totalGoldBalanceString().startsWith(QStringList({ "5,000,001,234", "5,000,001 k" }).join(Variants)));
+    m_pSession->pPlayerData->setBankGoldBalance(static_cast<qint64>(10000000000000000000ULL));
+    EXPECT_EQ(m_Dialog.bankGoldBalanceString(), "10,000,000,000,000,000,000");
+    EXPECT_EQ(m_Dialog.totalGoldBalance(), 10000000000000001234ULL);
+
+    m_Dialog.connectToGameSession(nullptr);
+    EXPECT_EQ(m_Dialog.monsterBonusPointsString(), "0");
+    for (const QString& Text : { m_Dialog.bankGoldBalanceString(), m_Dialog.inventoryGoldBalanceString(),
+             m_Dialog.totalGoldBalanceString() }) {
+        EXPECT_EQ(Text, qtTrId("dummy_unknown"));
+    }
+    EXPECT_EQ(m_Dialog.totalGoldBalance(), 0u);
+}
+
+// The frame's view loads each tab's view into its content area, bound to that tab's controller, without a warning.
+TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
+{
+    zarno::shared::registerImageProviders(m_Engine);
+    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, nullptr,
+        std::make_shared<zarno::input::TMouseControlTable>());
+    Dialog.connectToGameSession(m_pSession);
+    testsupport::TLogCapture Log;
+    const std::pair<Tab, QObject*> Rows[]
+        = { { Tab::ItemInfo, Dialog.itemInfoDialogController() }, { Tab::Monsters, Dialog.monstersDialogController() },
+              { Tab::BonusEffects, Dialog.bonusEffectsDialogController() }, { Tab::Map, Dialog.mapDialogController() },
+              { Tab::Houses, Dialog.housesDialogController() },
+              { Tab::CharacterInfo, Dialog.characterInfoDialogController() },
+              { Tab::Bosstiary, Dialog.bosstiaryDialogController() },
+              { Tab::BossSlots, Dialog.bossSlotsDialogController() } };
+    for (const auto& [Shown, pTabController] : Rows) {
+        SCOPED_TRACE(static_cast<int>(Shown));
+        Dialog.showDialog(Shown);
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        EXPECT_EQ(qmlContext(Dialog.dialogItem())->baseUrl().toString(), "qrc:/qml/CyclopediaDialog.qml");
+        auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader");
+        ASSERT_NE(pLoader, nullptr);
+        auto* pView = pLoader->property("item").value<QQuickItem*>();
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->property("controller").value<QObject*>(), pTabController);
+    }
+    Dialog.requestClose();
+    EXPECT_EQ(Dialog.dialogItem(), nullptr);
+    EXPECT_TRUE(Log.messages().filter("qml", Qt::CaseInsensitive).isEmpty()) << Log.messages().join('\n').toStdString();
+}
+
+// The cyclopedia button hears the session's announcements; the latest decides the click and restarts the ten
+// minutes, whose end forgets it.
+TEST_F(CyclopediaDialogTest, TheButtonFollowsTheSessionsLatestAnnouncementForTenMinutes)
+{
+    zarno::gamewindow::TCyclopediaButtonController Button;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Clicked;
+    QObject::connect(&Button, &zarno::gamewindow::TCyclopediaButtonController::publishGameAction,
+        [&Clicked](std::shared_ptr<zarno::input::IGameAction> pAction) { Clicked.push_back(std::move(pAction)); });
+    const auto click = [&] {
+        Button.onCyclopediaButtonClicked();
+        return std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(Clicked.back());
+    };
+    Button.connectToGameSession(m_pSession);
+    auto* pTimer = Button.findChild<QTimer*>();
+    ASSERT_NE(pTimer, nullptr);
+
+    Q_EMIT m_pSession->pHandler->monsterCyclopediaNewDetailsForMonster(77);
+    EXPECT_TRUE(Button.isHighlighted());
+    QSignalSpy Changes(&Button, &zarno::gamewindow::TCyclopediaButtonController::changed);
+    Q_EMIT m_pSession->pMap->imminentRaidAnnouncement(TWorldMapCoordinate(500, 600, 7), 2.0F);
+    EXPECT_EQ(Changes.count(), 1) << "the ten minutes start again";
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 600000);
+    const auto pRaid = click();
+    EXPECT_EQ(pRaid->tab(), 4);
+    EXPECT_TRUE(pRaid->coordinate() == TWorldMapCoordinate(500, 600, 7));
+    EXPECT_FLOAT_EQ(pRaid->value(), 2.0F);
+
+    Q_EMIT m_pSession->pMap->activeRaidAdded(TWorldMapCoordinate(10, 20, 7));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTimer, "timeout"));
+    EXPECT_FALSE(Button.isHighlighted());
+    EXPECT_EQ(click()->tab(), 0) << "forgotten after ten minutes";
+
+    // A new session forgets what the old one announced; its own announcements light the button.
+    const auto pNext = std::make_shared<TCyclopediaDialogTestSession>();
+    Q_EMIT m_pSession->pHandler->monsterCyclopediaNewDetailsForMonster(78);
+    Button.connectToGameSession(pNext);
+    EXPECT_FALSE(Button.isHighlighted());
+    Q_EMIT pNext->pHandler->monsterCyclopediaNewDetailsForMonster(79);
+    EXPECT_EQ(click()->race(), 79);
+}
+
+} // namespace
