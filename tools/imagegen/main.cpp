@@ -94,14 +94,16 @@ const TStrip STRIPS[] = {
     { "images/icons-charactertrade-highlights.png", 0, 16 },
     { "images/tiers-strip.png", 9, 8 },
     { "images/tiers-strip-big.png", 18, 16 },
-    { "images/skillwheel/icons-skillwheel-mediumperks.png", 0, 24 },
-    { "images/skillwheel/icons-skillwheel-smallperks.png", 0, 16 },
-    { "images/skillwheel/icons-skillwheel-largeperks.png", 0, 32 },
-    { "images/skillwheel/icons-gematelier-gemvariants.png", 0, 32 },
-    { "images/skillwheel/icons-skillwheel-sockets.png", 0, 32 },
+    // The skill wheel's strips hold a cell for every number its pictures use: medium perks 0-40, large perks
+    // 0-12, gems 0-47 (quality, affinity and vocation), sockets 0-24, basic modifiers 0-48, supreme ones 0-75.
+    { "images/skillwheel/icons-skillwheel-mediumperks.png", 0, 24, 41 },
+    { "images/skillwheel/icons-skillwheel-smallperks.png", 0, 16, 16 },
+    { "images/skillwheel/icons-skillwheel-largeperks.png", 0, 32, 13 },
+    { "images/skillwheel/icons-gematelier-gemvariants.png", 0, 32, 48 },
+    { "images/skillwheel/icons-skillwheel-sockets.png", 0, 32, 25 },
     { "images/skillwheel/icons-gematelier-domainaffinity.png", 0, 16 },
-    { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16 },
-    { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16 },
+    { "images/skillwheel/icons-skillwheel-basicmods.png", 0, 16, 49 },
+    { "images/skillwheel/icons-skillwheel-suprememods.png", 0, 16, 76 },
 };
 QImage paintStrip(const TStrip& Strip)
 {
