@@ -33,6 +33,8 @@
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
+#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "game/premium/TQmlBlessingDialogData.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
@@ -2211,6 +2213,51 @@ TEST_F(GameScreenEndToEndTest, NewBestiaryDetailsLightTheCyclopediaButtonWhichOp
         return Cyclopedia.dialogTab() == zarno::gamewindow::TCyclopediaDialogController::NoTabInitialState;
     })) << "the death left the cyclopedia open";
     EXPECT_EQ(Cyclopedia.dialogItem(), nullptr);
+}
+
+// The server's boss highlight lights the bosstiary button; its click opens the cyclopedia's bosstiary narrowed to that
+// boss, which asks the server for the list, and the button goes dark.
+TEST_F(GameScreenEndToEndTest, TheServersBossHighlightLightsTheBosstiaryButtonWhichOpensTheBosstiaryAtThatBoss)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    zarno::cyclopedia::setRaceTables({}, { { 4470, QStringLiteral("drowned archivist") } });
+    const auto sentOfType = [this](quint8 Type) {
+        std::vector<QByteArray> Found;
+        std::set<quint32> Seen;
+        for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+            for (const auto& Sent : m_World.clientMessages(Connection)) {
+                if (!Sent.Message.isEmpty() && quint8(Sent.Message[0]) == Type
+                    && Seen.insert(Sent.SequenceNumber).second) {
+                    Found.push_back(Sent.Message);
+                }
+            }
+        }
+        return Found;
+    };
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pButton
+        = qobject_cast<zarno::gamewindow::TBosstiaryButtonController*>(pButtonBar->bosstiaryButtonController());
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_FALSE(pButton->isHighlighted());
+
+    m_World.broadcast(testsupport::TFakeServerMessage(230).u32(4470).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pButton->isHighlighted(); })) << "the button stayed dark";
+    const std::size_t ListRequestsBefore = sentOfType(174).size();
+    pButton->onOpenBosstiaryButtonClicked();
+    auto& Cyclopedia = *m_pClient->m_pCyclopediaDialogController;
+    EXPECT_EQ(Cyclopedia.dialogTab(), zarno::gamewindow::TCyclopediaDialogController::Bosstiary);
+    EXPECT_FALSE(pButton->isHighlighted());
+    const auto pBosstiary = m_pClient->primaryGameSession()->getBosstiaryStorage();
+    zarno::bossbestiary::TBosstiaryFilter OnlyThatBoss;
+    OnlyThatBoss.searchString = zarno::cyclopedia::getBossRaceInfo(4470).name;
+    ASSERT_FALSE(OnlyThatBoss.searchString.isEmpty());
+    EXPECT_TRUE(pBosstiary->filter() == OnlyThatBoss) << "every show switch stays on";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sentOfType(174).size() > ListRequestsBefore; }))
+        << "the bosstiary was not asked for";
+    Cyclopedia.requestClose();
+    zarno::cyclopedia::setRaceTables({}, {});
 }
 
 // The server's blessings dialog opens the blessings dialog with its charges.

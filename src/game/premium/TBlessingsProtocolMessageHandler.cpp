@@ -30,13 +30,17 @@ void TBlessingsProtocolMessageHandler::requestBlessingsDialogFromServer()
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     zarno::protobuf::protocol::GameserverMessageBlessingsDialog Message)
 {
-    // Qt calls this slot: a message with a blessing or history kind we do not know opens no dialog.
+    // Qt calls this slot: a message with a blessing or history kind we do not know opens no dialog. Only the
+    // reading is guarded, so that a listener's failure is not taken for an unreadable message.
+    TBlessingDialogData Data;
     try {
-        Q_EMIT requestBlessingsDialog(readBlessingDialogData(Message));
-    } catch (const std::invalid_argument& Error) {
+        Data = readBlessingDialogData(Message);
+    } catch (const std::exception& Error) {
         qCWarning(lcGame) << "Dropped a blessings dialog message with" << Message.blessings_size() << "blessings and"
                           << Message.history_size() << "history entries:" << Error.what();
+        return;
     }
+    Q_EMIT requestBlessingsDialog(Data);
 }
 
 TBlessingDialogData TBlessingsProtocolMessageHandler::readBlessingDialogData(

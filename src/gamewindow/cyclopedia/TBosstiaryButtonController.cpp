@@ -57,5 +57,4 @@ void TBosstiaryButtonController::onHighlightRequested(zarno::cyclopedia::TMonste
     Q_EMIT changed();
 }
 
-} // namespace zarno::gamewindow#include <utility>
-
+} // namespace zarno::gamewindow
