@@ -231,6 +231,27 @@ TEST_F(ZarnoFileSystemHelperTest, MinimapFilesLieInTheMinimapDirectory)
     EXPECT_EQ(QDir(m_Base.filePath("tempminimap")).entryList(QDir::Files), QStringList({ "c.txt" }));
 }
 
+// A tile holds one pixel per field of its 256 × 256; a larger picture in its place (a replaced file, an imported
+// backup) is refused from its header instead of being decoded whole.
+TEST_F(ZarnoFileSystemHelperTest, MinimapTilesLargerThanATileReadAsNothing)
+{
+    const TWorldMapCoordinate Position(256, 512, 7);
+    for (const QSize& Size : { QSize(257, 256), QSize(256, 257) }) {
+        QImage Image(Size, QImage::Format_RGB32);
+        Image.fill(Qt::blue);
+        m_Helper.writeMinimapColorImage(Position, Image, true);
+        m_Helper.writeMinimapWaypointCostImage(Position, Image, true);
+        EXPECT_FALSE(m_Helper.readMinimapColorImage(Position, false)) << Size.width() << "x" << Size.height();
+        EXPECT_FALSE(m_Helper.readMinimapWaypointCostImage(Position, false)) << Size.width() << "x" << Size.height();
+    }
+    QImage Tile(256, 256, QImage::Format_RGB32);
+    Tile.fill(Qt::blue);
+    m_Helper.writeMinimapColorImage(Position, Tile, true);
+    m_Helper.writeMinimapWaypointCostImage(Position, Tile, true);
+    EXPECT_TRUE(m_Helper.readMinimapColorImage(Position, false));
+    EXPECT_TRUE(m_Helper.readMinimapWaypointCostImage(Position, false));
+}
+
 TEST_F(ZarnoFileSystemHelperTest, TextFilesAndLicences)
 {
     EXPECT_TRUE(m_Helper.getAllLicenseTexts().isEmpty());

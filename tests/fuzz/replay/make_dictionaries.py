@@ -21,6 +21,7 @@ TARGETS = {
     "client_options": ["config/*.cpp", "config/hotkeys/*.cpp", "config/widgets/*.cpp"],
     "crash_reports": ["shared/crash/TCrashReportData.cpp", "gamewindow/reporting/CrashReportLogMessages.cpp"],
     "event_schedule": ["news/EventScheduleJson.cpp"],
+    "news_replies": ["news/NewsJson.cpp", "news/TNewsEntry.cpp"],
     "hints": ["shared/THint.cpp"],
     "login_replies": ["authentication/TAuthenticationJsonDocumentHelper.cpp", "authentication/*Login*.cpp"],
     "tutorial_catalog": ["sessiondump/TSessiondumpCatalog.cpp"],
