@@ -5,6 +5,10 @@
 // sorts their keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline
 // time, "nodes" the scene-graph nodes after a frame (one per sprite plus the root) and "allocatedBySecondFrame" the
 // nodes a second, identical frame allocates (0: the pools hand back what the first one made).
+// The same frame is also drawn in a shown window by the scene graph's own loop on the GUI thread, as the client's
+// default "basic" loop draws it: the map item's sync, the batch renderer, the driver and the swap. That one needs a
+// display server (QT_QPA_PLATFORM=xcb, under Xvfb with Mesa's software driver) and is skipped off-screen; its
+// counters give the CPU time per frame of the GUI thread and of the whole process (the driver's own threads too).
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAppearanceType.h"
@@ -30,10 +34,14 @@
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSGTexture>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +50,8 @@
 #include <deque>
 #include <random>
 #include <utility>
+
+#include <time.h>
 
 namespace {
 
@@ -198,8 +208,9 @@ private:
             nullptr);
 };
 
-// Quick items expect an application object; no window is ever shown. Off-screen unless a platform is named, so
-// that the frame can also be measured on a real display server (QT_QPA_PLATFORM=xcb under Xvfb).
+// Quick items expect an application object. Off-screen unless a platform is named, so that the frame can also be
+// drawn on a real display server (QT_QPA_PLATFORM=xcb under Xvfb); the scene graph draws on the GUI thread as the
+// client's default loop does.
 void ensureBenchApplication()
 {
     static int Argc = 1;
@@ -209,7 +220,13 @@ void ensureBenchApplication()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        static QGuiApplication Application(Argc, Argv);
+        if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+            qputenv("QSG_RENDER_LOOP", "basic");
+        }
+        // Never destroyed: on a display server its destructor would run after the GL driver's thread storage is
+        // gone at exit, and crash.
+        static const auto* pApplication = new QGuiApplication(Argc, Argv);
+        Q_UNUSED(pApplication);
     }
 }
 
@@ -291,6 +308,94 @@ void BM_WorldMapFrame(benchmark::State& State)
     State.counters["ratio"] = (Seconds / double(State.iterations())) / baselineSeconds(Records, 50);
 }
 BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond);
+
+double cpuSeconds(clockid_t Clock)
+{
+    timespec Time {};
+    clock_gettime(Clock, &Time);
+    return double(Time.tv_sec) + double(Time.tv_nsec) * 1e-9;
+}
+
+// The client's texture provider on a shown window: the sprite's texture is made once, in the window's atlas, as
+// soon as the scene graph has a context, and every later lookup hits the cache.
+class TWindowTextureProvider : public zarno::renderer::TSpriteTextureProvider
+{
+public:
+    explicit TWindowTextureProvider(QQuickWindow& Window)
+        : TSpriteTextureProvider(&Window, nullptr)
+    {
+        QObject::connect(&Window, &QQuickWindow::sceneGraphInitialized, this, [this, &Window] {
+            QImage Picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+            Picture.fill(qRgba(40, 120, 40, 255));
+            const std::shared_ptr<QSGTexture> pTexture(Window.createTextureFromImage(Picture));
+            cache()->insertStrong(TBenchSpriteInfo(),
+                std::make_shared<zarno::renderer::TSpriteTexture>(pTexture, QPoint(0, 0), 1.0));
+        });
+    }
+};
+
+// Waits until the window has drawn and swapped one more frame; false after a second without one.
+bool waitForSwappedFrame(QQuickWindow& Window)
+{
+    QEventLoop Loop;
+    bool Swapped = false;
+    const auto Connection = QObject::connect(&Window, &QQuickWindow::frameSwapped, &Loop, [&] {
+        Swapped = true;
+        Loop.quit();
+    });
+    QTimer::singleShot(1000, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    QObject::disconnect(Connection);
+    return Swapped;
+}
+
+void BM_WorldMapFrameInWindow(benchmark::State& State)
+{
+    ensureBenchApplication();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        State.SkipWithError("needs a display server: run with QT_QPA_PLATFORM=xcb (under Xvfb)");
+        return;
+    }
+    QQuickWindow Window;
+    Window.resize(18 * 32, 14 * 32);
+    QQmlEngine Engine;
+    TWindowTextureProvider Textures(Window);
+    TBenchWorld World;
+    const auto pItem = World.makeItem();
+    Engine.rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), &Textures);
+    QQmlEngine::setContextForObject(pItem.get(), Engine.rootContext());
+    pItem->setSize(QSizeF(Window.width(), Window.height()));
+    pItem->setParentItem(Window.contentItem());
+    World.provider().prepareNextFrame();
+    Window.show();
+    // The first frames make the context, the texture and every node.
+    for (int Warm = 0; Warm < 3; ++Warm) {
+        pItem->update();
+        if (!waitForSwappedFrame(Window)) {
+            State.SkipWithError("the window drew no frame");
+            return;
+        }
+    }
+    double ThreadSeconds = 0;
+    double ProcessSeconds = 0;
+    for (auto _ : State) {
+        const double ThreadStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double ProcessStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        World.provider().prepareNextFrame();
+        pItem->update();
+        if (!waitForSwappedFrame(Window)) {
+            State.SkipWithError("the window stopped drawing");
+            break;
+        }
+        ThreadSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ThreadStart;
+        ProcessSeconds += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - ProcessStart;
+    }
+    const double Frames = double(std::max<benchmark::IterationCount>(State.iterations(), 1));
+    State.counters["guiThreadCpuMs"] = ThreadSeconds * 1e3 / Frames;
+    State.counters["processCpuMs"] = ProcessSeconds * 1e3 / Frames;
+    State.counters["records"] = double(World.provider().spriteDrawRecords()->size());
+}
+BENCHMARK(BM_WorldMapFrameInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CompactRecordsBaseline(benchmark::State& State)
 {
