@@ -54,7 +54,7 @@ Item {
         color: ZarnoStyle.dialogBackgroundColor
     }
 
-    // Back button, search field and the tracker button.
+    // Back button and search field; the cyclopedia's bottom bar holds the tracker button.
     Row {
         id: toolBar
         x: ZarnoStyle.marginUnrelated
@@ -95,11 +95,6 @@ Item {
                 searchField.text = ""
             }
             onClicked: search()
-        }
-        ZarnoButton {
-            objectName: "openTrackerButton"
-            text: qsTrId("monsters_open_tracker")
-            onClicked: if (page.controller) page.controller.requestOpenBestiaryTrackerWidget()
         }
     }
 

@@ -35,9 +35,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -409,6 +411,12 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
               { Tab::CharacterInfo, Dialog.characterInfoDialogController() },
               { Tab::Bosstiary, Dialog.bosstiaryDialogController() },
               { Tab::BossSlots, Dialog.bossSlotsDialogController() } };
+    const std::pair<const char*, std::set<Tab>> BottomBar[] = {
+        { "goldBalance", { Tab::Monsters, Tab::BonusEffects, Tab::Map, Tab::CharacterInfo, Tab::BossSlots } },
+        { "bonusPoints", { Tab::Monsters, Tab::BonusEffects, Tab::CharacterInfo } },
+        { "manageLootContainersButton", { Tab::ItemInfo } }, { "bankBalance", { Tab::Houses } },
+        { "guildBankBalance", { Tab::Houses } }, { "refreshButton", { Tab::Houses } },
+        { "openTrackerButton", { Tab::Monsters } } };
     for (const auto& [Shown, pTabController] : Rows) {
         SCOPED_TRACE(static_cast<int>(Shown));
         Dialog.showDialog(Shown);
@@ -419,6 +427,16 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
         auto* pView = pLoader->property("item").value<QQuickItem*>();
         ASSERT_NE(pView, nullptr);
         EXPECT_EQ(pView->property("controller").value<QObject*>(), pTabController);
+        // The bottom bar shows what belongs to the tab; the tracker button is the frame's alone.
+        for (const auto& [Name, Tabs] : BottomBar) {
+            auto Found = Dialog.dialogItem()->findChildren<QQuickItem*>(QString::fromLatin1(Name));
+            Found.erase(std::remove_if(Found.begin(), Found.end(), [pView](const QQuickItem* pItem) {
+                return pView->isAncestorOf(pItem);
+            }), Found.end());
+            ASSERT_EQ(Found.size(), 1) << Name;
+            EXPECT_EQ(Found.front()->isVisible(), Tabs.count(Shown) == 1) << Name;
+        }
+        EXPECT_EQ(pView->findChild<QQuickItem*>("openTrackerButton"), nullptr);
     }
     Dialog.requestClose();
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
