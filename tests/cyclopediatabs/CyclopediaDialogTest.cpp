@@ -438,6 +438,13 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
         }
         EXPECT_EQ(pView->findChild<QQuickItem*>("openTrackerButton"), nullptr);
     }
+    // No tab: the frame opens with nothing in its content area.
+    Dialog.showDialog(Tab::NoTabInitialState);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader");
+    ASSERT_NE(pLoader, nullptr);
+    EXPECT_EQ(pLoader->property("item").value<QQuickItem*>(), nullptr);
+
     Dialog.requestClose();
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(Log.messages().filter("qml", Qt::CaseInsensitive).isEmpty()) << Log.messages().join('\n').toStdString();
