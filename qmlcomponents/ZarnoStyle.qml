@@ -152,4 +152,11 @@ QtObject {
     readonly property int actionBarReapeatDealy: 500
     readonly property int actionBarReapeatTextDelay: 2500
     readonly property int actionBarServerEquipDelay: 500
+
+    // The skill wheel: the width of the lines between its rings, and per quarter (top left, top right, bottom left,
+    // bottom right) the colour of spent points and the colour of a tile that is open to points.
+    readonly property int skillWheelLineWidth: 2
+    readonly property var skillWheelFillColors: [ "#c8a040", "#4aa0d0", "#50b050", "#c05050" ]
+    readonly property var skillWheelBaseColors: [ "#40503c20", "#40204860", "#40285028", "#40602828" ]
+    readonly property color skillWheelHoverColor: "#50ffffff"
 }

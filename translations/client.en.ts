@@ -13265,5 +13265,327 @@ Bank: %2</translation>
         <source>Event</source>
         <translation>Event</translation>
     </message>
+    <message id="damage_and_healing">
+        <source>Damage and Healing</source>
+        <translation>Damage and Healing</translation>
+    </message>
+    <message id="export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="import">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="manage_presets_caption">
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_active">
+        <source>&lt;b&gt;Stage 1 (active):&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Stage 1 (active):&lt;/b&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_inactive">
+        <source>&lt;b&gt;Stage 1 (inactive):&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Stage 1 (inactive):&lt;/b&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_active">
+        <source>&lt;b&gt;Stage 2 (active):&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Stage 2 (active):&lt;/b&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_inactive">
+        <source>&lt;b&gt;Stage 2 (inactive):&lt;/b&gt; </source>
+        <translation>&lt;b&gt;Stage 2 (inactive):&lt;/b&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_button_decreas">
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_decreas_max">
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_increase">
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_increase_decrease_tooltip">
+        <source>Hold Shift for steps of 10, Ctrl for steps of 100, both for steps of 1000.</source>
+        <translation>Hold Shift for steps of 10, Ctrl for steps of 100, both for steps of 1000.</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_increase_max">
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption">
+        <source>Skill Wheel</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_information">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_name_prefix">
+        <source>%1's </source>
+        <translation>%1's </translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_preview_postfix">
+        <source> (Preview)</source>
+        <translation> (Preview)</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_selection">
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message id="skill_wheel_dialog_change_gem">
+        <source>Change Gem</source>
+        <translation>Change Gem</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_code">
+        <source>Copy Code</source>
+        <translation>Copy Code</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_exportstring_to_clipboard">
+        <source>Copy the code of this wheel, or a link that opens it in the planner?</source>
+        <translation>Copy the code of this wheel, or a link that opens it in the planner?</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_exportstring_to_clipboard_tooltip">
+        <source>Copy the code of this wheel to the clipboard</source>
+        <translation>Copy the code of this wheel to the clipboard</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_url">
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="skill_wheel_dialog_current_preset">
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message id="skill_wheel_dialog_delete_preset_text">
+        <source>Delete the preset "%1"?</source>
+        <translation>Delete the preset "%1"?</translation>
+    </message>
+    <message id="skill_wheel_dialog_gem_atelier_tab_caption">
+        <source>Gem Atelier</source>
+        <translation>Gem Atelier</translation>
+    </message>
+    <message id="skill_wheel_dialog_gem_information">
+        <source>A gem is %1 with one basic modifier, %2 with two and %3 with two basic modifiers and a supreme modifier.</source>
+        <translation>A gem is %1 with one basic modifier, %2 with two and %3 with two basic modifiers and a supreme modifier.</translation>
+    </message>
+    <message id="skill_wheel_dialog_how_augmentatios_unlock_info">
+        <source>A spell augmentation has two stages: the first works once one of its tiles is full, the second once two are.</source>
+        <translation>A spell augmentation has two stages: the first works once one of its tiles is full, the second once two are.</translation>
+    </message>
+    <message id="skill_wheel_dialog_inspecting_info">
+        <source>You are looking at the skill wheel of %1.</source>
+        <translation>You are looking at the skill wheel of %1.</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk">
+        <source>Large Perk</source>
+        <translation>Large Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_last_prest_no_delete_tooltip">
+        <source>The last preset cannot be deleted.</source>
+        <translation>The last preset cannot be deleted.</translation>
+    </message>
+    <message id="skill_wheel_dialog_max_presets_tooltip">
+        <source>You cannot keep more than 10 presets.</source>
+        <translation>You cannot keep more than 10 presets.</translation>
+    </message>
+    <message id="skill_wheel_dialog_medim_perk_more_than_once_info">
+        <source>A medium perk on several full tiles adds up.</source>
+        <translation>A medium perk on several full tiles adds up.</translation>
+    </message>
+    <message id="skill_wheel_dialog_medium_perk">
+        <source>Medium Perk</source>
+        <translation>Medium Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_more_information">
+        <source>More information</source>
+        <translation>More information</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_change_because_no_premium">
+        <source>Only characters with premium time can change their skill wheel.</source>
+        <translation>Only characters with premium time can change their skill wheel.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_changes">
+        <source>Nothing has changed.</source>
+        <translation>Nothing has changed.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_gem">
+        <source>No gem socketed</source>
+        <translation>No gem socketed</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_gem_atelier_tooltip">
+        <source>The gem atelier shows your own gems only.</source>
+        <translation>The gem atelier shows your own gems only.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_increase_because_max">
+        <source>This tile is full.</source>
+        <translation>This tile is full.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_increase_because_no_skill_points">
+        <source>You have no promotion points left.</source>
+        <translation>You have no promotion points left.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_manage_presets_tooltip">
+        <source>Only your own skill wheel has presets.</source>
+        <translation>Only your own skill wheel has presets.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_premim_info">
+        <source>Only characters with premium time can change their skill wheel.</source>
+        <translation>Only characters with premium time can change their skill wheel.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_reduction_because_dependent">
+        <source>Other tiles depend on this one.</source>
+        <translation>Other tiles depend on this one.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_reduction_because_zero">
+        <source>This tile holds no points.</source>
+        <translation>This tile holds no points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_presets_adjusted">
+        <source>Your presets were adjusted to your current skill wheel.</source>
+        <translation>Your presets were adjusted to your current skill wheel.</translation>
+    </message>
+    <message id="skill_wheel_dialog_resistance">
+        <source>Resistance</source>
+        <translation>Resistance</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fill_hint">
+        <source>Right-click a tile to fill it.</source>
+        <translation>Right-click a tile to fill it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fillorreset_hint">
+        <source>Right-click a tile to fill it, right-click a full tile to empty it.</source>
+        <translation>Right-click a tile to fill it, right-click a full tile to empty it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fillorreset_stepsize_hint">
+        <source>Hold Shift, Ctrl or both while right-clicking to add 10, 100 or 1000 points.</source>
+        <translation>Hold Shift, Ctrl or both while right-clicking to add 10, 100 or 1000 points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_save_preset_tooltip">
+        <source>Save the preset and apply the wheel</source>
+        <translation>Save the preset and apply the wheel</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk">
+        <source>Small Perk</source>
+        <translation>Small Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_medium_perk_info">
+        <source>A tile's medium perk works once the tile is full.</source>
+        <translation>A tile's medium perk works once the tile is full.</translation>
+    </message>
+    <message id="skill_wheel_dialog_why_no_increase">
+        <source>This tile cannot take points yet: fill a neighbouring tile first.</source>
+        <translation>This tile cannot take points yet: fill a neighbouring tile first.</translation>
+    </message>
+    <message id="skill_wheel_dialog_why_no_reduction">
+        <source>No points can be taken from this tile.</source>
+        <translation>No points can be taken from this tile.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_caption_new">
+        <source>New Preset</source>
+        <translation>New Preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_caption_rename">
+        <source>Rename Preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_copy_current_preset">
+        <source>Copy of "%1"</source>
+        <translation>Copy of "%1"</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_empty_preset">
+        <source>Empty preset</source>
+        <translation>Empty preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_import_string_placeholder">
+        <source>Paste a code or a planner link</source>
+        <translation>Paste a code or a planner link</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_invalid_import_string">
+        <source>This is no skill-wheel code.</source>
+        <translation>This is no skill-wheel code.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_invalid_name_info">
+        <source>The name must not be empty or taken by another preset.</source>
+        <translation>The name must not be empty or taken by another preset.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_preset_name">
+        <source>Preset name</source>
+        <translation>Preset name</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_preset_name_placeholder">
+        <source>Name of the preset</source>
+        <translation>Name of the preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_vocation_mismatch">
+        <source>This code belongs to another vocation.</source>
+        <translation>This code belongs to another vocation.</translation>
+    </message>
+    <message id="skill_wheel_show_full_summary_info">
+        <source>Show one summary</source>
+        <translation>Show one summary</translation>
+    </message>
+    <message id="skill_wheel_show_split_summary_info">
+        <source>Show the summary split by perk</source>
+        <translation>Show the summary split by perk</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_available_captions">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_bonus_items_tooltip">
+        <source>
+Bonus points from: %1</source>
+        <translation>
+Bonus points from: %1</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_captions">
+        <source>Promotion Points</source>
+        <translation>Promotion Points</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_header_tooltip">
+        <source>%1 points from levels, %2 special points</source>
+        <translation>%1 points from levels, %2 special points</translation>
+    </message>
+    <message id="skill_wheel_summary">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="skill_wheel_vessel">
+        <source>Vessel</source>
+        <translation>Vessel</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving">
+        <source>Your changes have not been applied. Apply them now?</source>
+        <translation>Your changes have not been applied. Apply them now?</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving_title">
+        <source>Unsaved Changes</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel">
+        <source>A promoted character gets a skill wheel at level %1.</source>
+        <translation>A promoted character gets a skill wheel at level %1.</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel_show_preview_part">
+        <source> Press %1 to see a preview.</source>
+        <translation> Press %1 to see a preview.</translation>
+    </message>
+    <message id="skill_wheel_warning_switch_preset_without_saving">
+        <source>The preset "%1" has unsaved changes. Save and apply them first?</source>
+        <translation>The preset "%1" has unsaved changes. Save and apply them first?</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_info">
+        <source>Adds points to the large perk it names.</source>
+        <translation>Adds points to the large perk it names.</translation>
+    </message>
 </context>
 </TS>

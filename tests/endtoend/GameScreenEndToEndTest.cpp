@@ -75,6 +75,8 @@
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
+#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/skillwheel/TSkillWheelPageController.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "gamewindow/rewards/TPreyDialogController.h"
@@ -475,6 +477,8 @@ public:
     using TGameClient::m_pSocialDialogController;
     using TGameClient::m_pRewardWallDialogController;
     using TGameClient::m_pExaltationForgeDialogController;
+    using TGameClient::m_pSkillWheelDialogController;
+    using TGameClient::changePrimaryGameSession;
     using TGameClient::m_pPreyDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
     using TGameClient::m_pMarketController;
@@ -3126,4 +3130,40 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
         << "the confirmed reveal did not reach the server";
     EXPECT_EQ(endToEndSentOfType(m_World, 231).front().toHex().toStdString(), "e7" "01" "00")
         << "action 1, quality 0";
+}
+
+// The server's wheel opens the skill-wheel dialog on the wheel tab; the edited wheel applied goes to the server with
+// the 36 tiles' points (72 bytes) before the four gem flags; a switch of the primary session closes the dialog.
+TEST_F(GameScreenEndToEndTest, TheServersWheelOpensTheDialogWhoseWheelIsAppliedOnTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    auto& Dialog = *m_pClient->m_pSkillWheelDialogController;
+    ASSERT_EQ(Dialog.dialogItem(), nullptr);
+    // A sorcerer's wheel with 200 regular and 5 special points, 50 of them on the centre tile 14.
+    testsupport::TFakeServerMessage Wheel(95);
+    Wheel.u32(EndToEndPlayerId).boolean(true).u8(1).u8(3).u16(200).u16(5);
+    for (int Tile = 0; Tile < 36; ++Tile) {
+        Wheel.u16(Tile == 14 ? 50 : 0);
+    }
+    Wheel.u16(0).u8(0).u8(0);
+    m_World.broadcast(Wheel.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Dialog.dialogItem() != nullptr; })) << "the wheel did not open";
+    EXPECT_EQ(Dialog.dialogTab(), zarno::gamewindow::TSkillWheelDialogController::Wheel);
+    auto& Page = Dialog.wheelPage();
+    EXPECT_EQ(Page.totalSkillPoints(), 205);
+    EXPECT_EQ(Page.spentSkillPoints(), 50);
+
+    Page.fillSkill(15);
+    Dialog.onApplyClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 98).empty(); }))
+        << "the applied wheel did not reach the server";
+    const QByteArray Applied = endToEndSentOfType(m_World, 98).front();
+    ASSERT_EQ(Applied.size(), 1 + 72 + 4) << "type, 36 points of two bytes, four empty gem flags";
+    EXPECT_EQ(Applied.mid(1 + 2 * 14, 4).toHex().toStdString(), "32003200") << "tiles 14 and 15 at 50 each";
+    EXPECT_EQ(Applied.mid(73).toHex().toStdString(), "00000000");
+
+    m_pClient->changePrimaryGameSession(nullptr);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "a switch closes the dialog";
+    EXPECT_EQ(Dialog.dialogTab(), zarno::gamewindow::TSkillWheelDialogController::NoTabInitialState);
 }

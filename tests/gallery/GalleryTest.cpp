@@ -77,6 +77,7 @@
 #include "gamewindow/skillwheel/TExaltationResultDialogController.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
+#include "gamewindow/skillwheel/TSkillWheelPageController.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
@@ -437,6 +438,10 @@ public:
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
             dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
             dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
+            { "dialog-skill-wheel-preset", "SkillWheelPresetManagmentDialog",
+                [](TGalleryClient& Client) -> TDialogControllerBase* {
+                    return &Client.m_pSkillWheelDialogController->wheelPage().presetManagementDialog();
+                } },
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
             dialog("dialog-quest-log", "QuestlogDialog", &C::m_pQuestLogController),
@@ -495,6 +500,7 @@ public:
                 [](TGalleryClient& Client) { return &Client.cyclopedia().housesTab(); } },
             { "tab-skill-wheel-gem-atelier", "SkillWheelGemAtelierPage",
                 [](TGalleryClient& Client) { return Client.gemAtelierPage(); } },
+            { "tab-skill-wheel", "SkillWheelPage", [](TGalleryClient& Client) { return Client.skillWheelPage(); } },
             { "tab-cyclopedia-bosstiary", "BosstiaryDialog",
                 [](TGalleryClient& Client) { return &Client.cyclopedia().bosstiaryTab(); } },
             { "tab-cyclopedia-boss-slots", "BossSlotsDialog",
@@ -502,16 +508,9 @@ public:
         };
     }
 
-    // The gem atelier on the primary session, made on first use; the skill-wheel dialog will own it.
-    std::unique_ptr<zarno::gamewindow::TGemAtelierPageController> m_pGemAtelierPage;
-    zarno::gamewindow::IDialogTabPage* gemAtelierPage()
-    {
-        if (!m_pGemAtelierPage) {
-            m_pGemAtelierPage = std::make_unique<zarno::gamewindow::TGemAtelierPageController>(m_pQmlEngine, nullptr);
-            m_pGemAtelierPage->connectToGameSession(primaryGameSession());
-        }
-        return m_pGemAtelierPage.get();
-    }
+    // The pages of the skill-wheel dialog, which the client binds to the primary session.
+    zarno::gamewindow::IDialogTabPage* gemAtelierPage() { return &m_pSkillWheelDialogController->gemAtelierPage(); }
+    zarno::gamewindow::IDialogTabPage* skillWheelPage() { return &m_pSkillWheelDialogController->wheelPage(); }
 
     // The cyclopedia and the blessings dialog of the client.
     zarno::gamewindow::TCyclopediaDialogController& cyclopedia() const { return *m_pCyclopediaDialogController; }

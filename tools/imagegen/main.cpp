@@ -478,6 +478,70 @@ bool savePicture(const QDir& Output, const QString& Path, const QImage& Image, Q
     return true;
 }
 
+// The skill wheel's pictures: the wheel's backdrop and its vocation outline (a notch at the top shows the turn),
+// the large-perk corners per stage and quarter, the sockets, the markers and the small icons of its panels.
+QImage paintSkillWheelDisc(int Side, const QColor& Fill, const QColor& Rim, int Notches)
+{
+    QImage Image(Side, Side, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setBrush(Fill);
+    Painter.setPen(QPen(Rim, 2));
+    Painter.drawEllipse(QRectF(2, 2, Side - 4, Side - 4));
+    Painter.setBrush(Rim);
+    for (int Notch = 0; Notch < Notches; ++Notch) {
+        Painter.drawEllipse(QPointF(Side / 2.0 - (Notches - 1) * 5 + Notch * 10, 8), 3, 3);
+    }
+    return Image;
+}
+
+bool writeSkillWheelPictures(const QDir& Output, QStringList& Files)
+{
+    bool Written = savePicture(Output, QStringLiteral("images/skillwheel/backdrop_skillwheel.png"),
+                       paintSkillWheelDisc(522, QColor("#1a1612"), QColor("#3c3428"), 0), Files)
+        && savePicture(Output, QStringLiteral("images/skillwheel/backdrop_skillwheel_front.png"),
+            paintSkillWheelDisc(522, Qt::transparent, QColor("#a08850"), 1), Files)
+        && savePicture(Output, QStringLiteral("images/skillwheel/marker_skillwheelsocket.png"),
+            paintSkillWheelDisc(36, Qt::transparent, QColor("#f0f0f0"), 0), Files);
+    const char* const Quarters[] = { "TL", "TR", "BL", "BR" };
+    for (const char* Quarter : Quarters) {
+        for (int Stage = 0; Stage <= 3 && Written; ++Stage) {
+            Written = savePicture(Output,
+                QStringLiteral("images/skillwheel/backdrop_skillwheel_largebonus_front%1_%2.png").arg(Stage).arg(QLatin1String(Quarter)),
+                paintSkillWheelDisc(72, Qt::transparent, QColor::fromHsv(40, 60 + 60 * Stage, 120 + 40 * Stage), Stage), Files);
+        }
+        Written = Written
+            && savePicture(Output,
+                QStringLiteral("images/skillwheel/backdrop_skillwheel_largebonus_socketenabled_%1.png").arg(QLatin1String(Quarter)),
+                paintSkillWheelDisc(96, QColor("#3a3224"), QColor("#8c7a4c"), 0), Files)
+            && savePicture(Output,
+                QStringLiteral("images/skillwheel/backdrop_skillwheel_largebonus_socketdisabled_%1.png").arg(QLatin1String(Quarter)),
+                paintSkillWheelDisc(96, QColor("#1c1c1c"), QColor("#505050"), 0), Files);
+    }
+    const struct
+    {
+        const char* path;
+        int side;
+        const char* glyph;
+    } Badges[] = {
+        { "images/skillwheel/icon-skillwheel-vesselresonance-basic.png", 12, "b" },
+        { "images/skillwheel/icon-skillwheel-vesselresonance-supreme.png", 12, "s" },
+        { "images/skillwheel/icon-augmentation1-active.png", 16, "I" },
+        { "images/skillwheel/icon-augmentation1-inactive.png", 16, "i" },
+        { "images/skillwheel/icon-augmentation2-active.png", 16, "II" },
+        { "images/skillwheel/icon-augmentation2-inactive.png", 16, "ii" },
+        { "images/skillwheel/icon-gematelier.png", 20, "G" },
+        { "images/skillwheel/icon-copy-to-clipboard.png", 16, "C" },
+        { "images/icon-skillwheel-large.png", 20, "W" },
+    };
+    for (const auto& Badge : Badges) {
+        const QString Path = QString::fromLatin1(Badge.path);
+        Written = Written && savePicture(Output, Path, paintBadge(Path, Badge.side, QString::fromUtf8(Badge.glyph)), Files);
+    }
+    return Written;
+}
+
 // The chat console's pictures: its buttons (pressed when the path says "-down"), the scroll buttons in their idle,
 // flashing and updated looks, the two tab faces and the small icons of the console and its input row.
 QImage paintConsoleTab(bool Active)
@@ -1067,7 +1131,8 @@ int main(int argc, char** argv)
         }
         Files << Path;
     }
-    if (!writeViewPictures(Output, Files) || !writeTutorialHintPictures(Output, Files)) {
+    if (!writeViewPictures(Output, Files) || !writeTutorialHintPictures(Output, Files)
+        || !writeSkillWheelPictures(Output, Files)) {
         return 1;
     }
     // Files written by hand (the shaders) are copied in under their relative names.

@@ -86,6 +86,11 @@ QString skillWheelSocketIconUrl(int Number)
     return imageUrlsCell(QStringLiteral("icons-skillwheel-sockets"), Number);
 }
 
+QString skillWheelMediumPerkIconUrl(int Number)
+{
+    return imageUrlsCell(QStringLiteral("icons-skillwheel-mediumperks"), Number);
+}
+
 QString imbuementIconUrl(quint32 Number)
 {
     return imageUrlsCell(QStringLiteral("imbuement-icons"), Number);

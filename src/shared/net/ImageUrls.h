@@ -24,6 +24,8 @@ QString gemSupremeModIconUrl(int Number);
 QString gemDomainAffinityIconUrl(int Affinity);
 // The bezel of a vessel socket by its cell number.
 QString skillWheelSocketIconUrl(int Number);
+// The icon of a skill-wheel tile's medium perk by the perk's number.
+QString skillWheelMediumPerkIconUrl(int Number);
 QString imbuementIconUrl(quint32 Number);
 QString friendBadgeIconUrl(int Badge);
 QString monsterBonusEffectIconUrl(quint8 Number);
