@@ -8,7 +8,8 @@
 // The same frame is also drawn in a shown window by the scene graph's own loop on the GUI thread, as the client's
 // default "basic" loop draws it: the map item's sync, the batch renderer, the driver and the swap. That one needs a
 // display server (QT_QPA_PLATFORM=xcb, under Xvfb with Mesa's software driver) and is skipped off-screen; its
-// counters give the CPU time per frame of the GUI thread and of the whole process (the driver's own threads too).
+// counters give the CPU time per frame of the GUI thread and of the whole process (the driver's own threads too),
+// and the GUI thread's share of each phase: the provider's preparation, the item's sync, the renderer, the swap.
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAppearanceType.h"
@@ -64,11 +65,9 @@ public:
     {
         return std::make_unique<TBenchSpriteInfo>(*this);
     }
-    // Every bench sprite shows the same picture, as equal identifiers of one sprite do in a real map.
-    bool equals(const zarno::sprites::ISpriteIdentifier& Other) const override
-    {
-        return dynamic_cast<const TBenchSpriteInfo*>(&Other) != nullptr;
-    }
+    // Every bench sprite shows the same picture, as equal identifiers of one sprite do in a real map. The caller
+    // has compared the classes already, so like the client's own identifiers this one needs no cast.
+    bool equals(const zarno::sprites::ISpriteIdentifier&) const override { return true; }
     quint32 hash() const override { return 0; }
     qint32 spriteInfoKind() const override { return 1; }
     QRect sourceRect() const override { return QRect(0, 0, 32, 32); }
@@ -349,6 +348,39 @@ bool waitForSwappedFrame(QQuickWindow& Window)
     return Swapped;
 }
 
+// GUI-thread CPU time of a shown window's frame phases, summed over the measured frames: the map item's sync
+// (draw commands, textures, nodes), the scene graph's renderer with the driver's calls, and the swap.
+class TFramePhases
+{
+public:
+    explicit TFramePhases(QQuickWindow& Window)
+    {
+        const auto mark = [this](double& Start) { return [&Start] { Start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }; };
+        const auto add = [this](const double& Start, double& Sum) {
+            return [this, &Start, &Sum] {
+                if (measuring)
+                    Sum += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - Start;
+            };
+        };
+        QObject::connect(&Window, &QQuickWindow::beforeSynchronizing, mark(m_SyncStart));
+        QObject::connect(&Window, &QQuickWindow::afterSynchronizing, add(m_SyncStart, sync));
+        QObject::connect(&Window, &QQuickWindow::beforeRendering, mark(m_RenderStart));
+        QObject::connect(&Window, &QQuickWindow::afterRendering, add(m_RenderStart, render));
+        QObject::connect(&Window, &QQuickWindow::afterRendering, mark(m_SwapStart));
+        QObject::connect(&Window, &QQuickWindow::frameSwapped, add(m_SwapStart, swap));
+    }
+
+    bool measuring = false;
+    double sync = 0;
+    double render = 0;
+    double swap = 0;
+
+private:
+    double m_SyncStart = 0;
+    double m_RenderStart = 0;
+    double m_SwapStart = 0;
+};
+
 void BM_WorldMapFrameInWindow(benchmark::State& State)
 {
     ensureBenchApplication();
@@ -376,12 +408,16 @@ void BM_WorldMapFrameInWindow(benchmark::State& State)
             return;
         }
     }
+    TFramePhases Phases(Window);
+    Phases.measuring = true;
     double ThreadSeconds = 0;
     double ProcessSeconds = 0;
+    double PrepareSeconds = 0;
     for (auto _ : State) {
         const double ThreadStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const double ProcessStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         World.provider().prepareNextFrame();
+        PrepareSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ThreadStart;
         pItem->update();
         if (!waitForSwappedFrame(Window)) {
             State.SkipWithError("the window stopped drawing");
@@ -393,6 +429,10 @@ void BM_WorldMapFrameInWindow(benchmark::State& State)
     const double Frames = double(std::max<benchmark::IterationCount>(State.iterations(), 1));
     State.counters["guiThreadCpuMs"] = ThreadSeconds * 1e3 / Frames;
     State.counters["processCpuMs"] = ProcessSeconds * 1e3 / Frames;
+    State.counters["prepareMs"] = PrepareSeconds * 1e3 / Frames;
+    State.counters["syncMs"] = Phases.sync * 1e3 / Frames;
+    State.counters["renderMs"] = Phases.render * 1e3 / Frames;
+    State.counters["swapMs"] = Phases.swap * 1e3 / Frames;
     State.counters["records"] = double(World.provider().spriteDrawRecords()->size());
 }
 BENCHMARK(BM_WorldMapFrameInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
