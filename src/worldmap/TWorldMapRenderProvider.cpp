@@ -262,8 +262,8 @@ void TWorldMapRenderProvider::addFieldSprites(const TFieldEntry& Field, const TL
         addObjectSprites(Field, quint8(Index), Objects[Index], LyingObjects, Records, LightSources, Grid, VisibleTypes);
         if (!LootHighlighting || pContainerEffect)
             continue;
-        const auto* pContainer
-            = dynamic_cast<const zarno::appearances::TContainerObjectAppearanceInstance*>(Objects[Index].get());
+        const zarno::appearances::TContainerObjectAppearanceInstance* pContainer
+            = Objects[Index] ? Objects[Index]->asContainerObject() : nullptr;
         if (pContainer && pContainer->fieldEffect() && !m_SpriteRecords.empty()) {
             pContainerEffect = pContainer->fieldEffect();
             EffectField = m_SpriteRecords.front().position;
@@ -287,7 +287,8 @@ void TWorldMapRenderProvider::addObjectSprites(const TFieldEntry& Field, quint8 
     TRecords& Records, TLightSources& LightSources, TOcclusionGrid& Grid, TVisibleTypes& VisibleTypes)
 {
     m_SpriteRecords.clear();
-    const auto* pWorldObject = dynamic_cast<const zarno::appearances::TWorldMapAppearanceInstance*>(pObject.get());
+    const zarno::appearances::TWorldMapAppearanceInstance* pWorldObject
+        = pObject ? pObject->asWorldMapInstance() : nullptr;
     if (!pWorldObject)
         return;
     pWorldObject->appendSpriteDrawInfos(Field.first, m_SpriteRecords);

@@ -13,6 +13,8 @@ namespace zarno::appearances {
 class IAppearanceInstanceSpriteInfo;
 class TAppearanceInstanceSpriteSequence;
 class TAppearanceType;
+class TContainerObjectAppearanceInstance;
+class TWorldMapAppearanceInstance;
 
 // One drawable thing: a static type with the state of this one thing. Held by std::shared_ptr; a copy keeps
 // the source's identifier and shares its sprite sequence.
@@ -39,6 +41,11 @@ public:
     virtual bool isOutfit() const;
     // Only the placeholder that stands for a creature in a field's stack is one.
     virtual bool isCreature() const { return false; }
+    // This instance as a map object, or null (effects, outfits), and as a container, or null. The map asks for
+    // both for every object in view, every frame, where a cast through the class chain would cost more than the
+    // rest of the object's drawing.
+    virtual const TWorldMapAppearanceInstance* asWorldMapInstance() const { return nullptr; }
+    virtual const TContainerObjectAppearanceInstance* asContainerObject() const { return nullptr; }
     virtual void setPattern(const TSpritePattern& Pattern);
 
     TAppearanceInstanceUniqueID uniqueId() const { return m_UniqueID; }

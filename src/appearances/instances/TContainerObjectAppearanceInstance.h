@@ -21,6 +21,7 @@ public:
 
     // Advances the container and its field effect, both every time.
     bool update(const qint64& Timestamp) override;
+    const TContainerObjectAppearanceInstance* asContainerObject() const override { return this; }
 
     const std::set<EObjectCategory>& lootCategories() const { return m_LootCategories; }
     const std::set<EObjectCategory>& obtainCategories() const { return m_ObtainCategories; }

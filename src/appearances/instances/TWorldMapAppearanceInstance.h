@@ -20,6 +20,8 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance
 public:
     using TAppearanceInstance::TAppearanceInstance;
 
+    const TWorldMapAppearanceInstance* asWorldMapInstance() const override { return this; }
+
     virtual void appendSpriteDrawInfos(const zarno::worldmap::TWorldMapCoordinate& Position,
         std::vector<zarno::renderer::TAppearanceInstanceSpriteDrawCommandInfo>& DrawInfos) const;
 };
