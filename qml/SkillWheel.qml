@@ -143,6 +143,11 @@ Item {
                 if (!entry)
                     continue
                 var inner = wheel.innerRadius(geometry.ring)
+                // Every tile's outline, so that the rings and their tiles show also while empty.
+                segment(ctx, inner, inner + wheel._SKILL_WIDTH, geometry.start, geometry.end)
+                ctx.lineWidth = 1
+                ctx.strokeStyle = "#5a5040"
+                ctx.stroke()
                 if (entry.fillPercent > 0) {
                     var filled = entry.fillPercent * wheel._SKILL_WIDTH
                     filled = entry.fillPercent < 0.5 ? Math.ceil(filled) : Math.floor(filled)

@@ -29,7 +29,7 @@ ZarnoDialog {
     captionTextFormat: Text.PlainText
     caption: {
         var text = qsTrId("skill_wheel_dialog_caption")
-        if (wheelPage !== null && !localPlayer)
+        if (wheelPage !== null && !localPlayer && wheelPage.playerName !== "")
             return qsTrId("skill_wheel_dialog_caption_name_prefix").arg(wheelPage.playerName) + text
         if (localPlayer && preview)
             return text + qsTrId("skill_wheel_dialog_caption_preview_postfix")

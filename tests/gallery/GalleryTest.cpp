@@ -78,6 +78,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
@@ -440,7 +441,10 @@ public:
             dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
             { "dialog-skill-wheel-preset", "SkillWheelPresetManagmentDialog",
                 [](TGalleryClient& Client) -> TDialogControllerBase* {
-                    return &Client.m_pSkillWheelDialogController->wheelPage().presetManagementDialog();
+                    auto& Presets = Client.m_pSkillWheelDialogController->wheelPage().presetManagementDialog();
+                    Presets.showForPreset(QStringLiteral("Deep Delve"),
+                        zarno::gamewindow::TSkillWheelPresetManagmentDialogController::EManageMode::ImportPreset);
+                    return &Presets;
                 } },
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
@@ -517,6 +521,7 @@ public:
     zarno::gamewindow::TBlessingsDialogController& blessings() const { return *m_pBlessingsDialogController; }
 
     using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pSkillWheelDialogController;
     using TGameClient::m_pChatController;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pOptionsMenuDialogController;
@@ -1359,6 +1364,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pItem->setSize(QSizeF(pItem->implicitWidth(), pItem->implicitHeight()));
         snap(QString::fromLatin1(Row.name));
         pPage->hideDialogTab();
+    }
+    // The skill-wheel dialog as the server's wheel opens it, the notice about the new default preset put away.
+    {
+        auto& SkillWheel = *m_pClient->m_pSkillWheelDialogController;
+        SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(301));
+        ASSERT_NE(SkillWheel.dialogItem(), nullptr) << "the skill wheel did not open";
+        SkillWheel.wheelPage().confirmationDialog().closeDialog();
+        snap(QStringLiteral("dialog-skill-wheel-open"));
+        SkillWheel.closeDialog();
     }
 
     // The cyclopedia at each of its tabs, each tab's view in the frame's content area. Every opening forgets the
