@@ -49,7 +49,8 @@ bool marketBenchSellOrder(const TMarketOffer& Left, const TMarketOffer& Right)
     return Left.terminationTimestamp < Right.terminationTimestamp;
 }
 
-// A second answer for the same item: half the offers change, the other half is new.
+// A second answer for the same item. Its offers share no identity with the first's (an identifier's time stamp moves
+// on by half the count), so each list doubles, as the baseline's does.
 void BM_MarketBrowseMergeAndSort(benchmark::State& State)
 {
     const TMarketOfferList First = marketBenchOffers(1000);
@@ -62,6 +63,23 @@ void BM_MarketBrowseMergeAndSort(benchmark::State& State)
     }
 }
 BENCHMARK(BM_MarketBrowseMergeAndSort)->Unit(benchmark::kMillisecond);
+
+// The same two answers within one market visit: the storage lives on, as the session's does, and the browse switches
+// between two items, so each round's first answer replaces the other item's offers and the second merges.
+void BM_MarketBrowseMergeAndSortInOneVisit(benchmark::State& State)
+{
+    const TMarketOfferList First = marketBenchOffers(1000);
+    const TMarketOfferList Second = marketBenchOffers(1000 + MarketBenchOfferCount / 2);
+    zarno::market::TMarketStorage Storage(nullptr, nullptr);
+    quint16 TypeId = 7620;
+    for (auto _ : State) {
+        TypeId = TypeId == 7620 ? 3410 : 7620;
+        Storage.updateOffers({ TypeId, false, 0 }, First);
+        Storage.updateOffers({ TypeId, false, 0 }, Second);
+        benchmark::DoNotOptimize(Storage.offers().second.data());
+    }
+}
+BENCHMARK(BM_MarketBrowseMergeAndSortInOneVisit)->Unit(benchmark::kMillisecond);
 
 // The baseline: the two answers' offers put together and sorted with std::stable_sort.
 void BM_MarketBrowseStableSortBaseline(benchmark::State& State)

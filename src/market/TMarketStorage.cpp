@@ -17,128 +17,6 @@ namespace {
 constexpr quint64 MarketMinimumFee = 20;
 constexpr quint64 MarketMaximumFee = 250000;
 
-constexpr std::size_t NoMarketOfferRow = std::numeric_limits<std::size_t>::max();
-
-// An offer's identity as one key: the termination time stamp and the stamp's unique identifier.
-quint64 marketOfferIdentity(const TMarketOffer& Offer)
-{
-    return (static_cast<quint64>(Offer.terminationTimestamp) << 32)
-        | static_cast<quint32>(Offer.terminationTimestampUniqueIdentifier);
-}
-
-// Where an identity's offers sit in the merged list: the first one still kept and, while the list is indexed, the
-// last one. A list may hold an identity twice; an update then meets the first, as a walk from the front would.
-struct TMarketOfferIdentityRows
-{
-    std::size_t first = NoMarketOfferRow;
-    std::size_t last = NoMarketOfferRow;
-};
-
-// Identities to their rows in one flat table probed linearly: a merge of thousands of offers allocates once.
-class TMarketOfferIdentityIndex
-{
-public:
-    explicit TMarketOfferIdentityIndex(std::size_t Identities)
-    {
-        // At most half full, so a probe ends after a few slots.
-        while ((std::size_t { 1 } << m_Bits) < 2 * Identities)
-            ++m_Bits;
-        m_Slots.resize(std::size_t { 1 } << m_Bits);
-    }
-
-    TMarketOfferIdentityRows& operator[](quint64 Identity)
-    {
-        const std::size_t Mask = m_Slots.size() - 1;
-        // Multiplicative hashing: the high bits of the product mix both halves of the identity.
-        std::size_t Slot = static_cast<std::size_t>((Identity * 0x9E3779B97F4A7C15ULL) >> (64 - m_Bits)) & Mask;
-        while (m_Slots[Slot].used && m_Slots[Slot].identity != Identity)
-            Slot = (Slot + 1) & Mask;
-        TSlot& Found = m_Slots[Slot];
-        if (!Found.used) {
-            Found.used = true;
-            Found.identity = Identity;
-        }
-        return Found.rows;
-    }
-
-private:
-    struct TSlot
-    {
-        quint64 identity = 0;
-        bool used = false;
-        TMarketOfferIdentityRows rows;
-    };
-    int m_Bits = 4;
-    std::vector<TSlot> m_Slots;
-};
-
-// Merges an update into the stored offers (same identity: replaced in place, amount 0: removed, new: appended), or
-// replaces them with the update's offers that still exist. An index of the identities finds each update's offer
-// without walking the list, so a browse answer of thousands of offers merges in linear time.
-std::vector<TMarketOffer> mergedMarketOffers(
-    std::vector<TMarketOffer> Stored, const std::vector<TMarketOffer>& Incoming, bool Merge)
-{
-    std::vector<TMarketOffer> Result;
-    if (!Merge) {
-        Result.reserve(Incoming.size());
-        std::copy_if(Incoming.begin(), Incoming.end(), std::back_inserter(Result),
-            [](const TMarketOffer& Offer) { return Offer.amount != 0; });
-        return Result;
-    }
-    Result = std::move(Stored);
-    if (Incoming.empty())
-        return Result;
-    Result.reserve(Result.size() + Incoming.size());
-    // Removed rows stay until the end, so the indexed positions hold; the survivors keep their order.
-    std::vector<std::size_t> NextOfSameIdentity(Result.size(), NoMarketOfferRow);
-    std::vector<char> Removed(Result.size(), 0);
-    NextOfSameIdentity.reserve(Result.capacity());
-    Removed.reserve(Result.capacity());
-    TMarketOfferIdentityIndex Identities(Result.size() + Incoming.size());
-    for (std::size_t Row = 0; Row < Result.size(); ++Row) {
-        auto& Rows = Identities[marketOfferIdentity(Result[Row])];
-        if (Rows.first == NoMarketOfferRow)
-            Rows.first = Row;
-        else
-            NextOfSameIdentity[Rows.last] = Row;
-        Rows.last = Row;
-    }
-    for (const TMarketOffer& Offer : Incoming) {
-        auto& Rows = Identities[marketOfferIdentity(Offer)];
-        if (Rows.first != NoMarketOfferRow) {
-            if (Offer.amount != 0) {
-                Result[Rows.first] = Offer;
-            } else {
-                Removed[Rows.first] = 1;
-                Rows.first = NextOfSameIdentity[Rows.first];
-            }
-        } else if (Offer.amount != 0) {
-            // No kept offer has this identity, so the appended one is its only one.
-            Rows.first = Result.size();
-            Result.push_back(Offer);
-            NextOfSameIdentity.push_back(NoMarketOfferRow);
-            Removed.push_back(0);
-        }
-    }
-    std::size_t Kept = 0;
-    for (std::size_t Row = 0; Row < Result.size(); ++Row) {
-        if (Removed[Row])
-            continue;
-        if (Kept != Row)
-            Result[Kept] = std::move(Result[Row]);
-        ++Kept;
-    }
-    Result.erase(Result.begin() + static_cast<std::ptrdiff_t>(Kept), Result.end());
-    return Result;
-}
-
-// The stored lists are taken over, not copied: a browse answer can hold thousands of offers.
-TMarketOfferList mergedMarketOfferList(TMarketOfferList Stored, const TMarketOfferList& Incoming, bool Merge)
-{
-    return { mergedMarketOffers(std::move(Stored.first), Incoming.first, Merge),
-        mergedMarketOffers(std::move(Stored.second), Incoming.second, Merge) };
-}
-
 // Best price first: the highest bid, the lowest ask; the older offer first at the same price.
 void sortMarketOffers(std::vector<TMarketOffer>& Offers, bool Buy)
 {
@@ -171,6 +49,17 @@ quint16 TMarketStorage::premiumCoinTypeId() const
     return zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId;
 }
 
+void TMarketStorage::updateOfferList(TMarketOfferList& Stored, const TMarketOfferList& Incoming, bool Merge)
+{
+    if (!Merge) {
+        TMarketOfferMerger::replace(Stored.first, Incoming.first);
+        TMarketOfferMerger::replace(Stored.second, Incoming.second);
+        return;
+    }
+    m_Merger.merge(Stored.first, Incoming.first);
+    m_Merger.merge(Stored.second, Incoming.second);
+}
+
 quint64 TMarketStorage::totalGold() const
 {
     // A negative balance cannot pay anything.
@@ -199,6 +88,7 @@ void TMarketStorage::clear()
     m_Offers = TMarketOfferList();
     m_OwnOffers = TMarketOfferList();
     m_History = TMarketOfferList();
+    m_Merger.release();
 }
 
 void TMarketStorage::setCoinCount(qint64 CoinCount)
@@ -276,7 +166,7 @@ const TMarketOfferList& TMarketStorage::offers() const
 
 void TMarketStorage::updateOffers(const TMarketItemKey& Key, const TMarketOfferList& Offers)
 {
-    m_Offers = mergedMarketOfferList(std::move(m_Offers), Offers, m_BrowseKey.sameItem(Key));
+    updateOfferList(m_Offers, Offers, m_BrowseKey.sameItem(Key));
     sortMarketOffers(m_Offers.first, true);
     sortMarketOffers(m_Offers.second, false);
     m_BrowseKey = Key;
@@ -290,7 +180,7 @@ const TMarketOfferList& TMarketStorage::history() const
 
 void TMarketStorage::updateHistory(const TMarketOfferList& Offers)
 {
-    m_History = mergedMarketOfferList(std::move(m_History), Offers, m_BrowseKey.typeId == TMarketItemKey::HistoryTypeId);
+    updateOfferList(m_History, Offers, m_BrowseKey.typeId == TMarketItemKey::HistoryTypeId);
     m_BrowseKey = TMarketItemKey { TMarketItemKey::HistoryTypeId, false, 0 };
     Q_EMIT marketHistoryChanged(m_History);
 }
@@ -302,7 +192,7 @@ const TMarketOfferList& TMarketStorage::ownOffers() const
 
 void TMarketStorage::updateOwnOffers(const TMarketOfferList& Offers)
 {
-    m_OwnOffers = mergedMarketOfferList(std::move(m_OwnOffers), Offers, m_BrowseKey.typeId == TMarketItemKey::OwnOffersTypeId);
+    updateOfferList(m_OwnOffers, Offers, m_BrowseKey.typeId == TMarketItemKey::OwnOffersTypeId);
     m_BrowseKey = TMarketItemKey { TMarketItemKey::OwnOffersTypeId, false, 0 };
     Q_EMIT marketOwnOffersChanged(m_OwnOffers);
 }

@@ -3,6 +3,7 @@
 #include "container/TObjectCountStorage.h"
 #include "market/TMarketItemDetails.h"
 #include "market/TMarketOffer.h"
+#include "market/TMarketOfferMerger.h"
 
 #include <memory>
 
@@ -66,6 +67,9 @@ Q_SIGNALS:
 private:
     quint16 premiumCoinTypeId() const;
     quint64 totalGold() const;
+    // Merges an answer into a stored list (a repeated browse) or replaces the list with it; the lists keep their
+    // storage, so a browse answer of thousands of offers reuses what the last one left.
+    void updateOfferList(TMarketOfferList& Stored, const TMarketOfferList& Incoming, bool Merge);
 
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<zarno::game::TPlayerData> m_pPlayerData;
@@ -76,6 +80,7 @@ private:
     TMarketOfferList m_Offers;
     TMarketOfferList m_OwnOffers;
     TMarketOfferList m_History;
+    TMarketOfferMerger m_Merger;
 };
 
 } // namespace zarno::market

@@ -173,6 +173,34 @@ TEST_F(MarketStorageTest, AMergeKeepsTheStoredOrderAndMeetsAnIdentityHeldTwiceFr
     }
 }
 
+// The merge's tables are kept for the next one: a later, smaller merge, also of another list, meets none of the
+// identities an earlier one indexed.
+TEST_F(MarketStorageTest, AMergeMeetsNothingOfAnEarlierOne)
+{
+    using T = EMarketOfferType;
+    std::vector<TMarketOffer> Many;
+    for (quint32 Stamp = 1; Stamp <= 40; ++Stamp)
+        Many.push_back(marketOffer(T::Buy, 10, Stamp));
+    m_Storage.updateOffers({ 7620, false, 0 }, { { marketOffer(T::Buy, 10, 50) }, {} });
+    m_Storage.updateOffers({ 7620, false, 0 }, { Many, {} });
+    ASSERT_EQ(m_Storage.offers().first.size(), 41u);
+
+    // As many identities again, so the table has the same size: the earlier stamps are unknown to this item.
+    std::vector<TMarketOffer> Gone;
+    for (quint32 Stamp = 1; Stamp <= 40; ++Stamp)
+        Gone.push_back(marketOffer(T::Buy, 10, Stamp, Stamp == 2 ? 5 : 0));
+    Gone.push_back(marketOffer(T::Buy, 10, 60, 0));
+    m_Storage.updateOffers({ 3410, false, 0 }, { { marketOffer(T::Buy, 10, 60) }, {} });
+    m_Storage.updateOffers({ 3410, false, 0 }, { Gone, {} });
+    ASSERT_EQ(m_Storage.offers().first.size(), 1u);
+    EXPECT_EQ(m_Storage.offers().first[0].terminationTimestamp, 2u);
+    EXPECT_EQ(m_Storage.offers().first[0].amount, 5u);
+
+    m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 70) } });
+    m_Storage.updateHistory({ {}, { marketOffer(T::Sell, 10, 2, 0), marketOffer(T::Sell, 10, 3, 4) } });
+    EXPECT_EQ(timestampsOf(m_Storage.history().second), (std::vector<quint32> { 70, 3 }));
+}
+
 TEST_F(MarketStorageTest, TheFeeIsTwoPercentRoundedUpWithinItsBounds)
 {
     EXPECT_EQ(TMarketStorage::marketFee(1, 1), 20u);
