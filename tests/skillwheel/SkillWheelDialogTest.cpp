@@ -149,6 +149,27 @@ TEST_F(SkillWheelDialogTest, OnTheGemAtelierAWheelKeepsTheTabAndTheEditedWheel)
     EXPECT_EQ(m_pDialog->dialogTab(), TSkillWheelDialogController::GemAtelier);
 }
 
+// Back from the atelier the chosen preset stays, even with changes that another preset would match better.
+TEST_F(SkillWheelDialogTest, ComingBackFromTheAtelierKeepsTheSelectedPreset)
+{
+    zarno::skillwheel::TSkillWheelStorage::TPresets Presets;
+    Presets.insert_or_assign(QStringLiteral("Alpha"), wheelWith({ { 14, 50 } }));
+    Presets.insert_or_assign(QStringLiteral("Beta"), wheelWith({ { 15, 50 } }));
+    storage().setPresets(Presets);
+    m_pSession->giveWheel(wheelWith({ { 14, 50 } }), 200);
+    act(301);
+    ASSERT_EQ(wheelPage().currentPresetName(), QStringLiteral("Alpha"));
+    wheelPage().selectPresetByName(QStringLiteral("Beta"), false);
+    wheelPage().fillSkill(14);
+    ASSERT_TRUE(wheelPage().isPresetDirty());
+
+    m_pDialog->requestTabSwitch(TSkillWheelDialogController::GemAtelier);
+    m_pDialog->requestTabSwitch(TSkillWheelDialogController::Wheel);
+    EXPECT_EQ(wheelPage().currentPresetName(), QStringLiteral("Beta"));
+    EXPECT_EQ(wheelPage().confirmationDialog().dialogItem(), nullptr) << "no question about switching presets";
+    EXPECT_EQ(*storage().getPreset(QStringLiteral("Alpha")), wheelWith({ { 14, 50 } }));
+}
+
 TEST_F(SkillWheelDialogTest, ThePreviewShowsTheEmptyWheelWithoutItsButtons)
 {
     act(302);
