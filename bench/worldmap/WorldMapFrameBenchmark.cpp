@@ -4,7 +4,8 @@
 // nodes that mirror the tree. Beside it the baseline: a plain loop that fills as many compact records and
 // sorts their keys. Goal: the frame within 4 ms on one core; the counter "ratio" is frame time over baseline
 // time, "nodes" the scene-graph nodes after a frame (one per sprite plus the root) and "allocatedBySecondFrame" the
-// nodes a second, identical frame allocates (0: the pools hand back what the first one made).
+// nodes a second, identical frame allocates (0: the pools hand back what the first one made). With coldCaches:1 the
+// caches are emptied before each frame, as in a shown window.
 // The same frame is also drawn in a shown window by the scene graph's own loop on the GUI thread, as the client's
 // default "basic" loop draws it: the map item's sync, the batch renderer, the driver and the swap. That one needs a
 // display server (QT_QPA_PLATFORM=xcb, under Xvfb with Mesa's software driver) and is skipped off-screen; its
@@ -295,8 +296,19 @@ void BM_WorldMapFrame(benchmark::State& State)
     const std::size_t AllocatedByFirstFrame = pOwnRoot->allocatedNodeCount();
     frame();
     const std::size_t AllocatedBySecondFrame = pOwnRoot->allocatedNodeCount() - AllocatedByFirstFrame;
+    // With coldCaches set, 64 MiB are written between two frames, as the driver's work between two frames of a
+    // shown window pushes the map's fields and objects out of the caches; the writing itself is not timed.
+    const bool ColdCaches = State.range(0) != 0;
+    std::vector<char> Sweep(ColdCaches ? std::size_t(64) << 20 : 0, 1);
     double Seconds = 0;
     for (auto _ : State) {
+        if (ColdCaches) {
+            State.PauseTiming();
+            for (std::size_t Index = 0; Index < Sweep.size(); Index += 64)
+                ++Sweep[Index];
+            benchmark::ClobberMemory();
+            State.ResumeTiming();
+        }
         const auto Start = std::chrono::steady_clock::now();
         frame();
         Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
@@ -306,7 +318,7 @@ void BM_WorldMapFrame(benchmark::State& State)
     State.counters["allocatedBySecondFrame"] = double(AllocatedBySecondFrame);
     State.counters["ratio"] = (Seconds / double(State.iterations())) / baselineSeconds(Records, 50);
 }
-BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldMapFrame)->ArgName("coldCaches")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 double cpuSeconds(clockid_t Clock)
 {
