@@ -90,6 +90,8 @@ QtObject {
     readonly property int maxCharacterNameLength: 29
     readonly property int textAsyncValidationDealy: 500
     readonly property int buttonWidthWider: 108
+    // The square confirm button of the store's purchase success.
+    readonly property int successButtonSize: 108
     readonly property int textFieldWidth: 180
     readonly property int lableTextWidth: 144
 

@@ -13587,5 +13587,159 @@ Bonus points from: %1</translation>
         <source>Adds points to the large perk it names.</source>
         <translation>Adds points to the large perk it names.</translation>
     </message>
+    <message id="store_home_catergory_name">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="currency_view_zarnocoins_tooltip">
+        <source>Zarno Coins</source>
+        <translation>Zarno Coins</translation>
+    </message>
+    <message id="currency_view_zarnocoins_transferable_tooltip">
+        <source>Transferable Zarno Coins</source>
+        <translation>Transferable Zarno Coins</translation>
+    </message>
+    <message id="currency_view_zarnocoins_transferable_tooltip_reserved_coins">
+        <source>Transferable Zarno Coins (%1 of them reserved for market offers)</source>
+        <translation>Transferable Zarno Coins (%1 of them reserved for market offers)</translation>
+    </message>
+    <message id="data_loading_wait">
+        <source>Loading, please wait ...</source>
+        <translation>Loading, please wait ...</translation>
+    </message>
+    <message id="hirelingconfiguration_caption">
+        <source>Configure Your Hireling</source>
+        <translation>Configure Your Hireling</translation>
+    </message>
+    <message id="hirelingconfiguration_description">
+        <source>Choose a name and a sex for your new hireling. The name must follow the same rules as a character name.</source>
+        <translation>Choose a name and a sex for your new hireling. The name must follow the same rules as a character name.</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_name">
+        <source>Name of the hireling:</source>
+        <translation>Name of the hireling:</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_sex">
+        <source>Sex of the hireling:</source>
+        <translation>Sex of the hireling:</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_female">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_male">
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="market_coins_updating">
+        <source>updating</source>
+        <translation>updating</translation>
+    </message>
+    <message id="store_balance_updating">
+        <source>updating ...</source>
+        <translation>updating ...</translation>
+    </message>
+    <message id="store_gift_amount">
+        <source>Amount to gift: %1</source>
+        <translation>Amount to gift: %1</translation>
+    </message>
+    <message id="store_gift_button">
+        <source>Gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_gift_coins_caption">
+        <source>Gift Zarno Coins</source>
+        <translation>Gift Zarno Coins</translation>
+    </message>
+    <message id="store_gift_coins_description">
+        <source>Give some of your transferable Zarno Coins to another character. Coins can only be given in packets.</source>
+        <translation>Give some of your transferable Zarno Coins to another character. Coins can only be given in packets.</translation>
+    </message>
+    <message id="store_gift_coins_recipient">
+        <source>Name of the receiving character:</source>
+        <translation>Name of the receiving character:</translation>
+    </message>
+    <message id="store_gift_zarno_coins_transferable_amount">
+        <source>Transferable Zarno Coins: %1</source>
+        <translation>Transferable Zarno Coins: %1</translation>
+    </message>
+    <message id="store_including">
+        <source>(including</source>
+        <translation>(including</translation>
+    </message>
+    <message id="transaction_details_balance_column">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="transaction_details_character">
+        <source>Character:</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="transaction_details_coins_purchased">
+        <source>Coins purchased:</source>
+        <translation>Coins purchased:</translation>
+    </message>
+    <message id="transaction_details_coins_remaining_market">
+        <source>Coins still on the market:</source>
+        <translation>Coins still on the market:</translation>
+    </message>
+    <message id="transaction_details_coins_sold">
+        <source>Coins sold:</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_date">
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="transaction_details_description">
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="transaction_details_description_column">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="transaction_details_dialog_caption">
+        <source>Transaction Details</source>
+        <translation>Transaction Details</translation>
+    </message>
+    <message id="transaction_details_gold_balance_negative">
+        <source>Gold paid:</source>
+        <translation>Gold paid:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_positive">
+        <source>Gold received:</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_history_headline">
+        <source>Partial Sales</source>
+        <translation>Partial Sales</translation>
+    </message>
+    <message id="transaction_details_piece_price">
+        <source>Price per coin:</source>
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="transaction_details_received_gold">
+        <source>Gold received:</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_sold_coins">
+        <source>Coins sold:</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_total_offer">
+        <source>Coins offered:</source>
+        <translation>Coins offered:</translation>
+    </message>
+    <message id="zarno_coins_amount_tooltip">
+        <source>Zarno Coins: %1
+of them transferable: %2</source>
+        <translation>Zarno Coins: %1
+of them transferable: %2</translation>
+    </message>
+    <message id="store_purchase_success">
+        <source>Purchase Successful</source>
+        <translation>Purchase Successful</translation>
+    </message>
 </context>
 </TS>

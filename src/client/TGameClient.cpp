@@ -1637,7 +1637,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
     if (m_pStoreAndResourceBalanceHelperController == nullptr) {
         throw std::logic_error("m_pStoreAndResourceBalanceHelperController was not initialized yet");
     }
-    m_pStoreAndResourceBalanceHelperController->setGameSession(pNewSession);
+    m_pStoreAndResourceBalanceHelperController->connectToGameSession(pNewSession);
     if (m_pSoundController) {
         m_pSoundController->setGameSession(pNewSession);
     }

@@ -155,7 +155,8 @@ void registerDocumentTypes()
             "CreatureUnlockProgress", "ZarnoGraph", "ZarnoGauge", "ImpactView",
             "ContainerSlot", "ZarnoObjectDropArea",
             "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus",
-            "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper" }) {
+            "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper",
+            "ZarnoCurrentBalanceView" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

@@ -98,7 +98,11 @@
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/social/TTeamAssemblePageController.h"
 #include "gamewindow/social/TTeamJoinPageController.h"
+#include "gamewindow/store/THirelingConfigurationDialogController.h"
+#include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
+#include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
@@ -735,6 +739,31 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 pDialog->showDialog(18,
                     { { GalleryCharacters[1], GalleryWorld, QStringLiteral("Knight"), 28 },
                         { GalleryCharacters[2], GalleryWorld, QStringLiteral("Druid"), 48 } });
+                return pDialog;
+            } },
+        { "dialog-transfer-credits",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TTransferCreditsDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog(1070, 250);
+                return pDialog;
+            } },
+        { "dialog-hireling-configuration",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::THirelingConfigurationDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog(31);
+                return pDialog;
+            } },
+        { "dialog-coin-transaction-details-waiting",
+            [](const TGalleryContext& C) {
+                auto pDialog
+                    = std::make_unique<gw::TMarketCoinTransactionDetailsDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog();
+                return pDialog;
+            } },
+        { "dialog-store-purchase-success",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TStorePurchaseSuccessDialogController>(C.pEngine, C.pParentItem);
+                pDialog->showDialog(QStringLiteral("You bought the Ferryman's Lantern for 250 Zarno Coins."));
                 return pDialog;
             } },
         { "dialog-due-payment",

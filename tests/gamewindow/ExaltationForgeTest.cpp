@@ -139,13 +139,13 @@ protected:
             }
         });
         m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
-        m_Balance.setGameSession(m_pSession);
+        m_Balance.connectToGameSession(m_pSession);
         m_Window.resize(800, 700);
     }
 
     void TearDown() override
     {
-        m_Balance.setGameSession(nullptr);
+        m_Balance.connectToGameSession(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zarno::gamewindow::TDialogStackController::setInstance(nullptr);
         EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
@@ -605,8 +605,10 @@ TEST_F(ExaltationForgeTest, TheResultDialogNamesTheOutcomeAndTheBonus)
 TEST_F(ExaltationForgeTest, TheBalanceHelperShowsTheForgeBalancesAndFollowsThem)
 {
     int Changes = 0;
+    // Ends with the test: the helper announces again when the fixture takes the session away.
+    QObject Listener;
     QObject::connect(&m_Balance, &zarno::gamewindow::TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged,
-        [&] { ++Changes; });
+        &Listener, [&] { ++Changes; });
     giveBalances(140, 12, 3, 0);
     m_pSession->pForge->setCurrentDustLimit(160);
     EXPECT_EQ(Changes, 4);
@@ -614,6 +616,6 @@ TEST_F(ExaltationForgeTest, TheBalanceHelperShowsTheForgeBalancesAndFollowsThem)
     EXPECT_EQ(m_Balance.exaltedDustMaximum(), 160);
     EXPECT_EQ(m_Balance.exaltedSliversCount(), 12);
     EXPECT_EQ(m_Balance.exaltedCoreCount(), 3);
-    m_Balance.setGameSession(nullptr);
-    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 0);
+    m_Balance.connectToGameSession(nullptr);
+    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 100) << "the forge's default limit without a session";
 }

@@ -146,7 +146,7 @@ protected:
             }
         });
         m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
-        m_Balance.setGameSession(m_pSession);
+        m_Balance.connectToGameSession(m_pSession);
         m_Window.resize(800, 700);
         m_Controller.setGameSession(m_pSession);
         m_Controller.setPremiumTimeStorage(m_pPremium);

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QTest>
 #include <QTranslator>
 
 #include <memory>
@@ -138,7 +139,7 @@ protected:
             }
         });
         m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
-        m_Balance.setGameSession(m_pSession);
+        m_Balance.connectToGameSession(m_pSession);
         m_Window.resize(900, 700);
         // 17 regular gems of the bottom-left domain, then a lesser top-left one and a locked regular top-right one.
         TSkillWheelStorage::TInventory Gems;
@@ -153,7 +154,7 @@ protected:
     void TearDown() override
     {
         m_Page.reset();
-        m_Balance.setGameSession(nullptr);
+        m_Balance.connectToGameSession(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zarno::gamewindow::TDialogStackController::setInstance(nullptr);
         EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
@@ -349,12 +350,15 @@ TEST_F(GemAtelierPageTest, GoldBeyond32BitsStillPaysForTheAtelier)
 {
     giveWheel(1);
     m_pSession->pPlayer->setBankGoldBalance((qint64(1) << 32) + 100);
+    // The player data reports its changes once per event-loop turn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.bankGoldBalance() == (quint64(1) << 32) + 100; }));
     EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(6000000)) << "not narrowed to 100";
     page().revealGem(2);
     page().confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
     ASSERT_EQ(m_pSession->sent.size(), 1u) << "the question was not a mere explanation";
     EXPECT_EQ(m_pSession->sent[0].quality(), protocol::GEM_QUALITY_GREATER);
     m_pSession->pPlayer->setBankGoldBalance(124999);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.bankGoldBalance() == 124999u; }));
     EXPECT_FALSE(m_Balance.canAffordWithTotalGoldBalance(125000));
 }
 

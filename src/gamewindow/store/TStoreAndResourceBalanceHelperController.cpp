@@ -3,10 +3,41 @@
 #include "exaltation/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
+#include "gamewindow/GamewindowLogging.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
 namespace zarno::gamewindow {
+
+namespace {
+
+QString balanceHelperGroupedNumber(quint64 Number)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(static_cast<qulonglong>(Number));
+}
+
+// The player data keeps gold signed; a negative amount is no gold.
+quint64 balanceHelperGold(qint64 Amount)
+{
+    return Amount > 0 ? static_cast<quint64>(Amount) : 0;
+}
+
+template <class T> bool balanceHelperStore(T& Member, T Value)
+{
+    if (Member == Value) {
+        return false;
+    }
+    Member = Value;
+    return true;
+}
+
+} // namespace
 
 TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperController(QObject* pParent)
     : QObject(pParent)
@@ -15,92 +46,143 @@ TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperControll
 
 TStoreAndResourceBalanceHelperController::~TStoreAndResourceBalanceHelperController() = default;
 
-void TStoreAndResourceBalanceHelperController::setGameSession(
-    const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+void TStoreAndResourceBalanceHelperController::connectToGameSession(
+    std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
-    m_PlayerDataConnections.disconnectAll();
-    m_pGameSession = pGameSession;
-    if (const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr) {
-        m_PlayerDataConnections.add(connect(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged, this,
-            &TStoreAndResourceBalanceHelperController::totalGoldBalanceChanged));
+    m_Connections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (m_pGameSession) {
+        connectSessionStorages();
     }
-    if (const auto pExaltation = m_pGameSession ? m_pGameSession->getExaltationStorage() : nullptr) {
+    onGoldBalanceChanged();
+    onPreyWildcardsChanged();
+    onPreyHuntingTaskTokensChanged();
+    onExaltedCurrencyBalanceChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::connectSessionStorages()
+{
+    using Self = TStoreAndResourceBalanceHelperController;
+    if (const auto pPlayerData = m_pGameSession->getPlayerData()) {
+        m_Connections.add(
+            connect(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged, this, &Self::onGoldBalanceChanged));
+    }
+    if (const auto pPrey = m_pGameSession->getPreyStorage()) {
+        m_Connections.add(connect(
+            pPrey.get(), &zarno::prey::TPreyStorage::preyWildcardAmountChanged, this, &Self::onPreyWildcardsChanged));
+    }
+    if (const auto pTasks = m_pGameSession->getPreyHuntingTaskStorage()) {
+        m_Connections.add(connect(pTasks.get(), &zarno::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged,
+            this, &Self::onPreyHuntingTaskTokensChanged));
+    }
+    if (const auto pForge = m_pGameSession->getExaltationStorage()) {
         using zarno::exaltation::TExaltationStorage;
-        m_PlayerDataConnections.add(connect(pExaltation.get(), &TExaltationStorage::exaltedCurrencyBalanceChanged, this,
-            &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged));
-        m_PlayerDataConnections.add(connect(pExaltation.get(), &TExaltationStorage::currentDustLimitChanged, this,
-            &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged));
+        m_Connections.add(connect(pForge.get(), &TExaltationStorage::exaltedCurrencyBalanceChanged, this,
+            &Self::onExaltedCurrencyBalanceChanged));
+        m_Connections.add(connect(
+            pForge.get(), &TExaltationStorage::currentDustLimitChanged, this, &Self::onExaltedCurrencyBalanceChanged));
     }
-    if (const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr) {
-        m_PlayerDataConnections.add(connect(pPrey.get(), &zarno::prey::TPreyStorage::preyWildcardAmountChanged, this,
-            &TStoreAndResourceBalanceHelperController::preyWildcardsChanged));
-    }
-    if (const auto pTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr) {
-        m_PlayerDataConnections.add(connect(pTasks.get(),
-            &zarno::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, this,
-            &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged));
-    }
-    Q_EMIT totalGoldBalanceChanged();
-    Q_EMIT exaltedCurrencyBalanceChanged();
-    Q_EMIT preyWildcardsChanged();
-    Q_EMIT preyHuntingTaskTokensChanged();
 }
 
-int TStoreAndResourceBalanceHelperController::preyWildcards() const
+qulonglong TStoreAndResourceBalanceHelperController::totalGoldBalance() const
 {
-    const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
-    return pPrey ? static_cast<int>(pPrey->preyWildcardAmount()) : 0;
+    return m_BankGold + m_InventoryGold;
 }
 
-int TStoreAndResourceBalanceHelperController::preyHuntingTaskTokens() const
+QString TStoreAndResourceBalanceHelperController::totalGoldBalanceString() const
 {
-    const auto pTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
-    return pTasks ? pTasks->preyHuntingTaskTokensAmount() : 0;
+    return balanceHelperGroupedNumber(totalGoldBalance());
 }
 
-qint64 TStoreAndResourceBalanceHelperController::totalGoldBalance() const
+QString TStoreAndResourceBalanceHelperController::bankGoldBalanceString() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
+    return balanceHelperGroupedNumber(m_BankGold);
+}
+
+QString TStoreAndResourceBalanceHelperController::inventoryGoldBalanceString() const
+{
+    return balanceHelperGroupedNumber(m_InventoryGold);
 }
 
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
 {
-    return totalGoldBalance() >= static_cast<qint64>(Price);
+    return totalGoldBalance() >= static_cast<quint64>(std::max(Price, 0));
 }
 
-namespace {
-
-std::shared_ptr<zarno::exaltation::TExaltationStorage> balanceHelperForge(
-    const std::shared_ptr<zarno::game::IGameSession>& pGameSession)
+void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
 {
-    return pGameSession ? pGameSession->getExaltationStorage() : nullptr;
+    try {
+        const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+        if (!pPlayerData) {
+            m_BankGold = 0;
+            m_InventoryGold = 0;
+            m_GuildBankGold = 0;
+            Q_EMIT goldBalanceChanged();
+            return;
+        }
+        bool Changed = balanceHelperStore(m_BankGold, balanceHelperGold(pPlayerData->getBankGoldBalance()));
+        Changed = balanceHelperStore(m_InventoryGold, balanceHelperGold(pPlayerData->getInventoryGoldBalance()))
+            || Changed;
+        Changed = balanceHelperStore(m_GuildBankGold, balanceHelperGold(pPlayerData->getGuildBankGoldBalance()))
+            || Changed;
+        Changed = balanceHelperStore(m_HasGuildBank, pPlayerData->hasGuildBankGoldBalance()) || Changed;
+        if (Changed) {
+            Q_EMIT goldBalanceChanged();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The gold balance could not be refreshed:" << Error.what();
+    }
 }
 
-} // namespace
-
-int TStoreAndResourceBalanceHelperController::exaltedDustBalance() const
+void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()
 {
-    const auto pForge = balanceHelperForge(m_pGameSession);
-    return pForge ? pForge->dustBalance() : 0;
+    try {
+        const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
+        const int Amount = pPrey ? static_cast<int>(pPrey->preyWildcardAmount()) : 0;
+        // Without a session the views hear of the reset even when the amount already was 0.
+        if (balanceHelperStore(m_PreyWildcards, Amount) || !pPrey) {
+            Q_EMIT preyWildcardsChanged();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The prey wildcards could not be refreshed:" << Error.what();
+    }
 }
 
-int TStoreAndResourceBalanceHelperController::exaltedDustMaximum() const
+void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
 {
-    const auto pForge = balanceHelperForge(m_pGameSession);
-    return pForge ? pForge->currentDustLimit() : 0;
+    try {
+        const auto pTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
+        const int Amount = pTasks ? pTasks->preyHuntingTaskTokensAmount() : 0;
+        if (balanceHelperStore(m_HuntingTaskTokens, Amount) || !pTasks) {
+            Q_EMIT preyHuntingTaskTokensChanged();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The hunting task tokens could not be refreshed:" << Error.what();
+    }
 }
 
-int TStoreAndResourceBalanceHelperController::exaltedSliversCount() const
+void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
 {
-    const auto pForge = balanceHelperForge(m_pGameSession);
-    return pForge ? pForge->sliverCount() : 0;
-}
-
-int TStoreAndResourceBalanceHelperController::exaltedCoreCount() const
-{
-    const auto pForge = balanceHelperForge(m_pGameSession);
-    return pForge ? pForge->exaltedCoreCount() : 0;
+    try {
+        const auto pForge = m_pGameSession ? m_pGameSession->getExaltationStorage() : nullptr;
+        if (!pForge) {
+            m_ExaltedDust = 0;
+            m_ExaltedDustMaximum = 100;
+            m_ExaltedSlivers = 0;
+            m_ExaltedCores = 0;
+            Q_EMIT exaltedCurrencyBalanceChanged();
+            return;
+        }
+        bool Changed = balanceHelperStore(m_ExaltedDust, pForge->dustBalance());
+        Changed = balanceHelperStore(m_ExaltedDustMaximum, pForge->currentDustLimit()) || Changed;
+        Changed = balanceHelperStore(m_ExaltedSlivers, pForge->sliverCount()) || Changed;
+        Changed = balanceHelperStore(m_ExaltedCores, pForge->exaltedCoreCount()) || Changed;
+        if (Changed) {
+            Q_EMIT exaltedCurrencyBalanceChanged();
+        }
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The exaltation balances could not be refreshed:" << Error.what();
+    }
 }
 
 } // namespace zarno::gamewindow

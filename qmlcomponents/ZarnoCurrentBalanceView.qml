@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// One of the player's balances from "storeAndResourceBalanceHelper", picked by balanceType: "GoldCoin" (the
+// default), "BankGoldCoin", "GuildBankGoldCoin", "ZarnoCoin", "ZarnoCoinTransferable", "ZarnoCoinLong",
+// "PreyHuntingTaskTokens", "PreyWildcards", "Slivers", "ExaltedCore" or "Dust"; any other type shows nothing.
+Item {
+    id: view
+
+    property string balanceType: "GoldCoin"
+    readonly property var helper: typeof storeAndResourceBalanceHelper !== "undefined" ? storeAndResourceBalanceHelper
+                                                                                        : null
+    readonly property var storeBalance: helper && helper.storeBalance !== undefined ? helper.storeBalance : null
+    readonly property bool isCoinType: balanceType === "ZarnoCoin" || balanceType === "ZarnoCoinTransferable"
+    readonly property bool isLong: balanceType === "ZarnoCoinLong"
+    readonly property var plainBalances: ({
+        "GoldCoin": ["totalGoldBalance", "/images/icon-goldcoin.png"],
+        "BankGoldCoin": ["bankGoldBalance", "/images/icon-goldcoin.png"],
+        "GuildBankGoldCoin": ["guildBankGoldBalance", "/images/icon-goldcoin.png"],
+        "PreyHuntingTaskTokens": ["preyHuntingTaskTokens", "/images/preyhuntingtask-tokens.png"],
+        "PreyWildcards": ["preyWildcards", "/images/icon-preywildcard.png"],
+        "Slivers": ["exaltedSliversCount", "/images/icon-exalted-sliver.png"],
+        "ExaltedCore": ["exaltedCoreCount", "/images/icon-exalted-core.png"],
+        "Dust": ["exaltedDustBalance", "/images/icon-exalted-dust.png"]
+    })
+    readonly property var plainEntry: plainBalances[balanceType] !== undefined ? plainBalances[balanceType] : null
+    readonly property bool shown: isLong || isCoinType
+                                  || (plainEntry !== null
+                                      && (balanceType !== "GuildBankGoldCoin" || (helper && helper.hasGuildBankGoldBalance)))
+
+    // A coin amount of the balance object: its ready string, the updating text, or "-" without a valid balance.
+    function coinText(StringName, UpdatingText) {
+        if (!storeBalance || !storeBalance.isValid)
+            return "-"
+        if (storeBalance.isUpdating)
+            return UpdatingText
+        return storeBalance[StringName]
+    }
+    function plainText() {
+        if (!helper || plainEntry === null)
+            return ""
+        var Amount = TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(helper[plainEntry[0]])
+        return balanceType === "Dust" ? Amount + "/" + helper.exaltedDustMaximum : Amount
+    }
+
+    visible: shown
+    implicitWidth: shown ? (isLong ? longRow.implicitWidth + 8 : shortRow.implicitWidth) : 0
+    implicitHeight: shown ? (isLong ? longRow.implicitHeight + 4 : shortRow.implicitHeight) : 0
+
+    Row {
+        id: shortRow
+        objectName: "shortBalance"
+        visible: !view.isLong
+        anchors.right: parent.right
+        spacing: 3
+        ZarnoText {
+            objectName: "amount"
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: view.isCoinType
+                  ? view.coinText(view.balanceType === "ZarnoCoin" ? "totalBalanceString" : "confirmedBalanceString",
+                                  qsTrId("market_coins_updating"))
+                  : view.plainText()
+        }
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            source: view.isCoinType ? (view.balanceType === "ZarnoCoin" ? "/images/icon-zarnocoin.png"
+                                                                       : "/images/icon-zarnocoin-transferable.png")
+                                    : (view.plainEntry !== null ? view.plainEntry[1] : "")
+        }
+    }
+    MouseArea {
+        id: shortHover
+        anchors.fill: shortRow
+        visible: !view.isLong
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        ToolTip.visible: containsMouse && ToolTip.text !== ""
+        ToolTip.text: view.balanceType === "GoldCoin" && view.helper
+                      ? qsTrId("gold_balance_tooltip").arg(view.helper.inventoryGoldBalanceString)
+                                                      .arg(view.helper.bankGoldBalanceString)
+                      : view.isCoinType && view.storeBalance
+                        ? qsTrId("zarno_coins_amount_tooltip").arg(view.storeBalance.totalBalanceString)
+                                                              .arg(view.storeBalance.confirmedBalanceString)
+                        : ""
+    }
+
+    // The whole coin balance with its transferable part in one framed line.
+    Rectangle {
+        visible: view.isLong
+        anchors.fill: parent
+        color: "transparent"
+        border.color: ZarnoStyle.dialogBorderColor
+        Row {
+            id: longRow
+            objectName: "longBalance"
+            anchors.centerIn: parent
+            spacing: 3
+            ZarnoText { text: view.coinText("totalBalanceString", qsTrId("store_balance_updating")) }
+            Image {
+                source: "/images/icon-zarnocoin.png"
+                anchors.verticalCenter: parent.verticalCenter
+                MouseArea {
+                    id: coinHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: qsTrId("currency_view_zarnocoins_tooltip")
+                }
+            }
+            ZarnoText { text: qsTrId("store_including") }
+            ZarnoText { text: view.coinText("confirmedBalanceString", qsTrId("store_balance_updating")) }
+            Image {
+                source: "/images/icon-zarnocoin-transferable.png"
+                anchors.verticalCenter: parent.verticalCenter
+                MouseArea {
+                    id: transferableHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: view.storeBalance && view.storeBalance.reservedZarnoCoins > 0
+                                  ? qsTrId("currency_view_zarnocoins_transferable_tooltip_reserved_coins")
+                                        .arg(view.storeBalance.reservedZarnoCoinsString)
+                                  : qsTrId("currency_view_zarnocoins_transferable_tooltip")
+                }
+            }
+            ZarnoText { text: ")" }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+#include "TStoreDialogsFixture.h"
+
+#include "exaltation/TExaltationStorage.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "prey/TPreyHuntingTaskStorage.h"
+#include "prey/TPreyStorage.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using storedialogstest::TStoreDialogsFixture;
+using zarno::gamewindow::TStoreAndResourceBalanceHelperController;
+
+class BalanceHelperTest : public TStoreDialogsFixture
+{
+protected:
+    // The player data reports its changes once per event-loop turn.
+    void giveGold(qint64 Bank, qint64 Inventory)
+    {
+        m_pSession->pPlayer->setBankGoldBalance(Bank);
+        m_pSession->pPlayer->setInventoryGoldBalance(Inventory);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return m_Balance.bankGoldBalance() == static_cast<qulonglong>(Bank)
+                && m_Balance.inventoryGoldBalance() == static_cast<qulonglong>(Inventory);
+        }));
+    }
+
+    TStoreAndResourceBalanceHelperController m_Balance { nullptr };
+};
+
+TEST_F(BalanceHelperTest, PricesAreComparedWithBankAndInventoryGold)
+{
+    m_Balance.connectToGameSession(m_pSession);
+    EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(-5)) << "a negative price costs nothing";
+    EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(0));
+    EXPECT_FALSE(m_Balance.canAffordWithTotalGoldBalance(1));
+
+    giveGold(100, 50);
+    const struct
+    {
+        int price;
+        bool affordable;
+    } Rows[] = { { 150, true }, { 151, false }, { -5, true } };
+    for (const auto& Row : Rows) {
+        EXPECT_EQ(m_Balance.canAffordWithTotalGoldBalance(Row.price), Row.affordable) << Row.price;
+    }
+    EXPECT_EQ(m_Balance.totalGoldBalance(), 150u);
+
+    // Beyond 32 bits nothing is narrowed.
+    giveGold((qint64(1) << 32) + 7, 0);
+    EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(2147483647));
+}
+
+TEST_F(BalanceHelperTest, GoldTextsGroupThousandsWithCommas)
+{
+    m_Balance.connectToGameSession(m_pSession);
+    giveGold(1234567, 1000);
+    EXPECT_EQ(m_Balance.bankGoldBalanceString(), "1,234,567");
+    EXPECT_EQ(m_Balance.inventoryGoldBalanceString(), "1,000");
+    EXPECT_EQ(m_Balance.totalGoldBalanceString(), "1,235,567");
+}
+
+TEST_F(BalanceHelperTest, ChangesArePublishedOnlyWhenAValueChanged)
+{
+    m_Balance.connectToGameSession(m_pSession);
+    QSignalSpy Gold(&m_Balance, &TStoreAndResourceBalanceHelperController::goldBalanceChanged);
+    QSignalSpy Wildcards(&m_Balance, &TStoreAndResourceBalanceHelperController::preyWildcardsChanged);
+    QSignalSpy Tokens(&m_Balance, &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
+    QSignalSpy Forge(&m_Balance, &TStoreAndResourceBalanceHelperController::exaltedCurrencyBalanceChanged);
+
+    giveGold(10, 0);
+    EXPECT_EQ(Gold.count(), 1);
+    // A change of another value of the player data is no gold change.
+    m_pSession->pPlayer->setLevel(12);
+    m_pSession->pPlayer->setBankGoldBalance(10);
+    QTest::qWait(20);
+    EXPECT_EQ(Gold.count(), 1);
+    // The guild bank and its gold come together: one change.
+    m_pSession->pPlayer->setGuildBankGoldBalance(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.hasGuildBankGoldBalance(); }));
+    EXPECT_EQ(Gold.count(), 2);
+
+    m_pSession->pPrey->setPreyWildcardAmount(4);
+    m_pSession->pPrey->setPreyWildcardAmount(4);
+    m_pSession->pTasks->setPreyHuntingTaskTokensAmount(9);
+    m_pSession->pForge->setSliverCount(12);
+    m_pSession->pForge->setCurrentDustLimit(m_pSession->pForge->currentDustLimit());
+    EXPECT_EQ(Wildcards.count(), 1);
+    EXPECT_EQ(Tokens.count(), 1);
+    EXPECT_EQ(Forge.count(), 1);
+    EXPECT_EQ(m_Balance.preyWildcards(), 4);
+    EXPECT_EQ(m_Balance.preyHuntingTaskTokens(), 9);
+    EXPECT_EQ(m_Balance.exaltedSliversCount(), 12);
+}
+
+// Without a session the gold, prey and forge balances read as nothing, the dust limit as its default of 100, and
+// every view hears of it; the next session's values come at once.
+TEST_F(BalanceHelperTest, ASessionChangeRereadsEveryBalance)
+{
+    m_pSession->pPrey->setPreyWildcardAmount(3);
+    m_pSession->pForge->setDustBalance(40);
+    m_pSession->pForge->setCurrentDustLimit(160);
+    m_Balance.connectToGameSession(m_pSession);
+    giveGold(500, 20);
+    EXPECT_EQ(m_Balance.preyWildcards(), 3);
+    EXPECT_EQ(m_Balance.exaltedDustBalance(), 40);
+    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 160);
+
+    QSignalSpy Wildcards(&m_Balance, &TStoreAndResourceBalanceHelperController::preyWildcardsChanged);
+    QSignalSpy Tokens(&m_Balance, &TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
+    m_Balance.connectToGameSession(nullptr);
+    EXPECT_EQ(m_Balance.totalGoldBalance(), 0u);
+    EXPECT_EQ(m_Balance.preyWildcards(), 0);
+    EXPECT_EQ(m_Balance.exaltedDustBalance(), 0);
+    EXPECT_EQ(m_Balance.exaltedDustMaximum(), 100);
+    EXPECT_EQ(Wildcards.count(), 1);
+    EXPECT_EQ(Tokens.count(), 1) << "told even though the tokens were 0 already";
+
+    // The old session's storages no longer reach the helper.
+    m_pSession->pPrey->setPreyWildcardAmount(8);
+    EXPECT_EQ(m_Balance.preyWildcards(), 0);
+    m_Balance.connectToGameSession(m_pSession);
+    EXPECT_EQ(m_Balance.preyWildcards(), 8);
+    EXPECT_EQ(m_Balance.totalGoldBalance(), 520u);
+}
+
+// The shared balance view picks its amount by type; a guild bank amount shows only with a guild bank, coin amounts
+// read "-" while there is no valid balance, and an unknown type shows nothing.
+TEST_F(BalanceHelperTest, TheBalanceViewShowsTheAmountOfItsType)
+{
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+    m_pSession->pForge->setDustBalance(40);
+    m_pSession->pForge->setCurrentDustLimit(160);
+    m_pSession->pPrey->setPreyWildcardAmount(3);
+    m_Balance.connectToGameSession(m_pSession);
+    giveGold(100, 50);
+    const struct
+    {
+        const char* type;
+        bool shown;
+        const char* amount;
+    } Rows[] = { { "GoldCoin", true, "150" }, { "BankGoldCoin", true, "100" }, { "GuildBankGoldCoin", false, "" },
+        { "PreyWildcards", true, "3" }, { "Dust", true, "40/160" }, { "ZarnoCoin", true, "-" },
+        { "ZarnoCoinTransferable", true, "-" }, { "Silver", false, "" } };
+    for (const auto& Row : Rows) {
+        QQmlComponent Document(&m_Engine);
+        Document.setData(QStringLiteral("import com.halvorn.qmlcomponents 1.0\nZarnoCurrentBalanceView { balanceType: \"%1\" }")
+                             .arg(QLatin1String(Row.type))
+                             .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> pView(Document.create());
+        ASSERT_NE(pView, nullptr) << Row.type << ": " << Document.errorString().toStdString();
+        auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+        EXPECT_EQ(pItem->isVisible(), Row.shown) << Row.type;
+        if (Row.shown) {
+            EXPECT_EQ(findItem(pItem, "amount")->property("text").toString(), QString::fromLatin1(Row.amount))
+                << Row.type;
+        }
+    }
+}
+
+} // namespace
