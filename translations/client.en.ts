@@ -13741,5 +13741,73 @@ of them transferable: %2</translation>
         <source>Purchase Successful</source>
         <translation>Purchase Successful</translation>
     </message>
+    <message id="store_offer_price_free">
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="store_coin_amount">
+        <source>%1 Coin</source>
+        <translation>%1 Coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <source>%1 Coins</source>
+        <translation>%1 Coins</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <source>%1 day</source>
+        <translation>%1 day</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_short">
+        <source>%1d</source>
+        <translation>%1d</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <source>less than one hour</source>
+        <translation>less than one hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes_short">
+        <source>&lt;1h</source>
+        <translation>&lt;1h</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <source>%1 hour</source>
+        <translation>%1 hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <source>%1 hours</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_short">
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <source>-%1% %2</source>
+        <translation>-%1% %2</translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <source>%7x %6 costs %3 instead of %5 (%4% off) until %1, %2 left.&lt;br/&gt;</source>
+        <translation>%7x %6 costs %3 instead of %5 (%4% off) until %1, %2 left.&lt;br/&gt;</translation>
+    </message>
+    <message id="store_description_loading">
+        <source>Loading the description...</source>
+        <translation>Loading the description...</translation>
+    </message>
+    <message id="store_description_placeholder_bonus">
+        <source>%1 more</source>
+        <translation>%1 more</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <source>Gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <source>Refund</source>
+        <translation>Refund</translation>
+    </message>
 </context>
 </TS>

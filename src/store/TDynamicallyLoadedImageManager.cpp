@@ -3,6 +3,7 @@
 #include "shared/net/TDownloadPool.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "sprites/TSpritesheetDecompressor.h"
+#include "store/StoreLogging.h"
 
 #include <QNetworkDiskCache>
 
@@ -62,7 +63,20 @@ void TDynamicallyLoadedImageManager::setCacheDirectory(const QDir& Directory)
 
 void TDynamicallyLoadedImageManager::setStoreImageBaseUrl(const QUrl& BaseUrl)
 {
-    m_StoreImageBaseUrl = BaseUrl;
+    // The address comes from the game server: anything but a web address would let the downloads read local files
+    // or resources, so such an address leaves the store without pictures.
+    const QString Scheme = BaseUrl.scheme().toLower();
+    if (BaseUrl.isValid() && (Scheme == QLatin1String("http") || Scheme == QLatin1String("https"))
+        && !BaseUrl.host().isEmpty()) {
+        m_StoreImageBaseUrl = BaseUrl;
+        return;
+    }
+    m_StoreImageBaseUrl = QUrl();
+    if (BaseUrl.isEmpty()) {
+        return;
+    }
+    qCWarning(lcStore) << "Store image base address refused: scheme" << Scheme.left(16) << "length"
+                       << BaseUrl.toString().size();
 }
 
 QUrl TDynamicallyLoadedImageManager::imageUrl(const TImageRequest& ImageRequest) const

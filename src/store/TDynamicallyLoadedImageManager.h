@@ -35,6 +35,7 @@ public:
     ~TDynamicallyLoadedImageManager() override;
 
     void setCacheDirectory(const QDir& Directory);
+    // Only an http or https address with a host is kept; any other leaves no base address, and every request fails.
     void setStoreImageBaseUrl(const QUrl& BaseUrl);
     // Answers with one of the two signals, at once for what can never load (no base address yet, a size other
     // than 13, 32 or 64, or differing width and height).

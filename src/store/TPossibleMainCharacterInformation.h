@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
+
+#include <vector>
 
 namespace zarno::store {
 
@@ -15,3 +18,5 @@ struct TPossibleMainCharacterInformation
 };
 
 } // namespace zarno::store
+
+Q_DECLARE_METATYPE(std::vector<zarno::store::TPossibleMainCharacterInformation>)

@@ -1,13 +1,29 @@
 #pragma once
 
+#include "store/TStoreOfferQuantityConfiguration.h"
+
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 namespace zarno::store {
 
-// One quantity of a store offer. Native code makes it and hands it to QML, which reads its enumerations.
+// One quantity of a store offer for QML, with its price and sale texts ready to show.
 class TQmlStoreOfferQuantityConfiguration : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int offerID READ offerID CONSTANT)
+    Q_PROPERTY(int quantity READ quantity CONSTANT)
+    Q_PROPERTY(int price READ price CONSTANT)
+    Q_PROPERTY(int basePrice READ basePrice CONSTANT)
+    Q_PROPERTY(QString priceString READ priceString CONSTANT)
+    Q_PROPERTY(QString basePriceString READ basePriceString CONSTANT)
+    Q_PROPERTY(EQmlHighlightState highlightState READ highlightState CONSTANT)
+    Q_PROPERTY(bool canBeBought READ canBeBought CONSTANT)
+    Q_PROPERTY(QStringList disabledReasons READ disabledReasons CONSTANT)
+    Q_PROPERTY(QString saleStringShort READ saleStringShort CONSTANT)
+    Q_PROPERTY(bool isOnSale READ isOnSale CONSTANT)
+    Q_PROPERTY(EQmlStoreCurrency currencyType READ currencyType CONSTANT)
 
 public:
     enum EQmlHighlightState {
@@ -26,7 +42,26 @@ public:
     Q_ENUM(EQmlStoreCurrency)
 
     explicit TQmlStoreOfferQuantityConfiguration(QObject* pParent = nullptr);
+    explicit TQmlStoreOfferQuantityConfiguration(
+        const TStoreOfferQuantityConfiguration& Quantity, QObject* pParent = nullptr);
     ~TQmlStoreOfferQuantityConfiguration() override;
+
+    int offerID() const;
+    int quantity() const;
+    int price() const;
+    int basePrice() const;
+    QString priceString() const;
+    QString basePriceString() const;
+    EQmlHighlightState highlightState() const;
+    bool canBeBought() const;
+    QStringList disabledReasons() const;
+    // The discount and the short remaining time; empty unless on sale.
+    QString saleStringShort() const;
+    bool isOnSale() const;
+    EQmlStoreCurrency currencyType() const;
+
+private:
+    TStoreOfferQuantityConfiguration m_Quantity;
 };
 
 } // namespace zarno::store

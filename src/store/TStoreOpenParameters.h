@@ -2,6 +2,7 @@
 
 #include "store/TOfferID.h"
 
+#include <QMetaType>
 #include <QString>
 
 namespace zarno::store {
@@ -38,3 +39,5 @@ struct TStoreOpenParameters
 };
 
 } // namespace zarno::store
+
+Q_DECLARE_METATYPE(zarno::store::TStoreOpenParameters)

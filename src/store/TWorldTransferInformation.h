@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,3 +29,5 @@ struct TWorldTransferInformation
 };
 
 } // namespace zarno::store
+
+Q_DECLARE_METATYPE(zarno::store::TWorldTransferInformation)

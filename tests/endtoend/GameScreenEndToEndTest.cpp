@@ -16,6 +16,8 @@
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "market/TMarketController.h"
 #include "market/TMarketStorage.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
@@ -83,6 +85,7 @@
 #include "gamewindow/rewards/TPreyPreyPageController.h"
 #include "gamewindow/rewards/TPreyRenderInfo.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "input/actions/features/TGameActionOpenStore.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyStorage.h"
 #include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
@@ -3166,4 +3169,70 @@ TEST_F(GameScreenEndToEndTest, TheServersWheelOpensTheDialogWhoseWheelIsAppliedO
     m_pClient->changePrimaryGameSession(nullptr);
     EXPECT_EQ(Dialog.dialogItem(), nullptr) << "a switch closes the dialog";
     EXPECT_EQ(Dialog.dialogTab(), zarno::gamewindow::TSkillWheelDialogController::NoTabInitialState);
+}
+
+// The LoginSuccess of the world names the store's image address and coin packet size; the server's categories and
+// offers fill the session's store, and an open-store action published anywhere in the client asks the server for
+// exactly that page.
+TEST_F(GameScreenEndToEndTest, TheStoreFollowsTheServerAndAnOpenStoreActionAsksForItsPage)
+{
+    m_World.setStoreImageBaseUrl("https://images.example.invalid/store");
+    std::unique_ptr<QSignalSpy> pBaseUrl;
+    QObject::connect(&m_World, &testsupport::TFakeGameServer::loginAccepted, [&] {
+        const auto pSession = m_pClient->primaryGameSession();
+        ASSERT_NE(pSession, nullptr);
+        pBaseUrl = std::make_unique<QSignalSpy>(pSession->getStoreProtocolMessageHandler().get(),
+            &zarno::store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged);
+    });
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && pBaseUrl && !pBaseUrl->isEmpty();
+    })) << "the login success did not reach the store";
+    EXPECT_EQ(pBaseUrl->at(0).at(0).toUrl(), QUrl(QStringLiteral("https://images.example.invalid/store")));
+    const auto pStore = pSession->getStoreStorage();
+    EXPECT_EQ(pStore->creditPacketSize(), 25);
+
+    using testsupport::TFakeServerMessage;
+    testsupport::TFakeStoreQuantity LampPrice;
+    LampPrice.offerId = 41;
+    LampPrice.price = 1250;
+    testsupport::TFakeStoreOffer Lamp;
+    Lamp.name = "Brass Lamp";
+    Lamp.quantities = { LampPrice };
+    Lamp.popularity = 3;
+    testsupport::TFakeStoreQuantity KiteSale;
+    KiteSale.offerId = 42;
+    KiteSale.quantity = 5;
+    KiteSale.price = 80;
+    KiteSale.highlight = 2;
+    KiteSale.saleEnd = 1900000000;
+    KiteSale.basePrice = 100;
+    testsupport::TFakeStoreOffer Kite;
+    Kite.name = "Red Kite";
+    Kite.quantities = { KiteSale };
+    Kite.popularity = 9;
+    m_World.broadcast(TFakeServerMessage::storeCategories({ { "Toys", 0, { "toys.png" }, {} },
+                          { "Lamps", 1, {}, "Toys" } })
+                          .bytes()
+        + TFakeServerMessage::storeOffers("Lamps", { Lamp, Kite }, 1).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->offers().size() == 2; })) << "no offers arrived";
+    EXPECT_TRUE(pStore->hasReceivedCategories());
+    ASSERT_NE(pStore->currentCategory(), nullptr);
+    EXPECT_EQ(pStore->currentCategory()->parentName, QStringLiteral("Toys"));
+    EXPECT_EQ(pStore->offers()[0].name, QStringLiteral("Red Kite"));
+    EXPECT_EQ(pStore->offers()[0].quantities[0].basePrice, 100U);
+
+    const zarno::store::TStoreOpenParameters LampsByName { 2, -1, QStringLiteral("Lamps"), QStringLiteral("Rare"), -1,
+        0, 2, 3 };
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionOpenStore>(LampsByName));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 251).empty(); }))
+        << "no offers were asked for";
+    testsupport::processEventsFor(200);
+    const auto Requests = endToEndSentOfType(m_World, 251);
+    ASSERT_EQ(Requests.size(), 1U);
+    EXPECT_EQ(Requests.front().toHex().toStdString(), "fb" "02" "05004c616d7073" "040052617265" "02" "03");
+    EXPECT_TRUE(endToEndSentOfType(m_World, 250).empty()) << "the categories were known";
 }

@@ -10,6 +10,12 @@
 #include "input/actions/features/TGameActionOpenNewsDialog.h"
 #include "input/actions/social/TGameActionOpenSocialDialog.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protobuf/gameserver_market_store.pb.h"
+#include "protobuf/gameserver_player_chat.pb.h"
+#include "protobuf/gameserver_session.pb.h"
+#include "protobuf/payload_store.pb.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
@@ -233,6 +239,49 @@ TEST(StoreButtonTest, DeeplinkAndMarksDecideGlowAndTarget)
     QMetaObject::invokeMethod(pTimer, "timeout", Qt::DirectConnection);
     EXPECT_FALSE(Button.isHighlighted());
     EXPECT_TRUE(Button.newFlag());
+}
+
+// A session with nothing but its store.
+class TStoreButtonSession : public testsupport::TIdleGameSession
+{
+public:
+    TStoreButtonSession()
+    {
+        m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
+        m_pStoreProtocolMessageHandler
+            = std::make_shared<zarno::store::TStoreProtocolMessageHandler>(m_pStoreStorage, nullptr);
+    }
+};
+
+TEST(StoreButtonTest, TheSessionsStoreHandlerDrivesTheButton)
+{
+    namespace pp = zarno::protobuf::protocol;
+    TStoreButtonController Button;
+    QSignalSpy Changed(&Button, &TStoreButtonController::changed);
+    auto pSession = std::make_shared<TStoreButtonSession>();
+    Button.connectToGameSession(pSession);
+    Button.connectToGameSession(pSession);
+    const auto pHandler = pSession->getStoreProtocolMessageHandler();
+
+    pp::GameserverMessageSetStoreButtonDeeplink Deeplink;
+    Deeplink.mutable_store_deeplink()->set_type(pp::STORE_OFFERID_DEEPLINK);
+    Deeplink.mutable_store_deeplink()->set_offer_id(77);
+    pHandler->handleSetStoreButtonDeeplinkMessage(Deeplink);
+    EXPECT_TRUE(Button.isHighlighted());
+    EXPECT_EQ(Button.deeplink().offerId, 77U);
+
+    pp::GameserverMessageStoreButtonIndicators Indicators;
+    Indicators.set_sale_flag(true);
+    pHandler->handleStoreButtonIndicatorsMessage(Indicators);
+    EXPECT_TRUE(Button.saleFlag());
+    EXPECT_GE(Changed.count(), 1);
+
+    // Offers of the store open its dialog, which ends the glow.
+    pp::GameserverMessageStoreOffers Offers;
+    Offers.set_category_name("Home");
+    pHandler->handleStoreOffersMessage(Offers);
+    EXPECT_FALSE(Button.isHighlighted());
+    EXPECT_TRUE(Button.deeplink() == zarno::store::TStoreOpenParameters());
 }
 
 // The social dialog without a view of its own: the button only asks whether it is open.

@@ -8,7 +8,11 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "protobuf/gameserver_player_chat.pb.h"
+#include "protobuf/payload_store.pb.h"
 #include "store/TStoreOpenParameters.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 
@@ -38,6 +42,13 @@ public:
 
     std::shared_ptr<zarno::game::TPremiumProtocolMessageHandler> pHandler
         = std::make_shared<zarno::game::TPremiumProtocolMessageHandler>();
+
+    // The store's deeplinks come from the session's store handler.
+    TPremiumTestSession()
+    {
+        m_pStoreProtocolMessageHandler = std::make_shared<zarno::store::TStoreProtocolMessageHandler>(
+            std::make_shared<zarno::store::TStoreStorage>(), nullptr);
+    }
 };
 
 class PremiumPanelControllerTest : public ::testing::Test
@@ -224,6 +235,22 @@ TEST_F(PremiumPanelControllerTest, OnlyAStoreOpenRequestOtherThanTheSecondValueO
         m_Panel.onStoreDeeplinkChanged(zarno::store::TStoreOpenParameters { Case.Kind, Case.Second });
         EXPECT_EQ(m_Panel.highlightMaximizeButton(), Case.Highlights);
     }
+}
+
+TEST_F(PremiumPanelControllerTest, TheSessionsStoreDeeplinkHighlightsUntilTheSessionIsLeft)
+{
+    m_Panel.connectToGameSession(m_pSession);
+    zarno::protobuf::protocol::GameserverMessageSetStoreButtonDeeplink Deeplink;
+    Deeplink.mutable_store_deeplink()->set_type(zarno::protobuf::protocol::STORE_OFFER_DEEPLINK);
+    Deeplink.mutable_store_deeplink()->set_offer_deeplink(
+        zarno::protobuf::protocol::STORE_OFFER_DEEPLINK_PREY_WILDCARD);
+    m_pSession->getStoreProtocolMessageHandler()->handleSetStoreButtonDeeplinkMessage(Deeplink);
+    EXPECT_TRUE(m_Panel.highlightMaximizeButton());
+
+    m_Panel.stopHighlight();
+    m_Panel.connectToGameSession(std::make_shared<TPremiumTestSession>());
+    m_pSession->getStoreProtocolMessageHandler()->handleSetStoreButtonDeeplinkMessage(Deeplink);
+    EXPECT_FALSE(m_Panel.highlightMaximizeButton()) << "the old session's deeplink still reached the panel";
 }
 
 TEST_F(PremiumPanelControllerTest, ExpandingOrCollapsingEndsTheHighlightAndAnExpandedPanelIsNeverHighlighted)

@@ -1,3 +1,5 @@
+#include "support/TLogCapture.h"
+
 #include "shared/net/TDownloadPool.h"
 #include "sprites/TSpritesheetDecompressorSynchronous.h"
 #include "store/TDynamicallyLoadedImageManager.h"
@@ -104,6 +106,42 @@ TEST_F(DynamicallyLoadedImageManagerTest, FailedEmptyUndecodableOrOversizedDownl
     m_Manager.requestImage(Larger);
     Q_EMIT m_pPool->success(m_pPool->m_Downloads.back(), pngOfSize(512));
     EXPECT_EQ(m_Ready.count(), 1);
+}
+
+TEST_F(DynamicallyLoadedImageManagerTest, OnlyWebAddressesServeAsBase)
+{
+    const struct
+    {
+        const char* address;
+        bool kept;
+        bool logged;
+    } Rows[] = {
+        { "http://images.example.invalid", true, false },
+        { "HTTPS://images.example.invalid/store/", true, false },
+        { "file:///etc/passwd", false, true },
+        { "qrc:/images/store", false, true },
+        { "ftp://images.example.invalid", false, true },
+        { "https:///no-host", false, true },
+        { "", false, false },
+    };
+    const TImageRequest Request { QStringLiteral("offer-a"), 32, 32 };
+    for (const auto& Row : Rows) {
+        testsupport::TLogCapture Log;
+        m_pPool->m_Downloads.clear();
+        m_Errors.clear();
+        m_Manager.setStoreImageBaseUrl(QUrl(QString::fromLatin1(Row.address)));
+        m_Manager.requestImage(Request);
+        m_Manager.requestImage(Request);
+        EXPECT_EQ(m_pPool->m_Downloads.size(), Row.kept ? 1U : 0U) << Row.address;
+        // A refused address fails every request at once and is reported a single time, without the address.
+        EXPECT_EQ(m_Errors.count(), Row.kept ? 0 : 2) << Row.address;
+        EXPECT_EQ(Log.messages().size(), Row.logged ? 1 : 0) << Row.address;
+        for (const QString& Message : Log.messages()) {
+            EXPECT_FALSE(Message.contains(QStringLiteral("passwd"))) << Message.toStdString();
+        }
+        Q_EMIT m_pPool->failed(
+            QUrl(QStringLiteral("http://images.example.invalid/32/offer-a")), QNetworkReply::TimeoutError, QString());
+    }
 }
 
 } // namespace

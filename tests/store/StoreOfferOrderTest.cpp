@@ -34,14 +34,31 @@ protected:
     }
 };
 
+TStoreOffer orderTestOffer(const char* pName, quint32 Popularity, quint32 Newness)
+{
+    TStoreOffer Offer;
+    Offer.name = QString::fromLatin1(pName);
+    Offer.popularity = Popularity;
+    Offer.newness = Newness;
+    return Offer;
+}
+
+TStoreCategory orderTestCategory(const char* pName, std::vector<TStoreCategory> Subcategories)
+{
+    TStoreCategory Category;
+    Category.name = QString::fromLatin1(pName);
+    Category.subcategories = std::move(Subcategories);
+    return Category;
+}
+
 // Offers: Amber Lamp, Pack 12, Pack 3, Blue Kite, with popularity and newness chosen to disagree with the names.
 std::vector<TStoreOffer> sampleOffers()
 {
     return {
-        { QStringLiteral("Pack 12"), 5, 0 },
-        { QStringLiteral("Amber Lamp"), 9, 4294967295u },
-        { QStringLiteral("Pack 3"), 7, 1 },
-        { QStringLiteral("Blue Kite"), 7, 0 },
+        orderTestOffer("Pack 12", 5, 0),
+        orderTestOffer("Amber Lamp", 9, 4294967295u),
+        orderTestOffer("Pack 3", 7, 1),
+        orderTestOffer("Blue Kite", 7, 0),
     };
 }
 
@@ -53,8 +70,7 @@ TEST_F(StoreOfferOrderTest, OrdersTable)
         int sortOrder;
         QStringList expected;
     } Rows[] = {
-        { "popularity: larger first, equal values by name", 1,
-            { "Amber Lamp", "Blue Kite", "Pack 3", "Pack 5" } },
+        { "popularity: larger first, equal values by name", 1, { "Amber Lamp", "Blue Kite", "Pack 3", "Pack 5" } },
         { "name: numbers inside the text compare by value", 2, { "Amber Lamp", "Blue Kite", "Pack 3", "Pack 12" } },
         { "no change sorts like name", 0, { "Amber Lamp", "Blue Kite", "Pack 3", "Pack 12" } },
         { "newest: 4294967295 is the largest (unsigned), equal values by name", 3,
@@ -73,31 +89,32 @@ TEST_F(StoreOfferOrderTest, OrdersTable)
 TEST_F(StoreOfferOrderTest, PopularityValuesSortDescending)
 {
     const std::vector<TStoreOffer> Offers
-        = { { QStringLiteral("a"), 5, 0 }, { QStringLiteral("b"), 9, 0 }, { QStringLiteral("c"), 7, 0 } };
+        = { orderTestOffer("a", 5, 0), orderTestOffer("b", 9, 0), orderTestOffer("c", 7, 0) };
     EXPECT_EQ(sortedNames(Offers, 1), (QStringList { "b", "c", "a" }));
 }
 
 TEST(StoreCategorySearchTest, FindsInPreOrder)
 {
-    // Tree: Extras { Boosts { Potions { Deep } }, Extras }, Potions.
-    TStoreCategory Deep { QStringLiteral("Deep"), {} };
-    TStoreCategory InnerPotions { QStringLiteral("Potions"), { Deep } };
-    TStoreCategory Boosts { QStringLiteral("Boosts"), { InnerPotions } };
-    TStoreCategory InnerExtras { QStringLiteral("Extras"), {} };
-    TStoreCategory Extras { QStringLiteral("Extras"), { Boosts, InnerExtras } };
-    TStoreCategory TopPotions { QStringLiteral("Potions"), {} };
+    // Tree: Extras { Boosts { Potions { Deep } }, Extras }, Scrolls.
+    TStoreCategory Deep = orderTestCategory("Deep", {});
+    TStoreCategory InnerPotions = orderTestCategory("Potions", { Deep });
+    TStoreCategory Boosts = orderTestCategory("Boosts", { InnerPotions });
+    TStoreCategory InnerExtras = orderTestCategory("Extras", {});
+    TStoreCategory Extras = orderTestCategory("Extras", { Boosts, InnerExtras });
+    TStoreCategory Scrolls = orderTestCategory("Scrolls", {});
 
     zarno::store::TStoreStorage Storage;
-    Storage.setCategories({ Extras, TopPotions });
+    Storage.addCategory(Extras, QString());
+    Storage.addCategory(Scrolls, QString());
     const auto& Top = Storage.categories();
 
-    EXPECT_EQ(Storage.findCategoryByName(QStringLiteral("Deep")), &Top[0].subcategories[0].subcategories[0].subcategories[0]);
-    // A subcategory of an earlier top-level category wins over a later top-level category of the same name.
-    EXPECT_EQ(Storage.findCategoryByName(QStringLiteral("Potions")), &Top[0].subcategories[0].subcategories[0]);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("Deep")), &Top[0].subcategories[0].subcategories[0].subcategories[0]);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("Potions")), &Top[0].subcategories[0].subcategories[0]);
     // The category itself comes before its own subcategory of the same name.
-    EXPECT_EQ(Storage.findCategoryByName(QStringLiteral("Extras")), &Top[0]);
-    EXPECT_EQ(Storage.findCategoryByName(QStringLiteral("Missing")), nullptr);
-    EXPECT_EQ(Storage.findCategoryByName(QStringLiteral("deep")), nullptr);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("Extras")), &Top[0]);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("Scrolls")), &Top[1]);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("Missing")), nullptr);
+    EXPECT_EQ(Storage.findCategory(QStringLiteral("deep")), nullptr);
 }
 
 TEST_F(StoreOfferOrderTest, StorageSortsWhenOffersArriveAndWhenTheOrderChanges)
@@ -113,15 +130,17 @@ TEST_F(StoreOfferOrderTest, StorageSortsWhenOffersArriveAndWhenTheOrderChanges)
     };
 
     // A home page whose message says 0 is shown newest first.
-    Storage.setHomePageOffers(sampleOffers(), 0);
+    Storage.setHomePage({}, 0, sampleOffers(), 0);
     EXPECT_EQ(names(), (QStringList { "Amber Lamp", "Pack 3", "Blue Kite", "Pack 12" }));
 
-    Storage.setSortOrder(1);
+    Storage.setSortOrder(2);
     EXPECT_EQ(names(), (QStringList { "Amber Lamp", "Blue Kite", "Pack 3", "Pack 12" }));
-    Storage.setSortOrder(1);
+    Storage.setSortOrder(2);
     EXPECT_EQ(SortOrderSpy.count(), 1);
 
-    Storage.setOffers({ { QStringLiteral("x"), 1, 0 }, { QStringLiteral("y"), 2, 0 } });
+    Storage.addCategory(orderTestCategory("Toys", {}), QString());
+    Storage.setSortOrder(1);
+    Storage.setCategoryOffers(QStringLiteral("Toys"), { orderTestOffer("x", 1, 0), orderTestOffer("y", 2, 0) }, 0, 0);
     EXPECT_EQ(names(), (QStringList { "y", "x" }));
 }
 

@@ -142,6 +142,7 @@ void TFakeGameServer::onFrameReceived(TFakeGameServerConnection* pConnection, co
         if (Session.LoggedIn) {
             Session.LoginFrameIndex = static_cast<int>(pConnection->receivedFrames().size()) - 1;
             if (Type == 0x0A) {
+                Q_EMIT loginAccepted();
                 answerLogin();
             }
         }
@@ -271,7 +272,7 @@ void TFakeGameServer::answerLogin()
 {
     switch (m_LoginAnswer) {
     case ELoginAnswer::Success:
-        broadcast(TFakeServerMessage::loginSuccess());
+        broadcast(TFakeServerMessage::loginSuccess(m_StoreImageBaseUrl));
         if (!m_SecondaryLoginToken.isEmpty()) {
             broadcast(TFakeServerMessage(0x0B).string(m_SecondaryLoginToken));
         }

@@ -95,6 +95,8 @@ public:
         m_LoginAnswerText = Text;
         m_LoginWaitSeconds = WaitSeconds;
     }
+    // The store image address the LoginSuccess names.
+    void setStoreImageBaseUrl(const QByteArray& Url) { m_StoreImageBaseUrl = Url; }
     // How many connections were refused their challenge for a wrong first line.
     int wrongFirstLines() const { return m_WrongFirstLines; }
     bool isLoggedIn(int ConnectionIndex) const;
@@ -120,6 +122,8 @@ public:
 
 Q_SIGNALS:
     void newConnection(testsupport::TFakeGameServerConnection* pConnection);
+    // A valid login came and is about to be answered: the client's session exists and has not heard the answer.
+    void loginAccepted();
 
 private:
     struct TSessionState
@@ -150,6 +154,7 @@ private:
     bool m_ChecksSessionKey = false;
     QByteArray m_SecondaryLoginToken;
     ELoginAnswer m_LoginAnswer = ELoginAnswer::Success;
+    QByteArray m_StoreImageBaseUrl = "store";
     QByteArray m_LoginAnswerText;
     quint8 m_LoginWaitSeconds = 0;
     int m_WrongFirstLines = 0;

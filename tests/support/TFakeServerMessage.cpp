@@ -7,7 +7,7 @@ TFakeServerMessage::TFakeServerMessage(quint8 Type)
     u8(Type);
 }
 
-TFakeServerMessage TFakeServerMessage::loginSuccess()
+TFakeServerMessage TFakeServerMessage::loginSuccess(const QByteArray& StoreImageUrl, quint16 CreditPacketSize)
 {
     return TFakeServerMessage(0x17)
         .u32(0x10000001)
@@ -17,9 +17,176 @@ TFakeServerMessage TFakeServerMessage::loginSuccess()
         .scaled(0, 0)
         .boolean(false)
         .boolean(true)
-        .string("store")
-        .u16(25)
+        .string(StoreImageUrl)
+        .u16(CreditPacketSize)
         .u8(1);
+}
+
+TFakeServerMessage TFakeServerMessage::storeCategories(const std::vector<TFakeStoreCategory>& Categories)
+{
+    TFakeServerMessage Message(251);
+    Message.u16(static_cast<quint16>(Categories.size()));
+    for (const TFakeStoreCategory& Category : Categories) {
+        Message.string(Category.name).u8(Category.state).u8(static_cast<quint8>(Category.images.size()));
+        for (const QByteArray& Image : Category.images)
+            Message.string(Image);
+        Message.string(Category.parent);
+    }
+    return Message;
+}
+
+TFakeServerMessage& TFakeServerMessage::storeTarget(const TFakeStoreTarget& Target)
+{
+    u8(Target.kind);
+    switch (Target.kind) {
+    case 1:
+    case 3:
+        u8(Target.value);
+        break;
+    case 2:
+        string(Target.name).string(Target.filter);
+        break;
+    case 4:
+        u32(Target.offerId);
+        break;
+    case 5:
+        string(Target.name);
+        break;
+    default:
+        break;
+    }
+    return u8(Target.sortOrder).u8(Target.source);
+}
+
+TFakeServerMessage& TFakeServerMessage::storeOffer(const TFakeStoreOffer& Offer)
+{
+    string(Offer.name).u8(static_cast<quint8>(Offer.quantities.size()));
+    for (const TFakeStoreQuantity& Quantity : Offer.quantities) {
+        u32(Quantity.offerId).u16(Quantity.quantity).u32(Quantity.price).u8(Quantity.currency);
+        boolean(Quantity.disabled);
+        if (Quantity.disabled) {
+            u8(static_cast<quint8>(Quantity.reasons.size()));
+            for (const quint16 Reason : Quantity.reasons)
+                u16(Reason);
+        }
+        u8(Quantity.highlight);
+        if (Quantity.highlight == 2)
+            u32(Quantity.saleEnd).u32(Quantity.basePrice);
+    }
+    // Pictured by the store's own image (visualisation kind 0).
+    u8(0).string(Offer.image);
+    u8(Offer.tryOn).string(Offer.filterTag).u16(Offer.popularity).u32(Offer.newness).boolean(Offer.needsConfiguration);
+    u16(static_cast<quint16>(Offer.products.size()));
+    for (const auto& [Name, Image] : Offer.products)
+        string(Name).u8(0).string(Image);
+    return *this;
+}
+
+TFakeServerMessage TFakeServerMessage::storeOffers(const QByteArray& CategoryName,
+    const std::vector<TFakeStoreOffer>& Offers, quint8 SortOrder, quint32 PreselectedOfferId,
+    const std::vector<QByteArray>& FilterTags, const QByteArray& ActiveFilterTag,
+    const std::vector<QByteArray>& ReasonTexts,
+    const std::vector<std::pair<QByteArray, TFakeStoreTarget>>& FeaturedOffers, quint8 DisplayTime, bool MoreResults)
+{
+    TFakeServerMessage Message(252);
+    Message.string(CategoryName).u32(PreselectedOfferId).u8(SortOrder).u8(static_cast<quint8>(FilterTags.size()));
+    for (const QByteArray& Tag : FilterTags)
+        Message.string(Tag);
+    Message.string(ActiveFilterTag).names(ReasonTexts).u16(static_cast<quint16>(Offers.size()));
+    for (const TFakeStoreOffer& Offer : Offers)
+        Message.storeOffer(Offer);
+    if (CategoryName == "Home") {
+        Message.u8(static_cast<quint8>(FeaturedOffers.size()));
+        for (const auto& [Image, Target] : FeaturedOffers)
+            Message.string(Image).storeTarget(Target);
+        Message.u8(DisplayTime);
+    } else if (CategoryName == "Search") {
+        Message.boolean(MoreResults);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::creditBalance(
+    bool HasBalance, quint32 Total, quint32 Confirmed, quint32 Reserved)
+{
+    TFakeServerMessage Message(223);
+    Message.boolean(HasBalance);
+    if (HasBalance)
+        Message.u32(Total).u32(Confirmed).u32(Reserved);
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::updatingShopBalance(bool Updating)
+{
+    return TFakeServerMessage(242).u8(Updating ? 0 : 1);
+}
+
+TFakeServerMessage TFakeServerMessage::transactionHistory(
+    quint32 Page, quint32 Pages, const std::vector<TFakeStoreHistoryEntry>& Entries)
+{
+    TFakeServerMessage Message(253);
+    Message.u32(Page).u32(Pages).u8(static_cast<quint8>(Entries.size()));
+    for (const TFakeStoreHistoryEntry& Entry : Entries) {
+        Message.u32(Entry.id).u32(Entry.time).u8(Entry.kind).u32(static_cast<quint32>(Entry.amount));
+        Message.u8(Entry.currency).string(Entry.description).boolean(Entry.detailsAvailable);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::requestPurchaseData(quint32 OfferId, quint8 Kind, const QByteArray& Text)
+{
+    TFakeServerMessage Message(225);
+    Message.u32(OfferId).u8(Kind);
+    if (Kind == 2) {
+        Message.boolean(true).u8(0);
+        for (int Condition = 0; Condition < 5; ++Condition)
+            Message.boolean(false);
+    } else if (Kind == 4) {
+        Message.u8(1).string(Text).string("Brightmoor").string("Knight").u16(42);
+    } else if (Kind == 6) {
+        Message.string(Text);
+    }
+    return Message;
+}
+
+TFakeServerMessage TFakeServerMessage::storeSuccess(quint8 Kind, const QByteArray& Text)
+{
+    return TFakeServerMessage(254).u8(Kind).string(Text);
+}
+
+TFakeServerMessage TFakeServerMessage::storeError(quint8 Kind, const QByteArray& Text)
+{
+    return TFakeServerMessage(224).u8(Kind).string(Text);
+}
+
+TFakeServerMessage TFakeServerMessage::offerDescription(quint32 OfferId, const QByteArray& Text)
+{
+    return TFakeServerMessage(234).u32(OfferId).string(Text);
+}
+
+TFakeServerMessage TFakeServerMessage::setStoreButtonDeeplink(const TFakeStoreTarget& Target)
+{
+    return TFakeServerMessage(168).storeTarget(Target);
+}
+
+TFakeServerMessage TFakeServerMessage::storeButtonIndicators(bool Sale, bool New)
+{
+    return TFakeServerMessage(25).boolean(Sale).boolean(New);
+}
+
+TFakeServerMessage TFakeServerMessage::transactionDetails(quint32 TransactionId, quint8 Kind, qint32 CoinChange)
+{
+    TFakeServerMessage Message(203);
+    Message.u32(TransactionId).u8(Kind);
+    if (Kind == 0) {
+        // Time, description, character name, coin change, price per coin, gold change.
+        Message.u32(1800000000).string("Coins sold").string("Ada").u32(static_cast<quint32>(CoinChange));
+        Message.u64(250).u64(static_cast<quint64>(-2500));
+    } else if (Kind == 1) {
+        Message.string("Ada").u32(100).u32(60).u32(40).u64(250).u64(15000);
+        Message.u16(1).u32(1800000000).string("Sold 60").u8(1).u64(15000);
+    }
+    return Message;
 }
 
 TFakeServerMessage TFakeServerMessage::talk(quint32 StatementId, const QByteArray& Speaker, quint16 Level,

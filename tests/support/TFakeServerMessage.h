@@ -133,6 +133,67 @@ struct TFakeFriendBadge
     bool visible = false;
 };
 
+// Where the store is to open, as the store's messages write it: the kind (0 main page, 1 category kind, 2 category
+// name and filter, 3 service kind, 4 offer identifier, 5 search text) chooses which of the values follow.
+struct TFakeStoreTarget
+{
+    quint8 kind = 0;
+    quint8 value = 0;
+    QByteArray name;
+    QByteArray filter;
+    quint32 offerId = 0;
+    quint8 sortOrder = 0;
+    quint8 source = 0;
+};
+
+// One quantity of a store offer; the reasons go out only when it is disabled, the sale end and base price only
+// with the sale state 2.
+struct TFakeStoreQuantity
+{
+    quint32 offerId = 0;
+    quint16 quantity = 1;
+    quint32 price = 0;
+    quint8 currency = 0;
+    bool disabled = false;
+    std::vector<quint16> reasons;
+    quint8 highlight = 0;
+    quint32 saleEnd = 0;
+    quint32 basePrice = 0;
+};
+
+// A store offer pictured by an image of the store's own; its products likewise.
+struct TFakeStoreOffer
+{
+    QByteArray name;
+    std::vector<TFakeStoreQuantity> quantities;
+    QByteArray image;
+    quint8 tryOn = 0;
+    QByteArray filterTag;
+    quint16 popularity = 0;
+    quint32 newness = 0;
+    bool needsConfiguration = false;
+    std::vector<std::pair<QByteArray, QByteArray>> products;
+};
+
+struct TFakeStoreCategory
+{
+    QByteArray name;
+    quint8 state = 0;
+    std::vector<QByteArray> images;
+    QByteArray parent;
+};
+
+struct TFakeStoreHistoryEntry
+{
+    quint32 id = 0;
+    quint32 time = 0;
+    quint8 kind = 0;
+    qint32 amount = 0;
+    quint8 currency = 0;
+    QByteArray description;
+    bool detailsAvailable = false;
+};
+
 // Builds the bytes of one server message as the game server writes them: the type byte, then little-endian
 // fields and Latin-1 strings behind a uint16 count. Independent of the client's writer, so that a mistake in one
 // cannot cancel itself out in the other.
@@ -141,8 +202,36 @@ class TFakeServerMessage
 public:
     explicit TFakeServerMessage(quint8 Type);
 
-    // A plain LoginSuccess for the player creature 0x10000001: beat 50, speed formula (1, 0, 0), store URL "store".
-    static TFakeServerMessage loginSuccess();
+    // A plain LoginSuccess for the player creature 0x10000001: beat 50, speed formula (1, 0, 0), store URL "store"
+    // unless another is given, coins transferred in packets of 25 unless told otherwise.
+    static TFakeServerMessage loginSuccess(const QByteArray& StoreImageUrl = "store", quint16 CreditPacketSize = 25);
+
+    // The store's messages. Offers carry the featured offers and their display time only on the page named "Home"
+    // and the more-results flag only on the one named "Search".
+    static TFakeServerMessage storeCategories(const std::vector<TFakeStoreCategory>& Categories);
+    static TFakeServerMessage storeOffers(const QByteArray& CategoryName, const std::vector<TFakeStoreOffer>& Offers,
+        quint8 SortOrder = 0, quint32 PreselectedOfferId = 0, const std::vector<QByteArray>& FilterTags = {},
+        const QByteArray& ActiveFilterTag = QByteArray(), const std::vector<QByteArray>& ReasonTexts = {},
+        const std::vector<std::pair<QByteArray, TFakeStoreTarget>>& FeaturedOffers = {}, quint8 DisplayTime = 0,
+        bool MoreResults = false);
+    // Without a balance only the flag travels.
+    static TFakeServerMessage creditBalance(
+        bool HasBalance, quint32 Total = 0, quint32 Confirmed = 0, quint32 Reserved = 0);
+    // The wire byte is 0 while the balance is being updated.
+    static TFakeServerMessage updatingShopBalance(bool Updating);
+    static TFakeServerMessage transactionHistory(
+        quint32 Page, quint32 Pages, const std::vector<TFakeStoreHistoryEntry>& Entries);
+    // Kind 2 (world transfer) writes an express flag, no worlds and five false conditions; kind 4 one character
+    // (name, world "Brightmoor", vocation "Knight", level 42); kind 6 the text to confirm.
+    static TFakeServerMessage requestPurchaseData(
+        quint32 OfferId, quint8 Kind, const QByteArray& Text = QByteArray());
+    static TFakeServerMessage storeSuccess(quint8 Kind, const QByteArray& Text);
+    static TFakeServerMessage storeError(quint8 Kind, const QByteArray& Text);
+    static TFakeServerMessage offerDescription(quint32 OfferId, const QByteArray& Text);
+    static TFakeServerMessage setStoreButtonDeeplink(const TFakeStoreTarget& Target);
+    static TFakeServerMessage storeButtonIndicators(bool Sale, bool New);
+    // A single transaction (kind 0) with a coin change, or a multi transaction (kind 1) with one gold child.
+    static TFakeServerMessage transactionDetails(quint32 TransactionId, quint8 Kind, qint32 CoinChange = 0);
 
     // The chat's messages as the server writes them. A talk carries its field for the modes that speak at a place
     // (1 to 3, 9, 10, 36, 37, 52, 53), its channel for the channel modes (7, 8, 14), neither for any other number,
@@ -249,11 +338,13 @@ public:
     TFakeServerMessage& teamFinderSettings(const TFakeTeamFinderSettings& Settings);
     // A look with colours and add-ons, or 0 and an empty object look.
     TFakeServerMessage& friendOutfit(const TFakeFriendCharacter& Character);
+    TFakeServerMessage& storeTarget(const TFakeStoreTarget& Target);
 
     QByteArray bytes() const { return m_Bytes; }
     operator QByteArray() const { return m_Bytes; }
 
 private:
+    TFakeServerMessage& storeOffer(const TFakeStoreOffer& Offer);
     TFakeServerMessage& dailyReward(const TFakeDailyReward& Reward);
 
     QByteArray m_Bytes;

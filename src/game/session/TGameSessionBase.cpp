@@ -107,6 +107,8 @@
 #include "prey/TPreyStorage.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
 #include "input/handlers/TGenericObjectGameActionProvider.h"
+#include "store/TStoreGameActionHandler.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "minimap/TMinimapProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
@@ -1052,6 +1054,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
             &zarno::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
     }
     m_pMarketProtocolMessageHandler = std::make_shared<zarno::market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+    m_pStoreProtocolMessageHandler
+        = std::make_shared<zarno::store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pManagedContainersProtocolMessageHandler
         = std::make_shared<zarno::quickloot::TManagedContainersProtocolMessageHandler>(m_pManagedContainerStorage,
             m_pCharacterConfigurationManager, std::make_shared<zarno::protocol::TGameActionContextHelper>());
@@ -1237,6 +1241,8 @@ void TGameSessionBase::createGameActionHandlers()
     createQuickLootGameActionHandler();
     m_pMarketGameActionHandler
         = std::make_shared<zarno::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pStoreGameActionHandler
+        = std::make_shared<zarno::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pBattleListGameActionProvider
         = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>(
@@ -1417,6 +1423,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectContainerMessages();
     connectDailyRewardMessages();
     connectMarketMessages();
+    connectStoreMessages();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdateManagedContainersMessage,
         m_pManagedContainersProtocolMessageHandler.get(),
         &zarno::quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
@@ -1780,6 +1787,65 @@ void TGameSessionBase::connectMarketMessages()
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedMessageMessage, pMarket, &TMarket::handleMessageMessage);
 }
 
+void TGameSessionBase::connectStoreMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TStore = zarno::store::TStoreProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pStore = m_pStoreProtocolMessageHandler.get();
+    if (!pStore || !pQueue)
+        return;
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pStore, &TStore::handleLoginSuccessMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedStoreCategoriesMessage, pStore, &TStore::handleStoreCategoriesMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedStoreOffersMessage, pStore, &TStore::handleStoreOffersMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedRequestPurchaseDataMessage, pStore,
+        &TStore::handleRequestPurchaseDataMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCreditBalanceMessage, pStore, &TStore::handleCreditBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdatingShopBalanceMessage, pStore,
+        &TStore::handleUpdatingShopBalanceMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTransactionHistoryMessage, pStore,
+        &TStore::handleTransactionHistoryMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedStoreSuccessMessage, pStore, &TStore::handleStoreSuccessMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedStoreErrorMessage, pStore, &TStore::handleStoreErrorMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedSetStoreButtonDeeplinkMessage, pStore,
+        &TStore::handleSetStoreButtonDeeplinkMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedStoreButtonIndicatorsMessage, pStore,
+        &TStore::handleStoreButtonIndicatorsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedOfferDescriptionMessage, pStore,
+        &TStore::handleOfferDescriptionMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTransactionDetailsMessage, pStore,
+        &TStore::handleTransactionDetailsMessage);
+}
+
+void TGameSessionBase::connectStoreSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TStore = zarno::store::TStoreProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pStore = m_pStoreProtocolMessageHandler.get();
+    if (!pStore || !pQueue)
+        return;
+    QObject::connect(
+        pStore, &TStore::sendRequestStoreCategories, pQueue, &TProtocolMessageQueue::sendRequestStoreCategories);
+    QObject::connect(pStore, &TStore::sendRequestStoreOffers, pQueue, &TProtocolMessageQueue::sendRequestStoreOffers);
+    QObject::connect(pStore, &TStore::sendBuyStoreOffer, pQueue, &TProtocolMessageQueue::sendBuyStoreOffer);
+    QObject::connect(
+        pStore, &TStore::sendOpenTransactionHistory, pQueue, &TProtocolMessageQueue::sendOpenTransactionHistory);
+    QObject::connect(
+        pStore, &TStore::sendGetTransactionHistory, pQueue, &TProtocolMessageQueue::sendGetTransactionHistory);
+    QObject::connect(pStore, &TStore::sendTransferCurrency, pQueue, &TProtocolMessageQueue::sendTransferCurrency);
+    QObject::connect(pStore, &TStore::sendStoreEvent, pQueue, &TProtocolMessageQueue::sendStoreEvent);
+    QObject::connect(pStore, &TStore::sendGetOfferDescription, pQueue, &TProtocolMessageQueue::sendGetOfferDescription);
+    QObject::connect(
+        pStore, &TStore::sendRequestTransactionDetails, pQueue, &TProtocolMessageQueue::sendOpenTransactionDetails);
+}
+
 void TGameSessionBase::connectMarketSends()
 {
     using zarno::protocol::TProtocolMessageQueue;
@@ -1910,6 +1976,7 @@ void TGameSessionBase::connectGameActionHandlers()
     m_pGameActionRouter->registerGameActionHandler(m_pQuickLootGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pQuickLootGameActionHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pMarketGameActionHandler);
+    m_pGameActionRouter->registerGameActionHandler(m_pStoreGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
     m_pGameActionRouter->registerGameActionHandler(m_pSkillWheelGameActionHandler);
     m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelGameActionHandler);

@@ -220,6 +220,9 @@ protected:
     void connectContainerSends();
     // The quick-loot, managed-container and quick-loot list messages: sent by the live session only.
     void connectQuickLootSends();
+    // The store's server messages reach its handler in every session; its requests go out in the live one only.
+    void connectStoreMessages();
+    void connectStoreSends();
     // The market's server messages reach its handler in every session; its requests go out in the live one only.
     void connectMarketMessages();
     void connectMarketSends();

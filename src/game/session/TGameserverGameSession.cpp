@@ -686,6 +686,7 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectContainerSends();
     connectQuickLootSends();
     connectMarketSends();
+    connectStoreSends();
     connectImbuingSends();
     connectExaltationSends();
     connectPreySends();

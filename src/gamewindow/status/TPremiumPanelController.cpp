@@ -1,6 +1,7 @@
 #include "gamewindow/status/TPremiumPanelController.h"
 
 #include "game/session/IGameSession.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "game/premium/PremiumMessages.h"
 #include "game/premium/TPremiumMessage.h"
 #include "game/premium/TPremiumMessageRenewPremium.h"
@@ -161,6 +162,11 @@ void TPremiumPanelController::connectToGameSession(std::shared_ptr<game::IGameSe
         m_GameSessionConnections.add(
             connect(pHandler.get(), &game::TPremiumProtocolMessageHandler::newPremiumFeatureList, this,
                 &TPremiumPanelController::onNewPremiumFeatureList));
+    }
+    if (auto pStoreHandler = m_pGameSession->getStoreProtocolMessageHandler()) {
+        m_GameSessionConnections.add(
+            connect(pStoreHandler.get(), &store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+                &TPremiumPanelController::onStoreDeeplinkChanged));
     }
     // A session that should not see the panel leaves one that is already shown alone.
     if (shouldShowPanel()) {

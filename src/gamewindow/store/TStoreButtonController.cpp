@@ -2,6 +2,7 @@
 
 #include "game/session/IGameSession.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "store/TStoreProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {
 
@@ -26,6 +27,18 @@ void TStoreButtonController::onOpenStoreButtonClicked()
 void TStoreButtonController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    const auto pHandler = m_pGameSession ? m_pGameSession->getStoreProtocolMessageHandler() : nullptr;
+    if (!pHandler) {
+        return;
+    }
+    // Not held: they end with the session's handler. Unique, so a session handed over twice is heard once.
+    using zarno::store::TStoreProtocolMessageHandler;
+    connect(pHandler.get(), &TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+        &TStoreButtonController::onStoreDeeplinkChanged, Qt::UniqueConnection);
+    connect(pHandler.get(), &TStoreProtocolMessageHandler::requestOpenStoreDialog, this,
+        &TStoreButtonController::onRequestOpenStoreDialog, Qt::UniqueConnection);
+    connect(pHandler.get(), &TStoreProtocolMessageHandler::storeButtonIndicatorsChanged, this,
+        &TStoreButtonController::onStoreButtonIndicatorsChanged, Qt::UniqueConnection);
 }
 
 void TStoreButtonController::onStoreDeeplinkChanged(zarno::store::TStoreOpenParameters StoreDeeplink)

@@ -58,5 +58,3 @@ private:
 };
 
 } // namespace zarno::gamewindow
-
-Q_DECLARE_METATYPE(zarno::store::TWorldTransferInformation)

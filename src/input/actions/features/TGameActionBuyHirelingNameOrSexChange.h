@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/actions/client/TGameActionSimple.h"
+#include "store/TStoreOpenParameters.h"
 
 #include <QtGlobal>
 
@@ -19,6 +20,11 @@ public:
     }
 
     qint32 creatureId() const { return m_CreatureId; }
+    // The store opens at its house extra services, where the hireling's changes are sold.
+    zarno::store::TStoreOpenParameters parameters() const
+    {
+        return zarno::store::TStoreOpenParameters { 1, 7, QString(), QString(), -1, 0, 0, 0 };
+    }
 
 private:
     qint32 m_CreatureId;

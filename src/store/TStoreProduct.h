@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/TStoreVisualisation.h"
+
+#include <QString>
+
+namespace zarno::store {
+
+// One thing an offer contains.
+struct TStoreProduct
+{
+    QString name;
+    TStoreVisualisation visualisation;
+};
+
+} // namespace zarno::store
