@@ -13809,5 +13809,211 @@ of them transferable: %2</translation>
         <source>Refund</source>
         <translation>Refund</translation>
     </message>
+    <message id="configure">
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="enter_text_new_character_caption">
+        <source>New Character Name</source>
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <source>Enter the new name of your character. A name has at most 29 characters.</source>
+        <translation>Enter the new name of your character. A name has at most 29 characters.</translation>
+    </message>
+    <message id="female">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="store_buy_quantity">
+        <source>Buy %1</source>
+        <translation>Buy %1</translation>
+    </message>
+    <message id="store_caption">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_configuring_order">
+        <source>Your order is being prepared. The store will ask for the details it needs.</source>
+        <translation>Your order is being prepared. The store will ask for the details it needs.</translation>
+    </message>
+    <message id="store_configuring_order_caption">
+        <source>Configuring Order</source>
+        <translation>Configuring Order</translation>
+    </message>
+    <message id="store_extra_confirmation_caption">
+        <source>Please Confirm</source>
+        <translation>Please Confirm</translation>
+    </message>
+    <message id="store_filter_tag">
+        <source>Only %1</source>
+        <translation>Only %1</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message id="store_get_coins">
+        <source>Get Coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="store_get_coins_tooltip">
+        <source>Buy Zarno Coins on the website</source>
+        <translation>Buy Zarno Coins on the website</translation>
+    </message>
+    <message id="store_history_caption_balance">
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="store_history_caption_description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="store_history_error">
+        <source>Transaction History</source>
+        <translation>Transaction History</translation>
+    </message>
+    <message id="store_information">
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <source>You do not have enough transferable Zarno Coins to gift a packet of them.</source>
+        <translation>You do not have enough transferable Zarno Coins to gift a packet of them.</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <source>Not Enough Coins</source>
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_offer_bundle_contents">
+        <source>This bundle contains:</source>
+        <translation>This bundle contains:</translation>
+    </message>
+    <message id="store_offer_disabled_reason">
+        <source>
+- %1</source>
+        <translation>
+- %1</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_coins">
+        <source>
+- You do not have enough Zarno Coins.</source>
+        <translation>
+- You do not have enough Zarno Coins.</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_transferable_coins">
+        <source>
+- You do not have enough transferable Zarno Coins.</source>
+        <translation>
+- You do not have enough transferable Zarno Coins.</translation>
+    </message>
+    <message id="store_offer_name_with_quantity">
+        <source>%1x %2</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="store_offer_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="store_offer_quantity_disabled">
+        <source>This cannot be bought:%1</source>
+        <translation>This cannot be bought:%1</translation>
+    </message>
+    <message id="store_offer_state_new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="store_offer_state_sale">
+        <source>Sale</source>
+        <translation>Sale</translation>
+    </message>
+    <message id="store_offer_state_time">
+        <source>Limited Time</source>
+        <translation>Limited Time</translation>
+    </message>
+    <message id="store_processing_order">
+        <source>Your order is being processed. Please wait.</source>
+        <translation>Your order is being processed. Please wait.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <source>Processing Order</source>
+        <translation>Processing Order</translation>
+    </message>
+    <message id="store_purchase_confirmation">
+        <source>Do you really want to buy %1?</source>
+        <translation>Do you really want to buy %1?</translation>
+    </message>
+    <message id="store_purchase_confirmation_caption">
+        <source>Confirm Purchase</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_purchase_failed">
+        <source>Purchase Failed</source>
+        <translation>Purchase Failed</translation>
+    </message>
+    <message id="store_recently_added">
+        <source>Recently Added</source>
+        <translation>Recently Added</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <source>Search Results</source>
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_search_result_empty">
+        <source>No offer matches "%1".</source>
+        <translation>No offer matches "%1".</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <source>More offers match "%1" than can be shown. Please refine your search.</source>
+        <translation>More offers match "%1" than can be shown. Please refine your search.</translation>
+    </message>
+    <message id="store_sort_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="store_sort_newest">
+        <source>Newest</source>
+        <translation>Newest</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <source>Popularity</source>
+        <translation>Popularity</translation>
+    </message>
+    <message id="store_success_caption">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="store_trade_character_tooltip">
+        <source>Trade this character</source>
+        <translation>Trade this character</translation>
+    </message>
+    <message id="store_transfer_coins_tooltip">
+        <source>Gift Zarno Coins to another character</source>
+        <translation>Gift Zarno Coins to another character</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <source>Transfer Failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="store_try_outfit">
+        <source>Try On</source>
+        <translation>Try On</translation>
+    </message>
+    <message id="store_offer_disabled_with_configure_description">
+        <source>&lt;i&gt;This offer cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</source>
+        <translation>&lt;i&gt;This offer cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</translation>
+    </message>
+    <message id="store_offer_disabled_description">
+        <source>&lt;i&gt;This offer cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</source>
+        <translation>&lt;i&gt;This offer cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</translation>
+    </message>
+    <message id="store_offer_parts_disabled_with_configure_description">
+        <source>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</source>
+        <translation>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</translation>
+    </message>
+    <message id="store_offer_parts_disabled_description">
+        <source>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</source>
+        <translation>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</translation>
+    </message>
 </context>
 </TS>

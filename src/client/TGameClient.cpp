@@ -668,7 +668,7 @@ void TGameClient::createDialogRows29To32(QQuickItem* pDialogPlaceholder)
         config()->getUrl(QStringLiteral("clientWebService"), QUrl()), m_pNewsStorage, zarnoFileSystemHelper(),
         m_pClockService, m_pQmlEngine, pDialogPlaceholder);
     m_pStoreDialogController = std::make_shared<zarno::gamewindow::TStoreDialogController>(
-        createStoreImageManager(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+        createStoreImageManager(), clientOptions(), m_pQmlEngine, pDialogPlaceholder, m_pClockService);
     m_pBugReportDialogController
         = std::make_shared<zarno::gamewindow::TBugReportDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCrashReportDialogController
@@ -1547,7 +1547,7 @@ void TGameClient::handOverPrimaryGameSession(const std::shared_ptr<zarno::game::
         m_pNewsDialogController->connectToGameSession(pNewSession);
     }
     if (m_pStoreDialogController) {
-        m_pStoreDialogController->setGameSession(pNewSession);
+        m_pStoreDialogController->connectToGameSession(pNewSession);
     }
     if (m_pBugReportDialogController) {
         m_pBugReportDialogController->closeDialog();

@@ -156,7 +156,8 @@ void registerDocumentTypes()
             "ContainerSlot", "ZarnoObjectDropArea",
             "ZarnoMinimapRose", "ZarnoMapLayersSlider", "ZarnoFrame1PixelDown", "ZarnoTeamFinderStatus",
             "SinglePreyView", "SingleHuntingTaskView", "PreyHuntingTaskSlotLayout", "HuntingTaskHelper",
-            "ZarnoCurrentBalanceView" }) {
+            "ZarnoCurrentBalanceView", "StoreOfferVisualisation", "StoreHighlightImage", "StoreHighlightState",
+            "StoreOfferDisplay", "StoreGetCoinsButton" }) {
         qmlRegisterType(QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Name))), ModuleUri,
             ModuleMajorVersion, ModuleMinorVersion, Name);
     }

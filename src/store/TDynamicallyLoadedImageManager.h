@@ -37,6 +37,8 @@ public:
     void setCacheDirectory(const QDir& Directory);
     // Only an http or https address with a host is kept; any other leaves no base address, and every request fails.
     void setStoreImageBaseUrl(const QUrl& BaseUrl);
+    // The kept base address; empty until a web address came.
+    QUrl storeImageBaseUrl() const { return m_StoreImageBaseUrl; }
     // Answers with one of the two signals, at once for what can never load (no base address yet, a size other
     // than 13, 32 or 64, or differing width and height).
     virtual void requestImage(const zarno::store::TImageRequest& ImageRequest);

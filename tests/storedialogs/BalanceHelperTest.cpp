@@ -5,6 +5,8 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "store/TQmlStoreBalance.h"
+#include "store/TStoreStorage.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -130,6 +132,32 @@ TEST_F(BalanceHelperTest, ASessionChangeRereadsEveryBalance)
     m_Balance.connectToGameSession(m_pSession);
     EXPECT_EQ(m_Balance.preyWildcards(), 8);
     EXPECT_EQ(m_Balance.totalGoldBalance(), 520u);
+}
+
+// The coin balance reads "updating" with nothing until a balance differs from that; a change of the reserved coins
+// or of the updating flag alone is not published again.
+TEST_F(BalanceHelperTest, TheCoinBalanceIsPublishedOnlyWhenTotalConfirmedOrValidityChange)
+{
+    const auto* pInitial = qobject_cast<zarno::store::TQmlStoreBalance*>(m_Balance.storeBalance());
+    ASSERT_NE(pInitial, nullptr);
+    EXPECT_TRUE(pInitial->isUpdating());
+    EXPECT_FALSE(pInitial->isValid());
+
+    m_Balance.connectToGameSession(m_pSession);
+    QSignalSpy Published(&m_Balance, &TStoreAndResourceBalanceHelperController::storeBalanceChanged);
+    auto& Store = *m_pSession->pStore;
+    Store.setBalance({ 1250, 300, 0, true });
+    ASSERT_EQ(Published.count(), 1);
+    const auto* pBalance = qobject_cast<zarno::store::TQmlStoreBalance*>(m_Balance.storeBalance());
+    EXPECT_EQ(pBalance->totalBalanceString(), "1,250");
+    EXPECT_FALSE(pBalance->isUpdating());
+
+    Store.setBalance({ 1250, 300, 200, true });
+    Store.setBalanceUpdating(true);
+    EXPECT_EQ(Published.count(), 1);
+    Store.setBalance({ 1250, 250, 200, true });
+    EXPECT_EQ(Published.count(), 2);
+    EXPECT_TRUE(qobject_cast<zarno::store::TQmlStoreBalance*>(m_Balance.storeBalance())->isUpdating());
 }
 
 // The shared balance view picks its amount by type; a guild bank amount shows only with a guild bank, coin amounts

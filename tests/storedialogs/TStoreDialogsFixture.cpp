@@ -8,6 +8,8 @@
 #include "prey/TPreyStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
+#include "store/TStoreProtocolMessageHandler.h"
+#include "store/TStoreStorage.h"
 #include "support/TManualClock.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@ TStoreTestSession::TStoreTestSession()
     , pPrey(std::make_shared<zarno::prey::TPreyStorage>(std::make_shared<testsupport::TManualClock>()))
     , pTasks(std::make_shared<zarno::prey::TPreyHuntingTaskStorage>(std::make_shared<testsupport::TManualClock>()))
     , pForge(std::make_shared<zarno::exaltation::TExaltationStorage>())
+    , pStore(std::make_shared<zarno::store::TStoreStorage>())
 {
 }
 

@@ -25,6 +25,10 @@ namespace zarno::prey {
 class TPreyHuntingTaskStorage;
 class TPreyStorage;
 } // namespace zarno::prey
+namespace zarno::store {
+class TStoreProtocolMessageHandler;
+class TStoreStorage;
+} // namespace zarno::store
 
 namespace storedialogstest {
 
@@ -42,11 +46,19 @@ public:
         return pTasks;
     }
     std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const override { return pForge; }
+    std::shared_ptr<zarno::store::TStoreStorage> getStoreStorage() const override { return pStore; }
+    std::shared_ptr<zarno::store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
+    {
+        return pStoreHandler;
+    }
 
     std::shared_ptr<zarno::game::TPlayerData> pPlayer;
     std::shared_ptr<zarno::prey::TPreyStorage> pPrey;
     std::shared_ptr<zarno::prey::TPreyHuntingTaskStorage> pTasks;
     std::shared_ptr<zarno::exaltation::TExaltationStorage> pForge;
+    std::shared_ptr<zarno::store::TStoreStorage> pStore;
+    // None unless a test puts one in.
+    std::shared_ptr<zarno::store::TStoreProtocolMessageHandler> pStoreHandler;
 };
 
 // A window, the QML engine with the client's types and English texts, the dialog stack and a fresh session. QML

@@ -1,7 +1,9 @@
 #include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/trade/TQmlChildTransaction.h"
 #include "shared/text/DateTimeFormatting.h"
+#include "store/TStoreTransactionDetails.h"
 
 #include <QUrl>
 
@@ -59,6 +61,37 @@ void TMarketCoinTransactionDetailsDialogController::closeDialog()
     } catch (const std::exception& Error) {
         qCCritical(lcGamewindow) << "The coin transaction details could not be closed cleanly:" << Error.what();
     }
+}
+
+void TMarketCoinTransactionDetailsDialogController::setTransactionDetails(
+    const zarno::store::TStoreTransactionDetails& Details)
+{
+    m_TransactionId = Details.transactionId;
+    m_TransactionType = Details.kind;
+    m_Date = Details.single.time;
+    m_SingleDescription = Details.single.description;
+    m_SingleCharacterName = Details.single.characterName;
+    m_SingleCoinBalanceChange = Details.single.coinBalanceChange;
+    m_SinglePiecePrice = Details.single.pricePerPiece;
+    m_SingleGoldBalanceChange = Details.single.goldBalanceChange;
+    m_MultiCharacterName = Details.multi.characterName;
+    m_MultiTotalCoins = Details.multi.totalCoins;
+    m_MultiSoldCoins = Details.multi.soldCoins;
+    m_MultiCoinsRemainingInMarket = Details.multi.coinsRemainingInMarket;
+    m_MultiPiecePrice = Details.multi.pricePerPiece;
+    m_MultiReceivedGold = Details.multi.receivedGold;
+
+    QList<QObject*> Old = std::exchange(m_ChildTransactionObjects, {});
+    for (const auto& Child : Details.multi.childTransactions) {
+        m_ChildTransactionObjects.append(new TQmlChildTransaction(
+            zarno::shared::formatTimestamp(static_cast<quint32>(Child.time), true), Child.description,
+            Child.currency == 1 ? TQmlChildTransaction::Gold : TQmlChildTransaction::ZarnoCoins, Child.amount));
+    }
+    Q_EMIT dataChanged();
+    releaseChildObjects(std::move(Old));
+    Q_EMIT dataChanged();
+    m_TransactionLoaded = true;
+    Q_EMIT transactionLoadedChanged();
 }
 
 void TMarketCoinTransactionDetailsDialogController::requestClose()

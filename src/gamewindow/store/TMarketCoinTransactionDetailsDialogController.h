@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+namespace zarno::store {
+struct TStoreTransactionDetails;
+}
+
 namespace zarno::gamewindow {
 
 // The details of one entry of the store's coin transaction history: a single sale or purchase of coins for gold, or
@@ -58,6 +62,9 @@ public:
     QList<QObject*> multiTransactionChildTransactionList() const { return m_ChildTransactionObjects; }
     bool transactionLoaded() const { return m_TransactionLoaded; }
     int transactionId() const { return m_TransactionId; }
+
+    // The store dialog hands over the details it asked for last; the view then shows them.
+    void setTransactionDetails(const zarno::store::TStoreTransactionDetails& Details);
 
     Q_INVOKABLE void requestClose();
 

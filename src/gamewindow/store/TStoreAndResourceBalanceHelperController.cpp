@@ -6,6 +6,8 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "store/TQmlStoreBalance.h"
+#include "store/TStoreStorage.h"
 
 #include <QLocale>
 
@@ -41,10 +43,16 @@ template <class T> bool balanceHelperStore(T& Member, T Value)
 
 TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperController(QObject* pParent)
     : QObject(pParent)
+    , m_pStoreBalance(new zarno::store::TQmlStoreBalance(zarno::store::TStoreBalance(), true, this))
 {
 }
 
 TStoreAndResourceBalanceHelperController::~TStoreAndResourceBalanceHelperController() = default;
+
+QObject* TStoreAndResourceBalanceHelperController::storeBalance() const
+{
+    return m_pStoreBalance;
+}
 
 void TStoreAndResourceBalanceHelperController::connectToGameSession(
     std::shared_ptr<zarno::game::IGameSession> pGameSession)
@@ -55,6 +63,7 @@ void TStoreAndResourceBalanceHelperController::connectToGameSession(
         connectSessionStorages();
     }
     onGoldBalanceChanged();
+    onStoreBalanceChanged();
     onPreyWildcardsChanged();
     onPreyHuntingTaskTokensChanged();
     onExaltedCurrencyBalanceChanged();
@@ -66,6 +75,13 @@ void TStoreAndResourceBalanceHelperController::connectSessionStorages()
     if (const auto pPlayerData = m_pGameSession->getPlayerData()) {
         m_Connections.add(
             connect(pPlayerData.get(), &zarno::game::TPlayerData::playerDataChanged, this, &Self::onGoldBalanceChanged));
+    }
+    if (const auto pStore = m_pGameSession->getStoreStorage()) {
+        using zarno::store::TStoreStorage;
+        m_Connections.add(
+            connect(pStore.get(), &TStoreStorage::balanceChanged, this, &Self::onStoreBalanceChanged));
+        m_Connections.add(
+            connect(pStore.get(), &TStoreStorage::balanceUpdatingChanged, this, &Self::onStoreBalanceChanged));
     }
     if (const auto pPrey = m_pGameSession->getPreyStorage()) {
         m_Connections.add(connect(
@@ -107,6 +123,30 @@ QString TStoreAndResourceBalanceHelperController::inventoryGoldBalanceString() c
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const
 {
     return totalGoldBalance() >= static_cast<quint64>(std::max(Price, 0));
+}
+
+void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
+{
+    try {
+        const auto pStore = m_pGameSession ? m_pGameSession->getStoreStorage() : nullptr;
+        if (!pStore) {
+            return;
+        }
+        // Equal in total, confirmed amount and validity: a change of the reserved coins or of the updating flag
+        // alone is not published.
+        const zarno::store::TStoreBalance Balance = pStore->balance();
+        if (Balance == m_LastBalance) {
+            return;
+        }
+        m_LastBalance = Balance;
+        auto* pOld = std::exchange(
+            m_pStoreBalance, new zarno::store::TQmlStoreBalance(Balance, pStore->isBalanceUpdating(), this));
+        Q_EMIT storeBalanceChanged();
+        // Later: the views that read the old one let go of it first.
+        pOld->deleteLater();
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The coin balance could not be refreshed:" << Error.what();
+    }
 }
 
 void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()

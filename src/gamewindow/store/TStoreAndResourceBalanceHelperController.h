@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/TQtConnectionManager.h"
+#include "store/TStoreBalance.h"
 
 #include <QObject>
 #include <QString>
@@ -10,14 +11,18 @@
 namespace zarno::game {
 class IGameSession;
 }
+namespace zarno::store {
+class TQmlStoreBalance;
+}
 namespace zarno::gamewindow {
 
-// Published to the QML documents as "storeAndResourceBalanceHelper": the player's gold, prey and exaltation
+// Published to the QML documents as "storeAndResourceBalanceHelper": the player's coins, gold, prey and exaltation
 // balances for the store and every dialog that shows or checks a price. It keeps its own copies and publishes a
 // change only when a value really changed. A child of the QML engine.
 class TStoreAndResourceBalanceHelperController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* storeBalance READ storeBalance NOTIFY storeBalanceChanged)
     Q_PROPERTY(qulonglong totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(qulonglong bankGoldBalance READ bankGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(qulonglong inventoryGoldBalance READ inventoryGoldBalance NOTIFY goldBalanceChanged)
@@ -42,6 +47,8 @@ public:
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
     const std::shared_ptr<zarno::game::IGameSession>& gameSession() const { return m_pGameSession; }
 
+    // "Updating" with zero amounts until the first balance that differs from the zero, invalid one.
+    QObject* storeBalance() const;
     qulonglong totalGoldBalance() const;
     qulonglong bankGoldBalance() const { return m_BankGold; }
     qulonglong inventoryGoldBalance() const { return m_InventoryGold; }
@@ -69,6 +76,7 @@ Q_SIGNALS:
     void exaltedCurrencyBalanceChanged();
 
 private Q_SLOTS:
+    void onStoreBalanceChanged();
     void onGoldBalanceChanged();
     void onPreyWildcardsChanged();
     void onPreyHuntingTaskTokensChanged();
@@ -79,6 +87,8 @@ private:
 
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;
+    zarno::store::TQmlStoreBalance* m_pStoreBalance = nullptr;
+    zarno::store::TStoreBalance m_LastBalance;
     quint64 m_BankGold = 0;
     quint64 m_InventoryGold = 0;
     quint64 m_GuildBankGold = 0;

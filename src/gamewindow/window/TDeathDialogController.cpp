@@ -5,6 +5,10 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/actions/client/TGameActionQuitGame.h"
+#include "store/TStoreOpenParameters.h"
+#include "store/TStoreProtocolMessageHandler.h"
+
+#include <exception>
 
 namespace zarno::gamewindow {
 
@@ -133,8 +137,21 @@ void TDeathDialogController::onWorldEntered()
         return;
     }
     m_StoreRequested = false;
-    // The store's deep link to the death-redemption offer comes with the store's protocol handler.
-    qCInfo(lcGamewindow) << "The store's death-redemption offer was asked for after the world entry.";
+    const auto pStoreHandler = m_pGameSession->getStoreProtocolMessageHandler();
+    if (!pStoreHandler) {
+        return;
+    }
+    // The death-redemption offer, asked for on behalf of a dialog of the client.
+    zarno::store::TStoreOpenParameters Parameters;
+    Parameters.kind = 3;
+    Parameters.categoryKind = -1;
+    Parameters.serviceKind = 11;
+    Parameters.source = 0;
+    try {
+        pStoreHandler->openStore(Parameters);
+    } catch (const std::exception& Error) {
+        qCCritical(lcGamewindow) << "The store's death-redemption offer could not be asked for:" << Error.what();
+    }
 }
 
 } // namespace zarno::gamewindow

@@ -1,0 +1,280 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+
+// The offers of a category or of a search: filter and sort on top, the list on the left, the selected offer with
+// its buy buttons, prices and description on the right. Offer names come from the server: plain text; the
+// descriptions arrive escaped and are rich text.
+Item {
+    id: page
+
+    property var controller: null
+    property Item parentFocusItem: null
+    property Item initialFocusItem: offerList
+    readonly property var offers: controller ? controller.availableOffers : []
+    readonly property int selectedIndex: controller ? controller.selectedOfferIndex : -1
+    readonly property var offer: selectedIndex >= 0 && selectedIndex < offers.length ? offers[selectedIndex] : null
+    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                    ? storeAndResourceBalanceHelper : null
+    readonly property var storeBalance: balances && balances.storeBalance !== undefined ? balances.storeBalance : null
+    readonly property bool severalQuantities: offer ? offer.quantities.length > 1 : false
+
+    // Whether the balance pays for the quantity: coins for coin prices, transferable coins for theirs; a quantity in
+    // any other currency is never affordable here.
+    function affordable(Quantity) {
+        if (!storeBalance)
+            return false
+        if (Quantity.currencyType === TOffer.ZARNO_COINS)
+            return storeBalance.totalBalance >= Quantity.price
+        if (Quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS)
+            return storeBalance.confirmedBalance >= Quantity.price
+        return false
+    }
+    function disabledTooltip(Quantity) {
+        var Reasons = ""
+        if (!Quantity.canBeBought) {
+            for (var Index = 0; Index < Quantity.disabledReasons.length; ++Index)
+                Reasons += qsTrId("store_offer_disabled_reason").arg(Quantity.disabledReasons[Index])
+        } else if (Quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS) {
+            Reasons = qsTrId("store_offer_disabled_reason_not_enough_transferable_coins")
+        } else {
+            Reasons = qsTrId("store_offer_disabled_reason_not_enough_coins")
+        }
+        return qsTrId("store_offer_quantity_disabled").arg(Reasons)
+    }
+    function coinIcon(Quantity) {
+        if (Quantity.price === 0)
+            return ""
+        return Quantity.currencyType === TOffer.ZARNO_COINS ? "/images/icon-zarnocoin.png"
+             : Quantity.currencyType === TOffer.TRUSTED_ZARNO_COINS ? "/images/icon-zarnocoin-transferable.png" : ""
+    }
+    function description() {
+        if (!offer)
+            return ""
+        var Configure = offer.needsUserConfiguration
+        if (!offer.canBeBought)
+            return qsTrId(Configure ? "store_offer_disabled_with_configure_description"
+                                    : "store_offer_disabled_description").arg(offer.description)
+        if (offer.oneOrMoreQuantitiesDisabled)
+            return qsTrId(Configure ? "store_offer_parts_disabled_with_configure_description"
+                                    : "store_offer_parts_disabled_description").arg(offer.description)
+        return offer.description
+    }
+
+    implicitWidth: 580
+    implicitHeight: 450
+
+    RowLayout {
+        id: choices
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: ZarnoStyle.marginRelated
+        ZarnoComboBox {
+            id: filterBox
+            objectName: "filterBox"
+            target: page.controller
+            propertyName: "selectedFilterTagIndex"
+            model: page.controller ? page.controller.filterTagsModel : []
+            enabled: page.controller ? page.controller.filterTagsModel.length > 1 : false
+            combo.width: 257
+        }
+        Item { Layout.fillWidth: true }
+        ZarnoComboBox {
+            objectName: "sortBox"
+            target: page.controller
+            propertyName: "selectedSortOrderIndex"
+            model: page.controller ? page.controller.sortOrderModel : []
+            combo.width: 160
+        }
+    }
+
+    ListView {
+        id: offerList
+        objectName: "offerList"
+        anchors { left: parent.left; top: choices.bottom; bottom: parent.bottom; topMargin: ZarnoStyle.marginRelated }
+        width: 260
+        clip: true
+        focus: true
+        spacing: 2
+        ScrollBar.vertical: ScrollBar {}
+        model: page.offers
+        currentIndex: page.selectedIndex
+        highlightFollowsCurrentItem: false
+        Keys.onUpPressed: if (page.controller && page.selectedIndex > 0) page.controller.selectedOfferIndex = page.selectedIndex - 1
+        Keys.onDownPressed: if (page.controller) page.controller.selectedOfferIndex = page.selectedIndex + 1
+        delegate: StoreOfferDisplay {
+            offer: modelData
+            dynamicallyLoadedImageManager: page.controller ? page.controller.dynamicallyLoadedImageManager : null
+            smoothTextureFiltering: page.controller ? page.controller.smoothTextureFiltering : false
+            highlighted: index === page.selectedIndex
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (page.controller) page.controller.selectedOfferIndex = index
+            }
+        }
+    }
+    // The controller's choice scrolls the list: to the top, or only into view when the list was already on it.
+    Connections {
+        target: page.controller
+        function onSelectedOfferIndexChanged() {
+            var Index = page.selectedIndex
+            if (Index < 0)
+                return
+            offerList.positionViewAtIndex(Index, offerList.currentIndex === Index ? ListView.Contain : ListView.Beginning)
+        }
+    }
+
+    ScrollView {
+        id: details
+        objectName: "offerDetails"
+        anchors { left: offerList.right; right: parent.right; top: choices.bottom; bottom: parent.bottom }
+        anchors { leftMargin: ZarnoStyle.marginRelated; topMargin: ZarnoStyle.marginRelated }
+        clip: true
+        contentWidth: availableWidth
+
+        Column {
+            width: details.availableWidth
+            spacing: ZarnoStyle.marginRelated
+
+            ZarnoText {
+                objectName: "offerName"
+                width: parent.width
+                font.bold: true
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: page.offer ? page.offer.name : qsTrId("dummy_unknown")
+            }
+            Row {
+                spacing: ZarnoStyle.marginUnrelated
+                Column {
+                    spacing: 2
+                    Rectangle {
+                        width: 130
+                        height: 130
+                        color: "transparent"
+                        border.color: ZarnoStyle.dialogBorderColor
+                        StoreOfferVisualisation {
+                            anchors.centerIn: parent
+                            width: 128
+                            height: 128
+                            sourceImageSize: 64
+                            visualisation: page.offer ? page.offer.visualisation : null
+                            dynamicallyLoadedImageManager: page.controller ? page.controller.dynamicallyLoadedImageManager : null
+                            smoothTextureFiltering: page.controller ? page.controller.smoothTextureFiltering : false
+                        }
+                    }
+                    Row {
+                        readonly property var picture: page.offer ? page.offer.visualisation : null
+                        visible: picture !== null
+                                 && picture.visualisationType === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
+                        spacing: 2
+                        ZarnoButton {
+                            objectName: "maleButton"
+                            implicitWidth: 64
+                            text: qsTrId("male")
+                            onClicked: parent.picture.genderToShow = TOfferVisualisation.MALE
+                        }
+                        ZarnoButton {
+                            objectName: "femaleButton"
+                            implicitWidth: 64
+                            text: qsTrId("female")
+                            onClicked: parent.picture.genderToShow = TOfferVisualisation.FEMALE
+                        }
+                    }
+                }
+                Column {
+                    spacing: ZarnoStyle.marginRelated
+                    Repeater {
+                        objectName: "quantityButtons"
+                        model: page.offer ? page.offer.quantities : []
+                        delegate: Column {
+                            readonly property bool canAfford: page.affordable(modelData)
+                            spacing: 2
+                            ZarnoButton {
+                                objectName: "buyButton"
+                                enabled: modelData.canBeBought && parent.canAfford
+                                text: page.offer && page.offer.needsUserConfiguration ? qsTrId("configure")
+                                    : page.severalQuantities || modelData.quantity > 1
+                                      ? qsTrId("store_buy_quantity").arg(modelData.quantity) : qsTrId("buy")
+                                onClicked: if (page.controller) page.controller.buyOffer(modelData.offerID)
+                            }
+                            Row {
+                                spacing: 3
+                                ZarnoText {
+                                    visible: modelData.isOnSale
+                                    font.strikeout: true
+                                    text: modelData.basePriceString
+                                }
+                                ZarnoText {
+                                    objectName: "price"
+                                    text: modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString
+                                    color: parent.parent.canAfford ? ZarnoStyle.textColor : ZarnoStyle.red2
+                                }
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: page.coinIcon(modelData)
+                                    visible: source !== ""
+                                }
+                            }
+                            // The reasons come from the server: plain text.
+                            ToolTip {
+                                id: reasonTip
+                                objectName: "disabledTooltip"
+                                visible: disabledHover.containsMouse && (!modelData.canBeBought || !parent.canAfford)
+                                text: page.disabledTooltip(modelData)
+                                contentItem: Text {
+                                    text: reasonTip.text
+                                    textFormat: Text.PlainText
+                                    color: ZarnoStyle.textColor
+                                    font.pixelSize: ZarnoStyle.tooltipFontPixelSize
+                                }
+                            }
+                            MouseArea {
+                                id: disabledHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                        }
+                    }
+                    ZarnoButton {
+                        objectName: "tryOutfitButton"
+                        visible: page.offer ? page.offer.canTryOn : false
+                        text: qsTrId("store_try_outfit")
+                        onClicked: if (page.controller) page.controller.tryOutfitForCurrentOffer()
+                    }
+                }
+            }
+            ZarnoText {
+                objectName: "offerDescription"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.RichText
+                text: page.description()
+            }
+            Column {
+                visible: page.offer ? page.offer.products.length > 0 : false
+                spacing: 2
+                ZarnoText { font.bold: true; text: qsTrId("store_offer_bundle_contents") }
+                Repeater {
+                    model: page.offer ? page.offer.products : []
+                    delegate: Row {
+                        spacing: ZarnoStyle.marginRelated
+                        StoreOfferVisualisation {
+                            width: 64
+                            height: 64
+                            visualisation: modelData.visualisation
+                            dynamicallyLoadedImageManager: page.controller ? page.controller.dynamicallyLoadedImageManager : null
+                            smoothTextureFiltering: page.controller ? page.controller.smoothTextureFiltering : false
+                        }
+                        ZarnoText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: modelData.name
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,267 @@
+#include "TRecordingStoreHandler.h"
+#include "TStoreDialogsFixture.h"
+
+#include "config/TClientOptions.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/shell/TMessageDialogController.h"
+#include "gamewindow/store/THirelingConfigurationDialogController.h"
+#include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/store/TStorePurchaseConfirmationDialogController.h"
+#include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
+#include "gamewindow/store/TTransferCreditsDialogController.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "input/IGameAction.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
+#include "store/TDynamicallyLoadedImageManager.h"
+#include "store/TQmlStoreOffer.h"
+#include "store/TStoreStorage.h"
+#include "support/TManualClock.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using storedialogstest::TRecordingStoreHandler;
+using storedialogstest::TStoreDialogsFixture;
+using zarno::gamewindow::TStoreDialogController;
+
+// An offer of one or more quantities, each of 250 coins; the first identifier names the offer.
+zarno::store::TStoreOffer storeOffer(const QString& Name, std::vector<zarno::store::TOfferID> Ids,
+    bool NeedsConfiguration = false)
+{
+    zarno::store::TStoreOffer Offer;
+    Offer.name = Name;
+    for (const auto Id : Ids) {
+        zarno::store::TStoreOfferQuantityConfiguration Quantity;
+        Quantity.offerId = Id;
+        Quantity.quantity = Ids.size() > 1 ? 5 * static_cast<quint32>(Id % 10) : 1;
+        Quantity.price = 250;
+        Quantity.basePrice = 250;
+        Offer.quantities.push_back(Quantity);
+    }
+    Offer.needsUserConfiguration = NeedsConfiguration;
+    return Offer;
+}
+
+class StoreDialogTest : public TStoreDialogsFixture
+{
+protected:
+    StoreDialogTest()
+    {
+        m_pSession->pStoreHandler = m_pHandler;
+        m_pSession->pStore = m_pStorage;
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+        m_Balance.connectToGameSession(m_pSession);
+        m_pClock->setMilliseconds(1000);
+        m_Store.connectToGameSession(m_pSession);
+        QObject::connect(&m_Store, &TStoreDialogController::publishGameAction, &m_Store,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(std::move(pAction)); });
+    }
+    ~StoreDialogTest() override
+    {
+        m_Store.connectToGameSession(nullptr);
+        m_Balance.connectToGameSession(nullptr);
+    }
+
+    // The potions category with a lantern of three quantities, a flask and a ferry ticket that needs a name.
+    void showPotions()
+    {
+        zarno::store::TStoreCategory Potions;
+        Potions.name = "Potions";
+        m_pStorage->addCategory(Potions, QString());
+        m_pStorage->setCategoryOffers("Potions",
+            { storeOffer("Ferryman's Lantern", { 11, 12, 13 }), storeOffer("Moss Flask", { 21 }),
+                storeOffer("Name Change", { 31 }, true) },
+            0, 2);
+        Q_EMIT m_pHandler->requestOpenStoreDialog();
+    }
+    QString notice() const
+    {
+        const auto* pItem = m_Store.noticeDialog().dialogItem();
+        return pItem ? pItem->property("message").toString() : QString();
+    }
+    // Lets the dwell on an offer end.
+    void dwell() { QMetaObject::invokeMethod(&m_Store, "onViewEventTimeoutElapsed"); }
+
+    std::shared_ptr<zarno::store::TStoreStorage> m_pStorage = std::make_shared<zarno::store::TStoreStorage>();
+    std::shared_ptr<TRecordingStoreHandler> m_pHandler = std::make_shared<TRecordingStoreHandler>(m_pStorage);
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> m_pImages
+        = std::make_shared<zarno::store::TDynamicallyLoadedImageManager>(nullptr, nullptr, nullptr);
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController m_Balance { nullptr };
+    TStoreDialogController m_Store { m_pImages, m_pOptions, &m_Engine, placeholder(), m_pClock };
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+};
+
+TEST_F(StoreDialogTest, TheTimeOpenIsCountedFromTheFirstShowAndReportedOnce)
+{
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    ASSERT_NE(m_Store.dialogItem(), nullptr);
+    EXPECT_EQ(qmlContext(m_Store.dialogItem())->baseUrl().toString(), "qrc:/qml/StoreDialog.qml");
+    m_pClock->advanceMilliseconds(2500);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    m_pClock->advanceMilliseconds(2000);
+    m_Store.requestClose();
+    m_Store.requestClose();
+    EXPECT_EQ(m_pHandler->requests.join(" | "), "dialog open | dialog open | closed after 4 s | dialog closed | dialog closed");
+    EXPECT_EQ(m_pStorage->sortOrder(), 1) << "closing returns to popularity";
+}
+
+TEST_F(StoreDialogTest, BannersWrapBothWaysAndNoneDoNothing)
+{
+    m_Store.getNextFeaturedOffer();
+    m_Store.getPreviousFeaturedOffer();
+    EXPECT_EQ(m_Store.featuredOfferIndex(), -1);
+
+    // The server's base address ends with a slash: the banner's name follows one more.
+    Q_EMIT m_pHandler->storeImageBaseUrlChanged(QUrl("https://images.example/store/"));
+    m_pStorage->setHomePage({ { "a.png", {} }, { "b.png", {} }, { "c.png", {} } }, 4, {}, 0);
+    EXPECT_EQ(m_Store.featuredOffers().front(), "https://images.example/store//a.png");
+    EXPECT_EQ(m_Store.displayTimePerFeature(), 4000);
+    while (m_Store.featuredOfferIndex() != 2) {
+        m_Store.getNextFeaturedOffer();
+    }
+    m_Store.getNextFeaturedOffer();
+    EXPECT_EQ(m_Store.featuredOfferIndex(), 0);
+    m_Store.getPreviousFeaturedOffer();
+    EXPECT_EQ(m_Store.featuredOfferIndex(), 2);
+}
+
+TEST_F(StoreDialogTest, AViewIsReportedAfterTwoSecondsOnAnOfferOncePerQuantityAndNeverOnTheHomePage)
+{
+    showPotions();
+    ASSERT_EQ(m_Store.availableOffers().size(), 3);
+    EXPECT_EQ(m_Store.selectedOfferIndex(), 0);
+    EXPECT_TRUE(m_Store.viewEventTimer().isActive());
+    EXPECT_EQ(m_Store.viewEventTimer().interval(), 2000);
+
+    // Another offer within the two seconds: the first is not reported.
+    m_Store.setSelectedOfferIndex(1);
+    EXPECT_TRUE(m_pHandler->requestsStartingWith("viewed").isEmpty());
+    m_Store.setSelectedOfferIndex(0);
+    dwell();
+    dwell();
+    EXPECT_EQ(m_pHandler->requestsStartingWith("viewed").join(" | "), "viewed 11 | viewed 12 | viewed 13");
+
+    m_pHandler->requests.clear();
+    m_pStorage->setHomePage({}, 0, { storeOffer("Moss Flask", { 21 }) }, 0);
+    EXPECT_EQ(m_Store.selectedCategoryName(), "Home");
+    dwell();
+    EXPECT_TRUE(m_pHandler->requestsStartingWith("viewed").isEmpty());
+}
+
+TEST_F(StoreDialogTest, APreselectedOfferThatMatchesNothingSelectsTheFirst)
+{
+    showPotions();
+    m_Store.setSelectedOfferIndex(2);
+    // By name: the flask of amber, then the lantern.
+    m_pStorage->setCategoryOffers("Potions", { storeOffer("Lantern", { 11 }), storeOffer("Amber Flask", { 21 }) }, 99, 2);
+    EXPECT_EQ(m_Store.selectedOfferIndex(), 0);
+    m_pStorage->setCategoryOffers("Potions", { storeOffer("Lantern", { 11 }), storeOffer("Amber Flask", { 21 }) }, 11, 2);
+    EXPECT_EQ(m_Store.selectedOfferIndex(), 1);
+}
+
+TEST_F(StoreDialogTest, WithoutConfirmationABuyOrdersAtOnceAndSaysSo)
+{
+    m_pOptions->setBoolOption(zarno::config::storeAskBeforeBuyingProducts, false);
+    showPotions();
+    m_pHandler->requests.clear();
+    m_Store.buyOffer(21);
+    EXPECT_EQ(m_pHandler->requests.join(" | "), "viewed 21 | buy 21")
+        << "the view is reported with the order when the dwell had not ended";
+    EXPECT_EQ(notice(), qtTrId("store_processing_order"));
+    EXPECT_FALSE(m_pOptions->getBoolOption(zarno::config::storeAskBeforeBuyingProducts));
+    EXPECT_EQ(m_Store.pendingPreselectedOffer(), 21u);
+}
+
+TEST_F(StoreDialogTest, AnOfferThatNeedsANameOrdersFirstAndThenSendsTheNameItsConfirmationTurnsAskingOn)
+{
+    m_pOptions->setBoolOption(zarno::config::storeAskBeforeBuyingProducts, false);
+    showPotions();
+    m_pHandler->requests.clear();
+    m_Store.buyOffer(31);
+    EXPECT_EQ(m_pHandler->requests.join(" | "), "buy 31");
+    EXPECT_EQ(notice(), qtTrId("store_configuring_order"));
+
+    Q_EMIT m_pHandler->requestCharacterNameChangeInputDialog(31);
+    EXPECT_EQ(m_Store.noticeDialog().dialogItem(), nullptr);
+    ASSERT_NE(m_Store.newNameDialog().dialogItem(), nullptr);
+    m_Store.newNameDialog().onOkClicked("Mira Quellstone");
+    auto& Confirmation = m_Store.confirmationDialog();
+    ASSERT_NE(Confirmation.dialogItem(), nullptr);
+    EXPECT_FALSE(Confirmation.showAskAgainCheckbox());
+    Confirmation.purchaseRequested(true);
+    EXPECT_EQ(m_pHandler->requestsStartingWith("buy").join(" | "), "buy 31 | buy name 31 Mira Quellstone");
+    EXPECT_TRUE(m_pOptions->getBoolOption(zarno::config::storeAskBeforeBuyingProducts));
+}
+
+TEST_F(StoreDialogTest, ASuccessInAFightIsOneChatLineAndNoDialog)
+{
+    m_pOptions->setBoolOption(zarno::config::gameWindowShowStoreMessages, false);
+    m_pSession->pPlayer->setPlayerStates({ 7 });
+    Q_EMIT m_pHandler->requestPurchaseSuccessNotification("  Bought the lantern.  ");
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->type(), 156);
+    const auto* pLine = dynamic_cast<const zarno::input::TGameActionAddTextMessage*>(m_Published[0].get());
+    ASSERT_NE(pLine, nullptr);
+    EXPECT_EQ(pLine->text(), "Bought the lantern.");
+    EXPECT_EQ(m_Store.successDialog().dialogItem(), nullptr);
+
+    m_pSession->pPlayer->setPlayerStates({});
+    Q_EMIT m_pHandler->requestPurchaseSuccessNotification("Bought the flask.");
+    ASSERT_NE(m_Store.successDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Store.successDialog().message(), "Bought the flask.");
+}
+
+TEST_F(StoreDialogTest, ExactlyOnePacketOfTransferableCoinsOpensTheTransfer)
+{
+    m_pStorage->setCreditPacketSize(250);
+    m_pStorage->setBalance({ 900, 249, 0, true });
+    m_Store.requestTransferCredits();
+    EXPECT_EQ(m_Store.transferDialog().dialogItem(), nullptr);
+    EXPECT_EQ(notice(), qtTrId("store_not_enough_coins_for_transfer"));
+
+    m_pStorage->setBalance({ 900, 250, 0, true });
+    m_Store.requestTransferCredits();
+    ASSERT_NE(m_Store.transferDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_Store.transferDialog().transferableCredits(), 250);
+    m_Store.transferDialog().requestTransfer("Orrin Talvesk", 250);
+    EXPECT_EQ(m_pHandler->requestsStartingWith("transfer").join(" | "), "transfer 250 to Orrin Talvesk");
+}
+
+TEST_F(StoreDialogTest, DetailsOfAnotherTransactionLeaveTheDialogWaiting)
+{
+    auto& Details = m_Store.transactionDetailsDialog();
+    m_Store.requestTransactionDetailsAndShowPage(7);
+    ASSERT_NE(Details.dialogItem(), nullptr);
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->type(), 276);
+
+    zarno::store::TStoreTransactionDetails Other;
+    Other.transactionId = 8;
+    m_pStorage->setTransactionDetails(Other);
+    EXPECT_FALSE(Details.transactionLoaded());
+
+    // A type other than 1 is a single transaction; no gold changed hands: "sold".
+    zarno::store::TStoreTransactionDetails Asked;
+    Asked.transactionId = 7;
+    Asked.kind = 2;
+    Asked.single.characterName = "Mira <b>Quellstone</b>";
+    m_pStorage->setTransactionDetails(Asked);
+    EXPECT_TRUE(Details.transactionLoaded());
+    EXPECT_EQ(Details.transactionType(), zarno::gamewindow::TMarketCoinTransactionDetailsDialogController::SingleTransaction);
+    QQuickItem* pView = Details.dialogItem();
+    ASSERT_NE(findItem(pView, "singleLayout"), nullptr);
+    EXPECT_EQ(findItem(pView, "coinsLabel")->property("text").toString(), qtTrId("transaction_details_coins_sold"));
+    EXPECT_EQ(findItem(pView, "goldLabel")->property("text").toString(),
+        qtTrId("transaction_details_gold_balance_negative"));
+}
+
+} // namespace
