@@ -59,7 +59,12 @@
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/container/TStashDialogController.h"
+#include "gamewindow/store/THirelingConfigurationDialogController.h"
+#include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/store/TStorePurchaseConfirmationDialogController.h"
+#include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
+#include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/window/TTutorialHintDialogController.h"
 #include "gamewindow/window/TTutorialOverlayController.h"
@@ -1415,6 +1420,12 @@ TEST_F(GameWindowAssemblyTest, EveryDialogRowDrawsIntoTheSharedPlaceholderAndHol
         { "InspectPlayerDialogController", m_Client.m_pInspectPlayerDialogController.get() },
         { "NewsDialogController", m_Client.m_pNewsDialogController.get() },
         { "StoreDialogController", m_Client.m_pStoreDialogController.get() },
+        { "StorePurchaseConfirmationDialogController", &m_Client.m_pStoreDialogController->confirmationDialog() },
+        { "StorePurchaseSuccessDialogController", &m_Client.m_pStoreDialogController->successDialog() },
+        { "TransferCreditsDialogController", &m_Client.m_pStoreDialogController->transferDialog() },
+        { "HirelingConfigurationDialogController", &m_Client.m_pStoreDialogController->hirelingDialog() },
+        { "MarketCoinTransactionDetailsDialogController",
+            &m_Client.m_pStoreDialogController->transactionDetailsDialog() },
         { "ImbuingDialogController", m_Client.m_pImbuingDialogController.get() },
         { "BlessingsDialogController", m_Client.m_pBlessingsDialogController.get() },
         { "CyclopediaDialogController", m_Client.m_pCyclopediaDialogController.get() },
@@ -1445,6 +1456,7 @@ TEST_F(GameWindowAssemblyTest, EveryDialogRowDrawsIntoTheSharedPlaceholderAndHol
         { "inspect player", [this] { return m_Client.m_pInspectPlayerDialogController->gameSession(); } },
         { "cyclopedia", [this] { return m_Client.m_pCyclopediaDialogController->gameSession(); } },
         { "skill wheel", [this] { return m_Client.m_pSkillWheelDialogController->gameSession(); } },
+        { "store", [this] { return m_Client.m_pStoreDialogController->gameSession(); } },
     };
     for (const auto& [Name, Session] : Holders) {
         EXPECT_EQ(Session(), pSession) << Name;

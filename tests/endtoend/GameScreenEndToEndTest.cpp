@@ -74,6 +74,8 @@
 #include "gamewindow/news/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
+#include "gamewindow/store/TStoreButtonController.h"
+#include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
@@ -466,6 +468,7 @@ public:
     using TGameClient::m_pServerModalDialogController;
     using TGameClient::m_pHighscoresDialogController;
     using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pStoreDialogController;
     using TGameClient::m_pChatController;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pSidebarWidgetsManager;
@@ -3235,4 +3238,52 @@ TEST_F(GameScreenEndToEndTest, TheStoreFollowsTheServerAndAnOpenStoreActionAsksF
     ASSERT_EQ(Requests.size(), 1U);
     EXPECT_EQ(Requests.front().toHex().toStdString(), "fb" "02" "05004c616d7073" "040052617265" "02" "03");
     EXPECT_TRUE(endToEndSentOfType(m_World, 250).empty()) << "the categories were known";
+}
+
+// The store button of a live session asks for the categories and then the offers; the server's offers open the store
+// dialog, where a purchase without confirmation puts one order with its offer on the wire.
+TEST_F(GameScreenEndToEndTest, TheStoreButtonOpensTheStoreAndABuyReachesTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_pClient->clientOptions()->setBoolOption(zarno::config::storeAskBeforeBuyingProducts, false);
+    auto* pButtonBar = m_pClient->m_pSidebarPanelsManager->buttonBarController();
+    ASSERT_NE(pButtonBar, nullptr);
+    auto* pStoreButton = qobject_cast<zarno::gamewindow::TStoreButtonController*>(pButtonBar->storeButtonController());
+    ASSERT_NE(pStoreButton, nullptr);
+    pStoreButton->onOpenStoreButtonClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 251).empty(); }))
+        << "no offers were asked for";
+    std::vector<quint8> Order;
+    for (int Connection = 0; Connection < m_World.connectionCount(); ++Connection) {
+        for (const auto& Sent : m_World.clientMessages(Connection)) {
+            if (!Sent.Message.isEmpty() && (quint8(Sent.Message[0]) == 250 || quint8(Sent.Message[0]) == 251)) {
+                Order.push_back(quint8(Sent.Message[0]));
+            }
+        }
+    }
+    ASSERT_GE(Order.size(), 2u);
+    EXPECT_EQ(Order[0], 250) << "the categories first";
+    EXPECT_EQ(Order[1], 251);
+
+    testsupport::TFakeStoreQuantity LampPrice;
+    LampPrice.offerId = 41;
+    LampPrice.price = 1250;
+    testsupport::TFakeStoreOffer Lamp;
+    Lamp.name = "Brass Lamp";
+    Lamp.quantities = { LampPrice };
+    m_World.broadcast(testsupport::TFakeServerMessage::storeCategories({ { "Lamps", 0, {}, {} } }).bytes()
+        + testsupport::TFakeServerMessage::storeOffers("Lamps", { Lamp }, 1).bytes());
+    auto& Store = *m_pClient->m_pStoreDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Store.dialogItem() != nullptr; })) << "the store did not open";
+    EXPECT_EQ(Store.selectedCategoryName(), QStringLiteral("Lamps"));
+    ASSERT_EQ(Store.availableOffers().size(), 1);
+
+    Store.buyOffer(41);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 252).empty(); }))
+        << "the order did not reach the server";
+    testsupport::processEventsFor(200);
+    const auto Orders = endToEndSentOfType(m_World, 252);
+    ASSERT_EQ(Orders.size(), 1U);
+    EXPECT_EQ(Orders.front().mid(1, 4).toHex().toStdString(), "29000000") << "offer 41";
 }

@@ -101,8 +101,10 @@
 #include "gamewindow/store/THirelingConfigurationDialogController.h"
 #include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
+#include "gamewindow/store/TStorePurchaseConfirmationDialogController.h"
 #include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
 #include "gamewindow/store/TTransferCreditsDialogController.h"
+#include "store/TStoreOffer.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
@@ -758,6 +760,26 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 auto pDialog
                     = std::make_unique<gw::TMarketCoinTransactionDetailsDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showDialog();
+                return pDialog;
+            } },
+        { "dialog-store-purchase-confirmation",
+            [](const TGalleryContext& C) {
+                auto pDialog = std::make_unique<gw::TStorePurchaseConfirmationDialogController>(
+                    nullptr, C.pEngine, C.pParentItem, nullptr);
+                zarno::store::TStoreOffer Lantern;
+                Lantern.name = QStringLiteral("Ferryman's Lantern");
+                Lantern.visualisation.kind = 3;
+                Lantern.visualisation.appearanceTypeId = 101;
+                for (const quint32 Amount : { 1, 5 }) {
+                    zarno::store::TStoreOfferQuantityConfiguration Quantity;
+                    Quantity.offerId = 40 + Amount;
+                    Quantity.quantity = Amount;
+                    Quantity.price = 200 * Amount;
+                    Quantity.basePrice = 250 * Amount;
+                    Quantity.highlightState = 2;
+                    Lantern.quantities.push_back(Quantity);
+                }
+                pDialog->showDialog(45, Lantern, nullptr, false, true);
                 return pDialog;
             } },
         { "dialog-store-purchase-success",

@@ -17,6 +17,7 @@
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreOffer.h"
 #include "store/TStoreStorage.h"
+#include "store/TStoreTransactionHistory.h"
 #include "support/TManualClock.h"
 
 #include <QQmlContext>
@@ -262,6 +263,42 @@ TEST_F(StoreDialogTest, DetailsOfAnotherTransactionLeaveTheDialogWaiting)
     EXPECT_EQ(findItem(pView, "coinsLabel")->property("text").toString(), qtTrId("transaction_details_coins_sold"));
     EXPECT_EQ(findItem(pView, "goldLabel")->property("text").toString(),
         qtTrId("transaction_details_gold_balance_negative"));
+}
+
+// The dialog follows the storage from page to page: the home page with its banner and recent offers, a category's
+// offers, and the history, whose details button asks for the entry's details.
+TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
+{
+    Q_EMIT m_pHandler->storeImageBaseUrlChanged(QUrl("https://images.example/store"));
+    m_pStorage->setHomePage({ { "banner.png", {} } }, 5, { storeOffer("Moss Flask", { 21 }) }, 0);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    QQuickItem* pView = m_Store.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = findItem(pView, "pageLoader");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreMainPage.qml");
+    EXPECT_NE(findItem(pView, "recentOffers"), nullptr);
+
+    showPotions();
+    EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
+    EXPECT_EQ(findItem(pView, "offerName")->property("text").toString(), "Ferryman's Lantern");
+
+    m_pHandler->requests.clear();
+    m_Store.openTransactionHistory();
+    EXPECT_EQ(m_pHandler->requests.join(" | "), "history 26");
+    EXPECT_TRUE(m_Store.transactionHistoryLoading());
+    zarno::store::TStoreTransactionHistory History;
+    History.currentPage = 1;
+    History.numberOfPages = 3;
+    History.entries.push_back({ 7, 1780000000, 0, -250, "Bought a <b>lantern</b>", 0, true });
+    m_pStorage->setTransactionHistory(History);
+    EXPECT_FALSE(m_Store.transactionHistoryLoading());
+    EXPECT_EQ(m_Store.selectedCategoryName(), "");
+    m_Store.nextTransactionPage();
+    m_Store.previousTransactionPage();
+    EXPECT_EQ(m_pHandler->requestsStartingWith("history page").join(" | "), "history page 2 of 26 | history page 0 of 26");
+    // The page keeps the offers page until a page asks for the history; a category brings the offers back.
+    EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
 }
 
 } // namespace
