@@ -21,6 +21,7 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "support/TIdleGameSession.h"
+#include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
@@ -110,41 +111,14 @@ TImbuementSlot occupiedSlot(const TImbuementData& Imbuement, quint64 Remaining, 
     return Slot;
 }
 
-class ImbuingDialogControllerTest : public ::testing::Test
+class ImbuingDialogControllerTest : public testsupport::TStagedViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        // The pictures and English texts the client starts with.
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
-        QCoreApplication::installTranslator(&english());
-    }
-
-    // The other tests of the program see the bare text identifiers again.
-    static void TearDownTestSuite()
-    {
-        QCoreApplication::removeTranslator(&english());
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-
-    static QTranslator& english()
-    {
-        static QTranslator English;
-        return English;
-    }
-
     void SetUp() override
     {
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         zarno::shared::registerImageProviders(m_Engine);
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
+        collectWarnings(m_Engine, m_Warnings);
         m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
         m_Balance.connectToGameSession(m_pSession);
         m_Window.resize(800, 700);

@@ -31,6 +31,7 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
@@ -107,41 +108,16 @@ QStringList namesOf(const QAbstractItemModel& Model, int NameRole)
     return Names;
 }
 
-class PreyViewsTest : public ::testing::Test
+class PreyViewsTest : public testsupport::TStagedViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
-        QCoreApplication::installTranslator(&english());
-    }
-
-    static void TearDownTestSuite()
-    {
-        QCoreApplication::removeTranslator(&english());
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-
-    static QTranslator& english()
-    {
-        static QTranslator English;
-        return English;
-    }
-
     void SetUp() override
     {
         TDialogStackController::setInstance(m_pStack);
         zarno::cyclopedia::setRaceTables({ { Rat, QStringLiteral("rat") }, { Dragon, QStringLiteral("dragon") },
                                              { CaveRat, QStringLiteral("cave rat") } },
             {});
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
+        collectWarnings(m_Engine, m_Warnings);
         m_Window.resize(900, 700);
     }
 

@@ -14,6 +14,7 @@
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "support/TIdleGameSession.h"
+#include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
@@ -107,37 +108,14 @@ TInventoryGem atelierGem(uint8_t Id, int32_t Affinity, bool Regular, bool Locked
     return { Id, Locked, Affinity, 31, Regular ? std::optional<int32_t>(32) : std::nullopt, std::nullopt };
 }
 
-class GemAtelierPageTest : public ::testing::Test
+class GemAtelierPageTest : public testsupport::TStagedViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
-        QCoreApplication::installTranslator(&english());
-    }
-    static void TearDownTestSuite()
-    {
-        QCoreApplication::removeTranslator(&english());
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-    static QTranslator& english()
-    {
-        static QTranslator English;
-        return English;
-    }
-
     void SetUp() override
     {
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         zarno::shared::registerImageProviders(m_Engine);
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
+        collectWarnings(m_Engine, m_Warnings);
         m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
         m_Balance.connectToGameSession(m_pSession);
         m_Window.resize(900, 700);

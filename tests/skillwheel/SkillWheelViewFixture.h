@@ -12,6 +12,7 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/TSkillWheel.h"
 #include "support/TIdleGameSession.h"
+#include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
@@ -94,37 +95,14 @@ inline ::skillwheel::TSkillWheel wheelWithOpenTopLeftVessel()
 }
 
 // Views on the software scene graph with the shipped English texts, pictures and icon strips; a QML warning fails.
-class SkillWheelViewTest : public ::testing::Test
+class SkillWheelViewTest : public testsupport::TStagedViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
-        ASSERT_TRUE(english().load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
-        QCoreApplication::installTranslator(&english());
-    }
-    static void TearDownTestSuite()
-    {
-        QCoreApplication::removeTranslator(&english());
-        QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
-    }
-    static QTranslator& english()
-    {
-        static QTranslator English;
-        return English;
-    }
-
     void SetUp() override
     {
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         zarno::shared::registerImageProviders(m_Engine);
-        QObject::connect(&m_Engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& Warnings) {
-            for (const QQmlError& Warning : Warnings) {
-                m_Warnings << Warning.toString();
-            }
-        });
+        collectWarnings(m_Engine, m_Warnings);
         m_Window.resize(1100, 760);
     }
     void TearDown() override
