@@ -187,40 +187,47 @@ Item {
                     Repeater {
                         objectName: "quantityButtons"
                         model: page.offer ? page.offer.quantities : []
-                        delegate: Column {
+                        delegate: Item {
+                            id: quantityItem
                             readonly property bool canAfford: page.affordable(modelData)
-                            spacing: 2
-                            ZarnoButton {
-                                objectName: "buyButton"
-                                enabled: modelData.canBeBought && parent.canAfford
-                                text: page.offer && page.offer.needsUserConfiguration ? qsTrId("configure")
-                                    : page.severalQuantities || modelData.quantity > 1
-                                      ? qsTrId("store_buy_quantity").arg(modelData.quantity) : qsTrId("buy")
-                                onClicked: if (page.controller) page.controller.buyOffer(modelData.offerID)
-                            }
-                            Row {
-                                spacing: 3
-                                ZarnoText {
-                                    visible: modelData.isOnSale
-                                    font.strikeout: true
-                                    text: modelData.basePriceString
+                            // The hover area covers the whole quantity, which a positioner would not allow.
+                            implicitWidth: quantityColumn.implicitWidth
+                            implicitHeight: quantityColumn.implicitHeight
+                            Column {
+                                id: quantityColumn
+                                spacing: 2
+                                ZarnoButton {
+                                    objectName: "buyButton"
+                                    enabled: modelData.canBeBought && quantityItem.canAfford
+                                    text: page.offer && page.offer.needsUserConfiguration ? qsTrId("configure")
+                                        : page.severalQuantities || modelData.quantity > 1
+                                          ? qsTrId("store_buy_quantity").arg(modelData.quantity) : qsTrId("buy")
+                                    onClicked: if (page.controller) page.controller.buyOffer(modelData.offerID)
                                 }
-                                ZarnoText {
-                                    objectName: "price"
-                                    text: modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString
-                                    color: parent.parent.canAfford ? ZarnoStyle.textColor : ZarnoStyle.red2
-                                }
-                                Image {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: page.coinIcon(modelData)
-                                    visible: source !== ""
+                                Row {
+                                    spacing: 3
+                                    ZarnoText {
+                                        visible: modelData.isOnSale
+                                        font.strikeout: true
+                                        text: modelData.basePriceString
+                                    }
+                                    ZarnoText {
+                                        objectName: "price"
+                                        text: modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString
+                                        color: quantityItem.canAfford ? ZarnoStyle.textColor : ZarnoStyle.red2
+                                    }
+                                    Image {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        source: page.coinIcon(modelData)
+                                        visible: source !== ""
+                                    }
                                 }
                             }
                             // The reasons come from the server: plain text.
                             ToolTip {
                                 id: reasonTip
                                 objectName: "disabledTooltip"
-                                visible: disabledHover.containsMouse && (!modelData.canBeBought || !parent.canAfford)
+                                visible: disabledHover.containsMouse && (!modelData.canBeBought || !quantityItem.canAfford)
                                 text: page.disabledTooltip(modelData)
                                 contentItem: Text {
                                     text: reasonTip.text

@@ -105,6 +105,8 @@
 #include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
 #include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "store/TStoreOffer.h"
+#include "store/TStoreStorage.h"
+#include "store/TStoreTransactionHistory.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
@@ -540,6 +542,7 @@ public:
     }
     zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
     using TGameClient::m_pSidebarWidgetsManager;
+    zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -1310,6 +1313,79 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pDialog->showDialog();
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
+    }
+
+    // The store with what the server sends it: the home page with banners, featured offers and categories, then a
+    // category's offers with the second one on sale and chosen, then a page of the coin history.
+    {
+        using testsupport::TFakeServerMessage;
+        const auto quantity = [](quint32 OfferId, quint16 Amount, quint32 Price, quint32 BasePrice = 0) {
+            testsupport::TFakeStoreQuantity Quantity;
+            Quantity.offerId = OfferId;
+            Quantity.quantity = Amount;
+            Quantity.price = Price;
+            if (BasePrice != 0) {
+                Quantity.highlight = 2;
+                Quantity.saleEnd = 1790000000;
+                Quantity.basePrice = BasePrice;
+            }
+            return Quantity;
+        };
+        const auto offer = [](const QByteArray& Name, std::vector<testsupport::TFakeStoreQuantity> Quantities,
+                               const QByteArray& Image) {
+            testsupport::TFakeStoreOffer Offer;
+            Offer.name = Name;
+            Offer.quantities = std::move(Quantities);
+            Offer.image = Image;
+            return Offer;
+        };
+        const std::vector<testsupport::TFakeStoreOffer> Lights = {
+            offer("Ferryman's Lantern", { quantity(501, 1, 250) }, "lantern.png"),
+            offer("Moss Flask", { quantity(511, 1, 90, 120), quantity(512, 5, 400, 600) }, "flask.png"),
+            offer("Ember Candle Set", { quantity(521, 3, 150) }, "candles.png"),
+        };
+        testsupport::TFakeStoreTarget LightsPage;
+        LightsPage.kind = 2;
+        LightsPage.name = "Lanterns and Lights";
+        m_World.broadcast(TFakeServerMessage::creditBalance(true, 1480, 1400, 80).bytes()
+            + TFakeServerMessage::storeCategories({ { "Lanterns and Lights", 2, { "lights.png" }, {} },
+                                                      { "Ferry Passes", 1, { "passes.png" }, {} },
+                                                      { "Moorland Mounts", 0, { "mounts.png" }, {} } })
+                  .bytes()
+            + TFakeServerMessage::storeOffers("Home", Lights, 0, 0, {}, {}, {},
+                { { "banner-lights.png", LightsPage }, { "banner-passes.png", {} } }, 5)
+                  .bytes());
+        const auto pStore = m_pClient->primaryGameSession()->getStoreStorage();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return pStore->categories().size() == 3 && pStore->featuredOffers().size() == 2;
+        })) << "the store's home page did not arrive";
+        auto& Store = m_pClient->store();
+        Store.showDialog();
+        snap(QStringLiteral("dialog-store-home"));
+
+        m_World.broadcast(TFakeServerMessage::storeOffers("Lanterns and Lights", Lights, 0, 511).bytes()
+            + TFakeServerMessage::offerDescription(
+                511, "A flask of moss tea that warms a traveller through the longest ferry crossing.")
+                  .bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return Store.selectedCategoryName() == QStringLiteral("Lanterns and Lights");
+        })) << "the store's offers did not arrive";
+        snap(QStringLiteral("dialog-store-offers"));
+
+        // The history button turns the page and asks for the first page of entries.
+        QQuickItem* pHistoryButton
+            = zarno::qmlcomponents::findDescendantItem(Store.dialogItem(), QStringLiteral("historyButton"));
+        ASSERT_NE(pHistoryButton, nullptr);
+        QMetaObject::invokeMethod(pHistoryButton, "clicked");
+        m_World.broadcast(TFakeServerMessage::transactionHistory(0, 2,
+            { { 31, 1780000000, 0, -250, 0, "Ferryman's Lantern", true },
+                { 30, 1779900000, 0, 1500, 0, "Bought 1500 coins", false },
+                { 29, 1779800000, 1, -90, 0, "Gift to Mira Quellstone", true } })
+                              .bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pStore->transactionHistory().entries.size() == 3; }))
+            << "the coin history did not arrive";
+        snap(QStringLiteral("dialog-store-history"));
+        Store.closeDialog();
     }
 
     // The team finder's own team and team list from the server, shown by the social dialog's tab pages, each page's

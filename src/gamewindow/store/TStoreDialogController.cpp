@@ -490,7 +490,8 @@ void TStoreDialogController::onHomePageChanged()
         const QString BaseUrl = m_pImageManager ? m_pImageManager->storeImageBaseUrl().toString() : QString();
         QStringList Banners;
         for (const auto& Banner : m_pStorage->featuredOffers()) {
-            Banners.append(BaseUrl + QLatin1Char('/') + Banner.imageIdentifier);
+            // Without a usable base address a banner keeps its place but has no picture.
+            Banners.append(BaseUrl.isEmpty() ? QString() : BaseUrl + QLatin1Char('/') + Banner.imageIdentifier);
         }
         m_FeaturedOffers = Banners;
         Q_EMIT featuredOffersChanged();
