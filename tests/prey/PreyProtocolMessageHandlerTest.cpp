@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         zarno::cyclopedia::setRaceTables(
-            { { RatRace, QStringLiteral("rat") }, { DragonRace, QStringLiteral("red dragon") } }, {});
+            { { RatRace, QStringLiteral("rat") }, { DragonRace, QStringLiteral("marsh drake") } }, {});
     }
     void TearDown() override { zarno::cyclopedia::setRaceTables({}, {}); }
 
@@ -176,7 +176,7 @@ TEST_F(PreyProtocolMessageHandlerTest, HuntingTaskRowsTakeTheirNamesAndRewardsFr
     const auto Races = m_pTasks->preyHuntingTaskDatas()[1]->races();
     ASSERT_EQ(Races.size(), 2u);
     EXPECT_EQ(m_pTasks->raceDifficulty(DragonRace), 4); // the first rating of a race stays
-    EXPECT_EQ(Races[0].name, QStringLiteral("Red Dragon"));
+    EXPECT_EQ(Races[0].name, QStringLiteral("Marsh Drake"));
     EXPECT_EQ(Races[0].rewards.at(1).smallHuntAmount, 100);
     EXPECT_EQ(Races[0].rewards.at(5).smallHuntReward, 5);
     EXPECT_EQ(Races[0].rewards.at(3).difficulty, 6); // no row: the default one
