@@ -236,11 +236,6 @@ Item {
                         value: page.controller ? page.controller.timeOfDayNormalized : 0
                     }
                 }
-                ZarnoText {
-                    objectName: "goldBalance"
-                    text: qsTrId("cyclopedia_map_gold_balance").arg(
-                              Number(page.controller ? page.controller.totalGoldBalance : 0).toLocaleString(Qt.locale("en_US"), "f", 0))
-                }
             }
 
             // --- Area, subarea and passage information ---

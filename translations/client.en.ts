@@ -11181,10 +11181,6 @@ Bank: %2</translation>
         <source>Time of day</source>
         <translation>Time of day</translation>
     </message>
-    <message id="cyclopedia_map_gold_balance">
-        <source>Your gold: %1</source>
-        <translation>Your gold: %1</translation>
-    </message>
     <message id="cyclopedia_map_explored">
         <source>Explored: %1%</source>
         <translation>Explored: %1%</translation>

@@ -436,7 +436,9 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
             ASSERT_EQ(Found.size(), 1) << Name;
             EXPECT_EQ(Found.front()->isVisible(), Tabs.count(Shown) == 1) << Name;
         }
+        // The frame's bottom bar is the one place of the tracker button and of the gold balance.
         EXPECT_EQ(pView->findChild<QQuickItem*>("openTrackerButton"), nullptr);
+        EXPECT_EQ(pView->findChild<QQuickItem*>("goldBalance"), nullptr);
     }
     // No tab: the frame opens with nothing in its content area.
     Dialog.showDialog(Tab::NoTabInitialState);
