@@ -315,7 +315,7 @@ Rectangle {
                         onEntered: view.hover(view.listRerollTooExpensive && !view.freeListReroll
                                               ? qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
                                               : view.preyInfo && view.preyInfo.isInactive
-                                                ? qsTrId("prey_hover_list_reroll_reactivate")
+                                                ? qsTrId("prey_hover_list_reroll_reactivate") + " " + qsTrId("prey_hover_reactivate")
                                                 : qsTrId("prey_hover_list_reroll_switch_creature") + " " + qsTrId("prey_hover_refresh"))
                     }
                 }

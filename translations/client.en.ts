@@ -12793,6 +12793,10 @@ Bank: %2</translation>
         <source>This slot is locked.</source>
         <translation>This slot is locked.</translation>
     </message>
+    <message id="prey_hover_reactivate">
+        <source>The slot becomes active again with the creature you pick from the new list.</source>
+        <translation>The slot becomes active again with the creature you pick from the new list.</translation>
+    </message>
     <message id="prey_hover_refresh">
         <source>A list reroll is free once the recharge is done.</source>
         <translation>A list reroll is free once the recharge is done.</translation>
