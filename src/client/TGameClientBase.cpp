@@ -330,19 +330,18 @@ bool TGameClientBase::probeAudioDevice()
 
 void TGameClientBase::initializeSound()
 {
-    const zarno::config::TSoundConfigurationDefaults Defaults
-        = zarno::config::TZarnoConfig::getSoundConfigurationDefaults();
-    m_pSoundConfiguration = std::make_shared<zarno::sound::TSoundConfiguration>(Defaults, m_pClientOptions);
-    zarno::sound::setAudioDeviceAvailable(!Defaults.failInitialization && probeAudioDevice());
+    const zarno::config::TSoundSettings Settings = zarno::config::TZarnoConfig::getSoundConfigurationDefaults();
+    m_pSoundConfiguration = std::make_shared<zarno::sound::TSoundConfiguration>(Settings, m_pClientOptions);
+    zarno::sound::setAudioDeviceAvailable(!Settings.failInitialization && probeAudioDevice());
     if (!zarno::sound::isAudioDeviceAvailable()) {
         qCWarning(lcClient) << "Sound engine could not not be initialized";
         return;
     }
     m_pSoundMetadataManager
-        = std::make_shared<zarno::sound::TSoundMetadataManager>(Defaults.ambienceStreamSingleSoundsDelayMultiplier);
+        = std::make_shared<zarno::sound::TSoundMetadataManager>(Settings.ambienceStreamSingleSoundsDelayMultiplier);
     m_pSoundManager = std::make_shared<zarno::sound::TSoundManager>(
-        m_pSoundMetadataManager, m_pZarnoFileSystemHelper, Defaults.playableSoundDataCachingTimeInSeconds);
-    m_pSoundPlayerManager = std::make_shared<zarno::sound::TSoundPlayerManager>(Defaults.numberOfSoundStreams);
+        m_pSoundMetadataManager, m_pZarnoFileSystemHelper, Settings.playableSoundDataCachingTimeInSeconds);
+    m_pSoundPlayerManager = std::make_shared<zarno::sound::TSoundPlayerManager>(Settings.numberOfSoundStreams);
     // A player that waits for its sound's data starts once the data is there.
     connect(m_pSoundManager.get(), &zarno::sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
         &zarno::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);

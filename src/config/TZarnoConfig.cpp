@@ -297,9 +297,9 @@ uint32_t TZarnoConfig::getSimulatedGameclientLag() const
     return getUnsigned(Debug, configini::KeySimulatedGameclientLag, 0);
 }
 
-TSoundConfigurationDefaults TZarnoConfig::getSoundConfigurationDefaults()
+TSoundSettings TZarnoConfig::getSoundConfigurationDefaults()
 {
-    return TSoundConfigurationDefaults();
+    return TSoundSettings();
 }
 
 uint32_t TZarnoConfig::defaultSpritesheetCacheSize(uint64_t TotalPhysicalMemory)

@@ -17,7 +17,7 @@ class TZarnoFileSystemHelper;
 namespace zarno::config {
 
 // Compiled settings of the sound system, named like the keys of config.ini's SOUND section, which is not read.
-struct TSoundConfigurationDefaults
+struct TSoundSettings
 {
     bool failInitialization = false;
     int32_t numberOfSoundStreams = 64;
@@ -115,7 +115,7 @@ public:
     uint32_t getSimulatedGameserverLag() const;
     uint32_t getSimulatedGameclientLag() const;
 
-    static TSoundConfigurationDefaults getSoundConfigurationDefaults();
+    static TSoundSettings getSoundConfigurationDefaults();
 
     // Sprite sheets that fit into half the physical memory, at most 512 MiB, and never fewer than 350.
     static uint32_t defaultSpritesheetCacheSize(uint64_t TotalPhysicalMemory);

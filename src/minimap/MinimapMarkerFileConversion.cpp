@@ -4,7 +4,7 @@
 
 namespace zarno::minimap {
 
-std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> markerFileContentFromMarkers(
+std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> toMinimapMarkerFileContent(
     const TMinimapMarkerMap& Markers)
 {
     auto pContent = std::make_shared<zarno::protobuf::minimap::MinimapMarkerFileContent>();
@@ -15,14 +15,14 @@ std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent> markerFileCo
         pCoordinate->set_x(static_cast<quint32>(Marker.coordinate.x));
         pCoordinate->set_y(static_cast<quint32>(Marker.coordinate.y));
         pCoordinate->set_z(static_cast<quint32>(Marker.coordinate.z));
-        pRecord->set_symbol(Marker.symbolId);
+        pRecord->set_symbol_id(Marker.symbolId);
         pRecord->set_text(Marker.text.toStdString());
-        pRecord->set_timestamp(static_cast<quint64>(Marker.lastModifiedTimestamp.toMSecsSinceEpoch()));
+        pRecord->set_last_modified_ms(Marker.lastModifiedTimestamp.toMSecsSinceEpoch());
     }
     return pContent;
 }
 
-std::shared_ptr<TMinimapMarkerMap> markersFromMarkerFileContent(
+std::shared_ptr<TMinimapMarkerMap> fromMinimapMarkerFileContent(
     const zarno::protobuf::minimap::MinimapMarkerFileContent& Content)
 {
     auto pMarkers = std::make_shared<TMinimapMarkerMap>();
@@ -33,9 +33,9 @@ std::shared_ptr<TMinimapMarkerMap> markersFromMarkerFileContent(
         pMarker->coordinate = zarno::worldmap::TWorldMapCoordinate(static_cast<qint32>(Coordinate.x()),
             static_cast<qint32>(Coordinate.y()), static_cast<qint32>(Coordinate.z()));
         pMarker->lastModifiedTimestamp
-            = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Record.timestamp()), Qt::UTC);
+            = QDateTime::fromMSecsSinceEpoch(Record.last_modified_ms(), Qt::UTC);
         pMarker->text = QString::fromStdString(Record.text());
-        pMarker->symbolId = static_cast<quint8>(Record.symbol() & 0xFF);
+        pMarker->symbolId = static_cast<quint8>(Record.symbol_id() & 0xFF);
         (*pMarkers)[pMarker->coordinate] = pMarker;
     }
     return pMarkers;

@@ -81,13 +81,13 @@ void TMinimapMarkerStorage::onDelayedCallback()
 void TMinimapMarkerStorage::saveMarkers()
 {
     m_Unsaved = false;
-    Q_EMIT startSavingMinimapMarkerFileContentToDisk(markerFileContentFromMarkers(m_Markers));
+    Q_EMIT startSavingMinimapMarkerFileContentToDisk(toMinimapMarkerFileContent(m_Markers));
 }
 
 void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile(
     const zarno::protobuf::minimap::MinimapMarkerFileContent& Content)
 {
-    const auto pMarkers = markersFromMarkerFileContent(Content);
+    const auto pMarkers = fromMinimapMarkerFileContent(Content);
     m_Markers.clear();
     m_Markers.insert(pMarkers->begin(), pMarkers->end());
     Q_EMIT markersChanged();

@@ -25,9 +25,9 @@ namespace proto = zarno::protobuf::sound;
 
 } // namespace
 
-TSoundConfiguration::TSoundConfiguration(const zarno::config::TSoundConfigurationDefaults& Defaults,
+TSoundConfiguration::TSoundConfiguration(const zarno::config::TSoundSettings& Settings,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions)
-    : m_Defaults(Defaults)
+    : m_Settings(Settings)
     , m_pClientOptions(std::move(pClientOptions))
 {
     if (m_pClientOptions) {
@@ -35,8 +35,8 @@ TSoundConfiguration::TSoundConfiguration(const zarno::config::TSoundConfiguratio
             &TSoundConfiguration::onSoundOptionsChanged);
     }
     Q_EMIT soundConfigurationChanged();
-    SoundConfigurationFloorWeight = qint32(m_Defaults.distanceModifierForZ);
-    if (m_Defaults.failInitialization) {
+    SoundConfigurationFloorWeight = qint32(m_Settings.distanceModifierForZ);
+    if (m_Settings.failInitialization) {
         setAudioDeviceAvailable(false);
     }
 }

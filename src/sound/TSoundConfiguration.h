@@ -35,11 +35,11 @@ public:
     // Sources of a sound, as the triggers carry them.
     enum ESoundSource { SourceNone = 0, SourceOwn = 1, SourceOthers = 2, SourceCreatures = 3 };
 
-    TSoundConfiguration(const zarno::config::TSoundConfigurationDefaults& Defaults,
+    TSoundConfiguration(const zarno::config::TSoundSettings& Settings,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions);
     ~TSoundConfiguration() override;
 
-    const zarno::config::TSoundConfigurationDefaults& defaults() const { return m_Defaults; }
+    const zarno::config::TSoundSettings& settings() const { return m_Settings; }
     const std::shared_ptr<zarno::config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
 
     // The primary session, or empty while there is none; its chat channels decide whether a channel is muted.
@@ -93,7 +93,7 @@ private:
     bool channelMuted(const std::shared_ptr<zarno::chat::TChatChannelIdentifierBase>& pChannel) const;
     TSoundPlaybackDecision battleDecision(int Source, bool Own, bool Others) const;
 
-    zarno::config::TSoundConfigurationDefaults m_Defaults;
+    zarno::config::TSoundSettings m_Settings;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
 };

@@ -25,7 +25,7 @@ bool TSoundControllerAmbienceObjectSound::ambienceObjectSoundsAllowed() const
 {
     const TSoundPlaybackDecision Decision = configuration()->playbackDecision(ObjectSoundType, 0);
     return Decision.first && Decision.second > 0 && isAudioDeviceAvailable() && configuration()->masterVolume() != 0
-        && configuration()->ambienceVolume() != 0 && !configuration()->defaults().disableAmbienceObjectSounds;
+        && configuration()->ambienceVolume() != 0 && !configuration()->settings().disableAmbienceObjectSounds;
 }
 
 void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
@@ -94,7 +94,7 @@ void TSoundControllerAmbienceObjectSound::playChosenSound(TSoundEffectID StreamI
         Voice.fadeOut();
         return;
     }
-    const auto& Settings = configuration()->defaults();
+    const auto& Settings = configuration()->settings();
     if (Voice.currentSoundId() != SoundId) {
         Voice.setFadeSettings(Settings.ambienceObjectStreamFadeDuration, Settings.fadeSteps);
         qCDebug(logCategorySoundAmbienceObjectSounds).noquote()

@@ -27,7 +27,7 @@ bool TSoundControllerAmbienceStream::ambienceStreamsAllowed() const
 {
     const TSoundPlaybackDecision Decision = configuration()->playbackDecision(AmbienceStreamSoundType, 0);
     return Decision.first && Decision.second > 0 && isAudioDeviceAvailable() && configuration()->masterVolume() != 0
-        && configuration()->ambienceVolume() != 0 && !configuration()->defaults().disableAmbienceStreams;
+        && configuration()->ambienceVolume() != 0 && !configuration()->settings().disableAmbienceStreams;
 }
 
 qint64 TSoundControllerAmbienceStream::randomDelay(qint64 Delay)
@@ -57,7 +57,7 @@ void TSoundControllerAmbienceStream::startAmbienceStream(bool BringUpToDate)
         if (BringUpToDate) {
             updateVoice(*m_pLoopingVoice, now());
         }
-        const auto& Settings = configuration()->defaults();
+        const auto& Settings = configuration()->settings();
         m_pLoopingVoice->setLooping(true);
         m_pLoopingVoice->setVolume(configuration()->playbackDecision(AmbienceStreamSoundType, 0).second);
         m_pLoopingVoice->setFadeSettings(Settings.ambienceStreamFadeDuration, Settings.fadeSteps);

@@ -21,7 +21,7 @@ constexpr int CombatSoundFailureSummaryLimit = 20;
 
 quint8 TSoundControllerCombatSound::distanceModifier(const zarno::worldmap::TWorldMapCoordinate& Position) const
 {
-    const auto& Settings = configuration()->defaults();
+    const auto& Settings = configuration()->settings();
     const qint64 DeltaX = std::llabs(qint64(m_PlayerPosition.x) - Position.x);
     const qint64 DeltaY = std::llabs(qint64(m_PlayerPosition.y) - Position.y);
     const qint64 DeltaZ = std::llabs(qint64(m_PlayerPosition.z) - Position.z);

@@ -49,7 +49,7 @@ TSoundControllerMusic::TSoundControllerMusic(std::shared_ptr<TSoundMetadataManag
         std::move(pConfiguration), pParent)
     , m_pVoice(createActiveSoundPlayer())
 {
-    const auto& Settings = configuration()->defaults();
+    const auto& Settings = configuration()->settings();
     m_pVoice->setFadeSettings(Settings.musicFadeDuration, Settings.fadeSteps);
 }
 
@@ -82,7 +82,7 @@ void TSoundControllerMusic::tick()
         onMusicStopped();
     }
 
-    const qint32 MaxSecondsPlaying = configuration()->defaults().musicMaxSecondsPlaying;
+    const qint32 MaxSecondsPlaying = configuration()->settings().musicMaxSecondsPlaying;
     if (MaxSecondsPlaying > 0 && Playing) {
         // For debugging: only the first and the last stretch of a track are heard.
         const qint64 Length = qint64(MaxSecondsPlaying) * 500;
@@ -109,7 +109,7 @@ void TSoundControllerMusic::tick()
         // Normal music gives way to the battle sign; any other music keeps its volume.
         const bool LoweredForBattle = m_BattleSign && isOfType(m_CurrentMusic, MUSIC_TYPE_MUSIC);
         m_pVoice->setDistanceModifier(
-            LoweredForBattle ? configuration()->defaults().musicVolumeWithBattlesign : quint8(100));
+            LoweredForBattle ? configuration()->settings().musicVolumeWithBattlesign : quint8(100));
     }
 }
 
@@ -124,7 +124,7 @@ void TSoundControllerMusic::chooseNextMusic()
     if (backgroundVisible()) {
         return;
     }
-    if (m_BattleSign && configuration()->defaults().musicVolumeWithBattlesign == 0
+    if (m_BattleSign && configuration()->settings().musicVolumeWithBattlesign == 0
         && m_CurrentTemplate->musicType == MUSIC_TYPE_MUSIC) {
         return;
     }
@@ -187,7 +187,7 @@ void TSoundControllerMusic::onMusicStopped()
     m_pVoice->releasePlayers();
 
     if (m_CurrentMusic) {
-        const auto& Settings = configuration()->defaults();
+        const auto& Settings = configuration()->settings();
         qint64 Delay = 0;
         if (m_CurrentMusic->musicType == MUSIC_TYPE_MUSIC) {
             const auto& Range = Settings.musicRandomDelayEarliestRepetitionInSeconds;
@@ -215,7 +215,7 @@ void TSoundControllerMusic::onMusicStopped()
 
 void TSoundControllerMusic::setMusicPause(int Kind)
 {
-    const auto& Settings = configuration()->defaults();
+    const auto& Settings = configuration()->settings();
     qint64 Pause = 0;
     switch (Kind) {
     case PauseImmediate:
@@ -319,7 +319,7 @@ void TSoundControllerMusic::setBattleSign(bool BattleSign)
 {
     m_BattleSign = BattleSign;
     if (BattleSign && isOfType(m_CurrentMusic, MUSIC_TYPE_MUSIC)
-        && configuration()->defaults().musicVolumeWithBattlesign == 0) {
+        && configuration()->settings().musicVolumeWithBattlesign == 0) {
         stopMusic(false);
     }
     tick();

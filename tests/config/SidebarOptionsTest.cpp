@@ -207,9 +207,9 @@ TEST(SidebarOptions, MakingThePrimaryListThePartyViewMovesThePrimaryTo254)
 TEST(SidebarOptions, SelectingASortCriterionAddsAgeAscending)
 {
     TBattleListOptions Options;
-    Options.selectSortCriterion(0);
+    Options.selectSortCriterion(EBattleListWidgetSortKey::byAgeAscending);
     EXPECT_EQ(Options.battleListSortOrder, QList<int>({ 0, 0 }));
-    Options.selectSortCriterion(6);
+    Options.selectSortCriterion(EBattleListWidgetSortKey::byNameAscending);
     EXPECT_EQ(Options.battleListSortOrder, QList<int>({ 6, 0 }));
 
     TSidebarWidgetsManagerOptions Layout;

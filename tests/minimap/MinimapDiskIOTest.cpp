@@ -172,7 +172,7 @@ TEST_F(MinimapMarkerFile, LoadingReplacesTheMarkersWithoutSavingAndAnUnreadableF
         pRecord->mutable_coordinate()->set_x(40);
         pRecord->mutable_coordinate()->set_y(50);
         pRecord->mutable_coordinate()->set_z(6);
-        pRecord->set_symbol(Symbol);
+        pRecord->set_symbol_id(Symbol);
     }
     m_Base.writeFile(
         QStringLiteral("minimap/minimapmarkers.bin"), QByteArray::fromStdString(Content.SerializeAsString()));

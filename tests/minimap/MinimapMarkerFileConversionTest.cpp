@@ -42,7 +42,7 @@ TMinimapMarkerMap generatedMarkers()
 TEST(MinimapMarkerFileConversionTest, RoundTripKeepsMarkersToTheMillisecondInCoordinateOrder)
 {
     const TMinimapMarkerMap Markers = generatedMarkers();
-    const auto pContent = zarno::minimap::markerFileContentFromMarkers(Markers);
+    const auto pContent = zarno::minimap::toMinimapMarkerFileContent(Markers);
 
     ASSERT_EQ(pContent->markers_size(), 3);
     EXPECT_EQ(pContent->markers(0).coordinate().z(), 6u);
@@ -50,13 +50,13 @@ TEST(MinimapMarkerFileConversionTest, RoundTripKeepsMarkersToTheMillisecondInCoo
     EXPECT_EQ(pContent->markers(2).coordinate().x(), 33000u);
     // Every field is written, also the empty text and the zero time.
     EXPECT_TRUE(pContent->markers(0).has_text());
-    EXPECT_TRUE(pContent->markers(0).has_timestamp());
-    EXPECT_EQ(pContent->markers(2).timestamp(), 1700000000123u);
+    EXPECT_TRUE(pContent->markers(0).has_last_modified_ms());
+    EXPECT_EQ(pContent->markers(2).last_modified_ms(), 1700000000123);
 
     // Through the wire format, as the file holds it.
     MinimapMarkerFileContent Reread;
     ASSERT_TRUE(Reread.ParseFromString(pContent->SerializeAsString()));
-    const auto pLoaded = zarno::minimap::markersFromMarkerFileContent(Reread);
+    const auto pLoaded = zarno::minimap::fromMinimapMarkerFileContent(Reread);
     ASSERT_EQ(pLoaded->size(), Markers.size());
     for (const auto& Entry : Markers) {
         const auto Found = pLoaded->find(Entry.first);
@@ -71,8 +71,8 @@ TEST(MinimapMarkerFileConversionTest, RoundTripKeepsMarkersToTheMillisecondInCoo
 
 TEST(MinimapMarkerFileConversionTest, ReadingTolerantRecords)
 {
-    EXPECT_EQ(zarno::minimap::markerFileContentFromMarkers({})->markers_size(), 0);
-    EXPECT_TRUE(zarno::minimap::markersFromMarkerFileContent(MinimapMarkerFileContent())->empty());
+    EXPECT_EQ(zarno::minimap::toMinimapMarkerFileContent({})->markers_size(), 0);
+    EXPECT_TRUE(zarno::minimap::fromMinimapMarkerFileContent(MinimapMarkerFileContent())->empty());
 
     MinimapMarkerFileContent Content;
     auto* pFirst = Content.add_markers();
@@ -83,10 +83,10 @@ TEST(MinimapMarkerFileConversionTest, ReadingTolerantRecords)
     auto* pSecond = Content.add_markers();
     *pSecond->mutable_coordinate() = pFirst->coordinate();
     pSecond->set_text("second");
-    pSecond->set_symbol(300);
+    pSecond->set_symbol_id(300);
     Content.add_markers()->set_text("nowhere");
 
-    const auto pMarkers = zarno::minimap::markersFromMarkerFileContent(Content);
+    const auto pMarkers = zarno::minimap::fromMinimapMarkerFileContent(Content);
     ASSERT_EQ(pMarkers->size(), 2u);
     // The later record of a field wins; 300 keeps its low 8 bits.
     const auto& pKept = pMarkers->at(TWorldMapCoordinate(100, 200, 7));
@@ -107,7 +107,7 @@ TEST(MinimapMarkerFileConversionTest, StorageLoadsAndSavesThroughTheConversion)
     Storage.setMarker(Old);
 
     QSignalSpy Changed(&Storage, &zarno::minimap::TMinimapMarkerStorage::markersChanged);
-    Storage.setMarkersFromMinimapMarkerFile(*zarno::minimap::markerFileContentFromMarkers(generatedMarkers()));
+    Storage.setMarkersFromMinimapMarkerFile(*zarno::minimap::toMinimapMarkerFileContent(generatedMarkers()));
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Storage.getMarker(TWorldMapCoordinate(1, 2, 3)), nullptr);
     EXPECT_EQ(Storage.getAllMarkers().size(), 3u);

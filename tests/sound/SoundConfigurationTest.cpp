@@ -57,7 +57,7 @@ protected:
     void TearDown() override { zarno::sound::setAudioDeviceAvailable(m_SavedDevice); }
 
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
-    TSoundConfiguration m_Configuration { TSoundConfigurationDefaults(), m_pOptions };
+    TSoundConfiguration m_Configuration { TSoundSettings(), m_pOptions };
     bool m_SavedDevice = false;
 };
 
@@ -175,7 +175,7 @@ TEST(SoundConfigurationStart, OptionChangesAreAnnouncedAndAFailedStartClearsTheE
     const bool Saved = zarno::sound::isAudioDeviceAvailable();
     const auto pOptions = std::make_shared<TClientOptions>();
     zarno::sound::setAudioDeviceAvailable(true);
-    TSoundConfigurationDefaults Defaults;
+    TSoundSettings Defaults;
     Defaults.distanceModifierForZ = 4;
     TSoundConfiguration Configuration(Defaults, pOptions);
     EXPECT_TRUE(zarno::sound::isAudioDeviceAvailable());

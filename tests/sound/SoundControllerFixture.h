@@ -101,7 +101,7 @@ protected:
     std::shared_ptr<zarno::sound::TSoundManager> m_pCache;
     std::shared_ptr<zarno::sound::TSoundPlayerManager> m_pPool = std::make_shared<zarno::sound::TSoundPlayerManager>(64);
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
-    zarno::config::TSoundConfigurationDefaults m_Defaults;
+    zarno::config::TSoundSettings m_Defaults;
     std::shared_ptr<zarno::sound::TSoundConfiguration> m_pConfiguration;
     std::shared_ptr<TScriptedRandom> m_pRandom = std::make_shared<TScriptedRandom>();
     std::shared_ptr<zarno::sound::TSoundController> m_pController;

@@ -55,7 +55,7 @@ TEST(SoundStorage, DueSoundsMoveToTheEndOfTheListToPlayInTheirOrder)
 
 TEST(SoundConfiguration, SetsTheProcessWideFloorWeightFromItsSettings)
 {
-    zarno::config::TSoundConfigurationDefaults Defaults;
+    zarno::config::TSoundSettings Defaults;
     Defaults.distanceModifierForZ = 5;
     zarno::sound::TSoundConfiguration Configuration(Defaults, nullptr);
     EXPECT_EQ(zarno::sound::TSoundConfiguration::floorWeight(), 5);

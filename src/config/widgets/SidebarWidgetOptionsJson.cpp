@@ -170,7 +170,8 @@ TBattleListOptions battleListOptionsFromJson(const QJsonObject& Object)
 {
     TBattleListOptions Options;
     const QList<int> SortOrder = namesFromJson(SortCriterionNames, Object, QStringLiteral("battleListSortOrder"));
-    Options.selectSortCriterion(SortOrder.isEmpty() ? 0 : SortOrder.first());
+    Options.selectSortCriterion(SortOrder.isEmpty() ? EBattleListWidgetSortKey::byAgeAscending
+                                                    : static_cast<EBattleListWidgetSortKey>(SortOrder.first()));
     Options.battleListFilters = namesFromJson(FilterNames, Object, QStringLiteral("battleListFilters"));
     Options.showFilters = ::shared::jsonGetBool(Object, QStringLiteral("showFilters"), true);
     Options.isPartyView = ::shared::jsonGetBool(Object, QStringLiteral("isPartyView"), false);

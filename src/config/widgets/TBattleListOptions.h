@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/widgets/EBattleListWidgetSortKey.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,12 +19,15 @@ struct TBattleListOptions
     bool isPartyView = false;
     bool isPrimary = false;
     QString name;
-    // Sort criteria, the first deciding first.
+    // EBattleListWidgetSortKey values, the first deciding first.
     QList<int> battleListSortOrder { 0 };
     QList<int> battleListFilters;
 
     // The picked criterion decides, age ascending breaks ties.
-    void selectSortCriterion(int Criterion) { battleListSortOrder = { Criterion, 0 }; }
+    void selectSortCriterion(EBattleListWidgetSortKey Criterion)
+    {
+        battleListSortOrder = { int(Criterion), int(EBattleListWidgetSortKey::byAgeAscending) };
+    }
 
     bool operator==(const TBattleListOptions& Other) const
     {

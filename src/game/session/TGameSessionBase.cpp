@@ -947,7 +947,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pExaltationStorage = std::make_shared<zarno::exaltation::TExaltationStorage>();
     // Missile hits sound after the delay the sound controller is configured with; without sound the fixed 100 ms.
     const qint64 ImpactDelay = m_pSoundController && m_pSoundController->configuration()
-        ? qint64(m_pSoundController->configuration()->defaults().distanceAttackImpactDelay)
+        ? qint64(m_pSoundController->configuration()->settings().distanceAttackImpactDelay)
         : 100;
     m_pSoundStorage = std::make_shared<zarno::sound::TSoundStorage>(ImpactDelay);
 

@@ -37,7 +37,7 @@ TContainerStorageController::TContainerStorageController(std::shared_ptr<TSideba
     m_DisplayTimer.setSingleShot(true);
     m_DisplayTimer.setInterval(0);
     connect(
-        &m_DisplayTimer, &QTimer::timeout, this, &TContainerStorageController::onDisplayContainerAsynchronousTriggered);
+        &m_DisplayTimer, &QTimer::timeout, this, &TContainerStorageController::onDisplayContainerAsynchronousTriggerd);
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &zarno::config::TClientOptions::containerStorageControllerOptionsChanged, this,
             &TContainerStorageController::onOptionsChanged);
@@ -183,7 +183,7 @@ void TContainerStorageController::onContainerRemoved(zarno::container::TContaine
     Q_EMIT containerRemovedFromStorage();
 }
 
-void TContainerStorageController::onDisplayContainerAsynchronousTriggered()
+void TContainerStorageController::onDisplayContainerAsynchronousTriggerd()
 {
     if (m_PendingDisplay.empty()) {
         return;

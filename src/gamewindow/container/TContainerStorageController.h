@@ -78,7 +78,7 @@ private Q_SLOTS:
     void onContainerRemoved(zarno::container::TContainerID ContainerId);
     // Loot-value marks and remaining times depend on the options: every widget gets a fresh record.
     void onOptionsChanged();
-    void onDisplayContainerAsynchronousTriggered();
+    void onDisplayContainerAsynchronousTriggerd();
 
 private:
     std::shared_ptr<TContainerController> createContainerController(

@@ -250,7 +250,7 @@ void TBattleListController::onNewNameEntered(QString EnteredName)
 
 void TBattleListController::selectSortKey(int SortKey)
 {
-    m_Options.selectSortCriterion(SortKey);
+    m_Options.selectSortCriterion(static_cast<zarno::config::EBattleListWidgetSortKey>(SortKey));
     saveWidgetOptions();
 }
 

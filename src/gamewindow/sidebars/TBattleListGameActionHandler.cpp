@@ -83,23 +83,24 @@ bool TBattleListGameActionHandler::isHiddenByFilterKeys(const TCreature& Creatur
 bool TBattleListGameActionHandler::sortsBefore(
     int SortKey, const TBattleListDrawCommand& Left, const TBattleListDrawCommand& Right)
 {
-    switch (SortKey) {
-    case 0:
+    using zarno::config::EBattleListWidgetSortKey;
+    switch (static_cast<EBattleListWidgetSortKey>(SortKey)) {
+    case EBattleListWidgetSortKey::byAgeAscending:
         return Left.creatureBecomesVisibleOrder < Right.creatureBecomesVisibleOrder;
-    case 1:
+    case EBattleListWidgetSortKey::byAgeDescending:
         return Left.creatureBecomesVisibleOrder > Right.creatureBecomesVisibleOrder;
-    case 2:
+    case EBattleListWidgetSortKey::byDistanceAscending:
         return Left.distanceToPlayer < Right.distanceToPlayer;
-    case 3:
+    case EBattleListWidgetSortKey::byDistanceDescending:
         return Left.distanceToPlayer > Right.distanceToPlayer;
-    case 4:
+    case EBattleListWidgetSortKey::byHitpointsAscending:
         return Left.healthProgressbarPercent < Right.healthProgressbarPercent;
-    case 5:
+    case EBattleListWidgetSortKey::byHitpointsDescending:
         return Left.healthProgressbarPercent > Right.healthProgressbarPercent;
     // By UTF-16 code units, without locale: upper case before lower case.
-    case 6:
+    case EBattleListWidgetSortKey::byNameAscending:
         return Left.creatureName < Right.creatureName;
-    case 7:
+    case EBattleListWidgetSortKey::byNameDescending:
         return Right.creatureName < Left.creatureName;
     default:
         return false;

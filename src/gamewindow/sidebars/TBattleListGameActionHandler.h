@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/widgets/EBattleListWidgetSortKey.h"
 #include "config/widgets/TBattleListOptions.h"
 #include "creatures/TBattleListDrawCommand.h"
 
@@ -37,8 +38,8 @@ class TBattleListGameActionHandler : public QObject
 public:
     using TDrawCommands = std::vector<zarno::creatures::TBattleListDrawCommand>;
 
-    // The sort keys: 0/1 age ascending/descending, 2/3 distance, 4/5 hit points, 6/7 name.
-    static constexpr int SortKeyAfterLast = 8;
+    static constexpr int SortKeyAfterLast
+        = int(zarno::config::EBattleListWidgetSortKey::_EBattleListWidgetSortKey_AfterLast);
     // The filter keys, as TBattleListController::EBattleListWidgetFilterKey names them.
     static constexpr int FilterKeyAfterLast = 11;
 

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         if (Content.ParseFromArray(pData + 1, static_cast<int>(Size - 1))) {
             zarno::minimap::TMinimapMarkerStorage Markers;
             Markers.setMarkersFromMinimapMarkerFile(Content);
-            zarno::minimap::markerFileContentFromMarkers(*zarno::minimap::markersFromMarkerFileContent(Content));
+            zarno::minimap::toMinimapMarkerFileContent(*zarno::minimap::fromMinimapMarkerFileContent(Content));
         }
         return 0;
     }
