@@ -26,6 +26,7 @@
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
+#include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
@@ -2484,6 +2485,53 @@ TEST_F(GameScreenEndToEndTest, APagedContainerShowsItsFirstPageAndItsButtonsReac
     pWidget.reset();
     m_World.broadcast(testsupport::TFakeServerMessage(111).u8(2).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return Widgets.count(2) == 0; })) << "the widget stayed";
+}
+
+// At the depot the server's search result opens the depot search widget; choosing an object asks the server where
+// it lies, its answer shows the detail face with the counts, retrieving the depot's objects reaches the server, and
+// the server's close takes the widget away.
+TEST_F(GameScreenEndToEndTest, TheDepotSearchAsksTheServerShowsItsAnswerAndRetrieves)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME")
+            && pSession->isLoginRampUpFinished();
+    }));
+
+    // Three plain objects are stored somewhere at this depot.
+    m_World.broadcast(testsupport::TFakeServerMessage(148).u16(1).u16(Builder::PlainObject).u16(3).bytes());
+    const auto widget = [this] { return m_pClient->m_pSidebarWidgetsManager->depotSearchWidgetController(); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return widget() != nullptr; })) << "the search result opened no widget";
+    EXPECT_FALSE(widget()->showDetailList());
+
+    widget()->requestItemChosen(Builder::PlainObject, 0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 148).empty(); })) << "no search";
+    EXPECT_EQ(endToEndSentOfType(m_World, 148).front().toHex().toStdString(), "94" "6400");
+
+    // Two in the depot, one in the store inbox, none in the stash.
+    testsupport::TFakeServerMessage Details(153);
+    Details.u16(Builder::PlainObject).u32(2).u8(2).u16(Builder::PlainObject).u16(Builder::PlainObject);
+    Details.u32(1).u8(1).u16(Builder::PlainObject).u8(0);
+    m_World.broadcast(Details.bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return widget() && widget()->showDetailList(); }))
+        << "the answer showed no detail face";
+    EXPECT_EQ(widget()->totalCountDepot(), 2u);
+    EXPECT_EQ(widget()->totalCountInbox(), 1u);
+    EXPECT_EQ(widget()->totalCountStash(), 0u);
+
+    widget()->requestRetrieveFromDepotInbox(zarno::gamewindow::TDepotSearchWidgetController::DepotLocation);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 41).empty(); })) << "no retrieve";
+    EXPECT_EQ(endToEndSentOfType(m_World, 41).front().toHex().toStdString(), "29" "6400" "01");
+
+    m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return widget() == nullptr; })) << "the widget stayed";
 }
 
 // A spell on bar 1 button 1: the server's cooldown for it shows on the button at the next frame; a click and the

@@ -83,6 +83,8 @@ public:
     // The open trade widgets; null while closed.
     TNPCTradeController* npcTradeController() const { return m_pNPCTradeController.get(); }
     TPlayerTradeController* playerTradeController() const { return m_pPlayerTradeController.get(); }
+    // The open depot search widget; null while closed.
+    TDepotSearchWidgetController* depotSearchWidgetController() const { return m_pDepotSearchWidgetController.get(); }
 
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pSession);
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);

@@ -1,0 +1,94 @@
+#include "gamewindow/shell/TAboutDialogController.h"
+#include "gamewindow/shell/TEditTextUIData.h"
+#include "input/IGameAction.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/TStagedViewTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+using zarno::gamewindow::TAboutDialogController;
+
+namespace {
+
+// Licence texts of two components, as the installation would carry them.
+class TLicenceTextsHelper : public zarno::shared::TZarnoFileSystemHelper
+{
+public:
+    using TZarnoFileSystemHelper::TZarnoFileSystemHelper;
+    QString getAllLicenseTexts() const override { return QStringLiteral("Rowan licence\n\nBirch licence"); }
+};
+
+class AboutDialogTest : public testsupport::TStagedViewTest
+{
+protected:
+    void SetUp() override
+    {
+        collectWarnings(m_Engine, m_Warnings);
+        QObject::connect(&m_Controller, &TAboutDialogController::publishGameAction,
+            [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(pAction); });
+    }
+    void TearDown() override { EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString(); }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    TAboutDialogController m_Controller { &m_Engine, m_Window.contentItem(),
+        std::make_shared<TLicenceTextsHelper>(QDir::temp(), std::make_shared<::shared::TFileSystemHelper>()) };
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+    QStringList m_Warnings;
+};
+
+} // namespace
+
+// Every opening builds the view anew, so nothing of an earlier opening stays; closing takes the view away.
+TEST_F(AboutDialogTest, EveryOpeningBuildsAFreshViewAndCloseTakesItAway)
+{
+    m_Controller.showDialog();
+    QQuickItem* pFirst = m_Controller.dialogItem();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->property("controller").value<QObject*>(), &m_Controller);
+    pFirst->setProperty("openedBefore", true);
+
+    m_Controller.showDialog();
+    QQuickItem* pSecond = m_Controller.dialogItem();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_FALSE(pSecond->property("openedBefore").isValid());
+    EXPECT_NE(pSecond->findChild<QQuickItem*>(QStringLiteral("websiteButton")), nullptr);
+    EXPECT_NE(pSecond->findChild<QQuickItem*>(QStringLiteral("licensesButton")), nullptr);
+
+    m_Controller.requestClose();
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+}
+
+// The web page button asks for the game's main page; the licence button shows the texts the client carries,
+// read-only, under the licence caption.
+TEST_F(AboutDialogTest, TheButtonsAskForTheWebPageAndShowTheLicenceTexts)
+{
+    m_Controller.requestOpenWebsite();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front()->type(), 173);
+
+    m_Controller.requestShowLicensesDialog();
+    const auto& Shown = m_Controller.licensesDialog().uiData();
+    EXPECT_EQ(Shown.dialogCaption(), qtTrId("aboutdialog_licenses"));
+    EXPECT_EQ(Shown.editText(), QStringLiteral("Rowan licence\n\nBirch licence"));
+    EXPECT_NE(m_Controller.licensesDialog().dialogItem(), nullptr);
+}
+
+// The kind and the version never come out empty, and a version never ends in the separator of a missing build.
+TEST_F(AboutDialogTest, TheKindAndVersionAreFilledIn)
+{
+    EXPECT_EQ(m_Controller.clientType(), qtTrId("aboutdialog_clientype_regular"));
+    EXPECT_FALSE(m_Controller.zarnoVersion().isEmpty());
+    EXPECT_FALSE(m_Controller.zarnoVersion().endsWith(QLatin1Char('.')));
+    EXPECT_EQ(m_Controller.operatingSystemName(), qtTrId("aboutdialog_linux"));
+}
