@@ -308,6 +308,56 @@ TEST_F(PreyViewsTest, AListRerollTheGoldCannotPayIsExplainedUnlessItIsFree)
     EXPECT_EQ(buttonsOf(Dialog), (std::vector<int> { EButton::YES, EButton::NO }));
 }
 
+// The first item named Name in the visual tree under pRoot (views made by repeaters and loaders are not found by
+// their QObject parents).
+namespace {
+QQuickItem* findPreyViewItem(QQuickItem* pRoot, const QString& Name)
+{
+    if (!pRoot || pRoot->objectName() == Name) {
+        return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = findPreyViewItem(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// The hover text of the list-reroll button tells what a reroll does to the slot: an inactive slot becomes active
+// again, an active one loses its prey.
+TEST_F(PreyViewsTest, TheListRerollHoverTellsWhatARerollDoesToTheSlot)
+{
+    fillAllSlots();
+    m_pSession->pPrey->setActive(1, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+
+    const std::pair<int, QString> Cases[] = {
+        { 0, qtTrId("prey_hover_list_reroll_reactivate") + " " + qtTrId("prey_hover_reactivate") },
+        { 1, qtTrId("prey_hover_list_reroll_switch_creature") + " " + qtTrId("prey_hover_refresh") },
+    };
+    for (const auto& [Slot, Expected] : Cases) {
+        SCOPED_TRACE(Slot);
+        QQuickItem* pSlotView = findPreyViewItem(Dialog.dialogItem(), QStringLiteral("singlePreyView%1").arg(Slot));
+        ASSERT_NE(pSlotView, nullptr);
+        QQuickItem* pButton = findPreyViewItem(pSlotView, QStringLiteral("listRerollButton"));
+        ASSERT_NE(pButton, nullptr);
+        QQuickItem* pHoverArea = nullptr;
+        for (QQuickItem* pChild : pButton->childItems()) {
+            if (QByteArray(pChild->metaObject()->className()).startsWith("QQuickMouseArea")) {
+                pHoverArea = pChild;
+            }
+        }
+        ASSERT_NE(pHoverArea, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pHoverArea, "entered"));
+        EXPECT_EQ(pSlotView->property("hoverText").toString(), Expected);
+    }
+}
+
 TEST_F(PreyViewsTest, ThePageRefreshesOnlyWhileShownAndAnnouncesRebuildsOncePerPass)
 {
     TPreyPreyPageController Page(m_pOptions, &m_Engine, m_Window.contentItem());
