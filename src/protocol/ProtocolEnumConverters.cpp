@@ -1,12 +1,12 @@
 #include "protocol/ProtocolEnumConverters.h"
 
+#include "enumconversion/TEnumConversionTable.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "enumconversion/TEnumConversionTable.h"
 #include "store/TStoreOpenParameters.h"
 #include "store/TStoreVisualisation.h"
 
@@ -134,6 +134,26 @@ bool convertTwoValueFlag(qint32 Value)
         throw std::invalid_argument("Invalid enum value");
     }
     return Value == 1;
+}
+
+// A store target or picture the client cannot express is a fault in the program's own tables, not in the data
+// read: the store's converters refuse it as a logic error.
+qint32 storeValueToInternal(const TEnumConversionTable& Table, qint32 Value)
+{
+    try {
+        return Table.toInternal(Value);
+    } catch (const std::runtime_error&) {
+        throw std::logic_error("unhandled enum value");
+    }
+}
+
+qint32 storeValueToProtocol(const TEnumConversionTable& Table, qint32 Value)
+{
+    try {
+        return Table.toProtocol(Value);
+    } catch (const std::runtime_error&) {
+        throw std::logic_error("unhandled enum value");
+    }
 }
 
 } // namespace
@@ -411,19 +431,21 @@ zarno::protobuf::protocol::EFriendsystemGroup convertFriendGroupToProtocol(zarno
         friendsGroupTable().toProtocol(static_cast<qint32>(Value)));
 }
 
-zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value)
+zarno::protobuf::protocol::StoreOpenParameters convertStoreOpenParametersToProtocol(
+    const zarno::store::TStoreOpenParameters& Value)
 {
     using namespace zarno::protobuf::protocol;
     StoreOpenParameters Result;
-    const qint32 Kind = storeOpenKindTable().toProtocol(Value.kind);
+    const qint32 Kind = storeValueToProtocol(storeOpenKindTable(), Value.kind);
     Result.set_type(static_cast<EStoreOpenType>(Kind));
-    Result.set_sort_order(static_cast<EStoreSortOrder>(storeOpenParametersField7Table().toProtocol(Value.sortOrder)));
+    Result.set_sort_order(
+        static_cast<EStoreSortOrder>(storeValueToProtocol(storeOpenParametersField7Table(), Value.sortOrder)));
     Result.set_deeplink_source(
-        static_cast<EStoreDeeplinkSource>(storeOpenParametersField8Table().toProtocol(Value.source)));
+        static_cast<EStoreDeeplinkSource>(storeValueToProtocol(storeOpenParametersField8Table(), Value.source)));
     switch (Kind) {
     case STORE_CATEGORY_DEEPLINK:
-        Result.set_category_deeplink(
-            static_cast<EStoreCategoryDeeplink>(storeCategoryDeepLinkTable().toProtocol(Value.categoryKind)));
+        Result.set_category_deeplink(static_cast<EStoreCategoryDeeplink>(
+            storeValueToProtocol(storeCategoryDeepLinkTable(), Value.categoryKind)));
         break;
     case STORE_CATEGORY_NAME_DEEPLINK:
         Result.mutable_category_and_filter()->set_category_name(Value.name.toStdString());
@@ -431,7 +453,7 @@ zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno
         break;
     case STORE_OFFER_DEEPLINK:
         Result.set_offer_deeplink(
-            static_cast<EStoreOfferDeeplink>(storeOfferDeepLinkTable().toProtocol(Value.serviceKind)));
+            static_cast<EStoreOfferDeeplink>(storeValueToProtocol(storeOfferDeepLinkTable(), Value.serviceKind)));
         break;
     case STORE_OFFERID_DEEPLINK:
         Result.set_offer_id(Value.offerId);
@@ -445,21 +467,22 @@ zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno
     return Result;
 }
 
-zarno::store::TStoreOpenParameters fromStoreOpenParameters(const zarno::protobuf::protocol::StoreOpenParameters& Value)
+zarno::store::TStoreOpenParameters convertStoreOpenParametersFromProtocol(
+    const zarno::protobuf::protocol::StoreOpenParameters& Value)
 {
     using namespace zarno::protobuf::protocol;
     zarno::store::TStoreOpenParameters Result;
-    Result.kind = storeOpenKindTable().toInternal(Value.type());
+    Result.kind = storeValueToInternal(storeOpenKindTable(), Value.type());
     switch (Value.type()) {
     case STORE_CATEGORY_DEEPLINK:
-        Result.categoryKind = storeCategoryDeepLinkTable().toInternal(Value.category_deeplink());
+        Result.categoryKind = storeValueToInternal(storeCategoryDeepLinkTable(), Value.category_deeplink());
         break;
     case STORE_CATEGORY_NAME_DEEPLINK:
         Result.name = QString::fromStdString(Value.category_and_filter().category_name());
         Result.filterTag = QString::fromStdString(Value.category_and_filter().filter_name());
         break;
     case STORE_OFFER_DEEPLINK:
-        Result.serviceKind = storeOfferDeepLinkTable().toInternal(Value.offer_deeplink());
+        Result.serviceKind = storeValueToInternal(storeOfferDeepLinkTable(), Value.offer_deeplink());
         break;
     case STORE_OFFERID_DEEPLINK:
         Result.offerId = Value.offer_id();
@@ -472,17 +495,17 @@ zarno::store::TStoreOpenParameters fromStoreOpenParameters(const zarno::protobuf
     }
     // The source is taken along with a target; the main page has none.
     if (Value.type() != STORE_MAIN_PAGE) {
-        Result.source = storeOpenParametersField8Table().toInternal(Value.deeplink_source());
+        Result.source = storeValueToInternal(storeOpenParametersField8Table(), Value.deeplink_source());
     }
-    Result.sortOrder = storeOpenParametersField7Table().toInternal(Value.sort_order());
+    Result.sortOrder = storeValueToInternal(storeOpenParametersField7Table(), Value.sort_order());
     return Result;
 }
 
-zarno::store::TStoreVisualisation fromStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value)
+zarno::store::TStoreVisualisation convertStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value)
 {
     using namespace zarno::protobuf::protocol;
     zarno::store::TStoreVisualisation Result;
-    Result.kind = storeVisualisationKindTable().toInternal(Value.type());
+    Result.kind = storeValueToInternal(storeVisualisationKindTable(), Value.type());
     const auto takeColors = [&Result](const OutfitColor& Colors) {
         Result.headColor = static_cast<quint8>(Colors.head());
         Result.torsoColor = static_cast<quint8>(Colors.torso());
@@ -511,7 +534,7 @@ zarno::store::TStoreVisualisation fromStoreVisualisation(const zarno::protobuf::
         Result.maleAppearanceTypeId = static_cast<quint16>(Outfits.male_outfit_id());
         Result.femaleAppearanceTypeId = static_cast<quint16>(Outfits.female_outfit_id());
         takeColors(Outfits.colors());
-        Result.genderToShow = storeVisualisationOutfitSexTable().toInternal(Outfits.gender_to_show());
+        Result.genderToShow = storeValueToInternal(storeVisualisationOutfitSexTable(), Outfits.gender_to_show());
         break;
     }
     default:

@@ -135,11 +135,13 @@ zarno::cyclopedia::ECharacterInfoDataType fromProtobuf(zarno::protobuf::protocol
 zarno::friends::EFriendGroup convertFriendGroup(zarno::protobuf::protocol::EFriendsystemGroup Value);
 zarno::protobuf::protocol::EFriendsystemGroup convertFriendGroupToProtocol(zarno::friends::EFriendGroup Value);
 
-// Store targets and pictures. Table values that a side does not know throw std::runtime_error
-// "unhandled enum value".
-zarno::protobuf::protocol::StoreOpenParameters toStoreOpenParameters(const zarno::store::TStoreOpenParameters& Value);
-zarno::store::TStoreOpenParameters fromStoreOpenParameters(const zarno::protobuf::protocol::StoreOpenParameters& Value);
-zarno::store::TStoreVisualisation fromStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value);
+// Store targets and pictures. Table values that a side does not know throw std::logic_error
+// "unhandled enum value"; a record without a target reads as the main page.
+zarno::protobuf::protocol::StoreOpenParameters convertStoreOpenParametersToProtocol(
+    const zarno::store::TStoreOpenParameters& Value);
+zarno::store::TStoreOpenParameters convertStoreOpenParametersFromProtocol(
+    const zarno::protobuf::protocol::StoreOpenParameters& Value);
+zarno::store::TStoreVisualisation convertStoreVisualisation(const zarno::protobuf::protocol::StoreVisualisation& Value);
 
 std::vector<QString> toQStringVector(const google::protobuf::RepeatedPtrField<std::string>& Texts);
 

@@ -111,7 +111,7 @@ TStoreOffer storeOfferFromProtocol(
     for (const auto& Quantity : Offer.quantity_configurations()) {
         Result.quantities.push_back(storeQuantityFromProtocol(Quantity, DisabledReasonTexts));
     }
-    Result.visualisation = zarno::protocol::fromStoreVisualisation(Offer.visualisation());
+    Result.visualisation = zarno::protocol::convertStoreVisualisation(Offer.visualisation());
     Result.tryOnKind = storeTryOnKindFromProtocol(Offer.try_on());
     Result.filterTag = storeText(Offer.filter_tag());
     Result.popularity = Offer.popularity();
@@ -119,7 +119,7 @@ TStoreOffer storeOfferFromProtocol(
     Result.needsUserConfiguration = Offer.needs_user_configuration();
     for (const auto& Product : Offer.products()) {
         Result.products.push_back(
-            { storeText(Product.name()), zarno::protocol::fromStoreVisualisation(Product.visualisation()) });
+            { storeText(Product.name()), zarno::protocol::convertStoreVisualisation(Product.visualisation()) });
     }
     return Result;
 }

@@ -75,7 +75,7 @@ void TStoreProtocolMessageHandler::openStore(const TStoreOpenParameters& OpenPar
 {
     // Converted first, so that parameters the protocol cannot carry send nothing at all.
     pp::GameclientMessageRequestStoreOffers Offers;
-    *Offers.mutable_open_parameters() = zarno::protocol::toStoreOpenParameters(OpenParameters);
+    *Offers.mutable_open_parameters() = zarno::protocol::convertStoreOpenParametersToProtocol(OpenParameters);
     if (!m_pStoreStorage->hasReceivedCategories()) {
         m_pStoreStorage->clearCategories();
         Q_EMIT sendRequestStoreCategories(pp::GameclientMessageRequestStoreCategories());
@@ -292,7 +292,7 @@ void TStoreProtocolMessageHandler::handleStoreOffersMessage(pp::GameserverMessag
         std::vector<TStoreFeaturedOffer> FeaturedOffers;
         for (const pp::StoreFeaturedOffer& Featured : StoreOffersMessage.featured_offers()) {
             FeaturedOffers.push_back({ storeFromUtf8(Featured.image_identifier()),
-                zarno::protocol::fromStoreOpenParameters(Featured.open_parameters()) });
+                zarno::protocol::convertStoreOpenParametersFromProtocol(Featured.open_parameters()) });
         }
         m_pStoreStorage->setHomePage(std::move(FeaturedOffers),
             static_cast<qint64>(StoreOffersMessage.featured_offer_display_time()), std::move(Offers), SortOrder);
@@ -413,7 +413,7 @@ void TStoreProtocolMessageHandler::handleSetStoreButtonDeeplinkMessage(
     pp::GameserverMessageSetStoreButtonDeeplink SetStoreButtonDeeplinkMessage)
 {
     Q_EMIT storeButtonDeeplinkChanged(
-        zarno::protocol::fromStoreOpenParameters(SetStoreButtonDeeplinkMessage.store_deeplink()));
+        zarno::protocol::convertStoreOpenParametersFromProtocol(SetStoreButtonDeeplinkMessage.store_deeplink()));
 }
 
 void TStoreProtocolMessageHandler::handleStoreButtonIndicatorsMessage(

@@ -75,35 +75,35 @@ TEST(StoreConverters, OpenParametersOfEveryKindSurviveTheRoundTrip)
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.pName);
-        const StoreOpenParameters Record = toStoreOpenParameters(Case.Parameters);
+        const StoreOpenParameters Record = convertStoreOpenParametersToProtocol(Case.Parameters);
         EXPECT_EQ(Record.type(), Case.Parameters.kind);
         EXPECT_EQ(Record.parameter_case(), Case.ExpectedChoice);
         EXPECT_EQ(Record.sort_order(), Case.Parameters.sortOrder);
         EXPECT_EQ(Record.deeplink_source(), Case.Parameters.source);
-        EXPECT_TRUE(fromStoreOpenParameters(Record) == Case.Parameters);
+        EXPECT_TRUE(convertStoreOpenParametersFromProtocol(Record) == Case.Parameters);
     }
 }
 
 TEST(StoreConverters, OpenParametersCarryTextsAsUtf8AndTheMainPageNoSource)
 {
-    const StoreOpenParameters ByName
-        = toStoreOpenParameters({ 2, -1, QStringLiteral("Potions"), QString::fromUtf8("Mana \xC3\xA9"), -1, 0, 0, 0 });
+    const StoreOpenParameters ByName = convertStoreOpenParametersToProtocol(
+        { 2, -1, QStringLiteral("Potions"), QString::fromUtf8("Mana \xC3\xA9"), -1, 0, 0, 0 });
     EXPECT_EQ(ByName.category_and_filter().category_name(), "Potions");
     EXPECT_EQ(ByName.category_and_filter().filter_name(), "Mana \xC3\xA9");
 
     // The source goes with a target; a main page's source does not come back.
     const TStoreOpenParameters MainPage
-        = fromStoreOpenParameters(toStoreOpenParameters({ 0, -1, {}, {}, -1, 0, 1, 3 }));
+        = convertStoreOpenParametersFromProtocol(convertStoreOpenParametersToProtocol({ 0, -1, {}, {}, -1, 0, 1, 3 }));
     EXPECT_EQ(MainPage.source, 0);
     EXPECT_EQ(MainPage.sortOrder, 1);
 
     // A record without a target choice reads the choice's default.
     StoreOpenParameters WithoutChoice;
     WithoutChoice.set_type(STORE_CATEGORY_DEEPLINK);
-    const TStoreOpenParameters Defaulted = fromStoreOpenParameters(WithoutChoice);
+    const TStoreOpenParameters Defaulted = convertStoreOpenParametersFromProtocol(WithoutChoice);
     EXPECT_EQ(Defaulted.kind, 1);
     EXPECT_EQ(Defaulted.categoryKind, 0);
-    EXPECT_TRUE(fromStoreOpenParameters(StoreOpenParameters()) == TStoreOpenParameters());
+    EXPECT_TRUE(convertStoreOpenParametersFromProtocol(StoreOpenParameters()) == TStoreOpenParameters());
 }
 
 TEST(StoreConverters, UnknownOpenParameterValuesAreRefused)
@@ -121,9 +121,9 @@ TEST(StoreConverters, UnknownOpenParameterValuesAreRefused)
     for (const auto& [pName, Parameters] : Cases) {
         SCOPED_TRACE(pName);
         try {
-            toStoreOpenParameters(Parameters);
+            convertStoreOpenParametersToProtocol(Parameters);
             ADD_FAILURE() << "accepted";
-        } catch (const std::runtime_error& Error) {
+        } catch (const std::logic_error& Error) {
             EXPECT_STREQ(Error.what(), "unhandled enum value");
         }
     }
@@ -207,6 +207,6 @@ TEST(StoreConverters, VisualisationOfEveryKind)
         SCOPED_TRACE(Case.pName);
         StoreVisualisation Record;
         Case.Fill(Record);
-        expectSameVisualisation(fromStoreVisualisation(Record), Case.Expected);
+        expectSameVisualisation(convertStoreVisualisation(Record), Case.Expected);
     }
 }
