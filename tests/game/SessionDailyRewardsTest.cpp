@@ -118,7 +118,12 @@ TEST(SessionDailyRewards, AReplayFollowsTheMessagesButSendsNothing)
     auto pSession
         = std::make_shared<gametest::TTestGameSession>(std::make_shared<testsupport::TManualClock>(), nullptr);
     pSession->initialize(std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>());
-    QSignalSpy Sent(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess);
+    // Client envelopes are no registered meta type, so a signal spy could not record them: plain receivers count.
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    int Announced = 0;
+    int Released = 0;
+    QObject::connect(pQueue, &TProtocolMessageQueue::sendMessage, [&](const auto&) { ++Announced; });
+    QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess, [&](const auto&) { ++Released; });
     zarno::protobuf::protocol::GameserverMessageDailyRewardCollectionState Ready;
     Ready.set_collectable(true);
     pSession->getProtocolMessageQueue()->enqueueGameserverMessage(rewardEnvelope(Ready));
@@ -127,5 +132,10 @@ TEST(SessionDailyRewards, AReplayFollowsTheMessagesButSendsNothing)
     pSession->getPlayerData()->setRewardWallAccessFlag(true);
     publishRewardAction(*pSession, 232);
     pSession->getDailyRewardProtocolMessageHandler()->collectFixedItemsDailyReward(true);
-    EXPECT_EQ(Sent.count(), 0);
+    EXPECT_EQ(Announced, 0);
+    EXPECT_EQ(Released, 0);
+
+    // The same receivers do see a client message that does reach the queue.
+    pQueue->enqueueGameclientMessage(std::make_shared<GameclientMessage>());
+    EXPECT_EQ(Released, 1);
 }

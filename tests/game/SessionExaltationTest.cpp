@@ -27,8 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
 using zarno::protobuf::protocol::GameclientMessage;
 using zarno::protocol::TProtocolMessageQueue;
 
@@ -105,7 +103,10 @@ TEST(SessionExaltation, AReplayFollowsTheForgeButSendsNothing)
     auto pSession
         = std::make_shared<gametest::TTestGameSession>(std::make_shared<testsupport::TManualClock>(), nullptr);
     pSession->initialize(std::make_shared<zarno::game::TSessiondumpGameSessionMetaInfo>());
-    QSignalSpy Sent(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess);
+    // Client envelopes are no registered meta type, so a signal spy could not record them: a plain receiver counts.
+    auto* pQueue = pSession->getProtocolMessageQueue().get();
+    int Released = 0;
+    QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess, [&](const auto&) { ++Released; });
     zarno::protobuf::protocol::GameserverMessageResourceBalance Cores;
     Cores.set_resource_type(zarno::protobuf::protocol::RESOURCE_EXALTED_CORES);
     Cores.set_amount(4);
@@ -114,5 +115,7 @@ TEST(SessionExaltation, AReplayFollowsTheForgeButSendsNothing)
 
     routeForgeAction(*pSession, std::make_shared<zarno::input::gameactions::TGameActionSimple>(291));
     pSession->getExaltationProtocolMessageHandler()->requestDustConversion();
-    EXPECT_EQ(Sent.count(), 0);
+    EXPECT_EQ(Released, 0);
+    pQueue->enqueueGameclientMessage(std::make_shared<zarno::protobuf::protocol::GameclientMessage>());
+    EXPECT_EQ(Released, 1) << "the receiver sees what does reach the queue";
 }
