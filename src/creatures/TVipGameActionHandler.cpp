@@ -122,7 +122,7 @@ void TVipGameActionHandler::handleRemoveVipGroupGameAction(
     if (!pGameAction)
         return;
     // An unknown name removes the no-group value, 255; the server ignores it.
-    const TVipGroup Group = m_pVipStorage->getGroupByName(pGameAction->groupName());
+    const TVipGroupEntry Group = m_pVipStorage->getGroupByName(pGameAction->groupName());
     zarno::protobuf::protocol::GameclientMessageBuddyGroup Message;
     Message.mutable_remove()->set_group_id(Group.GroupID);
     Q_EMIT sendBuddyGroup(Message);

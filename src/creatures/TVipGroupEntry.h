@@ -7,7 +7,7 @@
 namespace zarno::creatures {
 
 // One group of the VIP list. A default-constructed group is the no-group value that lookups answer.
-struct TVipGroup
+struct TVipGroupEntry
 {
     uint8_t GroupID = 255;
     QString Name;

@@ -38,10 +38,10 @@ void TVipProtocolMessageHandler::handleBuddyStatusChange(
 void TVipProtocolMessageHandler::handleBuddyGroupData(
     zarno::protobuf::protocol::GameserverMessageBuddyGroupData BuddyGroupData)
 {
-    std::vector<TVipGroup> Groups;
+    std::vector<TVipGroupEntry> Groups;
     Groups.reserve(size_t(BuddyGroupData.groups_size()));
     for (const auto& GroupInfo : BuddyGroupData.groups())
-        Groups.push_back(TVipGroup {
+        Groups.push_back(TVipGroupEntry {
             uint8_t(GroupInfo.group_id()), QString::fromStdString(GroupInfo.name()), GroupInfo.editable() });
     m_pVipStorage->setGroups(Groups, qint32(BuddyGroupData.remaining_groups()));
 }

@@ -111,36 +111,36 @@ void TVipStorage::removeVip(TCharacterID CharacterID)
         Q_EMIT vipDataRemoved(CharacterID);
 }
 
-void TVipStorage::setGroups(const std::vector<TVipGroup>& Groups, qint32 NumberOfAddableGroups)
+void TVipStorage::setGroups(const std::vector<TVipGroupEntry>& Groups, qint32 NumberOfAddableGroups)
 {
     m_NumberOfAddableGroups = NumberOfAddableGroups;
     m_Groups.clear();
-    for (const TVipGroup& Group : Groups)
+    for (const TVipGroupEntry& Group : Groups)
         m_Groups[Group.GroupID] = Group;
     Q_EMIT vipGroupDataChanged();
 }
 
-std::vector<TVipGroup> TVipStorage::getGroups() const
+std::vector<TVipGroupEntry> TVipStorage::getGroups() const
 {
-    std::vector<TVipGroup> All;
+    std::vector<TVipGroupEntry> All;
     All.reserve(m_Groups.size());
     for (const auto& Group : m_Groups)
         All.push_back(Group.second);
     return All;
 }
 
-std::map<uint8_t, TVipGroup> TVipStorage::getGroupMap() const
+std::map<uint8_t, TVipGroupEntry> TVipStorage::getGroupMap() const
 {
     return m_Groups;
 }
 
-TVipGroup TVipStorage::getGroupByName(const QString& Name) const
+TVipGroupEntry TVipStorage::getGroupByName(const QString& Name) const
 {
     for (const auto& [GroupID, Group] : m_Groups) {
         if (Group.Name == Name)
             return Group;
     }
-    return TVipGroup {};
+    return TVipGroupEntry {};
 }
 
 int TVipStorage::getNumberOfAddableGroups() const

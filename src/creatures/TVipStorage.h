@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TVipData.h"
-#include "creatures/TVipGroup.h"
+#include "creatures/TVipGroupEntry.h"
 
 #include <QObject>
 
@@ -39,11 +39,11 @@ public:
     virtual void setVipState(TCharacterID CharacterID, EVipState State);
     virtual void removeVip(TCharacterID CharacterID);
     // Replaces every group; of two groups with one identifier the later wins.
-    virtual void setGroups(const std::vector<TVipGroup>& Groups, qint32 NumberOfAddableGroups);
-    virtual std::vector<TVipGroup> getGroups() const;
-    virtual std::map<uint8_t, TVipGroup> getGroupMap() const;
+    virtual void setGroups(const std::vector<TVipGroupEntry>& Groups, qint32 NumberOfAddableGroups);
+    virtual std::vector<TVipGroupEntry> getGroups() const;
+    virtual std::map<uint8_t, TVipGroupEntry> getGroupMap() const;
     // The first group in identifier order with exactly this name; the no-group value when there is none.
-    virtual TVipGroup getGroupByName(const QString& Name) const;
+    virtual TVipGroupEntry getGroupByName(const QString& Name) const;
     virtual int getNumberOfAddableGroups() const;
 
 Q_SIGNALS:
@@ -59,7 +59,7 @@ private:
     void announceLogin(QString Name);
 
     std::map<TCharacterID, TVipData> m_Entries;
-    std::map<uint8_t, TVipGroup> m_Groups;
+    std::map<uint8_t, TVipGroupEntry> m_Groups;
     qint32 m_NumberOfAddableGroups = 0;
 };
 

@@ -46,12 +46,12 @@ void TBugReportProtocolMessageHandler::reportTypo(
     Q_EMIT sendBugReport(Message);
 }
 
-void TBugReportProtocolMessageHandler::reportTechnicalProblem(const QString& Comment)
+void TBugReportProtocolMessageHandler::reportTechnicalBug(const QString& Comment)
 {
     Q_EMIT sendBugReport(makeBugReport(zarno::protobuf::protocol::BUG_REPORT_CLASSIFICATION_TECHNICAL, Comment));
 }
 
-void TBugReportProtocolMessageHandler::reportOther(const QString& Comment)
+void TBugReportProtocolMessageHandler::reportOtherBug(const QString& Comment)
 {
     Q_EMIT sendBugReport(makeBugReport(zarno::protobuf::protocol::BUG_REPORT_CLASSIFICATION_OTHER, Comment));
 }

@@ -22,8 +22,8 @@ public:
 
     void reportMapBug(const QString& Comment, const ::shared::TCoordinate& Coordinate);
     void reportTypo(const QString& Comment, const QString& SpeakerName, const QString& Text);
-    void reportTechnicalProblem(const QString& Comment);
-    void reportOther(const QString& Comment);
+    void reportTechnicalBug(const QString& Comment);
+    void reportOtherBug(const QString& Comment);
 
 Q_SIGNALS:
     void sendBugReport(zarno::protobuf::protocol::GameclientMessageBugReport BugReportMessage);

@@ -14,7 +14,8 @@ uint nextOutstandingScreenshotId()
 
 } // namespace
 
-TOutstandingScreenshot::TOutstandingScreenshot(QSharedPointer<QQuickItemGrabResult> pGrabResult, int EventType)
+TOutstandingScreenshot::TOutstandingScreenshot(
+    QSharedPointer<QQuickItemGrabResult> pGrabResult, EScreenshotEvent EventType)
     : m_Id(nextOutstandingScreenshotId())
     , m_pGrabResult(std::move(pGrabResult))
     , m_EventType(EventType)

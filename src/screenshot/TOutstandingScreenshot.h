@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenshot/EScreenshotEvent.h"
+
 #include <QObject>
 #include <QQuickItemGrabResult>
 #include <QSharedPointer>
@@ -12,12 +14,12 @@ class TOutstandingScreenshot : public QObject
     Q_OBJECT
 
 public:
-    TOutstandingScreenshot(QSharedPointer<QQuickItemGrabResult> pGrabResult, int EventType);
+    TOutstandingScreenshot(QSharedPointer<QQuickItemGrabResult> pGrabResult, EScreenshotEvent EventType);
     ~TOutstandingScreenshot() override;
 
     uint id() const { return m_Id; }
     const QSharedPointer<QQuickItemGrabResult>& grabResult() const { return m_pGrabResult; }
-    int eventType() const { return m_EventType; }
+    EScreenshotEvent eventType() const { return m_EventType; }
 
 Q_SIGNALS:
     void ready(uint Id);
@@ -25,7 +27,7 @@ Q_SIGNALS:
 private:
     uint m_Id;
     QSharedPointer<QQuickItemGrabResult> m_pGrabResult;
-    int m_EventType;
+    EScreenshotEvent m_EventType;
 };
 
 } // namespace zarno::screenshot

@@ -44,26 +44,31 @@ struct TScreenshotEventEntry
     int option;
 };
 
-const std::map<int, TScreenshotEventEntry>& screenshotEvents()
+const std::map<EScreenshotEvent, TScreenshotEventEntry>& screenshotEvents()
 {
-    static const std::map<int, TScreenshotEventEntry> Events = {
-        { 1, { "Achievement", int(EClientOption::screenshotsAchievementEnabled) } },
-        { 2, { "BestiaryEntryCompleted", int(EClientOption::screenshotsBestiaryFullEnabled) } },
-        { 3, { "BestiaryEntryUnlocked", int(EClientOption::screenshotsBestiaryPartlyEnabled) } },
-        { 4, { "BossDefeated", int(EClientOption::screenshotsBossKillEnabled) } },
-        { 5, { "DeathPvE", int(EClientOption::screenshotsDeathPvEEnabled) } },
-        { 6, { "DeathPvP", int(EClientOption::screenshotsDeathPvPEnabled) } },
-        { 7, { "LevelUp", int(EClientOption::screenshotsLevelUpEnabled) } },
-        { 8, { "PlayerKillAssist", int(EClientOption::screenshotsPlayerKillAssistEnabled) } },
-        { 9, { "PlayerKill", int(EClientOption::screenshotsPlayerKillFullEnabled) } },
-        { 10, { "PlayerAttacking", int(EClientOption::screenshotsPvPAttackEnabled) } },
-        { 11, { "TreasureFound", int(EClientOption::screenshotsRewardChestEnabled) } },
-        { 12, { "SkillUp", int(EClientOption::screenshotsSkillUpEnabled) } },
-        { 13, { "GiftOfLife", int(EClientOption::screenshotsGiftOfLifeEnabled) } },
-        { 50, { "HighestDamageDealt", int(EClientOption::screenshotsNewMaxDamageEnabled) } },
-        { 51, { "HighestHealingDone", int(EClientOption::screenshotsNewMaxHealingEnabled) } },
-        { 52, { "ValuableLoot", int(EClientOption::screenshotsTrackedLootEnabled) } },
-        { 53, { "LowHealth", int(EClientOption::screenshotsLowHitPointsEnabled) } },
+    static const std::map<EScreenshotEvent, TScreenshotEventEntry> Events = {
+        { screenshotevents::Achievement, { "Achievement", int(EClientOption::screenshotsAchievementEnabled) } },
+        { screenshotevents::BestiaryFull,
+            { "BestiaryEntryCompleted", int(EClientOption::screenshotsBestiaryFullEnabled) } },
+        { screenshotevents::BestiaryPartly,
+            { "BestiaryEntryUnlocked", int(EClientOption::screenshotsBestiaryPartlyEnabled) } },
+        { screenshotevents::BossKill, { "BossDefeated", int(EClientOption::screenshotsBossKillEnabled) } },
+        { screenshotevents::DeathPvE, { "DeathPvE", int(EClientOption::screenshotsDeathPvEEnabled) } },
+        { screenshotevents::DeathPvP, { "DeathPvP", int(EClientOption::screenshotsDeathPvPEnabled) } },
+        { screenshotevents::LevelUp, { "LevelUp", int(EClientOption::screenshotsLevelUpEnabled) } },
+        { screenshotevents::PlayerKillAssist,
+            { "PlayerKillAssist", int(EClientOption::screenshotsPlayerKillAssistEnabled) } },
+        { screenshotevents::PlayerKillFull, { "PlayerKill", int(EClientOption::screenshotsPlayerKillFullEnabled) } },
+        { screenshotevents::PvPAttack, { "PlayerAttacking", int(EClientOption::screenshotsPvPAttackEnabled) } },
+        { screenshotevents::RewardChest, { "TreasureFound", int(EClientOption::screenshotsRewardChestEnabled) } },
+        { screenshotevents::SkillUp, { "SkillUp", int(EClientOption::screenshotsSkillUpEnabled) } },
+        { screenshotevents::GiftOfLife, { "GiftOfLife", int(EClientOption::screenshotsGiftOfLifeEnabled) } },
+        { screenshotevents::NewMaxDamage,
+            { "HighestDamageDealt", int(EClientOption::screenshotsNewMaxDamageEnabled) } },
+        { screenshotevents::NewMaxHealing,
+            { "HighestHealingDone", int(EClientOption::screenshotsNewMaxHealingEnabled) } },
+        { screenshotevents::TrackedLoot, { "ValuableLoot", int(EClientOption::screenshotsTrackedLootEnabled) } },
+        { screenshotevents::LowHitPoints, { "LowHealth", int(EClientOption::screenshotsLowHitPointsEnabled) } },
         { TScreenshotManager::HotkeyEvent, { "Hotkey", -1 } },
     };
     return Events;
@@ -175,7 +180,7 @@ TScreenshotManager::~TScreenshotManager()
     qDeleteAll(m_OutstandingScreenshots);
 }
 
-QString TScreenshotManager::eventLabel(int EventType)
+QString TScreenshotManager::eventLabel(EScreenshotEvent EventType)
 {
     const auto Found = screenshotEvents().find(EventType);
     return Found != screenshotEvents().end() ? QString::fromLatin1(Found->second.label) : QStringLiteral("Screenshot");
@@ -201,7 +206,7 @@ bool TScreenshotManager::option(int Option) const
     return m_pClientOptions && m_pClientOptions->getBoolOption(static_cast<EClientOption>(Option));
 }
 
-bool TScreenshotManager::isScreenshotEventEnabled(int EventType) const
+bool TScreenshotManager::isScreenshotEventEnabled(EScreenshotEvent EventType) const
 {
     const auto Found = screenshotEvents().find(EventType);
     if (Found == screenshotEvents().end() || Found->second.option < 0) {
@@ -213,7 +218,7 @@ bool TScreenshotManager::isScreenshotEventEnabled(int EventType) const
 void TScreenshotManager::dropPendingBacklogTick()
 {
     if (m_PendingEvent == BacklogTickEvent) {
-        m_PendingEvent = 0;
+        m_PendingEvent = screenshotevents::None;
     }
 }
 
@@ -236,9 +241,11 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<zarno::input::IGameAct
     if (pGameAction->type() == ManualScreenshotAction) {
         m_PendingEvent = HotkeyEvent;
     } else if (pGameAction->type() == AutomaticScreenshotAction) {
-        const int Event = static_cast<const zarno::input::TGameActionTakeAutomaticScreenshot&>(*pGameAction).reason();
+        const EScreenshotEvent Event
+            = static_cast<const zarno::input::TGameActionTakeAutomaticScreenshot&>(*pGameAction).reason();
         // A real event replaces whatever waits; a backlog tick never replaces anything.
-        if ((Event != BacklogTickEvent || m_PendingEvent == 0) && isScreenshotEventEnabled(Event)) {
+        if ((Event != BacklogTickEvent || m_PendingEvent == screenshotevents::None)
+            && isScreenshotEventEnabled(Event)) {
             m_PendingEvent = Event;
         }
     }
@@ -246,7 +253,7 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<zarno::input::IGameAct
 
 void TScreenshotManager::onBacklockUpdateTriggered()
 {
-    if (m_PendingEvent == 0) {
+    if (m_PendingEvent == screenshotevents::None) {
         m_PendingEvent = BacklogTickEvent;
     }
 }
@@ -262,7 +269,7 @@ void TScreenshotManager::onScreenshotMangerOptionsChanged()
     if (m_BacklogTimer.isActive()) {
         return;
     }
-    if (m_PendingEvent == 0) {
+    if (m_PendingEvent == screenshotevents::None) {
         m_PendingEvent = BacklogTickEvent;
     }
     if (m_pGameSession) {
@@ -272,11 +279,11 @@ void TScreenshotManager::onScreenshotMangerOptionsChanged()
 
 bool TScreenshotManager::takeScreenshotIfEventIsWainting()
 {
-    if (m_PendingEvent == 0) {
+    if (m_PendingEvent == screenshotevents::None) {
         return false;
     }
-    const int Event = m_PendingEvent;
-    m_PendingEvent = 0;
+    const EScreenshotEvent Event = m_PendingEvent;
+    m_PendingEvent = screenshotevents::None;
     QQuickItem* pItem
         = option(int(EClientOption::screnshotsOnlyGameWindow)) ? m_pMapWindowItem.data() : m_pWindowContentItem.data();
     // Without the item to grab the event is dropped, as when a grab cannot start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/IGameAction.h"
+#include "screenshot/EScreenshotEvent.h"
 
 #include <QList>
 #include <QObject>
@@ -39,8 +40,8 @@ class TScreenshotManager : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int BacklogTickEvent = 100;
-    static constexpr int HotkeyEvent = 101;
+    static constexpr EScreenshotEvent BacklogTickEvent = screenshotevents::BacklogTick;
+    static constexpr EScreenshotEvent HotkeyEvent = screenshotevents::Hotkey;
     static constexpr int BacklogIntervalMilliseconds = 997;
     static constexpr int BacklogCapacity = 5;
 
@@ -56,13 +57,13 @@ public:
     QQuickItem* windowContentItem() const { return m_pWindowContentItem; }
     QQuickItem* mapWindowItem() const { return m_pMapWindowItem; }
 
-    int pendingEvent() const { return m_PendingEvent; }
+    EScreenshotEvent pendingEvent() const { return m_PendingEvent; }
     int backlogSize() const { return static_cast<int>(m_Backlog.size()); }
     // Grabs started and not yet processed.
     int outstandingScreenshotCount() const { return m_OutstandingScreenshots.size(); }
     bool isBacklogTimerActive() const { return m_BacklogTimer.isActive(); }
     // The event's word in file names and messages.
-    static QString eventLabel(int EventType);
+    static QString eventLabel(EScreenshotEvent EventType);
     // A character name from the server made safe to stand in a file name.
     static QString fileNameSafeCharacterName(const QString& Name);
 
@@ -80,7 +81,7 @@ private Q_SLOTS:
     void onBacklockUpdateTriggered();
 
 private:
-    bool isScreenshotEventEnabled(int EventType) const;
+    bool isScreenshotEventEnabled(EScreenshotEvent EventType) const;
     bool option(int Option) const;
     QString playerCharacterName() const;
     void addToBacklog(const QImage& Image);
@@ -94,7 +95,7 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_pLastGrabResult;
     // Newest first.
     QList<TOutstandingScreenshot*> m_OutstandingScreenshots;
-    int m_PendingEvent = 0;
+    EScreenshotEvent m_PendingEvent = screenshotevents::None;
     QTimer m_BacklogTimer;
     std::deque<QImage> m_Backlog;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;

@@ -3,6 +3,7 @@
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
+#include "screenshot/EScreenshotEvent.h"
 
 #include <map>
 #include <stdexcept>
@@ -12,10 +13,10 @@ namespace zarno::screenshot {
 namespace {
 
 // The server's events and the client's event types: the thirteen server events keep their numbers.
-const std::map<int, int>& serverScreenshotEvents()
+const std::map<int, EScreenshotEvent>& serverScreenshotEvents()
 {
-    static const std::map<int, int> Events = [] {
-        std::map<int, int> Table;
+    static const std::map<int, EScreenshotEvent> Events = [] {
+        std::map<int, EScreenshotEvent> Table;
         for (int Event = zarno::protobuf::protocol::SCREENSHOT_EVENT_ACHIEVEMENT;
              Event <= zarno::protobuf::protocol::SCREENSHOT_EVENT_GIFT_OF_LIFE; ++Event) {
             Table.emplace(Event, Event);

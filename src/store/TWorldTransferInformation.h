@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TWorldTransferTargetWorld.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -11,21 +13,13 @@ namespace zarno::store {
 // What the store knows about a character's world transfer: the conditions and the worlds it may go to.
 struct TWorldTransferInformation
 {
-    struct TTargetWorld
-    {
-        QString WorldName;
-        bool PremiumOnly = false;
-        bool LockedForTransfer = false;
-        qint32 PvpType = 0;
-    };
-
     bool IsExpressWorldTransfer = false;
     bool HasRedSkull = false;
     bool HasBlackSkull = false;
     bool IsGuildLeader = false;
     bool IsHouseOwner = false;
     bool HasCoinOffers = false;
-    std::vector<TTargetWorld> TargetWorlds;
+    std::vector<TWorldTransferTargetWorld> TargetWorlds;
 };
 
 } // namespace zarno::store

@@ -97,14 +97,14 @@ void TGameProtocolMessageHandler::handleDeadMessage(zarno::protobuf::protocol::G
 {
     m_EnterWorldAllowed = false;
     EDeathType DeathType = DEATH_TYPE_REGULAR;
-    qint32 FairFightFactor = 0;
+    TFairFightFactor FairFightFactor = 0;
     if (DeadMessage.death_type() == zarno::protobuf::protocol::PVP_WITH_BLESSING) {
         DeathType = DEATH_TYPE_PVP_WITH_BLESSING;
     } else if (DeadMessage.death_type() == zarno::protobuf::protocol::NO_PENALTY_ZONE) {
         DeathType = DEATH_TYPE_NO_PENALTY_ZONE;
     } else if (DeadMessage.has_fair_fight_factor() && DeadMessage.fair_fight_factor() < 100) {
         DeathType = DEATH_TYPE_UNFAIR_FIGHT;
-        FairFightFactor = static_cast<qint32>(DeadMessage.fair_fight_factor());
+        FairFightFactor = static_cast<TFairFightFactor>(DeadMessage.fair_fight_factor());
     }
     Q_EMIT deadMessage();
     Q_EMIT requestOpenDeathDialog(DeathType, FairFightFactor, DeadMessage.applicable_for_subsequent_blessing());

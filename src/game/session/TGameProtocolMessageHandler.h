@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/session/ESessionEndInformation.h"
 #include "game/EWorldType.h"
+#include "game/dialogs/TFairFightFactor.h"
 #include "game/dialogs/TOutfitMemorialData.h"
+#include "game/session/ESessionEndInformation.h"
 #include "gamewindow/outfits/TInspectObjectData.h"
 #include "protobuf/ProtocolForward.h"
 
@@ -86,8 +87,8 @@ Q_SIGNALS:
     void sendInspectObject(zarno::protobuf::protocol::GameclientMessageInspectObject InspectObjectMessage);
     void loginSuccess();
     void sessionEndInformation(zarno::game::ESessionEndInformation Reason);
-    void requestOpenDeathDialog(
-        zarno::game::TGameProtocolMessageHandler::EDeathType DeathType, qint32 FairFightFactor, bool ForBlessing);
+    void requestOpenDeathDialog(zarno::game::TGameProtocolMessageHandler::EDeathType DeathType,
+        zarno::game::TFairFightFactor FairFightFactor, bool ForBlessing);
     void deadMessage();
     void settingHintsFromServer(bool CanChangePvPFrameSetting);
     void worldTypeReceived(zarno::game::EWorldType WorldType);

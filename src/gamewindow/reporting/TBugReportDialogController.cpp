@@ -175,10 +175,10 @@ void TBugReportDialogController::sendReport(int Category, const QString& Comment
         pHandler->reportTypo(Comment, m_SpeakerName, m_TypoText);
         break;
     case Technical:
-        pHandler->reportTechnicalProblem(Comment);
+        pHandler->reportTechnicalBug(Comment);
         break;
     default:
-        pHandler->reportOther(Comment);
+        pHandler->reportOtherBug(Comment);
         break;
     }
 }

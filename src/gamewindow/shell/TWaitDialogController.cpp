@@ -15,7 +15,8 @@ TWaitDialogController::TWaitDialogController(QQmlEngine* pQmlEngine, QQuickItem*
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pTickSource(pTickSource ? std::move(pTickSource) : std::make_shared<TWaitDialogTickSource>())
 {
-    connect(m_pTickSource.get(), &TWaitDialogTickSource::tick, this, &TWaitDialogController::onTick);
+    connect(m_pTickSource.get(), &TWaitDialogTickSource::tick, this,
+        &TWaitDialogController::reduceRemainingWaitDurationByOneSecond);
 }
 
 TWaitDialogController::~TWaitDialogController()
@@ -76,7 +77,7 @@ void TWaitDialogController::createDialogItem()
     createDialogItemFromDocument(QUrl(QStringLiteral("qrc:/qml/WaitDialog.qml")));
 }
 
-void TWaitDialogController::onTick()
+void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
 {
     try {
         if (m_RemainingWaitMilliseconds > 0) {

@@ -56,8 +56,9 @@ Q_SIGNALS:
 protected:
     void createDialogItem() override;
 
-private Q_SLOTS:
-    void onTick();
+protected Q_SLOTS:
+    // One tick of the countdown: takes one tick interval (100 ms) off the remaining wait, despite its name.
+    void reduceRemainingWaitDurationByOneSecond();
 
 private:
     std::shared_ptr<TWaitDialogTickSource> m_pTickSource;

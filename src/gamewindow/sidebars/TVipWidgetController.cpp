@@ -58,9 +58,9 @@ template <typename TFunction> void guardedVipWidgetCall(const char* pWhat, TFunc
     }
 }
 
-bool isNoVipGroup(const zarno::creatures::TVipGroup& Group)
+bool isNoVipGroup(const zarno::creatures::TVipGroupEntry& Group)
 {
-    const zarno::creatures::TVipGroup None;
+    const zarno::creatures::TVipGroupEntry None;
     return Group.GroupID == None.GroupID && Group.Name == None.Name && Group.Editable == None.Editable;
 }
 
@@ -139,7 +139,7 @@ void TVipWidgetController::connectToGameSession(std::shared_ptr<zarno::game::IGa
     m_pAddGroupDialog->closeDialog();
     // A group remembered from the previous session would be renamed in the new one.
     m_pEditGroupDialog->closeDialog();
-    m_EditedGroup = zarno::creatures::TVipGroup {};
+    m_EditedGroup = zarno::creatures::TVipGroupEntry {};
     m_pEditVipDialog->closeDialog();
     m_GameSessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
@@ -350,7 +350,7 @@ void TVipWidgetController::onGroupNameToAddToVipListReceived(QString GroupName)
 void TVipWidgetController::onGroupNameEditedReceived(QString GroupName)
 {
     guardedVipWidgetCall("renaming a group", [this, &GroupName] {
-        const auto Group = std::exchange(m_EditedGroup, zarno::creatures::TVipGroup {});
+        const auto Group = std::exchange(m_EditedGroup, zarno::creatures::TVipGroupEntry {});
         Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionRequestVipGroupUpdate>(
             qint32(Group.GroupID), GroupName, qint32(Group.Editable)));
     });

@@ -2,7 +2,7 @@
 
 #include "creatures/EVipState.h"
 #include "creatures/TVipData.h"
-#include "creatures/TVipGroup.h"
+#include "creatures/TVipGroupEntry.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include <memory>
@@ -46,7 +46,7 @@ public:
     TGenericEnterTextDialogController& editGroupDialog() const { return *m_pEditGroupDialog; }
     TEditVipDialogController& editVipDialog() const { return *m_pEditVipDialog; }
     TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
-    const zarno::creatures::TVipGroup& editedGroup() const { return m_EditedGroup; }
+    const zarno::creatures::TVipGroupEntry& editedGroup() const { return m_EditedGroup; }
 
     // The kinds of the context menu in the order shown, 1 separating groups of entries.
     static const std::vector<int>& contextMenuOrder();
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<TGenericEnterTextDialogController> m_pAddGroupDialog;
     std::unique_ptr<TGenericEnterTextDialogController> m_pEditGroupDialog;
     std::unique_ptr<TEditVipDialogController> m_pEditVipDialog;
-    zarno::creatures::TVipGroup m_EditedGroup;
+    zarno::creatures::TVipGroupEntry m_EditedGroup;
     std::shared_ptr<TMessageDialogController> m_pMessageDialog;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TVipData.h"
-#include "creatures/TVipGroup.h"
+#include "creatures/TVipGroupEntry.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class TEditVipDialogController : public TDialogControllerBase
     Q_OBJECT
 
 public:
-    using TGroupTable = std::map<uint8_t, zarno::creatures::TVipGroup>;
+    using TGroupTable = std::map<uint8_t, zarno::creatures::TVipGroupEntry>;
 
     TEditVipDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TEditVipDialogController() override;

@@ -2,7 +2,7 @@
 
 #include "creatures/EVipState.h"
 #include "creatures/TVipData.h"
-#include "creatures/TVipGroup.h"
+#include "creatures/TVipGroupEntry.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QAbstractListModel>
@@ -64,7 +64,7 @@ private:
     std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
     std::shared_ptr<zarno::creatures::TVipStorage> m_pVipStorage;
     ::shared::TQtConnectionManager m_StorageConnections;
-    std::map<uint8_t, zarno::creatures::TVipGroup> m_Groups;
+    std::map<uint8_t, zarno::creatures::TVipGroupEntry> m_Groups;
 };
 
 } // namespace zarno::gamewindow

@@ -1,8 +1,8 @@
 #include "gamewindow/window/TDeathDialogController.h"
 
+#include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
-#include "game/player/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/actions/client/TGameActionQuitGame.h"
 #include "store/TStoreOpenParameters.h"
@@ -32,8 +32,8 @@ void TDeathDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSe
     if (!m_pGameSession) {
         return;
     }
-    m_ConnectionManager.add(connect(this, &TMessageDialogController::discardClicked, this,
-        [this](bool) { onLogoutRequested(); }));
+    m_ConnectionManager.add(
+        connect(this, &TMessageDialogController::discardClicked, this, [this](bool) { onLogoutRequested(); }));
     m_ConnectionManager.add(
         connect(this, &TMessageDialogController::buttonClicked, this, &TDeathDialogController::onButtonClicked));
     if (const auto pGameHandler = m_pGameSession->getGameProtocolMessageHandler()) {
@@ -44,8 +44,8 @@ void TDeathDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSe
         // The handler's death types carry the same numbers as the dialog's.
         m_ConnectionManager.add(
             connect(pHandler, &zarno::game::TGameProtocolMessageHandler::requestOpenDeathDialog, this,
-                [this](zarno::game::TGameProtocolMessageHandler::EDeathType DeathType, qint32 FairFightFactor,
-                    bool ForBlessing) {
+                [this](zarno::game::TGameProtocolMessageHandler::EDeathType DeathType,
+                    zarno::game::TFairFightFactor FairFightFactor, bool ForBlessing) {
                     onRequestOpenDeathDialog(static_cast<qint32>(DeathType), FairFightFactor, ForBlessing);
                 }));
     }
@@ -65,7 +65,7 @@ void TDeathDialogController::advanceFrameCountdown()
         return;
     }
     const qint32 DeathType = m_PendingDeathType;
-    const qint32 FairFightFactor = m_PendingFairFightFactor;
+    const zarno::game::TFairFightFactor FairFightFactor = m_PendingFairFightFactor;
     const bool SubsequentBlessing = m_PendingSubsequentBlessing;
     m_PendingDeathType = REGULAR;
     m_PendingFairFightFactor = 0;
@@ -75,7 +75,7 @@ void TDeathDialogController::advanceFrameCountdown()
 }
 
 void TDeathDialogController::onRequestOpenDeathDialog(
-    qint32 DeathType, qint32 FairFightFactor, bool ApplicableForSubsequentBlessing)
+    qint32 DeathType, zarno::game::TFairFightFactor FairFightFactor, bool ApplicableForSubsequentBlessing)
 {
     // A second death message before the box opened replaces the first and starts the count again.
     m_PendingDeathType = DeathType;
@@ -85,11 +85,10 @@ void TDeathDialogController::onRequestOpenDeathDialog(
 }
 
 void TDeathDialogController::showDeadMessage(
-    qint32 DeathType, qint32 FairFightFactor, bool ApplicableForSubsequentBlessing)
+    qint32 DeathType, zarno::game::TFairFightFactor FairFightFactor, bool ApplicableForSubsequentBlessing)
 {
-    QString StoreLabel = qtTrId(DeathType == NO_PENALTY
-            ? "death_dialog_store_button_no_loss"
-            : "death_dialog_store_button");
+    QString StoreLabel
+        = qtTrId(DeathType == NO_PENALTY ? "death_dialog_store_button_no_loss" : "death_dialog_store_button");
     if (ApplicableForSubsequentBlessing) {
         StoreLabel = qtTrId("death_dialog_store_button_subsequent_blessing");
     }

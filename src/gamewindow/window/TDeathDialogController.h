@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/dialogs/TFairFightFactor.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "shared/TQtConnectionManager.h"
 
@@ -39,8 +40,10 @@ public:
     static constexpr int FramesBeforeShowing = 5;
 
 public Q_SLOTS:
-    void showDeadMessage(qint32 DeathType, qint32 FairFightFactor, bool ApplicableForSubsequentBlessing);
-    void onRequestOpenDeathDialog(qint32 DeathType, qint32 FairFightFactor, bool ApplicableForSubsequentBlessing);
+    void showDeadMessage(
+        qint32 DeathType, zarno::game::TFairFightFactor FairFightFactor, bool ApplicableForSubsequentBlessing);
+    void onRequestOpenDeathDialog(
+        qint32 DeathType, zarno::game::TFairFightFactor FairFightFactor, bool ApplicableForSubsequentBlessing);
     void onLogoutRequested();
     void onButtonClicked(zarno::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
 
@@ -51,13 +54,12 @@ private Q_SLOTS:
     void onWorldEntered();
 
 private:
-
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_ConnectionManager;
     bool m_StoreRequested = false;
     int m_FrameCountdown = -1;
     qint32 m_PendingDeathType = REGULAR;
-    qint32 m_PendingFairFightFactor = 0;
+    zarno::game::TFairFightFactor m_PendingFairFightFactor = 0;
     bool m_PendingSubsequentBlessing = false;
 };
 
