@@ -81,6 +81,9 @@ ZarnoDialog {
                                     objectName: "worldTypeCheckBox"
                                     anchors.verticalCenter: parent.verticalCenter
                                     padding: 0
+                                    // The rows are 17 high: a smaller box keeps the two rows apart.
+                                    indicator.width: 15
+                                    indicator.height: 15
                                     checked: model.checked
                                     onClicked: if (dialog.controller) dialog.controller.toggleSelectedWorldType(model.worldType)
                                 }
@@ -115,6 +118,31 @@ ZarnoDialog {
                 verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
                 selectionMode: Controls1.SelectionMode.NoSelection
                 frameVisible: false
+                // The dialog's own dark background and colours, not the desktop style's white table: the cells'
+                // text colours are made for the dark background.
+                backgroundVisible: false
+                alternatingRowColors: false
+                rowDelegate: Rectangle {
+                    height: 17
+                    color: styleData.selected ? ZarnoStyle.black3 : "transparent"
+                }
+                headerDelegate: Rectangle {
+                    height: 20
+                    color: ZarnoStyle.captionBackgroundColor
+                    ZarnoText {
+                        anchors { fill: parent; leftMargin: 3; rightMargin: 4 }
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: styleData.textAlignment
+                        elide: Text.ElideRight
+                        font.bold: true
+                        text: styleData.value
+                    }
+                    Rectangle {
+                        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                        width: 1
+                        color: ZarnoStyle.dialogBorderColor
+                    }
+                }
 
                 function selectOwnRow() {
                     table.selection.clear()

@@ -116,6 +116,12 @@ ZarnoDialog {
             objectName: "doNotAskAgain"
             visible: controller ? controller.showAskAgainCheckbox : false
             text: qsTrId("confirmation_do_not_show_again")
+            // In the dialog's text colour: the plain style's dark text would vanish on the dark dialog.
+            contentItem: ZarnoText {
+                text: doNotAskAgain.text
+                leftPadding: doNotAskAgain.indicator.width + doNotAskAgain.spacing
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         RowLayout {

@@ -51,6 +51,7 @@
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/rewards/TPreyDialogController.h"
+#include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
@@ -137,6 +138,7 @@
 #include "store/TWorldTransferInformation.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
+#include "questlog/TQuestLogStorage.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
@@ -144,13 +146,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -160,7 +165,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -387,6 +394,36 @@ QByteArray galleryBlessingsData()
     return Blessings.bytes();
 }
 
+// The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
+// square of that side (the store's 13, 32 and 64 pixel pictures), any other path a banner of the home page. The
+// colours come from the key, so that each picture differs from its neighbours.
+testsupport::TFakeHttpResponse galleryStorePicture(const testsupport::TFakeHttpRequest& Request)
+{
+    const QStringList Parts = Request.path.mid(QStringLiteral("/store/").size()).split(QLatin1Char('/'));
+    const int Side = Parts.size() == 2 ? Parts.first().toInt() : 0;
+    const QString Key = Parts.last();
+    const QSize Size = Side > 0 ? QSize(Side, Side) : QSize(540, 196);
+    const QColor Base = QColor::fromHsv(static_cast<int>(qHash(Key) % 360), 110, 150);
+    QImage Picture(Size, QImage::Format_ARGB32);
+    Picture.fill(Base.darker(160));
+    QPainter Painter(&Picture);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Base);
+    const int Inset = std::max(1, Size.height() / 8);
+    Painter.drawEllipse(QRect(QPoint(0, 0), Size).adjusted(Inset, Inset, -Inset, -Inset));
+    Painter.setBrush(Base.lighter(150));
+    const int Spot = std::max(2, Size.height() / 4);
+    Painter.drawEllipse(QRect(Size.width() / 2 - Spot, Size.height() / 3 - Spot / 2, Spot, Spot));
+    Painter.end();
+    testsupport::TFakeHttpResponse Response;
+    Response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+    QBuffer Buffer(&Response.body);
+    Buffer.open(QIODevice::WriteOnly);
+    Picture.save(&Buffer, "PNG");
+    return Response;
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -543,6 +580,8 @@ public:
     zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
     using TGameClient::m_pSidebarWidgetsManager;
     zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
+    zarno::gamewindow::THighscoresDialogController& highscores() const { return *m_pHighscoresDialogController; }
+    zarno::gamewindow::TQuestLogController& questLog() const { return *m_pQuestLogController; }
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -898,6 +937,9 @@ protected:
         m_World.setExpectedFirstLine(GalleryWorld.toLatin1());
         m_World.setSessionKey(GallerySessionKey);
         m_World.setSecondaryLoginToken("token-of-the-gallery");
+        ASSERT_TRUE(m_StorePictures.listen());
+        m_StorePictures.setPrefixRouteHandler("GET", QStringLiteral("/store/"), &galleryStorePicture);
+        m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
         // The client's web service names today's boosted creature and boss, drawn from the race tables.
@@ -1010,6 +1052,7 @@ protected:
 
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
+    testsupport::TFakeHttpServer m_StorePictures;
     testsupport::TTemporaryBaseDirectory m_Base;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
@@ -1113,6 +1156,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->primaryGameSession() && m_pClient->primaryGameSession()->getVipStorage()->getVipCount() == 3;
     })) << "the VIP list did not arrive";
+
+    // Two missions in the quest tracker, with room for more.
+    m_World.broadcast(testsupport::TFakeServerMessage(208)
+                          .boolean(true).u8(3).u8(2)
+                          .u16(1201).string("The Sunken Ferry").string("Raise the Bell")
+                          .string("Find the ferry's bell in the reeds south of the landing.")
+                          .u16(1305).string("Moss and Ember").string("Embers for the Shrine")
+                          .string("Bring three ember shards to the shrine keeper.")
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return m_pClient->primaryGameSession()->getQuestLogStorage()->trackedQuestflags().size() == 2;
+    })) << "the tracked missions did not arrive";
 
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);
@@ -1315,6 +1370,67 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pDialog->closeDialog();
     }
 
+    // The quest log as the server fills it: its lines ordered by name, a completed one marked.
+    {
+        auto& QuestLog = m_pClient->questLog();
+        QuestLog.showDialog();
+        m_World.broadcast(testsupport::TFakeServerMessage(240)
+                              .u16(3)
+                              .u16(12).string("The Sunken Ferry").boolean(false)
+                              .u16(13).string("Moss and Ember").boolean(false)
+                              .u16(9).string("A Lantern for the Fens").boolean(true)
+                              .bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QuestLog.questLines().size() == 3; }))
+            << "the quest log did not arrive";
+        snap(QStringLiteral("dialog-quest-log-lines"));
+        QuestLog.closeDialog();
+    }
+
+    // The highscores dialog with a page from the server: the own character's row stands out, loyalty titles shown.
+    {
+        auto& Highscores = m_pClient->highscores();
+        Highscores.handleGameAction(std::make_shared<zarno::input::TGameActionOpenHighscoresDialog>());
+        testsupport::TFakeServerMessage Page(177);
+        Page.u8(0)
+            .u8(2).string("Brackenmoor").string("Mossfen")
+            .string("Brackenmoor")
+            .u8(2).u8(0).u8(1)
+            .u8(0)
+            .u8(2).u32(0xFFFFFFFFu).string("All vocations").u32(1).string("Knights")
+            .u32(0xFFFFFFFFu)
+            .u8(2).u8(0).string("Experience Points").u8(6).string("Fishing")
+            .u8(0)
+            .u16(2).u16(14);
+        const struct
+        {
+            quint32 rank;
+            const char* name;
+            const char* title;
+            quint8 vocation;
+            quint16 level;
+            bool own;
+            quint64 points;
+        } Rows[] = {
+            { 21, "Ilva Brightwater", "Warden of the Fens", 13, 212, false, 148203377 },
+            { 22, "Tobias Fenwright", "", 2, 205, false, 134660012 },
+            { 23, "Orrin Talvesk", "Ferry Keeper", 11, 201, true, 127003918 },
+            { 24, "Mira Quellstone", "Moss Sage", 4, 198, false, 119550270 },
+            { 25, "Corwen Ashdale", "", 12, 190, false, 105990801 },
+        };
+        Page.u8(static_cast<quint8>(std::size(Rows)));
+        for (const auto& Row : Rows) {
+            Page.u32(Row.rank).string(Row.name).string(Row.title).u8(Row.vocation).string("Brackenmoor")
+                .u16(Row.level).boolean(Row.own).u64(Row.points);
+        }
+        // Refreshed half an hour ago by the client's own clock.
+        Page.u8(2).boolean(true).u8(1).u32(static_cast<quint32>(QDateTime::currentSecsSinceEpoch() - 1800));
+        m_World.broadcast(Page.bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !Highscores.showLoadingComponent(); }))
+            << "the highscores page did not arrive";
+        snap(QStringLiteral("dialog-highscores-page"));
+        Highscores.closeDialog();
+    }
+
     // The store with what the server sends it: the home page with banners, featured offers and categories, then a
     // category's offers with the second one on sale and chosen, then a page of the coin history.
     {
@@ -1361,6 +1477,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         })) << "the store's home page did not arrive";
         auto& Store = m_pClient->store();
         Store.showDialog();
+        // The banner and the pictures come from the picture server, not the failed-picture cross.
+        const auto picturesServed = [this](const QString& Path) {
+            return testsupport::waitUntil(
+                [&] { return m_StorePictures.requestCount(Path) > 0 && m_StorePictures.openRequestCount() == 0; });
+        };
+        EXPECT_TRUE(picturesServed(QStringLiteral("/store/banner-lights.png"))) << "no banner was asked for";
+        EXPECT_TRUE(picturesServed(QStringLiteral("/store/13/lights.png"))) << "no category picture was asked for";
         snap(QStringLiteral("dialog-store-home"));
 
         m_World.broadcast(TFakeServerMessage::storeOffers("Lanterns and Lights", Lights, 0, 511).bytes()
@@ -1370,6 +1493,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_TRUE(testsupport::waitUntil([&] {
             return Store.selectedCategoryName() == QStringLiteral("Lanterns and Lights");
         })) << "the store's offers did not arrive";
+        EXPECT_TRUE(picturesServed(QStringLiteral("/store/64/flask.png"))) << "no offer picture was asked for";
         snap(QStringLiteral("dialog-store-offers"));
 
         // The history button turns the page and asks for the first page of entries.

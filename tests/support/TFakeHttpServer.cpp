@@ -83,6 +83,11 @@ void TFakeHttpServer::setRouteHandler(const QByteArray& Method, const QString& P
     m_RouteHandlers.insert(routeKey(Method, Path), std::move(Handler));
 }
 
+void TFakeHttpServer::setPrefixRouteHandler(const QByteArray& Method, const QString& PathPrefix, TRouteHandler Handler)
+{
+    m_PrefixRouteHandlers.append({ routeKey(Method, PathPrefix), std::move(Handler) });
+}
+
 int TFakeHttpServer::requestCount(const QString& Path) const
 {
     return static_cast<int>(std::count_if(
@@ -170,6 +175,19 @@ void TFakeHttpServer::onReadyRead(QTcpSocket* pSocket)
         Response = (*Handler)(Request);
     } else if (Route != m_Routes.constEnd()) {
         Response = *Route;
+    } else {
+        const QByteArray Key = routeKey(Request.method, Request.path);
+        const TRouteHandler* pLongest = nullptr;
+        int LongestPrefix = -1;
+        for (const auto& [Prefix, PrefixHandler] : m_PrefixRouteHandlers) {
+            if (Key.startsWith(Prefix) && Prefix.size() > LongestPrefix) {
+                LongestPrefix = Prefix.size();
+                pLongest = &PrefixHandler;
+            }
+        }
+        if (pLongest) {
+            Response = (*pLongest)(Request);
+        }
     }
     if (Response.hold) {
         m_Held.append({ pSocket, Response });

@@ -39,6 +39,9 @@ public:
     // it takes precedence over a fixed route.
     using TRouteHandler = std::function<TFakeHttpResponse(const TFakeHttpRequest&)>;
     void setRouteHandler(const QByteArray& Method, const QString& Path, TRouteHandler Handler);
+    // Answers every path below PathPrefix (a web folder of generated files) that no exact route or handler takes;
+    // the longest matching prefix wins.
+    void setPrefixRouteHandler(const QByteArray& Method, const QString& PathPrefix, TRouteHandler Handler);
 
     // Requests completely received, in arrival order.
     const QList<TFakeHttpRequest>& requests() const { return m_Requests; }
@@ -73,6 +76,7 @@ private:
     QTcpServer* m_pServer = nullptr;
     QHash<QByteArray, TFakeHttpResponse> m_Routes; // key: "METHOD path"
     QHash<QByteArray, TRouteHandler> m_RouteHandlers;
+    QList<QPair<QByteArray, TRouteHandler>> m_PrefixRouteHandlers; // key: "METHOD prefix"
     QHash<QTcpSocket*, TConnection> m_Connections;
     QList<TFakeHttpRequest> m_Requests;
     // Received but not yet answered, with the path each one asked for.

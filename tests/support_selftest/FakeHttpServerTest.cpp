@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <memory>
+
 namespace {
 
 using testsupport::TFakeHttpResponse;
@@ -111,6 +113,45 @@ TEST(FakeHttpServer, HeldRequestsStayOpenUntilReleased)
     EXPECT_EQ(Server.maxOpenRequestCount(), 2);
     delete pA;
     delete pB;
+}
+
+TEST(FakeHttpServer, PrefixHandlersAnswerWhatNoExactRouteTakes)
+{
+    TFakeHttpServer Server;
+    ASSERT_TRUE(Server.listen());
+    const auto answer = [](const QByteArray& Body) {
+        return [Body](const testsupport::TFakeHttpRequest& Request) {
+            TFakeHttpResponse Response;
+            Response.body = Body + ' ' + Request.path.toUtf8();
+            return Response;
+        };
+    };
+    Server.setPrefixRouteHandler("GET", "/pictures/", answer("folder"));
+    Server.setPrefixRouteHandler("GET", "/pictures/64/", answer("large"));
+    TFakeHttpResponse Exact;
+    Exact.body = "exact";
+    Server.setRoute("GET", "/pictures/64/fixed.png", Exact);
+
+    const struct
+    {
+        const char* pPath;
+        int Status;
+        QByteArray Body;
+    } Cases[] = {
+        { "/pictures/13/moss.png", 200, "folder /pictures/13/moss.png" },
+        { "/pictures/64/moss.png", 200, "large /pictures/64/moss.png" },
+        { "/pictures/64/fixed.png", 200, "exact" },
+        { "/elsewhere/moss.png", 404, "not found" },
+    };
+    QNetworkAccessManager Manager;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pPath);
+        std::unique_ptr<QNetworkReply> pReply(
+            Manager.get(QNetworkRequest(Server.url(QString::fromLatin1(Case.pPath)))));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pReply->isFinished(); }));
+        EXPECT_EQ(pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), Case.Status);
+        EXPECT_EQ(pReply->readAll(), Case.Body);
+    }
 }
 
 } // namespace
