@@ -9,6 +9,8 @@ ZarnoDialogFrameWithCaption {
     property int selectedRow: -1
     readonly property string notAllowedReason: controller ? controller.notAllowedReason : ""
     readonly property bool canSend: notAllowedReason === "" && comment.text !== "" && selectedRow >= 0
+    // The dialog stack gives the keyboard to the comment when it shows the dialog.
+    property Item initialFocusItem: comment
 
     caption: qsTrId("bugreport_caption")
     width: 300

@@ -16,8 +16,6 @@ ZarnoDialog {
     initialFocusItem: markerText
     onReturnPressedFunction: accept
     onCancelPressedFunction: cancel
-    // Showing the dialog focuses its root; the keys belong to the text field.
-    onActiveFocusChanged: if (activeFocus) markerText.forceActiveFocus()
 
     function accept() { if (controller) controller.onOkClicked(markerText.text, symbolID) }
     function cancel() { if (controller) controller.onCancelClicked() }

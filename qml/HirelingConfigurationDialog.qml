@@ -21,8 +21,6 @@ ZarnoDialog {
     caption: qsTrId("hirelingconfiguration_caption")
     width: 350
     initialFocusItem: hirelingName
-    // The dialog stack gives the keyboard to the dialog when it shows it: it goes on to the field.
-    onActiveFocusChanged: if (activeFocus) hirelingName.forceActiveFocus()
     onCancelPressedFunction: close
     onReturnPressedFunction: buy
 

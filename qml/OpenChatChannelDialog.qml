@@ -16,6 +16,8 @@ ZarnoDialogFrameWithCaption {
     height: 9 * rowHeight + 130
     anchors.centerIn: parent
     focus: true
+    // The dialog stack gives the keyboard to this field when it shows the dialog.
+    property Item initialFocusItem: nameField
 
     onChannelsModelChanged: selectedRow = -1
 

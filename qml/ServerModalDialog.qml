@@ -18,8 +18,6 @@ ZarnoDialog {
     initialFocusItem: choices.length > 0 ? choiceList : dialog
     onReturnPressedFunction: answerWithEnter
     onCancelPressedFunction: answerWithEscape
-    // Showing the dialog focuses its root; the keys belong to the list while there is one.
-    onActiveFocusChanged: if (activeFocus && choices.length > 0) choiceList.forceActiveFocus()
 
     // The chosen row, or -1 when there are no choices.
     function selectedChoice() { return choices.length > 0 ? choiceList.currentIndex : -1 }

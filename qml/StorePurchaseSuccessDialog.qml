@@ -26,8 +26,6 @@ ZarnoDialog {
     caption: qsTrId("store_purchase_success")
     width: 350
     initialFocusItem: confirmButton
-    // The dialog stack gives the keyboard to the dialog when it shows it: it goes on to the button.
-    onActiveFocusChanged: if (activeFocus) confirmButton.forceActiveFocus()
     onCancelPressedFunction: close
     onReturnPressedFunction: confirm
 

@@ -24,8 +24,6 @@ ZarnoDialog {
     caption: qsTrId("store_gift_coins_caption")
     width: 400
     initialFocusItem: recipient
-    // The dialog stack gives the keyboard to the dialog when it shows it: it goes on to the field.
-    onActiveFocusChanged: if (activeFocus) recipient.forceActiveFocus()
     onCancelPressedFunction: cancel
     onReturnPressedFunction: transfer
 

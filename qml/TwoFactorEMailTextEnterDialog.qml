@@ -20,6 +20,8 @@ ZarnoDialogFrameWithCaption {
     height: 170
     anchors.centerIn: parent
     focus: true
+    // The dialog stack gives the keyboard to this field when it shows the dialog.
+    property Item initialFocusItem: input
 
     function accept() { if (controller) controller.onOkClicked(input.text) }
     function cancel() { if (controller) controller.onCancelClicked() }

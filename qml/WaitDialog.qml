@@ -14,8 +14,6 @@ ZarnoDialog {
     width: 250
     initialFocusItem: abortButton
     onCancelPressedFunction: abort
-    // Showing the dialog focuses its root; the keys belong to the button.
-    onActiveFocusChanged: if (activeFocus) abortButton.forceActiveFocus()
 
     function abort() { if (controller) controller.abortWait() }
 

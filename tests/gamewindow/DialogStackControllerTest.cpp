@@ -1,5 +1,6 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -203,6 +205,35 @@ TEST_F(DialogStackControllerTest, TheInputLayerHearsOfTheKeyboardOnEveryRefresh)
     pNeverShown->hideDialog();
     pA->hideDialog();
     EXPECT_EQ(Focus, (QStringList { "take", "take", "give back" }));
+}
+
+TEST_F(DialogStackControllerTest, TheKeyboardGoesToTheDialogsInitialFocusItemAndStaysWhereThePlayerPutsIt)
+{
+    m_Window.show();
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    const auto focusedName = [this] {
+        return m_Window.activeFocusItem() != nullptr ? m_Window.activeFocusItem()->objectName() : QString();
+    };
+    zarno::gamewindow::TGenericEnterTextDialogController Entry(&m_Engine, m_Window.contentItem());
+    Entry.showWithText("Ardel");
+    EXPECT_EQ(focusedName(), "input") << "the text field, not the dialog's frame";
+
+    // A message box on top takes the keyboard; closing it hands it back to the field.
+    auto pMessage = makeDialog();
+    pMessage->showMessage("a", "first", zarno::gamewindow::okMessageDialogButtons());
+    EXPECT_TRUE(pMessage->dialogItem()->isAncestorOf(m_Window.activeFocusItem())
+        || pMessage->dialogItem() == m_Window.activeFocusItem());
+    pMessage->hideDialog();
+    EXPECT_EQ(focusedName(), "input");
+
+    // Moved on by the player, the keyboard stays through any later refresh of the stack.
+    QQuickItem* pOk = Entry.dialogItem()->findChild<QQuickItem*>("okButton");
+    ASSERT_NE(pOk, nullptr);
+    pOk->forceActiveFocus();
+    makeDialog()->hideDialog();
+    Entry.showDialog();
+    EXPECT_EQ(focusedName(), "okButton");
 }
 
 } // namespace

@@ -131,9 +131,12 @@ TEST_F(SmallGameWindowDialogsTest, OpenChannelReturnNameRowAndRowsOutsideTheList
     const auto view = [&Controller]() { return Controller.dialogItem(); };
     const auto child = [&view](const char* pName) { return view()->findChild<QQuickItem*>(QLatin1String(pName)); };
 
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
     // Return with nothing chosen is a Cancel.
     Controller.showChannels(Channels);
     ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(m_Window.activeFocusItem(), child("nameField")) << "the name field has the keyboard";
     EXPECT_EQ(view()->property("channelsModel").toStringList(), QStringList({ "Trade", "Help", "Quellhaven Guild" }));
     QMetaObject::invokeMethod(view(), "open");
     EXPECT_EQ(Aborts.count(), 1);

@@ -8,6 +8,7 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <stdexcept>
@@ -25,6 +26,24 @@ void releaseItemOfDialogBase(QQuickItem*& pItem)
     pItem->setParent(nullptr);
     pItem->deleteLater();
     pItem = nullptr;
+}
+
+// Gives the keyboard to the view's "initialFocusItem" (or the view itself) unless it is already inside the view: a
+// refresh of the stack must not pull it away from the field the player is typing in. The view's root itself holds
+// it only before anyone placed it.
+void giveKeyboardToDialogItem(QQuickItem* pDialogItem)
+{
+    const QQuickWindow* pWindow = pDialogItem->window();
+    const QQuickItem* pFocused = pWindow != nullptr ? pWindow->activeFocusItem() : nullptr;
+    if (pFocused != nullptr && pDialogItem->isAncestorOf(pFocused)) {
+        return;
+    }
+    auto* pInitial = qobject_cast<QQuickItem*>(pDialogItem->property("initialFocusItem").value<QObject*>());
+    if (pInitial != nullptr && (pInitial == pDialogItem || pDialogItem->isAncestorOf(pInitial))) {
+        pInitial->forceActiveFocus();
+    } else {
+        pDialogItem->forceActiveFocus();
+    }
 }
 
 } // namespace
@@ -61,7 +80,7 @@ void TDialogControllerBase::showDialog()
         if (m_pDialogItem != nullptr) {
             aboutToShowDialog();
             m_pDialogItem->setVisible(true);
-            m_pDialogItem->forceActiveFocus();
+            giveKeyboardToDialogItem(m_pDialogItem);
         }
     }
     zarno::qmlcomponents::TSoundHelperService::instance()->playSound(
@@ -150,7 +169,7 @@ void TDialogControllerBase::applyStackVisibility(bool OnTop)
         }
         m_pDialogItem->setVisible(OnTop);
         if (OnTop) {
-            m_pDialogItem->forceActiveFocus();
+            giveKeyboardToDialogItem(m_pDialogItem);
         }
     }
 }
