@@ -113,4 +113,11 @@ ZarnoSidebarWidget {
             }
         }
     }
+
+    Lenshelp {
+        objectName: "spellListLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("spelllistwidget_lenshelp_caption")
+        content: qsTrId("spelllistwidget_lenshelp")
+    }
 }

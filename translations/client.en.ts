@@ -14015,5 +14015,13 @@ of them transferable: %2</translation>
         <source>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</source>
         <translation>&lt;i&gt;Some of the amounts cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;&lt;br/&gt;%1</translation>
     </message>
+    <message id="spelllistwidget_lenshelp_caption">
+        <source>Spell List</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllistwidget_lenshelp">
+        <source>The spells, filtered as you choose, with the details of the selected one below. Choose which spells to list with the configure button or a right click; drag a spell onto an action bar to cast it from there.</source>
+        <translation>The spells, filtered as you choose, with the details of the selected one below. Choose which spells to list with the configure button or a right click; drag a spell onto an action bar to cast it from there.</translation>
+    </message>
 </context>
 </TS>

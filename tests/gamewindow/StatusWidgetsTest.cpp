@@ -23,6 +23,7 @@
 #include "input/actions/objects/TGameActionInspectObject.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/contexts/TLocationPlayerTradeGameActionContext.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
@@ -397,6 +398,18 @@ TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOp
     EXPECT_FALSE(Proxy.showKnightSpells());
     EXPECT_FALSE(Proxy.showFreeSpells());
     EXPECT_TRUE(Proxy.showOnlyCurrentLevel());
+}
+
+TEST_F(StatusWidgetsTest, SpellListExplainsItselfInLensHelp)
+{
+    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Light Healing"), 2 } });
+    TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
+    ASSERT_NE(Widget.widgetQuickItem(), nullptr);
+    QQuickItem* pLenshelp
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("spellListLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), QStringLiteral("spelllistwidget_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), QStringLiteral("spelllistwidget_lenshelp"));
 }
 
 // --- Skills widget ---
