@@ -17,16 +17,16 @@ TNumericalEffectRenderProvider::TNumericalEffectRenderProvider(const std::shared
 {
 }
 
-std::vector<TNumericalEffectOverlayEntry> TNumericalEffectRenderProvider::numericalEffectsAt(
+std::vector<TNumericEffectItem> TNumericalEffectRenderProvider::numericalEffectsAt(
     const zarno::worldmap::TWorldMapCoordinate& Coordinate) const
 {
     const auto Begin = m_pEffectStorage->getNumericalEffectsBegin(Coordinate);
     const auto End = m_pEffectStorage->getNumericalEffectsEnd(Coordinate);
-    std::vector<TNumericalEffectOverlayEntry> Entries;
+    std::vector<TNumericEffectItem> Entries;
     Entries.reserve(static_cast<std::size_t>(std::distance(Begin, End)));
     for (auto It = Begin; It != End; ++It) {
         const TNumericalEffect& Effect = **It;
-        Entries.push_back({ Effect.getProgress(), QString::number(Effect.getValue()), Effect.getColor() });
+        Entries.push_back({ QString::number(Effect.getValue()), Effect.getColor(), Effect.getProgress() });
     }
     return Entries;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/TNumericalEffectOverlayEntry.h"
+#include "effects/TNumericalEffectFieldEntries.h"
 
 #include <QtGlobal>
 
@@ -24,7 +24,7 @@ public:
     TNumericalEffectRenderProvider(const std::shared_ptr<TEffectStorage>& pEffectStorage,
         const std::shared_ptr<zarno::worldmap::TWorldMapStorage>& pWorldMapStorage);
 
-    std::vector<TNumericalEffectOverlayEntry> numericalEffectsAt(
+    std::vector<TNumericEffectItem> numericalEffectsAt(
         const zarno::worldmap::TWorldMapCoordinate& Coordinate) const;
     // Fields on the current floor always count; fields on other floors of the volume only when nothing above hides
     // them from the volume's top floor.

@@ -30,7 +30,7 @@
 #include <QSignalSpy>
 
 using zarno::chat::TTextOverlayEntry;
-using zarno::effects::TNumericalEffectOverlayEntry;
+using zarno::effects::TNumericEffectItem;
 using zarno::worldmap::TSpeechBubbleController;
 using zarno::worldmap::TWorldMapCoordinate;
 
@@ -69,7 +69,7 @@ protected:
         delete pOverlay;
     }
 
-    void show(const QPointF& Anchor, const std::vector<TNumericalEffectOverlayEntry>& Entries)
+    void show(const QPointF& Anchor, const std::vector<TNumericEffectItem>& Entries)
     {
         pNumbers->setPosition(Anchor);
         pController->setItems(Entries);
@@ -98,7 +98,7 @@ protected:
 TEST_F(NumbersTemplate, OnlyNumbersStartingWithinTheFirst48PixelsArePlaced)
 {
     show(QPointF(200, 200),
-        { { 0.5, "1", Qt::red }, { 0.0, "2", Qt::red }, { 1.0, "3", Qt::red }, { 0.0, "4", Qt::red } });
+        { { "1", Qt::red, 0.5 }, { "2", Qt::red, 0.0 }, { "3", Qt::red, 1.0 }, { "4", Qt::red, 0.0 } });
     const auto Texts = numbers();
     // Summed widths before them: 0, 22 and 44 are below 48; 66 is not.
     ASSERT_EQ(Texts.size(), 3U);
@@ -108,7 +108,7 @@ TEST_F(NumbersTemplate, OnlyNumbersStartingWithinTheFirst48PixelsArePlaced)
     EXPECT_EQ(Texts[0]->property("color").value<QColor>(), QColor(Qt::red));
 
     // Fewer numbers later: the surplus texts go.
-    pController->setItems({ { 0.25, "5", Qt::blue } });
+    pController->setItems({ { "5", Qt::blue, 0.25 } });
     ASSERT_EQ(numbers().size(), 1U);
     EXPECT_EQ(numbers()[0]->position(), QPointF(-10, -5));
     EXPECT_EQ(numbers()[0]->property("text").toString(), QStringLiteral("5"));
@@ -116,20 +116,20 @@ TEST_F(NumbersTemplate, OnlyNumbersStartingWithinTheFirst48PixelsArePlaced)
 
 TEST_F(NumbersTemplate, NumbersStayInsideTheOverlay)
 {
-    show(QPointF(5, 5), { { 1.0, "7", Qt::red } });
+    show(QPointF(5, 5), { { "7", Qt::red, 1.0 } });
     ASSERT_EQ(numbers().size(), 1U);
     // Left of the overlay and above it: moved to its edges.
     EXPECT_EQ(numbers()[0]->mapToItem(pOverlay, QPointF(0, 0)), QPointF(0, 0));
 
     pNumbers->setPosition(QPointF(475, 350));
-    pController->setItems({ { 0.0, "7", Qt::red } });
+    pController->setItems({ { "7", Qt::red, 0.0 } });
     EXPECT_EQ(numbers()[0]->mapToItem(pOverlay, QPointF(0, 0)), QPointF(460, 340));
 }
 
 TEST(NumericEffecstItemController, IndicesOutsideTheListAnswerEmptyValues)
 {
     zarno::worldmap::TNumericEffecstItemController Controller(nullptr, nullptr);
-    Controller.setItems({ { 0.5, "12", Qt::green } });
+    Controller.setItems({ { "12", Qt::green, 0.5 } });
     EXPECT_EQ(Controller.itemCount(), 1);
     EXPECT_EQ(Controller.getTextForIndex(0), QStringLiteral("12"));
     EXPECT_EQ(Controller.getEffectPercentForIndex(0), 0.5);

@@ -107,7 +107,7 @@ TEST_F(NumericalEffectOverlayTest, EntriesFollowTheStorage)
     const auto Large = Entries[0].text == "-5" ? Entries[1] : Entries[0];
     EXPECT_EQ(Negative.text, "-5");
     EXPECT_EQ(Negative.color, QColor(Qt::red));
-    EXPECT_EQ(Negative.progress, 0.0);
+    EXPECT_EQ(Negative.effectPercent, 0.0);
     EXPECT_EQ(Large.text, "1234567890123");
     EXPECT_EQ(Large.color, QColor(Qt::blue));
 

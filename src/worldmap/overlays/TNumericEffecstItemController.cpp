@@ -20,7 +20,7 @@ TNumericEffecstItemController::~TNumericEffecstItemController()
     releaseIncubatedItem(m_pIncubator.get(), m_pItem);
 }
 
-const zarno::effects::TNumericalEffectOverlayEntry* TNumericEffecstItemController::entry(int Index) const
+const zarno::effects::TNumericEffectItem* TNumericEffecstItemController::entry(int Index) const
 {
     if (Index < 0 || static_cast<std::size_t>(Index) >= m_Items.size())
         return nullptr;
@@ -42,7 +42,7 @@ QColor TNumericEffecstItemController::getColorForIndex(int Index) const
 double TNumericEffecstItemController::getEffectPercentForIndex(int Index) const
 {
     const auto* pEntry = entry(Index);
-    return pEntry ? pEntry->progress : 0.0;
+    return pEntry ? pEntry->effectPercent : 0.0;
 }
 
 int TNumericEffecstItemController::itemCount() const
@@ -59,7 +59,7 @@ void TNumericEffecstItemController::setPosition(const QPoint& Position)
     }
 }
 
-void TNumericEffecstItemController::setItems(const std::vector<zarno::effects::TNumericalEffectOverlayEntry>& Items)
+void TNumericEffecstItemController::setItems(const std::vector<zarno::effects::TNumericEffectItem>& Items)
 {
     m_Items = Items;
     Q_EMIT itemsChanged();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/TNumericalEffectOverlayEntry.h"
+#include "effects/TNumericEffectItem.h"
 
 #include <QColor>
 #include <QObject>
@@ -37,7 +37,7 @@ public:
     // Stores the anchor point and moves a taken item there; the items set next tell it to refresh.
     void setPosition(const QPoint& Position);
     QPoint position() const { return m_Position; }
-    void setItems(const std::vector<zarno::effects::TNumericalEffectOverlayEntry>& Items);
+    void setItems(const std::vector<zarno::effects::TNumericEffectItem>& Items);
     // Takes the incubated item when it is ready and shows it at the anchor point inside the outer parent.
     void takeItemWhenReady();
     QQuickItem* item() const { return m_pItem; }
@@ -46,12 +46,12 @@ Q_SIGNALS:
     void itemsChanged();
 
 private:
-    const zarno::effects::TNumericalEffectOverlayEntry* entry(int Index) const;
+    const zarno::effects::TNumericEffectItem* entry(int Index) const;
 
     QPoint m_Position;
     std::unique_ptr<QQmlIncubator> m_pIncubator;
     QQuickItem* m_pOuterParent = nullptr;
-    std::vector<zarno::effects::TNumericalEffectOverlayEntry> m_Items;
+    std::vector<zarno::effects::TNumericEffectItem> m_Items;
     QQuickItem* m_pItem = nullptr;
 };
 
