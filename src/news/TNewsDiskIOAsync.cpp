@@ -31,7 +31,8 @@ TNewsDiskIOAsync::~TNewsDiskIOAsync()
 
 void TNewsDiskIOAsync::loadNewsDataFromDiskIfPossible()
 {
-    auto* pWatcher = new QFutureWatcher<std::shared_ptr<TNewsData>>();
+    // Owned by this object too, so that a load still running when it goes is not leaked.
+    auto* pWatcher = new QFutureWatcher<std::shared_ptr<TNewsData>>(this);
     connect(pWatcher, &QFutureWatcher<std::shared_ptr<TNewsData>>::finished, this, [this, pWatcher] {
         std::shared_ptr<TNewsData> pData;
         if (pWatcher->isFinished() && !pWatcher->isCanceled()) {

@@ -10,14 +10,36 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <limits>
+
 using testsupport::TFakeAccountCreationService;
 using zarno::gamewindow::TCreateAccountDialogController;
 
 namespace {
 
+constexpr int DelayedCheckMs = 500;
+
 class CreateAccountDialogControllerTest : public AccountCreationFixture
 {
 protected:
+    // These tests call the controller directly. The view's delayed checks (500 ms after a field changes, also when
+    // it follows the controller) would send requests of their own whenever a slow run reaches them, so they are
+    // kept from firing here; the view test covers them.
+    bool openDialog()
+    {
+        if (!AccountCreationFixture::openDialog()) {
+            return false;
+        }
+        for (QObject* pObject : m_pController->dialogItem()->findChildren<QObject*>()) {
+            if (qstrcmp(pObject->metaObject()->className(), "QQmlTimer") == 0
+                && pObject->property("interval").toInt() == DelayedCheckMs) {
+                pObject->setProperty("running", false);
+                pObject->setProperty("interval", std::numeric_limits<int>::max());
+            }
+        }
+        return true;
+    }
+
     // A filled-in form, as the view leaves it before the create request.
     void fillForm()
     {
