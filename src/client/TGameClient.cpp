@@ -206,6 +206,10 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QObject* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
+    // The window outlives this part of the client and keeps drawing on its render thread: no frame may call into
+    // the members that go now.
+    disconnect(m_AfterAnimatingConnection);
+    disconnect(m_FrameSwappedConnection);
     // The menu belongs to this client's game window; it goes once no reader holds it.
     zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
@@ -462,9 +466,9 @@ void TGameClient::assembleGameWindow()
     connect(m_pEventFilterManager.get(), &zarno::input::TEventFilterManager::releaseDialogFocus,
         m_pGameWindowController.get(), &zarno::gamewindow::TGameWindowController::bindFocusToChatInput);
     if (pWindow != nullptr) {
-        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
-            Qt::DirectConnection);
-        connect(
+        m_AfterAnimatingConnection = connect(pWindow, &QQuickWindow::afterAnimating, this,
+            &TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
+        m_FrameSwappedConnection = connect(
             pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
     }
     auto* pGameWindow = m_pGameWindowController.get();

@@ -292,6 +292,9 @@ protected:
     ::shared::TQtConnectionWrapper m_sessionLoginSuccessfulRelay;
     // Guards the stop watch, which the render thread stops when the threaded render loop runs.
     QMutex m_frameStopWatchMutex;
+    // The window's direct calls from its render thread; cut when this client goes, while the window may still draw.
+    QMetaObject::Connection m_AfterAnimatingConnection;
+    QMetaObject::Connection m_FrameSwappedConnection;
 
 private Q_SLOTS:
     // The appearances file (kind 2) lets the start-up go on; other kinds are the asset handler's.

@@ -451,8 +451,13 @@ TEST_F(LootTrackerWidgetTest, ADropRowGoesAfterAMinuteWhileTheCountStays)
 
     m_pClock->advanceMilliseconds(60001);
     m_pSession->pTracking->update(m_pClock->currentMilliseconds());
-    ASSERT_TRUE(testsupport::waitUntil([pItem] { return pItem->lootDrops().isEmpty(); }));
-    EXPECT_EQ(pItem->dropCount(), 1);
+    // An expired drop may rebuild the list's items, so the item is looked up again rather than kept.
+    const auto currentItem = [&Widget] {
+        return Widget.trackedItems().size() == 1 ? qobject_cast<TQmlTrackedItem*>(Widget.trackedItems().front())
+                                                 : nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return currentItem() && currentItem()->lootDrops().isEmpty(); }));
+    EXPECT_EQ(currentItem()->dropCount(), 1);
 }
 
 TEST_F(LootTrackerWidgetTest, TheAutomaticValueTakesWholeNumbersOfAtMostNineDigits)

@@ -133,7 +133,8 @@ TEST(NewsDocuments, AnEntryWrittenAndReadBackKeepsEveryFieldButTheReadMark)
     EXPECT_FALSE(Back.isRead());
     EXPECT_FALSE(newsEntryToJson(Entry).contains(QStringLiteral("isRead")));
 
-    TNewsEntry Broken(1, 0, static_cast<ENewsCategory>(9), Regular, {}, {}, {}, 0);
+    // 7 lies within the enumeration's range (its values fit in three bits) but names no category.
+    TNewsEntry Broken(1, 0, static_cast<ENewsCategory>(7), Regular, {}, {}, {}, 0);
     EXPECT_THROW(newsEntryToJson(Broken), std::invalid_argument);
 }
 

@@ -623,7 +623,8 @@ TEST_F(FriendsPagesTest, ConfigurationShowsFourGroupsAndSendsARowAtOnce)
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
         pBox->mapToScene(QPointF(pBox->width() / 2, pBox->height() / 2)).toPoint());
     EXPECT_EQ(m_pSession->takeSentActions(), std::vector<int> { protocol::FRIENDSYSTEM_ACTION_CHANGESETTING });
-    const auto& Sent = m_pSession->lastSent().setting();
+    const auto LastSent = m_pSession->lastSent();
+    const auto& Sent = LastSent.setting();
     EXPECT_EQ(Sent.friend_group(), protocol::FRIENDSYSTEM_GROUP_FRIEND);
     EXPECT_TRUE(Sent.show_character_info());
     EXPECT_TRUE(Sent.show_account_info());
