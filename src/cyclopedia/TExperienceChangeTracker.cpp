@@ -38,7 +38,7 @@ double TExperienceChangeTracker::weightedSecondMean(int SecondsAgo) const
     return weightedSum(Kernel, Window, Window + RateSeconds);
 }
 
-bool TExperienceChangeTracker::advance(qint64 Timestamp)
+bool TExperienceChangeTracker::advance(::shared::TMilliseconds Timestamp)
 {
     const bool Changed = Timestamp != m_LastUpdate;
     const qint64 Delta = std::max<qint64>(Timestamp / 1000 - m_LastUpdate / 1000, 0);
@@ -52,7 +52,7 @@ bool TExperienceChangeTracker::advance(qint64 Timestamp)
     return Changed;
 }
 
-void TExperienceChangeTracker::addExperience(qint64 ExperiencePoints)
+void TExperienceChangeTracker::addExperience(zarno::game::TExperiencePoints ExperiencePoints)
 {
     m_Total += ExperiencePoints;
     m_Buckets.back() += static_cast<double>(ExperiencePoints);

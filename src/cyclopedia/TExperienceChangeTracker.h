@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cyclopedia/IExperiencePerHourProvider.h"
+#include "game/TExperiencePoints.h"
+#include "shared/TMilliseconds.h"
 
 #include <QtGlobal>
 
@@ -26,20 +28,20 @@ public:
     double experiencePerHourSecondsAgo(int SecondsAgo) const;
 
     // Moves the running second to the time stamp's; true when the time stamp differs from the last one.
-    bool advance(qint64 Timestamp);
-    void addExperience(qint64 ExperiencePoints);
+    bool advance(::shared::TMilliseconds Timestamp);
+    void addExperience(zarno::game::TExperiencePoints ExperiencePoints);
     // Forgets every gain but keeps the clock.
     void resetTracker();
 
-    qint64 total() const { return m_Total; }
+    zarno::game::TExperiencePoints total() const { return m_Total; }
 
 private:
     // The weighted mean experience per second of the 900 seconds ending SecondsAgo before the running one.
     double weightedSecondMean(int SecondsAgo) const;
 
-    qint64 m_Total = 0;
+    zarno::game::TExperiencePoints m_Total = 0;
     std::vector<double> m_Buckets;
-    qint64 m_LastUpdate = 0;
+    ::shared::TMilliseconds m_LastUpdate = 0;
 };
 
 } // namespace zarno::cyclopedia

@@ -121,8 +121,8 @@ std::shared_ptr<IExperiencePerHourProvider> TProgressStorage::experiencePerHourP
     return m_pActualExperienceTracker;
 }
 
-void TProgressStorage::onExperienceGained(
-    qint64 BaseExperiencePoints, qint64 ActualExperiencePoints, const qint64& CurrentTimestamp)
+void TProgressStorage::onExperienceGained(zarno::game::TExperiencePoints BaseExperiencePoints,
+    zarno::game::TExperiencePoints ActualExperiencePoints, const ::shared::TMilliseconds& CurrentTimestamp)
 {
     update(CurrentTimestamp);
     m_pBaseExperienceTracker->addExperience(BaseExperiencePoints);
@@ -130,7 +130,7 @@ void TProgressStorage::onExperienceGained(
     Q_EMIT experienceDataChanged();
 }
 
-void TProgressStorage::update(const qint64& Now)
+void TProgressStorage::update(const ::shared::TMilliseconds& Now)
 {
     m_LastFrameTime = Now;
     const bool ActualChanged = m_pActualExperienceTracker->advance(Now);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/ICharacterConfigurationBase.h"
+#include "game/TExperiencePoints.h"
+#include "shared/TMilliseconds.h"
 
 #include <QVariantList>
 
@@ -55,11 +57,12 @@ Q_SIGNALS:
     void experienceDataReset();
 
 public Q_SLOTS:
-    void onExperienceGained(qint64 BaseExperiencePoints, qint64 ActualExperiencePoints, const qint64& CurrentTimestamp);
+    void onExperienceGained(zarno::game::TExperiencePoints BaseExperiencePoints,
+        zarno::game::TExperiencePoints ActualExperiencePoints, const ::shared::TMilliseconds& CurrentTimestamp);
 
 public:
     // Once per frame with the predicted time of the frame; the trackers move on to it.
-    virtual void update(const qint64& Now);
+    virtual void update(const ::shared::TMilliseconds& Now);
     qint64 lastFrameTime() const { return m_LastFrameTime; }
 
 private:

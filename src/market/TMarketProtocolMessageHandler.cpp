@@ -1,5 +1,6 @@
 #include "market/TMarketProtocolMessageHandler.h"
 
+#include "market/EMarketBrowseKind.h"
 #include "market/TMarketStorage.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
@@ -40,6 +41,11 @@ void fillMarketOfferId(const TMarketOfferId& Id, protocol::MarketOfferID& Record
 {
     Record.set_timestamp(Id.terminationTimestamp);
     Record.set_counter(static_cast<quint32>(Id.terminationTimestampUniqueIdentifier));
+}
+
+protocol::EMarketBrowseType browseTypeOf(EMarketBrowseKind Kind)
+{
+    return static_cast<protocol::EMarketBrowseType>(static_cast<qint32>(Kind));
 }
 
 EMarketOfferState marketOfferStateOf(const protocol::MarketOffer& Offer)
@@ -118,7 +124,7 @@ void TMarketProtocolMessageHandler::requestBrowseItem(const TMarketItemKey& Key)
     if (Key.typeId == 0)
         return;
     protocol::GameclientMessageMarketBrowse Message;
-    Message.set_browse_type(protocol::SINGLE_OBJECT);
+    Message.set_browse_type(browseTypeOf(EMarketBrowseKind::Item));
     fillMarketObject(Key, *Message.mutable_object());
     Q_EMIT sendMarketBrowse(Message);
 }
@@ -126,14 +132,14 @@ void TMarketProtocolMessageHandler::requestBrowseItem(const TMarketItemKey& Key)
 void TMarketProtocolMessageHandler::requestBrowseOwnOffers()
 {
     protocol::GameclientMessageMarketBrowse Message;
-    Message.set_browse_type(protocol::ACTIVE_OFFER);
+    Message.set_browse_type(browseTypeOf(EMarketBrowseKind::OwnOffers));
     Q_EMIT sendMarketBrowse(Message);
 }
 
 void TMarketProtocolMessageHandler::requestBrowseHistory()
 {
     protocol::GameclientMessageMarketBrowse Message;
-    Message.set_browse_type(protocol::EXPIRED_OFFER);
+    Message.set_browse_type(browseTypeOf(EMarketBrowseKind::History));
     Q_EMIT sendMarketBrowse(Message);
 }
 
@@ -209,14 +215,14 @@ void TMarketProtocolMessageHandler::handleMarketBrowseMessage(
         marketOffersOf(MarketBrowseMessage.sell_offers(), EMarketOfferType::Sell) };
     if (!m_pStorage)
         return;
-    switch (static_cast<int>(MarketBrowseMessage.browse_type())) {
-    case protocol::SINGLE_OBJECT:
+    switch (static_cast<EMarketBrowseKind>(static_cast<qint32>(MarketBrowseMessage.browse_type()))) {
+    case EMarketBrowseKind::Item:
         m_pStorage->updateOffers(marketItemKeyOf(MarketBrowseMessage.object()), Offers);
         break;
-    case protocol::ACTIVE_OFFER:
+    case EMarketBrowseKind::OwnOffers:
         m_pStorage->updateOwnOffers(Offers);
         break;
-    case protocol::EXPIRED_OFFER:
+    case EMarketBrowseKind::History:
         m_pStorage->updateHistory(Offers);
         break;
     default:

@@ -25,9 +25,9 @@ qint32 clampedToInt32OfTradeHandler(quint64 Value)
     return static_cast<qint32>(std::min<quint64>(Value, std::numeric_limits<qint32>::max()));
 }
 
-TCharacterTradeStorage::TBaseData readBaseDataOfTradeHandler(const CharacterTradeBaseData& Base)
+TCharacterTradeStorage::TCharacterTradeRecord readBaseDataOfTradeHandler(const CharacterTradeBaseData& Base)
 {
-    TCharacterTradeStorage::TBaseData Data;
+    TCharacterTradeStorage::TCharacterTradeRecord Data;
     Data.CharacterName = QString::fromStdString(Base.character_name());
     Data.VocationText
         = zarno::shared::vocationDisplayName(Base.promoted(), static_cast<quint8>(static_cast<int>(Base.vocation())));
@@ -73,7 +73,7 @@ TCharacterTradeProtocolMessageHandler::~TCharacterTradeProtocolMessageHandler() 
 
 void TCharacterTradeProtocolMessageHandler::requestConditions()
 {
-    sendAction(REQUEST_BASE_DATA, nullptr);
+    sendAction(ECharacterTradeConfigurationAction::RequestConditions, nullptr);
 }
 
 void TCharacterTradeProtocolMessageHandler::requestConfigurationData()
@@ -81,27 +81,27 @@ void TCharacterTradeProtocolMessageHandler::requestConfigurationData()
     m_pCharacterTradeStorage->setFirstItemList({});
     m_pCharacterTradeStorage->setSecondItemList({});
     m_pCharacterTradeStorage->setTextualHighlights({});
-    sendAction(REQUEST_HIGHLIGHTS, nullptr);
+    sendAction(ECharacterTradeConfigurationAction::RequestConfigurationData, nullptr);
 }
 
 void TCharacterTradeProtocolMessageHandler::requestCheckConfiguration(
     const TCharacterAuctionConfigurationData& Configuration)
 {
     m_pCharacterTradeStorage->setSummary({});
-    sendAction(CHECK_CONFIGURATION, &Configuration);
+    sendAction(ECharacterTradeConfigurationAction::CheckConfiguration, &Configuration);
 }
 
 void TCharacterTradeProtocolMessageHandler::requestConfirmConfiguration(
     const TCharacterAuctionConfigurationData& Configuration)
 {
-    sendAction(CONFIRM_CONFIGURATION, &Configuration);
+    sendAction(ECharacterTradeConfigurationAction::ConfirmConfiguration, &Configuration);
 }
 
 void TCharacterTradeProtocolMessageHandler::sendAction(
-    int Action, const TCharacterAuctionConfigurationData* pConfiguration)
+    ECharacterTradeConfigurationAction Action, const TCharacterAuctionConfigurationData* pConfiguration)
 {
     GameclientMessageCharacterTradeConfigurationAction Message;
-    Message.set_action(static_cast<ECharacterTradeConfigurationActionType>(Action));
+    Message.set_action(static_cast<ECharacterTradeConfigurationActionType>(static_cast<int>(Action)));
     if (pConfiguration != nullptr) {
         CharacterTradeConfigurationRequest& Request = *Message.mutable_request();
         Request.set_minimum_bid(static_cast<quint32>(std::max(pConfiguration->MinimumBid, 0)));

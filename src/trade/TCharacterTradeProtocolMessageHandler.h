@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protobuf/ProtocolForward.h"
+#include "trade/ECharacterTradeConfigurationAction.h"
 
 #include <QObject>
 
@@ -40,7 +41,8 @@ public Q_SLOTS:
         const zarno::protobuf::protocol::GameserverMessageCharacterTradeConfiguration& Message);
 
 private:
-    void sendAction(int Action, const TCharacterAuctionConfigurationData* pConfiguration);
+    void sendAction(
+        ECharacterTradeConfigurationAction Action, const TCharacterAuctionConfigurationData* pConfiguration);
 
     std::shared_ptr<TCharacterTradeStorage> m_pCharacterTradeStorage;
 };

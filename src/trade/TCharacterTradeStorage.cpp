@@ -11,7 +11,7 @@ TCharacterTradeStorage::TCharacterTradeStorage()
 
 TCharacterTradeStorage::~TCharacterTradeStorage() = default;
 
-void TCharacterTradeStorage::setBaseData(TBaseData BaseData)
+void TCharacterTradeStorage::setBaseData(TCharacterTradeRecord BaseData)
 {
     m_BaseData = std::move(BaseData);
     Q_EMIT infoUpdated(ECharacterTradeDataType::BaseData);

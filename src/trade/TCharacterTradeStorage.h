@@ -34,7 +34,8 @@ public:
         bool Fulfilled = false;
     };
 
-    struct TBaseData
+    // The character as the base data message shows it, with the conditions of its auction.
+    struct TCharacterTradeRecord
     {
         QString CharacterName;
         QString VocationText;
@@ -77,7 +78,7 @@ public:
     TCharacterTradeStorage();
     ~TCharacterTradeStorage() override;
 
-    const TBaseData& baseData() const { return m_BaseData; }
+    const TCharacterTradeRecord& baseData() const { return m_BaseData; }
     // The character's items, then its store items (whose type id field carries the store item id).
     const std::vector<TItemHighlight>& firstItemList() const { return m_FirstItemList; }
     const std::vector<TItemHighlight>& secondItemList() const { return m_SecondItemList; }
@@ -85,7 +86,7 @@ public:
     const TSummary& summary() const { return m_Summary; }
 
     // Each replaces its part and announces it, also with an empty one.
-    void setBaseData(TBaseData BaseData);
+    void setBaseData(TCharacterTradeRecord BaseData);
     void setFirstItemList(std::vector<TItemHighlight> Items);
     void setSecondItemList(std::vector<TItemHighlight> Items);
     void setTextualHighlights(std::vector<TTextualCategory> Categories);
@@ -95,7 +96,7 @@ Q_SIGNALS:
     void infoUpdated(zarno::trade::ECharacterTradeDataType DataType);
 
 private:
-    TBaseData m_BaseData;
+    TCharacterTradeRecord m_BaseData;
     std::vector<TItemHighlight> m_FirstItemList;
     std::vector<TItemHighlight> m_SecondItemList;
     std::vector<TTextualCategory> m_TextualHighlights;

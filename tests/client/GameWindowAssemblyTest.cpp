@@ -1060,7 +1060,7 @@ TEST_F(SessionSlotsTest, TheTradeActionOpensTheCharacterTradeDialogOnThePrimaryS
     Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::TGameActionOpenTradeCharacterDialog>());
     ASSERT_NE(Trade.dialogItem(), nullptr);
 
-    zarno::trade::TCharacterTradeStorage::TBaseData Base;
+    zarno::trade::TCharacterTradeStorage::TCharacterTradeRecord Base;
     Base.CharacterName = QStringLiteral("Hesper Vale");
     pLive->getCharacterTradeStorage()->setBaseData(Base);
     EXPECT_EQ(Trade.characterData()->property("characterName").toString(), QStringLiteral("Hesper Vale"));

@@ -110,9 +110,9 @@ protected:
         m_Controller.setCharacterTradeStorage(m_pSession->pStorage);
     }
 
-    static TCharacterTradeStorage::TBaseData baseData(qint32 MinimumEnd, qint32 MaximumEnd, qint32 MinimumBid)
+    static TCharacterTradeStorage::TCharacterTradeRecord baseData(qint32 MinimumEnd, qint32 MaximumEnd, qint32 MinimumBid)
     {
-        TCharacterTradeStorage::TBaseData Base;
+        TCharacterTradeStorage::TCharacterTradeRecord Base;
         Base.CharacterName = QStringLiteral("Hesper Vale");
         Base.VocationText = QStringLiteral("Druid");
         Base.Level = 120;

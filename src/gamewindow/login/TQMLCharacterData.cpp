@@ -17,7 +17,7 @@ QObject* TQMLCharacterData::outfitConfiguration() const
     return m_pOutfit.data();
 }
 
-void TQMLCharacterData::setBaseData(const zarno::trade::TCharacterTradeStorage::TBaseData& BaseData)
+void TQMLCharacterData::setBaseData(const zarno::trade::TCharacterTradeStorage::TCharacterTradeRecord& BaseData)
 {
     m_BaseData = BaseData;
     Q_EMIT characterDataChanged();

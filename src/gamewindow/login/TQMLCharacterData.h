@@ -29,17 +29,17 @@ public:
     int characterLevel() const { return m_BaseData.Level; }
     QString characterWorldType() const { return m_BaseData.WorldTypeText; }
     QObject* outfitConfiguration() const;
-    const zarno::trade::TCharacterTradeStorage::TBaseData& baseData() const { return m_BaseData; }
+    const zarno::trade::TCharacterTradeStorage::TCharacterTradeRecord& baseData() const { return m_BaseData; }
 
     // Copies the record and announces it; then replaces the outfit object (the old one is deleted later, a view
     // may still read it in this turn) and announces again.
-    void setBaseData(const zarno::trade::TCharacterTradeStorage::TBaseData& BaseData);
+    void setBaseData(const zarno::trade::TCharacterTradeStorage::TCharacterTradeRecord& BaseData);
 
 Q_SIGNALS:
     void characterDataChanged();
 
 private:
-    zarno::trade::TCharacterTradeStorage::TBaseData m_BaseData;
+    zarno::trade::TCharacterTradeStorage::TCharacterTradeRecord m_BaseData;
     QPointer<TOutfitQMLInformation> m_pOutfit;
 };
 
