@@ -182,7 +182,7 @@ Item {
         ZarnoCheckBox {
             id: lockerBox
             objectName: "showLockerOnly"
-            text: qsTrId("market_filter_locker_only")
+            text: qsTrId("market_show_locker_only")
             checked: selection.showLockerOnly
             onToggled: {
                 selection.emitFilter()

@@ -9335,10 +9335,6 @@ Value: %2 gold each, %3 gold in all</translation>
         <source>Two-handed</source>
         <translation>Two-handed</translation>
     </message>
-    <message id="market_filter_locker_only">
-        <source>Show owned objects only</source>
-        <translation>Show owned objects only</translation>
-    </message>
     <message id="minimap_zoom_out_tooltip">
         <source>Zoom out</source>
         <translation>Zoom out</translation>
