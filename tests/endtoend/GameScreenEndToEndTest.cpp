@@ -26,6 +26,8 @@
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
+#include "gamewindow/analysers/TDamageInputWidgetController.h"
+#include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
 #include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
@@ -102,6 +104,9 @@
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
+#include "gamewindow/container/TLootContainerQMLInfo.h"
+#include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "gamewindow/container/TStashDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
@@ -489,6 +494,8 @@ public:
     using TGameClient::m_pPreyDialogController;
     using TGameClient::m_pExivaOptionsDialogController;
     using TGameClient::m_pMarketController;
+    using TGameClient::m_pStashDialogController;
+    using TGameClient::m_pManageLootContainerDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
     bool audioDevice = false;
@@ -1969,6 +1976,44 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
     EXPECT_EQ(pTracked->lootDrops().front()->property("monsterName").toString(), QStringLiteral("Fen Lurker"));
 }
 
+// The server's impact tracking reaches the two damage widgets: damage and healing dealt show in the impact analyser,
+// damage taken with its source in the damage input analyser.
+TEST_F(GameScreenEndToEndTest, DamageDealtAndTakenShowInTheImpactAndDamageInputWidgets)
+{
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+    for (const auto Type : { zarno::gamewindow::IMPACT_ANALYSER, zarno::gamewindow::DAMAGE_INPUT_ANALYSER }) {
+        m_pClient->m_pSidebarWidgetsManager->handleGameAction(
+            std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
+    }
+    auto* pImpact = endToEndWidgetController<zarno::gamewindow::TImpactWidgetController>(m_Window.contentItem());
+    auto* pTaken = endToEndWidgetController<zarno::gamewindow::TDamageInputWidgetController>(m_Window.contentItem());
+    ASSERT_NE(pImpact, nullptr) << "the impact analyser did not open";
+    ASSERT_NE(pTaken, nullptr) << "the damage input analyser did not open";
+
+    // 500 fire damage dealt, 40 healing done, 300 physical damage taken from a named attacker.
+    m_World.broadcast(testsupport::TFakeServerMessage(204).u8(1).u32(500).u8(1).bytes());
+    m_World.broadcast(testsupport::TFakeServerMessage(204).u8(0).u32(40).bytes());
+    m_World.broadcast(testsupport::TFakeServerMessage(204).u8(2).u32(300).u8(0).string("Fen Lurker").bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTaken->totalDamageString() == QStringLiteral("300"); }))
+        << "the damage taken did not arrive";
+    EXPECT_EQ(pImpact->damageSumString(), zarno::gamewindow::makeNumberSearchTextU64(500));
+    EXPECT_EQ(pImpact->healingSumString(), zarno::gamewindow::makeNumberSearchTextU64(40));
+    const auto* pSources = qobject_cast<QAbstractItemModel*>(pTaken->damageSourcesModel());
+    ASSERT_NE(pSources, nullptr);
+    ASSERT_EQ(pSources->rowCount(), 1);
+    EXPECT_EQ(pSources->index(0, 0).data(pSources->roleNames().key("sourceName")).toString(),
+        QStringLiteral("Fen Lurker"));
+}
+
 // With the hunting session analyser open, a kill the server reports is in the session text that the menu's
 // "save to text file" writes into the client's log directory, and the chat's server log then tells where it went.
 TEST_F(GameScreenEndToEndTest, SavingTheHuntingSessionAsTextWritesTheLogFileAndPostsTheNotice)
@@ -3121,6 +3166,56 @@ TEST_F(GameScreenEndToEndTest, QuickLootAndTheMarketReachTheServer)
 
 // A promoted player of level 51 asks for the own wheel; the server's balances light the button bar, a revealed gem
 // asks the atelier to select it, and a confirmed reveal reaches the server.
+// The server's stash contents open the stash dialog with their supplies; its button hands over to the loot containers
+// dialog, which shows the server's assigned containers and sends the clearing of one.
+TEST_F(GameScreenEndToEndTest, TheStashShowsItsSuppliesAndTheLootContainersDialogClearsAnAssignmentThroughTheServer)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME")
+            && pSession->isLoginRampUpFinished();
+    }));
+
+    // 25 pieces of the cumulative object in the stash, 100 slots left.
+    m_World.broadcast(testsupport::TFakeServerMessage(41).u16(1).u16(Builder::CumulativeObject).u32(25).u16(100).bytes());
+    auto& Stash = *m_pClient->m_pStashDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Stash.dialogItem() != nullptr; })) << "the stash did not open";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Stash.stashContent().size() == 1; })) << "no stash entry";
+    EXPECT_EQ(Stash.stashContent().front()->property("typeID").toInt(), int(Builder::CumulativeObject));
+    EXPECT_EQ(Stash.stashContent().front()->property("cumulativeCount").toInt(), 25);
+    EXPECT_EQ(Stash.freeSlots(), 100U);
+
+    // The backpack is the loot container of category 2; the main backpack is no fallback.
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(192).u8(0).u8(1).u8(2).u16(Builder::ContainerObject).u16(0).bytes());
+    Stash.requestOpenManageQuickLootDialog();
+    auto& Containers = *m_pClient->m_pManageLootContainerDialogController;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Containers.dialogItem() != nullptr; }))
+        << "the loot containers dialog did not open";
+    EXPECT_EQ(Stash.dialogItem(), nullptr) << "the stash closes first";
+    zarno::gamewindow::TLootContainerQMLInfo* pCategory = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QObject* pRow : Containers.lootContainers()) {
+            if (pRow->property("lootContainerAppearanceTypeID").toInt() == Builder::ContainerObject)
+                pCategory = qobject_cast<zarno::gamewindow::TLootContainerQMLInfo*>(pRow);
+        }
+        return pCategory != nullptr;
+    })) << "the assigned container is not shown";
+    EXPECT_TRUE(pCategory->property("isLootContainerSet").toBool());
+    EXPECT_FALSE(Containers.property("useMainBackpackAsFallback").toBool());
+
+    pCategory->onClearLootContainerClicked();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 144).empty(); })) << "no clearing";
+    EXPECT_EQ(endToEndSentOfType(m_World, 144).front().toHex().toStdString(), "900102");
+}
+
 TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierRevealsThroughTheServer)
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
