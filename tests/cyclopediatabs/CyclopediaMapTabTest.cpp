@@ -13,6 +13,7 @@
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseControlTable.h"
+#include "minimap/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
@@ -277,6 +278,29 @@ TEST_F(CyclopediaMapTabTest, PanelsReadTheCharactersFlagsAndWriteOnlyChanges)
     EXPECT_FALSE(m_pMapSession->pMapConfiguration->m_ShowDisplay);
     EXPECT_EQ(Saved.count(), 1);
     EXPECT_EQ(Changed.count(), 1);
+}
+
+// The pointer over the player's mark shows its tooltip after a rest; an empty field clears the text once.
+TEST_F(CyclopediaMapTabTest, HoverNamesWhatLiesUnderThePointerAndAnEmptyFieldClearsItOnce)
+{
+    m_Map.setSize(QSizeF(320, 240));
+    m_Tab.setMinimapRendererQuickItem(&m_Map);
+    const TWorldMapCoordinate Player(32000, 31000, 7);
+    m_pMapSession->pMap->onPlayerPositionWasUpdated(Player);
+    ASSERT_TRUE(testsupport::waitUntil([this, Player] { return camera()->coordinateAtViewPoint(QPoint(160, 120)) == Player; }));
+    m_Map.renderInfoStorage()->rebuildHitTestIndex();
+
+    QSignalSpy Changed(&m_Tab, &TCyclopediaMapDialogController::currentTooltipChanged);
+    QSignalSpy Shown(&m_Tab, &TCyclopediaMapDialogController::showTooltip);
+    m_Tab.hoverAtPixelCoordinate(160, 120);
+    EXPECT_EQ(m_Tab.currentTooltip(), qtTrId("player_position_tooltip"));
+    EXPECT_TRUE(testsupport::waitUntil([&Shown] { return Shown.count() == 1; }));
+
+    m_Tab.hoverAtPixelCoordinate(2, 2);
+    m_Tab.hoverAtPixelCoordinate(3, 3);
+    EXPECT_TRUE(m_Tab.currentTooltip().isEmpty());
+    EXPECT_EQ(Changed.count(), 2);
+    m_Tab.onMouseExited();
 }
 
 } // namespace
