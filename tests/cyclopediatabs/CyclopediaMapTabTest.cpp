@@ -303,4 +303,27 @@ TEST_F(CyclopediaMapTabTest, HoverNamesWhatLiesUnderThePointerAndAnEmptyFieldCle
     m_Tab.onMouseExited();
 }
 
+// A click on a plain field resolves through the map's own bindings: Shift walks, Shift and Ctrl teleport, a plain
+// left click finds nothing to select.
+TEST_F(CyclopediaMapTabTest, ClicksOnAPlainFieldPublishTheActionTheirButtonsAreBoundTo)
+{
+    m_Map.setSize(QSizeF(320, 240));
+    m_Tab.setMinimapRendererQuickItem(&m_Map);
+    m_Map.renderInfoStorage()->rebuildHitTestIndex();
+    std::vector<int> Kinds;
+    QObject::connect(&m_Tab, &TCyclopediaMapDialogController::publishGameAction, &m_Tab,
+        [&Kinds](std::shared_ptr<zarno::input::IGameAction> pAction) { Kinds.push_back(pAction->type()); });
+    const std::pair<Qt::KeyboardModifiers, std::vector<int>> Cases[] = {
+        { Qt::ShiftModifier, { 41 } },
+        { Qt::ShiftModifier | Qt::ControlModifier, { 24 } },
+        { Qt::NoModifier, {} },
+    };
+    for (const auto& [Modifiers, Expected] : Cases) {
+        SCOPED_TRACE(static_cast<int>(Modifiers));
+        Kinds.clear();
+        m_Tab.onClickAtPixelCoordinate(3, 3, Qt::LeftButton, Modifiers);
+        EXPECT_EQ(Kinds, Expected);
+    }
+}
+
 } // namespace
