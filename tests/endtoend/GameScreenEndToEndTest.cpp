@@ -162,7 +162,9 @@
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
+#include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerCombatSound.h"
+#include "sound/TSoundControllerMusic.h"
 #include "sound/TSoundManager.h"
 #include "sound/TSoundMetadataManager.h"
 #include "sound/TSoundPlayer.h"
@@ -2463,6 +2465,45 @@ TEST_F(SoundEndToEndTest, TheServersSoundsPlayOnceAndEffectSoundsByTheirDistance
     EXPECT_EQ(Effect.currentSound()->record().id, 2);
     EXPECT_EQ(Effect.volumeModifiers().distance, 60);
     EXPECT_EQ(pSound->singleShotPlayers().size(), 1u) << "the trigger played once";
+}
+
+// The server's ambience-stream trigger starts the stream's looping sound, and its trigger of an immediate music
+// template starts that track once whatever music played has faded out.
+TEST_F(SoundEndToEndTest, TheServersAmbienceStreamAndMusicTriggersStartTheirSounds)
+{
+    const auto pSound = m_pClient->soundController();
+    ASSERT_NE(pSound, nullptr) << "the null device counts as a device";
+    testsupport::TSoundCatalogueBuilder Catalogue;
+    Catalogue.sound(1, QStringLiteral("wind.wav")).sound(2, QStringLiteral("reed-tune.wav"));
+    Catalogue.ambienceStream(5, 1, {});
+    Catalogue.music(7, 2, zarno::sound::TSoundControllerMusic::MUSIC_TYPE_MUSIC_IMMEDIATE);
+    pSound->metadataManager()->load(Catalogue.bytes(), {});
+    for (const char* pName : { "wind.wav", "reed-tune.wav" }) {
+        pSound->soundManager()->soundFileArrived(QString::fromLatin1(pName),
+            std::make_shared<::shared::TReadOnlyMemoryBlob>(testsupport::TSoundFileGenerator::wav({ 8000, 1, 80000 })));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+
+    // Kind 0 names the ambience stream.
+    m_World.broadcast(testsupport::TFakeServerMessage(133).u8(0).u16(5));
+    const auto& Stream = pSound->ambienceStream();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return Stream.currentStream().id == 5 && Stream.loopingVoice(); }, 10000))
+        << "the stream did not start";
+
+    // Kind 1 names the music template; an immediate one plays without the pause between tracks.
+    m_World.broadcast(testsupport::TFakeServerMessage(133).u8(1).u16(7));
+    const auto& Music = pSound->music();
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return Music.currentTemplate() && Music.currentTemplate()->id == 7; }, 10000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Music.currentMusic() && Music.currentMusic()->id == 7; }, 10000))
+        << "the immediate track did not start";
 }
 
 // A paginated container of the server becomes a placed sidebar widget with its first page of slots; its page
