@@ -53,7 +53,7 @@ QString formatShortMinutesOrHours(int Minutes)
     return qtTrId("time_hours_and_minutes_short").arg(Minutes / 60).arg(Minutes % 60);
 }
 
-QString formatDurationMinutes(int Minutes)
+QString formatShortHoursOrMinutes(int Minutes)
 {
     if (Minutes < 60) {
         return qtTrId("time_minutes_short").arg(Minutes % 60);

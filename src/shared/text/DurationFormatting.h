@@ -16,7 +16,7 @@ QString formatHoursAndMinutes(int Minutes);
 // Minutes below an hour, else hours and minutes.
 QString formatShortMinutesOrHours(int Minutes);
 // Minutes below an hour, whole hours alone, else hours and minutes.
-QString formatDurationMinutes(int Minutes);
+QString formatShortHoursOrMinutes(int Minutes);
 // As formatShortMinutesOrHours up to a day, then days, hours and minutes.
 QString formatShortDaysHoursMinutes(int Minutes);
 QString formatShortMinutesSeconds(qint64 Seconds);

@@ -38,7 +38,7 @@ QString formatDecimalTrimmed(double Value)
     return Text;
 }
 
-QString formatPercentDecimals(int Decimals, double Fraction)
+QString formatPercentage(double Fraction, int Decimals)
 {
     const double Percent = Fraction * 100.0;
     if (Decimals > 0 && Percent == 0.0) {
@@ -58,7 +58,7 @@ QString formatAbbreviatedCount(quint32 Count)
     return QStringLiteral("%1k").arg(Count / 1000);
 }
 
-QString formatRomanNumeral(int Number)
+QString toRomanNumeral(int Number)
 {
     static const std::vector<std::pair<int, QString>> Numerals = {
         { 1000, QStringLiteral("M") },

@@ -13,11 +13,11 @@ QString formatNumberWithGroupSeparators(quint64 Number);
 // Two decimals at most, trailing zeros and a bare point dropped: 1234.5 reads "1,234.5", 2.0 reads "2".
 QString formatDecimalTrimmed(double Value);
 // The fraction times 100 with the given decimals; no percent sign. An exact zero is written without decimals.
-QString formatPercentDecimals(int Decimals, double Fraction);
+QString formatPercentage(double Fraction, int Decimals);
 // Counts that must fit a small badge: "9999", "10k", "64k", "65k+".
 QString formatAbbreviatedCount(quint32 Count);
 // Zero and negative numbers have no Roman form and give an empty text.
-QString formatRomanNumeral(int Number);
+QString toRomanNumeral(int Number);
 // The short label of a hotkey: the modifiers' initials, then the key ("CSF1" for Ctrl+Shift+F1).
 QString formatAbbreviatedKeySequence(const QKeySequence& Sequence);
 // The one character (U+009C) between the length variants of one text, longest first; Qt's text items show the

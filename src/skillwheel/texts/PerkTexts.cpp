@@ -155,7 +155,7 @@ QString percentOf(int Value)
 
 QString twoDecimalPercentOf(double Percent)
 {
-    return zarno::shared::formatPercentDecimals(2, Percent / 100.0) + QLatin1Char('%');
+    return zarno::shared::formatPercentage(Percent / 100.0, 2) + QLatin1Char('%');
 }
 
 QString perkLevelValues(const QString& First, const QString& Second, const QString& Third, int Level)
@@ -244,8 +244,8 @@ QString largePerkDescription(ELargePerkType Perk, int Level)
     case ELargePerkType::GiftOfLife:
         return qtTrId("perk_description_GiftOfLife")
             .arg(perkLevelPercents(20, 25, 30, L), QStringLiteral("60"),
-                perkLevelValues(zarno::shared::formatDurationMinutes(1800),
-                    zarno::shared::formatDurationMinutes(1200), zarno::shared::formatDurationMinutes(600), L));
+                perkLevelValues(zarno::shared::formatShortHoursOrMinutes(1800),
+                    zarno::shared::formatShortHoursOrMinutes(1200), zarno::shared::formatShortHoursOrMinutes(600), L));
     case ELargePerkType::ExecutionersThrow: {
         const QString Cooldowns = cooldownSeconds(261, 4, L);
         if (Cooldowns.isEmpty()) {
@@ -376,7 +376,7 @@ QString smallPerkEffectText(ESmallPerkType Perk, int Points, int Vocation)
         // Single precision, as the server computes the multiplier.
         const float Percent = static_cast<float>(Points) * 0.03f;
         return QStringLiteral("%1% %2").arg(
-            zarno::shared::formatPercentDecimals(2, Percent / 100.0), qtTrId("mitigation_multiplier"));
+            zarno::shared::formatPercentage(Percent / 100.0, 2), qtTrId("mitigation_multiplier"));
     }
     }
     return perkTextUnknown();
@@ -459,10 +459,10 @@ QString mediumPerkNameWithEffect(EMediumPerkType Perk)
             .arg(percentBonusFormat().arg(1), qtTrId("perk_split_name_ResistanceHolyDeath_holy"),
                 percentBonusFormat().arg(1), qtTrId("perk_split_name_ResistanceHolyDeath_death"));
     case EMediumPerkType::ManaLeech:
-        Effect = percentBonusFormat().arg(zarno::shared::formatPercentDecimals(2, 0.0025));
+        Effect = percentBonusFormat().arg(zarno::shared::formatPercentage(0.0025, 2));
         break;
     case EMediumPerkType::LifeLeech:
-        Effect = percentBonusFormat().arg(zarno::shared::formatPercentDecimals(2, 0.0075));
+        Effect = percentBonusFormat().arg(zarno::shared::formatPercentage(0.0075, 2));
         break;
     case EMediumPerkType::SkillBonusAxeClubSword:
     case EMediumPerkType::SkillBonusDistance:
@@ -641,14 +641,14 @@ QString formatPerkEffectValue(EPerkEffectFormat Format, int Value)
     case EPerkEffectFormat::PercentFromInteger:
         return percentBonusFormat().arg(Value);
     case EPerkEffectFormat::PercentFromTenThousandths:
-        return percentBonusFormat().arg(zarno::shared::formatPercentDecimals(2, Fraction));
+        return percentBonusFormat().arg(zarno::shared::formatPercentage(Fraction, 2));
     case EPerkEffectFormat::SignedPercentFromTenThousandths:
         return QStringLiteral("%1%").arg((Fraction > 0 ? QStringLiteral("+") : QString())
             + zarno::shared::formatDecimalTrimmed(Fraction * 100));
     case EPerkEffectFormat::PercentFromTenThousandthsTwoDecimals:
-        return QStringLiteral("%1%").arg(zarno::shared::formatPercentDecimals(2, Fraction));
+        return QStringLiteral("%1%").arg(zarno::shared::formatPercentage(Fraction, 2));
     case EPerkEffectFormat::RomanNumeral:
-        return zarno::shared::formatRomanNumeral(Value);
+        return zarno::shared::toRomanNumeral(Value);
     }
     return perkTextUnknown();
 }
