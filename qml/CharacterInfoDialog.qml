@@ -221,7 +221,7 @@ Item {
                     }
                     ZarnoText {
                         textFormat: Text.PlainText
-                        text: parent.account ? qsTrId("charinfo_account_loyalty_title").arg(parent.account.loyaltyTitle) : ""
+                        text: parent.account ? qsTrId("charinfo_account_loyalty_title").arg(parent.account.loyaltyTitleText) : ""
                     }
                     Flow {
                         width: parent.width
@@ -273,10 +273,18 @@ Item {
                 Caption { text: qsTrId("charinfo_combat_reductions_caption") }
                 Repeater {
                     model: parent.parent.combat ? parent.parent.combat.damageReductions : []
-                    delegate: Row {
-                        spacing: 4
-                        Image { width: 16; height: 16; source: modelData.iconSource }
-                        ZarnoText { text: modelData.damageTypeName + " " + modelData.reductionPercentString }
+                    delegate: Item {
+                        width: reductionRow.implicitWidth
+                        height: reductionRow.implicitHeight
+                        Row {
+                            id: reductionRow
+                            spacing: 4
+                            Image { width: 16; height: 16; source: modelData.iconSource }
+                            ZarnoText { text: modelData.damageTypeName + " " + modelData.reductionPercentString }
+                        }
+                        MouseArea { id: reductionTip; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                        ToolTip.visible: reductionTip.containsMouse
+                        ToolTip.text: modelData.tooltipText
                     }
                 }
                 ZarnoButton {

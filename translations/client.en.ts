@@ -14019,5 +14019,17 @@ of them transferable: %2</translation>
         <source>The spells, filtered as you choose, with the details of the selected one below. Choose which spells to list with the configure button or a right click; drag a spell onto an action bar to cast it from there.</source>
         <translation>The spells, filtered as you choose, with the details of the selected one below. Choose which spells to list with the configure button or a right click; drag a spell onto an action bar to cast it from there.</translation>
     </message>
+    <message id="charinfo_no_loyaltytitle">
+        <source>no title</source>
+        <translation>no title</translation>
+    </message>
+    <message id="charinfo_damage_reduction_tooltip">
+        <source>Damage of type %1 taken is reduced by %2.</source>
+        <translation>Damage of type %1 taken is reduced by %2.</translation>
+    </message>
+    <message id="charinfo_damage_increase_tooltip">
+        <source>Damage of type %1 taken is increased by %2.</source>
+        <translation>Damage of type %1 taken is increased by %2.</translation>
+    </message>
 </context>
 </TS>

@@ -151,11 +151,19 @@ TEST_F(CharacterInfoPagesTest, CombatFiguresFormatReductionsMitigationAndBlessin
         qint32 value;
         double percent;
         const char* text;
-    } Reductions[] = { { 1250, 12.5, "+12.5%" }, { 0, 0.0, "0%" }, { -300, -3.0, "-3%" } };
+        const char* tooltip;
+        const char* amount;
+    } Reductions[] = { { 1250, 12.5, "+12.5%", "charinfo_damage_reduction_tooltip", "12.5%" },
+        { 0, 0.0, "0%", "charinfo_damage_reduction_tooltip", "0%" },
+        { -300, -3.0, "-3%", "charinfo_damage_increase_tooltip", "3%" } };
     for (const auto& Row : Reductions) {
         const zarno::gamewindow::TDamageReductionQmlData Reduction(1, Row.value * 0.01);
         EXPECT_DOUBLE_EQ(Reduction.reductionPercent(), Row.percent) << Row.text;
         EXPECT_EQ(Reduction.reductionPercentString(), QString::fromLatin1(Row.text));
+        // A negative reduction is told as an increase, by its size.
+        EXPECT_EQ(Reduction.tooltipText(),
+            qtTrId(Row.tooltip).arg(Reduction.damageTypeName(), QString::fromLatin1(Row.amount)))
+            << Row.text;
     }
 
     const struct {
@@ -230,6 +238,11 @@ TEST_F(CharacterInfoPagesTest, StorePurchasesShowBoostsAsHoursAndMinutesAndFillT
     auto* pBadges = static_cast<QAbstractItemModel*>(AccountData.accountBadges());
     ASSERT_EQ(pBadges->rowCount(), 1);
     EXPECT_EQ(pBadges->index(0, 0).data(Qt::UserRole + 2).toString(), QStringLiteral("Early Riser"));
+    // Without a loyalty title the page says there is none; a title stays as the server sent it.
+    EXPECT_EQ(AccountData.loyaltyTitleText(), qtTrId("charinfo_no_loyaltytitle"));
+    Account.set_loyalty_title("Keeper of Lanterns");
+    EXPECT_EQ(zarno::gamewindow::TAccountInfoQmlData(zarno::cyclopedia::TAccountInfosStorage { Account }).loyaltyTitleText(),
+        QStringLiteral("Keeper of Lanterns"));
 }
 
 TEST_F(CharacterInfoPagesTest, TheItemSummaryFiltersByPlaceAndNameAndOrdersByNameThenTier)

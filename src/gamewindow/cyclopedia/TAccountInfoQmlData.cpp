@@ -20,6 +20,11 @@ TAccountInfoQmlData::~TAccountInfoQmlData()
     delete m_pBadgesModel;
 }
 
+QString TAccountInfoQmlData::loyaltyTitleText() const
+{
+    return m_LoyaltyTitle.isEmpty() ? qtTrId("charinfo_no_loyaltytitle") : m_LoyaltyTitle;
+}
+
 QObject* TAccountInfoQmlData::accountBadges() const
 {
     return m_pBadgesModel;

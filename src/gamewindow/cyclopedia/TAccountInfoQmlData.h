@@ -16,6 +16,7 @@ class TAccountInfoQmlData : public QObject
     Q_PROPERTY(bool isOnline READ isOnline CONSTANT FINAL)
     Q_PROPERTY(bool isPremium READ isPremium CONSTANT FINAL)
     Q_PROPERTY(QString loyaltyTitle READ loyaltyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString loyaltyTitleText READ loyaltyTitleText CONSTANT FINAL)
     Q_PROPERTY(QObject* accountBadges READ accountBadges CONSTANT FINAL)
 
 public:
@@ -26,6 +27,8 @@ public:
     bool isOnline() const { return m_IsOnline; }
     bool isPremium() const { return m_IsPremium; }
     QString loyaltyTitle() const { return m_LoyaltyTitle; }
+    // The title as shown: an account without one says so.
+    QString loyaltyTitleText() const;
     QObject* accountBadges() const;
 
 private:

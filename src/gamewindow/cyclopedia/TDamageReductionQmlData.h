@@ -13,6 +13,7 @@ class TDamageReductionQmlData : public QObject
     Q_PROPERTY(double reductionPercent READ reductionPercent CONSTANT FINAL)
     Q_PROPERTY(QString reductionPercentString READ reductionPercentString CONSTANT FINAL)
     Q_PROPERTY(QUrl iconSource READ iconSource CONSTANT FINAL)
+    Q_PROPERTY(QString tooltipText READ tooltipText CONSTANT FINAL)
 
 public:
     TDamageReductionQmlData(int DamageType, double ReductionPercent);
@@ -23,6 +24,8 @@ public:
     // A reduction is written with its plus sign.
     QString reductionPercentString() const;
     QUrl iconSource() const;
+    // A negative reduction is an increase of the damage taken and is said so.
+    QString tooltipText() const;
 
 private:
     int m_DamageType = 0;
