@@ -10,7 +10,8 @@ ZarnoOptionsPage {
     ZarnoComboBox {
         objectName: "rendererIndex"
         text: qsTrId("optionsmenu_engine")
-        helpText: page.optionsSet ? page.optionsSet.tooltipTextDisabledRenderers : ""
+        labelToolTip: qsTrId("optionsmenu_engine_tooltip")
+        helpMarkText: page.optionsSet ? page.optionsSet.tooltipTextDisabledRenderers : ""
         model: page.optionsSet ? page.optionsSet.rendererListModel : []
         target: page.optionsSet
         propertyName: "rendererIndex"
@@ -18,7 +19,9 @@ ZarnoOptionsPage {
     ZarnoComboBox {
         objectName: "antialiasingModeIndex"
         text: qsTrId("optionsmenu_antialiasing_mode")
+        labelToolTip: qsTrId("optionsmenu_antialiasing_mode_help")
         helpText: qsTrId("optionsmenu_antialiasing_mode_help")
+        helpMarkText: qsTrId("optionsmenu_antialiasing_mode_help")
         model: page.optionsSet ? page.optionsSet.antialiasingModeListModel : []
         target: page.optionsSet
         propertyName: "antialiasingModeIndex"

@@ -10,6 +10,9 @@ Row {
     property string propertyName: ""
     property string text: ""
     property string helpText: ""
+    property string labelToolTip: ""
+    // Shown behind a question mark after the box; no mark while empty.
+    property string helpMarkText: ""
     property alias model: combo.model
     property alias combo: combo
     property int fallbackIndex: 0
@@ -25,6 +28,9 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: control.text
         visible: text !== ""
+        MouseArea { id: labelHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+        ToolTip.visible: labelHover.containsMouse && control.labelToolTip !== ""
+        ToolTip.text: control.labelToolTip
     }
     ComboBox {
         id: combo
@@ -38,5 +44,10 @@ Row {
         }
         ToolTip.visible: hovered && control.helpText !== ""
         ToolTip.text: control.helpText
+    }
+    ZarnoHelpIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        helpText: control.helpMarkText
+        visible: helpText !== ""
     }
 }

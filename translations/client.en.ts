@@ -14031,5 +14031,9 @@ of them transferable: %2</translation>
         <source>Damage of type %1 taken is increased by %2.</source>
         <translation>Damage of type %1 taken is increased by %2.</translation>
     </message>
+    <message id="optionsmenu_engine_tooltip">
+        <source>The graphics engine that draws the game.</source>
+        <translation>The graphics engine that draws the game.</translation>
+    </message>
 </context>
 </TS>
