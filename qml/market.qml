@@ -47,9 +47,14 @@ ZarnoDialog {
             controller.onCloseButtonPressed()
     }
     function setIndexForItemView(index) { categorySelection.selectItemRow(index) }
-    function disconnectFromController() { controller = null }
+    // The controller may outlive the view's context (the engine goes first at shutdown): the calls then find
+    // neither the dialog nor its fields and do nothing.
+    function disconnectFromController() {
+        if (typeof dialog !== "undefined" && dialog)
+            dialog.controller = null
+    }
     function requestMaximum() {
-        if (controller)
+        if (controller && typeof sellButton !== "undefined" && sellButton && typeof priceField !== "undefined")
             controller.onMarketOfferMaximumAmountRequest(sellButton.checked ? "sell" : "buy", Number(priceField.text))
     }
     function floorToPacket(value) { return Math.floor(value / Math.max(1, tradePacketSize)) * Math.max(1, tradePacketSize) }
@@ -59,6 +64,10 @@ ZarnoDialog {
             return
         controller.disconnectFromControllerRequest.connect(dialog.disconnectFromController)
         controller.itemListSelectionRequest.connect(function(index) { categorySelection.selectItemRow(index) })
+    }
+    Component.onDestruction: {
+        if (controller)
+            controller.disconnectFromControllerRequest.disconnect(dialog.disconnectFromController)
     }
     onSelectedAppearanceTypeIDChanged: requestMaximum()
     onBuyOffersModelChanged: requestMaximum()

@@ -1538,8 +1538,8 @@ TEST_F(GameScreenEndToEndTest, StoredChannelsAreJoinedAgainAfterTheLogin)
 // the attack-next command (Space) attacks the first of them on the wire.
 TEST_F(GameScreenEndToEndTest, MonstersOfTheMapFillThePrimaryBattleListAndAttackNextAttacksTheFirst)
 {
-    // The attacked creature is drawn highlighted, with the shaders the application reads from its graphics file.
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+    // The attacked creature is drawn highlighted, with the shaders the application reads from its graphics file (the
+    // test environment registers it as the application does).
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_pClient->primaryGameSession() && m_World.isLoggedIn(1); }));
     m_World.broadcast(endToEndPlayerData() + endToEndFullMap(true));
