@@ -2,16 +2,22 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// A push button of the theme; "tooltip" shows while hovered, "tooltipChecked" instead while it is down.
+// A push button of the theme; "tooltip" shows while hovered, "tooltipChecked" instead while it is down. A disabled
+// button shows its tooltip too: that is where it tells why it cannot be pressed.
 Button {
     id: button
 
     property string tooltip: ""
     property string tooltipChecked: ""
+    // True while the pointer is over the button, enabled or not ("hovered" stays false while it is disabled: a
+    // disabled item gets no hover events).
+    readonly property bool pointerOver: hovered || disabledPointer.pointerOver
     property color buttonColor: ZarnoStyle.captionBackgroundColor
     // Labels that come from a server are shown as Text.PlainText.
     property int textFormat: Text.AutoText
 
+    // Tooltips need the hover whatever the platform's style hints say about hover effects.
+    hoverEnabled: true
     implicitWidth: Math.max(ZarnoStyle.buttonWidthWider, contentItem.implicitWidth + 2 * ZarnoStyle.marginUnrelated)
     contentItem: Text {
         text: button.text
@@ -27,6 +33,12 @@ Button {
         color: button.enabled ? button.buttonColor : "grey"
         border.color: ZarnoStyle.dialogBorderColor
     }
-    ToolTip.visible: hovered && ToolTip.text !== ""
+    ToolTip.visible: pointerOver && ToolTip.text !== ""
     ToolTip.text: (checkable && checked && tooltipChecked !== "") ? tooltipChecked : tooltip
+
+    PointerOverWatcher {
+        id: disabledPointer
+        target: button
+        active: !button.enabled
+    }
 }

@@ -44,6 +44,7 @@
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/services/TLenshelpQuickItem.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
+#include "qmlcomponents/services/TPointerOverWatcher.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
@@ -219,6 +220,7 @@ void registerQmlTypes()
     registerCreatable<TLenshelpQuickItem>("Lenshelp");
     registerCreatable<TTargetSelectionQuickItem>("ZarnoTargetSelection");
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
+    registerCreatable<TPointerOverWatcher>("PointerOverWatcher");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
     registerCreatable<TTutorialMarkerQuickItem>("ZarnoTutorialMarker");

@@ -1,0 +1,169 @@
+#include "qmlcomponents/services/TPointerOverWatcher.h"
+
+#include "qmlcomponents/QmlComponentsLogging.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QQuickWindow>
+
+#include <exception>
+
+namespace zarno::qmlcomponents {
+
+namespace {
+
+bool takesPointerForWatcher(const QQuickItem* pItem)
+{
+    return pItem->acceptHoverEvents() || pItem->acceptedMouseButtons() != Qt::NoButton;
+}
+
+// A tooltip is shown above everything but never takes the pointer from what it explains.
+bool isTooltipPopupForWatcher(const QQuickItem* pItem)
+{
+    return pItem->parent() != nullptr && pItem->parent()->inherits("QQuickToolTip");
+}
+
+// Whether the item or anything visible inside it takes hover or presses at the scene position.
+bool takesPointerAtForWatcher(const QQuickItem* pItem, const QPointF& ScenePosition)
+{
+    if (!pItem->isVisible() || !pItem->isEnabled() || isTooltipPopupForWatcher(pItem)) {
+        return false;
+    }
+    const bool Inside = pItem->contains(pItem->mapFromScene(ScenePosition));
+    // The popup layer of the controls takes presses everywhere while it shows anything; only its popups count.
+    const bool PopupLayer = pItem->inherits("QQuickOverlay");
+    if (Inside && !PopupLayer && takesPointerForWatcher(pItem)) {
+        return true;
+    }
+    if (!Inside && pItem->clip()) {
+        return false;
+    }
+    const auto Children = pItem->childItems();
+    for (const QQuickItem* pChild : Children) {
+        if (takesPointerAtForWatcher(pChild, ScenePosition)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPaintedAboveForWatcher(const QQuickItem* pSibling, int SiblingIndex, const QQuickItem* pItem, int ItemIndex)
+{
+    return pSibling->z() > pItem->z() || (pSibling->z() == pItem->z() && SiblingIndex > ItemIndex);
+}
+
+// Whether something painted above the item, or a clipping ancestor, hides it at the scene position.
+bool isCoveredAtForWatcher(const QQuickItem* pItem, const QPointF& ScenePosition)
+{
+    for (const QQuickItem* pLevel = pItem; pLevel->parentItem() != nullptr; pLevel = pLevel->parentItem()) {
+        const QQuickItem* pParent = pLevel->parentItem();
+        if (pParent->clip() && !pParent->contains(pParent->mapFromScene(ScenePosition))) {
+            return true;
+        }
+        const auto Siblings = pParent->childItems();
+        const int LevelIndex = Siblings.indexOf(const_cast<QQuickItem*>(pLevel));
+        for (int Index = 0; Index < Siblings.size(); ++Index) {
+            const QQuickItem* pSibling = Siblings.at(Index);
+            if (pSibling != pLevel && isPaintedAboveForWatcher(pSibling, Index, pLevel, LevelIndex)
+                && takesPointerAtForWatcher(pSibling, ScenePosition)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TPointerOverWatcher::TPointerOverWatcher(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+TPointerOverWatcher::~TPointerOverWatcher()
+{
+    if (m_pWatchedWindow) {
+        m_pWatchedWindow->removeEventFilter(this);
+    }
+}
+
+void TPointerOverWatcher::setTarget(QQuickItem* pTarget)
+{
+    if (m_pTarget == pTarget) {
+        return;
+    }
+    if (m_pTarget) {
+        disconnect(m_WindowConnection);
+    }
+    m_pTarget = pTarget;
+    if (m_pTarget) {
+        m_WindowConnection
+            = connect(m_pTarget, &QQuickItem::windowChanged, this, &TPointerOverWatcher::onTargetWindowChanged);
+    }
+    updateWatchedWindow();
+    Q_EMIT targetChanged();
+}
+
+void TPointerOverWatcher::setActive(bool Active)
+{
+    if (m_Active == Active) {
+        return;
+    }
+    m_Active = Active;
+    updateWatchedWindow();
+    Q_EMIT activeChanged();
+}
+
+bool TPointerOverWatcher::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    try {
+        if (pWatched == m_pWatchedWindow && m_pTarget) {
+            if (pEvent->type() == QEvent::MouseMove) {
+                setPointerOver(isOverTarget(static_cast<QMouseEvent*>(pEvent)->windowPos()));
+            } else if (pEvent->type() == QEvent::Leave) {
+                setPointerOver(false);
+            }
+        }
+    } catch (const std::exception& Error) {
+        qCWarning(lcQmlComponents) << "The pointer over an item could not be followed:" << Error.what();
+    }
+    // Only watches: every event goes on as if nobody had looked.
+    return false;
+}
+
+void TPointerOverWatcher::onTargetWindowChanged(QQuickWindow*)
+{
+    updateWatchedWindow();
+}
+
+void TPointerOverWatcher::updateWatchedWindow()
+{
+    QQuickWindow* pWanted = (m_Active && m_pTarget) ? m_pTarget->window() : nullptr;
+    if (pWanted == m_pWatchedWindow) {
+        return;
+    }
+    if (m_pWatchedWindow) {
+        m_pWatchedWindow->removeEventFilter(this);
+    }
+    m_pWatchedWindow = pWanted;
+    if (m_pWatchedWindow) {
+        m_pWatchedWindow->installEventFilter(this);
+    }
+    setPointerOver(false);
+}
+
+void TPointerOverWatcher::setPointerOver(bool PointerOver)
+{
+    if (m_PointerOver != PointerOver) {
+        m_PointerOver = PointerOver;
+        Q_EMIT pointerOverChanged();
+    }
+}
+
+bool TPointerOverWatcher::isOverTarget(const QPointF& ScenePosition) const
+{
+    return m_pTarget->isVisible() && m_pTarget->contains(m_pTarget->mapFromScene(ScenePosition))
+        && !isCoveredAtForWatcher(m_pTarget, ScenePosition);
+}
+
+} // namespace zarno::qmlcomponents

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+
+class QEvent;
+class QQuickWindow;
+
+namespace zarno::qmlcomponents {
+
+// Tells whether the mouse pointer rests over an item whose own hover events do not arrive: a disabled item (and
+// everything inside it) gets none, yet a disabled button still has a tooltip to show. While active it watches the
+// mouse moves of the item's window without taking part in their delivery, so it neither takes the hover from
+// anything nor misses the pointer leaving onto an item that takes it. The item counts as under the pointer only
+// where nothing painted above it takes hover or mouse presses there (an open dialog's shield, a menu, a popup).
+class TPointerOverWatcher : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool pointerOver READ pointerOver NOTIFY pointerOverChanged)
+
+public:
+    explicit TPointerOverWatcher(QObject* pParent = nullptr);
+    ~TPointerOverWatcher() override;
+
+    QQuickItem* target() const { return m_pTarget; }
+    void setTarget(QQuickItem* pTarget);
+    bool active() const { return m_Active; }
+    void setActive(bool Active);
+    bool pointerOver() const { return m_PointerOver; }
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+Q_SIGNALS:
+    void targetChanged();
+    void activeChanged();
+    void pointerOverChanged();
+
+private:
+    void onTargetWindowChanged(QQuickWindow* pWindow);
+    // Watches the target's window while active, else nothing; forgets the pointer when it stops watching.
+    void updateWatchedWindow();
+    void setPointerOver(bool PointerOver);
+    bool isOverTarget(const QPointF& ScenePosition) const;
+
+    QPointer<QQuickItem> m_pTarget;
+    QPointer<QQuickWindow> m_pWatchedWindow;
+    QMetaObject::Connection m_WindowConnection;
+    bool m_Active = false;
+    bool m_PointerOver = false;
+};
+
+} // namespace zarno::qmlcomponents

@@ -1,0 +1,157 @@
+#include "QmlDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Three buttons side by side in a layout, two of them disabled, with room above them for the tooltips; beneath
+// everything an area that follows the hover, above everything a shield that can cover the buttons, and a free
+// area further down.
+const char* const ButtonsDocument = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.halvorn.qmlcomponents 1.0
+Item {
+    width: 400; height: 300
+    property bool disabledTipShown: disabledButton.ToolTip.visible
+    property string disabledTipText: disabledButton.ToolTip.text
+    property bool enabledTipShown: enabledButton.ToolTip.visible
+    property bool silentTipShown: silentButton.ToolTip.visible
+    property bool hoverBelow: below.containsMouse
+    MouseArea { id: below; anchors.fill: parent; hoverEnabled: true }
+    RowLayout {
+        objectName: "row"
+        y: 100
+        spacing: 10
+        ZarnoButton {
+            id: disabledButton; objectName: "disabledButton"
+            Layout.preferredWidth: 100; Layout.preferredHeight: 40
+            text: "Buy"; enabled: false; tooltip: "You need 50 more coins."
+        }
+        ZarnoButton {
+            id: enabledButton; objectName: "enabledButton"
+            Layout.preferredWidth: 100; Layout.preferredHeight: 40
+            text: "Sell"; tooltip: "Sells the lantern."
+        }
+        ZarnoButton {
+            id: silentButton; objectName: "silentButton"
+            Layout.preferredWidth: 100; Layout.preferredHeight: 40
+            text: "Keep"; enabled: false
+        }
+    }
+    Item { objectName: "otherParent"; y: 200; width: 400; height: 100 }
+    MouseArea { objectName: "shield"; anchors.fill: parent; z: 10; hoverEnabled: true; visible: false }
+})";
+
+class ZarnoButtonTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qmlcomponentstest::registerModuleOnce();
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+
+    void SetUp() override
+    {
+        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
+        m_pView->setSource(m_Documents.writeDocument("Buttons.qml", ButtonsDocument));
+        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
+        m_pView->setPosition(0, 0);
+        m_pView->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+    }
+
+    QQuickItem* item(const char* Name) { return m_pView->rootObject()->findChild<QQuickItem*>(Name); }
+    bool shown(const char* Property) { return m_pView->rootObject()->property(Property).toBool(); }
+
+    void moveMouse(const QPoint& Position)
+    {
+        QCursor::setPos(m_pView->mapToGlobal(Position));
+        QTest::mouseMove(m_pView.get(), Position);
+        QCoreApplication::processEvents();
+    }
+    void moveMouseOnto(QQuickItem* pItem, int Offset = 20)
+    {
+        moveMouse(pItem->mapToScene(QPointF(Offset, Offset)).toPoint());
+    }
+    void moveAway() { moveMouse(QPoint(390, 290)); }
+
+    qmlcomponentstest::TQmlDocumentFixture m_Documents;
+    std::unique_ptr<QQuickView> m_pView;
+};
+
+TEST_F(ZarnoButtonTest, ADisabledButtonShowsItsTooltipWhileThePointerIsOverIt)
+{
+    QQuickItem* pDisabled = item("disabledButton");
+    ASSERT_NE(pDisabled, nullptr);
+    ASSERT_FALSE(pDisabled->isEnabled());
+    moveAway();
+    EXPECT_FALSE(shown("disabledTipShown"));
+
+    struct Case
+    {
+        const char* button;
+        bool disabledTip;
+        bool enabledTip;
+    };
+    // Straight from one button onto the next: the enabled one takes the hover, the disabled one's tip still goes.
+    for (const Case& Each : { Case { "disabledButton", true, false }, Case { "enabledButton", false, true },
+             Case { "silentButton", false, false }, Case { "disabledButton", true, false } }) {
+        moveMouseOnto(item(Each.button));
+        EXPECT_EQ(shown("disabledTipShown"), Each.disabledTip) << Each.button;
+        EXPECT_EQ(shown("enabledTipShown"), Each.enabledTip) << Each.button;
+        EXPECT_FALSE(shown("silentTipShown")) << "a button without a tooltip shows none";
+        EXPECT_EQ(pDisabled->property("pointerOver").toBool(), Each.disabledTip) << Each.button;
+    }
+    EXPECT_EQ(m_pView->rootObject()->property("disabledTipText").toString(), "You need 50 more coins.");
+    EXPECT_TRUE(shown("hoverBelow")) << "watching the disabled button takes the hover from nothing beneath it";
+    moveMouseOnto(pDisabled, 30);
+    EXPECT_TRUE(shown("disabledTipShown")) << "moving within the button keeps it";
+    moveAway();
+    EXPECT_FALSE(shown("disabledTipShown"));
+}
+
+TEST_F(ZarnoButtonTest, ACoveredDisabledButtonShowsNoTooltip)
+{
+    QQuickItem* pShield = item("shield");
+    pShield->setVisible(true);
+    moveMouseOnto(item("disabledButton"));
+    EXPECT_FALSE(shown("disabledTipShown")) << "a shield above it takes the pointer";
+    pShield->setVisible(false);
+    moveMouseOnto(item("disabledButton"), 25);
+    EXPECT_TRUE(shown("disabledTipShown"));
+}
+
+TEST_F(ZarnoButtonTest, TheTooltipFollowsTheButtonThroughEnablingAndANewParent)
+{
+    QQuickItem* pButton = item("disabledButton");
+    pButton->setEnabled(true);
+    pButton->setEnabled(false);
+    moveMouseOnto(pButton);
+    EXPECT_TRUE(shown("disabledTipShown")) << "disabled again, it watches the pointer again";
+    pButton->setEnabled(true);
+    EXPECT_FALSE(pButton->property("pointerOver").toBool() && !pButton->property("hovered").toBool())
+        << "enabled, the button's own hover decides";
+
+    QQuickItem* pRow = item("row");
+    pButton->setEnabled(false);
+    pButton->setParentItem(item("otherParent"));
+    pButton->setPosition(QPointF(200, 30));
+    moveAway();
+    moveMouseOnto(pButton);
+    EXPECT_TRUE(shown("disabledTipShown")) << "in its new parent";
+    moveMouse(pRow->mapToScene(QPointF(20, 20)).toPoint());
+    EXPECT_FALSE(shown("disabledTipShown")) << "its old place is empty now";
+}
+
+} // namespace
