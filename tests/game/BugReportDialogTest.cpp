@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QSignalSpy>
 
 using zarno::gamewindow::TBugReportDialogController;
@@ -109,6 +110,15 @@ TEST_F(BugReportDialogTest, TheServersWordDecidesTheReasonShownAndWhetherSendIsP
     EXPECT_EQ(m_Sent[0].classification(), zarno::protobuf::protocol::BUG_REPORT_CLASSIFICATION_OTHER);
     EXPECT_EQ(m_Sent[0].comment(), "Stuck");
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+}
+
+TEST_F(BugReportDialogTest, TheCommentFieldHasTheKeyboardWhenTheDialogOpens)
+{
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Dialog.showReportOtherDialog();
+    ASSERT_NE(m_Window.activeFocusItem(), nullptr);
+    EXPECT_EQ(m_Window.activeFocusItem()->objectName(), QStringLiteral("commentField"));
 }
 
 TEST_F(BugReportDialogTest, MapReportsUseTheGivenPositionElseThePlayersAndOddIndicesReportOther)
