@@ -51,19 +51,17 @@ Item {
             anchors.fill: parent
         }
 
-        NumericalEffectOverlay {
-            objectName: "numericalEffectOverlay"
-            anchors.fill: parent
-        }
-
         SpeechBubbleOvelay {
             objectName: "speechBubbleOvelay"
             anchors.fill: parent
         }
 
-        Item {
-            objectName: "tutorialMarkerOverlay"
+        // The rising numbers lie above the speech bubbles; the option to show them hides them all at once.
+        NumericalEffectOverlay {
+            objectName: "numericalEffectOverlay"
             anchors.fill: parent
+            clip: true
+            visible: mapWindowRoot.controller !== null && mapWindowRoot.controller.showNumericalEffects
         }
 
         MouseArea {
@@ -135,6 +133,13 @@ Item {
                 drop.accept()
                 mapWindow.mapWindowDragDropped(drop.x, drop.y)
             }
+        }
+
+        // The tutorial's markers lie above everything of the map; they take no input, so the map's areas beneath
+        // them keep theirs.
+        Item {
+            objectName: "tutorialMarkerOverlay"
+            anchors.fill: parent
         }
     }
 }

@@ -36,6 +36,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -385,6 +386,32 @@ TEST_F(MapWindowControllerTest, LensHelpGivesOneRectanglePerFrameAndOneHideOnLea
     m_pController->onMapWindowExited();
     m_pController.reset();
     zarno::gamewindow::TMouseCursorController::setInstance(nullptr);
+}
+
+TEST_F(MapWindowControllerTest, TheOverlaysStackInTheirOrderAndTheNumbersFollowTheirOption)
+{
+    // Bottom to top: creature HUDs, speech bubbles, rising numbers, the map's input areas, the tutorial's markers.
+    const QStringList Order = { "worldmapCreatureHUDOverlay", "speechBubbleOvelay", "numericalEffectOverlay",
+        "mapWindowMouseArea", "mapWindowDropArea", "tutorialMarkerOverlay" };
+    const QList<QQuickItem*> Layers = mapItem()->childItems();
+    int Below = -1;
+    for (const QString& Name : Order) {
+        const auto Found = std::find_if(
+            Layers.begin(), Layers.end(), [&Name](const QQuickItem* pLayer) { return pLayer->objectName() == Name; });
+        ASSERT_NE(Found, Layers.end()) << Name.toStdString();
+        EXPECT_EQ((*Found)->z(), 0.0) << Name.toStdString();
+        const int Index = static_cast<int>(Found - Layers.begin());
+        EXPECT_GT(Index, Below) << Name.toStdString();
+        Below = Index;
+    }
+
+    QQuickItem* pNumbers = zarno::qmlcomponents::findDescendantItem(mapItem(), "numericalEffectOverlay");
+    EXPECT_TRUE(pNumbers->clip());
+    for (const bool Show : { false, true, false }) {
+        m_pOptions->setBoolOption(zarno::config::EClientOption::gameWindowShowTextualEffects, Show);
+        m_pController->onMapWindowControllerOptionsChanged();
+        EXPECT_EQ(pNumbers->isVisible(), Show);
+    }
 }
 
 TEST_F(MapWindowControllerTest, TheSoftwareRendererTurnsTheLightMapOff)
