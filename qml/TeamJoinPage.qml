@@ -17,9 +17,15 @@ Item {
     readonly property var jitterMinutes: [0, 15, 30, 60, 120, 180, 360, 720]
 
     implicitWidth: 760
-    implicitHeight: 470
+    implicitHeight: 420
 
     component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
+    // Compact boxes: the whole filter column has to fit the social dialog's 420-pixel page area.
+    component FilterCheckBox: ZarnoCheckBox {
+        padding: 1
+        indicator.width: 16
+        indicator.height: 16
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -45,16 +51,18 @@ Item {
             }
             Grid {
                 columns: 2
-                ZarnoCheckBox { text: qsTrId("teamfinder_show_bosses"); target: page.teams; propertyName: "showBosses" }
-                ZarnoCheckBox { text: qsTrId("teamfinder_show_hunts"); target: page.teams; propertyName: "showHunts" }
-                ZarnoCheckBox { text: qsTrId("teamfinder_show_quests"); target: page.teams; propertyName: "showQuests" }
-                ZarnoCheckBox { text: qsTrId("teamfinder_show_other"); target: page.teams; propertyName: "showOther" }
+                columnSpacing: ZarnoStyle.marginUnrelated
+                FilterCheckBox { text: qsTrId("teamfinder_show_bosses"); target: page.teams; propertyName: "showBosses" }
+                FilterCheckBox { text: qsTrId("teamfinder_show_hunts"); target: page.teams; propertyName: "showHunts" }
+                FilterCheckBox { text: qsTrId("teamfinder_show_quests"); target: page.teams; propertyName: "showQuests" }
+                FilterCheckBox { text: qsTrId("teamfinder_show_other"); target: page.teams; propertyName: "showOther" }
             }
+            // The three numbers side by side, each under its label.
             Grid {
-                columns: 2
+                columns: 3
                 columnSpacing: ZarnoStyle.marginRelated
-                rowSpacing: ZarnoStyle.marginRelated
-                verticalItemAlignment: Grid.AlignVCenter
+                flow: Grid.TopToBottom
+                rows: 2
                 ZarnoText { text: qsTrId("teamfinder_level") }
                 ZarnoTextField {
                     objectName: "levelFilter"
@@ -86,13 +94,14 @@ Item {
             ColumnCaption { text: qsTrId("teamfinder_vocations") }
             Grid {
                 columns: 2
-                ZarnoCheckBox { text: qsTrId("druid"); target: page.teams; propertyName: "druidWanted" }
-                ZarnoCheckBox { text: qsTrId("knight"); target: page.teams; propertyName: "knightWanted" }
-                ZarnoCheckBox { text: qsTrId("paladin"); target: page.teams; propertyName: "paladinWanted" }
-                ZarnoCheckBox { text: qsTrId("sorcerer"); target: page.teams; propertyName: "sorcererWanted" }
+                columnSpacing: ZarnoStyle.marginUnrelated
+                FilterCheckBox { text: qsTrId("druid"); target: page.teams; propertyName: "druidWanted" }
+                FilterCheckBox { text: qsTrId("knight"); target: page.teams; propertyName: "knightWanted" }
+                FilterCheckBox { text: qsTrId("paladin"); target: page.teams; propertyName: "paladinWanted" }
+                FilterCheckBox { text: qsTrId("sorcerer"); target: page.teams; propertyName: "sorcererWanted" }
             }
             ColumnCaption { text: qsTrId("teamfinder_start_time") }
-            ZarnoCheckBox {
+            FilterCheckBox {
                 objectName: "startImmediatelyFilter"
                 text: qsTrId("teamfinder_start_immediately")
                 target: page.startFilter
@@ -104,6 +113,7 @@ Item {
                 SpinBox {
                     id: hourBox
                     width: 70
+                    height: 28
                     from: 0
                     to: 23
                     editable: true
@@ -112,6 +122,7 @@ Item {
                 SpinBox {
                     id: minuteBox
                     width: 70
+                    height: 28
                     from: 0
                     to: 59
                     stepSize: 5
@@ -130,7 +141,7 @@ Item {
                 objectName: "jitterChoice"
                 text: qsTrId("teamfinder_jitter")
                 writesTarget: false
-                combo.width: 80
+                combo.width: 100
                 model: [qsTrId("0min"), qsTrId("15min"), qsTrId("30min"), qsTrId("1h"), qsTrId("2h"), qsTrId("3h"),
                     qsTrId("6h"), qsTrId("12h")]
                 target: page
@@ -147,12 +158,12 @@ Item {
             ColumnCaption { text: qsTrId("teamfinder_teams") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: 150; text: qsTrId("teamfinder_activity"); font.bold: true }
+                ZarnoText { width: 135; text: qsTrId("teamfinder_activity"); font.bold: true }
                 ZarnoText { width: 60; text: qsTrId("teamfinder_level"); font.bold: true }
                 ZarnoText { width: 40; text: qsTrId("teamfinder_team_size"); font.bold: true }
                 ZarnoText { width: 90; text: qsTrId("teamfinder_vocations"); font.bold: true }
                 ZarnoText { width: 70; text: qsTrId("teamfinder_start_time"); font.bold: true }
-                ZarnoText { width: 80; text: qsTrId("teamfinder_leader"); font.bold: true }
+                ZarnoText { width: 70; text: qsTrId("teamfinder_leader"); font.bold: true }
                 ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
             }
             Rectangle {
@@ -181,7 +192,7 @@ Item {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
                             Column {
-                                width: 150
+                                width: 135
                                 ZarnoText {
                                     width: parent.width
                                     text: (model.typeName || "") + " " + (model.name || "")
@@ -213,7 +224,7 @@ Item {
                                 ToolTip.text: model.startTimeDetailString || ""
                             }
                             ZarnoText {
-                                width: 80
+                                width: 70
                                 text: model.isLeader === true ? model.leaderName + " " + qsTrId("teamfinder_leader_mark")
                                     : (model.leaderName || "")
                                 textFormat: Text.PlainText

@@ -153,6 +153,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPainter>
@@ -186,6 +187,13 @@ constexpr int GalleryX = 100;
 constexpr int GalleryY = 200;
 constexpr int GalleryZ = 7;
 const QString NoticeDocument = QStringLiteral("balancing-notice.json");
+// Two news entries of our own, as the client web service delivers them.
+const QByteArray GalleryNews = R"({
+    "maxeditdate": 1, "categorycounts": {"GAME CONTENTS": 2},
+    "gamenews": [{"id": 1, "index": 0, "category": "GAME CONTENTS", "headline": "Lanterns over Mossfen",
+                  "message": "<p>The lantern festival begins.</p>", "publishdate": 1797000000},
+                 {"id": 2, "index": 1, "category": "GAME CONTENTS", "headline": "The Amberfall bridge",
+                  "message": "<p>The bridge is open again.</p>", "publishdate": 1797100000}]})";
 
 using Starter = assetgen::TAppearancesFileBuilder;
 
@@ -504,7 +512,6 @@ public:
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
-            dialog("dialog-social", "SocialDialog", &C::m_pSocialDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
             dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
         };
@@ -582,6 +589,7 @@ public:
     zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
     zarno::gamewindow::THighscoresDialogController& highscores() const { return *m_pHighscoresDialogController; }
     zarno::gamewindow::TQuestLogController& questLog() const { return *m_pQuestLogController; }
+    zarno::gamewindow::TSocialDialogController& social() const { return *m_pSocialDialogController; }
 
 protected:
     bool probeAudioDevice() override { return false; }
@@ -942,10 +950,16 @@ protected:
         m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
-        // The client's web service names today's boosted creature and boss, drawn from the race tables.
-        testsupport::TFakeHttpResponse Boosted;
-        Boosted.body = R"({"creatureraceid": 12, "bossraceid": 900})";
-        m_LoginService.setRoute("POST", QStringLiteral("/client"), Boosted);
+        // The client's web service names today's boosted creature and boss, drawn from the race tables, and
+        // answers the news dialog's queries with the gallery's news.
+        const auto answerClientWebService = [](const testsupport::TFakeHttpRequest& Request) {
+            testsupport::TFakeHttpResponse Reply;
+            const bool News
+                = QJsonDocument::fromJson(Request.body).object().value(QStringLiteral("type")) == QLatin1String("news");
+            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 12, "bossraceid": 900})");
+            return Reply;
+        };
+        m_LoginService.setRouteHandler("POST", QStringLiteral("/client"), answerClientWebService);
         zarno::cyclopedia::TRaceInfo Swampling;
         Swampling.raceId = 12;
         Swampling.name = QStringLiteral("swampling");
@@ -968,7 +982,7 @@ protected:
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
         m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
             "prefixText": "<b>The swamp creatures changed.</b>",
-            "monsters": [{"race": 12, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
+            "monsters": [{"race": 1, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
               "xpChange": "+20", "xpChangeBefore": "100"}],
             "postfixText": "Good hunting."})");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
@@ -1309,12 +1323,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     togglePrey();
 
     // A few news entries and events of our own for the news dialog and the calendar.
-    m_pClient->m_pNewsStorage->handleReceivedNewsData(zarno::news::newsDataFromJson(QJsonDocument::fromJson(R"({
-        "maxeditdate": 1, "categorycounts": {"GAME CONTENTS": 2},
-        "gamenews": [{"id": 1, "index": 0, "category": "GAME CONTENTS", "headline": "Lanterns over Mossfen",
-                      "message": "<p>The lantern festival begins.</p>", "publishdate": 1797000000},
-                     {"id": 2, "index": 1, "category": "GAME CONTENTS", "headline": "The Amberfall bridge",
-                      "message": "<p>The bridge is open again.</p>", "publishdate": 1797100000}]})")));
+    m_pClient->m_pNewsStorage->handleReceivedNewsData(
+        zarno::news::newsDataFromJson(QJsonDocument::fromJson(GalleryNews)));
     const QDate Today = QDate::currentDate();
     zarno::news::TEventInformation Fair;
     Fair.name = QStringLiteral("Mossfen Fair");
@@ -1477,12 +1487,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         })) << "the store's home page did not arrive";
         auto& Store = m_pClient->store();
         Store.showDialog();
-        // The banner and the pictures come from the picture server, not the failed-picture cross.
-        const auto picturesServed = [this](const QString& Path) {
-            return testsupport::waitUntil(
-                [&] { return m_StorePictures.requestCount(Path) > 0 && m_StorePictures.openRequestCount() == 0; });
+        // The banner and the pictures come from the picture server, not the failed-picture cross. The first banner
+        // shown is drawn at random, so any banner counts.
+        const auto picturesServed = [this](const QString& PathStart) {
+            return testsupport::waitUntil([&] {
+                const auto& Requests = m_StorePictures.requests();
+                return m_StorePictures.openRequestCount() == 0
+                    && std::any_of(Requests.begin(), Requests.end(), [&](const testsupport::TFakeHttpRequest& Request) {
+                           return Request.path.startsWith(PathStart);
+                       });
+            });
         };
-        EXPECT_TRUE(picturesServed(QStringLiteral("/store/banner-lights.png"))) << "no banner was asked for";
+        EXPECT_TRUE(picturesServed(QStringLiteral("/store/banner-"))) << "no banner was asked for";
         EXPECT_TRUE(picturesServed(QStringLiteral("/store/13/lights.png"))) << "no category picture was asked for";
         snap(QStringLiteral("dialog-store-home"));
 
@@ -1522,7 +1538,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     OwnTeam.freeSlots = 2;
     OwnTeam.startTime = 1;
     OwnTeam.activityType = 1;
-    OwnTeam.first = 900;
+    // The boss of the generated static data, which takes the place of the race tables above once the assets load.
+    OwnTeam.first = 2;
     testsupport::TFakeTeamFinderTeam Hunt { 12, "Mira Quellstone", OwnTeam, 1 };
     Hunt.settings.activityType = 4;
     Hunt.settings.vocationMask = 0x06;
@@ -1615,6 +1632,19 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pItem->setSize(QSizeF(pItem->implicitWidth(), pItem->implicitHeight()));
         snap(QString::fromLatin1(Row.name));
         pPage->hideDialogTab();
+    }
+    // The social dialog opens at a tab, as its button and hotkeys open it: the friend list, then the team finder's
+    // join page in the dialog's own page area.
+    {
+        auto& Social = m_pClient->social();
+        for (const auto& [pName, Tab] :
+            { std::pair { "dialog-social", zarno::gamewindow::TSocialDialogController::FriendList },
+                std::pair { "dialog-social-join-team", zarno::gamewindow::TSocialDialogController::JoinTeam } }) {
+            Social.showDialog(Tab);
+            ASSERT_NE(Social.dialogItem(), nullptr) << pName;
+            snap(QString::fromLatin1(pName));
+        }
+        Social.closeDialog();
     }
     // The skill-wheel dialog as the server's wheel opens it, the notice about the new default preset put away.
     {
