@@ -8,6 +8,7 @@
 #include "cyclopedia/TCyclopediaMapStorage.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapSelectionInfoArea.h"
+#include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -324,6 +325,24 @@ TEST_F(CyclopediaMapTabTest, ClicksOnAPlainFieldPublishTheActionTheirButtonsAreB
         m_Tab.onClickAtPixelCoordinate(3, 3, Qt::LeftButton, Modifiers);
         EXPECT_EQ(Kinds, Expected);
     }
+}
+
+// A right click on a plain field offers only the creation of a marker; nothing is published.
+TEST_F(CyclopediaMapTabTest, ARightClickOnAPlainFieldOffersOnlyANewMarker)
+{
+    const auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    zarno::gamewindow::TContextMenuController::setInstance(pMenu);
+    m_Map.setSize(QSizeF(320, 240));
+    m_Tab.setMinimapRendererQuickItem(&m_Map);
+    m_Map.renderInfoStorage()->rebuildHitTestIndex();
+    int PublishedCount = 0;
+    QObject::connect(&m_Tab, &TCyclopediaMapDialogController::publishGameAction, &m_Tab,
+        [&PublishedCount](std::shared_ptr<zarno::input::IGameAction>) { ++PublishedCount; });
+
+    m_Tab.onClickAtPixelCoordinate(3, 3, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(pMenu->entries().size(), 1);
+    EXPECT_EQ(PublishedCount, 0);
+    zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
 
 } // namespace
