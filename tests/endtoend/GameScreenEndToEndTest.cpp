@@ -123,6 +123,7 @@
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
 #include "gamewindow/trade/TPlayerTradeController.h"
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
@@ -497,6 +498,7 @@ public:
     using TGameClient::m_pExivaOptionsDialogController;
     using TGameClient::m_pMarketController;
     using TGameClient::m_pStashDialogController;
+    using TGameClient::m_pCharacterTradeDialogController;
     using TGameClient::m_pManageLootContainerDialogController;
 
     // Whether the start finds an audio device (OpenAL's null device in this test).
@@ -3255,6 +3257,56 @@ TEST_F(GameScreenEndToEndTest, TheStashShowsItsSuppliesAndTheLootContainersDialo
     pCategory->onClearLootContainerClicked();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 144).empty(); })) << "no clearing";
     EXPECT_EQ(endToEndSentOfType(m_World, 144).front().toHex().toStdString(), "900102");
+}
+
+// Opening the character trade dialog asks the server for the auction's conditions and its highlights; the server's
+// base data then shows the character and its sell condition.
+TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCharacterItOffers)
+{
+    using Builder = assetgen::TAppearancesFileBuilder;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        pSession = m_pClient->primaryGameSession();
+        return pSession && m_World.isLoggedIn(1);
+    }));
+    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+    }));
+
+    auto& Dialog = *m_pClient->m_pCharacterTradeDialogController;
+    Dialog.showDialog();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return endToEndSentOfType(m_World, 118).size() == 2; }))
+        << "the dialog did not ask the server";
+    EXPECT_EQ(endToEndSentOfType(m_World, 118)[0].toHex().toStdString(), "7600") << "the conditions first";
+    EXPECT_EQ(endToEndSentOfType(m_World, 118)[1].toHex().toStdString(), "7601") << "then the highlights";
+
+    // Base data: a promoted vocation 2 at level 150, auction ends between 1000 and 5000, one condition met.
+    m_World.broadcast(testsupport::TFakeServerMessage(128)
+                          .u8(0)
+                          .string("Tessa Vell")
+                          .u16(150)
+                          .u8(12)
+                          .u16(Builder::MaskedOutfit)
+                          .u8(1).u8(2).u8(3).u8(4).u8(0)
+                          .u8(0)
+                          .u32(1000)
+                          .u32(5000)
+                          .u16(57)
+                          .u8(1)
+                          .string("The character owns no house.")
+                          .u8(1)
+                          .bytes());
+    QObject* pCharacter = Dialog.characterData();
+    ASSERT_NE(pCharacter, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return pCharacter->property("characterName").toString() == QStringLiteral("Tessa Vell");
+    })) << "the base data did not reach the dialog";
+    EXPECT_EQ(pCharacter->property("characterLevel").toInt(), 150);
+    const auto* pConditions = qobject_cast<QAbstractItemModel*>(Dialog.conditionsModel());
+    ASSERT_NE(pConditions, nullptr);
+    EXPECT_EQ(pConditions->rowCount(), 1);
 }
 
 TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierRevealsThroughTheServer)
