@@ -1270,6 +1270,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
 void TGameClient::prepareFrame()
 {
+    const qint64 FrameStart = m_pClockService->currentMicroseconds();
     qint64 AverageFrameDuration = 0;
     {
         QMutexLocker Lock(&m_frameStopWatchMutex);
@@ -1296,7 +1297,9 @@ void TGameClient::prepareFrame()
         return;
     }
     pSession->onPrepareNextFrameToRender(Predicted);
+    m_prepareFrameStatistics.add(m_pClockService->currentMicroseconds() - FrameStart);
     pSession->updateMovementIntent();
+    const qint64 UpdateStart = m_pClockService->currentMicroseconds();
     if (m_pSidebarPanelsManager) {
         m_pSidebarPanelsManager->inventoryAndStatusController()->updateMouseCursorForCurrentSlot();
     }
@@ -1327,6 +1330,7 @@ void TGameClient::prepareFrame()
     if (m_pDeathDialogController) {
         m_pDeathDialogController->advanceFrameCountdown();
     }
+    m_frameUpdateStatistics.add(m_pClockService->currentMicroseconds() - UpdateStart);
     pSession->updateMovementIntent();
 }
 

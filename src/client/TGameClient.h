@@ -7,6 +7,7 @@
 #include "input/keyboard/TMouseControlTable.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionWrapper.h"
+#include "shared/TRunningDurationStatistic.h"
 #include "sprites/TSpritesheetID.h"
 
 #include <QMutex>
@@ -295,6 +296,9 @@ protected:
     // The window's direct calls from its render thread; cut when this client goes, while the window may still draw.
     QMetaObject::Connection m_AfterAnimatingConnection;
     QMetaObject::Connection m_FrameSwappedConnection;
+    // How long the primary session takes to prepare a frame, and the game window's parts to follow it.
+    ::shared::TRunningDurationStatistic m_prepareFrameStatistics;
+    ::shared::TRunningDurationStatistic m_frameUpdateStatistics;
 
 private Q_SLOTS:
     // The appearances file (kind 2) lets the start-up go on; other kinds are the asset handler's.

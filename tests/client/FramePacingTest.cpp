@@ -147,6 +147,8 @@ public:
     ::shared::TMilliseconds predicted() const { return m_pNextFrameTimestampPredictor->predictNextFrameTimestamp(); }
     ::shared::TQtConnectionWrapper& connectedRelay() { return m_sessionConnectedRelay; }
     ::shared::TQtConnectionWrapper& disconnectedRelay() { return m_sessionDisconnectedRelay; }
+    const ::shared::TRunningDurationStatistic& prepareStatistics() const { return m_prepareFrameStatistics; }
+    const ::shared::TRunningDurationStatistic& updateStatistics() const { return m_frameUpdateStatistics; }
 
 protected:
     // No audio device and no asset files here.
@@ -229,6 +231,31 @@ TEST_F(GameClientFrameTest, PredictionFollowsThePrimarySessionsClock)
 
     m_Client.changePrimaryGameSession(nullptr);
     EXPECT_EQ(m_Client.predicted(), 2000);
+}
+
+// The session's preparation and the window's update are timed apart, only for frames with a primary session.
+TEST_F(GameClientFrameTest, FramesOfASessionAreTimedInPreparationAndUpdate)
+{
+    m_Client.onBeforeRenderFrameMainThread();
+    EXPECT_EQ(m_Client.prepareStatistics().count(), 0);
+
+    const auto pSession = session(0);
+    qint64 PreparationMicroseconds = 3000;
+    pSession->whilePreparing = [&] {
+        m_Client.pClock->nanoseconds += PreparationMicroseconds * 1000;
+        PreparationMicroseconds += 2000;
+    };
+    m_Client.changePrimaryGameSession(pSession);
+    m_Client.onBeforeRenderFrameMainThread();
+    m_Client.onBeforeRenderFrameMainThread();
+
+    EXPECT_EQ(m_Client.prepareStatistics().count(), 2);
+    EXPECT_EQ(m_Client.prepareStatistics().minimum(), 3000);
+    EXPECT_EQ(m_Client.prepareStatistics().maximum(), 5000);
+    EXPECT_EQ(m_Client.prepareStatistics().mean(), 4000);
+    // Nothing moves the clock while the window's parts follow.
+    EXPECT_EQ(m_Client.updateStatistics().count(), 2);
+    EXPECT_EQ(m_Client.updateStatistics().maximum(), 0);
 }
 
 TEST_F(GameClientFrameTest, SwitchUnhooksTheOldSessionAndPointsTheRelaysAtTheNew)

@@ -14,6 +14,9 @@ void TFakeGameSession::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
         throw std::runtime_error("the world view could not be prepared");
     }
     preparedFrames.push_back(Timestamp);
+    if (whilePreparing) {
+        whilePreparing();
+    }
 }
 
 void TFakeGameSession::setMapDataStorages(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pMinimapTileStorage,

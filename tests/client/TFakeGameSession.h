@@ -3,6 +3,7 @@
 #include "game/session/TGameSessionBase.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     }
 
     std::vector<::shared::TMilliseconds> preparedFrames;
+    // Runs while a frame is prepared, so that a test can let the preparation take time.
+    std::function<void()> whilePreparing;
     // Each withdrawal or lending of the client's storages, in order: true when the call handed empty pointers.
     std::vector<bool> mapDataStorageCalls;
     std::vector<bool> whiteBlacklistCalls;

@@ -1,6 +1,7 @@
 #include "shared/platform/TClockService.h"
 #include "shared/THighlightTimer.h"
 #include "shared/TRingBufferStopWatch.h"
+#include "shared/TRunningDurationStatistic.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,3 +94,28 @@ TEST(HighlightTimer, HighlightsForTheIntervalAndRestarts)
 }
 
 } // namespace
+
+TEST(RunningDurationStatistic, KeepsCountTruncatedMeanMinimumAndMaximum)
+{
+    const struct {
+        const char* name;
+        std::vector<qint64> samples;
+        qint64 count, mean, minimum, maximum;
+    } Rows[] = {
+        { "no sample", {}, 0, 0, 0, 0 },
+        { "one sample", { 250 }, 1, 250, 250, 250 },
+        // (0 * 0 + 10) / 1 = 10, (10 * 1 + 3) / 2 = 6, (6 * 2 + 2) / 3 = 4: the running mean truncates each time.
+        { "truncating mean", { 10, 3, 2 }, 3, 4, 2, 10 },
+        { "a later sample lowers the minimum", { 40, 90, 5 }, 3, 45, 5, 90 },
+    };
+    for (const auto& Row : Rows) {
+        shared::TRunningDurationStatistic Statistic;
+        for (const qint64 Sample : Row.samples) {
+            Statistic.add(Sample);
+        }
+        EXPECT_EQ(Statistic.count(), Row.count) << Row.name;
+        EXPECT_EQ(Statistic.mean(), Row.mean) << Row.name;
+        EXPECT_EQ(Statistic.minimum(), Row.minimum) << Row.name;
+        EXPECT_EQ(Statistic.maximum(), Row.maximum) << Row.name;
+    }
+}
