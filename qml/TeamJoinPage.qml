@@ -161,7 +161,7 @@ Item {
                 ZarnoText { width: 135; text: qsTrId("teamfinder_activity"); font.bold: true }
                 ZarnoText { width: 60; text: qsTrId("teamfinder_level"); font.bold: true }
                 ZarnoText { width: 40; text: qsTrId("teamfinder_team_size"); font.bold: true }
-                ZarnoText { width: 90; text: qsTrId("teamfinder_vocations"); font.bold: true }
+                ZarnoText { width: 75; text: qsTrId("teamfinder_vocations"); font.bold: true }
                 ZarnoText { width: 70; text: qsTrId("teamfinder_start_time"); font.bold: true }
                 ZarnoText { width: 70; text: qsTrId("teamfinder_leader"); font.bold: true }
                 ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
@@ -209,7 +209,7 @@ Item {
                             }
                             ZarnoText { width: 60; text: model.levelRange || "" }
                             ZarnoText { width: 40; text: model.teamSizeString || "" }
-                            ZarnoText { width: 90; text: model.vocationString || ""; elide: Text.ElideRight }
+                            ZarnoText { width: 75; text: model.vocationString || ""; elide: Text.ElideRight }
                             ZarnoText {
                                 width: 70
                                 text: model.startTimeString || ""
