@@ -1,4 +1,4 @@
-#include "QmlDocumentFixture.h"
+#include "TQmlViewTest.h"
 #include "gamewindow/shell/TLenshelpController.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -80,24 +80,13 @@ private:
     QUrl m_Broken;
 };
 
-class LenshelpTest : public ::testing::Test
+class LenshelpTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qmlcomponentstest::registerModuleOnce();
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    }
-
     void SetUp() override
     {
-        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
-        m_pView->setSource(m_Documents.writeDocument("Lenshelp.qml", LenshelpDocument));
-        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
-        m_pView->setPosition(0, 0);
-        m_pView->show();
-        m_pView->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pView.get()));
+        ASSERT_NO_FATAL_FAILURE(
+            showDocument(QStringLiteral("Lenshelp.qml"), QString::fromUtf8(LenshelpDocument), EWindowWait::Active));
         m_pFrame = item("mainFrame");
         m_pManager = std::make_unique<TLenshelpManager>(&m_Documents.m_Engine, m_pFrame);
     }
@@ -118,8 +107,6 @@ protected:
     }
     TLenshelpController& controller() { return m_pManager->controller(); }
 
-    qmlcomponentstest::TQmlDocumentFixture m_Documents;
-    std::unique_ptr<QQuickView> m_pView;
     QQuickItem* m_pFrame = nullptr;
     std::unique_ptr<TLenshelpManager> m_pManager;
 };

@@ -1,4 +1,4 @@
-#include "QmlDocumentFixture.h"
+#include "TQmlViewTest.h"
 #include "assetgen/TStaticMapBuilder.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -119,22 +119,12 @@ private:
     QUrl m_Broken;
 };
 
-class MinimapRendererTest : public ::testing::Test
+class MinimapRendererTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qmlcomponentstest::registerModuleOnce();
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    }
-
     void showMap()
     {
-        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
-        m_pView->setSource(m_Documents.writeDocument("Minimap.qml", MinimapDocument));
-        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
-        m_pView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Minimap.qml"), QString::fromUtf8(MinimapDocument)));
         m_pMap = qobject_cast<TMinimapRendererQuickItem*>(
             zarno::qmlcomponents::findDescendantItem(m_pView->rootObject(), QStringLiteral("map")));
         ASSERT_NE(m_pMap, nullptr);
@@ -150,8 +140,6 @@ protected:
         return testsupport::waitUntil([this] { return !m_pMap->isRebuildRequested(); }, 5000);
     }
 
-    qmlcomponentstest::TQmlDocumentFixture m_Documents;
-    std::unique_ptr<QQuickView> m_pView;
     TMinimapRendererQuickItem* m_pMap = nullptr;
     std::shared_ptr<TRecordingMinimapProvider> m_pProvider;
 };

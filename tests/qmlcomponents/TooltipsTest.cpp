@@ -1,4 +1,4 @@
-#include "QmlDocumentFixture.h"
+#include "TQmlViewTest.h"
 #include "qmlcomponents/services/TManualTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipAreaQuickItem.h"
 #include "qmlcomponents/services/TTooltipQuickItem.h"
@@ -36,23 +36,12 @@ Item {
     }
 })";
 
-class TooltipsTest : public ::testing::Test
+class TooltipsTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qmlcomponentstest::registerModuleOnce();
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    }
-
     void SetUp() override
     {
-        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
-        m_pView->setSource(m_Documents.writeDocument("Tooltips.qml", TooltipsDocument));
-        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
-        m_pView->setPosition(0, 0);
-        m_pView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Tooltips.qml"), QString::fromUtf8(TooltipsDocument)));
     }
 
     template <typename T> T* area(const char* Name) { return m_pView->rootObject()->findChild<T*>(Name); }
@@ -63,8 +52,6 @@ protected:
         QTest::mouseMove(m_pView.get(), Position);
     }
 
-    qmlcomponentstest::TQmlDocumentFixture m_Documents;
-    std::unique_ptr<QQuickView> m_pView;
 };
 
 TEST_F(TooltipsTest, RestShowsTheTooltipAndAOnePixelMoveHidesIt)

@@ -1,4 +1,4 @@
-#include "QmlDocumentFixture.h"
+#include "TQmlViewTest.h"
 
 #include <gtest/gtest.h>
 
@@ -52,23 +52,12 @@ Item {
     MouseArea { objectName: "shield"; anchors.fill: parent; z: 10; hoverEnabled: true; visible: false }
 })";
 
-class ZarnoButtonTest : public ::testing::Test
+class ZarnoButtonTest : public qmlcomponentstest::TQmlViewTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qmlcomponentstest::registerModuleOnce();
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    }
-
     void SetUp() override
     {
-        m_pView = std::make_unique<QQuickView>(&m_Documents.m_Engine, nullptr);
-        m_pView->setSource(m_Documents.writeDocument("Buttons.qml", ButtonsDocument));
-        ASSERT_EQ(m_pView->status(), QQuickView::Ready);
-        m_pView->setPosition(0, 0);
-        m_pView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+        ASSERT_NO_FATAL_FAILURE(showDocument(QStringLiteral("Buttons.qml"), QString::fromUtf8(ButtonsDocument)));
     }
 
     QQuickItem* item(const char* Name) { return m_pView->rootObject()->findChild<QQuickItem*>(Name); }
@@ -86,8 +75,6 @@ protected:
     }
     void moveAway() { moveMouse(QPoint(390, 290)); }
 
-    qmlcomponentstest::TQmlDocumentFixture m_Documents;
-    std::unique_ptr<QQuickView> m_pView;
 };
 
 TEST_F(ZarnoButtonTest, ADisabledButtonShowsItsTooltipWhileThePointerIsOverIt)
