@@ -3,6 +3,7 @@
 // second save must equal the first: a file the client wrote itself means the same on every start. The hotkey
 // options read straight from the text must mean what Qt's JSON tree of the same text means.
 
+#include "TLeakCheckPause.h"
 #include "config/ClientOptionsFileText.h"
 #include "config/TClientOptions.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
@@ -17,11 +18,16 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,6 +99,39 @@ void checkTextReaderAgainstQt(const QByteArray& Text)
     }
 }
 
+// Whether an object of the text names a member twice. Qt 5.15's JSON parser leaks the earlier value of a repeated
+// member, and the options file is parsed inside the options store, so only such texts run with the leak checks
+// paused. A name with an escape or a byte outside ASCII counts as repeated, since Qt compares decoded names.
+bool hasRepeatedMember(const QByteArray& Text)
+{
+    std::vector<std::pair<char, std::set<QByteArray>>> Open;
+    for (int Index = 0; Index < Text.size(); ++Index) {
+        const char Character = Text[Index];
+        if (Character == '{' || Character == '[') {
+            Open.emplace_back(Character, std::set<QByteArray>());
+        } else if ((Character == '}' || Character == ']') && !Open.empty()) {
+            Open.pop_back();
+        } else if (Character == '"') {
+            const int Start = ++Index;
+            while (Index < Text.size() && Text[Index] != '"') {
+                Index += Text[Index] == '\\' ? 2 : 1;
+            }
+            const QByteArray Name = Text.mid(Start, Index - Start);
+            int Next = Index + 1;
+            while (Next < Text.size() && QChar::isSpace(static_cast<uchar>(Text[Next]))) {
+                ++Next;
+            }
+            const bool IsName = Next < Text.size() && Text[Next] == ':' && !Open.empty() && Open.back().first == '{';
+            const bool Plain = std::all_of(Name.begin(), Name.end(),
+                [](char Byte) { return Byte != '\\' && static_cast<uchar>(Byte) < 0x80; });
+            if (IsName && (!Plain || !Open.back().second.insert(Name).second)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
@@ -106,7 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         }
         File.write(reinterpret_cast<const char*>(pData), static_cast<qint64>(Size));
     }
-    checkTextReaderAgainstQt(QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(Size)));
+    const QByteArray Text(reinterpret_cast<const char*>(pData), static_cast<int>(Size));
+    std::optional<fuzz::TLeakCheckPause> Pause;
+    if (hasRepeatedMember(Text)) {
+        Pause.emplace();
+    }
+    checkTextReaderAgainstQt(Text);
     const QByteArray FirstSave = Base.startAndSave();
     const QByteArray SecondSave = Base.startAndSave();
     if (FirstSave.isEmpty() || FirstSave != SecondSave) {

@@ -25,6 +25,8 @@ seeds = {
                             b'"actionBarOptions": {"mappings": [{"actionBar": 1, "actionButton": 2, '
                             b'"actionsetting": {}}]}}}}}',
     "newer-version": b'{"version": 99, "options": {}}',
+    # Qt's parser leaks the first value of a repeated member that holds an object; the leak must stay Qt's alone.
+    "repeated-object-member": b'{"version": 7, "options": {"frameRateLimit": 30}, "options": {"frameRateLimit": 60}}',
 }
 write_corpus(seeds)
 fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "fixtures")
