@@ -19,11 +19,11 @@ namespace {
 std::vector<TSpellListTestStorage::TSpell> spellListTestSpells()
 {
     std::vector<TSpellListTestStorage::TSpell> Spells(5);
-    Spells[0] = { 1, QStringLiteral("Light Healing"), 2, 0, { 1, 2, 3, 4 }, 8, false, 2000, 1000 };
-    Spells[1] = { 2, QStringLiteral("apprentice's Strike"), 1, 0, { 3, 4 }, 8, false, 90000, 2000 };
+    Spells[0] = { 1, QStringLiteral("Quiet Mending"), 2, 0, { 1, 2, 3, 4 }, 8, false, 2000, 1000 };
+    Spells[1] = { 2, QStringLiteral("attuner's Strike"), 1, 0, { 3, 4 }, 8, false, 90000, 2000 };
     Spells[2] = { 3, QStringLiteral("Berserk"), 1, 3, { 1, 4 }, 35, true, 4000, 2000 };
-    Spells[3] = { 4, QStringLiteral("Magic Rope"), 0, 0, { 1, 2, 3, 4 }, 9, false, 2000, 2000 };
-    Spells[4] = { 5, QStringLiteral("annihilation"), 1, 0, { 1 }, 110, true, 30000, 4000 };
+    Spells[3] = { 4, QStringLiteral("Reed Ladder"), 0, 0, { 1, 2, 3, 4 }, 9, false, 2000, 2000 };
+    Spells[4] = { 5, QStringLiteral("ashen wave"), 1, 0, { 1 }, 110, true, 30000, 4000 };
     return Spells;
 }
 
@@ -108,8 +108,8 @@ TEST_F(SpellListModelTest, RowsDescribeTheSpellInTheViewsTexts)
 TEST_F(SpellListModelTest, NamesSortIgnoringCase)
 {
     m_Proxy.setShowUnknownSpells(true);
-    // Magic Rope is in no group of the filters, so it is never listed.
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "annihilation", "apprentice's Strike", "Berserk", "Light Healing" }));
+    // Reed Ladder is in no group of the filters, so it is never listed.
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "ashen wave", "attuner's Strike", "Berserk", "Quiet Mending" }));
 }
 
 TEST_F(SpellListModelTest, WithoutASessionOnlyKnownSpellsShowAndThereAreNone)
@@ -122,7 +122,7 @@ TEST_F(SpellListModelTest, UnknownSpellsCanBeListedButNeverCast)
 {
     m_Proxy.connectToGameSession(m_pSession);
     givePlayer(4, 50, { 1, 3 });
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Berserk", "Light Healing" }));
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Berserk", "Quiet Mending" }));
 
     m_Proxy.setShowUnknownSpells(true);
     ASSERT_EQ(m_Proxy.rowCount(), 4);
@@ -133,8 +133,8 @@ TEST_F(SpellListModelTest, UnknownSpellsCanBeListedButNeverCast)
             = Index.data(TSpellListDataModel::CastPossibleRole).toBool();
     }
     EXPECT_EQ(CastPossible,
-        (std::map<QString, bool> { { "Berserk", true }, { "Light Healing", true }, { "annihilation", false },
-            { "apprentice's Strike", false } }));
+        (std::map<QString, bool> { { "Berserk", true }, { "Quiet Mending", true }, { "ashen wave", false },
+            { "attuner's Strike", false } }));
 }
 
 TEST_F(SpellListModelTest, FiltersCombineVocationLevelGroupAndPremium)
@@ -144,11 +144,11 @@ TEST_F(SpellListModelTest, FiltersCombineVocationLevelGroupAndPremium)
     QSignalSpy ConfigChanged(&m_Proxy, &TSpellListDataModelSortFilterProxy::configChanged);
 
     m_Proxy.setShowOnlyCurrentVocation(true);
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "annihilation", "Berserk", "Light Healing" }));
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "ashen wave", "Berserk", "Quiet Mending" }));
     m_Proxy.setShowOnlyCurrentLevel(true);
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Berserk", "Light Healing" }));
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Berserk", "Quiet Mending" }));
     m_Proxy.setShowPremiumOnlySpells(false);
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Light Healing" }));
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "Quiet Mending" }));
     m_Proxy.setShowHealingSpellGroup(false);
     EXPECT_EQ(m_Proxy.rowCount(), 0);
     // Setting a flag to its value changes nothing.
@@ -162,7 +162,7 @@ TEST_F(SpellListModelTest, TurningOffEveryVocationEmptiesTheList)
     m_Proxy.setShowDruidSpells(false);
     m_Proxy.setShowKnightSpells(false);
     m_Proxy.setShowPaladinSpells(false);
-    EXPECT_EQ(namesInProxyOrder(), (QStringList { "apprentice's Strike", "Light Healing" }));
+    EXPECT_EQ(namesInProxyOrder(), (QStringList { "attuner's Strike", "Quiet Mending" }));
     m_Proxy.setShowSorcererSpells(false);
     EXPECT_EQ(m_Proxy.rowCount(), 0);
 }
@@ -170,7 +170,7 @@ TEST_F(SpellListModelTest, TurningOffEveryVocationEmptiesTheList)
 TEST_F(SpellListModelTest, DataByRoleNameIsTextAndEmptyForAnUnknownRowOrRole)
 {
     m_Proxy.setShowUnknownSpells(true);
-    EXPECT_EQ(m_Proxy.getDataWithRoleName(0, "name"), QVariant(QStringLiteral("annihilation")));
+    EXPECT_EQ(m_Proxy.getDataWithRoleName(0, "name"), QVariant(QStringLiteral("ashen wave")));
     EXPECT_EQ(m_Proxy.getDataWithRoleName(0, "minimumCasterLevel"), QVariant(QStringLiteral("110")));
     EXPECT_EQ(m_Proxy.getDataWithRoleName(-1, "name"), QVariant(QString()));
     EXPECT_EQ(m_Proxy.getDataWithRoleName(4, "name"), QVariant(QString()));

@@ -366,7 +366,7 @@ TEST_F(StatusWidgetsTest, ProgressGaugeTargetAndTimeToNextLevel)
 
 TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOptionsAllApply)
 {
-    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Light Healing"), 2 } });
+    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Quiet Mending"), 2 } });
     TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
     Widget.connectToGameSession(m_pSession);
     auto& Proxy = Widget.spellListProxy();
@@ -402,7 +402,7 @@ TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOp
 
 TEST_F(StatusWidgetsTest, SpellListExplainsItselfInLensHelp)
 {
-    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Light Healing"), 2 } });
+    gamewindowtest::TSpellListTestStorage Spells({ { 1, QStringLiteral("Quiet Mending"), 2 } });
     TSpellListWidgetController Widget(&Spells, m_Window.contentItem(), &m_Engine);
     ASSERT_NE(Widget.widgetQuickItem(), nullptr);
     QQuickItem* pLenshelp
