@@ -1,8 +1,11 @@
 # One vocabulary for every area, test and benchmark of the tree.
 #
 #   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ... [SEPARATE_UNITS a.cpp ...])
-#       a static library zarno_<NAME>; without SOURCES it takes every .cpp/.h of its folder and its sub-folders,
-#       so that parallel work on one area never fights over a file list.
+#       an area of the client: its files compile into the object library zarno_<NAME>_objects, which the one shared
+#       library zarno_client collects, and zarno_<NAME> is what users link (the shared library under the area's
+#       name). Without SOURCES it takes every .cpp/.h of its folder and its sub-folders, so that parallel work on
+#       one area never fights over a file list. Outside src/ (tools, test support) the call makes a plain static
+#       library zarno_<NAME> instead.
 #   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
 #       environment variables when given
@@ -18,9 +21,19 @@ set(CLIENT_WARNINGS -Wall -Wextra -Wno-unused-parameter $<$<CXX_COMPILER_ID:GNU>
 # Shared precompiled headers, each compiled once and reused by every target of its kind: Qt Core and the standard
 # library for every target, Qt Gui/Qml/Quick on top for those that depend on one of them, GoogleTest and the test
 # helpers' Qt headers on top for the test programs.
+# What every unit of the client compiles with: headers from the src/ root, the logging library's settings and the
+# union of the external libraries the areas name (collected by add_client_area). One set for all keeps the compile
+# definitions of every unit equal to those of the precompiled header it loads.
+add_library(client_area_settings INTERFACE)
+target_include_directories(client_area_settings INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
+# easylogging++ is compiled once, into the shared area: thread-safe, without its own log file or signal handlers
+# (the crash handler owns those); every includer sees the same settings.
+target_compile_definitions(client_area_settings INTERFACE ELPP_THREAD_SAFE ELPP_NO_DEFAULT_LOG_FILE
+                                                          ELPP_DISABLE_DEFAULT_CRASH_HANDLING)
+
 function(_client_pch_carrier name header)
   add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC client_area_settings ${ARGN})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
   target_compile_options(${name} PRIVATE ${CLIENT_WARNINGS})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
@@ -104,19 +117,108 @@ function(_client_pch_for out)
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
+# Splits a dependency list into areas of the client (zarno_<name>, given back as <name>) and everything else.
+function(_client_split_depends areas_out others_out)
+  set(areas)
+  set(others)
+  foreach(dependency ${ARGN})
+    if(dependency MATCHES "^zarno_(.+)$")
+      list(APPEND areas ${CMAKE_MATCH_1})
+    else()
+      list(APPEND others ${dependency})
+    endif()
+  endforeach()
+  set(${areas_out} ${areas} PARENT_SCOPE)
+  set(${others_out} ${others} PARENT_SCOPE)
+endfunction()
+
 function(add_client_area)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_area_sources(ARG_SOURCES)
   endif()
-  set(target zarno_${ARG_NAME})
-  add_library(${target} STATIC ${ARG_SOURCES})
   _client_pch_for(pch ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  if(relative MATCHES "^\\.\\.")
+    _client_static_library(zarno_${ARG_NAME} ${pch} "${ARG_SOURCES}" "${ARG_DEPENDS}" "${ARG_PRIVATE_DEPENDS}"
+                           "${ARG_SEPARATE_UNITS}")
+    return()
+  endif()
+
+  set(objects zarno_${ARG_NAME}_objects)
+  add_library(${objects} OBJECT ${ARG_SOURCES})
+  _client_common(${objects} PCH ${pch})
+  _client_unity(${objects} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
+  # The areas' headers all come from the src/ root and their external libraries from the common settings, so an
+  # area names no other area here: the areas reach each other through the one shared library.
+  _client_split_depends(areas externals ${ARG_DEPENDS})
+  _client_split_depends(private_areas private_externals ${ARG_PRIVATE_DEPENDS})
+  target_link_libraries(${objects} PUBLIC client_area_settings ${externals} PRIVATE ${private_externals})
+  target_link_libraries(client_area_settings INTERFACE ${externals})
+  # Sources include the generated protocol headers.
+  if(NOT ARG_NAME STREQUAL "protobuf")
+    add_dependencies(${objects} zarno_protobuf_objects)
+  endif()
+  # For the static form of the area (client_static_area).
+  set_target_properties(${objects} PROPERTIES CLIENT_AREA_DEPENDS "${areas};${private_areas}"
+                                              CLIENT_AREA_LIBRARIES "${externals};${private_externals}")
+  client_collect_objects(${objects})
+  if(NOT ARG_NAME STREQUAL "client")
+    add_library(zarno_${ARG_NAME} INTERFACE)
+    target_link_libraries(zarno_${ARG_NAME} INTERFACE zarno_client)
+  endif()
+endfunction()
+
+# Adds an object library's files to the shared client library.
+function(client_collect_objects objects)
+  set_property(GLOBAL APPEND PROPERTY CLIENT_AREA_OBJECTS ${objects})
+endfunction()
+
+# The one shared library of the client, made of every area's object library (src/CMakeLists.txt calls this once
+# all areas are known). It is staged in stage/lib, where the program finds it beside its own folder.
+function(add_client_shared_library)
+  get_property(objects GLOBAL PROPERTY CLIENT_AREA_OBJECTS)
+  add_library(zarno_client SHARED)
+  target_link_libraries(zarno_client PUBLIC client_area_settings PRIVATE ${objects})
+  set_target_properties(zarno_client PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CLIENT_STAGE_DIR}/lib)
+  if(NOT CLIENT_SANITIZE)
+    # A symbol that no linked library provides fails here, not when a program first loads the library.
+    target_link_options(zarno_client PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# The static form of an area, zarno_<name>_static, for programs that must not load the shared library: the fuzz
+# targets compile parts of the areas themselves, sanitised, and take the rest from these archives. Made on first
+# use with the static forms of the areas it depends on; the archives are thin, so the objects are not copied.
+function(client_static_area name)
+  set(static zarno_${name}_static)
+  if(TARGET ${static})
+    return()
+  endif()
+  add_library(${static} STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:zarno_${name}_objects>)
+  set_target_properties(${static} PROPERTIES LINKER_LANGUAGE CXX)
+  get_target_property(areas zarno_${name}_objects CLIENT_AREA_DEPENDS)
+  get_target_property(libraries zarno_${name}_objects CLIENT_AREA_LIBRARIES)
+  set(static_areas)
+  foreach(area ${areas})
+    client_static_area(${area})
+    list(APPEND static_areas zarno_${area}_static)
+  endforeach()
+  target_link_libraries(${static} PUBLIC client_area_settings ${static_areas} ${libraries})
+  get_target_property(whole zarno_${name}_objects CLIENT_AREA_WHOLE_OBJECTS)
+  if(whole)
+    # Objects that nothing names but whose static initialisers register something: an archive would drop them.
+    target_link_libraries(${static} INTERFACE $<TARGET_OBJECTS:${whole}>)
+  endif()
+endfunction()
+
+# Tools and test support: a static library of their own, linking areas through the shared library.
+function(_client_static_library target pch sources depends private_depends separate_units)
+  add_library(${target} STATIC ${sources})
   _client_common(${target} PCH ${pch})
-  _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
-  # Headers are included as "<area>/<Header>.h" from the src/ root.
+  _client_unity(${target} SEPARATE_UNITS ${separate_units})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
-  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  target_link_libraries(${target} PUBLIC ${depends} PRIVATE ${private_depends})
 endfunction()
 
 function(add_client_test)
@@ -133,6 +235,10 @@ function(add_client_test)
   _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} zarno_testsupport GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  # The client's code comes from the shared library; the program holds its own tests. Their local symbols (helpers,
+  # lambdas) are left out of the symbol table, where the names of unoptimised test code would take most of the
+  # file: a stack still names those frames from the debug information.
+  target_link_options(${target} PRIVATE -Wl,--discard-all)
   if(ARG_XVFB)
     add_test(NAME ${ARG_NAME} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${target}>)
     set(xvfb_environment "LIBGL_ALWAYS_SOFTWARE=1")

@@ -1,4 +1,4 @@
-// End-to-end tests of the staged program: each runs a copy of stage/bin in a temporary base directory.
+// End-to-end tests of the staged program: each runs a copy of stage/bin and stage/lib in a temporary base directory.
 
 #include "ClientStageDir.h"
 #include "client/TRunningInstanceMarker.h"
@@ -32,6 +32,10 @@ protected:
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const char* Name : { "client", "graphics_resources.rcc", "client.en.qm" }) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(CLIENT_STAGE_DIR "/bin/") + Name, path("bin/") + Name)) << Name;
+        }
+        ASSERT_TRUE(Root.mkpath("lib"));
+        for (const QString& Name : QDir(QStringLiteral(CLIENT_STAGE_DIR "/lib")).entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(CLIENT_STAGE_DIR "/lib/") + Name, path("lib/") + Name)) << Name.toStdString();
         }
     }
 

@@ -34,8 +34,9 @@ bool copyStagedFolder(const QString& Folder, const QDir& Target)
     return true;
 }
 
-// The staged client, started from a fresh copy of what the build staged (its program and resources, and the
-// asset set when asked for), in a base directory of its own on the virtual X server.
+// The staged client, started from a fresh copy of what the build staged (its program, its library and resources,
+// and the asset set when asked for), in a base directory of its own on the virtual X server: the copy runs only if
+// the program finds its library beside itself, not in the build folder.
 class FirstStartTest : public ::testing::Test
 {
 protected:
@@ -44,6 +45,7 @@ protected:
         ASSERT_TRUE(m_Base.isValid());
         const QDir Base(m_Base.path());
         ASSERT_TRUE(copyStagedFolder(QStringLiteral("bin"), Base));
+        ASSERT_TRUE(copyStagedFolder(QStringLiteral("lib"), Base));
         if (WithAssets) {
             ASSERT_TRUE(copyStagedFolder(QStringLiteral("assets"), Base));
             ASSERT_TRUE(copyStagedFolder(QStringLiteral("sounds"), Base));

@@ -323,6 +323,8 @@ TEST_F(TeamAssemblePageTest, TheMemberMenuOffersOnlyChangesOfTheStatus)
 
 TEST_F(TeamAssemblePageTest, GetPremiumOpensTheStoreAtThePremiumOffers)
 {
+    // The spy reads the action only once its type is known to the meta-type system.
+    qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>();
     QSignalSpy Published(&m_Page, &TTeamAssemblePageController::publishGameAction);
     m_Page.getPremiumClicked();
     ASSERT_EQ(Published.count(), 1);

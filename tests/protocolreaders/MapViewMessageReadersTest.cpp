@@ -45,13 +45,6 @@ QByteArray blockReading(int Total, int Second)
     return Bytes + QByteArray::fromHex("00FF") + emptyFields(Total - Second - 1);
 }
 
-void mapCoordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
-{
-    Record.set_x(X);
-    Record.set_y(Y);
-    Record.set_z(Z);
-}
-
 std::vector<quint32> xyz(const MapField& Field)
 {
     const auto& Position = Field.GetExtension(MapFieldExtraData::payload).coordinate();

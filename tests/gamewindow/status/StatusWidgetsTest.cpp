@@ -1,7 +1,7 @@
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
-#include "../support/TManualClock.h"
+#include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TUnjustifiedPointsStorage.h"

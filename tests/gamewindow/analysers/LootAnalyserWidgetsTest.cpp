@@ -1,7 +1,7 @@
 #include "TWidgetTestSession.h"
 
-#include "../support/EventLoop.h"
-#include "../support/TManualClock.h"
+#include "support/EventLoop.h"
+#include "support/TManualClock.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"

@@ -2,6 +2,7 @@
 
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameserver_envelope.pb.h"
+#include "protobuf/map_base.pb.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 
@@ -78,6 +79,9 @@ struct TReaderBench
 
 // Bytes written as hex, with text between single quotes standing for its Latin-1 bytes: "0300'abc' 01".
 QByteArray wireBytes(const QByteArray& Wire);
+
+// A map coordinate record of the given place.
+void mapCoordinate(zarno::protobuf::protocol::Coordinate& Record, quint32 X, quint32 Y, quint32 Z);
 
 // Hex of a record's serialized form, so that a failed comparison shows where the records differ.
 std::string recordHex(const std::string& Serialized);

@@ -12,16 +12,6 @@
 
 using namespace zarno::protobuf::protocol;
 
-namespace {
-
-void mapCoordinate(Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
-{
-    Record.set_x(X);
-    Record.set_y(Y);
-    Record.set_z(Z);
-}
-
-} // namespace
 
 TEST(CyclopediaMapHouseReaders, MapDataKinds)
 {

@@ -175,6 +175,8 @@ TEST_F(ActionButtonControllerTest, AssignmentsChangeOnlyWhenTheyDiffer)
     m_Button.setSpellAction(60000, QString());
     EXPECT_EQ(m_Button.spellIconUrl(), "");
     m_Button.clearAction();
+    // The spy reads the action only once its type is known to the meta-type system.
+    qRegisterMetaType<std::shared_ptr<zarno::input::IGameAction>>();
     QSignalSpy Published(&m_Button, &TActionButtonController::publishGameAction);
     m_Button.onTriggered();
     ASSERT_EQ(Published.count(), 1);

@@ -1,4 +1,4 @@
-#include "../support/TManualClock.h"
+#include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "config/widgets/TSidebarOptions.h"

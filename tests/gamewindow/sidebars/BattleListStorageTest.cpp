@@ -1,6 +1,6 @@
 #include "TSidebarStorageTestSession.h"
 
-#include "../support/TManualClock.h"
+#include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"

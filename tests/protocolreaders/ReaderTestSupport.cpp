@@ -56,6 +56,13 @@ qint64 TReaderBench::remaining() const
     return pStream->size() - pStream->pos();
 }
 
+void mapCoordinate(zarno::protobuf::protocol::Coordinate& Record, quint32 X, quint32 Y, quint32 Z)
+{
+    Record.set_x(X);
+    Record.set_y(Y);
+    Record.set_z(Z);
+}
+
 QByteArray wireBytes(const QByteArray& Wire)
 {
     QByteArray Bytes;

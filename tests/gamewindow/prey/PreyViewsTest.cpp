@@ -1,7 +1,7 @@
 #include "ClientStageDir.h"
 #include "TWidgetTestSession.h"
 
-#include "../support/TManualClock.h"
+#include "support/TManualClock.h"
 
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"

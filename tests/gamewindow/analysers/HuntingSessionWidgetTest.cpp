@@ -1,5 +1,5 @@
-#include "../support/TManualClock.h"
-#include "../support/TTemporaryBaseDirectory.h"
+#include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
 #include "TWidgetTestSession.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
