@@ -5,6 +5,7 @@
 #include "cyclopedia/CyclopediaLogging.h"
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -23,7 +24,6 @@ namespace {
 namespace protocol = zarno::protobuf::protocol;
 
 constexpr int PodiumReceivedDialogType = 60;
-constexpr int PodiumReceivedActionType = 297;
 
 zarno::cyclopedia::TMonsterRaceID bossRaceID(quint32 RaceID)
 {
@@ -238,7 +238,7 @@ void TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage(
         return;
     }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
-        PodiumReceivedActionType, QString::fromStdString(ShowMessageDialogMessage.message())));
+        input::GAMEACTION_ShowBosstiaryMessageDialog, QString::fromStdString(ShowMessageDialogMessage.message())));
 }
 
 } // namespace zarno::bossbestiary

@@ -10,7 +10,7 @@ namespace zarno::chat {
 class TChannelIDChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 3;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::ServerChannel;
 
     TChannelIDChatChannelIdentifier(quint16 ChannelId, const QString& Name)
         : TChatChannelIdentifierBase(Name)
@@ -18,7 +18,7 @@ public:
     {
     }
 
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
     quint16 channelId() const { return m_ChannelId; }
 
 private:

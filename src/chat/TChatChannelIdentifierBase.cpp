@@ -10,20 +10,20 @@ bool sameChatChannel(const TChatChannelIdentifierBase& First, const TChatChannel
         return false;
     }
     switch (First.kind()) {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
+    case EChatChannelKind::LocalChat:
+    case EChatChannelKind::ServerLog:
+    case EChatChannelKind::Npc:
+    case EChatChannelKind::Loot:
         // One channel of each of these kinds.
         return true;
-    case 3: {
+    case EChatChannelKind::ServerChannel: {
         const auto* pFirst = dynamic_cast<const TChannelIDChatChannelIdentifier*>(&First);
         const auto* pSecond = dynamic_cast<const TChannelIDChatChannelIdentifier*>(&Second);
         return pFirst && pSecond && pFirst->channelId() == pSecond->channelId()
             && First.displayName() == Second.displayName();
     }
-    case 4:
-    case 5:
+    case EChatChannelKind::PrivateConversation:
+    case EChatChannelKind::OwnPrivateChannelOffer:
         return First.displayName() == Second.displayName();
     default:
         return false;

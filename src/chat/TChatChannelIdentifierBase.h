@@ -7,6 +7,18 @@
 
 namespace zarno::chat {
 
+// What kind of channel an identifier names.
+enum class EChatChannelKind {
+    LocalChat = 0,
+    ServerLog = 1,
+    Npc = 2,
+    ServerChannel = 3,
+    PrivateConversation = 4,
+    // The offer to open the player's own private channel.
+    OwnPrivateChannelOffer = 5,
+    Loot = 6,
+};
+
 // Names a chat channel. Every chat signal carries one; channels, the storage, the console, game actions and sound
 // triggers share it, so it never changes after construction.
 class TChatChannelIdentifierBase
@@ -16,9 +28,7 @@ public:
 
     // The text shown for the channel; the stored name unless a kind knows better.
     virtual QString displayName() const { return m_Name; }
-    // 0 local chat, 1 server log, 2 NPCs, 3 a server channel, 4 a private conversation, 5 the offer to open the
-    // player's own private channel, 6 loot.
-    virtual int kind() const = 0;
+    virtual EChatChannelKind kind() const = 0;
 
 protected:
     TChatChannelIdentifierBase() = default;

@@ -8,10 +8,10 @@ namespace zarno::chat {
 class TLocalChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 0;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::LocalChat;
 
     QString displayName() const override;
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

@@ -8,10 +8,10 @@ namespace zarno::chat {
 class TLootChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 6;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::Loot;
 
     QString displayName() const override;
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

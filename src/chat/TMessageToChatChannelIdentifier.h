@@ -11,7 +11,7 @@ namespace zarno::chat {
 class TMessageToChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 4;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::PrivateConversation;
 
     explicit TMessageToChatChannelIdentifier(const QString& PlayerName)
         : TChatChannelIdentifierBase(PlayerName)
@@ -19,7 +19,7 @@ public:
     {
     }
 
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
     const QString& playerName() const { return m_PlayerName; }
 
 private:

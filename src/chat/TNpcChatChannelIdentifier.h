@@ -8,10 +8,10 @@ namespace zarno::chat {
 class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 2;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::Npc;
 
     QString displayName() const override;
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

@@ -9,14 +9,14 @@ namespace zarno::chat {
 class TOwnPrivateChannelToOpenIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 5;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::OwnPrivateChannelOffer;
 
     explicit TOwnPrivateChannelToOpenIdentifier(const QString& Name)
         : TChatChannelIdentifierBase(Name)
     {
     }
 
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

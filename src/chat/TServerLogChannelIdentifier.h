@@ -8,10 +8,10 @@ namespace zarno::chat {
 class TServerLogChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    static constexpr int Kind = 1;
+    static constexpr EChatChannelKind Kind = EChatChannelKind::ServerLog;
 
     QString displayName() const override;
-    int kind() const override { return Kind; }
+    EChatChannelKind kind() const override { return Kind; }
 };
 
 } // namespace zarno::chat

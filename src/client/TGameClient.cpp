@@ -98,6 +98,7 @@
 #include "gamewindow/window/TTutorialHintDialogController.h"
 #include "gamewindow/window/TTutorialOverlayController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/handlers/TClipboardGameActionHandler.h"
 #include "input/keyboard/TEventFilterManager.h"
@@ -1118,8 +1119,8 @@ void TGameClient::onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID S
         if (m_pGameActionRouter) {
             const auto& pRouter = m_pGameActionRouter->getInternalRouter();
             pRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionSetStatusLine>(Text, Red));
-            pRouter->handleGameActionInternal(
-                std::make_shared<zarno::input::TGameActionAddTextMessage>(156, Text, Red));
+            pRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionAddTextMessage>(
+                zarno::input::GAMEACTION_AddSystemTextMessage, Text, Red));
         }
         // The launcher repairs the files at the next start.
         createForcePatchMarker();
@@ -1222,7 +1223,7 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
             pMetaInfo->Final = true;
             m_gameSessionQueue.push_back(pMetaInfo);
             autoconnectNextGameSessionInQueue();
-        } else if (pGameAction->type() == 310) {
+        } else if (pGameAction->type() == zarno::input::GAMEACTION_StartLauncherAndCloseClient) {
             onOpenLauncherRequested();
         }
     } catch (const std::exception& Error) {

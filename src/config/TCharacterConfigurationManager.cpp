@@ -14,6 +14,7 @@
 #include "cyclopedia/TProgressStorage.h"
 #include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TStatusbarStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -29,7 +30,6 @@
 namespace zarno::config {
 
 namespace {
-constexpr int SystemMessageActionType = 156;
 const char* const PublishGameActionSignal = SIGNAL(publishGameAction(std::shared_ptr<zarno::input::IGameAction>));
 } // namespace
 
@@ -111,7 +111,8 @@ std::vector<std::shared_ptr<ICharacterConfigurationBase>> TCharacterConfiguratio
 void TCharacterConfigurationManager::reportError(const QString& Text)
 {
     qCCritical(lcConfig).noquote() << Text;
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(SystemMessageActionType, Text));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionAddTextMessage>(input::GAMEACTION_AddSystemTextMessage, Text));
 }
 
 bool TCharacterConfigurationManager::getCharacterDirectory(const QString& ErrorText, QString& DirectoryPath)

@@ -9,6 +9,7 @@
 #include "gamewindow/container/TAppearanceTypeListModel.h"
 #include "gamewindow/cyclopedia/ObjectCategories.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenStore.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int MarketPotionsCategory = 10;
 constexpr int MarketRunesCategory = 12;
-constexpr int OpenCoinPurchasePageActionType = 172;
 constexpr int MaximumActiveOffers = 100;
 
 const char* const MarketDetailLabels[TMarketItemDetails::DetailTextCount]
@@ -443,7 +443,7 @@ void TMarketController::closeMarket()
 void TMarketController::onGetCoinsButtonClicked()
 {
     Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenCoinPurchasePageActionType));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenBuyCoinsUrl));
 }
 
 void TMarketController::onStoreDeeplinkClicked()

@@ -226,7 +226,7 @@ TEST(ChatChannelTest, IdentifiersOfOneChannel)
         EXPECT_EQ(sameChatChannel(Case.second, Case.first), Case.same) << Case.name;
         QCoreApplication::removeTranslator(&Translator);
     }
-    EXPECT_EQ(Help->kind(), 3);
+    EXPECT_EQ(Help->kind(), EChatChannelKind::ServerChannel);
     EXPECT_EQ(std::static_pointer_cast<TChannelIDChatChannelIdentifier>(Help)->channelId(), 7);
 }
 

@@ -17,6 +17,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
@@ -526,7 +527,10 @@ TEST_F(GameClientCoreTest, HeldKeysOfAConnectedSessionPublishMovementIntents)
     pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
     pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
     pKeyboard->onKeyReleased(Qt::Key_Left, false, Qt::NoModifier);
-    EXPECT_EQ(Published, std::vector<int>({ 41, 41 })) << "one walk, no repeat, one stop";
+    EXPECT_EQ(Published,
+        std::vector<int>(
+            { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_PlayerMovementIntent }))
+        << "one walk, no repeat, one stop";
 }
 
 TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)

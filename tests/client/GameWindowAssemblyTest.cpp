@@ -426,7 +426,8 @@ TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHa
     QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
         &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Later,
         &TAssemblyActionRecorder::handleGameAction);
-    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_StartLauncherAndCloseClient));
     EXPECT_EQ(Order, (std::vector<std::string> { "client", "later handler" }));
 }
 
@@ -435,7 +436,8 @@ TEST_F(GameWindowAssemblyTest, LensHelpStartsFromTheRouterWithItsBoxOverTheMainF
     using zarno::qmlcomponents::TLenshelpManager;
     m_Client.showGameWindow();
     ASSERT_NE(TLenshelpManager::current(), nullptr);
-    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(190));
+    Q_EMIT m_Client.publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ActivateLenshelp));
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
     QQuickItem* pBox = TLenshelpManager::current()->controller().m_pPopupItem;
     ASSERT_NE(pBox, nullptr);
@@ -1161,7 +1163,7 @@ TEST_F(GameWindowAssemblyTest, TheSessionsTargetSelectionRunsThroughTheGameWindo
     QCoreApplication::sendEvent(&m_Window, &Release);
     ASSERT_TRUE(testsupport::waitUntil([pSelection] { return !pSelection->isSelecting(); }));
     ASSERT_EQ(Routed.actions.size(), 1u);
-    EXPECT_EQ(Routed.actions.front()->type(), 79);
+    EXPECT_EQ(Routed.actions.front()->type(), zarno::input::GAMEACTION_TargetSelectionFinished);
 }
 
 TEST_F(SessionSlotsTest, AnotherCharacterQuitsTheRunningSessionOnceAndConnectsWhenItHasGone)

@@ -12,6 +12,7 @@
 #include "gamewindow/cyclopedia/TBossesModel.h"
 #include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "support/EventLoop.h"
@@ -252,10 +253,11 @@ TEST_F(BosstiaryTabTest, RowsReadTheirRarityTablesAndOnlyTheFreePodiumNoticeIsSh
 
     // A hidden tab still shows the notice; other actions are ignored.
     m_Tab.hideDialogTab();
-    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(296, QStringLiteral("x")));
+    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        zarno::input::GAMEACTION_SetCreaturePodiumConfiguration, QStringLiteral("x")));
     EXPECT_EQ(m_Tab.messageDialog().dialogItem(), nullptr);
-    m_Tab.handleGameAction(
-        std::make_shared<zarno::input::TGameActionShowMessageDialog>(297, QStringLiteral("A podium of <b>Gale</b>")));
+    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        zarno::input::GAMEACTION_ShowBosstiaryMessageDialog, QStringLiteral("A podium of <b>Gale</b>")));
     ASSERT_NE(m_Tab.messageDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Tab.messageDialog().messageDialogTextFormat(), zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
     m_Tab.hideDialogTab();

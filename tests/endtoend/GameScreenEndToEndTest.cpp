@@ -2785,7 +2785,7 @@ TEST_F(GameScreenEndToEndTest, TheQuestLogActionAsksTheServerAndItsAnswerFillsTh
     }));
     auto& QuestLog = *m_pClient->m_pQuestLogController;
     m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(147));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenQuestLog));
     ASSERT_NE(QuestLog.dialogItem(), nullptr) << "the quest log did not open";
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 240).empty(); }))
         << "no quest-log request reached the server";
@@ -2859,7 +2859,8 @@ TEST_F(GameScreenEndToEndTest, TheServersBuddiesFillTheVipListALoginLightsItsRow
         return Found;
     };
     auto& Exiva = *m_pClient->m_pExivaOptionsDialogController;
-    Exiva.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    Exiva.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowExivaOptions));
     ASSERT_NE(Exiva.dialogItem(), nullptr);
     Exiva.applyButtonClicked(QStringLiteral("Mira Quellstone\n"), QString());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !exivaUpdates().empty(); })) << "no exiva update reached the server";
@@ -3336,7 +3337,7 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
         &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
         [&Routed](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction); });
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(305));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenOwnSkillWheel));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 97).empty(); }))
         << "the own wheel was not asked for";
     EXPECT_EQ(endToEndSentOfType(m_World, 97).front().toHex().toStdString(), "61" "01000010") << "the player's id";
@@ -3354,7 +3355,8 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
 
     m_World.broadcast(testsupport::TFakeServerMessage(197).u8(23).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return std::any_of(Routed.begin(), Routed.end(), [](const auto& pAction) { return pAction->type() == 307; });
+        return std::any_of(Routed.begin(), Routed.end(),
+            [](const auto& pAction) { return pAction->type() == zarno::input::GAMEACTION_SelectAtelierGem; });
     })) << "the revealed gem was not announced";
     for (const auto& pAction : Routed) {
         if (const auto pSelect = std::dynamic_pointer_cast<zarno::input::gameactions::TSelectAtelierGemGameAction>(pAction)) {

@@ -31,6 +31,7 @@
 #include "gamewindow/news/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
+#include "input/EGameActionType.h"
 #include "news/NewsJson.h"
 #include "news/TEventInformation.h"
 #include "news/TEventsStorage.h"
@@ -1649,7 +1650,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     // The skill-wheel dialog as the server's wheel opens it, the notice about the new default preset put away.
     {
         auto& SkillWheel = *m_pClient->m_pSkillWheelDialogController;
-        SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(301));
+        SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_ShowSkillWheelDialog));
         ASSERT_NE(SkillWheel.dialogItem(), nullptr) << "the skill wheel did not open";
         SkillWheel.wheelPage().confirmationDialog().closeDialog();
         snap(QStringLiteral("dialog-skill-wheel-open"));

@@ -7,6 +7,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/actions/objects/TGameActionUseWith.h"
@@ -433,7 +434,9 @@ TEST(LiveGameSession, AWalkPublishedInTheSessionReachesTheMovementHandlers)
         zarno::input::makeMovementIntentToCoordinate(zarno::worldmap::TWorldMapCoordinate(100, 100, 7), 1));
     // The movement handler announces the walk; those deliveries end before the walk reaches the recorder, which was
     // connected after the session's handlers. Without a player creature nothing walks.
-    EXPECT_EQ(Routed, (std::vector<int> { 146, 36, 41 }));
+    EXPECT_EQ(Routed,
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerStartedMovement, zarno::input::GAMEACTION_StopFollow,
+            zarno::input::GAMEACTION_PlayerMovementIntent }));
     EXPECT_FALSE(Live.pSession->playerMovementIntentHandler()->hasWalkTarget());
 }
 
@@ -459,5 +462,7 @@ TEST(LiveGameSession, UseWithAndActionButtonsAreHandledInTheSession)
         std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3160)));
     pInternalRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionActionButtonTriggered>(2, 7));
     // The handlers, connected before this listener, publish while the router still delivers what they answer.
-    EXPECT_EQ(Routed, (std::vector<int> { 77, 4, 69, 230 }));
+    EXPECT_EQ(Routed,
+        (std::vector<int> { zarno::input::GAMEACTION_StartTargetSelection, zarno::input::GAMEACTION_UseWith,
+            zarno::input::GAMEACTION_SetCurrentChatChannelInputText, zarno::input::GAMEACTION_ActionButtonTriggered }));
 }

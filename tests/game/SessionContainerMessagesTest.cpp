@@ -14,6 +14,7 @@
 #include "container/TStashStorage.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -364,7 +365,7 @@ TEST_F(SessionContainerMessagesTest, StashAndSpecialContainersDriveTheStashDialo
     }
     ASSERT_EQ(StashText.count(), 1);
     EXPECT_EQ(StashText.at(0).at(0).toString(), QStringLiteral("the stash is full"));
-    EXPECT_EQ(Published, (std::vector<int> { 309 }));
+    EXPECT_EQ(Published, (std::vector<int> { zarno::input::GAMEACTION_ShowCapacityWarning }));
 
     containerwire::GameserverMessageSpecialContainersAvailable Special;
     Special.set_stash_available(true);

@@ -8,6 +8,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
@@ -65,7 +66,7 @@ TEST(SessionCreatureAndMapActions, EverySessionPicksAndOrdersButOnlyALiveOneSend
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     recordSends(*pSession->getProtocolMessageQueue(), Sent);
     pSession->getCreatureStorage()->createCreature(5);
-    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(33, 5));
+    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5));
     publish(*pSession, dropOn(TWorldMapCoordinate(1001, 1000, 7)));
     // A replayed session follows the orders but tells no server about them.
     EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetID(), 5U);
@@ -87,7 +88,7 @@ TEST(SessionCreatureAndMapActions, ALiveSessionSendsAttacksAndDropsOnTheMap)
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     recordSends(*pSession->getProtocolMessageQueue(), Sent);
     pSession->getCreatureStorage()->createCreature(5);
-    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(33, 5));
+    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5));
     publish(*pSession, dropOn(TWorldMapCoordinate(1000, 1000, 7)));
     publish(*pSession, dropOn(TWorldMapCoordinate(1001, 1000, 7)));
 

@@ -14,6 +14,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -92,7 +93,7 @@ TEST(SessionDailyRewards, TheLiveSessionFollowsTheMessagesAndSendsTheRequests)
     zarno::appearances::TObjectAppearanceInstanceTypeID Shard;
     Shard.typeId = Objects::PlainObject;
     EXPECT_EQ(pSession->getObjectAppearanceInstanceInfoStorage()->weight(Shard), 1050);
-    EXPECT_EQ(Routed, std::vector<int> { 233 });
+    EXPECT_EQ(Routed, std::vector<int> { zarno::input::GAMEACTION_RewardWallOpened });
 
     QSignalSpy Resting(pSession->getDailyRewardProtocolMessageHandler().get(),
         &zarno::dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged);

@@ -6,6 +6,7 @@
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -49,7 +50,7 @@ TEST(SessionExivaOptions, MessagesFillTheStorageAndTheToggleReachesTheQueue)
     EXPECT_NE(std::find(Published.begin(), Published.end(), 259), Published.end());
 
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(257));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleExivaAllowAll));
     ASSERT_EQ(Sent.size(), 1U);
     using zarno::protobuf::protocol::GameclientMessageUpdateExivaOptions;
     ASSERT_TRUE(Sent[0]->HasExtension(GameclientMessageUpdateExivaOptions::payload));

@@ -11,6 +11,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/social/TGameActionRemoveVip.h"
 #include "protobuf/gameclient_envelope.pb.h"
@@ -87,5 +88,6 @@ TEST(SessionVipAndUnjustifiedPoints, VipActionsAreSentAndTheMenusFollowPremiumAn
 
     pSession->getExivaOptionsStorage()->addToCharacterWhitelist({ QStringLiteral("Brenna Voss") });
     Q_EMIT pSession->getGameProtocolMessageHandler()->worldTypeReceived(zarno::game::EWorldType::WorldTypeOptionalPvp);
-    EXPECT_EQ(pProvider->getVipGameActions(QStringLiteral("Brenna Voss"), QString(), false, false).back()->type(), 261);
+    EXPECT_EQ(pProvider->getVipGameActions(QStringLiteral("Brenna Voss"), QString(), false, false).back()->type(),
+        zarno::input::GAMEACTION_RemoveVipFromExivaWhitelist);
 }

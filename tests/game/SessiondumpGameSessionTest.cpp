@@ -16,6 +16,7 @@
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -209,9 +210,9 @@ TEST(SessiondumpGameSession, PauseAndResumeReachThePlayerThroughTheSessionsRoute
     Replay.pSession->initialize(Replay.pMetaInfo);
     const auto pPlayer = Replay.pSession->sessiondumpPlayer();
     Replay.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(209));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ResumeSessiondump));
     EXPECT_TRUE(pPlayer->isProcessing());
     Replay.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(208));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PauseSessiondump));
     EXPECT_TRUE(pPlayer->isProcessingPaused());
 }

@@ -8,6 +8,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -22,9 +23,6 @@
 namespace zarno::game {
 
 namespace {
-
-// Tells the container views that a replay starts: they close what an earlier session left open.
-constexpr int ReplayStartedActionType = 277;
 
 zarno::protocol::TAppearanceTypeSets replayLookupTables(const zarno::appearances::TAppearancesManager* pManager)
 {
@@ -124,8 +122,9 @@ void TSessiondumpGameSession::start()
             m_pCharacterConfigurationManager->loadConfigurationForCharacter(static_cast<uint32_t>(m_CharacterId));
         }
     }
+    // Tells the container views that a replay starts: they close what an earlier session left open.
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(ReplayStartedActionType));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_ReplayStarted));
     m_pSessiondumpPlayer->start();
     m_pSessiondumpPlayer->setSessiondumpDuration(m_pSessiondumpMetaInfo->SessiondumpDescription.DurationMilliseconds);
     Q_EMIT connected();

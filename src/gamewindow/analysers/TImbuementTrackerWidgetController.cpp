@@ -11,6 +11,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
+#include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace {
 const QUrl ImbuementTrackerWidgetDocument(QStringLiteral("qrc:/qml/ImbuementTrackerWidget.qml"));
 constexpr const char* ImbuementTrackerWidgetName = "Imbuement tracker";
 // Look, inspect, the cyclopedia and the loot containers' dialog, in this order.
-const std::vector<int> ImbuedObjectActionTypes { 9, 11, 242, 246 };
+const std::vector<int> ImbuedObjectActionTypes { input::GAMEACTION_Look, input::GAMEACTION_InspectObject,
+    input::GAMEACTION_OpenCyclopedia, input::GAMEACTION_OpenManageLootContainer };
 
 template <typename TCall> void guardedImbuementTrackerCall(const char* pWhat, TCall&& Call)
 {

@@ -7,6 +7,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void TBosstiaryDialogController::hideDialogTab()
 void TBosstiaryDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
     runBosstiaryTabSlot("a game action", [this, &pGameAction] {
-        if (!pGameAction || pGameAction->type() != FreePodiumActionType) {
+        if (!pGameAction || pGameAction->type() != input::GAMEACTION_ShowBosstiaryMessageDialog) {
             return;
         }
         const auto pShow = std::dynamic_pointer_cast<zarno::input::TGameActionShowMessageDialog>(pGameAction);

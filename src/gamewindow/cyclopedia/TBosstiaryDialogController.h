@@ -42,8 +42,6 @@ class TBosstiaryDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(bool canTrackMoreBosses READ canTrackMoreBosses NOTIFY canTrackMoreBossesChanged)
 
 public:
-    // The free podium notice travels as a message dialog action of this type.
-    static constexpr int FreePodiumActionType = 297;
     // A 50th boss can still be tracked, a 51st cannot.
     static constexpr std::size_t MaximumTrackedBosses = 50;
 

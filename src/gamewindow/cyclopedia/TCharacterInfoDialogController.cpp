@@ -33,6 +33,7 @@
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionOpenStore.h"
@@ -53,9 +54,8 @@ using zarno::cyclopedia::ECharacterInfoDataType;
 using zarno::cyclopedia::ECharacterInfoErrorType;
 using TCharacterInfoSkillsRow = zarno::game::TSkillsWidgetEntryData;
 
-// The cyclopedia's items tab, and the simple action that closes the cyclopedia.
+// The cyclopedia's items tab.
 constexpr qint32 CharacterInfoItemsTab = 1;
-constexpr int CharacterInfoCloseCyclopediaAction = 243;
 // Inventory slots of the inspection page: 1 to 10, then the character itself.
 constexpr int CharacterInfoFirstSlot = 1;
 constexpr int CharacterInfoLastSlot = 10;
@@ -673,7 +673,7 @@ void TCharacterInfoDialogController::openStoreWithXpBoostCategory()
     Target.source = 0;
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionOpenStore>(Target));
     Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(CharacterInfoCloseCyclopediaAction));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_CloseCyclopedia));
 }
 
 void TCharacterInfoDialogController::openBlessingsDialog()

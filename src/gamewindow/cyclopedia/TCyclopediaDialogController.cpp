@@ -19,6 +19,7 @@
 #include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/cyclopedia/TMonsterDialogController.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -373,7 +374,7 @@ void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
         clearNavigationBacklog();
         closeDialog();
         Q_EMIT publishGameAction(
-            std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenManageLootContainerAction));
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenManageLootContainer));
     });
 }
 
@@ -417,7 +418,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<zarno::input:
             if (const auto* pOpen = dynamic_cast<const zarno::input::TGameActionOpenCyclopedia*>(pGameAction.get())) {
                 openFromAction(*pOpen);
             }
-        } else if (pGameAction->type() == CloseCyclopediaAction) {
+        } else if (pGameAction->type() == input::GAMEACTION_CloseCyclopedia) {
             clearNavigationBacklog();
             closeDialog();
         }

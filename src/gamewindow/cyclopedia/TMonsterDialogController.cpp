@@ -23,6 +23,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -36,8 +37,6 @@ namespace zarno::gamewindow {
 namespace {
 
 constexpr int BestiaryTrackerWidgetType = 11;
-constexpr int AddToLootListActionType = 255;
-constexpr int RemoveFromLootListActionType = 256;
 
 // A storage signal reaches the tab through Qt: nothing it throws may travel on.
 template <typename TFunction> void runBestiaryTabSlot(const char* pSlotName, TFunction Function)
@@ -508,7 +507,7 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     pMenu->clearEntries();
     TContextMenuEntryItem* pEntry = pMenu->addEntry(
         qtTrId(OnList ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"));
-    const int ActionType = OnList ? RemoveFromLootListActionType : AddToLootListActionType;
+    const int ActionType = OnList ? input::GAMEACTION_RemoveFromBlackWhitelist : input::GAMEACTION_AddToBlackWhitelist;
     connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, ActionType, TypeID] {
         Q_EMIT publishGameAction(
             std::make_shared<zarno::input::TGameActionToggleBlackWhitelistStatus>(ActionType, TypeID));

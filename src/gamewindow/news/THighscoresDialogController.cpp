@@ -7,6 +7,7 @@
 #include "highscores/THighscoresProtocolMessageHandler.h"
 #include "highscores/THighscoresStorage.h"
 #include "input/IGameAction.h"
+#include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "shared/models/TSimpleVectorAbstractListModel.h"
 #include "shared/platform/IClockService.h"
 #include "shared/text/DurationFormatting.h"
@@ -449,7 +450,7 @@ void THighscoresDialogController::handleGameAction(std::shared_ptr<zarno::input:
 {
     // Qt calls this slot: nothing may escape into the event loop.
     try {
-        if (!pGameAction || pGameAction->type() != GameActionOpenHighscores) {
+        if (!pGameAction || pGameAction->type() != input::TGameActionOpenHighscoresDialog::Type) {
             return;
         }
         showDialog();

@@ -64,8 +64,6 @@ public:
     };
     Q_ENUM(EValueType)
 
-    static constexpr int GameActionOpenHighscores = 280;
-
     THighscoresDialogController(
         std::shared_ptr<::shared::IClockService> pClockService, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~THighscoresDialogController() override;

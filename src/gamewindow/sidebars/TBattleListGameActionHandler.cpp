@@ -5,6 +5,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
@@ -25,8 +26,6 @@ namespace {
 
 using zarno::creatures::TBattleListDrawCommand;
 using zarno::creatures::TCreature;
-
-constexpr int AttackCreatureAction = 33;
 
 bool battleListCreatureMatchesKey(const TCreature& Creature, int FilterKey)
 {
@@ -215,7 +214,7 @@ void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool Previous)
             continue;
         }
         Q_EMIT publishGameAction(
-            std::make_shared<zarno::input::TGameActionCreature>(AttackCreatureAction, qint32(Command.creatureID)));
+            std::make_shared<zarno::input::TGameActionCreature>(input::GAMEACTION_Attack, qint32(Command.creatureID)));
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipData.h"
 #include "creatures/TVipStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/chat/TGameActionIgnoreName.h"
 #include "input/actions/chat/TGameActionInvitePlayerToPrivateChatChannel.h"
@@ -40,7 +41,7 @@ void TGenericChatGameActionProvider::addNameActions(
                 std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(pOwnChannel->channelId(), Name));
         }
     }
-    Actions.push_back(std::make_shared<TGameActionReportCharacter>(149, Name));
+    Actions.push_back(std::make_shared<TGameActionReportCharacter>(GAMEACTION_ReportName, Name));
     if (m_pIgnoreList) {
         if (m_pIgnoreList->isBlacklisted(Name)) {
             Actions.push_back(std::make_shared<TGameActionUnignoreName>(Name));

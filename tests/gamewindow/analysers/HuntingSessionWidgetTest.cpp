@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "TWidgetTestSession.h"
@@ -226,7 +227,7 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsSwitchesTheBaseExperienceAndCopies
     m_Widget.requestConfigurationContextMenu();
     m_pMenu->entries()[0]->trigger();
     ASSERT_EQ(m_Published.size(), 1U);
-    EXPECT_EQ(m_Published[0]->type(), 245);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_ResetHuntingSession);
     m_Widget.requestConfigurationContextMenu();
     m_pMenu->entries()[4]->trigger();
     const auto pCopy = lastPublished<zarno::input::TGameActionCopyTrustedTextToClipboard>();

@@ -2,6 +2,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "minimap/TMinimapDiskIO.h"
@@ -236,7 +237,7 @@ TEST_F(OptionsMenuDialogControllerTest, OkWithANewRendererLeavesTheRestartQuesti
     Graphics.setRendererIndexInList(Graphics.rendererIndexInList() == 0 ? 1 : 0);
     m_Dialog.okButtonClicked();
     m_Dialog.restartDialog().onDialogButtonClicked(TMessageDialogButton::USER_DEFINED, false);
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 310 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_StartLauncherAndCloseClient });
 }
 
 TEST_F(OptionsMenuDialogControllerTest, NoTurningKeyWarnsAndStillAppliesAndCloses)

@@ -1,5 +1,6 @@
 #include "TWidgetTestSession.h"
 
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
@@ -282,7 +283,7 @@ TEST_F(WidgetSurfacesTest, TheSelectorsButtonsToggleTheirAnalysersAndTheHuntingS
         (Selector.*Click)();
         ASSERT_FALSE(Published.empty());
         EXPECT_EQ(toggledType(), Type);
-        EXPECT_EQ(Published.back()->type(), 72);
+        EXPECT_EQ(Published.back()->type(), zarno::input::GAMEACTION_ToggleWidget);
     }
 
     // No premium storage, then a free player: the store's premium time category, never the widget.

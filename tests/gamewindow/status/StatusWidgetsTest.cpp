@@ -1,6 +1,7 @@
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
@@ -163,7 +164,7 @@ TEST_F(StatusWidgetsTest, TradeLooksAndInspectsOnlyIndicesWithinTheOffer)
     Trade.showContextMenuCounterOfferTradeSide(1);
     Q_EMIT menuEntry("context_inspect_object")->triggered();
     ASSERT_EQ(Published.size(), 1u);
-    EXPECT_EQ(Published[0]->type(), 11);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_InspectObject);
     auto pInspect = std::dynamic_pointer_cast<zarno::input::TGameActionInspectObject>(Published[0]);
     ASSERT_TRUE(pInspect);
     auto pContext
