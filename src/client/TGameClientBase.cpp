@@ -17,7 +17,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/StaticAssetData.h"
 #include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"

@@ -7,7 +7,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TAppearanceTypeListModel.h"
-#include "gamewindow/cyclopedia/ObjectCategories.h"
+#include "gamewindow/items/ObjectCategories.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"

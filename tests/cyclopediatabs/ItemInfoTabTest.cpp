@@ -4,8 +4,8 @@
 #include "cyclopedia/TItemPriceStorage.h"
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/TPartyHuntStorage.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "gamewindow/items/TQmlObjectCategory.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 
 #include <QAbstractItemModelTester>

@@ -6,7 +6,7 @@
 #include "friends/TFriendsStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/social/TAccountBadgeListData.h"
 #include "gamewindow/social/TAccountCharacterListData.h"
 #include "input/IGameAction.h"
