@@ -3,7 +3,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "assets/AssetsLogging.h"
 #include "assets/StaticData.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "sound/TSoundManager.h"

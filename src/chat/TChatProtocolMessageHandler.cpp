@@ -17,7 +17,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"

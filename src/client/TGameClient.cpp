@@ -22,7 +22,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/session/FPSDropsLogger.h"
 #include "game/session/IGameSession.h"

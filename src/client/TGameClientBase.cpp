@@ -16,7 +16,7 @@
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/StaticAssetData.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"

@@ -5,7 +5,7 @@
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "protobuf/sounds_common.pb.h"
 #include "shared/io/TFileSystemHelper.h"

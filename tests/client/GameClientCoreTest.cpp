@@ -11,7 +11,7 @@
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"

@@ -1,4 +1,4 @@
-#include "cyclopedia/TCyclopediaMapGameActionProvider.h"
+#include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 
 #include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"

@@ -2,8 +2,8 @@
 
 #include "config/TClientOptions.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
-#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/player/TPlayerData.h"

@@ -3,7 +3,7 @@
 #include "assets/StaticData.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "cyclopedia/TStaticContentInformation.h"
 #include "gamewindow/characterinfo/TAccountInfoQmlData.h"
 #include "gamewindow/characterinfo/TAchievementInfoController.h"

@@ -2,7 +2,7 @@
 
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/dialogs/TSelectOutfitDialogData.h"

@@ -3,7 +3,7 @@
 
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/player/TPlayerData.h"

@@ -2,8 +2,8 @@
 
 #include "assetgen/TStaticMapBuilder.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "gamewindow/map/TCyclopediaCreatureInfo.h"
 #include "gamewindow/map/TCyclopediaCreatureOccurrencesInfo.h"
 #include "gamewindow/map/TCyclopediaMapSelectionInfoPassage.h"

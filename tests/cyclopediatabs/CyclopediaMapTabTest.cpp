@@ -3,9 +3,9 @@
 
 #include "assetgen/TStaticMapBuilder.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/map/TCyclopediaMapSelectionInfoArea.h"
 #include "gamewindow/shell/TContextMenuController.h"

@@ -1,9 +1,9 @@
 #include "TCyclopediaTabFixture.h"
 #include "TItemsAndMapTestSession.h"
 
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "gamewindow/items/TItemInfoDialogController.h"
 #include "gamewindow/items/TQmlObjectCategory.h"
 #include "input/actions/features/TGameActionOpenStore.h"

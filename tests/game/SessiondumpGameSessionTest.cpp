@@ -10,7 +10,7 @@
 #include "container/TContainerStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"

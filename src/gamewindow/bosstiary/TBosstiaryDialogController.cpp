@@ -2,8 +2,8 @@
 
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
-#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
-#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"

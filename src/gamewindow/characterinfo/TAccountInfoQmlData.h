@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TAccountInfosStorage.h"
+#include "cyclopedia/characterinfo/TAccountInfosStorage.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "gamewindow/characterinfo/TAchievementInfoController.h"
 
 #include "assets/StaticData.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/characterinfo/TQmlAchievement.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cyclopedia/ECharacterInfoDataType.h"
-#include "cyclopedia/ECharacterInfoErrorType.h"
+#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
+#include "cyclopedia/characterinfo/ECharacterInfoErrorType.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/status/TSkillsWidgetEntryUpdater.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TCharacterTitlesInfoQmlData.h"
 
-#include "cyclopedia/TCharacterTitlesInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterTitlesInfoStorage.h"
 
 #include <algorithm>
 

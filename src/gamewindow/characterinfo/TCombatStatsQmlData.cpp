@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TCombatStatsQmlData.h"
 
-#include "cyclopedia/TCombatPlayerStatisticsProvider.h"
+#include "cyclopedia/characterinfo/TCombatPlayerStatisticsProvider.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/tables/DamageTypeNames.h"
 #include "gamewindow/GamewindowLogging.h"

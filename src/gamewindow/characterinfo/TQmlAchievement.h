@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TCharacterInfoRecords.h"
+#include "cyclopedia/characterinfo/TCharacterInfoRecords.h"
 
 #include <QObject>
 

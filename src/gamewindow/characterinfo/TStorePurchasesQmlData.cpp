@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TStorePurchasesQmlData.h"
 
-#include "cyclopedia/TStorePurchasesStorage.h"
+#include "cyclopedia/characterinfo/TStorePurchasesStorage.h"
 #include "shared/text/DurationFormatting.h"
 
 namespace zarno::gamewindow {

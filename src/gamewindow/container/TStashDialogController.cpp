@@ -7,7 +7,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TQMLItemSlotData.h"
 #include "container/TStashStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

@@ -1,8 +1,8 @@
 #include "gamewindow/map/TCyclopediaMapSelectionRecords.h"
 
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "shared/text/WordCapitalization.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 
-#include "cyclopedia/ECharacterInfoDataType.h"
+#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "friends/TFriendsAccountSearchStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"

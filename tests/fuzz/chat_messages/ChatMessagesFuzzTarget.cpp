@@ -15,7 +15,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "shared/net/TZarnoUrlTools.h"

@@ -2,7 +2,7 @@
 
 #include "assetgen/TStaticMapBuilder.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
