@@ -6,7 +6,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
-#include "chat/SpeechBubbleDebugging.h"
+#include "chat/overlaytexts/SpeechBubbleDebugging.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"

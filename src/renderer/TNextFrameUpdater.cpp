@@ -1,6 +1,6 @@
 #include "renderer/TNextFrameUpdater.h"
 
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"
 #include "cyclopedia/analysers/THuntingSessionStorage.h"

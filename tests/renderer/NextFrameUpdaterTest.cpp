@@ -1,6 +1,6 @@
 #include "support/TManualClock.h"
 
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"

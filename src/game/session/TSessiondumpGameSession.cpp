@@ -1,7 +1,7 @@
 #include "game/session/TSessiondumpGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "container/TContainerStorage.h"
 #include "game/GameLogging.h"

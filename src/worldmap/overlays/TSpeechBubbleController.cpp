@@ -1,7 +1,7 @@
 #include "worldmap/overlays/TSpeechBubbleController.h"
 
-#include "chat/SpeechBubbleDebugging.h"
-#include "chat/TTextOverlayEntry.h"
+#include "chat/overlaytexts/SpeechBubbleDebugging.h"
+#include "chat/overlaytexts/TTextOverlayEntry.h"
 #include "worldmap/overlays/IncubatedItemRelease.h"
 
 #include <QQmlEngine>

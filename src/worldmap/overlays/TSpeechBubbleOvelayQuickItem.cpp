@@ -1,7 +1,7 @@
 #include "worldmap/overlays/TSpeechBubbleOvelayQuickItem.h"
 
-#include "chat/TTextOverlayEntry.h"
-#include "chat/TTextOverlayRenderProvider.h"
+#include "chat/overlaytexts/TTextOverlayEntry.h"
+#include "chat/overlaytexts/TTextOverlayRenderProvider.h"
 #include "game/session/IGameSession.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"

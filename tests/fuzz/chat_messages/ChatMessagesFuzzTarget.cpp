@@ -7,10 +7,10 @@
 #include "FuzzInput.h"
 #include "support/TManualClock.h"
 
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatProtocolMessageHandler.h"
-#include "chat/TClientChatEntryFactory.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
