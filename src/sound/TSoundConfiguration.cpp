@@ -11,7 +11,7 @@
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 
 namespace zarno::sound {
 

@@ -1,11 +1,11 @@
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 
 #include "shared/SoundLogCategories.h"
-#include "sound/AudioDevice.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/playback/AudioDevice.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 
 #include <algorithm>
 #include <vector>

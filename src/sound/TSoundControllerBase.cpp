@@ -3,13 +3,13 @@
 #include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "sound/SoundLogging.h"
-#include "sound/TActiveSoundPlayer.h"
-#include "sound/TNumericSound.h"
-#include "sound/TNumericSoundEffect.h"
+#include "sound/playback/TActiveSoundPlayer.h"
+#include "sound/triggers/TNumericSound.h"
+#include "sound/catalogue/TNumericSoundEffect.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundPlayer.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #include "sound/TSoundControllerCombatSound.h"
 
 #include "shared/SoundLogCategories.h"
-#include "sound/TNumericSound.h"
+#include "sound/triggers/TNumericSound.h"
 #include "sound/TSoundConfiguration.h"
 
 #include <QStringList>

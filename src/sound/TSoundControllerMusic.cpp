@@ -2,11 +2,11 @@
 
 #include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "sound/AudioDevice.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/playback/AudioDevice.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 
 #include <algorithm>
 

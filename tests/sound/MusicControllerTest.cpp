@@ -1,9 +1,9 @@
 #include "SoundControllerFixture.h"
 
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundControllerMusic.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TSoundPlayer.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 

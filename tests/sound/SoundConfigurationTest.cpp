@@ -11,7 +11,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 #include "sound/TSoundConfiguration.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"

@@ -1,6 +1,6 @@
 #include "protobuf/sounds.pb.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 

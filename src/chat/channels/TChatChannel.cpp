@@ -3,7 +3,7 @@
 #include "chat/ChatLogging.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
-#include "sound/TNumericSound.h"
+#include "sound/triggers/TNumericSound.h"
 
 namespace zarno::chat {
 
