@@ -37,6 +37,7 @@
 #include "game/player/TSpellInfoStorage.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/reporting/TBugReportDialogController.h"
@@ -115,7 +116,6 @@
 #include "input/handlers/TOpenWebsiteGameActionHandler.h"
 #include "input/movement/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
-#include "market/TMarketController.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapTileStorage.h"
@@ -1028,7 +1028,7 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
         return std::make_shared<zarno::game::TSessiondumpGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
             m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
             m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get(), zarno::gamewindow::TDialogStackController::instance());
+            m_pPassiveAbilityInfoStorage.get());
     }
     if (pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
         return std::make_shared<zarno::game::TTutorialSessiondumpGameSession>(m_pZarnoFileSystemHelper,
@@ -2181,6 +2181,10 @@ void TGameClient::startFpsTracking()
 
     m_pFpsDropsLogger = std::make_shared<zarno::game::FPSDropsLogger>(
         pConfig->getFpsHistoryRecipientUrl(), m_pClientOptions, m_pClockService);
+    if (const auto pDialogStack = zarno::gamewindow::TDialogStackController::instance()) {
+        connect(pDialogStack.get(), &zarno::gamewindow::TDialogStackController::dialogVisible, m_pFpsDropsLogger.get(),
+            &zarno::game::FPSDropsLogger::onDialogVisibleChanged);
+    }
 }
 
 void TGameClient::onOptionsTrackingActiveChanged(bool OptionsTrackingActive)

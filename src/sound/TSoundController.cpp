@@ -5,7 +5,6 @@
 #include "game/session/IGameSession.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "shared/SoundLogCategories.h"
 #include "sound/SoundLogging.h"
 #include "sound/triggers/TGameSessionSoundProvider.h"
 #include "sound/TObjectSoundController.h"

@@ -27,6 +27,7 @@
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
@@ -129,7 +130,6 @@
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "market/TMarketController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -673,7 +673,7 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
         { "dialog-inspect-object-details",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TInspectObjectDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                gw::TInspectObjectData Lantern;
+                zarno::game::TInspectObjectData Lantern;
                 Lantern.Name = QStringLiteral("lantern of dusk");
                 Lantern.Details = { { QStringLiteral("Weight"), QStringLiteral("8.00 oz") },
                     { QStringLiteral("Imbuement Slots"), QStringLiteral("1") } };
@@ -683,7 +683,7 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
         { "dialog-inspect-player-equipment",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TInspectPlayerDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                gw::TInspectObjectData Ring;
+                zarno::game::TInspectObjectData Ring;
                 Ring.Name = QStringLiteral("ring of embers");
                 Ring.Slot = 9;
                 Ring.Details = { { QStringLiteral("Level"), QStringLiteral("8") } };

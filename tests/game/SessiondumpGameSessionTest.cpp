@@ -49,7 +49,7 @@ struct TReplaySession
         , pSession(std::make_shared<TSessiondumpGameSession>(std::move(pFileSystemHelper), pAppearances,
               std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances), nullptr, nullptr, nullptr,
               pClock, std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr,
-              nullptr, nullptr, nullptr))
+              nullptr, nullptr))
     {
         EXPECT_TRUE(Server.listen());
         Server.setRoute("GET", QStringLiteral("/recordings/demo.session"), Recording);

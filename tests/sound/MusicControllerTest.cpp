@@ -80,7 +80,7 @@ protected:
 
 TEST_F(MusicControllerTest, TheStartScreenPlaysTheTitleMusicUntilTheAnthemIsSwitchedOff)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
     testsupport::TLogCapture Log;
     controller().handleGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
         zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));

@@ -199,7 +199,7 @@ TEST_F(SoundControllerTest, ABatchWithEveryPlayerBusyIsSummedUpForTwentyAndRepor
         }
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
     testsupport::TLogCapture Log;
     Combat.playEffectSounds(Batch);
     QLoggingCategory::setFilterRules(QString());

@@ -16,11 +16,11 @@ namespace proto = zarno::protobuf::sound;
 
 namespace {
 
-// Switches the sound categories' debug lines on for one test.
+// Switches the sound category's debug lines on for one test.
 class TSoundDebugLines
 {
 public:
-    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("sound*.debug=true")); }
+    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true")); }
     ~TSoundDebugLines() { QLoggingCategory::setFilterRules(QString()); }
 };
 

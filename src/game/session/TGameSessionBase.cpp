@@ -82,8 +82,8 @@
 #include "container/TObjectCountStorage.h"
 #include "container/TStashStorage.h"
 #include "creatures/TBattleListGameActionProvider.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TBattleListRenderProvider.h"
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
 #include "creatures/TCreaturesGameActionHandler.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
@@ -1269,7 +1269,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
     m_pExivaOptionsGameActionHandler = std::make_shared<zarno::exivaoptions::TExivaOptionsGameActionHandler>(
         m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
-    m_pBattleListGameActionHandler = std::make_shared<zarno::gamewindow::TBattleListGameActionHandler>(
+    m_pBattleListGameActionHandler = std::make_shared<zarno::creatures::TBattleListGameActionHandler>(
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
         m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(

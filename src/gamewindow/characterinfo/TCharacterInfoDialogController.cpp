@@ -139,9 +139,9 @@ void characterInfoGuarded(const char* pWhat, const std::function<void()>& Call)
     }
 }
 
-zarno::gamewindow::TInspectObjectData characterInfoInspectData(const zarno::cyclopedia::TInspectedObject& Object)
+zarno::game::TInspectObjectData characterInfoInspectData(const zarno::cyclopedia::TInspectedObject& Object)
 {
-    zarno::gamewindow::TInspectObjectData Data;
+    zarno::game::TInspectObjectData Data;
     Data.Name = Object.name;
     Data.Slot = Object.slot;
     Data.Details = Object.details;

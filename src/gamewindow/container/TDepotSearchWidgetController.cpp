@@ -13,6 +13,7 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/items/ObjectCategories.h"
 #include "gamewindow/items/TQmlObjectCategory.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -29,7 +30,6 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseControlTable.h"
 #include "input/GameActionSelection.h"
-#include "market/UpgradeClassificationFilters.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

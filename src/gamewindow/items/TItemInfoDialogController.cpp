@@ -16,9 +16,9 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/items/ObjectCategories.h"
 #include "gamewindow/items/TQmlObjectCategory.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "market/UpgradeClassificationFilters.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/platform/TClockService.h"
@@ -237,7 +237,7 @@ void TItemInfoDialogController::replaceInspectionData(TInspectObjectQMLData* pNe
 
 void TItemInfoDialogController::resetInspectionData()
 {
-    TInspectObjectData Placeholder;
+    zarno::game::TInspectObjectData Placeholder;
     Placeholder.Details.emplace_back(qtTrId("status"), qtTrId("iteminfo_loading_second_column"));
     replaceInspectionData(new TInspectObjectQMLData(Placeholder));
     m_NpcSellData.clear();
@@ -340,7 +340,7 @@ void TItemInfoDialogController::onInspectRequestTimeoutReached()
 }
 
 void TItemInfoDialogController::onInspectObjectDataReceived(
-    std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, qint32 ClientWindow)
+    std::vector<zarno::game::TInspectObjectData> InspectObjectList, qint32 ClientWindow)
 {
     runItemInfoSlot("onInspectObjectDataReceived", [&] {
         if (ClientWindow != ItemInfoInspectionWindow) {

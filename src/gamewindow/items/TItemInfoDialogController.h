@@ -1,9 +1,9 @@
 #pragma once
 
 #include "appearances/TNpcTradeData.h"
+#include "game/dialogs/TInspectObjectData.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
-#include "gamewindow/outfits/TInspectObjectData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>
@@ -156,7 +156,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void onInspectObjectDataReceived(
-        std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, qint32 ClientWindow);
+        std::vector<zarno::game::TInspectObjectData> InspectObjectList, qint32 ClientWindow);
     void onCharacterConfigurationChanged();
     void onInspectRequestTimeoutReached();
 

@@ -174,7 +174,7 @@ void TSoundPlayer::loadCurrentSound()
         useMusic();
         const QString Path = pFile->absoluteFilePath();
         if (!std::get<std::unique_ptr<sf::Music>>(m_Source)->openFromFile(Path.toStdString())) {
-            qCDebug(lcSound) << "Can't load sound stream" << SoundId << "from" << Path;
+            qCWarning(lcSound) << "Can't load sound stream" << SoundId << "from" << Path;
         }
     } else if (const auto* pBytes = std::get_if<QByteArray>(&Data)) {
         useMusic();
@@ -183,7 +183,7 @@ void TSoundPlayer::loadCurrentSound()
         pMusic->stop();
         m_StreamBytes = *pBytes;
         if (!pMusic->openFromMemory(m_StreamBytes.constData(), std::size_t(m_StreamBytes.size()))) {
-            qCDebug(lcSound) << "Can't load sound stream" << SoundId << "from memory";
+            qCWarning(lcSound) << "Can't load sound stream" << SoundId << "from memory";
         }
     } else if (const auto* pBuffer = std::get_if<std::shared_ptr<const sf::SoundBuffer>>(&Data)) {
         useSound();

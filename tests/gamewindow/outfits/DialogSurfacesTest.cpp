@@ -1,5 +1,6 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
@@ -32,7 +33,6 @@
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "market/TMarketController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -292,7 +292,7 @@ TEST_F(DialogSurfacesTest, SessionRequestsOpenTheirDialogOnlyFromThePrimarySessi
         zarno::game::TOutfitMemorialData MemorialData;
         MemorialData.FullGoldenOutfitCost = 7;
         Q_EMIT Session.gameHandler().requestOpenOutfitMemorialDialog(MemorialData);
-        Q_EMIT Session.gameHandler().requestOpenInspectPlayerDialog({ TInspectObjectData() }, 42);
+        Q_EMIT Session.gameHandler().requestOpenInspectPlayerDialog({ zarno::game::TInspectObjectData() }, 42);
         zarno::game::TServerModalDialogData ModalData;
         ModalData.Title = "Ferry";
         Q_EMIT Session.modalHandler().openModalDialog(ModalData);

@@ -37,7 +37,7 @@
 
 namespace {
 
-using zarno::gamewindow::TInspectObjectData;
+using zarno::game::TInspectObjectData;
 using zarno::gamewindow::TInspectObjectDialogController;
 using zarno::gamewindow::TInspectObjectQMLData;
 using zarno::gamewindow::TInspectPlayerDialogController;

@@ -1,4 +1,4 @@
-#include "market/TMarketController.h"
+#include "gamewindow/market/TMarketController.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "config/EClientOption.h"
@@ -8,14 +8,14 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TAppearanceTypeListModel.h"
 #include "gamewindow/items/ObjectCategories.h"
+#include "gamewindow/market/TDisplayMarketOffer.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "market/TDisplayMarketOffer.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
-#include "market/UpgradeClassificationFilters.h"
 #include "shared/MarketFee.h"
 #include "store/TStoreOpenParameters.h"
 

@@ -11,7 +11,7 @@ namespace zarno::appearances {
 class TAppearanceInstance;
 }
 
-namespace zarno::gamewindow {
+namespace zarno::game {
 
 // One inspected object or the inspected player's equipment piece, as the server described it.
 struct TInspectObjectData
@@ -27,6 +27,6 @@ struct TInspectObjectData
     std::vector<int> ImbuementIconIds;
 };
 
-} // namespace zarno::gamewindow
+} // namespace zarno::game
 
-Q_DECLARE_METATYPE(std::vector<zarno::gamewindow::TInspectObjectData>)
+Q_DECLARE_METATYPE(std::vector<zarno::game::TInspectObjectData>)

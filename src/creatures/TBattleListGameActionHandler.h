@@ -13,12 +13,6 @@ namespace zarno::config {
 class TSidebarOptions;
 }
 
-namespace zarno::creatures {
-class TBattleListRenderProvider;
-class TCreature;
-class TCreatureStorage;
-} // namespace zarno::creatures
-
 namespace zarno::input {
 class IGameAction;
 class TGameActionAddGUITutorialMarker;
@@ -26,7 +20,11 @@ class TGameActionAttackNextTarget;
 class TGameActionAttackPreviousTarget;
 } // namespace zarno::input
 
-namespace zarno::gamewindow {
+namespace zarno::creatures {
+
+class TBattleListRenderProvider;
+class TCreature;
+class TCreatureStorage;
 
 // The session's battle-list actions: attacking the next or previous target in the order of the primary battle list,
 // and the tutorial markers on battle-list rows. Its static operations filter and sort rows the way every battle list
@@ -83,4 +81,4 @@ private:
     std::shared_ptr<zarno::creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
 };
 
-} // namespace zarno::gamewindow
+} // namespace zarno::creatures

@@ -1,10 +1,10 @@
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
+#include "creatures/TBattleListGameActionHandler.h"
 
 #include "config/widgets/TSidebarOptions.h"
+#include "creatures/CreaturesLogging.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "gamewindow/GamewindowLogging.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
@@ -19,12 +19,9 @@
 #include <exception>
 #include <utility>
 
-namespace zarno::gamewindow {
+namespace zarno::creatures {
 
 namespace {
-
-using zarno::creatures::TBattleListDrawCommand;
-using zarno::creatures::TCreature;
 
 constexpr int AttackCreatureAction = 33;
 
@@ -167,7 +164,7 @@ void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<zarno::input
             return;
         }
     } catch (const std::exception& Error) {
-        qCCritical(lcGamewindow) << "Battle list: game action" << pGameAction->type() << "failed:" << Error.what();
+        qCCritical(lcCreatures) << "Battle list: game action" << pGameAction->type() << "failed:" << Error.what();
     }
 }
 
@@ -246,4 +243,4 @@ void TBattleListGameActionHandler::handleRemoveAllTutorialMarkersGameAction()
     }
 }
 
-} // namespace zarno::gamewindow
+} // namespace zarno::creatures

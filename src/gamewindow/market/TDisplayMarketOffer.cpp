@@ -1,4 +1,4 @@
-#include "market/TDisplayMarketOffer.h"
+#include "gamewindow/market/TDisplayMarketOffer.h"
 
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 

@@ -1,4 +1,4 @@
-#include "market/UpgradeClassificationFilters.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 
 #include "exaltation/TExaltationStorage.h"
 #include "game/session/IGameSession.h"
