@@ -1,8 +1,8 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 
+#include "bossbestiary/BossBestiaryLogging.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "cyclopedia/CyclopediaLogging.h"
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/outfits/TOutfitQmlModel.h"
 #include "input/EGameActionType.h"
@@ -175,8 +175,8 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(protocol::Games
     try {
         storeBosstiary(BosstiaryMessage);
     } catch (const std::exception& Exception) {
-        qCWarning(lcCyclopedia) << "Bosstiary message of" << BosstiaryMessage.entries_size()
-                                << "entries dropped:" << Exception.what();
+        qCWarning(lcBossBestiary) << "Bosstiary message of" << BosstiaryMessage.entries_size()
+                                  << "entries dropped:" << Exception.what();
     }
 }
 
@@ -203,8 +203,8 @@ void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(protocol::Games
     try {
         storeBossSlots(BossSlotsMessage);
     } catch (const std::exception& Exception) {
-        qCWarning(lcCyclopedia) << "Boss slots message of" << BossSlotsMessage.bosses_size()
-                                << "assignable bosses dropped:" << Exception.what();
+        qCWarning(lcBossBestiary) << "Boss slots message of" << BossSlotsMessage.bosses_size()
+                                  << "assignable bosses dropped:" << Exception.what();
     }
 }
 

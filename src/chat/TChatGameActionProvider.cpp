@@ -1,9 +1,9 @@
 #include "chat/TChatGameActionProvider.h"
 
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TChatEntry.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TChatEntry.h"
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"

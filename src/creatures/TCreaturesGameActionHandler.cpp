@@ -1,7 +1,7 @@
 #include "creatures/TCreaturesGameActionHandler.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"

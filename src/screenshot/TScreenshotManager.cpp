@@ -25,7 +25,7 @@
 #include <map>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcScreenshot, "screenshot")
+Q_LOGGING_CATEGORY(lcScreenshot, "zarno.screenshot")
 
 namespace zarno::screenshot {
 

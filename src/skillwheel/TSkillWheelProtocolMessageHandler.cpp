@@ -1,7 +1,7 @@
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"

@@ -1,7 +1,7 @@
 #include "tutorial/TSessiondumpHintSwitchChannel.h"
 
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "tutorial/SessiondumpHintReading.h"

@@ -1,5 +1,5 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"

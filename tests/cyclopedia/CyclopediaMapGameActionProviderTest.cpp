@@ -1,4 +1,4 @@
-#include "cyclopedia/TCyclopediaMapGameActionProvider.h"
+#include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 
 #include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"

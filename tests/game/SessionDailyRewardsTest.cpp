@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -27,6 +25,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +57,7 @@ void publishRewardAction(zarno::game::IGameSession& Session, int Type)
 // router, and the router's actions reach the game-action handler, whose requests go on the wire.
 TEST(SessionDailyRewards, TheLiveSessionFollowsTheMessagesAndSendsTheRequests)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getDailyRewardStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getDailyRewardProtocolMessageHandler(), nullptr);

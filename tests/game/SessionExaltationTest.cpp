@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -25,6 +23,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +51,7 @@ void routeForgeAction(zarno::game::IGameSession& Session, std::shared_ptr<zarno:
 // the router, and the routed forge actions go on the wire as messages 191 and 192.
 TEST(SessionExaltation, TheLiveSessionFollowsTheForgeAndSendsItsRequests)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getExaltationStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getExaltationProtocolMessageHandler(), nullptr);

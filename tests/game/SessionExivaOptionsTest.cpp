@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "config/TClientOptions.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/session/TGameActionRouter.h"
@@ -15,6 +13,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ using zarno::protocol::TProtocolMessageQueue;
 // action comes back from the router as one update for the server.
 TEST(SessionExivaOptions, MessagesFillTheStorageAndTheToggleReachesTheQueue)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     std::vector<std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>> Sent;
     QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess,

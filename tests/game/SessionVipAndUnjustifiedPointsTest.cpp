@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "config/TClientOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "creatures/TVipStorage.h"
@@ -22,6 +20,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ void publishToVipSession(zarno::game::IGameSession& Session, std::shared_ptr<zar
 
 TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
 
     zarno::protobuf::protocol::GameserverMessageBuddyData Buddy;
@@ -68,7 +67,7 @@ TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 
 TEST(SessionVipAndUnjustifiedPoints, VipActionsAreSentAndTheMenusFollowPremiumAndWorldType)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });

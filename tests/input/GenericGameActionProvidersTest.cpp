@@ -3,7 +3,7 @@
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"

@@ -1,6 +1,6 @@
 #include "TAsciiMapTileStorage.h"
 
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"

@@ -1,5 +1,3 @@
-#include "TUrlCatcher.h"
-
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
@@ -20,10 +18,10 @@
 #include "shared/platform/TZarnoClipboardHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
+#include "support/TFakeBrowser.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -120,19 +118,6 @@ TEST(ActionButtonGameActionHandlerTest, AssignedButtonsPublishTheirSetting)
 class OpenWebsiteGameActionHandlerTest : public ::testing::Test
 {
 protected:
-    OpenWebsiteGameActionHandlerTest()
-    {
-        for (const char* Scheme : { "http", "https", "zarnotest", "file" }) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Catcher, "open");
-        }
-    }
-    ~OpenWebsiteGameActionHandlerTest() override
-    {
-        for (const char* Scheme : { "http", "https", "zarnotest", "file" }) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-        }
-    }
-
     // A config.ini of the installation holding only the given lines.
     std::shared_ptr<zarno::config::TZarnoConfig> config(const QByteArray& Content)
     {
@@ -147,20 +132,20 @@ protected:
 
     std::vector<QString> openedBy(TOpenWebsiteGameActionHandler& Handler, std::shared_ptr<IGameAction> pGameAction)
     {
-        Catcher.urls.clear();
+        Browser.urls.clear();
         Handler.handleGameAction(std::move(pGameAction));
-        EXPECT_TRUE(Catcher.urls.empty()) << "pages open only after the handler has returned";
+        EXPECT_TRUE(Browser.urls.empty()) << "pages open only after the handler has returned";
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         std::vector<QString> Urls;
-        for (const auto& Url : Catcher.urls) {
+        for (const auto& Url : Browser.urls) {
             Urls.push_back(Url.toString(QUrl::FullyEncoded));
         }
         return Urls;
     }
 
     QTemporaryDir BaseDirectory;
-    inputtest::TUrlCatcher Catcher;
+    testsupport::TFakeBrowser Browser { { "http", "https", "zarnotest", "file" } };
 };
 
 TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesAndTheirDefaults)

@@ -1,7 +1,7 @@
 #include "SkillWheelTextsEnvironment.h"
 
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"

@@ -1,6 +1,6 @@
 #include "tutorial/SessiondumpHintFactory.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/client/TGameActionSessiondumpSkipTo.h"

@@ -1,7 +1,7 @@
 #include "game/session/TSessiondumpGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "container/TContainerStorage.h"
 #include "game/GameLogging.h"
@@ -43,15 +43,13 @@ TSessiondumpGameSession::TSessiondumpGameSession(
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
     std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
-    std::shared_ptr<zarno::gamewindow::TDialogStackController> pDialogStackController)
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
         std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
         std::move(pUrlTools), pClockService, std::move(pItemPriceStorage), std::move(pSoundController),
         std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
     , m_pProgressClockService(std::make_shared<zarno::sessiondump::TSessiondumpProgressClockService>(
           pClockService ? pClockService : std::make_shared<::shared::TClockService>()))
-    , m_pDialogStackController(std::move(pDialogStackController))
 {
 }
 

@@ -4,7 +4,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
-#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"

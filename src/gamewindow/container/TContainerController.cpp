@@ -15,7 +15,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderInfo.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"

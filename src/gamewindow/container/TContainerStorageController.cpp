@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"

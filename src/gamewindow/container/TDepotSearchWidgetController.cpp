@@ -11,8 +11,9 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
-#include "gamewindow/cyclopedia/ObjectCategories.h"
-#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
+#include "gamewindow/items/ObjectCategories.h"
+#include "gamewindow/items/TQmlObjectCategory.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -30,7 +31,6 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseControlTable.h"
 #include "input/GameActionSelection.h"
-#include "market/UpgradeClassificationFilters.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

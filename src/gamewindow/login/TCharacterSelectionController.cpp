@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "game/premium/TPremiumMessage.h"
 #include "gamewindow/login/ServerSave.h"
-#include "gamewindow/cyclopedia/TCharacterInformationModelData.h"
+#include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenGetPremiumUrl.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
-#include "chat/THelpChannelIdentifier.h"
+#include "chat/channels/THelpChannelIdentifier.h"
 #include "config/ConfigBackupEntries.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"

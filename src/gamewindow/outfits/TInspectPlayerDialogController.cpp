@@ -78,7 +78,7 @@ bool TInspectPlayerDialogController::showCharacterInfoButton() const
 }
 
 void TInspectPlayerDialogController::showDialog(
-    std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId)
+    std::vector<zarno::game::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId)
 {
     try {
         closeDialog();
@@ -91,7 +91,8 @@ void TInspectPlayerDialogController::showDialog(
     }
 }
 
-void TInspectPlayerDialogController::fillInspectObjectList(const std::vector<TInspectObjectData>& InspectObjectList)
+void TInspectPlayerDialogController::fillInspectObjectList(
+    const std::vector<zarno::game::TInspectObjectData>& InspectObjectList)
 {
     if (InspectObjectList.empty()) {
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebars/EWidgetType.h"
-#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "gamewindow/bosstiary/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/news/TNewsButtonController.h"

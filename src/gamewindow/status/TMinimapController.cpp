@@ -1,7 +1,7 @@
 #include "gamewindow/status/TMinimapController.h"
 
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"

@@ -1,7 +1,7 @@
 #include "input/handlers/TGenericChatGameActionProvider.h"
 
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipData.h"

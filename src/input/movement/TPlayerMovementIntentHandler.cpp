@@ -1,7 +1,7 @@
 #include "input/movement/TPlayerMovementIntentHandler.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"

@@ -3,7 +3,7 @@
 #include "TWidgetTestSession.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "highscores/THighscoresData.h"
 #include "highscores/THighscoresProtocolMessageHandler.h"

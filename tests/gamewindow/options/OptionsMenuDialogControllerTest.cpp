@@ -1,4 +1,3 @@
-#include "TOptionsMenuUrlCatcher.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
@@ -10,11 +9,11 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/TFakeBrowser.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -389,12 +388,10 @@ TEST_F(OptionsMenuDialogControllerTest, OlderClientChoosersAndTheScreenshotFolde
     ASSERT_EQ(Flash.count(), 1);
     EXPECT_EQ(Flash.at(0).at(0).toString(), "/home/wen/old/minimap.exp");
 
-    gamewindowtest::TOptionsMenuUrlCatcher Catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Catcher, "open");
+    testsupport::TFakeBrowser Browser({ "file" });
     m_Dialog.openScreenshotDirectory();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(Catcher.urls.size(), 1u);
-    EXPECT_EQ(Catcher.urls.at(0).toLocalFile(), m_pHelper->getScreenshotsDirectory().path());
+    ASSERT_EQ(Browser.urls.size(), 1u);
+    EXPECT_EQ(Browser.urls.at(0).toLocalFile(), m_pHelper->getScreenshotsDirectory().path());
 }
 
 } // namespace

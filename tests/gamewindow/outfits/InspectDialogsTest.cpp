@@ -38,7 +38,7 @@
 
 namespace {
 
-using zarno::gamewindow::TInspectObjectData;
+using zarno::game::TInspectObjectData;
 using zarno::gamewindow::TInspectObjectDialogController;
 using zarno::gamewindow::TInspectObjectQMLData;
 using zarno::gamewindow::TInspectPlayerDialogController;

@@ -1,12 +1,12 @@
 #include "TWidgetTestSession.h"
 
 #include "config/widgets/TSidebarOptions.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
@@ -25,10 +25,10 @@
 #include <vector>
 
 using zarno::creatures::TBattleListDrawCommand;
+using zarno::creatures::TBattleListGameActionHandler;
 using zarno::creatures::TCreature;
 using zarno::gamewindow::TBattleListDataModel;
 using zarno::gamewindow::TBattleListDataModelSortFilterProxy;
-using zarno::gamewindow::TBattleListGameActionHandler;
 
 namespace {
 

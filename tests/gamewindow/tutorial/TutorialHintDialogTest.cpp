@@ -1,5 +1,5 @@
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowTutorialHint.h"
 #include "input/actions/client/TGameActionSimple.h"

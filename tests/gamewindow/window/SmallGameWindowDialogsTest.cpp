@@ -1,5 +1,5 @@
-#include "chat/TChatChannelIdentifierBase.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
