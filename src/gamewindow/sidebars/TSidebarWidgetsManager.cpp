@@ -238,7 +238,7 @@ void TSidebarWidgetsManager::prepareOpenedWidget(TController* pWidget, TOnClosed
 {
     // Queued: the controller is deleted on a later turn of the event loop, never inside its own signal.
     connect(pWidget, &TSidebarWidgetControllerBase::widgetClosed, this, OnClosed, Qt::QueuedConnection);
-    if constexpr ((Flags & ForwardsGameActions) != 0) {
+    if constexpr ((Flags & ForwardsActions) != 0) {
         connect(pWidget, &TController::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
     }
     if constexpr (std::is_same_v<TController, TAnalyticsSelectorWidgetController>) {
@@ -354,7 +354,7 @@ void TSidebarWidgetsManager::connectAnalyticsSelector(TAnalyticsSelectorWidgetCo
 
 void TSidebarWidgetsManager::onToggleSkillsWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pSkillsWidgetController, SKILLS, TargetSidebarId,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pSkillsWidgetController, SKILLS, TargetSidebarId,
         &TSidebarWidgetsManager::onSkillsWidgetClosed,
         [this]() { return std::make_unique<TSkillsWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
@@ -368,7 +368,7 @@ void TSidebarWidgetsManager::onToggleUnjustifiedPointsWidget(TSidebarID TargetSi
 
 void TSidebarWidgetsManager::onTogglePreyWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions>(m_pPreyWidgetController, PREY, TargetSidebarId,
+    toggleWidget<ForwardsActions>(m_pPreyWidgetController, PREY, TargetSidebarId,
         &TSidebarWidgetsManager::onPreyWidgetClosed,
         [this]() { return std::make_unique<TPreyWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
@@ -384,7 +384,7 @@ void TSidebarWidgetsManager::onToggleSpellListWidget(TSidebarID TargetSidebarId)
 
 void TSidebarWidgetsManager::onToggleBossTrackerWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions>(m_pBossTrackerWidgetController, BOSS_COOLDOWNS, TargetSidebarId,
+    toggleWidget<ForwardsActions>(m_pBossTrackerWidgetController, BOSS_COOLDOWNS, TargetSidebarId,
         &TSidebarWidgetsManager::onBossTrackerWidgetClosed, [this]() {
             return std::make_unique<TBossTrackerWidgetController>(
                 m_pGameWindowQuickItem, qmlEngine(), m_pEventFilterManager);
@@ -393,21 +393,21 @@ void TSidebarWidgetsManager::onToggleBossTrackerWidget(TSidebarID TargetSidebarI
 
 void TSidebarWidgetsManager::onToggleQuestTrackerWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions>(m_pQuestTrackerWidgetController, QUEST_TRACKER, TargetSidebarId,
+    toggleWidget<ForwardsActions>(m_pQuestTrackerWidgetController, QUEST_TRACKER, TargetSidebarId,
         &TSidebarWidgetsManager::onQuestTrackerWidgetClosed,
         [this]() { return std::make_unique<TQuestTrackerWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
 
 void TSidebarWidgetsManager::onToggleLootTrackerWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions>(m_pLootTrackingWidgetController, LOOT_TRACKER, TargetSidebarId,
+    toggleWidget<ForwardsActions>(m_pLootTrackingWidgetController, LOOT_TRACKER, TargetSidebarId,
         &TSidebarWidgetsManager::onLootTrackingWidgetClosed,
         [this]() { return std::make_unique<TLootTrackingWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
 
 void TSidebarWidgetsManager::onToggleLootAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pLootAnalyserWidgetController, LOOT_ANALYSER, TargetSidebarId,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pLootAnalyserWidgetController, LOOT_ANALYSER, TargetSidebarId,
         &TSidebarWidgetsManager::onLootAnalyserWidgetClosed, [this]() {
             return std::make_unique<TLootAndWasteWidgetController>(
                 TLootAndWasteWidgetController::Loot, m_pGameWindowQuickItem, qmlEngine());
@@ -416,7 +416,7 @@ void TSidebarWidgetsManager::onToggleLootAnalyserWidget(TSidebarID TargetSidebar
 
 void TSidebarWidgetsManager::onToggleWasteAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pWasteAnalyserWidgetController, WASTE_ANALYSER, TargetSidebarId,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pWasteAnalyserWidgetController, WASTE_ANALYSER, TargetSidebarId,
         &TSidebarWidgetsManager::onWasteAnalyserWidgetClosed, [this]() {
             return std::make_unique<TLootAndWasteWidgetController>(
                 TLootAndWasteWidgetController::Waste, m_pGameWindowQuickItem, qmlEngine());
@@ -425,14 +425,14 @@ void TSidebarWidgetsManager::onToggleWasteAnalyserWidget(TSidebarID TargetSideba
 
 void TSidebarWidgetsManager::onToggleImpactAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pImpactAnalyserWidgetController, IMPACT_ANALYSER,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pImpactAnalyserWidgetController, IMPACT_ANALYSER,
         TargetSidebarId, &TSidebarWidgetsManager::onImpactAnalyserWidgetClosed,
         [this]() { return std::make_unique<TImpactWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
 
 void TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions>(m_pDamageInputAnalyserWidgetController, DAMAGE_INPUT_ANALYSER, TargetSidebarId,
+    toggleWidget<ForwardsActions>(m_pDamageInputAnalyserWidgetController, DAMAGE_INPUT_ANALYSER, TargetSidebarId,
         &TSidebarWidgetsManager::onDamageInputAnalyserWidgetClosed,
         [this]() { return std::make_unique<TDamageInputWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
@@ -440,7 +440,7 @@ void TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget(TSidebarID Target
 void TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget(TSidebarID TargetSidebarId)
 {
     // Premium is checked before it opens, so the widget needs no premium storage of its own.
-    toggleWidget<ForwardsGameActions>(m_pHuntingSessionAnalyserWidgetController, HUNTING_SESSION_ANALYSER,
+    toggleWidget<ForwardsActions>(m_pHuntingSessionAnalyserWidgetController, HUNTING_SESSION_ANALYSER,
         TargetSidebarId, &TSidebarWidgetsManager::onHuntingSessionAnalyserWidgetClosed, [this]() {
             return std::make_unique<THuntingSessionWidgetController>(
                 m_pGameWindowQuickItem, qmlEngine(), m_pFileSystemHelper);
@@ -449,21 +449,21 @@ void TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget(TSidebarID Tar
 
 void TSidebarWidgetsManager::onToggleProgressAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pProgressAnalyserWidgetController, XP_ANALYSER, TargetSidebarId,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pProgressAnalyserWidgetController, XP_ANALYSER, TargetSidebarId,
         &TSidebarWidgetsManager::onProgressAnalyserWidgetClosed,
         [this]() { return std::make_unique<TProgressWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
 
 void TSidebarWidgetsManager::onToggleAnalyticsSelectorWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pAnalyticsSelectorWidgetController, ANALYTICS_SELECTOR,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pAnalyticsSelectorWidgetController, ANALYTICS_SELECTOR,
         TargetSidebarId, &TSidebarWidgetsManager::onAnalyticsSelectorWidgetClosed,
         [this]() { return std::make_unique<TAnalyticsSelectorWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
 
 void TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget(TSidebarID TargetSidebarId)
 {
-    toggleWidget<ForwardsGameActions | TakesPremium>(m_pPartyHuntAnalyserWidgetController, PARTY_HUNT_ANALYSER,
+    toggleWidget<ForwardsActions | TakesPremium>(m_pPartyHuntAnalyserWidgetController, PARTY_HUNT_ANALYSER,
         TargetSidebarId, &TSidebarWidgetsManager::onPartyHuntAnalyserWidgetClosed,
         [this]() { return std::make_unique<TPartyHuntWidgetController>(m_pGameWindowQuickItem, qmlEngine()); });
 }
@@ -472,20 +472,20 @@ void TSidebarWidgetsManager::toggleWidgetByType(EWidgetType Type, TSidebarID Tar
 {
     switch (Type) {
     case VIP:
-        toggleMapWidget<ForwardsGameActions, TVipWidgetController>(Type, TargetSidebarId, [this]() {
+        toggleMapWidget<ForwardsActions, TVipWidgetController>(Type, TargetSidebarId, [this]() {
             return std::make_unique<TVipWidgetController>(m_pMouseControlTable, qmlEngine(), m_pGameWindowQuickItem);
         });
         break;
     case BESTIARY_TRACKER:
     case BOSSTIARY_TRACKER:
-        toggleMapWidget<ForwardsGameActions, TCreatureTrackerWidgetController>(Type, TargetSidebarId, [this, Type]() {
+        toggleMapWidget<ForwardsActions, TCreatureTrackerWidgetController>(Type, TargetSidebarId, [this, Type]() {
             const auto Mode = Type == BESTIARY_TRACKER ? TCreatureTrackerWidgetController::Bestiary
                                                        : TCreatureTrackerWidgetController::Bosstiary;
             return std::make_unique<TCreatureTrackerWidgetController>(m_pGameWindowQuickItem, qmlEngine(), Mode);
         });
         break;
     case IMBUEMENT_TRACKER:
-        toggleMapWidget<ForwardsGameActions, TImbuementTrackerWidgetController>(Type, TargetSidebarId, [this]() {
+        toggleMapWidget<ForwardsActions, TImbuementTrackerWidgetController>(Type, TargetSidebarId, [this]() {
             return std::make_unique<TImbuementTrackerWidgetController>(m_pGameWindowQuickItem, qmlEngine());
         });
         break;
@@ -695,7 +695,7 @@ void TSidebarWidgetsManager::dispatchToggle(int WidgetType, TSidebarID TargetSid
 template <typename TController>
 void TSidebarWidgetsManager::placeRequestedWidget(TController* pWidget, void (TSidebarWidgetsManager::*CloseSlot)())
 {
-    prepareOpenedWidget<ForwardsGameActions>(pWidget, [this, CloseSlot]() { (this->*CloseSlot)(); });
+    prepareOpenedWidget<ForwardsActions>(pWidget, [this, CloseSlot]() { (this->*CloseSlot)(); });
     if (m_pSidebarManager) {
         m_pSidebarManager->addWidgetToFreeSidebar(pWidget);
     }

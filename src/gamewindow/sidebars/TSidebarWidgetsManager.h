@@ -148,7 +148,7 @@ private:
 
     // What a widget gets besides the session when it opens.
     enum EOpenFlags {
-        ForwardsGameActions = 1,
+        ForwardsActions = 1,
         TakesPremium = 2,
     };
 
