@@ -43,9 +43,10 @@ _client_pch_carrier(client_gui_pch pch_gui.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Qu
 _client_pch_carrier(client_test_pch pch_test.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::Quick Qt5::Widgets Qt5::Network
                     Qt5::Test GTest::gtest GTest::gmock)
 # A test program's own code (case tables, expectations) runs once per ctest and gains nothing from the optimiser,
-# which costs about a sixth of its compile time; the code under test keeps the build type's flags. The flag travels
-# with the test header, so that header and programs agree, as a precompiled header requires.
-target_compile_options(client_test_pch PUBLIC -O0)
+# which costs about a sixth of its compile time, nor from debug information, which costs a quarter of the rest; the
+# code under test keeps the build type's flags. A stack through a test still names its frames from the symbol table.
+# The flags travel with the test header, so that header and programs agree, as a precompiled header requires.
+target_compile_options(client_test_pch PUBLIC -O0 -g0)
 
 # Unity builds: the sources of a target are compiled in batches, each batch as one unit, which saves parsing the
 # same headers and generating the same inline code again for every file. Files of one folder therefore share one
@@ -53,7 +54,7 @@ target_compile_options(client_test_pch PUBLIC -O0)
 # file that cannot follow that rule is named under SEPARATE_UNITS of its area or test and compiled on its own.
 # CLIENT_UNITY_BUILD=OFF compiles every file on its own, which shows a file that misses an include.
 option(CLIENT_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(CLIENT_UNITY_FILES_PER_BATCH 16 CACHE STRING "Sources per unity batch")
+set(CLIENT_UNITY_FILES_PER_BATCH 32 CACHE STRING "Sources per unity batch")
 set(_client_unity_note "// Unity batch: on a name clash rename the helper or use SEPARATE_UNITS (README.md).")
 
 function(_client_unity target)
@@ -235,10 +236,7 @@ function(add_client_test)
   _client_unity(${target} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} zarno_testsupport GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
-  # The client's code comes from the shared library; the program holds its own tests. Their local symbols (helpers,
-  # lambdas) are left out of the symbol table, where the names of unoptimised test code would take most of the
-  # file: a stack still names those frames from the debug information.
-  target_link_options(${target} PRIVATE -Wl,--discard-all)
+  # The client's code comes from the shared library; the program holds its own tests.
   if(ARG_XVFB)
     add_test(NAME ${ARG_NAME} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${target}>)
     set(xvfb_environment "LIBGL_ALWAYS_SOFTWARE=1")

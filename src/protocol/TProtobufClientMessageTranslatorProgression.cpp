@@ -20,7 +20,7 @@ using namespace zarno::protobuf::protocol;
 namespace {
 
 // The skill wheel has this many slots, and the wire carries exactly one value per slot.
-constexpr int SkillWheelSlotCount = 36;
+constexpr int WrittenSkillWheelSlotCount = 36;
 
 quint64 progressionEnum(int Value)
 {
@@ -75,11 +75,11 @@ void TProtobufClientMessageTranslator::writeApplySkillWheel(const GameclientMess
 {
     TClientMessageBytes Out(m_Message);
     // Fewer values would leave slots unwritten, more would be dropped unseen: only a full wheel goes out.
-    if (Message.slot_points_size() != SkillWheelSlotCount) {
+    if (Message.slot_points_size() != WrittenSkillWheelSlotCount) {
         TClientMessageBytes::refuse("field 1",
             QStringLiteral("has %1 entries, the wheel has exactly %2")
                 .arg(Message.slot_points_size())
-                .arg(SkillWheelSlotCount));
+                .arg(WrittenSkillWheelSlotCount));
     }
     for (const quint32 Points : Message.slot_points()) {
         Out.uint16(Points, "field 1 entry");
