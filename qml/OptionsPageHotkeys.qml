@@ -56,13 +56,13 @@ ZarnoOptionsPage {
     Row {
         spacing: ZarnoStyle.marginRelated
         ToolTip.text: qsTrId("hotkeyoptions_chat_mode_help")
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "chatModeOn"
             text: qsTrId("hotkeyoptions_chat_mode_on")
             checked: !page.optionsSet || page.optionsSet.chatModeOn
             onToggled: if (page.optionsSet && checked) page.optionsSet.chatModeOn = true
         }
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "chatModeOff"
             text: qsTrId("hotkeyoptions_chat_mode_off")
             checked: !!page.optionsSet && !page.optionsSet.chatModeOn
