@@ -67,7 +67,7 @@ ZarnoDialogFrameWithCaption {
             delegate: Rectangle {
                 width: lineList.width
                 height: 18
-                color: index === dialog.selectedLineRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                color: index === dialog.selectedLineRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                 ZarnoText {
                     anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
@@ -107,7 +107,7 @@ ZarnoDialogFrameWithCaption {
                 delegate: Rectangle {
                     width: partList.width
                     height: 18
-                    color: index === dialog.selectedPartRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: index === dialog.selectedPartRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
