@@ -6,6 +6,7 @@
 #include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
+#include "config/hotkeys/StaticActionTable.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/THousesStorage.h"
@@ -52,7 +53,10 @@
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/rewards/TPreyDialogController.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
+#include "input/keyboard/HotkeyActionTable.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "input/actions/player/TGameActionReportMapBug.h"
+#include "input/actions/player/TGameActionReportTypo.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "gamewindow/rewards/TReturnerRewardDialogController.h"
@@ -132,6 +136,7 @@
 #include "market/TMarketController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/crash/TCrashReportData.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "store/TPossibleMainCharacterInformation.h"
@@ -148,6 +153,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCursor>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -174,6 +180,7 @@
 
 // The build folder's stage, where the staged resources and texts are.
 #include "ClientStageDir.h"
+#include "ViewFaults.h"
 
 namespace {
 
@@ -364,8 +371,8 @@ QByteArray galleryFriendData()
         + TFakeServerMessage::friendSettings({ { 0, { false, false, true } }, { 2, { true, true, false } } }).bytes();
 }
 
-// The bestiary's three classifications and two bonus effects, one locked and one assigned to race 41, with 350 bonus
-// points.
+// The bestiary's three classifications and two bonus effects, one locked and one assigned to the generated monster,
+// with 350 bonus points.
 QByteArray galleryBestiaryData()
 {
     return testsupport::TFakeServerMessage(213)
@@ -380,9 +387,9 @@ QByteArray galleryBestiaryData()
               .u8(1).string("Bramble Ward").string("Some damage is turned back.").u8(0).u16(400).boolean(false)
               .boolean(false)
               .u8(2).string("Keen Eye").string("Hits land more often.").u8(1).u16(100).boolean(true)
-              .boolean(true).u16(41).u32(12500)
+              .boolean(true).u16(1).u32(12500)
               .u8(3)
-              .u16(1).u16(41)
+              .u16(1).u16(1)
               .bytes();
 }
 
@@ -400,6 +407,36 @@ QByteArray galleryBlessingsData()
         .u32(1780000000).u8(3).string("Bought the Spark at the <b>shrine</b>")
         .u32(1780090000).u8(0).string("Lost at the ford of Greenhollow");
     return Blessings.bytes();
+}
+
+// The outfit dialog in its regular mode: the plain outfit worn with colours, no mount, the plain outfit owned and the
+// masked one with two addons sold in the store.
+QByteArray galleryOutfitDialog()
+{
+    testsupport::TFakeServerMessage Outfit(200);
+    Outfit.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Outfit.u16(0).u8(0).u8(0).u8(0).u8(0);
+    Outfit.u16(0);
+    Outfit.u16(2);
+    Outfit.u16(Starter::PlainOutfit).string("Ferryman").u8(0).u8(0);
+    Outfit.u16(Starter::MaskedOutfit).string("Reed Mask").u8(3).u8(1).u32(42);
+    Outfit.u16(0).u16(0);
+    Outfit.u8(0).boolean(false).boolean(false);
+    return Outfit.bytes();
+}
+
+// The podium of a house showing the generated monster, with the generated boss to choose from; the podium stands
+// two fields east of the player.
+QByteArray galleryPodiumDialog()
+{
+    testsupport::TFakeServerMessage Podium(194);
+    Podium.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Podium.u16(1).boolean(true).u16(2);
+    Podium.u16(1).string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Podium.u16(2).string("Thornmother").u16(Starter::MaskedOutfit).u8(10).u8(30).u8(50).u8(70).u8(0);
+    Podium.u16(GalleryX + 2).u16(GalleryY).u8(GalleryZ).u16(Starter::ShowOffSocketObject).u8(1);
+    Podium.boolean(true).boolean(false).u8(2);
+    return Podium.bytes();
 }
 
 // The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
@@ -472,26 +509,20 @@ public:
     {
         return { Name, Document, [Member](TGalleryClient& Client) { return (Client.*Member).get(); } };
     }
-    // Every dialog of the game window whose document exists; a new dialog joins with one line.
+    // Every dialog of the game window whose document exists and that shows its data when it is simply shown; a new
+    // dialog joins with one line. Those that show a server's or the player's data open below through the path the
+    // client opens them by.
     static std::vector<TDialogRow> dialogRows()
     {
         using C = TGalleryClient;
         return {
-            dialog("dialog-bug-report", "BugReportDialog", &C::m_pBugReportDialogController),
-            dialog("dialog-create-account", "CreateAccountDialog", &C::m_pCreateAccountDialogController),
-            dialog("dialog-crash-report", "CrashReportDialog", &C::m_pCrashReportDialogController),
             dialog("dialog-character-trade", "CharacterTradeDialog", &C::m_pCharacterTradeDialogController),
-            dialog("dialog-outfit-memorial", "OutfitMemorialDialog", &C::m_pOutfitMemorialDialogController),
             dialog("dialog-market", "market", &C::m_pMarketController),
             dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
                 &C::m_pConfirmMoveObjectToStashDialogController),
-            dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
-            dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
-            dialog("dialog-podium", "ConfigureCreaturePodiumDialog", &C::m_pConfigureCreaturePodiumDialogController),
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
             dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
-            dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
             { "dialog-skill-wheel-preset", "SkillWheelPresetManagmentDialog",
                 [](TGalleryClient& Client) -> TDialogControllerBase* {
                     auto& Presets = Client.m_pSkillWheelDialogController->wheelPage().presetManagementDialog();
@@ -502,18 +533,11 @@ public:
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
             dialog("dialog-quest-log", "QuestlogDialog", &C::m_pQuestLogController),
-            dialog("dialog-server-modal", "ServerModalDialog", &C::m_pServerModalDialogController),
             dialog("dialog-report-violation", "ReportViolationDialog", &C::m_pReportViolationController),
-            dialog("dialog-white-black-list", "WhiteBlacklistDialog", &C::m_pWhiteBlacklistDialogController),
-            dialog("dialog-tutorial-hint", "TutorialHintDialog", &C::m_pTutorialHintDialogController),
-            dialog("dialog-edit-text", "EditTextDialog", &C::m_pEditTextController),
-            dialog("dialog-inspect-object", "InspectObjectDialog", &C::m_pInspectObjectDialogController),
-            dialog("dialog-inspect-player", "InspectPlayerDialog", &C::m_pInspectPlayerDialogController),
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
-            dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
         };
     }
 
@@ -586,6 +610,10 @@ public:
     }
     zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
     using TGameClient::m_pSidebarWidgetsManager;
+    using TGameClient::m_pBugReportDialogController;
+    using TGameClient::m_pCrashReportDialogController;
+    using TGameClient::m_pSelectOutfitDialogController;
+    using TGameClient::m_pConfigureCreaturePodiumDialogController;
     zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
     zarno::gamewindow::THighscoresDialogController& highscores() const { return *m_pHighscoresDialogController; }
     zarno::gamewindow::TQuestLogController& questLog() const { return *m_pQuestLogController; }
@@ -915,13 +943,25 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
     };
 }
 
+// The faults the view checks find on purpose, each with the reason the view must look so.
+const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
+    { "*", "speechBubbleOvelay/bubbleText",
+        "the speech bubbles lie above the creatures' names and bars on the map, and their overlap layout moves them "
+        "apart from each other only: a bubble over a neighbour's field may cover that creature's name" },
+    { "dialog-highscores-page", "highscoresTable is cut off at the side",
+        "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
+        "shows it through its viewport: what is cut off is row background, no word or value" },
+};
+
 class GalleryTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         zarno::qmlcomponents::registerQmlTypes();
-        // What the application does at start: the pictures' resource file and the English texts.
+        // What the application does at start: hotkeys of action buttons named by bar and button, the pictures'
+        // resource file and the English texts.
+        zarno::config::setStaticActionTable(zarno::input::hotkeyActionTable());
         QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
         static QTranslator English;
         if (English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm"))) {
@@ -929,6 +969,7 @@ protected:
         }
         QDir().mkpath(QStringLiteral(CLIENT_GALLERY_DIR));
     }
+    static void TearDownTestSuite() { zarno::config::setStaticActionTable(nullptr); }
 
     void SetUp() override
     {
@@ -950,23 +991,24 @@ protected:
         m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
-        // The client's web service names today's boosted creature and boss, drawn from the race tables, and
+        // The client's web service names today's boosted creature and boss, the monster and the boss of the generated
+        // static data (the race tables below stand in for it until the assets load), and
         // answers the news dialog's queries with the gallery's news.
         const auto answerClientWebService = [](const testsupport::TFakeHttpRequest& Request) {
             testsupport::TFakeHttpResponse Reply;
             const bool News
                 = QJsonDocument::fromJson(Request.body).object().value(QStringLiteral("type")) == QLatin1String("news");
-            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 12, "bossraceid": 900})");
+            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 1, "bossraceid": 2})");
             return Reply;
         };
         m_LoginService.setRouteHandler("POST", QStringLiteral("/client"), answerClientWebService);
         zarno::cyclopedia::TRaceInfo Swampling;
-        Swampling.raceId = 12;
-        Swampling.name = QStringLiteral("swampling");
+        Swampling.raceId = 1;
+        Swampling.name = QStringLiteral("moss crawler");
         Swampling.outfitId = Starter::PlainOutfit;
         zarno::cyclopedia::TRaceInfo Warden;
-        Warden.raceId = 900;
-        Warden.name = QStringLiteral("moss warden");
+        Warden.raceId = 2;
+        Warden.name = QStringLiteral("Thornmother");
         Warden.outfitId = Starter::PlainOutfit;
         Warden.headColor = 80;
         zarno::cyclopedia::TRaceInfo Maw = Warden;
@@ -1027,10 +1069,12 @@ protected:
         return Reply;
     }
 
-    // Lets the view settle, saves the window's picture as "<Name>.png" and files the QML warnings of the view and
-    // every text identifier that reaches the screen without its English text.
+    // Lets the view settle with the pointer outside the window (a tooltip would cover the view), saves the window's
+    // picture as "<Name>.png" and files the QML warnings of the view, every text identifier that reaches the screen
+    // without its English text, and every fault a player would see in the picture.
     void snap(const QString& Name)
     {
+        movePointerOutOfTheWindow();
         testsupport::processEventsFor(300);
         const QImage Frame = m_Window.grabWindow();
         EXPECT_TRUE(Frame.save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name))) << qPrintable(Name);
@@ -1041,6 +1085,17 @@ protected:
         for (const QString& Text : rawTextIdentifiers(m_Window.contentItem())) {
             ADD_FAILURE() << qPrintable(Name) << " shows the text identifier " << qPrintable(Text);
         }
+        const QStringList Faults = gallerytest::viewFaults(m_Window.contentItem());
+        for (const QString& Fault : gallerytest::unexpectedFaults(Name, Faults, GalleryAllowedFaults)) {
+            ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Fault);
+        }
+    }
+
+    void movePointerOutOfTheWindow()
+    {
+        const QPoint Outside(-20, -20);
+        QCursor::setPos(m_Window.mapToGlobal(Outside));
+        QTest::mouseMove(&m_Window, Outside);
     }
 
     // The shown texts of the visible items that have the form of a text identifier: lower-case words joined by
@@ -1156,8 +1211,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         }
     }
 
-    // Two tracked bosses for the boss cooldowns, one of them still cooling down.
-    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(900).u64(0).u32(901).u64(4000000000ULL).bytes());
+    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down.
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(4000000000ULL).bytes());
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->primaryGameSession()->getBossTrackerStorage()->bossEntries().size() == 2;
     })) << "the boss cooldowns did not arrive";
@@ -1260,7 +1315,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             continue;
         }
         pOptions->setDialogCategory(Page);
-        snap(QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower()));
+        const QString Name = QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower());
+        snap(Name);
+        // A page taller than the page area once more, scrolled to its end.
+        QQuickItem* pPageArea
+            = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("pageArea"));
+        if (pPageArea != nullptr && pPageArea->property("contentHeight").toReal() > pPageArea->height()) {
+            pPageArea->setProperty("contentY", pPageArea->property("contentHeight").toReal() - pPageArea->height());
+            snap(Name + QStringLiteral("-end"));
+        }
     }
     pOptions->aboutDialog().showDialog();
     snap(QStringLiteral("dialog-about"));
@@ -1376,8 +1439,55 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         TDialogControllerBase* pDialog = Row.controller(*m_pClient);
         ASSERT_NE(pDialog, nullptr) << Row.name;
         pDialog->showDialog();
+        EXPECT_TRUE(pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible())
+            << Row.name << ": the picture would show no dialog";
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
+    }
+
+    // The bug report as a right click on the map asks for it, and as a typo in a line of the console.
+    {
+        auto& BugReport = *m_pClient->m_pBugReportDialogController;
+        BugReport.handleGameAction(std::make_shared<zarno::input::TGameActionReportMapBug>(
+            zarno::worldmap::TWorldMapCoordinate(GalleryX + 2, GalleryY - 1, GalleryZ)));
+        ASSERT_NE(BugReport.dialogItem(), nullptr) << "the map bug opened no bug report";
+        snap(QStringLiteral("dialog-bug-report-map"));
+        BugReport.handleGameAction(std::make_shared<zarno::input::TGameActionReportTypo>(
+            GalleryCharacters[1], QStringLiteral("Fair winds, al.")));
+        snap(QStringLiteral("dialog-bug-report-typo"));
+        BugReport.closeDialog();
+    }
+
+    // The crash report of a crash the last run left behind, with its fields and two log lines.
+    {
+        // The log lines are the text of an array inside one field, as the crash handler keeps them.
+        const QByteArray Fields = R"({"Version": "1.0.0", "OperatingSystem": "Linux", "Renderer": "OpenGL", )"
+                                  R"("LogMessages": "[{\"Timestamp\": 1780000000, )"
+                                  R"(\"Message\": \"Connected to Brackenmoor\"}, )"
+                                  R"({\"Timestamp\": 1780000060, \"Message\": \"The map was drawn\"}]"})";
+        auto pCrash = std::make_shared<::shared::TCrashReportData>(Fields);
+        auto& CrashReport = *m_pClient->m_pCrashReportDialogController;
+        CrashReport.showDialog(pCrash);
+        ASSERT_NE(CrashReport.dialogItem(), nullptr) << "the crash report did not open";
+        snap(QStringLiteral("dialog-crash-report"));
+        CrashReport.closeDialog();
+    }
+
+    // The outfit dialog and the podium as the server opens them: the plain outfit worn, the masked one for sale;
+    // the podium showing the generated monster and boss.
+    {
+        m_World.broadcast(galleryOutfitDialog());
+        auto& Outfits = *m_pClient->m_pSelectOutfitDialogController;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Outfits.dialogItem() != nullptr; }))
+            << "the server's outfits opened no outfit dialog";
+        snap(QStringLiteral("dialog-select-outfit"));
+        Outfits.closeDialog();
+        m_World.broadcast(galleryPodiumDialog());
+        auto& Podium = *m_pClient->m_pConfigureCreaturePodiumDialogController;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Podium.dialogItem() != nullptr; }))
+            << "the server's podium opened no podium dialog";
+        snap(QStringLiteral("dialog-podium"));
+        Podium.closeDialog();
     }
 
     // The quest log as the server fills it: its lines ordered by name, a completed one marked.
@@ -1593,7 +1703,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pWheel->setCurrentSkillWheel(*pWheel->getServerSkillWheel());
     }
     // The bosstiary's grades, three bosses of the three rarities and the boss slots: the first slot holds a boss,
-    // the second is open with two bosses to choose from, and the warden is boosted.
+    // the second is open with two bosses to choose from, and the generated boss is boosted.
     testsupport::TFakeServerMessage Grades(97);
     for (const quint16 Value : { 5, 15, 30, 10, 30, 60, 1, 3, 5, 10, 30, 60, 20, 50, 100, 40, 80, 160 }) {
         Grades.u16(Value);
@@ -1601,7 +1711,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_World.broadcast(Grades.bytes()
         + testsupport::TFakeServerMessage(115)
               .u16(3)
-              .u32(900).u8(0).u32(12).u8(1).boolean(true)
+              .u32(2).u8(0).u32(12).u8(1).boolean(true)
               .u32(901).u8(1).u32(64).u8(3).boolean(false)
               .u32(902).u8(2).u32(0).u8(0).boolean(false)
               .bytes()
@@ -1609,8 +1719,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
               .u32(420).u32(1000).u16(25).u16(30)
               .boolean(true).u32(901).u8(1).u32(64).u16(25).u8(0).u8(3).u32(1500000).boolean(false)
               .boolean(true).u32(0)
-              .boolean(true).u32(900).u8(0).u32(12).u16(50).u8(2).u8(1).u32(0).boolean(true)
-              .boolean(true).u16(2).u32(900).u8(0).u32(902).u8(2)
+              .boolean(true).u32(2).u8(0).u32(12).u16(50).u8(2).u8(1).u32(0).boolean(true)
+              .boolean(true).u16(2).u32(2).u8(0).u32(902).u8(2)
               .bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto pBosstiary = m_pClient->primaryGameSession()->getBosstiaryStorage();
