@@ -1,7 +1,7 @@
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 
 #include <benchmark/benchmark.h>
 

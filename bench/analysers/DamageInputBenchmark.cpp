@@ -1,4 +1,4 @@
-#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
 
 #include <benchmark/benchmark.h>
 

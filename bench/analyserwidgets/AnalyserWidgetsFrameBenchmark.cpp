@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/analysers/TCreatureTrackerModel.h"
-#include "gamewindow/analysers/TImbuedObjectsModel.h"
+#include "gamewindow/imbuing/TImbuedObjectsModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "creatures/TBattleListDrawCommand.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
 #include "support/TIdleGameSession.h"
 
 #include <benchmark/benchmark.h>
@@ -137,10 +137,10 @@ void BM_StableSortAndCopyIfBaseline(benchmark::State& State)
                 [&](const TBattleListDrawCommand& Command) {
                     const auto pCreature = pSession->pCreatures->findCreature(Command.creatureID);
                     return !pCreature
-                        || !zarno::gamewindow::TBattleListGameActionHandler::isHiddenByFilterKeys(
+                        || !zarno::creatures::TBattleListGameActionHandler::isHiddenByFilterKeys(
                             *pCreature, Options.battleListFilters);
                 });
-            zarno::gamewindow::TBattleListGameActionHandler::sortDrawCommands(Shown, Options);
+            zarno::creatures::TBattleListGameActionHandler::sortDrawCommands(Shown, Options);
             benchmark::DoNotOptimize(Shown.data());
         }
     }

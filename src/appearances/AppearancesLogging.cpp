@@ -1,3 +1,3 @@
 #include "appearances/AppearancesLogging.h"
 
-Q_LOGGING_CATEGORY(lcAppearances, "appearances")
+Q_LOGGING_CATEGORY(lcAppearances, "zarno.appearances")

@@ -1,3 +1,3 @@
 #include "assets/AssetsLogging.h"
 
-Q_LOGGING_CATEGORY(lcAssets, "assets")
+Q_LOGGING_CATEGORY(lcAssets, "zarno.assets")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/TStaticContentInformation.h"
-#include "cyclopedia/TStaticMapData.h"
+#include "cyclopedia/map/TStaticMapData.h"
 
 #include <QByteArray>
 #include <QString>

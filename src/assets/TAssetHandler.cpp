@@ -3,11 +3,11 @@
 #include "appearances/TAppearancesManager.h"
 #include "assets/AssetsLogging.h"
 #include "assets/StaticData.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "sprites/TSpritesheetManager.h"
 
 #include <stdexcept>

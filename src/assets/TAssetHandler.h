@@ -2,7 +2,7 @@
 
 #include "assets/TAsset.h"
 #include "cyclopedia/TStaticContentInformation.h"
-#include "cyclopedia/TStaticMapData.h"
+#include "cyclopedia/map/TStaticMapData.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <QObject>

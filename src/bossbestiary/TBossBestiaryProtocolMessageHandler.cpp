@@ -1,10 +1,11 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 
+#include "bossbestiary/BossBestiaryLogging.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "cyclopedia/CyclopediaLogging.h"
 #include "cyclopedia/RaceTables.h"
 #include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -23,7 +24,6 @@ namespace {
 namespace protocol = zarno::protobuf::protocol;
 
 constexpr int PodiumReceivedDialogType = 60;
-constexpr int PodiumReceivedActionType = 297;
 
 zarno::cyclopedia::TMonsterRaceID bossRaceID(quint32 RaceID)
 {
@@ -175,8 +175,8 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(protocol::Games
     try {
         storeBosstiary(BosstiaryMessage);
     } catch (const std::exception& Exception) {
-        qCWarning(lcCyclopedia) << "Bosstiary message of" << BosstiaryMessage.entries_size()
-                                << "entries dropped:" << Exception.what();
+        qCWarning(lcBossBestiary) << "Bosstiary message of" << BosstiaryMessage.entries_size()
+                                  << "entries dropped:" << Exception.what();
     }
 }
 
@@ -203,8 +203,8 @@ void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(protocol::Games
     try {
         storeBossSlots(BossSlotsMessage);
     } catch (const std::exception& Exception) {
-        qCWarning(lcCyclopedia) << "Boss slots message of" << BossSlotsMessage.bosses_size()
-                                << "assignable bosses dropped:" << Exception.what();
+        qCWarning(lcBossBestiary) << "Boss slots message of" << BossSlotsMessage.bosses_size()
+                                  << "assignable bosses dropped:" << Exception.what();
     }
 }
 
@@ -238,7 +238,7 @@ void TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage(
         return;
     }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
-        PodiumReceivedActionType, QString::fromStdString(ShowMessageDialogMessage.message())));
+        input::GAMEACTION_ShowBosstiaryMessageDialog, QString::fromStdString(ShowMessageDialogMessage.message())));
 }
 
 } // namespace zarno::bossbestiary

@@ -1,3 +1,3 @@
 #include "chat/ChatLogging.h"
 
-Q_LOGGING_CATEGORY(lcChat, "chat")
+Q_LOGGING_CATEGORY(lcChat, "zarno.chat")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/ESpeechVolume.h"
+#include "chat/overlaytexts/ESpeechVolume.h"
 
 #include <QtGlobal>
 

@@ -2,19 +2,20 @@
 
 #include "chat/ChatLogging.h"
 #include "chat/EChatmessageMode.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TLootChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
-#include "chat/TOwnPrivateChannelToOpenIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLootChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
+#include "chat/channels/TOwnPrivateChannelToOpenIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
@@ -122,87 +123,87 @@ void TChatGameActionHandler::dispatchGameAction(const std::shared_ptr<zarno::inp
 {
     using namespace zarno::input;
     switch (pGameAction->type()) {
-    case 42:
+    case GAMEACTION_GetChatChannelList:
         handleGetChanneListGameAction();
         break;
-    case 43:
-    case 44:
+    case GAMEACTION_OpenChatChannel:
+    case GAMEACTION_OpenMessageToChatChannel:
         handleOpenChatChannelGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 45:
+    case GAMEACTION_CloseChatChannel:
         handleCloseChatChannelGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 47:
+    case GAMEACTION_ClearChatChannel:
         handleClearChatChannelGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 48:
+    case GAMEACTION_ShowServerMessages:
         handleSubscripeToServerLogGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 49:
+    case GAMEACTION_HideServerMessages:
         handleUnsubscripeServerLogGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 50:
+    case GAMEACTION_MuteChatChannel:
         handleMuteChannelGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 51:
+    case GAMEACTION_UnmuteChatChannel:
         handleUnmuteChannelGameAction(chatGameActionAs<TGameActionChatChannel>(pGameAction));
         break;
-    case 60:
-    case 61:
+    case GAMEACTION_InvitePlayerToChatChannel:
+    case GAMEACTION_InvitePlayerToPrivateChatChannel:
         handleInvitePlayerToChannelGameAction(chatGameActionAs<TGameActionInvitePlayerToChatChannel>(pGameAction));
         break;
-    case 62:
+    case GAMEACTION_ExcludePlayerFromChatChannel:
         handleExcludePlayerFromChannelGameAction(
             chatGameActionAs<TGameActionExcludePlayerFromChatChannel>(pGameAction));
         break;
-    case 99:
+    case GAMEACTION_SetStatusLine:
         handleSetStatusLineGameAction(chatGameActionAs<TGameActionSetStatusLine>(pGameAction));
         break;
-    case 100:
+    case GAMEACTION_ClearOldestMessageFromMapwindow:
         handleClearOldestMessageFromMapwindowGameAction();
         break;
-    case 156:
+    case GAMEACTION_AddSystemTextMessage:
         handleAddSystemChatMessageGameAction(chatGameActionAs<TGameActionAddTextMessage>(pGameAction));
         break;
-    case 157:
+    case GAMEACTION_AddMapWindowTextMessage:
         handleAddBeneathMiddleWorldmapMessageGameAction(chatGameActionAs<TGameActionAddTextMessage>(pGameAction));
         break;
-    case 160:
+    case GAMEACTION_IgnoreName:
         handleIgnoreNameGameAction(chatGameActionAs<TGameActionIgnoreName>(pGameAction));
         break;
-    case 161:
+    case GAMEACTION_UnignoreName:
         handleUnignoreNameGameAction(chatGameActionAs<TGameActionUnignoreName>(pGameAction));
         break;
-    case 165:
+    case GAMEACTION_GetGuildMessage:
         handleGetGuildMessage();
         break;
-    case 166:
-    case 167:
-        handleToggleChannelJoinLeaveMessagesGameAction(pGameAction->type() == 166);
+    case GAMEACTION_ShowJoinLeaveMessages:
+    case GAMEACTION_HideJoinLeaveMessages:
+        handleToggleChannelJoinLeaveMessagesGameAction(pGameAction->type() == GAMEACTION_ShowJoinLeaveMessages);
         break;
-    case 195:
+    case GAMEACTION_SendChatMessageWithSpeechVolume:
         handleSendTalkChatMessageWithSpeechVolumeGameAction(
             chatGameActionAs<TGameActionSendChatMessageWithSpeechVolume>(pGameAction));
         break;
-    case 196:
+    case GAMEACTION_SendChatMessage:
         handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
             chatGameActionAs<TGameActionSendChatMessage>(pGameAction));
         break;
-    case 197:
+    case GAMEACTION_SendChatMessageWithChannelId:
         handleSendTalkChatMessageWithChannelIDGameAction(
             chatGameActionAs<TGameActionSendChatMessageWithChannelID>(pGameAction));
         break;
-    case 198:
+    case GAMEACTION_SendChatMessageWithRecipient:
         handleSendTalkChatMessageWidthRecipientGameAction(
             chatGameActionAs<TGameActionSendChatMessageWithRecipient>(pGameAction));
         break;
-    case 199:
+    case GAMEACTION_SendChatMessageToNpc:
         handleSendTalkChatMessageToNpcGameAction(chatGameActionAs<TGameActionSendChatMessageToNpc>(pGameAction));
         break;
-    case 211:
+    case GAMEACTION_AddGuiTutorialMarker:
         handleAddGUITutorialMarkerGameAction(chatGameActionAs<TGameActionAddGUITutorialMarker>(pGameAction));
         break;
-    case 212:
+    case GAMEACTION_RemoveAllTutorialMarkers:
         handleRemoveAllTutorialMarkersGameAction();
         break;
     default:

@@ -1,10 +1,11 @@
 #include "chat/TChatGameActionProvider.h"
 
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TChatEntry.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TChatEntry.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/chat/TGameActionCopyChatEntryToClipboard.h"
 #include "input/actions/chat/TGameActionGetGuildMessage.h"
@@ -29,23 +30,6 @@ using zarno::input::IGameAction;
 using TGameActions = std::vector<std::shared_ptr<IGameAction>>;
 
 namespace {
-
-constexpr int ChatActionClose = 45;
-constexpr int ChatActionClear = 47;
-constexpr int ChatActionShowServerMessages = 48;
-constexpr int ChatActionHideServerMessages = 49;
-constexpr int ChatActionMute = 50;
-constexpr int ChatActionUnmute = 51;
-constexpr int ChatActionShowAsSecondary = 52;
-constexpr int ChatActionSelectAsSecondary = 53;
-constexpr int ChatActionHideSecondary = 54;
-constexpr int ChatActionSave = 56;
-constexpr int ChatActionSelectAll = 57;
-constexpr int ChatActionInvite = 83;
-constexpr int ChatActionExclude = 84;
-constexpr int ChatActionShowJoinLeave = 166;
-constexpr int ChatActionHideJoinLeave = 167;
-constexpr int ChatActionCopySelection = 141;
 
 bool chatChannelIdBetween(const TChatChannelIdentifierBase& Identifier, int From, int To)
 {
@@ -86,25 +70,25 @@ TGameActions TChatGameActionProvider::gameActionsForChatChannel(
         addSecondarySelections(Actions);
         return Actions;
     }
-    const int Kind = pIdentifier->kind();
-    const bool Fixed = Kind == 0 || Kind == 1;
-    Actions.push_back(chatChannelAction(ChatActionClear, pIdentifier));
+    const EChatChannelKind Kind = pIdentifier->kind();
+    const bool Fixed = Kind == EChatChannelKind::LocalChat || Kind == EChatChannelKind::ServerLog;
+    Actions.push_back(chatChannelAction(input::GAMEACTION_ClearChatChannel, pIdentifier));
     const size_t SaveIndex = Actions.size();
-    Actions.push_back(visibleChatChannelAction(ChatActionSave, false));
+    Actions.push_back(visibleChatChannelAction(input::GAMEACTION_SaveChatChannel, false));
     if (!Fixed)
-        Actions.push_back(chatChannelAction(ChatActionClose, pIdentifier));
+        Actions.push_back(chatChannelAction(input::GAMEACTION_CloseChatChannel, pIdentifier));
     const auto pChannel = m_pChatChannelStorage ? m_pChatChannelStorage->channelByIdentifier(pIdentifier) : nullptr;
     if (!pChannel)
         return Actions;
     const bool Secondary = pChannel->isShownInSecondaryView();
     if (!Fixed) {
-        Actions.push_back(chatChannelAction(
-            pChannel->isSubscribedToServerLog() ? ChatActionHideServerMessages : ChatActionShowServerMessages,
+        Actions.push_back(chatChannelAction(pChannel->isSubscribedToServerLog() ? input::GAMEACTION_HideServerMessages
+                                                                                : input::GAMEACTION_ShowServerMessages,
             pIdentifier));
     }
     if (pChannel->isOwnChannel()) {
-        Actions.push_back(visibleChatChannelAction(ChatActionInvite, Secondary));
-        Actions.push_back(visibleChatChannelAction(ChatActionExclude, Secondary));
+        Actions.push_back(visibleChatChannelAction(input::GAMEACTION_InviteToVisibleChatChannel, Secondary));
+        Actions.push_back(visibleChatChannelAction(input::GAMEACTION_ExcludeFromVisibleChatChannel, Secondary));
         if (chatChannelIdBetween(*pIdentifier, 10000, 19999))
             Actions.push_back(std::make_shared<zarno::input::TGameActionGetGuildMessage>());
     }
@@ -112,14 +96,16 @@ TGameActions TChatGameActionProvider::gameActionsForChatChannel(
         const bool Shown = m_pClientOptions
             && m_pClientOptions->getBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages);
         Actions.push_back(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-            Shown ? ChatActionHideJoinLeave : ChatActionShowJoinLeave));
+            Shown ? input::GAMEACTION_HideJoinLeaveMessages : input::GAMEACTION_ShowJoinLeaveMessages));
     }
-    Actions.push_back(
-        chatChannelAction(Secondary ? ChatActionHideSecondary : ChatActionShowAsSecondary, pIdentifier));
-    if (Kind != 1)
-        Actions.push_back(chatChannelAction(pChannel->isMuted() ? ChatActionUnmute : ChatActionMute, pIdentifier));
+    Actions.push_back(chatChannelAction(
+        Secondary ? input::GAMEACTION_HideAsSecondaryChat : input::GAMEACTION_ShowAsSecondaryChat, pIdentifier));
+    if (Kind != EChatChannelKind::ServerLog)
+        Actions.push_back(chatChannelAction(
+            pChannel->isMuted() ? input::GAMEACTION_UnmuteChatChannel : input::GAMEACTION_MuteChatChannel,
+            pIdentifier));
     if (Secondary)
-        Actions[SaveIndex] = visibleChatChannelAction(ChatActionSave, true);
+        Actions[SaveIndex] = visibleChatChannelAction(input::GAMEACTION_SaveChatChannel, true);
     return Actions;
 }
 
@@ -132,14 +118,15 @@ void TChatGameActionProvider::addSecondarySelections(TGameActions& Actions) cons
         return pFirst->displayName() < pSecond->displayName();
     });
     for (const auto& pIdentifier : Identifiers)
-        Actions.push_back(chatChannelAction(ChatActionSelectAsSecondary, pIdentifier));
+        Actions.push_back(chatChannelAction(input::GAMEACTION_SelectAsSecondaryChat, pIdentifier));
 }
 
 TGameActions TChatGameActionProvider::gameActionsForChatEntry(const QString& RichText, const TChatEntry& Entry,
     const QString& SelectedText, const QString& PlayerName, quint8 ViewIndex) const
 {
-    TGameActions Actions{std::make_shared<zarno::input::TGameActionContextMenu>(),
-        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(ChatActionSelectAll, ViewIndex)};
+    TGameActions Actions { std::make_shared<zarno::input::TGameActionContextMenu>(),
+        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(
+            input::GAMEACTION_SelectAllInChatChannel, ViewIndex) };
     QTextDocument Document;
     Document.setHtml(RichText);
     Actions.push_back(std::make_shared<zarno::input::TGameActionCopyChatEntryToClipboard>(Document.toPlainText()));
@@ -147,8 +134,8 @@ TGameActions TChatGameActionProvider::gameActionsForChatEntry(const QString& Ric
     if (Entry.type == EChatEntryType::WITH_SPEAKER || Talk)
         Actions.push_back(std::make_shared<zarno::input::TGameActionCopyCreatureNameToClipboard>(Entry.speaker));
     if (!SelectedText.isEmpty()) {
-        Actions.push_back(
-            std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(ChatActionCopySelection, SelectedText));
+        Actions.push_back(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(
+            input::GAMEACTION_CopyTextToClipboard, SelectedText));
     }
     if (Entry.type == EChatEntryType::PLAIN || Entry.type == EChatEntryType::WITH_SPEAKER)
         Actions.push_back(std::make_shared<zarno::input::TGameActionReportTypo>(Entry.speaker, Entry.text));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat/EChatmessageMode.h"
-#include "chat/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QObject>

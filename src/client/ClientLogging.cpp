@@ -1,3 +1,3 @@
 #include "client/ClientLogging.h"
 
-Q_LOGGING_CATEGORY(lcClient, "client")
+Q_LOGGING_CATEGORY(lcClient, "zarno.client")

@@ -6,7 +6,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
-#include "chat/SpeechBubbleDebugging.h"
+#include "chat/overlaytexts/SpeechBubbleDebugging.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/ClientLogging.h"
@@ -22,7 +22,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/session/FPSDropsLogger.h"
 #include "game/session/IGameSession.h"
@@ -37,6 +37,7 @@
 #include "game/player/TSpellInfoStorage.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/reporting/TBugReportDialogController.h"
@@ -51,19 +52,19 @@
 #include "gamewindow/reporting/TCrashReportDialogController.h"
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/window/TDeathDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/shell/TEditTextController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/store/THirelingNameChangeController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 #include "gamewindow/shell/TLinkCopyWarningDialogController.h"
@@ -74,8 +75,8 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/reporting/TReportViolationController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
@@ -87,17 +88,18 @@
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TSocialDialogController.h"
-#include "gamewindow/social/TTeamAssemblePageController.h"
-#include "gamewindow/social/TTeamJoinPageController.h"
+#include "gamewindow/teamfinder/TTeamAssemblePageController.h"
+#include "gamewindow/teamfinder/TTeamJoinPageController.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "gamewindow/window/TStatusBarController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/shell/TTextCopyController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
-#include "gamewindow/window/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/handlers/TClipboardGameActionHandler.h"
 #include "input/keyboard/TEventFilterManager.h"
@@ -115,7 +117,6 @@
 #include "input/handlers/TOpenWebsiteGameActionHandler.h"
 #include "input/movement/TPlayerMovementInputInterpreter.h"
 #include "input/keyboard/TRecordKeyboardShortcutHandler.h"
-#include "market/TMarketController.h"
 #include "minimap/TMinimapDiskIOAsync.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapTileStorage.h"
@@ -1028,7 +1029,7 @@ std::shared_ptr<zarno::game::IGameSession> TGameClient::createGameSession(
         return std::make_shared<zarno::game::TSessiondumpGameSession>(m_pZarnoFileSystemHelper, m_pAppearancesManager,
             m_pAppearanceInstanceFactory, m_pClientOptions, m_pZarnoClipboardHelper, m_pZarnoUrlTools, m_pClockService,
             m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get(), zarno::gamewindow::TDialogStackController::instance());
+            m_pPassiveAbilityInfoStorage.get());
     }
     if (pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::TutorialSessiondumpKind) {
         return std::make_shared<zarno::game::TTutorialSessiondumpGameSession>(m_pZarnoFileSystemHelper,
@@ -1118,8 +1119,8 @@ void TGameClient::onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID S
         if (m_pGameActionRouter) {
             const auto& pRouter = m_pGameActionRouter->getInternalRouter();
             pRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionSetStatusLine>(Text, Red));
-            pRouter->handleGameActionInternal(
-                std::make_shared<zarno::input::TGameActionAddTextMessage>(156, Text, Red));
+            pRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionAddTextMessage>(
+                zarno::input::GAMEACTION_AddSystemTextMessage, Text, Red));
         }
         // The launcher repairs the files at the next start.
         createForcePatchMarker();
@@ -1222,7 +1223,7 @@ void TGameClient::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pG
             pMetaInfo->Final = true;
             m_gameSessionQueue.push_back(pMetaInfo);
             autoconnectNextGameSessionInQueue();
-        } else if (pGameAction->type() == 310) {
+        } else if (pGameAction->type() == zarno::input::GAMEACTION_StartLauncherAndCloseClient) {
             onOpenLauncherRequested();
         }
     } catch (const std::exception& Error) {
@@ -2181,6 +2182,10 @@ void TGameClient::startFpsTracking()
 
     m_pFpsDropsLogger = std::make_shared<zarno::game::FPSDropsLogger>(
         pConfig->getFpsHistoryRecipientUrl(), m_pClientOptions, m_pClockService);
+    if (const auto pDialogStack = zarno::gamewindow::TDialogStackController::instance()) {
+        connect(pDialogStack.get(), &zarno::gamewindow::TDialogStackController::dialogVisible, m_pFpsDropsLogger.get(),
+            &zarno::game::FPSDropsLogger::onDialogVisibleChanged);
+    }
 }
 
 void TGameClient::onOptionsTrackingActiveChanged(bool OptionsTrackingActive)

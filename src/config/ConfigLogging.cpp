@@ -1,3 +1,3 @@
 #include "config/ConfigLogging.h"
 
-Q_LOGGING_CATEGORY(lcConfig, "config")
+Q_LOGGING_CATEGORY(lcConfig, "zarno.config")

@@ -4,16 +4,17 @@
 #include "config/hotkeys/TActionBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/TDamageInputStorage.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TStatusbarStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -29,7 +30,6 @@
 namespace zarno::config {
 
 namespace {
-constexpr int SystemMessageActionType = 156;
 const char* const PublishGameActionSignal = SIGNAL(publishGameAction(std::shared_ptr<zarno::input::IGameAction>));
 } // namespace
 
@@ -111,7 +111,8 @@ std::vector<std::shared_ptr<ICharacterConfigurationBase>> TCharacterConfiguratio
 void TCharacterConfigurationManager::reportError(const QString& Text)
 {
     qCCritical(lcConfig).noquote() << Text;
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(SystemMessageActionType, Text));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::TGameActionAddTextMessage>(input::GAMEACTION_AddSystemTextMessage, Text));
 }
 
 bool TCharacterConfigurationManager::getCharacterDirectory(const QString& ErrorText, QString& DirectoryPath)

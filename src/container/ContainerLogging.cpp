@@ -1,3 +1,3 @@
 #include "container/ContainerLogging.h"
 
-Q_LOGGING_CATEGORY(lcContainer, "container")
+Q_LOGGING_CATEGORY(lcContainer, "zarno.container")

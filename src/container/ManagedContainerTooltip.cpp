@@ -1,6 +1,6 @@
 #include "container/ManagedContainerTooltip.h"
 
-#include "gamewindow/cyclopedia/ObjectCategories.h"
+#include "gamewindow/items/ObjectCategories.h"
 
 #include <QStringList>
 

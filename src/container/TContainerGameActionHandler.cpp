@@ -12,6 +12,7 @@
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/actions/objects/TGameActionDepotSearchRetrieve.h"
@@ -136,10 +137,10 @@ void TContainerGameActionHandler::handleGameAction(std::shared_ptr<zarno::input:
         if (auto pAction = containerActionAs<TGameActionOpenParentContainer>(pGameAction))
             handleOpenParentContainerGameAction(pAction);
         break;
-    case 30:
+    case GAMEACTION_OpenDepotSearch:
         handleRequestDepotSearchGameAction();
         break;
-    case 31:
+    case GAMEACTION_CloseDepotSearch:
         handleDepotSearchClosedGameAction();
         break;
     case TGameActionRequestSearchTypeInDepot::Type:

@@ -10,6 +10,7 @@
 #include "container/TInventoryContainer.h"
 #include "container/TObjectCountKey.h"
 #include "container/TStashStorage.h"
+#include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/actions/client/TGameActionContextMenu.h"
@@ -30,11 +31,23 @@ namespace zarno::container {
 
 namespace {
 
-// The kinds a container slot and a depot-search entry offer, in their order; 1 is the separator.
-const std::vector<int> ContainerSlotOrder { 9, 11, 242, 3, 4, 26, 27, 20, 21, 22, 23, 12, 39, 144, 78, 194, 246, 255,
-    256, 264, 265, 267, 271, 1, 153 };
-const std::vector<int> InventorySlotOrder { 9, 11, 242, 3, 4, 26, 27, 39, 144, 78, 194, 246, 255, 256, 265, 267, 271,
-    153 };
+// The kinds a container slot and a depot-search entry offer, in their order.
+const std::vector<int> ContainerSlotOrder { input::GAMEACTION_Look, input::GAMEACTION_InspectObject,
+    input::GAMEACTION_OpenCyclopedia, input::GAMEACTION_Use, input::GAMEACTION_UseWith, input::GAMEACTION_Open,
+    input::GAMEACTION_OpenInNewWindow, input::GAMEACTION_Wrap, input::GAMEACTION_Unwrap, input::GAMEACTION_Rotate,
+    input::GAMEACTION_ConfigureShowOffSocket, input::GAMEACTION_QuickLoot, input::GAMEACTION_MoveObject,
+    input::GAMEACTION_PlayerTradeItem, input::GAMEACTION_TargetSelected, input::GAMEACTION_SmartClick,
+    input::GAMEACTION_OpenManageLootContainer, input::GAMEACTION_AddToBlackWhitelist,
+    input::GAMEACTION_RemoveFromBlackWhitelist, input::GAMEACTION_StashStowType,
+    input::GAMEACTION_StashStowContainerContent, input::GAMEACTION_StashOpenStowStackDialog,
+    input::GAMEACTION_MarketBrowse, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_GetTextForReport };
+const std::vector<int> InventorySlotOrder { input::GAMEACTION_Look, input::GAMEACTION_InspectObject,
+    input::GAMEACTION_OpenCyclopedia, input::GAMEACTION_Use, input::GAMEACTION_UseWith, input::GAMEACTION_Open,
+    input::GAMEACTION_OpenInNewWindow, input::GAMEACTION_MoveObject, input::GAMEACTION_PlayerTradeItem,
+    input::GAMEACTION_TargetSelected, input::GAMEACTION_SmartClick, input::GAMEACTION_OpenManageLootContainer,
+    input::GAMEACTION_AddToBlackWhitelist, input::GAMEACTION_RemoveFromBlackWhitelist,
+    input::GAMEACTION_StashStowContainerContent, input::GAMEACTION_StashOpenStowStackDialog,
+    input::GAMEACTION_MarketBrowse, input::GAMEACTION_GetTextForReport };
 
 // A move up takes the whole stack.
 constexpr quint8 MoveUpWholeStack = 255;

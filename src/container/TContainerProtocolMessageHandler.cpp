@@ -12,6 +12,7 @@
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/TStashStorage.h"
 #include "enumconversion/InventorySlotConversion.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_market_store_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
@@ -189,7 +190,7 @@ void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
         break;
     case CapacityWarningDialogType:
         Q_EMIT publishGameAction(
-            std::make_shared<zarno::input::gameactions::TGameActionSimple>(CapacityWarningGameActionType));
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_ShowCapacityWarning));
         break;
     default:
         break;

@@ -44,8 +44,6 @@ public:
     // The dialog types of the show-message-dialog message that concern containers.
     static constexpr int StashMessageDialogType = 30;
     static constexpr int CapacityWarningDialogType = 70;
-    // The game action that makes the inventory widget warn of the capacity.
-    static constexpr int CapacityWarningGameActionType = 309;
 
     // Without a factory no object becomes an instance; without a clock instances start at time 0.
     TContainerProtocolMessageHandler(std::shared_ptr<TContainerStorage> pContainerStorage,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "container/TContainerSlotInformation.h"
-
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -31,8 +29,6 @@ struct TContainerRenderInfo
     bool HasPossiblyMorePages = false;
     bool IsConfigurable = false;
     std::shared_ptr<zarno::appearances::TAppearanceInstance> pContainerObject;
-    // Always empty here: the widget's slot model builds the slots from the objects.
-    std::vector<TContainerSlotInformation> SlotRecords;
     std::vector<std::shared_ptr<zarno::appearances::TAppearanceInstance>> Objects;
     // One per slot of the page, or empty when no slot has a marker.
     QList<qint32> TutorialMarkers;

@@ -1,3 +1,3 @@
 #include "creatures/CreaturesLogging.h"
 
-Q_LOGGING_CATEGORY(lcCreatures, "creatures")
+Q_LOGGING_CATEGORY(lcCreatures, "zarno.creatures")

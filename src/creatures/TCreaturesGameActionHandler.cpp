@@ -1,11 +1,12 @@
 #include "creatures/TCreaturesGameActionHandler.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/player/TGameActionCreature.h"
@@ -78,37 +79,37 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<zarno::input:
         if (const auto* pUse = creatureHandlerCast<TGameActionUseOnYourself>(Action))
             useOnYourself(*pUse);
         break;
-    case 10:
+    case GAMEACTION_LookAtCreature:
         if (pCreature)
             lookAtCreature(*pCreature);
         break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
+    case GAMEACTION_InviteToInspectPlayer:
+    case GAMEACTION_AskToInspectPlayer:
+    case GAMEACTION_AllowInspectPlayer:
+    case GAMEACTION_InspectPlayer:
+    case GAMEACTION_RevokeInspectPlayer:
         if (pNamed)
             inspectPlayer(*pNamed);
         break;
-    case 33:
+    case GAMEACTION_Attack:
         if (pCreature)
             attack(*pCreature);
         break;
-    case 34:
+    case GAMEACTION_StopAttack:
         stopAttacking();
         break;
-    case 35:
+    case GAMEACTION_Follow:
         if (pCreature)
             follow(*pCreature);
         break;
-    case 36:
+    case GAMEACTION_StopFollow:
         stopFollowing();
         break;
-    case 37:
+    case GAMEACTION_CreatureEntry:
         if (pCreature)
             highlightCreature(*pCreature);
         break;
-    case 38:
+    case GAMEACTION_CopyCreatureName:
         if (pCreature)
             copyCreatureName(*pCreature);
         break;
@@ -116,34 +117,34 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<zarno::input:
         if (const auto* pTalk = creatureHandlerCast<TGameActionStartTalkingToNPC>(Action))
             greet(*pTalk);
         break;
-    case 109:
+    case GAMEACTION_JoinAggression:
         if (pNamed)
             joinAggression(*pNamed);
         break;
-    case 110:
+    case GAMEACTION_InviteToParty:
         if (pNamed)
             inviteToParty(*pNamed);
         break;
-    case 111:
+    case GAMEACTION_JoinParty:
         if (pNamed)
             joinParty(*pNamed);
         break;
-    case 112:
+    case GAMEACTION_RevokePartyInvitation:
         if (pNamed)
             revokeInvitation(*pNamed);
         break;
-    case 113:
+    case GAMEACTION_PassPartyLeadership:
         if (pNamed)
             passLeadership(*pNamed);
         break;
-    case 114:
+    case GAMEACTION_LeaveParty:
         leaveParty();
         break;
     case TGameActionSetSharedExperience::Type:
         if (const auto* pShare = creatureHandlerCast<TGameActionSetSharedExperience>(Action))
             shareExperience(*pShare);
         break;
-    case 188:
+    case GAMEACTION_StopPlayer:
         stopAttacking();
         stopFollowing();
         break;
@@ -230,19 +231,19 @@ void TCreaturesGameActionHandler::inspectPlayer(const zarno::input::TGameActionC
     using namespace zarno::protobuf::protocol;
     EInspectPlayerCommand Command = INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT;
     switch (Action.type()) {
-    case 13:
+    case zarno::input::GAMEACTION_InviteToInspectPlayer:
         Command = INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT;
         break;
-    case 14:
+    case zarno::input::GAMEACTION_AskToInspectPlayer:
         Command = INSPECT_PLAYER_COMMAND_ASK_TO_INSPECT;
         break;
-    case 15:
+    case zarno::input::GAMEACTION_AllowInspectPlayer:
         Command = INSPECT_PLAYER_COMMAND_ALLOW_TO_INSPECT;
         break;
-    case 16:
+    case zarno::input::GAMEACTION_InspectPlayer:
         Command = INSPECT_PLAYER_COMMAND_INSPECT;
         break;
-    case 17:
+    case zarno::input::GAMEACTION_RevokeInspectPlayer:
         Command = INSPECT_PLAYER_COMMAND_REVOKE_INVITATION;
         break;
     default:
@@ -331,7 +332,7 @@ void TCreaturesGameActionHandler::greet(const zarno::input::TGameActionStartTalk
     }
     // The greeting is answered in the local channel, so that channel is shown first.
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionChatChannel>(
-        43, std::make_shared<zarno::chat::TLocalChatChannelIdentifier>()));
+        zarno::input::GAMEACTION_OpenChatChannel, std::make_shared<zarno::chat::TLocalChatChannelIdentifier>()));
     zarno::protobuf::protocol::GameclientMessageGreet Message;
     Message.set_creature_id(pNpc->getID());
     Q_EMIT sendGreet(Message);

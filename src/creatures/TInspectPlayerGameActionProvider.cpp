@@ -4,19 +4,10 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreatureWithName.h"
 
 namespace zarno::creatures {
-
-namespace {
-
-constexpr int InviteToInspect = 13;
-constexpr int AskToInspect = 14;
-constexpr int AllowToInspect = 15;
-constexpr int Inspect = 16;
-constexpr int RevokeInspectInvitation = 17;
-
-} // namespace
 
 TInspectPlayerGameActionProvider::TInspectPlayerGameActionProvider(
     std::shared_ptr<TCreatureStorage> pCreatureStorage, std::shared_ptr<zarno::config::TClientOptions> pClientOptions)
@@ -39,21 +30,21 @@ void TInspectPlayerGameActionProvider::addGameActions(
         Actions.push_back(std::make_shared<zarno::input::TGameActionCreatureWithName>(Type, CreatureId, 0, Name));
     };
     if (pCreature->isPlayer() || pCreature->getID() == m_pCreatureStorage->getPlayerID()) {
-        offer(Inspect);
+        offer(input::GAMEACTION_InspectPlayer);
         return;
     }
-    offer(pCreature->getInspectionBit2() ? Inspect : AskToInspect);
+    offer(pCreature->getInspectionBit2() ? input::GAMEACTION_InspectPlayer : input::GAMEACTION_AskToInspectPlayer);
     // With everyone allowed to inspect, invitations mean nothing.
     const bool AllowAll = m_pClientOptions
         && m_pClientOptions->getBoolOption(zarno::config::EClientOption::inspectPlayerAllowAllEnabled);
     if (AllowAll)
         return;
     if (pCreature->getInspectionBit3())
-        offer(AllowToInspect);
+        offer(input::GAMEACTION_AllowInspectPlayer);
     else if (pCreature->getInspectionBit0())
-        offer(RevokeInspectInvitation);
+        offer(input::GAMEACTION_RevokeInspectPlayer);
     else
-        offer(InviteToInspect);
+        offer(input::GAMEACTION_InviteToInspectPlayer);
 }
 
 } // namespace zarno::creatures

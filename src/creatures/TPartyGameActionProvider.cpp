@@ -3,6 +3,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreatureWithName.h"
 #include "input/actions/player/TGameActionSetSharedExperience.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -11,12 +12,6 @@ namespace zarno::creatures {
 
 namespace {
 
-constexpr int JoinAggression = 109;
-constexpr int InviteToParty = 110;
-constexpr int JoinParty = 111;
-constexpr int RevokeInvitation = 112;
-constexpr int PassLeadership = 113;
-constexpr int LeaveParty = 114;
 constexpr int NoPartyAction = 0;
 
 // The one party entry the own character's flag P offers for another player with flag T.
@@ -25,18 +20,18 @@ int partyActionFor(quint8 P, quint8 T)
     switch (P) {
     case 0:
     case 2:
-        return T == 1 ? JoinParty : T == 11 ? NoPartyAction : InviteToParty;
+        return T == 1 ? input::GAMEACTION_JoinParty : T == 11 ? NoPartyAction : input::GAMEACTION_InviteToParty;
     case 1:
-        return T == 2 ? RevokeInvitation : NoPartyAction;
+        return T == 2 ? input::GAMEACTION_RevokePartyInvitation : NoPartyAction;
     case 4:
     case 6:
     case 8:
     case 10:
         if (T == 2)
-            return RevokeInvitation;
+            return input::GAMEACTION_RevokePartyInvitation;
         if (T == 3 || T == 5 || T == 7 || T == 9)
-            return PassLeadership;
-        return T == 11 ? NoPartyAction : InviteToParty;
+            return input::GAMEACTION_PassPartyLeadership;
+        return T == 11 ? NoPartyAction : input::GAMEACTION_InviteToParty;
     default:
         return NoPartyAction;
     }
@@ -77,10 +72,11 @@ void TPartyGameActionProvider::addGameActions(
         if (pPlayer->isPartyLeader())
             Actions.push_back(
                 std::make_shared<zarno::input::TGameActionSetSharedExperience>(!pPlayer->isSharedExperienceOn()));
-        Actions.push_back(std::make_shared<zarno::input::gameactions::TGameActionSimple>(LeaveParty));
+        Actions.push_back(std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_LeaveParty));
     }
     if (!TargetIsPlayer && pTarget->hasPartySharedExperienceState())
-        Actions.push_back(std::make_shared<TGameActionCreatureWithName>(JoinAggression, CreatureId, 0, Name));
+        Actions.push_back(
+            std::make_shared<TGameActionCreatureWithName>(input::GAMEACTION_JoinAggression, CreatureId, 0, Name));
 }
 
 } // namespace zarno::creatures

@@ -1,6 +1,7 @@
 #include "creatures/TVipStorage.h"
 
 #include "creatures/EmptyVipEntry.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr quint8 VipStorageIconCount = 11;
 // The system message of the chat for a VIP's login has this colour as well.
 const QColor VipLoginAnnouncementColor(240, 240, 240);
-constexpr int VipLoginTextMessageType = 156;
 
 bool vipStateIsOnline(EVipState State)
 {
@@ -102,7 +102,7 @@ void TVipStorage::announceLogin(QString Name)
     const QString Text = qtTrId("speech_volume_vip_has_logged_in").arg(Name);
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionSetStatusLine>(Text, VipLoginAnnouncementColor));
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(
-        VipLoginTextMessageType, Text, VipLoginAnnouncementColor));
+        input::GAMEACTION_AddSystemTextMessage, Text, VipLoginAnnouncementColor));
 }
 
 void TVipStorage::removeVip(TCharacterID CharacterID)

@@ -3,6 +3,7 @@
 #include "creatures/TVipStorage.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionContextMenu.h"
 #include "input/actions/player/TGameActionCopyCreatureNameToClipboard.h"
 #include "input/actions/social/TGameActionOpenAddVipDialog.h"
@@ -18,21 +19,6 @@
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 
 namespace zarno::creatures {
-
-namespace {
-
-constexpr int SortVipByName = 132;
-constexpr int SortVipByIcon = 133;
-constexpr int SortVipByStatus = 134;
-constexpr int HideOfflineVips = 135;
-constexpr int ShowOfflineVips = 136;
-constexpr int ShowVipGroups = 137;
-constexpr int HideVipGroups = 138;
-constexpr int ReportCharacterName = 149;
-constexpr int AddVipToExivaWhitelist = 260;
-constexpr int RemoveVipFromExivaWhitelist = 261;
-
-} // namespace
 
 TVipWidgetGameActionProvider::TVipWidgetGameActionProvider(std::shared_ptr<TVipStorage> pVipStorage,
     std::shared_ptr<zarno::exivaoptions::TExivaOptionsStorage> pExivaOptionsStorage)
@@ -50,11 +36,13 @@ TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::getWidg
     return TGameActions {
         std::make_shared<zarno::input::TGameActionContextMenu>(),
         std::make_shared<zarno::input::TGameActionOpenAddVipDialog>(),
-        std::make_shared<TGameActionSortFilterVipList>(SortVipByName),
-        std::make_shared<TGameActionSortFilterVipList>(SortVipByIcon),
-        std::make_shared<TGameActionSortFilterVipList>(SortVipByStatus),
-        std::make_shared<TGameActionSortFilterVipList>(OfflineHidden ? ShowOfflineVips : HideOfflineVips),
-        std::make_shared<TGameActionSortFilterVipList>(GroupsHidden ? ShowVipGroups : HideVipGroups),
+        std::make_shared<TGameActionSortFilterVipList>(input::GAMEACTION_SortVipByName),
+        std::make_shared<TGameActionSortFilterVipList>(input::GAMEACTION_SortVipByIcon),
+        std::make_shared<TGameActionSortFilterVipList>(input::GAMEACTION_SortVipByStatus),
+        std::make_shared<TGameActionSortFilterVipList>(
+            OfflineHidden ? input::GAMEACTION_ShowOfflineVips : input::GAMEACTION_HideOfflineVips),
+        std::make_shared<TGameActionSortFilterVipList>(
+            GroupsHidden ? input::GAMEACTION_ShowVipGroups : input::GAMEACTION_HideVipGroups),
     };
 }
 
@@ -77,13 +65,14 @@ void TVipWidgetGameActionProvider::appendEntryGameActions(TGameActions& Actions,
     const EVipState State = m_pVipStorage ? m_pVipStorage->getVipDataByName(VipName).State : EVipState::Offline;
     if (State == EVipState::Online || State == EVipState::InitialLogin)
         Actions.push_back(std::make_shared<zarno::input::TGameActionOpenMessageToChatChannel>(VipName));
-    Actions.push_back(std::make_shared<zarno::input::TGameActionReportCharacter>(ReportCharacterName, VipName));
+    Actions.push_back(
+        std::make_shared<zarno::input::TGameActionReportCharacter>(input::GAMEACTION_ReportName, VipName));
     // The exiva whitelist only matters where players may choose to fight.
     if (m_WorldType != zarno::qmlcomponents::TZarnoEnumsQmlType::WorldTypeOptionalPvp)
         return;
     const bool Whitelisted = m_pExivaOptionsStorage && m_pExivaOptionsStorage->characterWhitelist().count(VipName) > 0;
-    Actions.push_back(std::make_shared<zarno::input::TGameActionVip>(
-        VipName, Whitelisted ? RemoveVipFromExivaWhitelist : AddVipToExivaWhitelist));
+    Actions.push_back(std::make_shared<zarno::input::TGameActionVip>(VipName,
+        Whitelisted ? input::GAMEACTION_RemoveVipFromExivaWhitelist : input::GAMEACTION_AddVipToExivaWhitelist));
 }
 
 TVipWidgetGameActionProvider::TGameActions TVipWidgetGameActionProvider::getVipGroupGameActions(

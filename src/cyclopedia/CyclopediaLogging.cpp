@@ -1,3 +1,3 @@
 #include "cyclopedia/CyclopediaLogging.h"
 
-Q_LOGGING_CATEGORY(lcCyclopedia, "cyclopedia")
+Q_LOGGING_CATEGORY(lcCyclopedia, "zarno.cyclopedia")

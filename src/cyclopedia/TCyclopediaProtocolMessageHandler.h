@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/ECharacterInfoDataType.h"
+#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "cyclopedia/THouseInformation.h"
 #include "cyclopedia/TRaceInfo.h"
 #include "protobuf/ProtocolForward.h"

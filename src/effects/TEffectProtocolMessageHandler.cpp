@@ -10,8 +10,8 @@
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/platform/IClockService.h"
-#include "sound/TEffectSoundEntry.h"
-#include "sound/TSoundStorage.h"
+#include "sound/triggers/TEffectSoundEntry.h"
+#include "sound/triggers/TSoundStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -2,6 +2,7 @@
 
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
 #include "input/actions/social/TGameActionVip.h"
@@ -16,9 +17,6 @@ namespace zarno::exivaoptions {
 
 namespace {
 
-constexpr int ToggleExivaAllowEveryoneType = 257;
-constexpr int AddVipToExivaWhitelistType = 260;
-constexpr int RemoveVipFromExivaWhitelistType = 261;
 // The status line's ordinary colour.
 const QColor ExivaStatusLineColor(240, 240, 240);
 
@@ -60,16 +58,16 @@ void TExivaOptionsGameActionHandler::handleGameAction(std::shared_ptr<zarno::inp
     if (!pGameAction || !m_pProtocolMessageHandler || !m_pStorage)
         return;
     switch (pGameAction->type()) {
-    case ToggleExivaAllowEveryoneType:
+    case input::GAMEACTION_ToggleExivaAllowAll:
         toggleAllowEveryone();
         break;
     case zarno::input::TGameActionUpdateExivaOptions::Type:
         applyDialogOptions(*pGameAction);
         break;
-    case AddVipToExivaWhitelistType:
+    case input::GAMEACTION_AddVipToExivaWhitelist:
         changeCharacterWhitelist(*pGameAction, true);
         break;
-    case RemoveVipFromExivaWhitelistType:
+    case input::GAMEACTION_RemoveVipFromExivaWhitelist:
         changeCharacterWhitelist(*pGameAction, false);
         break;
     default:

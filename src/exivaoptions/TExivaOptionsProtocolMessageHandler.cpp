@@ -1,6 +1,7 @@
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 
 #include "exivaoptions/TExivaOptionsStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
@@ -14,9 +15,6 @@
 namespace zarno::exivaoptions {
 
 namespace {
-
-// The chat flashes its exiva button for this action.
-constexpr int ExivaSuppressedActionType = 259;
 
 template <typename TRepeated> TExivaOptionsStorage::TNameSet exivaNameSetFromUtf8(const TRepeated& Names)
 {
@@ -44,7 +42,9 @@ TExivaOptionsProtocolMessageHandler::~TExivaOptionsProtocolMessageHandler() = de
 void TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage(
     zarno::protobuf::protocol::GameserverMessageExivaSuppressed /*ExivaSuppressedMessage*/)
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(ExivaSuppressedActionType));
+    // The chat flashes its exiva button for this action.
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_ExivaSuppressed));
 }
 
 void TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage(

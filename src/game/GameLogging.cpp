@@ -1,3 +1,3 @@
 #include "game/GameLogging.h"
 
-Q_LOGGING_CATEGORY(lcGame, "game")
+Q_LOGGING_CATEGORY(lcGame, "zarno.game")

@@ -1,3 +1,3 @@
 #include "gamewindow/GamewindowLogging.h"
 
-Q_LOGGING_CATEGORY(lcGamewindow, "gamewindow")
+Q_LOGGING_CATEGORY(lcGamewindow, "zarno.gamewindow")

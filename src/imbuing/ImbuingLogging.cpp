@@ -1,3 +1,3 @@
 #include "imbuing/ImbuingLogging.h"
 
-Q_LOGGING_CATEGORY(lcImbuing, "imbuing")
+Q_LOGGING_CATEGORY(lcImbuing, "zarno.imbuing")

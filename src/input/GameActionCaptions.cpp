@@ -1,6 +1,6 @@
 #include "input/GameActionCaptions.h"
 
-#include "chat/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionChatChannel.h"

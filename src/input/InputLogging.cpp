@@ -1,3 +1,3 @@
 #include "input/InputLogging.h"
 
-Q_LOGGING_CATEGORY(lcInput, "input")
+Q_LOGGING_CATEGORY(lcInput, "zarno.input")

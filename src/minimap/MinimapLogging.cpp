@@ -1,3 +1,3 @@
 #include "minimap/MinimapLogging.h"
 
-Q_LOGGING_CATEGORY(lcMinimap, "minimap")
+Q_LOGGING_CATEGORY(lcMinimap, "zarno.minimap")

@@ -1,7 +1,7 @@
 #include "minimap/TMinimapRenderInfoStorage.h"
 
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "minimap/MinimapIconSprites.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/TWorldMapArea.h"

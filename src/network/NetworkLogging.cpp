@@ -1,3 +1,3 @@
 #include "network/NetworkLogging.h"
 
-Q_LOGGING_CATEGORY(lcNetwork, "network")
+Q_LOGGING_CATEGORY(lcNetwork, "zarno.network")

@@ -1,3 +1,3 @@
 #include "news/NewsLogging.h"
 
-Q_LOGGING_CATEGORY(lcNews, "news")
+Q_LOGGING_CATEGORY(lcNews, "zarno.news")

@@ -1,3 +1,3 @@
 #include "prey/PreyLogging.h"
 
-Q_LOGGING_CATEGORY(lcPrey, "prey")
+Q_LOGGING_CATEGORY(lcPrey, "zarno.prey")

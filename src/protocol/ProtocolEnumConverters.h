@@ -3,7 +3,7 @@
 #include "appearances/EObjectCategory.h"
 #include "chat/EChatmessageMode.h"
 #include "creatures/EVipState.h"
-#include "cyclopedia/ECharacterInfoDataType.h"
+#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "enumconversion/ConnectionTypeConversion.h"
 #include "friends/EFriendGroup.h"
 #include "prey/EPreyAutomaticExtendType.h"

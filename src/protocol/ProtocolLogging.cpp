@@ -1,3 +1,3 @@
 #include "protocol/ProtocolLogging.h"
 
-Q_LOGGING_CATEGORY(lcProtocol, "protocol")
+Q_LOGGING_CATEGORY(lcProtocol, "zarno.protocol")

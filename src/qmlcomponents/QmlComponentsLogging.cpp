@@ -1,3 +1,3 @@
 #include "qmlcomponents/QmlComponentsLogging.h"
 
-Q_LOGGING_CATEGORY(lcQmlComponents, "qmlcomponents")
+Q_LOGGING_CATEGORY(lcQmlComponents, "zarno.qmlcomponents")

@@ -1,3 +1,3 @@
 #include "quickloot/QuickLootLogging.h"
 
-Q_LOGGING_CATEGORY(lcQuickLoot, "quickloot")
+Q_LOGGING_CATEGORY(lcQuickLoot, "zarno.quickloot")

@@ -20,7 +20,7 @@ namespace zarno::renderer {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSpriteTextures, "zarno.renderer.spritetextures")
+Q_LOGGING_CATEGORY(lcRenderer, "zarno.renderer")
 
 bool isSoftwareSceneGraph()
 {
@@ -163,7 +163,7 @@ void TSpriteTextureProvider::handleGameAction(std::shared_ptr<zarno::input::IGam
         if (pRemove && pRemove->spriteIdentifier())
             m_pCache->remove(*pRemove->spriteIdentifier());
     } catch (const std::exception& Error) {
-        qCWarning(lcSpriteTextures) << "Dropping a sprite texture failed:" << Error.what();
+        qCWarning(lcRenderer) << "Dropping a sprite texture failed:" << Error.what();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/session/IGameSession.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
@@ -24,7 +25,7 @@
 #include <map>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcScreenshot, "screenshot")
+Q_LOGGING_CATEGORY(lcScreenshot, "zarno.screenshot")
 
 namespace zarno::screenshot {
 
@@ -32,9 +33,6 @@ namespace {
 
 using zarno::config::EClientOption;
 
-constexpr int ManualScreenshotAction = 262;
-constexpr int AutomaticScreenshotAction = 263;
-constexpr int ChatSystemMessageAction = 156;
 constexpr int ScreenshotSound = 2773;
 
 struct TScreenshotEventEntry
@@ -90,7 +88,7 @@ void publishScreenshotError(const TScreenshotSeries& Series, const QString& Erro
     const QString Text = QStringLiteral("Error while writing screenshot. %1").arg(Error);
     qCCritical(lcScreenshot).noquote() << Text;
     Q_EMIT Series.pRelay->publishGameAction(
-        std::make_shared<zarno::input::TGameActionAddTextMessage>(ChatSystemMessageAction, Text));
+        std::make_shared<zarno::input::TGameActionAddTextMessage>(input::GAMEACTION_AddSystemTextMessage, Text));
 }
 
 void saveScreenshotSeries(const TScreenshotSeries& Series)
@@ -120,8 +118,9 @@ void saveScreenshotSeries(const TScreenshotSeries& Series)
         }
         const QString Saved
             = qtTrId("screenshot_saved").arg(Series.label, QDir::toNativeSeparators(ScreenshotsDirectory));
-        Q_EMIT Series.pRelay->publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(
-            ChatSystemMessageAction, Saved, zarno::chat::chatMessageModeColor(zarno::chat::EChatmessageMode::STATUS)));
+        Q_EMIT Series.pRelay->publishGameAction(
+            std::make_shared<zarno::input::TGameActionAddTextMessage>(input::GAMEACTION_AddSystemTextMessage, Saved,
+                zarno::chat::chatMessageModeColor(zarno::chat::EChatmessageMode::STATUS)));
         zarno::sound::TNumericSound Sound;
         Sound.numericSoundEffectId = ScreenshotSound;
         Q_EMIT Series.pRelay->publishGameAction(
@@ -238,9 +237,9 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<zarno::input::IGameAct
     if (!pGameAction) {
         return;
     }
-    if (pGameAction->type() == ManualScreenshotAction) {
+    if (pGameAction->type() == input::GAMEACTION_TakeManualScreenshot) {
         m_PendingEvent = HotkeyEvent;
-    } else if (pGameAction->type() == AutomaticScreenshotAction) {
+    } else if (pGameAction->type() == input::GAMEACTION_TakeAutomaticScreenshot) {
         const EScreenshotEvent Event
             = static_cast<const zarno::input::TGameActionTakeAutomaticScreenshot&>(*pGameAction).reason();
         // A real event replaces whatever waits; a backlog tick never replaces anything.

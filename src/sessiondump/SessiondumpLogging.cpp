@@ -1,3 +1,3 @@
 #include "sessiondump/SessiondumpLogging.h"
 
-Q_LOGGING_CATEGORY(lcSessiondump, "sessiondump")
+Q_LOGGING_CATEGORY(lcSessiondump, "zarno.sessiondump")

@@ -1,5 +1,6 @@
 #include "sessiondump/TSessiondumpPlayer.h"
 
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "protobuf/gameserver_envelope.pb.h"
@@ -15,9 +16,6 @@
 namespace zarno::sessiondump {
 
 namespace {
-
-constexpr int PauseProcessingActionType = 208;
-constexpr int ResumeProcessingActionType = 209;
 
 // Effects and text messages that a skip or a very fast replay leaves out.
 const QSet<int>& messageTypesDroppedWhenFast()
@@ -256,10 +254,10 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<zarno::input::IGameAct
         return;
     }
     switch (pGameAction->type()) {
-    case PauseProcessingActionType:
+    case input::GAMEACTION_PauseSessiondump:
         pauseProcessing();
         break;
-    case ResumeProcessingActionType:
+    case input::GAMEACTION_ResumeSessiondump:
         resumeProcessing();
         break;
     case zarno::input::TGameActionSessiondumpSkipTo::Type:

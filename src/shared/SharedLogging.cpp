@@ -1,3 +1,3 @@
 #include "shared/SharedLogging.h"
 
-Q_LOGGING_CATEGORY(lcShared, "shared")
+Q_LOGGING_CATEGORY(lcShared, "zarno.shared")

@@ -1,3 +1,3 @@
 #include "skillwheel/SkillWheelLogging.h"
 
-Q_LOGGING_CATEGORY(lcSkillWheel, "skillwheel")
+Q_LOGGING_CATEGORY(lcSkillWheel, "zarno.skillwheel")

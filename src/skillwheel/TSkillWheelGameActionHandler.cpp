@@ -2,6 +2,7 @@
 
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionSaveSkillWheel.h"
@@ -14,11 +15,6 @@ namespace zarno::skillwheel {
 
 namespace {
 
-constexpr int NoWheelWarningAction = 302;
-constexpr int NoWheelPreviewWarningAction = 303;
-constexpr int ShowWheelOfCreatureAction = 304;
-constexpr int OpenOwnWheelAction = 305;
-constexpr int ApplyWheelAction = 306;
 // A wheel comes with the promotion and level 51.
 constexpr quint16 FirstLevelWithWheel = 51;
 
@@ -41,16 +37,16 @@ void TSkillWheelGameActionHandler::handleGameAction(std::shared_ptr<zarno::input
         return;
     }
     switch (pGameAction->type()) {
-    case ShowWheelOfCreatureAction:
+    case input::GAMEACTION_ShowSkillWheelOfPlayer:
         // Another class under this kind is no request for a creature's wheel.
         if (auto pCreatureAction = std::dynamic_pointer_cast<zarno::input::TGameActionCreature>(pGameAction)) {
             handleCreatureGameAction(std::move(pCreatureAction));
         }
         break;
-    case OpenOwnWheelAction:
+    case input::GAMEACTION_OpenOwnSkillWheel:
         handleRequestOnwSkillWheelGameAction();
         break;
-    case ApplyWheelAction:
+    case input::GAMEACTION_SaveSkillWheel:
         if (auto pSaveAction = std::dynamic_pointer_cast<zarno::input::TGameActionSaveSkillWheel>(pGameAction)) {
             handleSaveSkillWheelGameAction(std::move(pSaveAction));
         }
@@ -97,7 +93,8 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
         return;
     }
     // With a vocation the dialog can still offer a preview of the wheel to come.
-    const int Warning = m_pPlayerData->getVocation() != 0 ? NoWheelPreviewWarningAction : NoWheelWarningAction;
+    const int Warning = m_pPlayerData->getVocation() != 0 ? input::GAMEACTION_NoSkillWheelYetOfferPreview
+                                                          : input::GAMEACTION_NoSkillWheelYet;
     Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(Warning));
 }
 

@@ -1,8 +1,9 @@
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "enumconversion/TEnumConversionTable.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -30,8 +31,6 @@ namespace {
 using zarno::protocol::TEnumConversionTable;
 
 constexpr int SkillWheelTileCount = 36;
-constexpr int ShowSkillWheelAction = 301;
-constexpr int NoSkillWheelAction = 302;
 constexpr int UnspentSkillPointsResource = 80;
 constexpr int LesserUnrevealedGemsResource = 81;
 constexpr int GreaterUnrevealedGemsResource = 83;
@@ -173,7 +172,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     zarno::protobuf::protocol::GameserverMessageSkillWheel Message)
 {
     if (Message.tile_values_size() != SkillWheelTileCount) {
-        publishSimpleGameAction(NoSkillWheelAction);
+        publishSimpleGameAction(input::GAMEACTION_NoSkillWheelYet);
         return;
     }
     try {
@@ -183,7 +182,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
                                 << Message.socketed_gem_ids_size() << "socketed gems dropped:" << Error.what();
         return;
     }
-    publishSimpleGameAction(ShowSkillWheelAction);
+    publishSimpleGameAction(input::GAMEACTION_ShowSkillWheelDialog);
 }
 
 void TSkillWheelProtocolMessageHandler::storeSkillWheel(

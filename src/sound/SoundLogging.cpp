@@ -1,3 +1,3 @@
 #include "sound/SoundLogging.h"
 
-Q_LOGGING_CATEGORY(lcSound, "sound")
+Q_LOGGING_CATEGORY(lcSound, "zarno.sound", QtInfoMsg)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/TSoundEffectID.h"
-#include "sound/TVolumeModifiers.h"
+#include "sound/catalogue/TSoundEffectID.h"
+#include "sound/playback/TVolumeModifiers.h"
 
 namespace zarno::sound {
 

@@ -1,6 +1,6 @@
 #include "sound/TObjectSoundController.h"
 
-#include "sound/TSoundMetadataManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 
 #include <algorithm>

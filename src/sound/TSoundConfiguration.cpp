@@ -1,17 +1,17 @@
 #include "sound/TSoundConfiguration.h"
 
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelIdentifierBase.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 
 namespace zarno::sound {
 

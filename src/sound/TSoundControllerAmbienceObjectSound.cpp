@@ -1,11 +1,11 @@
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 
-#include "shared/SoundLogCategories.h"
-#include "sound/AudioDevice.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/SoundLogging.h"
+#include "sound/playback/AudioDevice.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,9 +31,8 @@ bool TSoundControllerAmbienceObjectSound::ambienceObjectSoundsAllowed() const
 void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     TSoundEffectID StreamId, quint32 Count, qint32 NearestDistance)
 {
-    qCDebug(logCategorySoundAmbienceObjectSounds)
-        << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound" << StreamId
-        << "new count:" << Count << "distance:" << NearestDistance;
+    qCDebug(lcSound) << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound"
+                     << StreamId << "new count:" << Count << "distance:" << NearestDistance;
     auto Found = m_Entries.find(StreamId);
     if (Found != m_Entries.end()) {
         Found->second.count = Count;
@@ -60,9 +59,9 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     const auto& Sounds = Entry.stream.loopingSoundsByCount;
     if (Count == 0 || Sounds.empty()) {
         if (isVoiceActive(Voice)) {
-            qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
-                << ObjectSoundLogPrefix << "stop playing" << metadataManager()->soundDescription(Voice.currentSoundId())
-                << "for object sound " << StreamId << " with " << Count << " objects";
+            qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing"
+                                       << metadataManager()->soundDescription(Voice.currentSoundId())
+                                       << "for object sound " << StreamId << " with " << Count << " objects";
             Voice.fadeOut();
         }
         return;
@@ -71,9 +70,10 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     auto Chosen = Sounds.upper_bound(Count);
     if (Chosen == Sounds.begin()) {
         if (isVoiceActive(Voice)) {
-            qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
-                << ObjectSoundLogPrefix << "stop playing" << metadataManager()->soundDescription(Voice.currentSoundId())
-                << "for object sound" << StreamId << " because " << Count << " is below threshold";
+            qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing"
+                                       << metadataManager()->soundDescription(Voice.currentSoundId())
+                                       << "for object sound" << StreamId << " because " << Count
+                                       << " is below threshold";
             Voice.fadeOut();
         }
         return;
@@ -88,32 +88,30 @@ void TSoundControllerAmbienceObjectSound::playChosenSound(TSoundEffectID StreamI
     const QString Description = metadataManager()->soundDescription(SoundId);
     std::optional<TPlayableSound> Sound = soundManager()->getPlayableSound(SoundId);
     if (!Sound || !Sound->hasData()) {
-        qCDebug(logCategorySoundAmbienceObjectSounds).noquote() << ObjectSoundLogPrefix << "stop playing" << Description
-                                                                << "for object sound " << StreamId
-                                                                << " due to invalid EffectInfo";
+        qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing" << Description << "for object sound "
+                                   << StreamId << " due to invalid EffectInfo";
         Voice.fadeOut();
         return;
     }
     const auto& Settings = configuration()->settings();
     if (Voice.currentSoundId() != SoundId) {
         Voice.setFadeSettings(Settings.ambienceObjectStreamFadeDuration, Settings.fadeSteps);
-        qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
-            << ObjectSoundLogPrefix << "start playing" << Description << "for object sound" << StreamId;
+        qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "start playing" << Description << "for object sound"
+                                   << StreamId;
         Voice.setCurrentSound(std::move(*Sound));
         Voice.setLooping(true);
     }
     const qint64 Modifier
         = qint64(Settings.distanceFadeBase) - qint64(Entry.nearestDistance) * qint64(Settings.distanceFadePerStep);
     Voice.setDistanceModifier(quint8(std::clamp<qint64>(Modifier, 0, 100)));
-    qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
-        << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
-        << "updating distance fade to" << Voice.distanceModifier() << "for" << Description;
+    qCDebug(lcSound).noquote() << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
+                               << "updating distance fade to" << Voice.distanceModifier() << "for" << Description;
     Voice.setVolume(configuration()->playbackDecision(ObjectSoundType, 0).second);
 }
 
 void TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()
 {
-    qCDebug(logCategorySoundAmbienceObjectSounds) << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
+    qCDebug(lcSound) << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
     for (auto& [StreamId, Entry] : m_Entries) {
         if (Entry.pVoice) {
             Entry.pVoice->stopImmediately();

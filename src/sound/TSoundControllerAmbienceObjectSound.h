@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/TAmbienceObjectStream.h"
+#include "sound/catalogue/TAmbienceObjectStream.h"
 #include "sound/TSoundControllerBase.h"
 
 #include <memory>

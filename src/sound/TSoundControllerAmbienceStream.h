@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/TAmbienceStream.h"
+#include "sound/catalogue/TAmbienceStream.h"
 #include "sound/TSoundControllerBase.h"
 
 #include <map>

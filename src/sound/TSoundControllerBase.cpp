@@ -1,15 +1,14 @@
 #include "sound/TSoundControllerBase.h"
 
-#include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "sound/SoundLogging.h"
-#include "sound/TActiveSoundPlayer.h"
-#include "sound/TNumericSound.h"
-#include "sound/TNumericSoundEffect.h"
+#include "sound/playback/TActiveSoundPlayer.h"
+#include "sound/triggers/TNumericSound.h"
+#include "sound/catalogue/TNumericSoundEffect.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundPlayer.h"
 
 #include <QQmlEngine>
 
@@ -101,15 +100,15 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShotEffect(
     std::optional<TPlayableSound> Sound = m_pSoundManager ? m_pSoundManager->getPlayableSound(SoundId) : std::nullopt;
     const auto pPool = m_pPlayerManager.lock();
     if (!pPool || !Sound || !Sound->hasData()) {
-        qCDebug(logCategorySound) << "Could not find Sound Effect ID" << SoundId;
+        qCDebug(lcSound) << "Could not find Sound Effect ID" << SoundId;
         return std::nullopt;
     }
     std::optional<TSoundPlayerToken> Token = pPool->acquirePlayer();
     if (!Token) {
-        qCDebug(logCategorySound) << "Could not get free player for single shot sound effect" << SoundId;
+        qCDebug(lcSound) << "Could not get free player for single shot sound effect" << SoundId;
         return std::nullopt;
     }
-    if (logCategorySound().isDebugEnabled()) {
+    if (lcSound().isDebugEnabled()) {
         QString Line = QStringLiteral("Play single shot effect %1 (free sound effects %2)")
                            .arg(TSoundMetadataManager::describeSound(Sound->record()))
                            .arg(pPool->countFreePlayers());
@@ -122,7 +121,7 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShotEffect(
         if (Modifiers.randomVolume != 100) {
             Line += QStringLiteral(" and random volume modifier of %1").arg(Modifiers.randomVolume);
         }
-        qCDebug(logCategorySound).noquote() << Line;
+        qCDebug(lcSound).noquote() << Line;
     }
     TSoundPlayer& Player = Token->player();
     if (!Player.holdsSound(*Sound)) {

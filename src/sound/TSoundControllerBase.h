@@ -2,8 +2,8 @@
 
 #include "shared/TMilliseconds.h"
 #include "sound/TEffectRequest.h"
-#include "sound/TSoundEffectID.h"
-#include "sound/TSoundPlayerManager.h"
+#include "sound/catalogue/TSoundEffectID.h"
+#include "sound/playback/TSoundPlayerManager.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/TMusicTemplate.h"
+#include "sound/catalogue/TMusicTemplate.h"
 #include "sound/TSoundControllerBase.h"
 
 #include <QHash>

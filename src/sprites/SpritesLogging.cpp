@@ -1,3 +1,3 @@
 #include "sprites/SpritesLogging.h"
 
-Q_LOGGING_CATEGORY(lcSprites, "sprites")
+Q_LOGGING_CATEGORY(lcSprites, "zarno.sprites")

@@ -1,3 +1,3 @@
 #include "store/StoreLogging.h"
 
-Q_LOGGING_CATEGORY(lcStore, "store")
+Q_LOGGING_CATEGORY(lcStore, "zarno.store")

@@ -2,7 +2,7 @@
 
 #include "assets/StaticData.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "shared/text/WordCapitalization.h"
 
 #include <utility>

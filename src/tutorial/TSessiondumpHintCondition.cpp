@@ -1,5 +1,6 @@
 #include "tutorial/TSessiondumpHintCondition.h"
 
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionAddHintAtTutorialMarker.h"
@@ -40,7 +41,6 @@ namespace {
 using ContextPointer = std::shared_ptr<zarno::input::IGameActionContext>;
 
 constexpr qint32 ConditionHintType = 1;
-constexpr int AttackGameActionType = 33;
 // Inventory slots and containers are written with this "x".
 constexpr qint32 ConditionNotOnTheMap = 65535;
 constexpr qint32 ConditionFirstContainerY = 64;
@@ -226,7 +226,7 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createFrom
     if (Type == QLatin1String("MOVE"))
         return createMoveHintFromJsonObject(Data);
     if (Type == QLatin1String("ATTACK"))
-        return createAttackOrGreetHintFromJsonObject(Data, AttackGameActionType);
+        return createAttackOrGreetHintFromJsonObject(Data, input::GAMEACTION_Attack);
     if (Type == QLatin1String("GREET"))
         return createAttackOrGreetHintFromJsonObject(Data, zarno::input::TGameActionStartTalkingToNPC::Type);
     if (Type == QLatin1String("USE"))
@@ -287,13 +287,14 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createMove
 std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createAttackOrGreetHintFromJsonObject(
     const QJsonObject& Data, int GameActionType)
 {
-    if (GameActionType != AttackGameActionType && GameActionType != zarno::input::TGameActionStartTalkingToNPC::Type)
+    if (GameActionType != input::GAMEACTION_Attack
+        && GameActionType != zarno::input::TGameActionStartTalkingToNPC::Type)
         throw std::invalid_argument(
             "TSessiondumpHintCondition::createAttackOrGreetHintFromJsonObject: Invalid game action type");
     const qint32 CreatureId = requiredSessiondumpHintInteger(Data, QStringLiteral("creatureid"));
     std::shared_ptr<zarno::input::IGameAction> pExpected;
-    if (GameActionType == AttackGameActionType)
-        pExpected = std::make_shared<zarno::input::TGameActionCreature>(AttackGameActionType, CreatureId);
+    if (GameActionType == input::GAMEACTION_Attack)
+        pExpected = std::make_shared<zarno::input::TGameActionCreature>(input::GAMEACTION_Attack, CreatureId);
     else
         pExpected = std::make_shared<zarno::input::TGameActionStartTalkingToNPC>(CreatureId);
     auto pCondition = std::make_shared<TSessiondumpHintCondition>(pExpected);
@@ -421,7 +422,7 @@ bool TSessiondumpHintCondition::gameActionsMatch(const std::shared_ptr<zarno::in
             pExpected, pPerformed, &movementIntentsMatch);
     case zarno::input::TGameActionMoveObject::Type:
         return sameKindMatch<zarno::input::TGameActionMoveObject>(pExpected, pPerformed, &movesMatch);
-    case AttackGameActionType:
+    case input::GAMEACTION_Attack:
         return sameKindMatch<zarno::input::TGameActionCreature>(pExpected, pPerformed,
             [](const zarno::input::TGameActionCreature& A, const zarno::input::TGameActionCreature& B) {
                 return A.creatureId() == B.creatureId();

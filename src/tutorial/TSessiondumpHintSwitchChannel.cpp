@@ -1,7 +1,8 @@
 #include "tutorial/TSessiondumpHintSwitchChannel.h"
 
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "tutorial/SessiondumpHintReading.h"
 
@@ -12,7 +13,6 @@ namespace zarno::tutorial {
 namespace {
 
 constexpr qint32 SwitchChannelHintType = 3;
-constexpr int OpenChatChannelAction = 43;
 // The recording's number of the server log; every other number means the local channel.
 constexpr qint32 RecordedServerLogChannel = 131070;
 
@@ -28,7 +28,7 @@ std::shared_ptr<zarno::chat::TChatChannelIdentifierBase> switchChannelHintChanne
 TSessiondumpHintSwitchChannel::TSessiondumpHintSwitchChannel(const QJsonObject& HintObject)
     : TSessiondumpHintPublishGameAction(SwitchChannelHintType,
         std::make_shared<zarno::input::TGameActionChatChannel>(
-            OpenChatChannelAction, switchChannelHintChannel(HintObject)))
+            input::GAMEACTION_OpenChatChannel, switchChannelHintChannel(HintObject)))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TMapScaleFactor.h"
+#include "cyclopedia/map/TMapScaleFactor.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapArea.h"
 

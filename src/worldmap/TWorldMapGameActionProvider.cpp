@@ -5,6 +5,7 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
+#include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/objects/TGameActionBrowseField.h"
@@ -167,7 +168,7 @@ TActions TWorldMapGameActionProvider::getGameActions(const QPoint& Pixel) const
     L.push_back(mapActionsWalk(R.playerFloorCoordinate));
     if (R.lightness == 0) {
         const auto pNothing = std::make_shared<zarno::input::TGameActionAddTextMessage>(
-            157, qtTrId("you_see_nothing"), QColor(Qt::green));
+            zarno::input::GAMEACTION_AddMapWindowTextMessage, qtTrId("you_see_nothing"), QColor(Qt::green));
         L.push_back(pNothing);
         L.push_back(mapActionsSmart(pNothing));
         mapActionsAppend(L, creatureActions(0));
@@ -194,22 +195,30 @@ TActions TWorldMapGameActionProvider::getGameActions(const QPoint& Pixel) const
     }
 
     const TActions LookActions = objectActions(R.lookObject.instance, R.coordinate, R.lookObject.stackPosition);
-    TActions A = selectGameActionsByType(LookActions, { 9, 11, 242, 191, SmartClickType, 153 });
-    const TActions B = selectGameActionsByType(LookActions, { 255, 256 });
+    TActions A = selectGameActionsByType(LookActions,
+        { input::GAMEACTION_Look, input::GAMEACTION_InspectObject, input::GAMEACTION_OpenCyclopedia,
+            input::GAMEACTION_ShowLenshelp, SmartClickType, input::GAMEACTION_GetTextForReport });
+    const TActions B = selectGameActionsByType(
+        LookActions, { input::GAMEACTION_AddToBlackWhitelist, input::GAMEACTION_RemoveFromBlackWhitelist });
     TActions C = selectGameActionsByType(objectActions(pUse, R.coordinate, UsePosition),
-        { 3, 4, 27, 12, 300, 20, 21, 22, 23, 144, SmartClickType, 153 });
+        { input::GAMEACTION_Use, input::GAMEACTION_UseWith, input::GAMEACTION_OpenInNewWindow,
+            input::GAMEACTION_QuickLoot, input::GAMEACTION_GatherAll, input::GAMEACTION_Wrap, input::GAMEACTION_Unwrap,
+            input::GAMEACTION_Rotate, input::GAMEACTION_ConfigureShowOffSocket, input::GAMEACTION_PlayerTradeItem,
+            SmartClickType, input::GAMEACTION_GetTextForReport });
     TActions D;
     if (R.corpseContainer.instance && R.corpseContainer.instance != pUse)
         D = selectGameActionsByType(
-            objectActions(R.corpseContainer.instance, R.coordinate, R.corpseContainer.stackPosition), { 12 });
+            objectActions(R.corpseContainer.instance, R.coordinate, R.corpseContainer.stackPosition),
+            { input::GAMEACTION_QuickLoot });
     TActions E;
     if (R.multiUseObject.instance)
         E = selectGameActionsByType(
-            objectActions(R.multiUseObject.instance, R.coordinate, R.multiUseObject.stackPosition), { 78 });
+            objectActions(R.multiUseObject.instance, R.coordinate, R.multiUseObject.stackPosition),
+            { input::GAMEACTION_TargetSelected });
     TActions F;
     if (R.moveObject.instance)
-        F = selectGameActionsByType(
-            objectActions(R.moveObject.instance, R.coordinate, R.moveObject.stackPosition), { 39 });
+        F = selectGameActionsByType(objectActions(R.moveObject.instance, R.coordinate, R.moveObject.stackPosition),
+            { input::GAMEACTION_MoveObject });
 
     L.push_back(std::make_shared<zarno::input::TGameActionBrowseField>(
         std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(R.coordinate)));
@@ -280,26 +289,26 @@ const zarno::appearances::TAppearanceInstance* TWorldMapGameActionProvider::high
     if (!pGameAction)
         return nullptr;
     switch (pGameAction->type()) {
-    case 3:
-    case 20:
-    case 21:
-    case 26:
-    case 27: {
+    case zarno::input::GAMEACTION_Use:
+    case zarno::input::GAMEACTION_Wrap:
+    case zarno::input::GAMEACTION_Unwrap:
+    case zarno::input::GAMEACTION_Open:
+    case zarno::input::GAMEACTION_OpenInNewWindow: {
         const auto* pUse = dynamic_cast<const zarno::input::TGameActionUse*>(pGameAction.get());
         return pUse ? mapActionsObjectAt(Storage, pUse->locationContext()) : nullptr;
     }
-    case 4: {
+    case zarno::input::GAMEACTION_UseWith: {
         const auto* pUseWith = dynamic_cast<const zarno::input::TGameActionUseWith*>(pGameAction.get());
         if (!pUseWith)
             return nullptr;
         const bool HasTarget = pUseWith->targetObjectContext() && pUseWith->targetLocationContext();
         return mapActionsObjectAt(Storage, HasTarget ? pUseWith->targetLocationContext() : pUseWith->locationContext());
     }
-    case 5: {
+    case zarno::input::GAMEACTION_UseOnCreature: {
         const auto* pOnCreature = dynamic_cast<const zarno::input::TGameActionUseOnCreature*>(pGameAction.get());
         return pOnCreature ? creaturePlaceholder(pOnCreature->creatureId()) : nullptr;
     }
-    case 9: {
+    case zarno::input::GAMEACTION_Look: {
         const auto* pLook = dynamic_cast<const zarno::input::TGameActionLook*>(pGameAction.get());
         const auto* pPlace = pLook
             ? dynamic_cast<const zarno::input::TLocationWorldMapCoordinateWithStackPositionContext*>(
@@ -307,17 +316,17 @@ const zarno::appearances::TAppearanceInstance* TWorldMapGameActionProvider::high
             : nullptr;
         return pPlace ? mapActionsTopLook(Storage, pPlace->coordinate()) : nullptr;
     }
-    case 10:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38: {
+    case zarno::input::GAMEACTION_LookAtCreature:
+    case zarno::input::GAMEACTION_Attack:
+    case zarno::input::GAMEACTION_StopAttack:
+    case zarno::input::GAMEACTION_Follow:
+    case zarno::input::GAMEACTION_StopFollow:
+    case zarno::input::GAMEACTION_CreatureEntry:
+    case zarno::input::GAMEACTION_CopyCreatureName: {
         const auto* pCreature = dynamic_cast<const zarno::input::TGameActionCreature*>(pGameAction.get());
         return pCreature ? creaturePlaceholder(pCreature->creatureId()) : nullptr;
     }
-    case 41: {
+    case zarno::input::GAMEACTION_PlayerMovementIntent: {
         const auto* pWalk = dynamic_cast<const zarno::input::TGameActionPlayerMovementIntent*>(pGameAction.get());
         const auto* pTarget = pWalk
             ? dynamic_cast<const zarno::input::TMovementIntentTargetCoordinate*>(pWalk->intent().get())
@@ -325,7 +334,7 @@ const zarno::appearances::TAppearanceInstance* TWorldMapGameActionProvider::high
         const auto* pObject = pTarget ? mapActionsTopLook(Storage, pTarget->target()) : nullptr;
         return pObject && pObject->appearanceType().defaultAction == PlayerActionAutowalkHighlight ? pObject : nullptr;
     }
-    case 70: {
+    case zarno::input::GAMEACTION_StartTalkingToNpc: {
         const auto* pTalk = dynamic_cast<const zarno::input::TGameActionStartTalkingToNPC*>(pGameAction.get());
         return pTalk ? creaturePlaceholder(pTalk->creatureId()) : nullptr;
     }

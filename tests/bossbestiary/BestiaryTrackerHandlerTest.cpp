@@ -1,6 +1,6 @@
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
-#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features_metatypes.h"
 

@@ -4,6 +4,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
@@ -227,7 +228,7 @@ TEST_F(BosstiaryHandlerTest, OnlyThePodiumNoticeIsPublishedAndTheHighlightKeepsT
     ASSERT_EQ(Published.size(), 1U);
     const auto pShow = std::dynamic_pointer_cast<zarno::input::TGameActionShowMessageDialog>(Published[0]);
     ASSERT_NE(pShow, nullptr);
-    EXPECT_EQ(pShow->type(), 297);
+    EXPECT_EQ(pShow->type(), zarno::input::GAMEACTION_ShowBosstiaryMessageDialog);
     EXPECT_EQ(pShow->message(), QStringLiteral("Podium of Gl\u00f6om"));
 
     QSignalSpy Highlight(&m_Handler, &TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight);

@@ -1,12 +1,12 @@
 #include "TChatSoundSpy.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TChatChannelTalkEntry.h"
-#include "chat/TClientChatEntryFactory.h"
-#include "chat/TLootChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelTalkEntry.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/channels/TLootChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
 #include "creatures/TCreature.h"
 #include "support/TManualClock.h"
 
@@ -29,9 +29,9 @@ protected:
     }
 
     QDateTime now() const { return Clock->dateTime; }
-    std::vector<int> kinds() const
+    std::vector<EChatChannelKind> kinds() const
     {
-        std::vector<int> Kinds;
+        std::vector<EChatChannelKind> Kinds;
         for (const auto& pIdentifier : Storage->channelIdentifiers()) {
             Kinds.push_back(pIdentifier->kind());
         }
@@ -64,7 +64,7 @@ protected:
 TEST_F(ChatChannelStorageTest, StartsWithLocalChatThenServerLog)
 {
     EXPECT_EQ(Storage->channelCount(), 2);
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(kinds(), (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog }));
     EXPECT_EQ(Storage->localChatChannel()->identifier(), Storage->channelIdentifiers()[0]);
     EXPECT_EQ(Storage->serverLogChannel()->identifier(), Storage->channelIdentifiers()[1]);
     EXPECT_EQ(Storage->lootChannel(), nullptr);
@@ -102,7 +102,9 @@ TEST_F(ChatChannelStorageTest, ServerChannelsStartWithTheirIntroduction)
     EXPECT_EQ(pHelp->entryCount(), 1);
     EXPECT_EQ(Opened.count(), 3);
     EXPECT_EQ(Reopened.count(), 1);
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1, 3, 3, 3 }));
+    EXPECT_EQ(kinds(),
+        (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog,
+            EChatChannelKind::ServerChannel, EChatChannelKind::ServerChannel, EChatChannelKind::ServerChannel }));
 }
 
 TEST_F(ChatChannelStorageTest, NpcLinesReopenTheirChannelFirst)
@@ -182,7 +184,9 @@ TEST_F(ChatChannelStorageTest, RemovingChannels)
     EXPECT_TRUE(FoundDuringSignal);
     EXPECT_EQ(Removed.count(), 1);
     EXPECT_EQ(Storage->lootChannel(), nullptr);
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1, 4 }));
+    EXPECT_EQ(kinds(),
+        (std::vector<EChatChannelKind> {
+            EChatChannelKind::LocalChat, EChatChannelKind::ServerLog, EChatChannelKind::PrivateConversation }));
     Storage->addLootEntry(now(), LineColor, QStringLiteral("loot two"));
     EXPECT_EQ(Storage->serverLogChannel()->entry(0).type, EChatEntryType::LOOT);
     Storage->removeChannel(std::make_shared<TLootChannelIdentifier>()); // gone: nothing

@@ -1,13 +1,13 @@
 #include "TChatSoundSpy.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/THelpChannelIdentifier.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TLootChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
-#include "chat/TOwnPrivateChannelToOpenIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/THelpChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLootChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
+#include "chat/channels/TOwnPrivateChannelToOpenIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
 #include "support/TLogCapture.h"
 
 #include <QCoreApplication>
@@ -226,7 +226,7 @@ TEST(ChatChannelTest, IdentifiersOfOneChannel)
         EXPECT_EQ(sameChatChannel(Case.second, Case.first), Case.same) << Case.name;
         QCoreApplication::removeTranslator(&Translator);
     }
-    EXPECT_EQ(Help->kind(), 3);
+    EXPECT_EQ(Help->kind(), EChatChannelKind::ServerChannel);
     EXPECT_EQ(std::static_pointer_cast<TChannelIDChatChannelIdentifier>(Help)->channelId(), 7);
 }
 

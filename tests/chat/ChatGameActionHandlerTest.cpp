@@ -1,17 +1,18 @@
 #include "TChatSoundSpy.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatGameActionHandler.h"
-#include "chat/TClientChatEntryFactory.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TNpcChatChannelIdentifier.h"
-#include "chat/TOwnPrivateChannelToOpenIdentifier.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
+#include "chat/channels/TOwnPrivateChannelToOpenIdentifier.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/chat/TGameActionIgnoreName.h"
 #include "input/actions/chat/TGameActionSendChatMessageToNpc.h"
@@ -55,9 +56,9 @@ protected:
     {
         act(std::make_shared<TGameActionChatChannel>(Type, std::move(pChannel)));
     }
-    std::vector<int> kinds() const
+    std::vector<EChatChannelKind> kinds() const
     {
-        std::vector<int> Kinds;
+        std::vector<EChatChannelKind> Kinds;
         for (const auto& pIdentifier : Channels->channelIdentifiers())
             Kinds.push_back(pIdentifier->kind());
         return Kinds;
@@ -85,11 +86,11 @@ TEST_F(ChatGameActionHandlerTest, ClosingTheNpcChannelTellsTheServerWhileTheLoca
     Channels->openChannel(std::make_shared<TNpcChatChannelIdentifier>(), false);
     channelAction(45, std::make_shared<TNpcChatChannelIdentifier>());
     EXPECT_EQ(Sent, QStringList { "close npc" });
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(kinds(), (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog }));
 
     channelAction(45, std::make_shared<TLocalChatChannelIdentifier>());
     EXPECT_EQ(Sent.size(), 1);
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(kinds(), (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog }));
 }
 
 TEST_F(ChatGameActionHandlerTest, AClosedPrivateChannelIsLeftWithoutTellingTheServerButChannelFiveAlwaysTells)
@@ -98,7 +99,8 @@ TEST_F(ChatGameActionHandlerTest, AClosedPrivateChannelIsLeftWithoutTellingTheSe
     Channels->closeChannelById(42);
     channelAction(45, std::make_shared<TChannelIDChatChannelIdentifier>(42, QStringLiteral("Orrin's Channel")));
     EXPECT_TRUE(Sent.isEmpty());
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1 })) << "still removed";
+    EXPECT_EQ(kinds(), (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog }))
+        << "still removed";
 
     Channels->openChannelById(43, QStringLiteral("Bo's Channel"), false, {}, {}, Clock->dateTime);
     channelAction(45, std::make_shared<TChannelIDChatChannelIdentifier>(43, QStringLiteral("Bo's Channel")));
@@ -111,9 +113,12 @@ TEST_F(ChatGameActionHandlerTest, OpeningAServerChannelOnlyAsksTheServer)
     channelAction(43, std::make_shared<TChannelIDChatChannelIdentifier>(3, QStringLiteral("Help")));
     channelAction(43, std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Private")));
     EXPECT_EQ(Sent, (QStringList { "join 3", "open own" }));
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1 }));
+    EXPECT_EQ(kinds(), (std::vector<EChatChannelKind> { EChatChannelKind::LocalChat, EChatChannelKind::ServerLog }));
     channelAction(43, std::make_shared<TNpcChatChannelIdentifier>());
-    EXPECT_EQ(kinds(), (std::vector<int> { 0, 1, 2 })) << "the NPC channel opens here";
+    EXPECT_EQ(kinds(),
+        (std::vector<EChatChannelKind> {
+            EChatChannelKind::LocalChat, EChatChannelKind::ServerLog, EChatChannelKind::Npc }))
+        << "the NPC channel opens here";
     EXPECT_EQ(Sent.size(), 2);
 }
 
@@ -185,19 +190,19 @@ TEST_F(ChatGameActionHandlerTest, IgnoringNeedsAListAndAnNpcKeywordMarksTheNpcCh
     ASSERT_NE(pNpc, nullptr);
     ASSERT_NE(pNpc->tutorialMarker(), nullptr);
     EXPECT_EQ(pNpc->tutorialMarker()->markerId, 17);
-    act(std::make_shared<gameactions::TGameActionSimple>(212));
+    act(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_RemoveAllTutorialMarkers));
     EXPECT_EQ(pNpc->tutorialMarker(), nullptr);
 }
 
 TEST_F(ChatGameActionHandlerTest, ClearingTheOldestMessageAndTheJoinLeaveSwitch)
 {
     Texts->addGameMessage(QStringLiteral("Server save."), Qt::white);
-    act(std::make_shared<gameactions::TGameActionSimple>(100));
+    act(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ClearOldestMessageFromMapwindow));
     Texts->update(Clock->currentMilliseconds());
     EXPECT_FALSE(Texts->isGameMessageVisible());
-    act(std::make_shared<gameactions::TGameActionSimple>(167));
+    act(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_HideJoinLeaveMessages));
     EXPECT_FALSE(Options->getBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages));
-    act(std::make_shared<gameactions::TGameActionSimple>(166));
+    act(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ShowJoinLeaveMessages));
     EXPECT_TRUE(Options->getBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages));
 }
 

@@ -1,9 +1,10 @@
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TChatEntry.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TChatEntry.h"
 #include "chat/TChatGameActionProvider.h"
-#include "chat/TClientChatEntryFactory.h"
+#include "chat/channels/TClientChatEntryFactory.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/chat/TGameActionVisibleChatChannel.h"
 #include "input/actions/player/TGameActionReportStatement.h"
@@ -56,17 +57,37 @@ protected:
 TEST_F(ChatGameActionProviderTest, ChannelMenusOfferWhatEachKindOfChannelAllows)
 {
     const auto local = chatActionTypes(Provider->gameActionsForChatChannel(Storage->localChatChannel()->identifier()));
-    EXPECT_EQ(local, (std::vector<int>{2, 47, 56, 52, 50})) << "no close, no server-message entry";
+    EXPECT_EQ(local,
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_ShowAsSecondaryChat,
+            zarno::input::GAMEACTION_MuteChatChannel }))
+        << "no close, no server-message entry";
     const auto serverLog
         = chatActionTypes(Provider->gameActionsForChatChannel(Storage->serverLogChannel()->identifier()));
-    EXPECT_EQ(serverLog, (std::vector<int>{2, 47, 56, 52})) << "no close, no mute";
+    EXPECT_EQ(serverLog,
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_ShowAsSecondaryChat }))
+        << "no close, no mute";
 
     Options->setBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages, false);
     EXPECT_EQ(forChannel(10005, QStringLiteral("Lantern Guild"), true),
-        (std::vector<int>{2, 47, 56, 45, 48, 83, 84, 165, 166, 52, 50}));
-    EXPECT_EQ(forChannel(20005, QStringLiteral("Party"), false), (std::vector<int>{2, 47, 56, 45, 48, 166, 52, 50}));
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_CloseChatChannel,
+            zarno::input::GAMEACTION_ShowServerMessages, zarno::input::GAMEACTION_InviteToVisibleChatChannel,
+            zarno::input::GAMEACTION_ExcludeFromVisibleChatChannel, zarno::input::GAMEACTION_GetGuildMessage,
+            zarno::input::GAMEACTION_ShowJoinLeaveMessages, zarno::input::GAMEACTION_ShowAsSecondaryChat,
+            zarno::input::GAMEACTION_MuteChatChannel }));
+    EXPECT_EQ(forChannel(20005, QStringLiteral("Party"), false),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_CloseChatChannel,
+            zarno::input::GAMEACTION_ShowServerMessages, zarno::input::GAMEACTION_ShowJoinLeaveMessages,
+            zarno::input::GAMEACTION_ShowAsSecondaryChat, zarno::input::GAMEACTION_MuteChatChannel }));
     Options->setBoolOption(zarno::config::EClientOption::consoleShowJoinLeaveMessages, true);
-    EXPECT_EQ(forChannel(20005, QStringLiteral("Party"), false), (std::vector<int>{2, 47, 56, 45, 48, 167, 52, 50}));
+    EXPECT_EQ(forChannel(20005, QStringLiteral("Party"), false),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_CloseChatChannel,
+            zarno::input::GAMEACTION_ShowServerMessages, zarno::input::GAMEACTION_HideJoinLeaveMessages,
+            zarno::input::GAMEACTION_ShowAsSecondaryChat, zarno::input::GAMEACTION_MuteChatChannel }));
 }
 
 TEST_F(ChatGameActionProviderTest, AChannelInTheSecondaryViewIsSavedAndModeratedFromThatView)
@@ -76,7 +97,12 @@ TEST_F(ChatGameActionProviderTest, AChannelInTheSecondaryViewIsSavedAndModerated
     pChannel->setMuted(true);
     pChannel->setSubscribedToServerLog(true);
     const auto Actions = Provider->gameActionsForChatChannel(pChannel->identifier());
-    EXPECT_EQ(chatActionTypes(Actions), (std::vector<int>{2, 47, 56, 45, 49, 83, 84, 54, 51}));
+    EXPECT_EQ(chatActionTypes(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_ClearChatChannel,
+            zarno::input::GAMEACTION_SaveChatChannel, zarno::input::GAMEACTION_CloseChatChannel,
+            zarno::input::GAMEACTION_HideServerMessages, zarno::input::GAMEACTION_InviteToVisibleChatChannel,
+            zarno::input::GAMEACTION_ExcludeFromVisibleChatChannel, zarno::input::GAMEACTION_HideAsSecondaryChat,
+            zarno::input::GAMEACTION_UnmuteChatChannel }));
     for (const size_t Index : {size_t(2), size_t(5), size_t(6)}) {
         const auto pVisible = std::dynamic_pointer_cast<zarno::input::TGameActionVisibleChatChannel>(Actions[Index]);
         ASSERT_TRUE(pVisible);
@@ -89,7 +115,10 @@ TEST_F(ChatGameActionProviderTest, TheEmptySecondaryAreaListsEveryChannelUpperCa
     Storage->openChannelById(5, QStringLiteral("bazaar"), false, {}, {}, Clock->dateTime);
     Storage->openChannelById(6, QStringLiteral("Bazaar"), false, {}, {}, Clock->dateTime);
     const auto Actions = Provider->gameActionsForChatChannel(nullptr);
-    ASSERT_EQ(chatActionTypes(Actions), (std::vector<int>{2, 53, 53, 53, 53}));
+    ASSERT_EQ(chatActionTypes(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_SelectAsSecondaryChat,
+            zarno::input::GAMEACTION_SelectAsSecondaryChat, zarno::input::GAMEACTION_SelectAsSecondaryChat,
+            zarno::input::GAMEACTION_SelectAsSecondaryChat }));
     QStringList Names;
     for (size_t Index = 1; Index < Actions.size(); ++Index) {
         Names << std::static_pointer_cast<zarno::input::TGameActionChatChannel>(Actions[Index])
@@ -112,20 +141,25 @@ TEST_F(ChatGameActionProviderTest, LineMenusDependOnTheKindOfLineAndItsSpeaker)
 
     const auto ownTypes = chatActionTypes(
         Provider->gameActionsForChatEntry("<p>hi</p>", own, QString(), QStringLiteral("Orrin"), 0));
-    EXPECT_EQ(ownTypes, (std::vector<int>{2, 57, 58, 59}));
+    EXPECT_EQ(ownTypes,
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_SelectAllInChatChannel,
+            zarno::input::GAMEACTION_CopyChatEntryToClipboard, zarno::input::GAMEACTION_CopyCreatureNameToClipboard }));
     const auto Traded
         = Provider->gameActionsForChatEntry("<p>hi</p>", traded, QStringLiteral("h"), QStringLiteral("Orrin"), 1);
-    EXPECT_EQ(Traded.front()->type(), 2);
-    EXPECT_EQ(Traded.back()->type(), 162);
+    EXPECT_EQ(Traded.front()->type(), zarno::input::GAMEACTION_ContextMenu);
+    EXPECT_EQ(Traded.back()->type(), zarno::input::GAMEACTION_RecentlyTraded);
     const auto TradedTypes = chatActionTypes(Traded);
     EXPECT_NE(std::find(TradedTypes.begin(), TradedTypes.end(), 141), TradedTypes.end()) << "the selection";
     const auto pReport = std::dynamic_pointer_cast<zarno::input::TGameActionReportStatement>(Traded[Traded.size() - 2]);
     ASSERT_TRUE(pReport);
     EXPECT_EQ(pReport->statementId(), 8u);
     EXPECT_EQ(chatActionTypes(Provider->gameActionsForChatEntry("x", loot, QString(), "Orrin", 0)),
-        (std::vector<int>{2, 57, 58}));
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_SelectAllInChatChannel,
+            zarno::input::GAMEACTION_CopyChatEntryToClipboard }));
     EXPECT_EQ(chatActionTypes(Provider->gameActionsForChatEntry("x", npc, QString(), "Orrin", 0)),
-        (std::vector<int>{2, 57, 58, 59, 170}));
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_SelectAllInChatChannel,
+            zarno::input::GAMEACTION_CopyChatEntryToClipboard, zarno::input::GAMEACTION_CopyCreatureNameToClipboard,
+            zarno::input::GAMEACTION_ReportTypo }));
 }
 
 } // namespace

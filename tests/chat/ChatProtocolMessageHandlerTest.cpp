@@ -1,20 +1,21 @@
 #include "TChatSoundSpy.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatProtocolMessageHandler.h"
-#include "chat/TClientChatEntryFactory.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
-#include "chat/TNpcSpeechBubble.h"
-#include "chat/TPersonalizedSpeechBubble.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "chat/overlaytexts/TNpcSpeechBubble.h"
+#include "chat/overlaytexts/TPersonalizedSpeechBubble.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -206,7 +207,8 @@ TEST_F(ChatProtocolMessageHandlerTest, AnNpcConversationOpensItsBubbleAndTheNpcC
     EXPECT_EQ(Texts->npcSpeechBubble(0).npcName(), QStringLiteral("Ardel"));
     EXPECT_TRUE(Texts->hasVisibleNpcSpeechBubble());
     const auto Identifiers = Channels->channelIdentifiers();
-    EXPECT_TRUE(std::any_of(Identifiers.begin(), Identifiers.end(), [](const auto& pId) { return pId->kind() == 2; }));
+    EXPECT_TRUE(std::any_of(
+        Identifiers.begin(), Identifiers.end(), [](const auto& pId) { return pId->kind() == EChatChannelKind::Npc; }));
 }
 
 TEST_F(ChatProtocolMessageHandlerTest, DamageNumbersSkipZeroAndTheServerLogFollowsItsOption)
@@ -289,14 +291,16 @@ TEST_F(ChatProtocolMessageHandlerTest, AChannelListEndsWithTheNpcAndLootChannels
     auto* pOwn = Message.add_channels();
     pOwn->set_channel_id(65535);
     pOwn->set_name("Private Chat Channel");
-    std::vector<int> Kinds;
+    std::vector<EChatChannelKind> Kinds;
     QObject::connect(pHandler.get(), &TChatProtocolMessageHandler::currentlyAvailableChannels,
         [&Kinds](const TChatChannelIdentifierList& List) {
             for (const auto& pIdentifier : List)
                 Kinds.push_back(pIdentifier->kind());
         });
     pHandler->handleChannelsMessage(Message);
-    EXPECT_EQ(Kinds, (std::vector<int> { 3, 5, 2, 6 }));
+    EXPECT_EQ(Kinds,
+        (std::vector<EChatChannelKind> { EChatChannelKind::ServerChannel, EChatChannelKind::OwnPrivateChannelOffer,
+            EChatChannelKind::Npc, EChatChannelKind::Loot }));
 }
 
 TEST_F(ChatProtocolMessageHandlerTest, ANewPartnerOpensAQuietChannelAndTheLineSounds)
@@ -307,7 +311,7 @@ TEST_F(ChatProtocolMessageHandlerTest, ANewPartnerOpensAQuietChannelAndTheLineSo
         = Channels->channelByIdentifier(std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Ysolde")));
     ASSERT_NE(pChannel, nullptr);
     EXPECT_EQ(texts(pChannel), QStringList { "psst" });
-    EXPECT_EQ(Published, std::vector<int> { 44 });
+    EXPECT_EQ(Published, std::vector<int> { zarno::input::GAMEACTION_OpenMessageToChatChannel });
     EXPECT_EQ(Sounds.soundIds(), std::vector<int> { 2782 });
     EXPECT_EQ(Texts->privateMessageText(), QStringLiteral("Ysolde:\npsst"));
 

@@ -1,6 +1,6 @@
 #include "chat/EChannelEvent.h"
 #include "chat/EChatmessageMode.h"
-#include "chat/TClientChatEntryFactory.h"
+#include "chat/channels/TClientChatEntryFactory.h"
 #include "support/TManualClock.h"
 
 #include <QColor>

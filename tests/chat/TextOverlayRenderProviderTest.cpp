@@ -1,6 +1,6 @@
-#include "chat/ESpeechVolume.h"
-#include "chat/TTextOverlayRenderProvider.h"
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/ESpeechVolume.h"
+#include "chat/overlaytexts/TTextOverlayRenderProvider.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

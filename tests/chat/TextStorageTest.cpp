@@ -1,8 +1,8 @@
-#include "chat/ESpeechVolume.h"
-#include "chat/TNpcSpeechBubble.h"
-#include "chat/TPersonalizedSpeechBubble.h"
-#include "chat/TTextMessageQueue.h"
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/ESpeechVolume.h"
+#include "chat/overlaytexts/TNpcSpeechBubble.h"
+#include "chat/overlaytexts/TPersonalizedSpeechBubble.h"
+#include "chat/overlaytexts/TTextMessageQueue.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "creatures/TCreature.h"
 #include "support/TManualClock.h"
 

@@ -6,6 +6,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSessiondumpStart.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
@@ -188,7 +189,8 @@ TEST_F(ClientHandOverTest, SeveralAssetErrorsAskTheLauncherOnce)
 
 TEST_F(ClientHandOverTest, ActionThreeHundredTenOpensTheLauncher)
 {
-    m_Client.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
+    m_Client.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_StartLauncherAndCloseClient));
     ASSERT_EQ(m_Client.launcherCalls.size(), 1u);
     EXPECT_EQ(m_Client.launcherCalls.front(), QStringList { "--show-ui" });
     EXPECT_EQ(m_Closing.count(), 1);
@@ -224,7 +226,7 @@ TEST_F(ClientHandOverTest, DamagedSheetIsReportedPerFailureAndMarked)
         const auto* pMessage
             = dynamic_cast<const zarno::input::TGameActionAddTextMessage*>(Recorder.actions[2 * Failure + 1].get());
         ASSERT_NE(pMessage, nullptr);
-        EXPECT_EQ(pMessage->type(), 156);
+        EXPECT_EQ(pMessage->type(), zarno::input::GAMEACTION_AddSystemTextMessage);
         EXPECT_EQ(pMessage->color(), QColor("#F86060"));
     }
     EXPECT_EQ(m_Client.markersCreated, 2);

@@ -11,12 +11,13 @@
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"
@@ -26,9 +27,9 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
-#include "sound/TSoundPlayerManager.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundPlayerManager.h"
 #include "sprites/TSpriteResolver.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
@@ -526,7 +527,10 @@ TEST_F(GameClientCoreTest, HeldKeysOfAConnectedSessionPublishMovementIntents)
     pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
     pKeyboard->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
     pKeyboard->onKeyReleased(Qt::Key_Left, false, Qt::NoModifier);
-    EXPECT_EQ(Published, std::vector<int>({ 41, 41 })) << "one walk, no repeat, one stop";
+    EXPECT_EQ(Published,
+        std::vector<int>(
+            { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_PlayerMovementIntent }))
+        << "one walk, no repeat, one stop";
 }
 
 TEST_F(GameClientCoreTest, MarkerStorageRequestsOfOnePassLeadToOneCallback)

@@ -17,6 +17,7 @@
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/reporting/TBugReportDialogController.h"
@@ -34,13 +35,13 @@
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/shell/TEditTextController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "gamewindow/news/THighscoresDialogController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
@@ -49,8 +50,8 @@
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/reporting/TReportViolationController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
@@ -66,8 +67,8 @@
 #include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
 #include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
-#include "gamewindow/window/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
@@ -83,7 +84,6 @@
 #include "input/actions/client/TGameActionToggleActionBars.h"
 #include "input/actions/client/TGameActionTryToSwitchHotkeySet.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
-#include "market/TMarketController.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
 #include "protobuf/gameserver_session.pb.h"
@@ -426,7 +426,8 @@ TEST_F(GameWindowAssemblyTest, OneSoundTriggerAfterTheRouterWiringAndTheClientHa
     QObject::connect(m_Client.gameActionRouter()->getInternalRouter().get(),
         &zarno::game::TInternalGameActionRouter::publishGameActionInternal, &Later,
         &TAssemblyActionRecorder::handleGameAction);
-    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(310));
+    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_StartLauncherAndCloseClient));
     EXPECT_EQ(Order, (std::vector<std::string> { "client", "later handler" }));
 }
 
@@ -435,7 +436,8 @@ TEST_F(GameWindowAssemblyTest, LensHelpStartsFromTheRouterWithItsBoxOverTheMainF
     using zarno::qmlcomponents::TLenshelpManager;
     m_Client.showGameWindow();
     ASSERT_NE(TLenshelpManager::current(), nullptr);
-    Q_EMIT m_Client.publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(190));
+    Q_EMIT m_Client.publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ActivateLenshelp));
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
     QQuickItem* pBox = TLenshelpManager::current()->controller().m_pPopupItem;
     ASSERT_NE(pBox, nullptr);
@@ -1161,7 +1163,7 @@ TEST_F(GameWindowAssemblyTest, TheSessionsTargetSelectionRunsThroughTheGameWindo
     QCoreApplication::sendEvent(&m_Window, &Release);
     ASSERT_TRUE(testsupport::waitUntil([pSelection] { return !pSelection->isSelecting(); }));
     ASSERT_EQ(Routed.actions.size(), 1u);
-    EXPECT_EQ(Routed.actions.front()->type(), 79);
+    EXPECT_EQ(Routed.actions.front()->type(), zarno::input::GAMEACTION_TargetSelectionFinished);
 }
 
 TEST_F(SessionSlotsTest, AnotherCharacterQuitsTheRunningSessionOnceAndConnectsWhenItHasGone)

@@ -5,7 +5,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/TGameserverGameSession.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/window/TGameWindowController.h"

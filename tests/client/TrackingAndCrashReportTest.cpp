@@ -3,6 +3,7 @@
 #include "config/TClientOptionsUploader.h"
 #include "config/TZarnoConfig.h"
 #include "game/session/FPSDropsLogger.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "shared/crash/TCrashReportSender.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -128,6 +129,19 @@ TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodA
     Q_EMIT m_pClient->clientReadyToClose();
     ASSERT_TRUE(m_Server.waitForRequests(3));
     EXPECT_EQ(fpsUploads(), 3);
+}
+
+TEST_F(TrackingAndCrashReportTest, AVisibleDialogPausesTheFrameDropsLogger)
+{
+    m_pClient->setFpsTracking(true);
+    const auto pDialogStack = zarno::gamewindow::TDialogStackController::instance();
+    ASSERT_NE(pDialogStack, nullptr);
+    ASSERT_NE(m_pClient->m_pFpsDropsLogger, nullptr);
+
+    Q_EMIT pDialogStack->dialogVisible(true);
+    EXPECT_TRUE(m_pClient->m_pFpsDropsLogger->isPaused());
+    Q_EMIT pDialogStack->dialogVisible(false);
+    EXPECT_FALSE(m_pClient->m_pFpsDropsLogger->isPaused());
 }
 
 TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSamplesAndOnAgainStartsEmpty)

@@ -106,9 +106,9 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         Application.FailDialogs = true;
         EXPECT_NO_THROW(Application.showErrorAsPopupAndCriticalLog("fourth problem"));
         Application.FailDialogs = false;
-        EXPECT_TRUE(Log.contains("client: The error dialog could not be shown: dialog document failed"))
+        EXPECT_TRUE(Log.contains("zarno.client: The error dialog could not be shown: dialog document failed"))
             << Log.messages().join('|').toStdString();
-        EXPECT_TRUE(Log.contains("client: fourth problem"));
+        EXPECT_TRUE(Log.contains("zarno.client: fourth problem"));
     }
 
     // The close request is held back until the client is ready; then the window closes and the loop ends.

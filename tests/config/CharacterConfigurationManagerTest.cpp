@@ -2,16 +2,17 @@
 #include "config/hotkeys/TActionBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/TDamageInputStorage.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TStatusbarStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "questlog/TQuestLogStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
@@ -234,7 +235,7 @@ TEST(CharacterConfigurationManager, AnUnmakeableDirectoryIsReportedInRedAndLogge
     const auto pAction = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(
         Published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>());
     ASSERT_TRUE(pAction);
-    EXPECT_EQ(pAction->type(), 156);
+    EXPECT_EQ(pAction->type(), zarno::input::GAMEACTION_AddSystemTextMessage);
     EXPECT_TRUE(pAction->text().startsWith("Error while writing character configuration. Failed to create folder: '"));
     EXPECT_EQ(pAction->color(), QColor(248, 96, 96));
     EXPECT_TRUE(Log.contains("Error while writing character configuration."));
@@ -261,7 +262,8 @@ TEST(CharacterConfigurationManager, ForwardsTheGameActionsOfTheSidebarAndAnalyse
     TSessionStores Stores(Base.baseDirectory());
     auto pManager = Stores.makeManager();
     QSignalSpy Published(pManager.get(), &config::TCharacterConfigurationManager::publishGameAction);
-    const auto pAction = std::make_shared<input::TGameActionAddTextMessage>(157, "Hello Ember");
+    const auto pAction = std::make_shared<input::TGameActionAddTextMessage>(
+        zarno::input::GAMEACTION_AddMapWindowTextMessage, "Hello Ember");
     Q_EMIT Stores.pItemTracking->publishGameAction(pAction);
     Q_EMIT Stores.pImpact->publishGameAction(pAction);
     Stores.pSidebars->fromJson({});

@@ -4,6 +4,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TClientOptionsModeSwitcher.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSwitchClientOptions.h"
 
@@ -43,7 +44,8 @@ TEST(ClientOptionsModeSwitcher, EntersAndLeavesTheTutorialOptions)
     const QByteArray SavedFile = Directory.readOptionsFile();
     Switcher.handleGameAction(switchTo(1));
     Switcher.handleGameAction(switchTo(2));
-    Switcher.handleGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(156, "Hello"));
+    Switcher.handleGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(
+        zarno::input::GAMEACTION_AddSystemTextMessage, "Hello"));
     EXPECT_EQ(Configure.count(), 1);
     EXPECT_EQ(Directory.readOptionsFile(), SavedFile);
 

@@ -18,7 +18,7 @@
 #include "config/pages/TUISoundsQMLOptionsPage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -15,7 +15,7 @@
 #include "config/pages/TScreenshotsQMLOptionsPage.h"
 #include "config/pages/TSoundQMLOptionsPage.h"
 #include "config/pages/TUISoundsQMLOptionsPage.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 
 #include "OptionsTestSupport.h"
 

@@ -1,6 +1,7 @@
 #include "config/widgets/NpcTradePurchaseLimit.h"
 #include "config/widgets/TNpcTradeOptions.h"
 #include "config/widgets/TSidebarOptions.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionSetTactics.h"
 
 #include <QJsonDocument>
@@ -85,7 +86,7 @@ TEST(SidebarOptions, AnEmptyFileGivesTheTwoDefaultListsAndPublishesTheDefaultTac
     ASSERT_EQ(Published.count(), 1);
     const auto pTactics = tacticsOf(Published, 0);
     ASSERT_TRUE(pTactics);
-    EXPECT_EQ(pTactics->type(), 225);
+    EXPECT_EQ(pTactics->type(), zarno::input::GAMEACTION_SetTactics);
     EXPECT_EQ(pTactics->attackMode(), 2);
     EXPECT_EQ(pTactics->chaseMode(), 1);
     EXPECT_EQ(pTactics->secureMode(), 1);

@@ -6,6 +6,7 @@
 #include "container/TInventoryContainer.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/session/TGameActionRouter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -106,7 +107,7 @@ TEST(ContainerGameActionHandler, ABackpackDroppedOnTheStashAsksFirstAndTheConfir
     const auto pAsk = std::dynamic_pointer_cast<handleractions::TGameActionShowConfirmMoveObjectToStashDialog>(
         Actions.Published.at(0).at(0).value<std::shared_ptr<handleractions::IGameAction>>());
     ASSERT_TRUE(pAsk);
-    EXPECT_EQ(pAsk->type(), 40);
+    EXPECT_EQ(pAsk->type(), zarno::input::GAMEACTION_ShowConfirmMoveObjectToStashDialog);
     EXPECT_EQ(pAsk->pendingAction(), pMove);
 
     // What the dialog does on Yes.
@@ -261,8 +262,10 @@ TEST(ContainerGameActionHandler, DepotSearchAndParentContainerRequests)
     QSignalSpy Parent(&Actions.Handler, &TContainerGameActionHandler::sendOpenParentContainer);
     QSignalSpy Retrieve(&Actions.Handler, &TContainerGameActionHandler::sendDepotSearchRetrieve);
 
-    Actions.Handler.handleGameAction(std::make_shared<handleractions::gameactions::TGameActionSimple>(30));
-    Actions.Handler.handleGameAction(std::make_shared<handleractions::gameactions::TGameActionSimple>(31));
+    Actions.Handler.handleGameAction(
+        std::make_shared<handleractions::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenDepotSearch));
+    Actions.Handler.handleGameAction(
+        std::make_shared<handleractions::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_CloseDepotSearch));
     Actions.Handler.handleGameAction(std::make_shared<handleractions::TGameActionRequestSearchTypeInDepot>(100));
     Actions.Handler.handleGameAction(
         std::make_shared<handleractions::TGameActionRequestSearchTypeInDepot>(106, true, 0));

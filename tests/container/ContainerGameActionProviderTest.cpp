@@ -4,6 +4,7 @@
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TInventoryContainer.h"
 #include "container/TStashStorage.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/actions/objects/TGameActionLook.h"
@@ -130,9 +131,9 @@ TEST(ContainerGameActionProvider, DepotSearchEntriesEndWithOpenParentAndTheConte
     World.pDepotSearch->setDetailList(100, std::nullopt, { TContainerTestWorld::object(100) }, 1, {}, 0, {});
     const auto Types = typesOf(World.provider().depotSearchItemActions(false, 0));
     ASSERT_GE(Types.size(), 3U);
-    EXPECT_EQ(Types.front(), 9);
-    EXPECT_EQ(Types.at(Types.size() - 2), 28);
-    EXPECT_EQ(Types.back(), 2);
+    EXPECT_EQ(Types.front(), zarno::input::GAMEACTION_Look);
+    EXPECT_EQ(Types.at(Types.size() - 2), zarno::input::GAMEACTION_OpenParentContainer);
+    EXPECT_EQ(Types.back(), zarno::input::GAMEACTION_ContextMenu);
 }
 
 TEST(ContainerGameActionProvider, StashTypesOfferRetrievalOnlyWhenCountedAndTheListAndMarketOnlyWhereTheyApply)
@@ -146,7 +147,9 @@ TEST(ContainerGameActionProvider, StashTypesOfferRetrievalOnlyWhenCountedAndTheL
     EXPECT_FALSE(hasType(Provider.stashTypeActions(Ring, 0), 269)) << "a count of 0 is no count";
     World.pDepotSearch->setDetailList(100, std::nullopt, {}, 0, {}, 0, { { { Ring, 0 }, 7 } });
     const auto Actions = Provider.stashTypeActions(Ring, 1);
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 2, 269, 255 }));
+    EXPECT_EQ(typesOf(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_StashOpenRetrieveDialog,
+            zarno::input::GAMEACTION_AddToBlackWhitelist }));
     const auto pDialog = std::dynamic_pointer_cast<zarno::input::TGameActionStashOpenRetrieveDialog>(Actions.at(1));
     ASSERT_TRUE(pDialog);
     EXPECT_EQ(pDialog->retrieveAction()->amount(), 7U);
@@ -162,11 +165,13 @@ TEST(ContainerGameActionProvider, StashTypesOfferRetrievalOnlyWhenCountedAndTheL
     World.pLootList->add(Ring);
     EXPECT_TRUE(hasType(Provider.objectTypeActions(Ring), 256));
     EXPECT_FALSE(hasType(Provider.objectTypeActions(Ring), 269));
-    EXPECT_EQ(typesOf(Provider.objectTypeActions(TContainerTestWorld::MonsterCorpse)), (std::vector<int> { 2 }))
+    EXPECT_EQ(typesOf(Provider.objectTypeActions(TContainerTestWorld::MonsterCorpse)),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu }))
         << "a corpse is never listed";
     EXPECT_FALSE(hasType(World.provider().objectTypeActions(Ring), 255)) << "without a quick-loot list";
-    EXPECT_EQ(
-        typesOf(Provider.objectTypeActions(TContainerTestWorld::CyclopediaObject)), (std::vector<int> { 2, 242, 255 }));
+    EXPECT_EQ(typesOf(Provider.objectTypeActions(TContainerTestWorld::CyclopediaObject)),
+        (std::vector<int> { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_OpenCyclopedia,
+            zarno::input::GAMEACTION_AddToBlackWhitelist }));
 
     EXPECT_FALSE(hasType(Provider.objectTypeActions(TContainerTestWorld::MarketObject), 271))
         << "the market is not available";

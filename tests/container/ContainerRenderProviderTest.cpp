@@ -119,7 +119,6 @@ TEST(ContainerRenderProvider, AnOpenContainerGivesItsPagingItsObjectsAndItsMarke
     EXPECT_EQ(Info.Objects.size(), 2U);
     ASSERT_TRUE(Info.pContainerObject);
     EXPECT_EQ(Info.pContainerObject->appearanceType().id, TContainerTestWorld::Backpack);
-    EXPECT_TRUE(Info.SlotRecords.empty());
     EXPECT_EQ(Info.TutorialMarkers, (QList<qint32> { 0, 0, 42, 0 }));
 
     World.pStorage->setContainerTutorialMarker(0, 7, 2);

@@ -1,5 +1,5 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
@@ -9,6 +9,7 @@
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/player/TGameActionCreature.h"
@@ -191,8 +192,8 @@ TEST_F(CreatureGameActions, StoppingSendsOnlyForTargetsThatAreSet)
 TEST_F(CreatureGameActions, AttackingAFollowedCreatureEndsTheFollowing)
 {
     creature(5, TCreature::CREATURE_TYPE_MONSTER, { 1001, 1000, 7 });
-    handle(onCreature(35, 5));
-    handle(onCreature(33, 5));
+    handle(onCreature(zarno::input::GAMEACTION_Follow, 5));
+    handle(onCreature(zarno::input::GAMEACTION_Attack, 5));
     EXPECT_EQ(pCreatures->getAttackTargetID(), 5U);
     EXPECT_EQ(pCreatures->getFollowTargetID(), 0U);
 }
@@ -244,18 +245,19 @@ TEST_F(CreatureGameActions, NamedOrdersBecomeTheirMessages)
         std::shared_ptr<IGameAction> action;
         QString expected;
     } Cases[] = {
-        { onCreature(10, 7), "look 7" },
-        { named(13, 7), "inspect 7 1" },
-        { named(14, 7), "inspect 7 2" },
-        { named(15, 7), "inspect 7 3" },
-        { named(16, 7), "inspect 7 4" },
-        { named(17, 7), "inspect 7 5" },
-        { named(109, 7), "aggression 7" },
-        { named(110, 7), "invite 7" },
-        { named(111, 7), "join 7" },
-        { named(112, 7), "revoke 7" },
-        { named(113, 7), "lead 7" },
-        { std::make_shared<zarno::input::gameactions::TGameActionSimple>(114), "leave" },
+        { onCreature(zarno::input::GAMEACTION_LookAtCreature, 7), "look 7" },
+        { named(zarno::input::GAMEACTION_InviteToInspectPlayer, 7), "inspect 7 1" },
+        { named(zarno::input::GAMEACTION_AskToInspectPlayer, 7), "inspect 7 2" },
+        { named(zarno::input::GAMEACTION_AllowInspectPlayer, 7), "inspect 7 3" },
+        { named(zarno::input::GAMEACTION_InspectPlayer, 7), "inspect 7 4" },
+        { named(zarno::input::GAMEACTION_RevokeInspectPlayer, 7), "inspect 7 5" },
+        { named(zarno::input::GAMEACTION_JoinAggression, 7), "aggression 7" },
+        { named(zarno::input::GAMEACTION_InviteToParty, 7), "invite 7" },
+        { named(zarno::input::GAMEACTION_JoinParty, 7), "join 7" },
+        { named(zarno::input::GAMEACTION_RevokePartyInvitation, 7), "revoke 7" },
+        { named(zarno::input::GAMEACTION_PassPartyLeadership, 7), "lead 7" },
+        { std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_LeaveParty),
+            "leave" },
         { std::make_shared<zarno::input::TGameActionSetSharedExperience>(true), "share 1" },
     };
     for (const auto& Case : Cases) {
@@ -276,7 +278,7 @@ TEST_F(CreatureGameActions, UsingOnTheTargetNeedsATargetAndOnOneselfTheOwnCharac
     };
 
     handle(std::make_shared<zarno::input::TGameActionUseOnTarget>(pSlot, pRune));
-    ASSERT_EQ(typesOf(Published), (std::vector<int> { 4 }));
+    ASSERT_EQ(typesOf(Published), (std::vector<int> { zarno::input::GAMEACTION_UseWith }));
     EXPECT_EQ(static_cast<const zarno::input::TGameActionUseWith&>(*Published.back()).objectContext(), pRune);
 
     pCreatures->setAttackTargetID(5);
@@ -309,7 +311,7 @@ TEST_F(CreatureGameActions, HighlightingFollowsTheMouseTargetOption)
     for (const auto& Case : Cases) {
         pOptions->setBoolOption(zarno::config::EClientOption::mouseHighlightTarget, Case.option);
         pRenderProvider->highlighted = pPlayer->getPlaceholderInstance().get();
-        handle(onCreature(37, Case.id));
+        handle(onCreature(zarno::input::GAMEACTION_CreatureEntry, Case.id));
         EXPECT_EQ(pRenderProvider->highlighted, Case.expected) << Case.name;
         EXPECT_EQ(pCreatures->getHighlightedCreatureID(), Case.id == 5 ? 5U : 0U) << Case.name;
     }
@@ -318,8 +320,8 @@ TEST_F(CreatureGameActions, HighlightingFollowsTheMouseTargetOption)
 TEST_F(CreatureGameActions, CopyingANameNeedsTheCreature)
 {
     creature(5, TCreature::CREATURE_TYPE_MONSTER, { 1001, 1000, 7 }, QStringLiteral("cave rat"));
-    handle(onCreature(38, 5));
-    handle(onCreature(38, 6));
+    handle(onCreature(zarno::input::GAMEACTION_CopyCreatureName, 5));
+    handle(onCreature(zarno::input::GAMEACTION_CopyCreatureName, 6));
     EXPECT_EQ(pClipboard->copied, QStringList { "Cave Rat" });
 }
 
@@ -352,14 +354,14 @@ TEST_F(CreatureGameActions, PartyEntriesFollowBothPartyFlags)
         quint8 other;
         std::vector<int> expected;
     } Cases[] = {
-        { 0, 0, { 110 } },
-        { 0, 1, { 111 } },
+        { 0, 0, { zarno::input::GAMEACTION_InviteToParty } },
+        { 0, 1, { zarno::input::GAMEACTION_JoinParty } },
         { 2, 11, {} },
-        { 1, 2, { 112 } },
+        { 1, 2, { zarno::input::GAMEACTION_RevokePartyInvitation } },
         { 1, 0, {} },
-        { 4, 2, { 112 } },
-        { 4, 3, { 113, 109 } },
-        { 6, 4, { 110, 109 } },
+        { 4, 2, { zarno::input::GAMEACTION_RevokePartyInvitation } },
+        { 4, 3, { zarno::input::GAMEACTION_PassPartyLeadership, zarno::input::GAMEACTION_JoinAggression } },
+        { 6, 4, { zarno::input::GAMEACTION_InviteToParty, zarno::input::GAMEACTION_JoinAggression } },
         { 4, 11, {} },
         { 3, 0, {} },
     };
@@ -383,9 +385,11 @@ TEST_F(CreatureGameActions, OwnPartyEntriesWaitForTheEndOfAFight)
         std::vector<int> expected;
         bool shareOn;
     } Cases[] = {
-        { "leader without shared experience", 4, false, { 115, 114 }, true },
-        { "leader sharing experience", 6, false, { 115, 114 }, false },
-        { "member sharing experience", 5, false, { 114 }, false },
+        { "leader without shared experience", 4, false,
+            { zarno::input::GAMEACTION_SetSharedExperience, zarno::input::GAMEACTION_LeaveParty }, true },
+        { "leader sharing experience", 6, false,
+            { zarno::input::GAMEACTION_SetSharedExperience, zarno::input::GAMEACTION_LeaveParty }, false },
+        { "member sharing experience", 5, false, { zarno::input::GAMEACTION_LeaveParty }, false },
         { "member while fighting", 5, true, {}, false },
         { "not in a party", 0, false, {}, false },
     };
@@ -397,7 +401,7 @@ TEST_F(CreatureGameActions, OwnPartyEntriesWaitForTheEndOfAFight)
         TActions Actions;
         Provider.addGameActions(Actions, 1);
         EXPECT_EQ(typesOf(Actions), Case.expected) << Case.name;
-        if (!Actions.empty() && Actions.front()->type() == 115)
+        if (!Actions.empty() && Actions.front()->type() == zarno::input::GAMEACTION_SetSharedExperience)
             EXPECT_EQ(static_cast<const zarno::input::TGameActionSetSharedExperience&>(*Actions.front()).enabled(),
                 Case.shareOn)
                 << Case.name;
@@ -417,11 +421,14 @@ TEST_F(CreatureGameActions, InspectionEntriesFollowTheInspectionBits)
         bool allowAll;
         std::vector<int> expected;
     } Cases[] = {
-        { "oneself", 1, 0, false, { 16 } },
-        { "bits 2 and 3", 2, 0b1100, false, { 16, 15 } },
-        { "no bits", 2, 0, false, { 14, 13 } },
-        { "bit 0", 2, 0b0001, false, { 14, 17 } },
-        { "everyone may inspect", 2, 0b1100, true, { 16 } },
+        { "oneself", 1, 0, false, { zarno::input::GAMEACTION_InspectPlayer } },
+        { "bits 2 and 3", 2, 0b1100, false,
+            { zarno::input::GAMEACTION_InspectPlayer, zarno::input::GAMEACTION_AllowInspectPlayer } },
+        { "no bits", 2, 0, false,
+            { zarno::input::GAMEACTION_AskToInspectPlayer, zarno::input::GAMEACTION_InviteToInspectPlayer } },
+        { "bit 0", 2, 0b0001, false,
+            { zarno::input::GAMEACTION_AskToInspectPlayer, zarno::input::GAMEACTION_RevokeInspectPlayer } },
+        { "everyone may inspect", 2, 0b1100, true, { zarno::input::GAMEACTION_InspectPlayer } },
         { "a monster", 3, 0, false, {} },
         { "unknown", 9, 0, false, {} },
     };
@@ -445,12 +452,14 @@ TEST_F(CreatureGameActions, TheBattleListMenuEndsWithTheContextMenuEntry)
         }
         void addCreatureActions(TActions& Actions, qint32 CreatureId) const override
         {
-            Actions.push_back(std::make_shared<zarno::input::TGameActionCreature>(33, CreatureId));
+            Actions.push_back(
+                std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, CreatureId));
         }
     };
     const zarno::creatures::TBattleListGameActionProvider Provider(std::make_shared<TCannedCreatureActions>());
     const TActions Actions = Provider.getGameActions(5);
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 33, 2 }));
+    EXPECT_EQ(
+        typesOf(Actions), (std::vector<int> { zarno::input::GAMEACTION_Attack, zarno::input::GAMEACTION_ContextMenu }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/social/TGameActionVip.h"
 #include "support/TManualClock.h"
@@ -54,7 +55,10 @@ protected:
     TVipWidgetGameActionProvider Provider { pVips, pExiva };
 };
 
-const std::vector<int> WidgetMenu { 2, 122, 132, 133, 134, 135, 138 };
+const std::vector<int> WidgetMenu { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_OpenAddVipDialog,
+    zarno::input::GAMEACTION_SortVipByName, zarno::input::GAMEACTION_SortVipByIcon,
+    zarno::input::GAMEACTION_SortVipByStatus, zarno::input::GAMEACTION_HideOfflineVips,
+    zarno::input::GAMEACTION_HideVipGroups };
 
 TEST_F(VipWidgetMenus, TheWidgetMenuOffersTheToggleThatChangesEachSetting)
 {
@@ -66,9 +70,21 @@ TEST_F(VipWidgetMenus, TheWidgetMenuOffersTheToggleThatChangesEachSetting)
     };
     const std::vector<TCase> Cases {
         { false, false, WidgetMenu },
-        { true, false, { 2, 122, 132, 133, 134, 136, 138 } },
-        { false, true, { 2, 122, 132, 133, 134, 135, 137 } },
-        { true, true, { 2, 122, 132, 133, 134, 136, 137 } },
+        { true, false,
+            { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_OpenAddVipDialog,
+                zarno::input::GAMEACTION_SortVipByName, zarno::input::GAMEACTION_SortVipByIcon,
+                zarno::input::GAMEACTION_SortVipByStatus, zarno::input::GAMEACTION_ShowOfflineVips,
+                zarno::input::GAMEACTION_HideVipGroups } },
+        { false, true,
+            { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_OpenAddVipDialog,
+                zarno::input::GAMEACTION_SortVipByName, zarno::input::GAMEACTION_SortVipByIcon,
+                zarno::input::GAMEACTION_SortVipByStatus, zarno::input::GAMEACTION_HideOfflineVips,
+                zarno::input::GAMEACTION_ShowVipGroups } },
+        { true, true,
+            { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_OpenAddVipDialog,
+                zarno::input::GAMEACTION_SortVipByName, zarno::input::GAMEACTION_SortVipByIcon,
+                zarno::input::GAMEACTION_SortVipByStatus, zarno::input::GAMEACTION_ShowOfflineVips,
+                zarno::input::GAMEACTION_ShowVipGroups } },
     };
     for (const TCase& Case : Cases) {
         EXPECT_EQ(vipMenuTypes(Provider.getWidgetGameActions(Case.offlineHidden, Case.groupsHidden)), Case.expected)
@@ -83,10 +99,13 @@ TEST_F(VipWidgetMenus, GroupEntriesNeedPremiumAndAnEditableGroup)
     EXPECT_TRUE(Provider.getVipGroupGameActions(QStringLiteral("Traders")).empty());
 
     givePremium(true);
-    EXPECT_EQ(
-        vipMenuTypes(Provider.getVipGroupGameActions(QStringLiteral("Traders"))), (std::vector<int> { 127, 129, 130 }));
-    EXPECT_EQ(vipMenuTypes(Provider.getVipGroupGameActions(QStringLiteral("Guild"))), std::vector<int> { 127 });
-    EXPECT_EQ(vipMenuTypes(Provider.getVipGroupGameActions(QString())), std::vector<int> { 127 });
+    EXPECT_EQ(vipMenuTypes(Provider.getVipGroupGameActions(QStringLiteral("Traders"))),
+        (std::vector<int> { zarno::input::GAMEACTION_OpenAddVipGroupDialog, zarno::input::GAMEACTION_RemoveVipGroup,
+            zarno::input::GAMEACTION_OpenEditVipGroupDialog }));
+    EXPECT_EQ(vipMenuTypes(Provider.getVipGroupGameActions(QStringLiteral("Guild"))),
+        std::vector<int> { zarno::input::GAMEACTION_OpenAddVipGroupDialog });
+    EXPECT_EQ(vipMenuTypes(Provider.getVipGroupGameActions(QString())),
+        std::vector<int> { zarno::input::GAMEACTION_OpenAddVipGroupDialog });
 }
 
 TEST_F(VipWidgetMenus, AnEntryMenuFollowsTheWidgetMenuAndTheEntrysState)
@@ -98,8 +117,13 @@ TEST_F(VipWidgetMenus, AnEntryMenuFollowsTheWidgetMenuAndTheEntrysState)
         std::vector<int> entryPart;
     };
     const std::vector<TCase> Cases {
-        { "offline entry", QStringLiteral("Orrin Pell"), { 59, 124, 125, 149 } },
-        { "entry reported as logged in", QStringLiteral("Brenna Voss"), { 59, 124, 125, 44, 149 } },
+        { "offline entry", QStringLiteral("Orrin Pell"),
+            { zarno::input::GAMEACTION_CopyCreatureNameToClipboard, zarno::input::GAMEACTION_RemoveVip,
+                zarno::input::GAMEACTION_OpenEditVipDialog, zarno::input::GAMEACTION_ReportName } },
+        { "entry reported as logged in", QStringLiteral("Brenna Voss"),
+            { zarno::input::GAMEACTION_CopyCreatureNameToClipboard, zarno::input::GAMEACTION_RemoveVip,
+                zarno::input::GAMEACTION_OpenEditVipDialog, zarno::input::GAMEACTION_OpenMessageToChatChannel,
+                zarno::input::GAMEACTION_ReportName } },
         { "no entry", QString(), {} },
     };
     for (const TCase& Case : Cases) {

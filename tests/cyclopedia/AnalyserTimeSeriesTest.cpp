@@ -3,8 +3,8 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
-#include "cyclopedia/TAnalyserItemHistory.h"
-#include "cyclopedia/WeightedAverage.h"
+#include "cyclopedia/analysers/TAnalyserItemHistory.h"
+#include "cyclopedia/analysers/WeightedAverage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/payload_character_info.pb.h"
 #include "protobuf/payload_objects.pb.h"

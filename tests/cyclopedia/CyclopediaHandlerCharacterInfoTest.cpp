@@ -2,7 +2,7 @@
 
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assets/StaticData.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"

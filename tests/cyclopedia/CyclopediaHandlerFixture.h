@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "support/TManualClock.h"
 
 #include <QTranslator>

@@ -1,7 +1,7 @@
 #include "CyclopediaHandlerFixture.h"
 
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_progression_metatypes.h"

@@ -1,4 +1,4 @@
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,6 @@
-#include "cyclopedia/TCyclopediaMapGameActionProvider.h"
+#include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
@@ -51,7 +52,10 @@ TEST(CyclopediaMapGameActionProviderTest, FieldActionsWalkOntoTheActingFloorAndA
     for (const TRow& Row : Rows) {
         SCOPED_TRACE(Row.pName);
         const auto Actions = Provider.actionsForField(Row.Clicked, Row.Floor);
-        EXPECT_EQ(cyclopediaMapActionKinds(Actions), (std::vector<int> { 41, 194, 24, 2, 86 }));
+        EXPECT_EQ(cyclopediaMapActionKinds(Actions),
+            (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_SmartClick,
+                zarno::input::GAMEACTION_TeleportToCoordinate, zarno::input::GAMEACTION_ContextMenu,
+                zarno::input::GAMEACTION_ShowDialogCreateMinimapMarker }));
         EXPECT_EQ(walkTarget(Actions), Row.ExpectedWalk);
         EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionSmartClick>(Actions.at(1))->defaultAction(),
             Actions.at(0));
@@ -72,7 +76,10 @@ TEST(CyclopediaMapGameActionProviderTest, MarkerActionsCarryTheWholeMarker)
     Marker.lastModifiedTimestamp = QDateTime::fromSecsSinceEpoch(1700000000);
 
     const auto Actions = TCyclopediaMapGameActionProvider().actionsForMarker(Marker, 7);
-    EXPECT_EQ(cyclopediaMapActionKinds(Actions), (std::vector<int> { 41, 194, 24, 2, 87, 89 }));
+    EXPECT_EQ(cyclopediaMapActionKinds(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_SmartClick,
+            zarno::input::GAMEACTION_TeleportToCoordinate, zarno::input::GAMEACTION_ContextMenu,
+            zarno::input::GAMEACTION_ShowDialogEditMinimapMarker, zarno::input::GAMEACTION_DeleteMinimapMarker }));
     EXPECT_EQ(walkTarget(Actions), TWorldMapCoordinate(98, 198, 7));
     EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionSmartClick>(Actions.at(1))->defaultAction(),
         Actions.at(0));

@@ -1,4 +1,4 @@
-#include "cyclopedia/TCyclopediaMapItemIndex.h"
+#include "cyclopedia/map/TCyclopediaMapItemIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "assetgen/TStaticMapBuilder.h"
 #include "assets/StaticData.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/THousesStorage.h"
 #include "input/actions/client/TGameActionResolveSprite.h"
 #include "input/actions/client/TGameActionSpriteResolved.h"

@@ -1,6 +1,6 @@
 #include "assetgen/TStaticMapBuilder.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cyclopedia/TExperienceChangeTracker.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TExperienceChangeTracker.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 
 #include <gtest/gtest.h>
 

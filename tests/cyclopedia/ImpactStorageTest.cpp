@@ -1,4 +1,4 @@
-#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "AnalyserFixtures.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 

@@ -1,6 +1,6 @@
 #include "CyclopediaHandlerFixture.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
-#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "protobuf/gameclient_features_metatypes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "assetgen/TStaticMapBuilder.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "protobuf/staticmap.pb.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TLiquidObjectAppearanceInstance.h"
-#include "gamewindow/cyclopedia/TQmlLoot.h"
-#include "gamewindow/cyclopedia/TQmlLootOfRarity.h"
-#include "gamewindow/cyclopedia/TQmlMonsterClassificationSummary.h"
-#include "gamewindow/cyclopedia/TQmlMonsterRace.h"
-#include "gamewindow/cyclopedia/TQmlMonsterSensitivity.h"
+#include "gamewindow/bestiary/TQmlLoot.h"
+#include "gamewindow/bestiary/TQmlLootOfRarity.h"
+#include "gamewindow/bestiary/TQmlMonsterClassificationSummary.h"
+#include "gamewindow/bestiary/TQmlMonsterRace.h"
+#include "gamewindow/bestiary/TQmlMonsterSensitivity.h"
 
 using zarno::gamewindow::TQmlMonsterRace;
 using zarno::gamewindow::TQmlMonsterSensitivity;

@@ -3,15 +3,16 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
-#include "cyclopedia/TCreatureTrackerStorage.h"
+#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "game/player/TPlayerData.h"
-#include "gamewindow/cyclopedia/TAssignableBossSortProxyModel.h"
-#include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
-#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
-#include "gamewindow/cyclopedia/TBossesModel.h"
-#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
+#include "gamewindow/bosstiary/TAssignableBossSortProxyModel.h"
+#include "gamewindow/bosstiary/TBossSlotQMLInformation.h"
+#include "gamewindow/bosstiary/TBossSlotsDialogController.h"
+#include "gamewindow/bosstiary/TBossesModel.h"
+#include "gamewindow/bosstiary/TBosstiaryDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "support/EventLoop.h"
@@ -252,10 +253,11 @@ TEST_F(BosstiaryTabTest, RowsReadTheirRarityTablesAndOnlyTheFreePodiumNoticeIsSh
 
     // A hidden tab still shows the notice; other actions are ignored.
     m_Tab.hideDialogTab();
-    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(296, QStringLiteral("x")));
+    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        zarno::input::GAMEACTION_SetCreaturePodiumConfiguration, QStringLiteral("x")));
     EXPECT_EQ(m_Tab.messageDialog().dialogItem(), nullptr);
-    m_Tab.handleGameAction(
-        std::make_shared<zarno::input::TGameActionShowMessageDialog>(297, QStringLiteral("A podium of <b>Gale</b>")));
+    m_Tab.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        zarno::input::GAMEACTION_ShowBosstiaryMessageDialog, QStringLiteral("A podium of <b>Gale</b>")));
     ASSERT_NE(m_Tab.messageDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Tab.messageDialog().messageDialogTextFormat(), zarno::gamewindow::TMessageDialogController::PLAIN_TEXT);
     m_Tab.hideDialogTab();

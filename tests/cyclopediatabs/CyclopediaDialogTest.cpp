@@ -3,19 +3,20 @@
 
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/player/TPlayerData.h"
-#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/bosstiary/TBosstiaryDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
@@ -308,7 +309,8 @@ TEST_F(CyclopediaDialogTest, EveryActionAlsoReachesTheMapAndBosstiaryTabs)
 
     TCyclopediaDialogController WithEngine(
         &m_Engine, m_Window.contentItem(), nullptr, nullptr, std::make_shared<zarno::input::TMouseControlTable>());
-    WithEngine.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(297, QStringLiteral("x")));
+    WithEngine.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
+        zarno::input::GAMEACTION_ShowBosstiaryMessageDialog, QStringLiteral("x")));
     EXPECT_NE(WithEngine.bosstiaryTab().messageDialog().dialogItem(), nullptr);
     EXPECT_EQ(WithEngine.dialogTab(), Tab::NoTabInitialState);
 }
@@ -333,7 +335,8 @@ TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseA
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
 
     remember();
-    m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(243));
+    m_Dialog.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_CloseCyclopedia));
     EXPECT_FALSE(m_Dialog.backPossible());
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
 
@@ -344,7 +347,7 @@ TEST_F(CyclopediaDialogTest, DeathClosesAndKeepsTheHistoryWhileCloseAndTheCloseA
     EXPECT_FALSE(m_Dialog.backPossible());
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::NoTabInitialState);
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published.front()->type(), 246);
+    EXPECT_EQ(m_Published.front()->type(), zarno::input::GAMEACTION_OpenManageLootContainer);
 
     // A new session empties the history too.
     remember();

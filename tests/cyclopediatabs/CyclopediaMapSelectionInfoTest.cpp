@@ -2,12 +2,12 @@
 
 #include "assetgen/TStaticMapBuilder.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
-#include "gamewindow/cyclopedia/TCyclopediaCreatureInfo.h"
-#include "gamewindow/cyclopedia/TCyclopediaCreatureOccurrencesInfo.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapSelectionInfoPassage.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapSelectionInfoSubArea.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
+#include "gamewindow/map/TCyclopediaCreatureInfo.h"
+#include "gamewindow/map/TCyclopediaCreatureOccurrencesInfo.h"
+#include "gamewindow/map/TCyclopediaMapSelectionInfoPassage.h"
+#include "gamewindow/map/TCyclopediaMapSelectionInfoSubArea.h"
 
 #include <QPointer>
 #include <QSignalSpy>

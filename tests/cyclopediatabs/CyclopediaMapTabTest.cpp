@@ -3,13 +3,14 @@
 
 #include "assetgen/TStaticMapBuilder.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/TCyclopediaMapStorage.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapSelectionInfoArea.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/map/TCyclopediaMapSelectionInfoArea.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/keyboard/MouseControlSchemes.h"
@@ -315,8 +316,8 @@ TEST_F(CyclopediaMapTabTest, ClicksOnAPlainFieldPublishTheActionTheirButtonsAreB
     QObject::connect(&m_Tab, &TCyclopediaMapDialogController::publishGameAction, &m_Tab,
         [&Kinds](std::shared_ptr<zarno::input::IGameAction> pAction) { Kinds.push_back(pAction->type()); });
     const std::pair<Qt::KeyboardModifiers, std::vector<int>> Cases[] = {
-        { Qt::ShiftModifier, { 41 } },
-        { Qt::ShiftModifier | Qt::ControlModifier, { 24 } },
+        { Qt::ShiftModifier, { zarno::input::GAMEACTION_PlayerMovementIntent } },
+        { Qt::ShiftModifier | Qt::ControlModifier, { zarno::input::GAMEACTION_TeleportToCoordinate } },
         { Qt::NoModifier, {} },
     };
     for (const auto& [Modifiers, Expected] : Cases) {

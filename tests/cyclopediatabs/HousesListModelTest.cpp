@@ -1,6 +1,6 @@
-#include "gamewindow/cyclopedia/HouseTexts.h"
-#include "gamewindow/cyclopedia/THousesModel.h"
-#include "gamewindow/cyclopedia/THousesSortProxyModel.h"
+#include "gamewindow/houses/HouseTexts.h"
+#include "gamewindow/houses/THousesModel.h"
+#include "gamewindow/houses/THousesSortProxyModel.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
 
 #include "TCyclopediaTabFixture.h"

@@ -3,7 +3,7 @@
 #include "assets/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "game/session/TGameWorldVolumeStorage.h"
-#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
+#include "gamewindow/houses/THousesInfoDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"

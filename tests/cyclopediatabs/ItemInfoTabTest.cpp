@@ -1,11 +1,11 @@
 #include "TCyclopediaTabFixture.h"
 #include "TItemsAndMapTestSession.h"
 
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TPartyHuntStorage.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "gamewindow/items/TQmlObjectCategory.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 
 #include <QAbstractItemModelTester>
@@ -261,21 +261,21 @@ TEST_F(ItemInfoTabTest, InspectionAnswersForOtherWindowsAreIgnored)
 {
     m_pTab->requestItemSelect(ItemInfoSword);
     QSignalSpy InspectDataChanged(m_pTab.get(), &TItemInfoDialogController::inspectDataChanged);
-    zarno::gamewindow::TInspectObjectData Data;
+    zarno::game::TInspectObjectData Data;
     Data.Name = QStringLiteral("ember sword");
     Data.Details = { { QStringLiteral("Attack"), QStringLiteral("<b>30</b>") } };
     QMetaObject::invokeMethod(m_pTab.get(), "onInspectObjectDataReceived",
-        Q_ARG(std::vector<zarno::gamewindow::TInspectObjectData>, { Data }), Q_ARG(qint32, 0));
+        Q_ARG(std::vector<zarno::game::TInspectObjectData>, { Data }), Q_ARG(qint32, 0));
     EXPECT_EQ(InspectDataChanged.count(), 0);
     QMetaObject::invokeMethod(m_pTab.get(), "onInspectObjectDataReceived",
-        Q_ARG(std::vector<zarno::gamewindow::TInspectObjectData>, { Data }), Q_ARG(qint32, 1));
+        Q_ARG(std::vector<zarno::game::TInspectObjectData>, { Data }), Q_ARG(qint32, 1));
     EXPECT_EQ(InspectDataChanged.count(), 2);
     EXPECT_EQ(m_pTab->inspectData()->property("objectName").toString(), QStringLiteral("ember sword"));
     // The server's text never becomes markup.
     EXPECT_FALSE(m_pTab->inspectData()->property("objectInformation").toString().contains(QStringLiteral("<b>30")));
 
     QMetaObject::invokeMethod(m_pTab.get(), "onInspectObjectDataReceived",
-        Q_ARG(std::vector<zarno::gamewindow::TInspectObjectData>, {}), Q_ARG(qint32, 1));
+        Q_ARG(std::vector<zarno::game::TInspectObjectData>, {}), Q_ARG(qint32, 1));
     EXPECT_EQ(m_pTab->inspectData(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionCollectPickItemsDailyReward.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -46,12 +47,12 @@ TEST_F(DailyRewardGameActionHandlerTest, TheWallIsAskedForOnlyOnceTheMainWorldIs
     std::vector<int> Published;
     QObject::connect(&m_Handler, &TDailyRewardGameActionHandler::publishGameAction,
         [&](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Published.push_back(pAction->type()); });
-    m_Handler.handleGameAction(simpleRewardAction(232));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_OpenRewardWall));
     EXPECT_EQ(Opened, 0);
-    EXPECT_EQ(Published, std::vector<int> { 235 });
+    EXPECT_EQ(Published, std::vector<int> { zarno::input::GAMEACTION_RewardWallNotAvailable });
 
     m_pPlayerData->setRewardWallAccessFlag(true);
-    m_Handler.handleGameAction(simpleRewardAction(232));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_OpenRewardWall));
     EXPECT_EQ(Opened, 1);
     EXPECT_EQ(Published.size(), 1U);
 }
@@ -60,7 +61,7 @@ TEST_F(DailyRewardGameActionHandlerTest, TheWallIsAskedForOnlyOnceTheMainWorldIs
 TEST_F(DailyRewardGameActionHandlerTest, CollectingUsesInstantAccessOnlyAwayFromAShrine)
 {
     m_pStorage->setIsUsingRewardShrine(true);
-    m_Handler.handleGameAction(simpleRewardAction(238));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_RewardWallViewSecond));
     m_pStorage->setIsUsingRewardShrine(false);
     zarno::appearances::TObjectAppearanceInstanceTypeID Shard;
     Shard.typeId = 100;
@@ -80,12 +81,12 @@ TEST_F(DailyRewardGameActionHandlerTest, HistoryIsAskedForAndOtherActionsAreIgno
     int History = 0;
     QObject::connect(
         m_pProtocol.get(), &TDailyRewardProtocolMessageHandler::sendDailyRewardHistory, [&] { ++History; });
-    m_Handler.handleGameAction(simpleRewardAction(237));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_RewardWallViewFirst));
     EXPECT_EQ(History, 1);
 
     // A kind-239 action without picked items, another kind and no action at all send nothing.
-    m_Handler.handleGameAction(simpleRewardAction(239));
-    m_Handler.handleGameAction(simpleRewardAction(233));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_CollectPickItemsDailyReward));
+    m_Handler.handleGameAction(simpleRewardAction(zarno::input::GAMEACTION_RewardWallOpened));
     m_Handler.handleGameAction(nullptr);
     EXPECT_TRUE(m_Collected.empty());
     EXPECT_EQ(History, 1);

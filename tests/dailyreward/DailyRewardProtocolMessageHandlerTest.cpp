@@ -5,6 +5,7 @@
 #include "dailyreward/TDailyRewardPickItems.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -112,7 +113,7 @@ TEST_F(DailyRewardProtocolMessageHandlerTest, TheWallsOpeningStoresTheStreakByIt
         EXPECT_TRUE(m_pStorage->isUsingRewardShrine()) << Case.pWhat;
         EXPECT_EQ(m_pStorage->getDailyRewardCollectability(), DAILY_REWARD_PARTIAL_COLLECTABLE) << Case.pWhat;
         EXPECT_EQ(m_pStorage->getDailyRewardCollectabilityMessage(), QStringLiteral("Your backpack is nearly full."));
-        EXPECT_EQ(publishedTypes(), std::vector<int> { 233 }) << Case.pWhat;
+        EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_RewardWallOpened }) << Case.pWhat;
     }
 }
 
@@ -243,7 +244,9 @@ TEST_F(DailyRewardProtocolMessageHandlerTest, TheCollectionStateIsPublishedBefor
     Message.set_collectable(false);
     m_Handler.handleDailyRewardCollectionStateMessage(Message);
     EXPECT_FALSE(m_pStorage->isDailyRewardReadyToPickUp());
-    EXPECT_EQ(publishedTypes(), (std::vector<int> { 240, 241 }));
+    EXPECT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_HighlightRewardWallButton,
+            zarno::input::GAMEACTION_StopHighlightingRewardWallButton }));
     EXPECT_EQ(StoredWhenPublished, (std::vector<bool> { false, true }));
 }
 
@@ -259,14 +262,16 @@ TEST_F(DailyRewardProtocolMessageHandlerTest, OnlyTheDisabledRewardsDialogIsShow
     Disabled.set_dialog_type(pp::MESSAGE_DAILY_REWARDS_DISABLED);
     Disabled.set_message("Daily rewards rest today.");
     m_Handler.handleShowMessageDialogMessage(Disabled);
-    ASSERT_EQ(publishedTypes(), std::vector<int> { 236 });
+    ASSERT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_ShowRewardWallMessageDialog });
     const auto* pDialog = dynamic_cast<const zarno::input::TGameActionShowMessageDialog*>(m_Published[0].get());
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->message(), QStringLiteral("Daily rewards rest today."));
 
     pp::GameserverMessageCloseRewardWall Close;
     m_Handler.handleCloseRewardWallMessage(Close);
-    EXPECT_EQ(publishedTypes(), (std::vector<int> { 236, 234 }));
+    EXPECT_EQ(publishedTypes(),
+        (std::vector<int> {
+            zarno::input::GAMEACTION_ShowRewardWallMessageDialog, zarno::input::GAMEACTION_RewardWallClosed }));
 }
 
 TEST_F(DailyRewardProtocolMessageHandlerTest, TheRestingAreaIsPassedOnAsItCame)

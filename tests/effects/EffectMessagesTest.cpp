@@ -19,7 +19,7 @@
 #include "protobuf/gameserver_map_metatypes.h"
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "sound/TSoundStorage.h"
+#include "sound/triggers/TSoundStorage.h"
 #include "worldmap/MapAreas.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"

@@ -3,18 +3,18 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TPersonalizedSpeechBubble.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/overlaytexts/TPersonalizedSpeechBubble.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "chat/TWhiteBlacklist.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
 #include "client/TGameClient.h"
+#include "gamewindow/market/TMarketController.h"
 #include "input/actions/objects/TGameActionQuickLoot.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "market/TMarketController.h"
 #include "market/TMarketStorage.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
@@ -23,37 +23,37 @@
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
-#include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
-#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
-#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
-#include "gamewindow/cyclopedia/TCombatStatsQmlData.h"
-#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/bosstiary/TBossSlotQMLInformation.h"
+#include "gamewindow/bosstiary/TBossSlotsDialogController.h"
+#include "gamewindow/bosstiary/TBosstiaryDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
+#include "gamewindow/characterinfo/TCombatStatsQmlData.h"
+#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
-#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "gamewindow/bosstiary/TBosstiaryButtonController.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "game/premium/TQmlBlessingDialogData.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
-#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
-#include "gamewindow/cyclopedia/THousesModel.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/houses/THousesInfoDialogController.h"
+#include "gamewindow/houses/THousesModel.h"
 #include "assets/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
@@ -65,7 +65,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TInternalGameActionRouter.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "game/tables/StaticSpellTables.h"
@@ -74,33 +74,33 @@
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/options/TActionButtonController.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
-#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
 #include "gamewindow/store/TStoreButtonController.h"
 #include "gamewindow/store/TStoreDialogController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
-#include "gamewindow/rewards/TPreyPreyPageController.h"
-#include "gamewindow/rewards/TPreyRenderInfo.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/prey/TPreyPreyPageController.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyStorage.h"
-#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
-#include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
+#include "gamewindow/forge/TExaltationForgeFusionPageController.h"
+#include "gamewindow/forge/TExaltationForgeHistoryPageController.h"
 #include "exaltation/TExaltationStorage.h"
 #include "highscores/THighscoresData.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/container/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
@@ -166,9 +166,9 @@
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerCombatSound.h"
 #include "sound/TSoundControllerMusic.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundPlayer.h"
 #include "sprites/TSpritesheetManager.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 #include "gamewindow/social/TFriendListSortProxyModel.h"
@@ -176,7 +176,7 @@
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TSocialButtonController.h"
 #include "gamewindow/social/TSocialDialogController.h"
-#include "gamewindow/social/TTeamJoinPageController.h"
+#include "gamewindow/teamfinder/TTeamJoinPageController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
@@ -2785,7 +2785,7 @@ TEST_F(GameScreenEndToEndTest, TheQuestLogActionAsksTheServerAndItsAnswerFillsTh
     }));
     auto& QuestLog = *m_pClient->m_pQuestLogController;
     m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(147));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenQuestLog));
     ASSERT_NE(QuestLog.dialogItem(), nullptr) << "the quest log did not open";
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 240).empty(); }))
         << "no quest-log request reached the server";
@@ -2859,7 +2859,8 @@ TEST_F(GameScreenEndToEndTest, TheServersBuddiesFillTheVipListALoginLightsItsRow
         return Found;
     };
     auto& Exiva = *m_pClient->m_pExivaOptionsDialogController;
-    Exiva.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    Exiva.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowExivaOptions));
     ASSERT_NE(Exiva.dialogItem(), nullptr);
     Exiva.applyButtonClicked(QStringLiteral("Mira Quellstone\n"), QString());
     ASSERT_TRUE(testsupport::waitUntil([&] { return !exivaUpdates().empty(); })) << "no exiva update reached the server";
@@ -3336,7 +3337,7 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
         &zarno::game::TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
         [&Routed](const std::shared_ptr<zarno::input::IGameAction>& pAction) { Routed.push_back(pAction); });
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(305));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenOwnSkillWheel));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 97).empty(); }))
         << "the own wheel was not asked for";
     EXPECT_EQ(endToEndSentOfType(m_World, 97).front().toHex().toStdString(), "61" "01000010") << "the player's id";
@@ -3354,7 +3355,8 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
 
     m_World.broadcast(testsupport::TFakeServerMessage(197).u8(23).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return std::any_of(Routed.begin(), Routed.end(), [](const auto& pAction) { return pAction->type() == 307; });
+        return std::any_of(Routed.begin(), Routed.end(),
+            [](const auto& pAction) { return pAction->type() == zarno::input::GAMEACTION_SelectAtelierGem; });
     })) << "the revealed gem was not announced";
     for (const auto& pAction : Routed) {
         if (const auto pSelect = std::dynamic_pointer_cast<zarno::input::gameactions::TSelectAtelierGemGameAction>(pAction)) {

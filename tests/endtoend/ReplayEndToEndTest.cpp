@@ -14,7 +14,7 @@
 #include "game/session/TTutorialSessiondumpGameSession.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
-#include "gamewindow/window/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "sessiondump/TSessiondumpPlayer.h"

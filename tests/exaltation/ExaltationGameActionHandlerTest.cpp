@@ -1,6 +1,7 @@
 #include "exaltation/TExaltationGameActionHandler.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
 #include "input/actions/features/TGameActionExaltationForgeFusion.h"
@@ -93,7 +94,7 @@ TEST_F(ExaltationGameActionHandlerTest, ClosingClearsTheDialogDataAndSendsNothin
     m_pStorage->setFusionGroups({ TExaltationStorage::TFusionGroup { { { 3100, 1, 2 } } } });
     m_pStorage->setTransferGroups({ TExaltationStorage::TTransferGroup { { { 3200, 2, 1 } }, {} } });
     m_pStorage->setHistory(2, 4, { { 100, "Fusion", "a ring", false } });
-    m_Handler.handleGameAction(simpleForgeAction(287));
+    m_Handler.handleGameAction(simpleForgeAction(zarno::input::GAMEACTION_CloseExaltationForgeDialog));
     EXPECT_TRUE(m_pStorage->fusionGroups().empty());
     EXPECT_TRUE(m_pStorage->transferGroups().empty());
     EXPECT_TRUE(m_pStorage->historyEntries().empty());
@@ -110,7 +111,7 @@ TEST_F(ExaltationGameActionHandlerTest, OtherKindsAndForeignClassesChangeNothing
         m_Handler.handleGameAction(simpleForgeAction(Kind));
     }
     // A simple action of a fusion kind carries no objects.
-    m_Handler.handleGameAction(simpleForgeAction(288));
+    m_Handler.handleGameAction(simpleForgeAction(zarno::input::GAMEACTION_ExaltationForgeFusion));
     EXPECT_TRUE(m_Actions.empty());
     EXPECT_TRUE(m_Pages.empty());
     EXPECT_EQ(m_pStorage->fusionGroups().size(), 1U);

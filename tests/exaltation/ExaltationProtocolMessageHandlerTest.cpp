@@ -1,5 +1,6 @@
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "input/actions/features/TGameActionShowExaltationResultDialog.h"
 #include "protobuf/gameclient_progression.pb.h"
@@ -145,7 +146,7 @@ TEST_F(ExaltationProtocolMessageHandlerTest, BaseDataFillsEveryValueAndTheDustLi
 TEST_F(ExaltationProtocolMessageHandlerTest, RefreshFillsTheGroupsAndAlwaysOpensTheForge)
 {
     m_Handler.handleExaltationDialogRefreshMessage(GameserverMessageExaltationDialogRefresh());
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 286 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_RefreshExaltationForgeDialog });
 
     GameserverMessageExaltationDialogRefresh Message;
     auto& Fusion = *Message.add_fusion_groups();
@@ -164,7 +165,9 @@ TEST_F(ExaltationProtocolMessageHandlerTest, RefreshFillsTheGroupsAndAlwaysOpens
     Message.set_current_dust_limit(160);
     m_Handler.handleExaltationDialogRefreshMessage(Message);
 
-    EXPECT_EQ(publishedTypes(), (std::vector<int> { 286, 286 }));
+    EXPECT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_RefreshExaltationForgeDialog,
+            zarno::input::GAMEACTION_RefreshExaltationForgeDialog }));
     ASSERT_EQ(m_pStorage->fusionGroups().size(), 1U);
     EXPECT_EQ(m_pStorage->fusionGroups()[0].entries,
         (std::vector<TExaltationStorage::TGroupEntry> { { 3100, 1, 2 }, { 3101, 0, 1 } }));
@@ -231,7 +234,10 @@ TEST_F(ExaltationProtocolMessageHandlerTest, ResultCloseAndForgeMessagesBecomeGa
     Forge.set_message("Not enough dust.");
     m_Handler.handleShowMessageDialogMessage(Forge);
 
-    ASSERT_EQ(publishedTypes(), (std::vector<int> { 294, 285, 295 }));
+    ASSERT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_ShowExaltationResultDialog,
+            zarno::input::GAMEACTION_ExaltationForgeClosedByServer,
+            zarno::input::GAMEACTION_ShowExaltationForgeMessageDialog }));
     const auto pResult = std::dynamic_pointer_cast<zarno::input::TGameActionShowExaltationResultDialog>(m_Published[0]);
     ASSERT_NE(pResult, nullptr);
     const auto& Info = pResult->resultInfo();

@@ -1,6 +1,7 @@
 #include "exivaoptions/TExivaOptionsGameActionHandler.h"
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
@@ -132,14 +133,16 @@ TEST_F(ExivaOptionsHandlersTest, ASuppressedExivaIsPublishedForTheChat)
 {
     m_pProtocolHandler->handleExivaSuppressedMessage({});
     ASSERT_EQ(m_Published.size(), 1U);
-    EXPECT_EQ(m_Published[0]->type(), 259);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_ExivaSuppressed);
     EXPECT_TRUE(m_Sent.empty());
 }
 
 TEST_F(ExivaOptionsHandlersTest, TheToggleHotkeyTwiceBeforeTheAnswerSendsTheSameInvertedValueTwice)
 {
-    m_pActionHandler->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(257));
-    m_pActionHandler->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(257));
+    m_pActionHandler->handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleExivaAllowAll));
+    m_pActionHandler->handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleExivaAllowAll));
 
     ASSERT_EQ(m_Sent.size(), 2U);
     const std::vector<bool> Expected { true, true, true, false, false, false };
@@ -154,7 +157,8 @@ TEST_F(ExivaOptionsHandlersTest, TheToggleHotkeyTwiceBeforeTheAnswerSendsTheSame
 
     // Once the server reports it, the toggle turns it off.
     m_pStorage->setAllowEveryone(true);
-    m_pActionHandler->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(257));
+    m_pActionHandler->handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleExivaAllowAll));
     EXPECT_FALSE(m_Sent.back().flags[0]);
     EXPECT_EQ(static_cast<const zarno::input::TGameActionSetStatusLine&>(*m_Published.back()).text(),
         qtTrId("exivaoptions_toggle_allow_everyone_to_false"));
@@ -206,7 +210,8 @@ TEST_F(ExivaOptionsHandlersTest, TheVipMenuEntriesChangeOneNameAndKeepTheStoredS
     m_pActionHandler->handleGameAction(std::make_shared<zarno::input::TGameActionVip>(QStringLiteral("Oona Marsh"), 261));
     // Nothing else reaches the server.
     m_pActionHandler->handleGameAction(nullptr);
-    m_pActionHandler->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    m_pActionHandler->handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowExivaOptions));
 
     ASSERT_EQ(m_Sent.size(), 2U);
     const std::vector<bool> Stored { false, false, true, true, true, false };

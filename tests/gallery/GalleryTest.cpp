@@ -1,8 +1,8 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assetgen/TAssetSetWriter.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "chat/THelpChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/THelpChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
@@ -24,14 +24,16 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
-#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
+#include "input/EGameActionType.h"
 #include "news/NewsJson.h"
 #include "news/TEventInformation.h"
 #include "news/TEventsStorage.h"
@@ -51,7 +53,7 @@
 #include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
@@ -76,24 +78,24 @@
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
-#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
-#include "gamewindow/skillwheel/TExaltationResultDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeFusionPageController.h"
+#include "gamewindow/forge/TExaltationResultDialogController.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "skillwheel/TSkillWheelStorage.h"
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
-#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
-#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterDialogController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/houses/THousesInfoDialogController.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/bosstiary/TBossSlotsDialogController.h"
+#include "gamewindow/bosstiary/TBosstiaryDialogController.h"
+#include "gamewindow/bestiary/TMonsterDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 #include "gamewindow/social/TFriendsBadgesPageController.h"
@@ -101,8 +103,8 @@
 #include "gamewindow/social/TFriendsFriendListPageController.h"
 #include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/social/TSocialDialogController.h"
-#include "gamewindow/social/TTeamAssemblePageController.h"
-#include "gamewindow/social/TTeamJoinPageController.h"
+#include "gamewindow/teamfinder/TTeamAssemblePageController.h"
+#include "gamewindow/teamfinder/TTeamJoinPageController.h"
 #include "gamewindow/store/THirelingConfigurationDialogController.h"
 #include "gamewindow/store/TMarketCoinTransactionDetailsDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
@@ -120,8 +122,8 @@
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
 #include "gamewindow/trade/TMainCharacterChangeDialogController.h"
 #include "gamewindow/window/TGameWindowController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
-#include "gamewindow/window/TTutorialOverlayController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/actions/client/TGameActionAddHintAtTutorialMarker.h"
 #include "input/actions/client/TGameActionAddMouseTrailHintAtTutorialMarker.h"
 #include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
@@ -133,7 +135,6 @@
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "market/TMarketController.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/crash/TCrashReportData.h"
@@ -701,7 +702,7 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
         { "dialog-inspect-object-details",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TInspectObjectDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                gw::TInspectObjectData Lantern;
+                zarno::game::TInspectObjectData Lantern;
                 Lantern.Name = QStringLiteral("lantern of dusk");
                 Lantern.Details = { { QStringLiteral("Weight"), QStringLiteral("8.00 oz") },
                     { QStringLiteral("Imbuement Slots"), QStringLiteral("1") } };
@@ -711,7 +712,7 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
         { "dialog-inspect-player-equipment",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TInspectPlayerDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                gw::TInspectObjectData Ring;
+                zarno::game::TInspectObjectData Ring;
                 Ring.Name = QStringLiteral("ring of embers");
                 Ring.Slot = 9;
                 Ring.Details = { { QStringLiteral("Level"), QStringLiteral("8") } };
@@ -1759,7 +1760,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     // The skill-wheel dialog as the server's wheel opens it, the notice about the new default preset put away.
     {
         auto& SkillWheel = *m_pClient->m_pSkillWheelDialogController;
-        SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(301));
+        SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_ShowSkillWheelDialog));
         ASSERT_NE(SkillWheel.dialogItem(), nullptr) << "the skill wheel did not open";
         SkillWheel.wheelPage().confirmationDialog().closeDialog();
         snap(QStringLiteral("dialog-skill-wheel-open"));

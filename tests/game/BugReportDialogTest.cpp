@@ -2,6 +2,7 @@
 #include "creatures/TCreature.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/reporting/TBugReportDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionReportMapBug.h"
 #include "input/actions/player/TGameActionReportTypo.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -140,7 +141,8 @@ TEST_F(BugReportDialogTest, MapReportsUseTheGivenPositionElseThePlayersAndOddInd
     m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionReportTypo>("Mirela", "Welcom to Quellhaven"));
     EXPECT_EQ(m_Dialog.preselectedClassificationIndex(), 1);
     m_Dialog.requestSendBugReport(1, QStringLiteral("typo"));
-    m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(168));
+    m_Dialog.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_BugReport));
     m_Dialog.requestSendBugReport(2, QStringLiteral("lag"));
     for (const int Index : { -1, 4 }) {
         m_Dialog.showReportOtherDialog();

@@ -5,7 +5,6 @@
 #include "config/TClientOptions.h"
 #include "game/session/ESessionEndInformation.h"
 #include "game/session/TGameserverGameSession.h"
-#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
@@ -17,20 +16,20 @@
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
-#include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
 #include "support/TManualClock.h"
 #include "support/TManualTickSource.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
 using testsupport::TFakeGameServer;
+using testsupport::TLiveGameSession;
 using zarno::game::ESessionEndInformation;
 using zarno::game::IGameSession;
 using zarno::gamewindow::TGameSessionDisconnectReactionController;
@@ -96,8 +95,8 @@ protected:
     ~DisconnectReactionTest() override
     {
         m_pReaction->connectToGameSession(nullptr);
-        if (m_pSession) {
-            m_pSession->stop();
+        if (m_pLive) {
+            m_pLive->pSession->stop();
         }
         testsupport::processEventsFor(0);
     }
@@ -110,44 +109,20 @@ protected:
     // A new live session to the world (or to a closed port), handed to the reactions and connecting.
     void startSession(bool ClosedPort = false)
     {
-        if (m_pSession) {
-            m_pSession->stop();
+        if (m_pLive) {
+            m_pLive->pSession->stop();
         }
-        m_pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr, m_pOptions,
-            nullptr, nullptr, m_pClock, nullptr, nullptr, nullptr, nullptr, nullptr);
-        auto pMetaInfo = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-        pMetaInfo->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-        auto& Login = pMetaInfo->LoginRequestData;
-        Login.SessionKey = ReactionSessionKey;
-        auto& Character = Login.CharacterLoginData;
-        Character.CharacterName = QStringLiteral("Wen Aldis");
-        Character.WorldName = ReactionWorld;
+        m_pLive = std::make_unique<TLiveGameSession>(TLiveGameSession::TParts { m_pClock, m_pOptions });
         const QUrl Protected(ClosedPort ? TFakeGameServer::refusedUrl() : m_Server.url());
         const QUrl Unprotected(ClosedPort ? TFakeGameServer::refusedUrl() : m_Server.unprotectedUrl());
-        Character.ProtectedAddress = Protected.host();
-        Character.ProtectedPort = Protected.port();
-        Character.UnprotectedAddress = Unprotected.host();
-        Character.UnprotectedPort = Unprotected.port();
-        m_pSession->initialize(pMetaInfo);
-        m_pReaction->connectToGameSession(m_pSession);
-        m_pSession->connectToGameserver();
+        m_pLive->initialize({ QStringLiteral("Wen Aldis"), ReactionWorld, ReactionSessionKey, Protected, Unprotected });
+        m_pReaction->connectToGameSession(m_pLive->pSession);
+        m_pLive->pSession->connectToGameserver();
     }
 
     bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 8000)
     {
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Condition()) {
-            if (Timer.elapsed() > TimeoutMs) {
-                return false;
-            }
-            m_pClock->advanceMilliseconds(50);
-            if (m_pSession) {
-                m_pSession->update();
-            }
-            testsupport::processEventsFor(5);
-        }
-        return true;
+        return m_pLive->updateUntil(Condition, TimeoutMs);
     }
 
     static bool isShown(const zarno::gamewindow::TDialogControllerBase* pDialog)
@@ -170,7 +145,7 @@ protected:
     std::vector<std::shared_ptr<testsupport::TManualTickSource>> m_Ticks;
     std::unique_ptr<TGameSessionDisconnectReactionController> m_pReaction;
     TFakeGameServer m_Server;
-    std::shared_ptr<zarno::game::TGameserverGameSession> m_pSession;
+    std::unique_ptr<TLiveGameSession> m_pLive;
 };
 
 TEST_F(DisconnectReactionTest, NineFailuresBeforeTheChallengeCountDownThenTheTenthIsReported)
@@ -233,7 +208,7 @@ TEST_F(DisconnectReactionTest, ALoginWaitCountsItsSecondsThenLogsInAgain)
 
     m_Server.setLoginAnswer(TFakeGameServer::ELoginAnswer::Success);
     startSession();
-    ASSERT_TRUE(updateUntil([&] { return m_pSession->loginProtocolMessageHandler()->isLoginSuccessful(); }));
+    ASSERT_TRUE(updateUntil([&] { return m_pLive->pSession->loginProtocolMessageHandler()->isLoginSuccessful(); }));
     EXPECT_TRUE(m_pReaction->isLoginSuccessful());
     EXPECT_FALSE(m_pReaction->isSessionEndExpected());
 }
@@ -279,8 +254,8 @@ TEST_F(DisconnectReactionTest, APingTimeOutRecoveredInTimeOnlyClosesElseTheSessi
         SCOPED_TRACE(Recovers ? "recovers" : "stays silent");
         m_Server.setLoginAnswer(TFakeGameServer::ELoginAnswer::Success);
         startSession();
-        QSignalSpy SessionGone(m_pSession.get(), &IGameSession::disconnected);
-        ASSERT_TRUE(updateUntil([&] { return m_pSession->loginProtocolMessageHandler()->isLoginSuccessful(); }));
+        QSignalSpy SessionGone(m_pLive->pSession.get(), &IGameSession::disconnected);
+        ASSERT_TRUE(updateUntil([&] { return m_pLive->pSession->loginProtocolMessageHandler()->isLoginSuccessful(); }));
         // Pings stay unanswered on the session's clock until it gives up waiting.
         ASSERT_TRUE(updateUntil([&] { return pingTicks().isTicking(); }, 20000));
         auto* pCountdown = m_pReaction->pingTimeoutDialog();
@@ -310,7 +285,7 @@ TEST_F(DisconnectReactionTest, AfterTheChallengeNothingIsRetriedAndTheBoxSaysHow
         m_Server.setPlaysSession(false);
         const int ConnectionsBefore = m_Server.connectionCount();
         startSession();
-        QSignalSpy Challenged(m_pSession.get(), &IGameSession::gameLoginChallengeMessage);
+        QSignalSpy Challenged(m_pLive->pSession.get(), &IGameSession::gameLoginChallengeMessage);
         ASSERT_TRUE(updateUntil([&] { return m_Server.connectionCount() > ConnectionsBefore; }));
         auto* pConnection = m_Server.connection(m_Server.connectionCount() - 1);
         m_Server.setPlaysSession(LoggedIn);
@@ -357,21 +332,21 @@ TEST_F(DisconnectReactionTest, ExpectedEndsPassWithoutABoxAndOnlyAQuitOfTheClien
         SCOPED_TRACE(Case.pName);
         startSession();
         // A session that got into the world, told by its own signals.
-        Q_EMIT m_pSession->gameLoginChallengeMessage();
-        Q_EMIT m_pSession->gameLoginSuccessful();
-        Q_EMIT m_pSession->worldEntered();
+        Q_EMIT m_pLive->pSession->gameLoginChallengeMessage();
+        Q_EMIT m_pLive->pSession->gameLoginSuccessful();
+        Q_EMIT m_pLive->pSession->worldEntered();
         if (Case.QuitFlag >= 0) {
             m_pReaction->handleGameAction(std::make_shared<TGameActionQuitGame>(static_cast<quint8>(Case.QuitFlag)));
         }
         if (Case.Reason == 101) {
-            Q_EMIT m_pSession->deadMessage();
+            Q_EMIT m_pLive->pSession->deadMessage();
         } else {
-            Q_EMIT m_pSession->sessionEndInformation(static_cast<ESessionEndInformation>(Case.Reason));
+            Q_EMIT m_pLive->pSession->sessionEndInformation(static_cast<ESessionEndInformation>(Case.Reason));
         }
-        Q_EMIT m_pSession->connectionError(QStringLiteral("closed by the server"));
+        Q_EMIT m_pLive->pSession->connectionError(QStringLiteral("closed by the server"));
         EXPECT_EQ(isShown(m_pReaction->connectionLostDialog()), Case.Box);
         EXPECT_EQ(m_pReaction->isReturnToCharacterSelectionSet(), Case.ReturnsToSelection);
-        Q_EMIT m_pSession->disconnected();
+        Q_EMIT m_pLive->pSession->disconnected();
         if (Case.Box) {
             EXPECT_EQ(viewProperty(m_pReaction->connectionLostDialog(), "caption"), "<connection_lost_caption>");
             m_pReaction->connectionLostDialog()->onDialogButtonClicked(TMessageDialogButton::OK, false);

@@ -4,7 +4,6 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "game/session/FPSDropsLogger.h"
-#include "gamewindow/shell/TDialogStackController.h"
 #include "shared/crash/ClientIdentity.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
@@ -41,8 +40,6 @@ protected:
         EXPECT_TRUE(m_Server.listen());
         m_Server.setRoute("POST", "/fpshistory", testsupport::TFakeHttpResponse { 200, {}, "{}" });
     }
-
-    ~FPSDropsLoggerTest() override { zarno::gamewindow::TDialogStackController::setInstance(nullptr); }
 
     std::unique_ptr<FPSDropsLogger> makeLogger()
     {
@@ -138,17 +135,15 @@ TEST_F(FPSDropsLoggerTest, NothingIsReportedInTheFirstMinute)
 
 TEST_F(FPSDropsLoggerTest, AVisibleDialogEmptiesTheWindowAndPausesIt)
 {
-    auto pDialogStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
-    zarno::gamewindow::TDialogStackController::setInstance(pDialogStack);
     auto pLogger = makeLogger();
     pLogger->setPlayerPosition(zarno::worldmap::TWorldMapCoordinate(31, 40, 7));
     afterWarmUp();
 
     std::vector<qint64> Frames = windowWithSpike(16, 400);
     feed(*pLogger, std::vector<qint64>(Frames.begin(), Frames.end() - 1));
-    Q_EMIT pDialogStack->dialogVisible(true);
+    pLogger->onDialogVisibleChanged(true);
     feed(*pLogger, { 16, 16, 16 }); // ignored while the dialog shows
-    Q_EMIT pDialogStack->dialogVisible(false);
+    pLogger->onDialogVisibleChanged(false);
     feed(*pLogger, std::vector<qint64>(Frames.end() - 1, Frames.end()));
     EXPECT_EQ(reportCount(), 0) << "the window before the dialog is gone";
 
@@ -162,17 +157,15 @@ TEST_F(FPSDropsLoggerTest, AVisibleDialogEmptiesTheWindowAndPausesIt)
 
 TEST_F(FPSDropsLoggerTest, PausedFramesAreIgnoredUntilTheDialogCloses)
 {
-    auto pDialogStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
-    zarno::gamewindow::TDialogStackController::setInstance(pDialogStack);
     auto pLogger = makeLogger();
     afterWarmUp();
-    Q_EMIT pDialogStack->dialogVisible(true);
-    Q_EMIT pDialogStack->dialogVisible(true);
+    pLogger->onDialogVisibleChanged(true);
+    pLogger->onDialogVisibleChanged(true);
     feed(*pLogger, windowWithSpike(16, 400));
     EXPECT_EQ(reportCount(), 0);
 
     // A screenshot frame clears the window the same way.
-    Q_EMIT pDialogStack->dialogVisible(false);
+    pLogger->onDialogVisibleChanged(false);
     feed(*pLogger, std::vector<qint64>(150, 16));
     pLogger->clearFrameDurations();
     feed(*pLogger, std::vector<qint64>(50, 16));

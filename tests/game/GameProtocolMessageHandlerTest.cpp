@@ -217,7 +217,7 @@ TEST_F(GameProtocolMessageHandler, InspectionListsGoToTheDialogOfTheirKind)
     std::vector<std::pair<size_t, qint32>> Objects;
     std::vector<std::pair<size_t, quint32>> Players;
     QObject::connect(&Handler, &TGameProtocolMessageHandler::inspectObjectDataReceived,
-        [&](const std::vector<zarno::gamewindow::TInspectObjectData>& List, qint32 Window) {
+        [&](const std::vector<zarno::game::TInspectObjectData>& List, qint32 Window) {
             Objects.emplace_back(List.size(), Window);
             ASSERT_FALSE(List.empty());
             EXPECT_EQ(List[0].Name, "Crystal Coin");
@@ -226,7 +226,7 @@ TEST_F(GameProtocolMessageHandler, InspectionListsGoToTheDialogOfTheirKind)
             EXPECT_EQ(List[0].Details[0].first, "Weight");
         });
     QObject::connect(&Handler, &TGameProtocolMessageHandler::requestOpenInspectPlayerDialog,
-        [&](const std::vector<zarno::gamewindow::TInspectObjectData>& List, quint32 Player) {
+        [&](const std::vector<zarno::game::TInspectObjectData>& List, quint32 Player) {
             Players.emplace_back(List.size(), Player);
         });
 

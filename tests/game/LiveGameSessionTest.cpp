@@ -7,6 +7,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/actions/objects/TGameActionUseWith.h"
@@ -26,22 +27,20 @@
 #include "support/TFakeFrameCodec.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeGameServerConnection.h"
-#include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QSignalSpy>
-
-#include <functional>
 
 using testsupport::TFakeGameServer;
 using testsupport::TFakeServerMessage;
+using testsupport::TLiveGameSession;
 using zarno::game::TGameserverGameSession;
 using zarno::game::TGameserverGameSessionMetaInfo;
 using zarno::protobuf::protocol::GameserverMessage;
@@ -58,59 +57,35 @@ const QByteArray LiveToken = "token-of-thornvale";
 std::shared_ptr<TGameserverGameSessionMetaInfo> liveDescription(
     const QString& ProtectedUrl, const QString& UnprotectedUrl)
 {
-    auto pMetaInfo = std::make_shared<TGameserverGameSessionMetaInfo>();
-    pMetaInfo->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
+    auto pMetaInfo = TLiveGameSession::description(
+        { LiveCharacter, LiveWorld, LiveSessionKey, QUrl(ProtectedUrl), QUrl(UnprotectedUrl) });
     auto& Login = pMetaInfo->LoginRequestData;
     Login.EMail = QStringLiteral("velmora@example.org");
     Login.Password = LivePassword;
     Login.TwoFactorToken = QStringLiteral("271828");
     Login.EMailCode = QStringLiteral("XK-4411");
-    Login.SessionKey = LiveSessionKey;
     Login.AssetsVersion = LiveAssetsVersion;
-    auto& Character = Login.CharacterLoginData;
-    Character.CharacterName = LiveCharacter;
-    Character.WorldName = LiveWorld;
-    const QUrl Protected(ProtectedUrl);
-    const QUrl Unprotected(UnprotectedUrl);
-    Character.ProtectedAddress = Protected.host();
-    Character.ProtectedPort = Protected.port();
-    Character.UnprotectedAddress = Unprotected.host();
-    Character.UnprotectedPort = Unprotected.port();
     return pMetaInfo;
 }
 
-// A live session on a manual clock with real options (the second connection's option off unless asked).
-struct TLiveSession
+// A live session with the second connection's option off unless asked, its clock well past its start.
+struct TLiveSession : TLiveGameSession
 {
     explicit TLiveSession(bool SecondConnection = false)
-        : pClock(std::make_shared<testsupport::TManualClock>())
-        , pOptions(std::make_shared<zarno::config::TClientOptions>())
+        : TLiveGameSession(parts(SecondConnection))
     {
-        pClock->setMilliseconds(1000000);
-        pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, SecondConnection);
-        pSession = std::make_shared<TGameserverGameSession>(
-            nullptr, nullptr, nullptr, pOptions, nullptr, nullptr, pClock, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
 
-    // Updates every 50 ms of the manual clock, letting the event loop run, until Condition holds.
-    bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000)
+    static TParts parts(bool SecondConnection)
     {
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Condition()) {
-            if (Timer.elapsed() > TimeoutMs) {
-                return false;
-            }
-            pClock->advanceMilliseconds(50);
-            pSession->update();
-            testsupport::processEventsFor(5);
-        }
-        return true;
+        TParts Parts;
+        Parts.pClock = std::make_shared<testsupport::TManualClock>();
+        Parts.pClock->setMilliseconds(1000000);
+        Parts.pOptions = std::make_shared<zarno::config::TClientOptions>();
+        Parts.pOptions->setBoolOption(
+            zarno::config::EClientOption::connectionStabilityOptimizationEnabled, SecondConnection);
+        return Parts;
     }
-
-    std::shared_ptr<testsupport::TManualClock> pClock;
-    std::shared_ptr<zarno::config::TClientOptions> pOptions;
-    std::shared_ptr<TGameserverGameSession> pSession;
 };
 
 // A world of the fake: both listeners, the session played with the account's key and the world's first line.
@@ -433,7 +408,9 @@ TEST(LiveGameSession, AWalkPublishedInTheSessionReachesTheMovementHandlers)
         zarno::input::makeMovementIntentToCoordinate(zarno::worldmap::TWorldMapCoordinate(100, 100, 7), 1));
     // The movement handler announces the walk; those deliveries end before the walk reaches the recorder, which was
     // connected after the session's handlers. Without a player creature nothing walks.
-    EXPECT_EQ(Routed, (std::vector<int> { 146, 36, 41 }));
+    EXPECT_EQ(Routed,
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerStartedMovement, zarno::input::GAMEACTION_StopFollow,
+            zarno::input::GAMEACTION_PlayerMovementIntent }));
     EXPECT_FALSE(Live.pSession->playerMovementIntentHandler()->hasWalkTarget());
 }
 
@@ -445,10 +422,12 @@ TEST(LiveGameSession, UseWithAndActionButtonsAreHandledInTheSession)
     Options.currentHotkeySetName = QStringLiteral("Thornvale set");
     Options.hotkeySets[Options.currentHotkeySetName].actionBarOptions.setChatText(2, 7, QStringLiteral("hail"), true);
     pOptions->setHotkeyOptions(Options);
-    const auto pShortcuts
+    TLiveGameSession::TParts Parts;
+    Parts.pClock = pClock;
+    Parts.pOptions = pOptions;
+    Parts.pKeyboardShortcutHandler
         = std::make_shared<zarno::input::TKeyboardShortcutHandler>(pOptions, nullptr, pClock, nullptr);
-    const auto pSession = std::make_shared<TGameserverGameSession>(
-        nullptr, nullptr, nullptr, pOptions, nullptr, nullptr, pClock, nullptr, nullptr, pShortcuts, nullptr, nullptr);
+    const auto pSession = TLiveGameSession(Parts).pSession;
     pSession->initialize(liveDescription("tcp://127.0.0.1:7171", "tcp://127.0.0.1:7172"));
     std::vector<int> Routed;
     const auto& pInternalRouter = pSession->getGameActionRouter()->getInternalRouter();
@@ -459,5 +438,7 @@ TEST(LiveGameSession, UseWithAndActionButtonsAreHandledInTheSession)
         std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3160)));
     pInternalRouter->handleGameActionInternal(std::make_shared<zarno::input::TGameActionActionButtonTriggered>(2, 7));
     // The handlers, connected before this listener, publish while the router still delivers what they answer.
-    EXPECT_EQ(Routed, (std::vector<int> { 77, 4, 69, 230 }));
+    EXPECT_EQ(Routed,
+        (std::vector<int> { zarno::input::GAMEACTION_StartTargetSelection, zarno::input::GAMEACTION_UseWith,
+            zarno::input::GAMEACTION_SetCurrentChatChannelInputText, zarno::input::GAMEACTION_ActionButtonTriggered }));
 }

@@ -2,7 +2,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "shared/io/TFileSystemHelper.h"

@@ -9,20 +9,18 @@
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 #include "game/session/TGameserverGameSession.h"
-#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
-#include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +31,7 @@
 using assetgen::TAppearancesFileBuilder;
 using testsupport::TFakeGameServer;
 using testsupport::TFakeServerMessage;
+using testsupport::TLiveGameSession;
 
 namespace {
 
@@ -76,7 +75,6 @@ protected:
 
     LiveSessionContainersTest()
     {
-        m_pClock->setMilliseconds(1000000);
         EXPECT_TRUE(m_Server.listen());
         EXPECT_TRUE(m_Server.listenUnprotected());
         m_Server.setPlaysSession(true);
@@ -94,21 +92,8 @@ protected:
         m_pContainers = std::make_unique<zarno::gamewindow::TContainerStorageController>(
             m_pSidebarManager, nullptr, m_pOptions, m_Window.contentItem());
 
-        m_pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, m_pAppearancesManager, m_pFactory,
-            m_pOptions, nullptr, nullptr, m_pClock, nullptr, nullptr, nullptr, nullptr, nullptr);
-        auto pMetaInfo = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-        pMetaInfo->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-        pMetaInfo->LoginRequestData.SessionKey = ContainerSessionKey;
-        auto& Character = pMetaInfo->LoginRequestData.CharacterLoginData;
-        Character.CharacterName = QStringLiteral("Idra Vennet");
-        Character.WorldName = ContainerWorld;
-        const QUrl Protected(m_Server.url());
-        const QUrl Unprotected(m_Server.unprotectedUrl());
-        Character.ProtectedAddress = Protected.host();
-        Character.ProtectedPort = Protected.port();
-        Character.UnprotectedAddress = Unprotected.host();
-        Character.UnprotectedPort = Unprotected.port();
-        m_pSession->initialize(pMetaInfo);
+        m_Live.initialize({ QStringLiteral("Idra Vennet"), ContainerWorld, ContainerSessionKey, QUrl(m_Server.url()),
+            QUrl(m_Server.unprotectedUrl()) });
         m_pContainers->setGameSession(m_pSession);
         m_pSession->connectToGameserver();
         m_pSession->start();
@@ -121,28 +106,25 @@ protected:
         testsupport::processEventsFor(0);
     }
 
-    // Updates every 50 ms of the manual clock, letting the event loop run, until Condition holds.
     bool updateUntil(const std::function<bool()>& Condition, int TimeoutMs = 8000)
     {
-        QElapsedTimer Timer;
-        Timer.start();
-        while (!Condition()) {
-            if (Timer.elapsed() > TimeoutMs) {
-                return false;
-            }
-            m_pClock->advanceMilliseconds(50);
-            m_pSession->update();
-            testsupport::processEventsFor(5);
-        }
-        return true;
+        return m_Live.updateUntil(Condition, TimeoutMs);
+    }
+
+    static std::shared_ptr<testsupport::TManualClock> clockAt(qint64 Milliseconds)
+    {
+        auto pClock = std::make_shared<testsupport::TManualClock>();
+        pClock->setMilliseconds(Milliseconds);
+        return pClock;
     }
 
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager
         = TAppearancesFileBuilder::standard().load();
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> m_pFactory
         = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(m_pAppearancesManager);
-    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
-    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<testsupport::TManualClock> m_pClock = clockAt(1000000);
+    TLiveGameSession m_Live { { m_pClock, nullptr, m_pAppearancesManager, m_pFactory, nullptr } };
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = m_Live.pOptions;
     TFakeGameServer m_Server;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
@@ -152,7 +134,7 @@ protected:
     QQuickItem m_LeftManager;
     std::shared_ptr<zarno::gamewindow::TSidebarManager> m_pSidebarManager;
     std::unique_ptr<zarno::gamewindow::TContainerStorageController> m_pContainers;
-    std::shared_ptr<zarno::game::TGameserverGameSession> m_pSession;
+    std::shared_ptr<zarno::game::TGameserverGameSession> m_pSession = m_Live.pSession;
 };
 
 } // namespace

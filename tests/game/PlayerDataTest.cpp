@@ -1,4 +1,5 @@
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ protected:
     {
         std::vector<qint32> Events;
         for (const auto& pAction : Actions) {
-            EXPECT_EQ(pAction->type(), 263);
+            EXPECT_EQ(pAction->type(), zarno::input::GAMEACTION_TakeAutomaticScreenshot);
             Events.push_back(static_cast<const zarno::input::TGameActionTakeAutomaticScreenshot&>(*pAction).reason());
         }
         Actions.clear();

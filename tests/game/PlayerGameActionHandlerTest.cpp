@@ -4,6 +4,7 @@
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerGameActionHandler.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionMountPlayer.h"
 #include "input/actions/player/TGameActionRequestOutfitsFromServer.h"
 #include "input/actions/player/TGameActionSetPlayerOutfit.h"
@@ -82,7 +83,8 @@ TEST_F(PlayerGameActions, TogglingWhileMountedDismountsThroughTheRouter)
 
     pPlayer->setMounted(true);
     Router.getInternalRouter()->handleGameActionInternal(std::make_shared<zarno::input::TGameActionToggleMounted>());
-    EXPECT_EQ(Routed, (std::vector<int> { 66, 65 }));
+    EXPECT_EQ(
+        Routed, (std::vector<int> { zarno::input::GAMEACTION_ToggleMounted, zarno::input::GAMEACTION_UnmountPlayer }));
     EXPECT_EQ(Mounts, (std::vector<bool> { false }));
 
     pPlayer->setMounted(false);
@@ -122,8 +124,10 @@ TEST_F(PlayerGameActions, OutfitsAndInspectionReachTheServer)
     EXPECT_EQ(Outfit.player_data().mount_color().legs(), 7U);
     EXPECT_TRUE(Outfit.player_data().mounted());
 
-    Handler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(18));
-    Handler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(19));
+    Handler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_AllowEveryoneToInspect));
+    Handler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_DisallowEveryoneToInspect));
     EXPECT_EQ(Inspections, (std::vector<int> { 6, 7 }));
 
     EXPECT_THROW(Handler.handleGameAction(std::make_shared<zarno::input::TGameActionRequestOutfitsFromServer>(4)),

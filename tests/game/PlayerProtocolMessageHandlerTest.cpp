@@ -6,6 +6,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/player/TSpellInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionTryToSwitchHotkeySet.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_session.pb.h"
@@ -209,7 +210,7 @@ TEST_F(PlayerMessages, TheServersPresetSwitchesTheHotkeysOfAVocation)
     Message.set_vocation(zarno::protobuf::protocol::VOCATION_KNIGHT);
     Handler.handleSwitchPresetMessage(Message);
     ASSERT_EQ(Published.size(), 1U);
-    EXPECT_EQ(Published[0]->type(), 185);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_TryToSwitchHotkeySet);
     const auto& Switch = static_cast<const zarno::input::TGameActionTryToSwitchHotkeySet&>(*Published[0]);
     EXPECT_EQ(Switch.hotkeySetName(), "Knight");
     EXPECT_TRUE(Switch.showInStatusLine());
@@ -219,7 +220,7 @@ TEST_F(PlayerMessages, EnteringTheWorldTellsWhetherEveryoneMayInspect)
 {
     Handler.handleWorldEnteredMessage({});
     ASSERT_EQ(Published.size(), 1U);
-    EXPECT_EQ(Published[0]->type(), 18);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_AllowEveryoneToInspect);
 }
 
 TEST_F(PlayerMessages, PathStepsOfThreeDirections)

@@ -3,7 +3,6 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "config/TClientOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
@@ -14,6 +13,7 @@
 #include "container/TStashStorage.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -25,8 +25,7 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/map_base.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
-#include "support/TFakeLoginDecoder.h"
-#include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +37,7 @@
 #include <vector>
 
 using assetgen::TAppearancesFileBuilder;
+using testsupport::TLiveGameSession;
 using zarno::container::TContainerProtocolMessageHandler;
 using zarno::container::TContainerStorage;
 using zarno::container::TObjectCountKey;
@@ -56,15 +56,10 @@ protected:
     SessionContainerMessagesTest()
         : m_pAppearancesManager(TAppearancesFileBuilder::standard().load())
         , m_pFactory(std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(m_pAppearancesManager))
-        , m_pSession(std::make_shared<zarno::game::TGameserverGameSession>(nullptr, m_pAppearancesManager, m_pFactory,
-              std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr,
-              std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr))
+        , m_pSession(TLiveGameSession({ nullptr, nullptr, m_pAppearancesManager, m_pFactory, nullptr }).pSession)
     {
-        auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-        pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-        pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Ysolde Marrow");
-        pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Fennreach");
-        m_pSession->initialize(pDescription);
+        m_pSession->initialize(
+            TLiveGameSession::description({ QStringLiteral("Ysolde Marrow"), QStringLiteral("Fennreach") }));
         m_pQueue = m_pSession->getProtocolMessageQueue().get();
         m_pHandler = m_pSession->getContainerProtocolMessageHandler();
         m_pContainers = m_pSession->getContainerStorage();
@@ -364,7 +359,7 @@ TEST_F(SessionContainerMessagesTest, StashAndSpecialContainersDriveTheStashDialo
     }
     ASSERT_EQ(StashText.count(), 1);
     EXPECT_EQ(StashText.at(0).at(0).toString(), QStringLiteral("the stash is full"));
-    EXPECT_EQ(Published, (std::vector<int> { 309 }));
+    EXPECT_EQ(Published, (std::vector<int> { zarno::input::GAMEACTION_ShowCapacityWarning }));
 
     containerwire::GameserverMessageSpecialContainersAvailable Special;
     Special.set_stash_available(true);

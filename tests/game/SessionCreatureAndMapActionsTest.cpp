@@ -1,13 +1,12 @@
 #include "TTestGameSession.h"
 
-#include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
-#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
@@ -17,8 +16,8 @@
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
-#include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +64,7 @@ TEST(SessionCreatureAndMapActions, EverySessionPicksAndOrdersButOnlyALiveOneSend
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     recordSends(*pSession->getProtocolMessageQueue(), Sent);
     pSession->getCreatureStorage()->createCreature(5);
-    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(33, 5));
+    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5));
     publish(*pSession, dropOn(TWorldMapCoordinate(1001, 1000, 7)));
     // A replayed session follows the orders but tells no server about them.
     EXPECT_EQ(pSession->getCreatureStorage()->getAttackTargetID(), 5U);
@@ -74,20 +73,12 @@ TEST(SessionCreatureAndMapActions, EverySessionPicksAndOrdersButOnlyALiveOneSend
 
 TEST(SessionCreatureAndMapActions, ALiveSessionSendsAttacksAndDropsOnTheMap)
 {
-    const auto pClock = std::make_shared<testsupport::TManualClock>();
-    const auto pSession = std::make_shared<zarno::game::TGameserverGameSession>(nullptr, nullptr, nullptr,
-        std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr, pClock, nullptr, nullptr, nullptr, nullptr,
-        nullptr);
-    auto pDescription = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pDescription->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    pDescription->LoginRequestData.CharacterLoginData.CharacterName = QStringLiteral("Orrin Vale");
-    pDescription->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Brackenmoor");
-    pSession->initialize(pDescription);
+    const auto pSession = testsupport::makeLiveGameSession();
 
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     recordSends(*pSession->getProtocolMessageQueue(), Sent);
     pSession->getCreatureStorage()->createCreature(5);
-    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(33, 5));
+    publish(*pSession, std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5));
     publish(*pSession, dropOn(TWorldMapCoordinate(1000, 1000, 7)));
     publish(*pSession, dropOn(TWorldMapCoordinate(1001, 1000, 7)));
 

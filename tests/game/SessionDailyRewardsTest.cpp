@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -14,6 +12,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -26,6 +25,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ void publishRewardAction(zarno::game::IGameSession& Session, int Type)
 // router, and the router's actions reach the game-action handler, whose requests go on the wire.
 TEST(SessionDailyRewards, TheLiveSessionFollowsTheMessagesAndSendsTheRequests)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getDailyRewardStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getDailyRewardProtocolMessageHandler(), nullptr);
@@ -92,7 +92,7 @@ TEST(SessionDailyRewards, TheLiveSessionFollowsTheMessagesAndSendsTheRequests)
     zarno::appearances::TObjectAppearanceInstanceTypeID Shard;
     Shard.typeId = Objects::PlainObject;
     EXPECT_EQ(pSession->getObjectAppearanceInstanceInfoStorage()->weight(Shard), 1050);
-    EXPECT_EQ(Routed, std::vector<int> { 233 });
+    EXPECT_EQ(Routed, std::vector<int> { zarno::input::GAMEACTION_RewardWallOpened });
 
     QSignalSpy Resting(pSession->getDailyRewardProtocolMessageHandler().get(),
         &zarno::dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged);

@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -13,6 +11,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionExaltationForgeTransfer.h"
 #include "protobuf/gameclient_envelope.pb.h"
@@ -24,6 +23,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ void routeForgeAction(zarno::game::IGameSession& Session, std::shared_ptr<zarno:
 // the router, and the routed forge actions go on the wire as messages 191 and 192.
 TEST(SessionExaltation, TheLiveSessionFollowsTheForgeAndSendsItsRequests)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     const auto pStorage = pSession->getExaltationStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_NE(pSession->getExaltationProtocolMessageHandler(), nullptr);
@@ -84,9 +84,14 @@ TEST(SessionExaltation, TheLiveSessionFollowsTheForgeAndSendsItsRequests)
     EXPECT_EQ(pStorage->maximumDustLimit(), 225);
     EXPECT_EQ(pStorage->dustBalance(), 95);
     EXPECT_EQ(pStorage->historyPageCount(), 3);
-    EXPECT_EQ(Routed, (std::vector<int> { 286, 294, 285 }));
+    EXPECT_EQ(Routed,
+        (std::vector<int> { zarno::input::GAMEACTION_RefreshExaltationForgeDialog,
+            zarno::input::GAMEACTION_ShowExaltationResultDialog,
+            zarno::input::GAMEACTION_ExaltationForgeClosedByServer }));
 
-    routeForgeAction(*pSession, std::make_shared<zarno::input::gameactions::TGameActionSimple>(292));
+    routeForgeAction(*pSession,
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_NextExaltationForgeHistoryPage));
     routeForgeAction(
         *pSession, std::make_shared<zarno::input::TGameActionExaltationForgeTransfer>(3200, 3, 3300, false));
     ASSERT_EQ(Sent.size(), 2U);
@@ -113,7 +118,9 @@ TEST(SessionExaltation, AReplayFollowsTheForgeButSendsNothing)
     pSession->getProtocolMessageQueue()->enqueueGameserverMessage(forgeEnvelope(Cores));
     EXPECT_EQ(pSession->getExaltationStorage()->exaltedCoreCount(), 4);
 
-    routeForgeAction(*pSession, std::make_shared<zarno::input::gameactions::TGameActionSimple>(291));
+    routeForgeAction(*pSession,
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_ShowExaltationForgeHistory));
     pSession->getExaltationProtocolMessageHandler()->requestDustConversion();
     EXPECT_EQ(Released, 0);
     pQueue->enqueueGameclientMessage(std::make_shared<zarno::protobuf::protocol::GameclientMessage>());

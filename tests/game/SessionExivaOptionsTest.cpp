@@ -1,11 +1,10 @@
-#include "LiveGameSession.h"
-
 #include "config/TClientOptions.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_envelope.pb.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -14,6 +13,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using zarno::protocol::TProtocolMessageQueue;
 // action comes back from the router as one update for the server.
 TEST(SessionExivaOptions, MessagesFillTheStorageAndTheToggleReachesTheQueue)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     std::vector<std::shared_ptr<zarno::protobuf::protocol::GameclientMessage>> Sent;
     QObject::connect(pQueue, &TProtocolMessageQueue::clientMessageReadyToProcess,
@@ -49,7 +49,7 @@ TEST(SessionExivaOptions, MessagesFillTheStorageAndTheToggleReachesTheQueue)
     EXPECT_NE(std::find(Published.begin(), Published.end(), 259), Published.end());
 
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(257));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleExivaAllowAll));
     ASSERT_EQ(Sent.size(), 1U);
     using zarno::protobuf::protocol::GameclientMessageUpdateExivaOptions;
     ASSERT_TRUE(Sent[0]->HasExtension(GameclientMessageUpdateExivaOptions::payload));

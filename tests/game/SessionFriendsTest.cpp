@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
@@ -19,6 +17,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +42,7 @@ std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> friendListEnvelope
 // Every session keeps the friend system's state from the queue's messages; only the live one sends requests.
 TEST(SessionFriends, TheLiveSessionStoresFriendDataAndSendsItsActions)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     ASSERT_NE(pSession->getFriendsStorage(), nullptr);
     ASSERT_NE(pSession->getFriendsProtocolMessageHandler(), nullptr);
     EXPECT_EQ(pSession->getFriendsProtocolMessageHandler()->friendsStorage(), pSession->getFriendsStorage());

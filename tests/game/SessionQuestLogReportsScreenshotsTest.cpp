@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "config/TClientOptions.h"
@@ -29,6 +27,7 @@
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +100,7 @@ template <typename TSession> void expectQuestLogReportAndScreenshotMessagesArriv
 
 TEST(SessionQuestLogReportsScreenshots, TheLiveSessionHandlesTheMessagesAndSendsTheRequests)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     ASSERT_NO_FATAL_FAILURE(expectQuestLogReportAndScreenshotMessagesArrive(*pSession));
 
     std::vector<std::shared_ptr<GameclientMessage>> Sent;

@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "config/TClientOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "game/session/TGameserverGameSession.h"
@@ -17,6 +15,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
@@ -34,7 +33,7 @@ using zarno::protocol::TProtocolMessageQueue;
 // The server's messages reach the handlers and become the open and close requests of the sidebar's widgets.
 TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     const auto pNPCTrade = pSession->getNPCTradeProtocolMessageHandler();
     const auto pContainer = pSession->getContainerProtocolMessageHandler();
@@ -99,7 +98,7 @@ TEST(SessionSidebarWidgetRequests, TradeAndDepotSearchMessagesAskToOpenOrClose)
 
 TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
@@ -126,7 +125,7 @@ TEST(SessionSidebarWidgetRequests, TrackingImbuementsSendsTheFlagToTheServer)
 // server; its two imbuing storages exist from the start.
 TEST(SessionSidebarWidgetRequests, ImbuingMessagesReachTheHandlerAndItsRequestsTheServer)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
     const auto pImbuing = pSession->getImbuingProtocolMessageHandler();
     const auto pDialogData = pSession->getImbuingStorage();

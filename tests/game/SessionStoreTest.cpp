@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "TTestGameSession.h"
 
 #include "game/session/TGameActionRouter.h"
@@ -20,6 +18,7 @@
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +52,7 @@ void feedStore(zarno::game::TGameSessionBase& Session)
 // the session's router feeds the store's game-action handler.
 TEST(SessionStore, TheLiveSessionFollowsTheStoreAndSendsItsRequests)
 {
-    const auto pSession = gametest::makeLiveGameSessionWithObjects();
+    const auto pSession = testsupport::makeLiveGameSessionWithObjects();
     ASSERT_NE(pSession->getStoreProtocolMessageHandler(), nullptr);
     std::vector<std::shared_ptr<pp::GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,

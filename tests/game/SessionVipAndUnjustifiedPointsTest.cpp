@@ -1,5 +1,3 @@
-#include "LiveGameSession.h"
-
 #include "config/TClientOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "creatures/TVipStorage.h"
@@ -11,6 +9,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/social/TGameActionRemoveVip.h"
 #include "protobuf/gameclient_envelope.pb.h"
@@ -21,6 +20,7 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ void publishToVipSession(zarno::game::IGameSession& Session, std::shared_ptr<zar
 
 TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     auto* pQueue = pSession->getProtocolMessageQueue().get();
 
     zarno::protobuf::protocol::GameserverMessageBuddyData Buddy;
@@ -67,7 +67,7 @@ TEST(SessionVipAndUnjustifiedPoints, TheQueuesMessagesReachTheStorages)
 
 TEST(SessionVipAndUnjustifiedPoints, VipActionsAreSentAndTheMenusFollowPremiumAndWorldType)
 {
-    const auto pSession = gametest::makeLiveGameSession();
+    const auto pSession = testsupport::makeLiveGameSession();
     std::vector<std::shared_ptr<GameclientMessage>> Sent;
     QObject::connect(pSession->getProtocolMessageQueue().get(), &TProtocolMessageQueue::clientMessageReadyToProcess,
         [&Sent](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
@@ -87,5 +87,6 @@ TEST(SessionVipAndUnjustifiedPoints, VipActionsAreSentAndTheMenusFollowPremiumAn
 
     pSession->getExivaOptionsStorage()->addToCharacterWhitelist({ QStringLiteral("Brenna Voss") });
     Q_EMIT pSession->getGameProtocolMessageHandler()->worldTypeReceived(zarno::game::EWorldType::WorldTypeOptionalPvp);
-    EXPECT_EQ(pProvider->getVipGameActions(QStringLiteral("Brenna Voss"), QString(), false, false).back()->type(), 261);
+    EXPECT_EQ(pProvider->getVipGameActions(QStringLiteral("Brenna Voss"), QString(), false, false).back()->type(),
+        zarno::input::GAMEACTION_RemoveVipFromExivaWhitelist);
 }

@@ -1,21 +1,22 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "assetgen/TAppearancesFileBuilder.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TTextStorage.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/hotkeys/TActionBarOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -49,7 +50,7 @@ struct TReplaySession
         , pSession(std::make_shared<TSessiondumpGameSession>(std::move(pFileSystemHelper), pAppearances,
               std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances), nullptr, nullptr, nullptr,
               pClock, std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr,
-              nullptr, nullptr, nullptr))
+              nullptr, nullptr))
     {
         EXPECT_TRUE(Server.listen());
         Server.setRoute("GET", QStringLiteral("/recordings/demo.session"), Recording);
@@ -209,9 +210,9 @@ TEST(SessiondumpGameSession, PauseAndResumeReachThePlayerThroughTheSessionsRoute
     Replay.pSession->initialize(Replay.pMetaInfo);
     const auto pPlayer = Replay.pSession->sessiondumpPlayer();
     Replay.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(209));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ResumeSessiondump));
     EXPECT_TRUE(pPlayer->isProcessing());
     Replay.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(208));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PauseSessiondump));
     EXPECT_TRUE(pPlayer->isProcessingPaused());
 }

@@ -3,7 +3,7 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"

@@ -3,12 +3,13 @@
 #include "config/TClientOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TDamageInputStorage.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionBrowseField.h"
 #include "input/actions/objects/TGameActionLook.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -128,7 +129,7 @@ TEST_F(GenericGameActionHandlerTest, CreatureHudsCycleThroughFourStates)
     pOptions->setBoolOption(creatureHudEnabled, true);
     const std::pair<bool, bool> Expected[] = { { false, true }, { true, false }, { false, false }, { true, true } };
     for (const auto& State : Expected) {
-        handle(std::make_shared<gameactions::TGameActionSimple>(101));
+        handle(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleCreatureHudsVisible));
         EXPECT_EQ(std::make_pair(option(playerHudEnabled), option(creatureHudEnabled)), State);
     }
 
@@ -137,13 +138,13 @@ TEST_F(GenericGameActionHandlerTest, CreatureHudsCycleThroughFourStates)
              creatureShowHealth, creatureShowMarks, creatueShowNpcIcon }) {
         pOptions->setBoolOption(Id, false);
     }
-    handle(std::make_shared<gameactions::TGameActionSimple>(101));
+    handle(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleCreatureHudsVisible));
     EXPECT_TRUE(option(playerHudEnabled));
     EXPECT_TRUE(option(creatureHudEnabled));
 
     // Only the creatures have something to show: only their switch flips.
     pOptions->setBoolOption(creatueShowNpcIcon, true);
-    handle(std::make_shared<gameactions::TGameActionSimple>(101));
+    handle(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleCreatureHudsVisible));
     EXPECT_TRUE(option(playerHudEnabled));
     EXPECT_FALSE(option(creatureHudEnabled));
 }
@@ -151,7 +152,7 @@ TEST_F(GenericGameActionHandlerTest, CreatureHudsCycleThroughFourStates)
 TEST_F(GenericGameActionHandlerTest, SoundMutesAndRestores)
 {
     using namespace zarno::config;
-    const auto Toggle = std::make_shared<gameactions::TGameActionSimple>(299);
+    const auto Toggle = std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleSound);
     pOptions->setIntOption(soundMasterVolume, 40);
     pOptions->setIntOption(soundMasterVolumeOld, 70);
     handle(Toggle);
@@ -175,11 +176,11 @@ TEST_F(GenericGameActionHandlerTest, FullScreenTwiceRestoresTheWindowOptions)
     pOptions->setClientWindowOptions(Window);
     QSignalSpy Changed(pOptions.get(), &zarno::config::TClientOptions::clientWindowOptionsChanged);
 
-    handle(std::make_shared<gameactions::TGameActionSimple>(189));
+    handle(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleFullscreen));
     auto Borderless = Window;
     Borderless.isBorderless = true;
     EXPECT_EQ(pOptions->getClientWindowOptions(), Borderless);
-    handle(std::make_shared<gameactions::TGameActionSimple>(189));
+    handle(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ToggleFullscreen));
     EXPECT_EQ(pOptions->getClientWindowOptions(), Window);
     EXPECT_EQ(Changed.count(), 2);
 }
@@ -192,7 +193,7 @@ TEST_F(GenericGameActionHandlerTest, MoveUpPublishesAMoveIntoTheParentContainer)
     const auto pMove = std::dynamic_pointer_cast<TGameActionMoveObject>(
         Published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
     ASSERT_NE(pMove, nullptr);
-    EXPECT_EQ(pMove->type(), 39);
+    EXPECT_EQ(pMove->type(), GAMEACTION_MoveObject);
     EXPECT_EQ(pMove->amount(), 255);
     EXPECT_EQ(pMove->sourceLocationContext(), pInContainer3);
     EXPECT_EQ(pMove->objectContext(), pObject);
@@ -278,7 +279,7 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionTouchesEveryAnaly
     QObject::connect(pProgress.get(), &TProgressStorage::experienceDataReset, record("progress"));
     QObject::connect(pTracking.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved, record("drops"));
 
-    Resetter.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(245));
+    Resetter.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_ResetHuntingSession));
     EXPECT_EQ(Order,
         (QStringList { "looted", "wasted metrics", "impact", "progress", "experience", "killed", "progress", "drops" }));
 }
@@ -333,7 +334,7 @@ TEST_F(GenericGameActionHandlerTest, TheSavedNoticeIsPostedOnlyAfterTheFileWasWr
     Saver.handleGameAction(saveTo(Base.filePath(QStringLiteral("session.json")), QStringLiteral("Saved there.")));
     ASSERT_EQ(Notices.size(), 1U);
     ASSERT_NE(Notices[0], nullptr);
-    EXPECT_EQ(Notices[0]->type(), 156);
+    EXPECT_EQ(Notices[0]->type(), GAMEACTION_AddSystemTextMessage);
     EXPECT_EQ(Notices[0]->text(), QStringLiteral("Saved there."));
     EXPECT_EQ(Notices[0]->color(), QColor(240, 240, 240));
 }

@@ -3,13 +3,14 @@
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
 #include "creatures/TVipStorage.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionInvitePlayerToPrivateChatChannel.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -113,14 +114,20 @@ TEST_F(GenericGameActionProvidersTest, UsableCorpseContainerOnTheMap)
         Type.usable = true;
     });
     std::vector<std::shared_ptr<IGameAction>> Actions;
-    EXPECT_EQ(objectActions(pCorpse, pMapField, &Actions), (std::vector<int> { 9, 26, 27, 246, 39, 78, 191, 12, 194 }));
+    EXPECT_EQ(objectActions(pCorpse, pMapField, &Actions),
+        (std::vector<int> { GAMEACTION_Look, GAMEACTION_Open, GAMEACTION_OpenInNewWindow,
+            GAMEACTION_OpenManageLootContainer, GAMEACTION_MoveObject, GAMEACTION_TargetSelected,
+            GAMEACTION_ShowLenshelp, GAMEACTION_QuickLoot, GAMEACTION_SmartClick }));
     EXPECT_EQ(std::static_pointer_cast<TGameActionMoveObject>(Actions[4])->amount(), 1);
     EXPECT_EQ(std::static_pointer_cast<TGameActionShowLenshelp>(Actions[6])->lenshelpId(), 1002);
     EXPECT_EQ(std::static_pointer_cast<TGameActionSmartClick>(Actions[8])->defaultAction(), Actions[2]);
 
     // In a container slot the default is open, and without flags there is no quick loot.
     Actions.clear();
-    EXPECT_EQ(objectActions(pCorpse, pSlot, &Actions), (std::vector<int> { 9, 26, 27, 246, 39, 78, 194 }));
+    EXPECT_EQ(objectActions(pCorpse, pSlot, &Actions),
+        (std::vector<int> { GAMEACTION_Look, GAMEACTION_Open, GAMEACTION_OpenInNewWindow,
+            GAMEACTION_OpenManageLootContainer, GAMEACTION_MoveObject, GAMEACTION_TargetSelected,
+            GAMEACTION_SmartClick }));
     EXPECT_EQ(std::static_pointer_cast<TGameActionSmartClick>(Actions.back())->defaultAction(), Actions[1]);
 }
 
@@ -133,14 +140,35 @@ TEST_F(GenericGameActionProvidersTest, ObjectTable)
         quint16 id;
         std::vector<int> expected;
     } Rows[] = {
-        { "the supply stash opens even on the map", [](auto& T) { T.container = true; T.usable = true; }, SupplyStashId,
-            { 9, 26, 246, 39, 78, 191, 194 } },
-        { "rotate without a socket", [](auto& T) { T.rotate = true; }, 100, { 9, 3, 22, 39, 78, 194 } },
+        { "the supply stash opens even on the map",
+            [](auto& T) {
+                T.container = true;
+                T.usable = true;
+            },
+            SupplyStashId,
+            { GAMEACTION_Look, GAMEACTION_Open, GAMEACTION_OpenManageLootContainer, GAMEACTION_MoveObject,
+                GAMEACTION_TargetSelected, GAMEACTION_ShowLenshelp, GAMEACTION_SmartClick } },
+        { "rotate without a socket", [](auto& T) { T.rotate = true; }, 100,
+            { GAMEACTION_Look, GAMEACTION_Use, GAMEACTION_Rotate, GAMEACTION_MoveObject, GAMEACTION_TargetSelected,
+                GAMEACTION_SmartClick } },
         { "a socket offers configure before rotate", [](auto& T) { T.showOffSocket = true; }, 101,
-            { 9, 3, 23, 22, 39, 78, 194 } },
-        { "multi-use, wrap, report, trade", [](auto& T) { T.multiUse = true; T.wrap = true; T.reportable = true; T.take = true; T.lensHelpId = 1100; },
-            102, { 9, 11, 4, 20, 153, 144, 39, 78, 191, 194 } },
-        { "reward chest gathers all", [](auto& T) { T.unwrap = true; }, 4000, { 9, 3, 300, 21, 39, 78, 194 } },
+            { GAMEACTION_Look, GAMEACTION_Use, GAMEACTION_ConfigureShowOffSocket, GAMEACTION_Rotate,
+                GAMEACTION_MoveObject, GAMEACTION_TargetSelected, GAMEACTION_SmartClick } },
+        { "multi-use, wrap, report, trade",
+            [](auto& T) {
+                T.multiUse = true;
+                T.wrap = true;
+                T.reportable = true;
+                T.take = true;
+                T.lensHelpId = 1100;
+            },
+            102,
+            { GAMEACTION_Look, GAMEACTION_InspectObject, GAMEACTION_UseWith, GAMEACTION_Wrap,
+                GAMEACTION_GetTextForReport, GAMEACTION_PlayerTradeItem, GAMEACTION_MoveObject,
+                GAMEACTION_TargetSelected, GAMEACTION_ShowLenshelp, GAMEACTION_SmartClick } },
+        { "reward chest gathers all", [](auto& T) { T.unwrap = true; }, 4000,
+            { GAMEACTION_Look, GAMEACTION_Use, GAMEACTION_GatherAll, GAMEACTION_Unwrap, GAMEACTION_MoveObject,
+                GAMEACTION_TargetSelected, GAMEACTION_SmartClick } },
     };
     for (const auto& Row : Rows) {
         EXPECT_EQ(objectActions(object(Row.id, Row.flags), pMapField), Row.expected) << Row.name;
@@ -154,7 +182,8 @@ TEST_F(GenericGameActionProvidersTest, StacksMoveWhole)
     objectActions(std::make_shared<zarno::appearances::TCumulativeObjectAppearanceInstance>(
                       Coins, 25, zarno::appearances::TAnimationInfo {}),
         pSlot, &Actions);
-    const auto Move = std::find_if(Actions.begin(), Actions.end(), [](const auto& pAction) { return pAction->type() == 39; });
+    const auto Move = std::find_if(
+        Actions.begin(), Actions.end(), [](const auto& pAction) { return pAction->type() == GAMEACTION_MoveObject; });
     ASSERT_NE(Move, Actions.end());
     EXPECT_EQ(std::static_pointer_cast<TGameActionMoveObject>(*Move)->amount(), 25);
 }
@@ -188,12 +217,24 @@ TEST_F(GenericGameActionProvidersTest, CreatureTable)
         qint32 id;
         std::vector<int> expected;
     } Rows[] = {
-        { "the own creature: never attacked or followed", 1, { 102, 64, 82, 38, 78, 10, 194, 37 } },
+        { "the own creature: never attacked or followed", 1,
+            { GAMEACTION_RequestOutfitsFromServer, GAMEACTION_MountPlayer, GAMEACTION_OpenPreyDialog,
+                GAMEACTION_CopyCreatureName, GAMEACTION_TargetSelected, GAMEACTION_LookAtCreature,
+                GAMEACTION_SmartClick, GAMEACTION_CreatureEntry } },
         { "another player: attack, follow, chat entries, reports", 2,
-            { 33, 35, 44, 149, 123, 150, 38, 78, 10, 194, 37 } },
-        { "a hireling: talk, outfit, report, name change", 3, { 70, 102, 151, 221, 38, 78, 10, 194, 37 } },
-        { "an NPC: talk and follow", 4, { 70, 35, 38, 78, 10, 194, 37 } },
-        { "the attacked monster: stop attack", 5, { 34, 35, 38, 78, 10, 194, 37 } },
+            { GAMEACTION_Attack, GAMEACTION_Follow, GAMEACTION_OpenMessageToChatChannel, GAMEACTION_ReportName,
+                GAMEACTION_AddNewVip, GAMEACTION_ReportBot, GAMEACTION_CopyCreatureName, GAMEACTION_TargetSelected,
+                GAMEACTION_LookAtCreature, GAMEACTION_SmartClick, GAMEACTION_CreatureEntry } },
+        { "a hireling: talk, outfit, report, name change", 3,
+            { GAMEACTION_StartTalkingToNpc, GAMEACTION_RequestOutfitsFromServer, GAMEACTION_ReportHireling,
+                GAMEACTION_BuyHirelingNameOrSexChange, GAMEACTION_CopyCreatureName, GAMEACTION_TargetSelected,
+                GAMEACTION_LookAtCreature, GAMEACTION_SmartClick, GAMEACTION_CreatureEntry } },
+        { "an NPC: talk and follow", 4,
+            { GAMEACTION_StartTalkingToNpc, GAMEACTION_Follow, GAMEACTION_CopyCreatureName, GAMEACTION_TargetSelected,
+                GAMEACTION_LookAtCreature, GAMEACTION_SmartClick, GAMEACTION_CreatureEntry } },
+        { "the attacked monster: stop attack", 5,
+            { GAMEACTION_StopAttack, GAMEACTION_Follow, GAMEACTION_CopyCreatureName, GAMEACTION_TargetSelected,
+                GAMEACTION_LookAtCreature, GAMEACTION_SmartClick, GAMEACTION_CreatureEntry } },
         { "unknown: only copy name", 99, { 37 } },
     };
     for (const auto& Row : Rows) {
@@ -206,7 +247,8 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     std::vector<std::shared_ptr<IGameAction>> Actions;
     pChatProvider->addNameActions(Actions, QStringLiteral("Orrin Pell"));
     // No ignore list: neither ignore nor unignore.
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 149, 123 }));
+    EXPECT_EQ(typesOf(Actions),
+        (std::vector<int> { GAMEACTION_OpenMessageToChatChannel, GAMEACTION_ReportName, GAMEACTION_AddNewVip }));
 
     // The player's own channel offers the invitation.
     pChannels->openChannelById(17, QStringLiteral("Orrin's"), true, {}, {}, QDateTime());
@@ -218,7 +260,9 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     TGenericChatGameActionProvider Provider(pChannels, pVips);
     Actions.clear();
     Provider.addNameActions(Actions, QStringLiteral("Orrin Pell"));
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 61, 149 }));
+    EXPECT_EQ(typesOf(Actions),
+        (std::vector<int> {
+            GAMEACTION_OpenMessageToChatChannel, GAMEACTION_InvitePlayerToPrivateChatChannel, GAMEACTION_ReportName }));
     EXPECT_EQ(std::static_pointer_cast<TGameActionInvitePlayerToPrivateChatChannel>(Actions[1])->channelId(), 17);
 
     // An ignored name offers unignore, whatever its letter case; others ignore.
@@ -228,7 +272,11 @@ TEST_F(GenericGameActionProvidersTest, NameActionsFollowChannelIgnoreAndVipState
     Actions.clear();
     Provider.addNameActions(Actions, QStringLiteral("Orrin Pell"));
     Provider.addNameActions(Actions, QStringLiteral("Orrin"));
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 44, 61, 149, 161, 44, 61, 149, 160, 123 }));
+    EXPECT_EQ(typesOf(Actions),
+        (std::vector<int> { GAMEACTION_OpenMessageToChatChannel, GAMEACTION_InvitePlayerToPrivateChatChannel,
+            GAMEACTION_ReportName, GAMEACTION_UnignoreName, GAMEACTION_OpenMessageToChatChannel,
+            GAMEACTION_InvitePlayerToPrivateChatChannel, GAMEACTION_ReportName, GAMEACTION_IgnoreName,
+            GAMEACTION_AddNewVip }));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "input/keyboard/NormalizeBacktabKeyText.h"
@@ -14,7 +15,7 @@ TEST(HotkeyActionTable, ActionButtonTriggersForNineBarsOfFiftyButtons)
     const auto pTable = zarno::input::hotkeyActionTable();
     const auto& pTrigger = pTable->at(QStringLiteral("TriggerActionButton_9.50"));
     ASSERT_TRUE(pTrigger);
-    EXPECT_EQ(pTrigger->type(), 230);
+    EXPECT_EQ(pTrigger->type(), zarno::input::GAMEACTION_ActionButtonTriggered);
     const auto& Trigger = static_cast<const zarno::input::TGameActionActionButtonTriggered&>(*pTrigger);
     EXPECT_EQ(Trigger.actionBar(), 9);
     EXPECT_EQ(Trigger.actionButton(), 50);
@@ -81,7 +82,7 @@ TEST(HotkeyActionTable, ActionBarTogglesUseTheBarsOfTheirOptions)
     for (const auto& [Name, Bar] : Bars) {
         const auto& Toggle
             = static_cast<const zarno::input::TGameActionToggleActionBar&>(*pTable->at(QString::fromLatin1(Name)));
-        EXPECT_EQ(Toggle.type(), 228) << Name;
+        EXPECT_EQ(Toggle.type(), zarno::input::GAMEACTION_ToggleActionBar) << Name;
         EXPECT_EQ(Toggle.actionBarId(), Bar) << Name;
     }
 }

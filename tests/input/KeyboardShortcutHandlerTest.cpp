@@ -1,6 +1,7 @@
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
 #include "game/player/TSpellInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
@@ -142,7 +143,7 @@ protected:
 TEST_F(KeyboardShortcutHandlerTest, BoundKeyIsPublishedAndConsumed)
 {
     EXPECT_FALSE(press(Qt::Key_F1));
-    EXPECT_EQ(publishedTypes(), std::vector<int>({ 68 }));
+    EXPECT_EQ(publishedTypes(), std::vector<int>({ GAMEACTION_QuitGame }));
     EXPECT_TRUE(press(Qt::Key_F12)) << "an unbound key passes";
     EXPECT_TRUE(press(Qt::Key_8)) << "the keypad 8 is bound, not the main-row 8";
     EXPECT_FALSE(press(Qt::Key_8 | Qt::KeypadModifier));
@@ -247,7 +248,7 @@ TEST_F(KeyboardShortcutHandlerTest, SwitchToNamedPreset)
     pHandler->handleGameAction(std::make_shared<TGameActionTryToSwitchHotkeySet>(QStringLiteral("B"), true));
     EXPECT_EQ(pOptions->getHotkeyOptions().currentHotkeySetName, "B");
     EXPECT_TRUE(pHandler->bindings().empty()) << "the new set's bindings are loaded at once";
-    ASSERT_EQ(publishedTypes(), std::vector<int>({ 99, 156 }));
+    ASSERT_EQ(publishedTypes(), std::vector<int>({ GAMEACTION_SetStatusLine, GAMEACTION_AddSystemTextMessage }));
     const auto pStatusLine = std::dynamic_pointer_cast<TGameActionSetStatusLine>(Published[0]);
     const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(Published[1]);
     ASSERT_TRUE(pStatusLine && pMessage);
@@ -258,7 +259,8 @@ TEST_F(KeyboardShortcutHandlerTest, SwitchToNamedPreset)
 
     Published.clear();
     pHandler->handleGameAction(std::make_shared<TGameActionTryToSwitchHotkeySet>(QStringLiteral("C")));
-    EXPECT_EQ(publishedTypes(), std::vector<int>({ 156 })) << "no status line without the flag";
+    EXPECT_EQ(publishedTypes(), std::vector<int>({ GAMEACTION_AddSystemTextMessage }))
+        << "no status line without the flag";
 }
 
 TEST_F(KeyboardShortcutHandlerTest, SwitchToNamedPresetThatChangesNothing)
@@ -291,23 +293,23 @@ TEST_F(KeyboardShortcutHandlerTest, NextAndPreviousPresetWrapAround)
     Options.autoSwitchHotkeyPreset = false;
     pOptions->setHotkeyOptions(Options);
 
-    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(186));
+    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_NextHotkeyPreset));
     EXPECT_EQ(pOptions->getHotkeyOptions().currentHotkeySetName, "A");
     EXPECT_EQ(pHandler->bindings().size(), 9U);
-    ASSERT_EQ(publishedTypes(), std::vector<int>({ 99, 156 }));
+    ASSERT_EQ(publishedTypes(), std::vector<int>({ GAMEACTION_SetStatusLine, GAMEACTION_AddSystemTextMessage }));
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionSetStatusLine>(Published[0])->text(), "Preset A active");
 
     Options.currentHotkeySetName = QStringLiteral("C");
     pOptions->setHotkeyOptions(Options);
-    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(187));
+    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_PreviousHotkeyPreset));
     EXPECT_EQ(pOptions->getHotkeyOptions().currentHotkeySetName, "B");
 }
 
 TEST_F(KeyboardShortcutHandlerTest, CyclingWithoutAnySetDoesNothing)
 {
     pOptions->setHotkeyOptions(zarno::config::THotkeyOptions());
-    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(186));
-    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(187));
+    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_NextHotkeyPreset));
+    pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_PreviousHotkeyPreset));
     EXPECT_TRUE(Published.empty());
     EXPECT_TRUE(pOptions->getHotkeyOptions().hotkeySets.empty());
 }

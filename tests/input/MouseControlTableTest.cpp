@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseControlTable.h"
@@ -35,23 +36,40 @@ TEST(MouseControlTableTest, LookUpTable)
         std::vector<int> expected;
     };
     const Row Rows[] = {
-        { "classic map right click", 1, 0, RIGHT, NONE, { 33, 34, 3, 5, 4, 26, 27, 157 } },
-        { "classic battle list beats the earlier generic walk", 1, 1, LEFT, NONE, { 33, 34 } },
-        { "classic container slot left click loots", 1, 3, LEFT, NONE, { 12 } },
-        { "legacy container slot falls back to the generic walk", 2, 3, LEFT, NONE, { 41 } },
-        { "legacy map right+Alt: only the wildcard", 2, 0, RIGHT, ALT, { 157 } },
-        { "legacy map right: the later specific entry overrides", 2, 0, RIGHT, NONE, { 2, 157 } },
-        { "smart click battle list falls back to the generic entry", 3, 1, LEFT, NONE, { 194 } },
-        { "classic minimap Shift+Ctrl teleports", 1, 6, LEFT, SHIFT | CTRL, { 24 } },
-        { "legacy minimap Shift+Ctrl teleports", 2, 6, LEFT, SHIFT | CTRL, { 24 } },
-        { "classic minimap Shift walks (any modifiers)", 1, 6, LEFT, SHIFT, { 41 } },
-        { "legacy minimap Shift walks (any modifiers)", 2, 6, LEFT, SHIFT, { 41 } },
-        { "smart click minimap Shift looks", 3, 6, LEFT, SHIFT, { 9, 10, 157 } },
+        { "classic map right click", 1, 0, RIGHT, NONE,
+            { zarno::input::GAMEACTION_Attack, zarno::input::GAMEACTION_StopAttack, zarno::input::GAMEACTION_Use,
+                zarno::input::GAMEACTION_UseOnCreature, zarno::input::GAMEACTION_UseWith, zarno::input::GAMEACTION_Open,
+                zarno::input::GAMEACTION_OpenInNewWindow, zarno::input::GAMEACTION_AddMapWindowTextMessage } },
+        { "classic battle list beats the earlier generic walk", 1, 1, LEFT, NONE,
+            { zarno::input::GAMEACTION_Attack, zarno::input::GAMEACTION_StopAttack } },
+        { "classic container slot left click loots", 1, 3, LEFT, NONE, { zarno::input::GAMEACTION_QuickLoot } },
+        { "legacy container slot falls back to the generic walk", 2, 3, LEFT, NONE,
+            { zarno::input::GAMEACTION_PlayerMovementIntent } },
+        { "legacy map right+Alt: only the wildcard", 2, 0, RIGHT, ALT,
+            { zarno::input::GAMEACTION_AddMapWindowTextMessage } },
+        { "legacy map right: the later specific entry overrides", 2, 0, RIGHT, NONE,
+            { zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_AddMapWindowTextMessage } },
+        { "smart click battle list falls back to the generic entry", 3, 1, LEFT, NONE,
+            { zarno::input::GAMEACTION_SmartClick } },
+        { "classic minimap Shift+Ctrl teleports", 1, 6, LEFT, SHIFT | CTRL,
+            { zarno::input::GAMEACTION_TeleportToCoordinate } },
+        { "legacy minimap Shift+Ctrl teleports", 2, 6, LEFT, SHIFT | CTRL,
+            { zarno::input::GAMEACTION_TeleportToCoordinate } },
+        { "classic minimap Shift walks (any modifiers)", 1, 6, LEFT, SHIFT,
+            { zarno::input::GAMEACTION_PlayerMovementIntent } },
+        { "legacy minimap Shift walks (any modifiers)", 2, 6, LEFT, SHIFT,
+            { zarno::input::GAMEACTION_PlayerMovementIntent } },
+        { "smart click minimap Shift looks", 3, 6, LEFT, SHIFT,
+            { zarno::input::GAMEACTION_Look, zarno::input::GAMEACTION_LookAtCreature,
+                zarno::input::GAMEACTION_AddMapWindowTextMessage } },
         { "classic map Shift+Alt: no entry", 1, 0, LEFT, SHIFT | ALT, {} },
         { "Shift+Ctrl does not match a Shift entry", 1, 0, LEFT, SHIFT | CTRL, {} },
-        { "classic middle button looks", 1, 0, MIDDLE, NONE, { 9, 10, 157 } },
-        { "smart click cyclopedia map left", 3, 9, LEFT, NONE, { 275 } },
-        { "classic depot search right", 1, 10, RIGHT, NONE, { 2 } },
+        { "classic middle button looks", 1, 0, MIDDLE, NONE,
+            { zarno::input::GAMEACTION_Look, zarno::input::GAMEACTION_LookAtCreature,
+                zarno::input::GAMEACTION_AddMapWindowTextMessage } },
+        { "smart click cyclopedia map left", 3, 9, LEFT, NONE,
+            { zarno::input::GAMEACTION_CyclopediaMapSelectionItem } },
+        { "classic depot search right", 1, 10, RIGHT, NONE, { zarno::input::GAMEACTION_ContextMenu } },
     };
     zarno::input::TMouseControlTable Table = builtInTable();
     for (const Row& Case : Rows) {
@@ -88,9 +106,20 @@ TEST(MouseControlTableTest, LootSchemes)
 
     // Right (0): use before loot on the map, Shift+right uses, a container slot keeps the unadjusted list.
     Table.applyLootScheme(0);
-    EXPECT_EQ(Table.findMouseBoundActions(0, RIGHT, NONE), (std::vector<int> { 33, 34, 3, 12, 5, 4, 26, 27, 157 }));
-    EXPECT_EQ(Table.findMouseBoundActions(0, RIGHT, SHIFT), (std::vector<int> { 3, 5, 4, 26, 27, 157 }));
-    EXPECT_EQ(Table.findMouseBoundActions(3, RIGHT, NONE), (std::vector<int> { 33, 34, 3, 5, 4, 26, 27, 157 }));
+    EXPECT_EQ(Table.findMouseBoundActions(0, RIGHT, NONE),
+        (std::vector<int> { zarno::input::GAMEACTION_Attack, zarno::input::GAMEACTION_StopAttack,
+            zarno::input::GAMEACTION_Use, zarno::input::GAMEACTION_QuickLoot, zarno::input::GAMEACTION_UseOnCreature,
+            zarno::input::GAMEACTION_UseWith, zarno::input::GAMEACTION_Open, zarno::input::GAMEACTION_OpenInNewWindow,
+            zarno::input::GAMEACTION_AddMapWindowTextMessage }));
+    EXPECT_EQ(Table.findMouseBoundActions(0, RIGHT, SHIFT),
+        (std::vector<int> { zarno::input::GAMEACTION_Use, zarno::input::GAMEACTION_UseOnCreature,
+            zarno::input::GAMEACTION_UseWith, zarno::input::GAMEACTION_Open, zarno::input::GAMEACTION_OpenInNewWindow,
+            zarno::input::GAMEACTION_AddMapWindowTextMessage }));
+    EXPECT_EQ(Table.findMouseBoundActions(3, RIGHT, NONE),
+        (std::vector<int> { zarno::input::GAMEACTION_Attack, zarno::input::GAMEACTION_StopAttack,
+            zarno::input::GAMEACTION_Use, zarno::input::GAMEACTION_UseOnCreature, zarno::input::GAMEACTION_UseWith,
+            zarno::input::GAMEACTION_Open, zarno::input::GAMEACTION_OpenInNewWindow,
+            zarno::input::GAMEACTION_AddMapWindowTextMessage }));
     ASSERT_EQ(Table.activeEntries().size(), 31u);
     EXPECT_EQ(Table.activeEntries()[13].view, 3);
     EXPECT_EQ(Table.activeEntries()[13].button, RIGHT);
@@ -98,7 +127,8 @@ TEST(MouseControlTableTest, LootSchemes)
 
     // Left (2): loot first on a plain left click, no Shift+right entry.
     Table.applyLootScheme(2);
-    EXPECT_EQ(Table.findMouseBoundActions(0, LEFT, NONE), (std::vector<int> { 12, 41 }));
+    EXPECT_EQ(Table.findMouseBoundActions(0, LEFT, NONE),
+        (std::vector<int> { zarno::input::GAMEACTION_QuickLoot, zarno::input::GAMEACTION_PlayerMovementIntent }));
     EXPECT_EQ(Table.findMouseBoundActions(0, RIGHT, SHIFT), std::vector<int>());
     EXPECT_EQ(Table.activeEntries().size(), 29u);
 
@@ -119,9 +149,9 @@ TEST(MouseControlTableTest, FirstAvailableActionFollowsThePreference)
 {
     using zarno::input::gameactions::TGameActionSimple;
     const zarno::input::TMouseControlTable Table = builtInTable();
-    const auto Use = std::make_shared<TGameActionSimple>(3);
-    const auto Open = std::make_shared<TGameActionSimple>(26);
-    const auto Attack = std::make_shared<TGameActionSimple>(33);
+    const auto Use = std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Use);
+    const auto Open = std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Open);
+    const auto Attack = std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Attack);
 
     EXPECT_EQ(Table.firstAvailableMouseBoundAction(0, RIGHT, NONE, { Use, Attack }), Attack);
     EXPECT_EQ(Table.firstAvailableMouseBoundAction(0, RIGHT, NONE, { nullptr, Open, Use }), Use);

@@ -1,5 +1,6 @@
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/actions/objects/TGameActionPlayerTradeItem.h"
@@ -90,13 +91,14 @@ TEST_F(PlayerMovementGameActions, UsingThingsOnTheMapStopsTheWalk)
 
     Handler.handleGameAction(std::make_shared<zarno::input::TGameActionPlayerTradeItem>(onTheMap(), nullptr, 0));
     EXPECT_EQ(pIntentHandler->Cleared, 2) << "no trade partner";
-    Handler.handleGameAction(std::make_shared<zarno::input::TGameActionCreature>(33, 7));
+    Handler.handleGameAction(std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 7));
     EXPECT_EQ(pIntentHandler->Cleared, 3);
 }
 
 TEST_F(PlayerMovementGameActions, StopClearsTheWalkAndCancels)
 {
-    Handler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(188));
+    Handler.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_StopPlayer));
     EXPECT_EQ(pIntentHandler->Cleared, 1);
     EXPECT_EQ(Cancels, 1);
     Handler.handleGameAction(nullptr);
@@ -107,8 +109,8 @@ TEST_F(PlayerMovementGameActions, AWalkAnnouncesItselfAndATurnDoesNot)
 {
     Handler.handleGameAction(zarno::input::makeMovementIntentToCoordinate(TWorldMapCoordinate(110, 100, 7), 1));
     ASSERT_EQ(Published.size(), 2U);
-    EXPECT_EQ(Published[0]->type(), 146);
-    EXPECT_EQ(Published[1]->type(), 36);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_PlayerStartedMovement);
+    EXPECT_EQ(Published[1]->type(), zarno::input::GAMEACTION_StopFollow);
     EXPECT_EQ(static_cast<const zarno::input::TGameActionCreature&>(*Published[1]).creatureId(), 0);
     EXPECT_EQ(pIntentHandler->Intents.size(), 1U);
 

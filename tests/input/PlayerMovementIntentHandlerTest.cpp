@@ -1,11 +1,12 @@
 #include "TAsciiMapTileStorage.h"
 
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/movement/TMovementIntentDirection.h"
 #include "input/movement/TMovementIntentRotate.h"
@@ -284,7 +285,7 @@ TEST_F(PlayerMovementIntentHandler, TheSixteenthSnapBackAtOnePlaceEndsTheWalk)
     ASSERT_TRUE(Handler.hasWalkTarget());
     const auto stopsFollowing = [this] {
         for (const auto& pAction : Published)
-            if (pAction->type() == 36
+            if (pAction->type() == zarno::input::GAMEACTION_StopFollow
                 && static_cast<const zarno::input::TGameActionCreature&>(*pAction).creatureId() == 0)
                 return true;
         return false;

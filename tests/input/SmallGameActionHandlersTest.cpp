@@ -1,9 +1,8 @@
-#include "TUrlCatcher.h"
-
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "game/player/TSpellInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/handlers/TActionButtonGameActionHandler.h"
 #include "input/handlers/TClipboardGameActionHandler.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
@@ -19,10 +18,10 @@
 #include "shared/platform/TZarnoClipboardHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
+#include "support/TFakeBrowser.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -67,7 +66,7 @@ TEST_F(ClipboardGameActionHandlerTest, LinkWarningAsksBeforeCopyingAddresses)
     copy(58, QStringLiteral("see a.b now"));
     EXPECT_EQ(clipboard(), "a sword of 12.50 oz");
     ASSERT_EQ(Published.size(), 1U);
-    EXPECT_EQ(Published[0]->type(), 143);
+    EXPECT_EQ(Published[0]->type(), GAMEACTION_RequestConfirmationForCopyingTextToClipboard);
     EXPECT_EQ(std::static_pointer_cast<TGameActionCopyTextToClipboard>(Published[0])->text(), "see a.b now");
 
     for (const int TrustedType : { 59, 142 }) {
@@ -119,19 +118,6 @@ TEST(ActionButtonGameActionHandlerTest, AssignedButtonsPublishTheirSetting)
 class OpenWebsiteGameActionHandlerTest : public ::testing::Test
 {
 protected:
-    OpenWebsiteGameActionHandlerTest()
-    {
-        for (const char* Scheme : { "http", "https", "zarnotest", "file" }) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Catcher, "open");
-        }
-    }
-    ~OpenWebsiteGameActionHandlerTest() override
-    {
-        for (const char* Scheme : { "http", "https", "zarnotest", "file" }) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-        }
-    }
-
     // A config.ini of the installation holding only the given lines.
     std::shared_ptr<zarno::config::TZarnoConfig> config(const QByteArray& Content)
     {
@@ -146,20 +132,20 @@ protected:
 
     std::vector<QString> openedBy(TOpenWebsiteGameActionHandler& Handler, std::shared_ptr<IGameAction> pGameAction)
     {
-        Catcher.urls.clear();
+        Browser.urls.clear();
         Handler.handleGameAction(std::move(pGameAction));
-        EXPECT_TRUE(Catcher.urls.empty()) << "pages open only after the handler has returned";
+        EXPECT_TRUE(Browser.urls.empty()) << "pages open only after the handler has returned";
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         std::vector<QString> Urls;
-        for (const auto& Url : Catcher.urls) {
+        for (const auto& Url : Browser.urls) {
             Urls.push_back(Url.toString(QUrl::FullyEncoded));
         }
         return Urls;
     }
 
     QTemporaryDir BaseDirectory;
-    inputtest::TUrlCatcher Catcher;
+    testsupport::TFakeBrowser Browser { { "http", "https", "zarnotest", "file" } };
 };
 
 TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesAndTheirDefaults)
@@ -168,18 +154,19 @@ TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesAndTheirDefaults)
                                                  "limesurveyUrl=https://ask.example.invalid/s/\n"));
     using TOpened = std::vector<QString>;
     const QString Home = QUrl(zarno::config::TZarnoConfig::ProductHomePage).toString(QUrl::FullyEncoded);
-    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(177)),
+    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManualUrl)),
         TOpened({ "https://guide.example.invalid/manual" }));
-    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(176)), TOpened())
+    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenMakerUrl)), TOpened())
         << "a missing halvornUrl opens nothing";
-    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(178)), TOpened({ Home }))
+    EXPECT_EQ(
+        openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenFaqUrl)), TOpened({ Home }))
         << "another missing key opens the home page";
     EXPECT_EQ(openedBy(Handler, std::make_shared<TGameActionOpenSurveyUrl>(77, QStringLiteral("t0k3n"))),
         TOpened({ "https://ask.example.invalid/s/77/lang-en?token=t0k3n" }));
     EXPECT_EQ(openedBy(Handler, std::make_shared<TGameActionOpenSurveyUrl>(5, QStringLiteral("a b&c=d#e"))),
         TOpened({ "https://ask.example.invalid/s/5/lang-en?token=a%20b%26c%3Dd%23e" }))
         << "the token cannot add parameters or a fragment";
-    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(179)), TOpened())
+    EXPECT_EQ(openedBy(Handler, std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenSurveyUrl)), TOpened())
         << "an action of the type but not the class is ignored";
 }
 

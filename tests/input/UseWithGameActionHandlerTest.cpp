@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionGatherAll.h"
 #include "input/actions/player/TGameActionStartTargetSelection.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
@@ -65,7 +66,7 @@ TEST_F(UseWithGameActionHandlerTest, WithoutTargetAsksForOne)
     const auto pUseWith = useWith(3160);
     Handler.handleGameAction(pUseWith);
     ASSERT_EQ(Published.size(), 1U);
-    EXPECT_EQ(Published[0]->type(), 77);
+    EXPECT_EQ(Published[0]->type(), GAMEACTION_StartTargetSelection);
     EXPECT_EQ(std::static_pointer_cast<TGameActionStartTargetSelection>(Published[0])->pendingAction(), pUseWith);
     EXPECT_TRUE(TwoObjects.empty() && OnCreature.empty());
     EXPECT_TRUE(Handler.isWaitingForTarget());

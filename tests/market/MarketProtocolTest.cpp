@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionMarketBrowse.h"
 #include "market/TMarketGameActionHandler.h"
@@ -43,7 +44,8 @@ TEST_F(MarketProtocolTest, ABrowseForTypeZeroSendsNothing)
 {
     TMarketGameActionHandler Actions(m_pHandler);
     Actions.handleGameAction(std::make_shared<zarno::input::TGameActionMarketBrowse>(0));
-    Actions.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(270));
+    Actions.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_DepotSearchRetrieve));
     Actions.handleGameAction(nullptr);
     EXPECT_TRUE(m_Browses.empty());
     Actions.handleGameAction(std::make_shared<zarno::input::TGameActionMarketBrowse>(3410, 1, 2));

@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionDeleteMinimapMarker.h"
 #include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
 #include "minimap/TMinimapMarker.h"
@@ -26,7 +27,8 @@ TEST(MinimapMarkerGameActionHandler, DeletesTheMarkerOfTheActionsFieldAndIgnores
     zarno::minimap::TMinimapMarkerGameActionHandler Handler(pStorage);
 
     // Another kind of action about the same field leaves its marker.
-    Handler.handleGameAction(std::make_shared<zarno::input::TGameActionForMinimapMarkerUsingCoordinate>(90, Deleted));
+    Handler.handleGameAction(std::make_shared<zarno::input::TGameActionForMinimapMarkerUsingCoordinate>(
+        zarno::input::GAMEACTION_MinimapFloorUp, Deleted));
     Handler.handleGameAction(nullptr);
     EXPECT_NE(pStorage->getMarker(Deleted), nullptr);
 

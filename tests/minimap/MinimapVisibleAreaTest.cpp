@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/features/TGameActionDeleteMinimapMarker.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
@@ -156,13 +157,19 @@ TEST(MinimapGameActionProvider, AFieldAndAMarkerOfferTheirActionsInOrder)
         return Types;
     };
     const auto ForField = Provider.getGameActionsForCoordinate(Field);
-    EXPECT_EQ(typesOf(ForField), (std::vector<int> { 41, 194, 24, 2, 86 }));
+    EXPECT_EQ(typesOf(ForField),
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_SmartClick,
+            zarno::input::GAMEACTION_TeleportToCoordinate, zarno::input::GAMEACTION_ContextMenu,
+            zarno::input::GAMEACTION_ShowDialogCreateMinimapMarker }));
     const auto& SmartClick = static_cast<const zarno::input::TGameActionSmartClick&>(*ForField[1]);
     EXPECT_EQ(SmartClick.defaultAction(), ForField[0]);
 
     const QDateTime Set = QDateTime::fromMSecsSinceEpoch(1700000000000LL, Qt::UTC);
     const auto ForMarker = Provider.getGameActionsForMinimapMarker({ Field, 4, QStringLiteral("ferry"), Set });
-    EXPECT_EQ(typesOf(ForMarker), (std::vector<int> { 41, 194, 24, 2, 87, 89 }));
+    EXPECT_EQ(typesOf(ForMarker),
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_SmartClick,
+            zarno::input::GAMEACTION_TeleportToCoordinate, zarno::input::GAMEACTION_ContextMenu,
+            zarno::input::GAMEACTION_ShowDialogEditMinimapMarker, zarno::input::GAMEACTION_DeleteMinimapMarker }));
     const auto& Edit = static_cast<const zarno::input::TGameActionShowDialogEditMinimapMarker&>(*ForMarker[4]);
     EXPECT_EQ(Edit.text(), QStringLiteral("ferry"));
     EXPECT_EQ(Edit.symbolId(), 4);

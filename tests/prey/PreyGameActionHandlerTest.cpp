@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionChangeAutoPreyExtendType.h"
 #include "input/actions/features/TGameActionPreySystem.h"
 #include "input/actions/features/TGameActionSelectPreyMonsterFromBestiary.h"
@@ -40,9 +41,10 @@ TEST_F(PreyGameActionHandlerTest, EachPreyKindSendsItsAction)
         protocol::EPreyAction expected;
     } Rows[] = {
         // One action class for three kinds: the kind alone picks the message.
-        { std::make_shared<TGameActionPreySystem>(200, 1), protocol::PREY_LIST_REROLL },
-        { std::make_shared<TGameActionPreySystem>(202, 1), protocol::PREY_BONUS_REROLL },
-        { std::make_shared<TGameActionPreySystem>(204, 1), protocol::PREY_FREEZE_AND_SHOW_BESTIARY_MONSTER },
+        { std::make_shared<TGameActionPreySystem>(zarno::input::GAMEACTION_PreyReroll, 1), protocol::PREY_LIST_REROLL },
+        { std::make_shared<TGameActionPreySystem>(zarno::input::GAMEACTION_PreyLock, 1), protocol::PREY_BONUS_REROLL },
+        { std::make_shared<TGameActionPreySystem>(zarno::input::GAMEACTION_PreyPickWithCard, 1),
+            protocol::PREY_FREEZE_AND_SHOW_BESTIARY_MONSTER },
         { std::make_shared<zarno::input::TGameActionSelectPreyMonsterFromList>(1, 6),
             protocol::PREY_SELECT_MONSTER_FROM_LIST },
         { std::make_shared<zarno::input::TGameActionSelectPreyMonsterFromBestiary>(1, 4242),
@@ -62,8 +64,10 @@ TEST_F(PreyGameActionHandlerTest, EachPreyKindSendsItsAction)
 
 TEST_F(PreyGameActionHandlerTest, NeighbouringKindsAndABadExtendTypeSendNothing)
 {
-    m_Handler.handleGameAction(std::make_shared<zarno::input::TGameActionPreySystem>(199, 0));
-    m_Handler.handleGameAction(std::make_shared<zarno::input::TGameActionPreySystem>(206, 0));
+    m_Handler.handleGameAction(
+        std::make_shared<zarno::input::TGameActionPreySystem>(zarno::input::GAMEACTION_SendChatMessageToNpc, 0));
+    m_Handler.handleGameAction(
+        std::make_shared<zarno::input::TGameActionPreySystem>(zarno::input::GAMEACTION_SwitchClientOptions, 0));
     m_Handler.handleGameAction(nullptr);
     EXPECT_NO_THROW(
         m_Handler.handleGameAction(std::make_shared<zarno::input::TGameActionChangeAutoPreyExtendType>(0, 7)));

@@ -650,20 +650,20 @@ TEST(ProtocolMessageQueueTest, RefusedClientMessageFromASignalOrQueuedCallIsLogg
                     &Sender, &TTalkSender::sendTalkMessage, &Queue, &TProtocolMessageQueue::sendTalkMessage);
                 Q_EMIT Sender.sendTalkMessage(GameclientMessageTalk());
             },
-            "protocol: Client message of type 150 was refused: connection gone" },
+            "zarno.protocol: Client message of type 150 was refused: connection gone" },
         { "queued signal",
             [](TProtocolMessageQueue& Queue, TTalkSender& Sender) {
                 QObject::connect(&Sender, &TTalkSender::sendTalkMessage, &Queue,
                     &TProtocolMessageQueue::sendTalkMessage, Qt::QueuedConnection);
                 Q_EMIT Sender.sendTalkMessage(GameclientMessageTalk());
             },
-            "protocol: Client message of type 150 was refused: connection gone" },
+            "zarno.protocol: Client message of type 150 was refused: connection gone" },
         { "queued invocation",
             [](TProtocolMessageQueue& Queue, TTalkSender&) {
                 ASSERT_TRUE(QMetaObject::invokeMethod(&Queue, "sendTalkMessage", Qt::QueuedConnection,
                     Q_ARG(zarno::protobuf::protocol::GameclientMessageTalk, GameclientMessageTalk())));
             },
-            "protocol: A queued call to the message queue failed: connection gone" },
+            "zarno.protocol: A queued call to the message queue failed: connection gone" },
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.pName);

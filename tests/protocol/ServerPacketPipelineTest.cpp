@@ -58,7 +58,7 @@ public:
 private:
     static void handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
     {
-        if (Type == QtCriticalMsg && s_pCurrent && QLatin1String(Context.category) == QLatin1String("protocol")) {
+        if (Type == QtCriticalMsg && s_pCurrent && QLatin1String(Context.category) == QLatin1String("zarno.protocol")) {
             s_pCurrent->Lines << Text;
         }
     }

@@ -1,5 +1,6 @@
 #include "TQmlViewTest.h"
 #include "gamewindow/shell/TLenshelpController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/QuickItemSearch.h"
@@ -114,9 +115,9 @@ protected:
 TEST_F(LenshelpTest, SwitchingOnTwiceMakesOneBoxAndOneFilter)
 {
     QSignalSpy Ended(m_pManager->eventFilter(), &TNotMouseMoveEventFilter::notMouseMoveEventHappend);
-    m_pManager->handleGameAction(simpleAction(190));
+    m_pManager->handleGameAction(simpleAction(zarno::input::GAMEACTION_ActivateLenshelp));
     QQuickItem* pBox = controller().m_pPopupItem;
-    m_pManager->handleGameAction(simpleAction(190));
+    m_pManager->handleGameAction(simpleAction(zarno::input::GAMEACTION_ActivateLenshelp));
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
     ASSERT_NE(pBox, nullptr);
     EXPECT_EQ(controller().m_pPopupItem, pBox);
@@ -178,7 +179,7 @@ TEST_F(LenshelpTest, ATopicShowsOnceForItsRectangleAndUnknownTopicsShowNothing)
     EXPECT_NE(controller().m_pPopupItem->position(), FirstPosition);
 
     // 192 hides the texts and keeps the mode on.
-    m_pManager->handleGameAction(simpleAction(192));
+    m_pManager->handleGameAction(simpleAction(zarno::input::GAMEACTION_CloseLenshelp));
     EXPECT_FALSE(controller().lenshelpVisible());
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());
 }
@@ -220,7 +221,7 @@ TEST_F(LenshelpTest, ABoxThatCannotBeMadeLeavesLenshelpOff)
     TBrokenLenshelpTemplateInterceptor Interceptor(Broken);
     m_Documents.m_Engine.setUrlInterceptor(&Interceptor);
     testsupport::TLogCapture Log;
-    m_pManager->handleGameAction(simpleAction(190));
+    m_pManager->handleGameAction(simpleAction(zarno::input::GAMEACTION_ActivateLenshelp));
     m_Documents.m_Engine.setUrlInterceptor(nullptr);
     EXPECT_FALSE(TLenshelpManager::isLenshelpModeActive());
     EXPECT_EQ(controller().m_pPopupItem, nullptr);

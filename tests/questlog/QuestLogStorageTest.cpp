@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -247,7 +248,8 @@ TEST_F(QuestLogStorageTest, ChangingTheTrackedSetSendsTheWholeSetAscending)
     EXPECT_EQ(m_pStorage->trackedQuestflags().size(), 2);
     Sent.clear();
     ActionHandler.handleGameAction(nullptr);
-    ActionHandler.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(147));
+    ActionHandler.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenQuestLog));
     EXPECT_TRUE(Sent.empty());
 }
 

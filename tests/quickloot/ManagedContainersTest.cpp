@@ -1,6 +1,7 @@
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/objects/TGameActionClearLootContainer.h"
@@ -136,7 +137,8 @@ TEST_F(QuickLootTest, AFullListPostsTheStatusLineAndSendsNothing)
     for (quint16 Id = 1; Id <= 500; ++Id)
         ASSERT_TRUE(m_pList->add(Id));
     m_Lists.clear();
-    m_Handler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(255, 3031));
+    m_Handler.handleGameAction(
+        std::make_shared<TGameActionToggleBlackWhitelistStatus>(GAMEACTION_AddToBlackWhitelist, 3031));
     EXPECT_TRUE(m_Lists.empty());
     ASSERT_EQ(m_Published.size(), 1u);
     const auto* pStatus = dynamic_cast<const TGameActionSetStatusLine*>(m_Published[0].get());
@@ -157,8 +159,10 @@ TEST_F(QuickLootTest, TheActiveListGoesOutAfterALoadAndAfterEachUserChange)
     EXPECT_EQ(m_Lists[0].type_ids_size(), 0);
 
     m_pList->setListMode(zarno::quickloot::TQuickLootBlackWhitelistStorage::Whitelist);
-    m_Handler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(255, 3035));
-    m_Handler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3035));
+    m_Handler.handleGameAction(
+        std::make_shared<TGameActionToggleBlackWhitelistStatus>(GAMEACTION_AddToBlackWhitelist, 3035));
+    m_Handler.handleGameAction(
+        std::make_shared<TGameActionToggleBlackWhitelistStatus>(GAMEACTION_RemoveFromBlackWhitelist, 3035));
     ASSERT_EQ(m_Lists.size(), 3u);
     EXPECT_EQ(m_Lists[1].list_type(), protocol::LOOT_LIST_TYPE_WHITELIST);
     ASSERT_EQ(m_Lists[1].type_ids_size(), 1);

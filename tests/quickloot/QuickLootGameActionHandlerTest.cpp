@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/objects/TGameActionOpenLootContainer.h"
 #include "input/actions/objects/TGameActionQuickLoot.h"
@@ -47,8 +48,10 @@ TEST(QuickLootGameActionHandler, DispatchesItsTypesToTheirSlots)
     Handler.handleGameAction(std::make_shared<TGameActionQuickLoot>(nullptr, nullptr));
     Handler.handleGameAction(std::make_shared<TGameActionOpenLootContainer>(3));
     Handler.handleGameAction(std::make_shared<TGameActionSetLootContainerFallback>(true));
-    Handler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(255, 3031));
-    Handler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
+    Handler.handleGameAction(
+        std::make_shared<TGameActionToggleBlackWhitelistStatus>(GAMEACTION_AddToBlackWhitelist, 3031));
+    Handler.handleGameAction(
+        std::make_shared<TGameActionToggleBlackWhitelistStatus>(GAMEACTION_RemoveFromBlackWhitelist, 3031));
     EXPECT_EQ(Handler.calls,
         (std::vector<std::string> { "quick loot", "open loot 3", "fallback 1", "add 3031", "remove 3031" }));
 }
@@ -60,8 +63,8 @@ TEST(QuickLootGameActionHandler, IgnoresEveryOtherType)
     for (const int Type : { 0, 11, 13, 100, 247, 257, 300 })
         Handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(Type));
     // A creature order with a quick-loot number is not a quick-loot action and must not be misread as one.
-    Handler.handleGameAction(std::make_shared<TGameActionCreature>(12, 7));
-    Handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(254));
+    Handler.handleGameAction(std::make_shared<TGameActionCreature>(GAMEACTION_QuickLoot, 7));
+    Handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_SetLootContainerFallback));
     EXPECT_TRUE(Handler.calls.empty());
 }
 

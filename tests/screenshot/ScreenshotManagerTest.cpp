@@ -1,6 +1,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
@@ -180,7 +181,8 @@ TEST_F(ScreenshotManagerTest, ALevelUpSavesOnePictureWithTheDefaults)
     EXPECT_EQ(Saved.text(QStringLiteral("Creation Time")), QStringLiteral("2024:03:05 14:22:33"));
     EXPECT_EQ(Saved.size(), QSize(160, 120)) << "only the map window";
 
-    ASSERT_EQ(publishedTypes(), (std::vector<int> { 156, 298 }));
+    ASSERT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_AddSystemTextMessage, zarno::input::GAMEACTION_SoundTrigger }));
     const auto& Text = static_cast<const zarno::input::TGameActionAddTextMessage&>(*m_Published[0]);
     EXPECT_EQ(Text.text(),
         QStringLiteral("Screenshot saved (LevelUp) in %1.").arg(QDir::toNativeSeparators(screenshotsPath())));
@@ -284,7 +286,7 @@ TEST_F(ScreenshotManagerTest, AFolderThatCannotBeWrittenGivesTheErrorAndNoSound)
     event(7);
     ASSERT_TRUE(frame());
     ASSERT_TRUE(testsupport::waitUntil([this] { return !m_Published.empty(); }));
-    ASSERT_EQ(publishedTypes(), std::vector<int> { 156 }) << "no sound";
+    ASSERT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_AddSystemTextMessage }) << "no sound";
     const auto& Error = static_cast<const zarno::input::TGameActionAddTextMessage&>(*m_Published[0]);
     EXPECT_TRUE(Error.text().startsWith(QStringLiteral("Error while writing screenshot. I/O error on file '")))
         << Error.text().toStdString();

@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protobuf/gameserver_envelope.pb.h"
@@ -296,13 +297,17 @@ TEST(SessiondumpPlayer, AReplayThatFallsBehindSlowsDownInsteadOfDroppingPackets)
 TEST(SessiondumpPlayer, GameActionsPauseResumeAndSkip)
 {
     TReplay Replay;
-    Replay.Player.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(208));
+    Replay.Player.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PauseSessiondump));
     EXPECT_TRUE(Replay.Player.isProcessingPaused());
-    Replay.Player.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(209));
+    Replay.Player.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ResumeSessiondump));
     EXPECT_TRUE(Replay.Player.isProcessing());
     // Type 210 that is no skip action, and other types, are ignored.
-    Replay.Player.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(210));
-    Replay.Player.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(211));
+    Replay.Player.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_SessiondumpSkipTo));
+    Replay.Player.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_AddGuiTutorialMarker));
     Replay.Player.handleGameAction(nullptr);
     EXPECT_FALSE(Replay.Player.hasSkipToMarker());
 

@@ -1,5 +1,4 @@
 #include "shared/Logging.h"
-#include "shared/SoundLogCategories.h"
 #include "shared/crash/TCrashHandler.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -8,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -90,15 +88,6 @@ TEST_F(LoggingTest, MessagesFromSeveralThreadsStayWholeLines)
         EXPECT_TRUE(Format.match(Line).hasMatch()) << Line.toStdString();
     }
     EXPECT_EQ(Hooked, 200);
-}
-
-TEST_F(LoggingTest, SoundCategoriesAreSilentByDefault)
-{
-    qCDebug(zarno::sound::logCategorySoundMusic) << "music starts";
-    qCWarning(zarno::sound::logCategorySound) << "sound warning";
-    EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(
-        QString(zarno::sound::logCategorySoundAmbienceObjectSounds().categoryName()), "sound.ambience.objectsounds");
 }
 
 TEST_F(LoggingTest, SettingUpTwiceIsRefusedUntilTheHandlerIsRemoved)

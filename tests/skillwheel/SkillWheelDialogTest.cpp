@@ -5,6 +5,7 @@
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"
@@ -78,31 +79,31 @@ protected:
 TEST_F(SkillWheelDialogTest, TheServersAnswerToAnAppliedWheelDoesNotReopenTheDialog)
 {
     m_pSession->giveWheel(wheelWith({}), 100);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     ASSERT_TRUE(isOpen());
     EXPECT_EQ(m_pDialog->dialogTab(), TSkillWheelDialogController::Wheel);
     wheelPage().fillSkill(14);
     m_pDialog->onOkClicked();
     EXPECT_FALSE(isOpen());
-    ASSERT_EQ(m_Published.back()->type(), 306);
+    ASSERT_EQ(m_Published.back()->type(), zarno::input::GAMEACTION_SaveSkillWheel);
     EXPECT_TRUE(m_pDialog->skipNextOpen());
     EXPECT_EQ(m_pDialog->skipTimer().interval(), 1000);
     EXPECT_FALSE(storage().getServerSkillWheel()) << "a closed dialog keeps no wheel";
 
     m_pSession->giveWheel(wheelWith({ { 14, 50 } }), 100);
     storage().resetCurrentSkillWheel();
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(storage().getCurrentSkillWheel(), storage().getServerSkillWheel()) << "still taken as current";
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     EXPECT_TRUE(isOpen()) << "the next wheel opens the dialog";
 
     const struct
     {
         const char* name;
         std::function<void()> endSkipping;
-    } Ends[]
-        = { { "the second ran out", [this] { expireSkipTimer(); } }, { "the player asked", [this] { act(305); } } };
+    } Ends[] = { { "the second ran out", [this] { expireSkipTimer(); } },
+        { "the player asked", [this] { act(zarno::input::GAMEACTION_OpenOwnSkillWheel); } } };
     for (const auto& End : Ends) {
         SCOPED_TRACE(End.name);
         m_pDialog->requestClose();
@@ -113,7 +114,7 @@ TEST_F(SkillWheelDialogTest, TheServersAnswerToAnAppliedWheelDoesNotReopenTheDia
         ASSERT_TRUE(m_pDialog->skipNextOpen());
         End.endSkipping();
         EXPECT_FALSE(m_pDialog->skipNextOpen());
-        act(301);
+        act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
         EXPECT_TRUE(isOpen());
     }
 }
@@ -123,12 +124,12 @@ TEST_F(SkillWheelDialogTest, OnTheGemAtelierAWheelKeepsTheTabAndTheEditedWheel)
     const ::skillwheel::gems::TInventoryGem Gem { 9, false, 0, 3, std::nullopt, std::nullopt };
     storage().setGemInventory({ Gem });
     m_pSession->giveWheel(wheelWith({ { 14, 50 } }), 100);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     m_pDialog->requestTabSwitch(TSkillWheelDialogController::GemAtelier);
     ASSERT_EQ(m_pDialog->dialogTab(), TSkillWheelDialogController::GemAtelier);
     m_pDialog->gemAtelierPage().socketOrUnsocketGem(9);
     const auto Edited = storage().getCurrentSkillWheel();
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     EXPECT_EQ(m_pDialog->dialogTab(), TSkillWheelDialogController::GemAtelier);
     EXPECT_EQ(storage().getCurrentSkillWheel(), Edited);
 
@@ -142,7 +143,7 @@ TEST_F(SkillWheelDialogTest, OnTheGemAtelierAWheelKeepsTheTabAndTheEditedWheel)
     EXPECT_TRUE(storage().getCurrentSkillWheel()->gems().getSlot(0));
     EXPECT_EQ(storage().getCurrentSkillWheel()->getSpentPoints(), 0);
 
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     EXPECT_EQ(storage().getCurrentSkillWheel(), storage().getServerSkillWheel()) << "on the wheel tab it is replaced";
 
     m_pDialog->handleGameAction(std::make_shared<zarno::input::gameactions::TSelectAtelierGemGameAction>(9));
@@ -157,7 +158,7 @@ TEST_F(SkillWheelDialogTest, ComingBackFromTheAtelierKeepsTheSelectedPreset)
     Presets.insert_or_assign(QStringLiteral("Beta"), wheelWith({ { 15, 50 } }));
     storage().setPresets(Presets);
     m_pSession->giveWheel(wheelWith({ { 14, 50 } }), 200);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     ASSERT_EQ(wheelPage().currentPresetName(), QStringLiteral("Alpha"));
     wheelPage().selectPresetByName(QStringLiteral("Beta"), false);
     wheelPage().fillSkill(14);
@@ -172,13 +173,13 @@ TEST_F(SkillWheelDialogTest, ComingBackFromTheAtelierKeepsTheSelectedPreset)
 
 TEST_F(SkillWheelDialogTest, ThePreviewShowsTheEmptyWheelWithoutItsButtons)
 {
-    act(302);
+    act(zarno::input::GAMEACTION_NoSkillWheelYet);
     auto& Notice = m_pDialog->messageDialog();
     ASSERT_NE(Notice.dialogItem(), nullptr);
     Notice.onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
     EXPECT_FALSE(isOpen());
 
-    act(303);
+    act(zarno::input::GAMEACTION_NoSkillWheelYetOfferPreview);
     ASSERT_NE(Notice.dialogItem(), nullptr);
     Notice.onDialogButtonClicked(TMessageDialogButton::OK, false);
     ASSERT_TRUE(isOpen()) << "the preview came back as a wheel to show";
@@ -194,7 +195,7 @@ TEST_F(SkillWheelDialogTest, ThePreviewShowsTheEmptyWheelWithoutItsButtons)
 
     m_pDialog->requestClose();
     m_pSession->giveWheel(wheelWith({}), 100);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     // The first opening stores the wheel as the default preset and says so on top of the dialog.
     wheelPage().confirmationDialog().closeDialog();
     for (const char* pShown : { "okButton", "applyButton", "resetButton" }) {
@@ -205,7 +206,7 @@ TEST_F(SkillWheelDialogTest, ThePreviewShowsTheEmptyWheelWithoutItsButtons)
 TEST_F(SkillWheelDialogTest, TheStoreButtonOpensPremiumTimeAndASessionSwitchClosesTheDialog)
 {
     m_pSession->giveWheel(wheelWith({}), 100);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     m_pDialog->getPremiumClicked();
     EXPECT_FALSE(isOpen());
     std::shared_ptr<zarno::input::TGameActionOpenStore> pStore;
@@ -222,7 +223,7 @@ TEST_F(SkillWheelDialogTest, TheStoreButtonOpensPremiumTimeAndASessionSwitchClos
     EXPECT_TRUE(m_pDialog->isPremium());
 
     m_pSession->giveWheel(wheelWith({}), 100);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     ASSERT_TRUE(isOpen());
     const auto pOther = std::make_shared<TWheelViewSession>();
     pOther->giveWheel(wheelWith({}), 40);
@@ -231,7 +232,7 @@ TEST_F(SkillWheelDialogTest, TheStoreButtonOpensPremiumTimeAndASessionSwitchClos
     EXPECT_EQ(m_pDialog->dialogTab(), TSkillWheelDialogController::NoTabInitialState);
     EXPECT_EQ(wheelPage().totalSkillPoints(), 40) << "the page follows the new session";
     m_pDialog->setGameSession(nullptr);
-    act(301);
+    act(zarno::input::GAMEACTION_ShowSkillWheelDialog);
     EXPECT_FALSE(isOpen()) << "no session, no dialog";
 }
 

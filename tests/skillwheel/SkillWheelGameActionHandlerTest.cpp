@@ -1,5 +1,6 @@
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionSaveSkillWheel.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"
@@ -58,7 +59,8 @@ protected:
     }
     static std::shared_ptr<zarno::input::IGameAction> wheelOf(quint32 Creature)
     {
-        return std::make_shared<zarno::input::TGameActionCreature>(304, static_cast<qint32>(Creature));
+        return std::make_shared<zarno::input::TGameActionCreature>(
+            zarno::input::GAMEACTION_ShowSkillWheelOfPlayer, static_cast<qint32>(Creature));
     }
 
     std::shared_ptr<TSkillWheelProtocolMessageHandler> m_pMessages
@@ -81,9 +83,10 @@ TEST_F(SkillWheelGameActionHandlerTest, TheOwnWheelIsAskedForOnlyFromLevel51Prom
         std::vector<int> published;
         std::vector<quint32> requested;
     } Rows[] = {
-        { "level 50 promoted, with a vocation: preview", 50, true, 1, { 303 }, {} },
-        { "level 50 promoted, no vocation", 50, true, 0, { 302 }, {} },
-        { "level 51 not promoted", 51, false, 3, { 303 }, {} },
+        { "level 50 promoted, with a vocation: preview", 50, true, 1,
+            { zarno::input::GAMEACTION_NoSkillWheelYetOfferPreview }, {} },
+        { "level 50 promoted, no vocation", 50, true, 0, { zarno::input::GAMEACTION_NoSkillWheelYet }, {} },
+        { "level 51 not promoted", 51, false, 3, { zarno::input::GAMEACTION_NoSkillWheelYetOfferPreview }, {} },
         { "level 51 promoted", 51, true, 4, {}, { OwnCreature } },
         { "level 300 promoted", 300, true, 2, {}, { OwnCreature } },
     };
@@ -91,7 +94,7 @@ TEST_F(SkillWheelGameActionHandlerTest, TheOwnWheelIsAskedForOnlyFromLevel51Prom
         m_Published.clear();
         m_Requested.clear();
         auto pHandler = handlerFor(Row.level, Row.promoted, Row.vocation, m_pOwn);
-        pHandler->handleGameAction(simple(305));
+        pHandler->handleGameAction(simple(zarno::input::GAMEACTION_OpenOwnSkillWheel));
         EXPECT_EQ(m_Published, Row.published) << Row.name << ", hotkey";
         EXPECT_EQ(m_Requested, Row.requested) << Row.name << ", hotkey";
 
@@ -106,7 +109,7 @@ TEST_F(SkillWheelGameActionHandlerTest, TheOwnWheelIsAskedForOnlyFromLevel51Prom
 TEST_F(SkillWheelGameActionHandlerTest, BeforeThePlayerIsKnownOnlyAnotherCreaturesWheelIsAskedFor)
 {
     auto pHandler = handlerFor(80, true, 1, {});
-    pHandler->handleGameAction(simple(305));
+    pHandler->handleGameAction(simple(zarno::input::GAMEACTION_OpenOwnSkillWheel));
     pHandler->handleGameAction(wheelOf(0));
     EXPECT_TRUE(m_Published.empty());
     EXPECT_TRUE(m_Requested.empty());
@@ -115,7 +118,7 @@ TEST_F(SkillWheelGameActionHandlerTest, BeforeThePlayerIsKnownOnlyAnotherCreatur
     EXPECT_EQ(m_Requested, std::vector<quint32> { OtherCreature }) << "the server decides about another wheel";
 
     pHandler->onPlayerCreatureAddedToCreatureStorage(m_pOwn);
-    pHandler->handleGameAction(simple(305));
+    pHandler->handleGameAction(simple(zarno::input::GAMEACTION_OpenOwnSkillWheel));
     EXPECT_EQ(m_Requested, (std::vector<quint32> { OtherCreature, OwnCreature }));
     EXPECT_EQ(pHandler->playerCreatureId(), OwnCreature);
 
@@ -133,8 +136,11 @@ TEST_F(SkillWheelGameActionHandlerTest, ApplyingSendsTheCarriedWheelAndOtherKind
     ASSERT_EQ(m_Applied.size(), 1u);
     EXPECT_EQ(m_Applied[0].slot_points(15), 50u);
 
-    for (const auto& pAction : std::vector<std::shared_ptr<zarno::input::IGameAction>> { simple(301), simple(302),
-             simple(303), simple(307), simple(10), simple(304), simple(306),
+    for (const auto& pAction : std::vector<std::shared_ptr<zarno::input::IGameAction>> {
+             simple(zarno::input::GAMEACTION_ShowSkillWheelDialog), simple(zarno::input::GAMEACTION_NoSkillWheelYet),
+             simple(zarno::input::GAMEACTION_NoSkillWheelYetOfferPreview),
+             simple(zarno::input::GAMEACTION_SelectAtelierGem), simple(zarno::input::GAMEACTION_LookAtCreature),
+             simple(zarno::input::GAMEACTION_ShowSkillWheelOfPlayer), simple(zarno::input::GAMEACTION_SaveSkillWheel),
              std::make_shared<zarno::input::gameactions::TSelectAtelierGemGameAction>(3), nullptr }) {
         pHandler->handleGameAction(pAction);
     }

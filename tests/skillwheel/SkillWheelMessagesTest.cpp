@@ -1,7 +1,8 @@
 #include "SkillWheelTextsEnvironment.h"
 
 #include "creatures/TCreatureStorage.h"
-#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -122,7 +123,7 @@ TEST_F(SkillWheelMessagesTest, AWheelWithoutExactly36TilesOnlyWarnsThatNoWheelIs
     for (const int Tiles : { 35, 37 }) {
         m_Actions.clear();
         m_Handler.handleSkillWheelMessage(wheelMessage(SeenCreature, Tiles));
-        EXPECT_EQ(actionKinds(), std::vector<int> { 302 }) << Tiles << " tiles";
+        EXPECT_EQ(actionKinds(), std::vector<int> { zarno::input::GAMEACTION_NoSkillWheelYet }) << Tiles << " tiles";
         EXPECT_EQ(m_pStorage->getServerSkillWheel(), Wheel) << Tiles << " tiles";
         EXPECT_EQ(m_pStorage->getGemInventory(), Inventory) << Tiles << " tiles";
         EXPECT_EQ(m_pStorage->getUnspentSkillPoints(), 7) << Tiles << " tiles";
@@ -299,7 +300,7 @@ TEST_F(SkillWheelMessagesTest, ARevealedGemAsksTheAtelierToSelectItAndRequestsNa
     protocol::GameserverMessageGemAtelierGemRevealed Revealed;
     Revealed.set_revealed_gem(0x1FE);
     m_Handler.handleGemAtelierGemRevealedMessage(Revealed);
-    ASSERT_EQ(actionKinds(), std::vector<int> { 307 });
+    ASSERT_EQ(actionKinds(), std::vector<int> { zarno::input::GAMEACTION_SelectAtelierGem });
     const auto pSelect
         = std::dynamic_pointer_cast<zarno::input::gameactions::TSelectAtelierGemGameAction>(m_Actions[0]);
     ASSERT_NE(pSelect, nullptr);

@@ -1,6 +1,7 @@
 #include "SkillWheelViewFixture.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/actions/features/TGameActionSaveSkillWheel.h"
 #include "skillwheel/rules/ExportCode.h"
@@ -52,7 +53,8 @@ protected:
         std::vector<QString> Texts;
         for (const auto& pAction : m_Published) {
             if (const auto pCopy = std::dynamic_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(pAction)) {
-                EXPECT_EQ(pCopy->type(), 142) << "copied without the link warning";
+                EXPECT_EQ(pCopy->type(), zarno::input::GAMEACTION_CopyTrustedTextToClipboard)
+                    << "copied without the link warning";
                 Texts.push_back(pCopy->text());
             }
         }
@@ -62,7 +64,7 @@ protected:
     {
         int Count = 0;
         for (const auto& pAction : m_Published) {
-            Count += pAction->type() == 306 ? 1 : 0;
+            Count += pAction->type() == zarno::input::GAMEACTION_SaveSkillWheel ? 1 : 0;
         }
         return Count;
     }

@@ -157,7 +157,7 @@ TEST(SkillWheelStorageTest, PresetsAreSavedByNameAsExportCodes)
 
 TEST(SkillWheelStorageTest, LoadingSkipsWhatCannotBeAPreset)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("skillwheel.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zarno.skillwheel.debug=true"));
     testsupport::TLogCapture Log;
     TSkillWheelStorage Storage;
     Storage.savePreset(QStringLiteral("Kept From Before"), Wheel(1));

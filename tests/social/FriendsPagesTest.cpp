@@ -1,6 +1,6 @@
 #include "TFriendsTestSession.h"
 
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDialogStackController.h"

@@ -1,7 +1,7 @@
 #include "SoundTestFixtures.h"
 
-#include "sound/TActiveSoundPlayer.h"
-#include "sound/TSoundPlayerManager.h"
+#include "sound/playback/TActiveSoundPlayer.h"
+#include "sound/playback/TSoundPlayerManager.h"
 #include "support/sound/TSoundFileGenerator.h"
 
 #include <gtest/gtest.h>

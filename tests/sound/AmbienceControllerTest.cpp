@@ -2,12 +2,12 @@
 
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
-#include "sound/TSoundPlayer.h"
-#include "sound/TSoundProtocolMessageHandler.h"
+#include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TSoundProtocolMessageHandler.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 

@@ -1,4 +1,4 @@
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

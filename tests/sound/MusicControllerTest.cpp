@@ -1,9 +1,9 @@
 #include "SoundControllerFixture.h"
 
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "sound/TActiveSoundPlayer.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundControllerMusic.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TSoundPlayer.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(MusicControllerTest, TheStartScreenPlaysTheTitleMusicUntilTheAnthemIsSwitchedOff)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
     testsupport::TLogCapture Log;
     controller().handleGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
         zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));

@@ -1,7 +1,7 @@
 #include "SoundTestFixtures.h"
 
 #include "protobuf/sounds_common.pb.h"
-#include "sound/TSoundDecompressorThreadpool.h"
+#include "sound/playback/TSoundDecompressorThreadpool.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"
 

@@ -4,10 +4,10 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
-#include "sound/TSoundPlayerManager.h"
+#include "sound/playback/TSoundPlayerManager.h"
 #include "support/EventLoop.h"
 #include "support/sound/TSoundFileGenerator.h"
 

@@ -5,15 +5,15 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/TActiveSoundPlayer.h"
-#include "sound/TGameSessionSoundProvider.h"
+#include "sound/playback/TActiveSoundPlayer.h"
+#include "sound/triggers/TGameSessionSoundProvider.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerCombatSound.h"
 #include "sound/TSoundControllerMusic.h"
-#include "sound/TSoundPlayer.h"
-#include "sound/TSoundStorage.h"
+#include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TSoundStorage.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -199,7 +199,7 @@ TEST_F(SoundControllerTest, ABatchWithEveryPlayerBusyIsSummedUpForTwentyAndRepor
         }
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
     testsupport::TLogCapture Log;
     Combat.playEffectSounds(Batch);
     QLoggingCategory::setFilterRules(QString());

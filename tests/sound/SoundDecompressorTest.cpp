@@ -1,5 +1,5 @@
-#include "sound/TMp3SoundFileReader.h"
-#include "sound/TSoundDecompressorThreadpool.h"
+#include "sound/playback/TMp3SoundFileReader.h"
+#include "sound/playback/TSoundDecompressorThreadpool.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/sound/TSoundFileGenerator.h"
 

@@ -1,6 +1,6 @@
 #include "protobuf/sounds.pb.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "sound/TSoundMetadataManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
@@ -16,11 +16,11 @@ namespace proto = zarno::protobuf::sound;
 
 namespace {
 
-// Switches the sound categories' debug lines on for one test.
+// Switches the sound category's debug lines on for one test.
 class TSoundDebugLines
 {
 public:
-    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("sound*.debug=true")); }
+    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true")); }
     ~TSoundDebugLines() { QLoggingCategory::setFilterRules(QString()); }
 };
 

@@ -1,6 +1,6 @@
 #include "SoundTestFixtures.h"
 
-#include "sound/TSoundPlayerManager.h"
+#include "sound/playback/TSoundPlayerManager.h"
 #include "support/sound/TSoundFileGenerator.h"
 
 #include <SFML/Audio/SoundSource.hpp>

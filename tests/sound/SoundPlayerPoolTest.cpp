@@ -1,7 +1,7 @@
 #include "SoundTestFixtures.h"
 
 #include "protobuf/sounds_common.pb.h"
-#include "sound/TSoundPlayerManager.h"
+#include "sound/playback/TSoundPlayerManager.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 #include "support/sound/TSoundFileGenerator.h"

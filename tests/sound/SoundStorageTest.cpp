@@ -1,6 +1,6 @@
 #include "sound/TSoundConfiguration.h"
-#include "sound/TGameSessionSoundProvider.h"
-#include "sound/TSoundStorage.h"
+#include "sound/triggers/TGameSessionSoundProvider.h"
+#include "sound/triggers/TSoundStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
-#include "sound/TPlayableSound.h"
-#include "sound/TSoundManager.h"
-#include "sound/TSoundMetadataManager.h"
-#include "sound/TSoundPlayer.h"
+#include "sound/playback/TPlayableSound.h"
+#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundPlayer.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>

@@ -3,8 +3,8 @@
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TSoundControllerMusic.h"
-#include "sound/TSoundPlayer.h"
-#include "sound/TSoundProtocolMessageHandler.h"
+#include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TSoundProtocolMessageHandler.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
 using zarno::protobuf::protocol::GameserverMessageSoundTrigger;

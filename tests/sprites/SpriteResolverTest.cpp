@@ -5,6 +5,7 @@
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "assetgen/TSpritesheetImageWriter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionResolveSprite.h"
 #include "input/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapTileManager.h"
@@ -127,7 +128,8 @@ TEST_F(SpriteResolver, UnknownKindsAndDummiesNeverResolve)
     QTest::qWait(20);
     EXPECT_EQ(Published.count(), 0);
     EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u) << "kind 6 stays pending";
-    m_Resolver.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(12));
+    m_Resolver.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_QuickLoot));
     EXPECT_EQ(m_Resolver.pendingRequestCount(), 1u) << "other actions are ignored";
 }
 

@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionBuyHirelingNameOrSexChange.h"
 #include "input/actions/features/TGameActionOpenStore.h"
@@ -76,7 +77,8 @@ TEST_F(StoreGameActionTest, OtherKindsSendNothing)
         m_Actions.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(Kind));
     }
     // A store kind carried by a class of another kind is not guessed at either.
-    m_Actions.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(219));
+    m_Actions.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenStore));
     m_Actions.handleGameAction(nullptr);
     EXPECT_TRUE(m_Sent.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "gamewindow/store/TStorePurchaseSuccessDialogController.h"
 #include "gamewindow/store/TTransferCreditsDialogController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "store/TDynamicallyLoadedImageManager.h"
@@ -209,7 +210,7 @@ TEST_F(StoreDialogTest, ASuccessInAFightIsOneChatLineAndNoDialog)
     m_pSession->pPlayer->setPlayerStates({ 7 });
     Q_EMIT m_pHandler->requestPurchaseSuccessNotification("  Bought the lantern.  ");
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published[0]->type(), 156);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_AddSystemTextMessage);
     const auto* pLine = dynamic_cast<const zarno::input::TGameActionAddTextMessage*>(m_Published[0].get());
     ASSERT_NE(pLine, nullptr);
     EXPECT_EQ(pLine->text(), "Bought the lantern.");
@@ -243,7 +244,7 @@ TEST_F(StoreDialogTest, DetailsOfAnotherTransactionLeaveTheDialogWaiting)
     m_Store.requestTransactionDetailsAndShowPage(7);
     ASSERT_NE(Details.dialogItem(), nullptr);
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published[0]->type(), 276);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_RequestTransactionDetailsFromServer);
 
     zarno::store::TStoreTransactionDetails Other;
     Other.transactionId = 8;

@@ -1,7 +1,7 @@
 #include "assetgen/TStaticMapBuilder.h"
 #include "assets/StaticData.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "teamfinder/ActivityTypeText.h"
 #include "teamfinder/TTeamfinderActivityNameResolver.h"
 

@@ -9,85 +9,72 @@
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacketConnection.h"
 #include "protocol/TProtocolMessageQueue.h"
-#include "support/EventLoop.h"
-#include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"
 
-#include <QElapsedTimer>
 #include <QUrl>
 
 namespace transporttest {
+
+namespace {
+
+// The clock well past its start and the second connection's option off, before the session is made.
+testsupport::TLiveGameSession::TParts transportSessionParts()
+{
+    testsupport::TLiveGameSession::TParts Parts;
+    Parts.pClock = std::make_shared<testsupport::TManualClock>();
+    Parts.pClock->setMilliseconds(1000000);
+    Parts.pOptions = std::make_shared<zarno::config::TClientOptions>();
+    Parts.pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, false);
+    return Parts;
+}
+
+} // namespace
 
 const QString TTransportTestSession::WorldName = QStringLiteral("Harrowgate");
 const QString TTransportTestSession::SessionKey = QStringLiteral("sesame-of-velmora");
 
 TTransportTestSession::TTransportTestSession(const QString& ProtectedUrl, const QString& UnprotectedUrl)
-    : m_pClock(std::make_shared<testsupport::TManualClock>())
-    , m_pOptions(std::make_shared<zarno::config::TClientOptions>())
+    : m_Live(transportSessionParts())
 {
-    m_pClock->setMilliseconds(1000000);
-    setConnectionStabilityOption(false);
-    m_pSession = std::make_shared<zarno::game::TGameserverGameSession>(
-        nullptr, nullptr, nullptr, m_pOptions, nullptr, nullptr, m_pClock, nullptr, nullptr, nullptr, nullptr, nullptr);
-
-    auto pMetaInfo = std::make_shared<zarno::game::TGameserverGameSessionMetaInfo>();
-    pMetaInfo->GameServerRsaModulusHex = testsupport::TFakeLoginDecoder::instance().modulusHex();
-    auto& Login = pMetaInfo->LoginRequestData;
-    Login.SessionKey = SessionKey;
-    Login.AssetsVersion = QStringLiteral("c0ffee0000assets");
-    auto& Character = Login.CharacterLoginData;
-    Character.CharacterName = QStringLiteral("Velmora Dunstan");
-    Character.WorldName = WorldName;
-    const QUrl Protected(ProtectedUrl);
-    const QUrl Unprotected(UnprotectedUrl);
-    Character.ProtectedAddress = Protected.host();
-    Character.ProtectedPort = Protected.port();
-    Character.UnprotectedAddress = Unprotected.host();
-    Character.UnprotectedPort = Unprotected.port();
-    m_pSession->initialize(pMetaInfo);
+    auto pMetaInfo = testsupport::TLiveGameSession::description(
+        { QStringLiteral("Velmora Dunstan"), WorldName, SessionKey, QUrl(ProtectedUrl), QUrl(UnprotectedUrl) });
+    pMetaInfo->LoginRequestData.AssetsVersion = QStringLiteral("c0ffee0000assets");
+    m_Live.pSession->initialize(pMetaInfo);
 }
 
 TTransportTestSession::~TTransportTestSession() = default;
 
 void TTransportTestSession::connectToGameserver()
 {
-    m_pSession->connectToGameserver();
-    m_pSession->start();
+    m_Live.pSession->connectToGameserver();
+    m_Live.pSession->start();
 }
 
 void TTransportTestSession::update()
 {
-    m_pSession->update();
+    m_Live.pSession->update();
 }
 
 bool TTransportTestSession::updateUntil(const std::function<bool()>& Condition, int TimeoutMs)
 {
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Condition()) {
-        if (Timer.elapsed() > TimeoutMs) {
-            return false;
-        }
-        update();
-        testsupport::processEventsFor(5);
-    }
-    return true;
+    // The clock stays where it is.
+    return m_Live.updateUntil(Condition, TimeoutMs, 0);
 }
 
 void TTransportTestSession::setConnectionStabilityOption(bool Enabled)
 {
-    m_pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, Enabled);
+    m_Live.pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, Enabled);
 }
 
 bool TTransportTestSession::isLoginSuccessful() const
 {
-    const auto pLogin = m_pSession->loginProtocolMessageHandler();
+    const auto pLogin = m_Live.pSession->loginProtocolMessageHandler();
     return pLogin && pLogin->isLoginSuccessful();
 }
 
 zarno::network::TGameserverDualConnection& TTransportTestSession::dualConnection() const
 {
-    return *m_pSession->dualConnection();
+    return *m_Live.pSession->dualConnection();
 }
 
 zarno::network::TGameserverNetworkPacketConnection& TTransportTestSession::connection(int Index) const
@@ -97,17 +84,17 @@ zarno::network::TGameserverNetworkPacketConnection& TTransportTestSession::conne
 
 zarno::network::TGameserverNetworkPacketSequenceFlowProcessor& TTransportTestSession::sequenceFlow() const
 {
-    return *m_pSession->sequenceFlowProcessor();
+    return *m_Live.pSession->sequenceFlowProcessor();
 }
 
 zarno::network::TNetworkQualityProtocolMessageHandler& TTransportTestSession::networkQuality() const
 {
-    return *m_pSession->networkQualityProtocolMessageHandler();
+    return *m_Live.pSession->networkQualityProtocolMessageHandler();
 }
 
 zarno::protocol::TProtocolMessageQueue& TTransportTestSession::queue() const
 {
-    return *m_pSession->getProtocolMessageQueue();
+    return *m_Live.pSession->getProtocolMessageQueue();
 }
 
 } // namespace transporttest

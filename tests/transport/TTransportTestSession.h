@@ -1,16 +1,12 @@
 #pragma once
 
+#include "support/livesession/TLiveGameSession.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-namespace zarno::config {
-class TClientOptions;
-}
-namespace zarno::game {
-class TGameserverGameSession;
-}
 namespace zarno::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketConnection;
@@ -19,9 +15,6 @@ class TNetworkQualityProtocolMessageHandler;
 } // namespace zarno::network
 namespace zarno::protocol {
 class TProtocolMessageQueue;
-}
-namespace testsupport {
-class TManualClock;
 }
 
 namespace transporttest {
@@ -46,8 +39,8 @@ public:
     void setConnectionStabilityOption(bool Enabled);
     bool isLoginSuccessful() const;
 
-    testsupport::TManualClock& clock() const { return *m_pClock; }
-    zarno::game::TGameserverGameSession& session() const { return *m_pSession; }
+    testsupport::TManualClock& clock() const { return *m_Live.pClock; }
+    zarno::game::TGameserverGameSession& session() const { return *m_Live.pSession; }
     zarno::network::TGameserverDualConnection& dualConnection() const;
     // The first (index 0) or second packet connection of the session.
     zarno::network::TGameserverNetworkPacketConnection& connection(int Index) const;
@@ -56,9 +49,7 @@ public:
     zarno::protocol::TProtocolMessageQueue& queue() const;
 
 private:
-    std::shared_ptr<testsupport::TManualClock> m_pClock;
-    std::shared_ptr<zarno::config::TClientOptions> m_pOptions;
-    std::shared_ptr<zarno::game::TGameserverGameSession> m_pSession;
+    testsupport::TLiveGameSession m_Live;
 };
 
 } // namespace transporttest

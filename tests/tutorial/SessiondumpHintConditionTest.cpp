@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "tutorial/TSessiondumpHintCondition.h"
 
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
@@ -120,7 +121,9 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
         std::vector<int> publishTypes;
         std::function<void(const ActionPointer&)> checkExpected;
     } Cases[] = {
-        { "AUTOWALK", R"({"coordinate": {"x": 100, "y": 200, "z": 7}, "texthint": {"text": "go"}})", 41, { 211, 213 },
+        { "AUTOWALK", R"({"coordinate": {"x": 100, "y": 200, "z": 7}, "texthint": {"text": "go"}})",
+            zarno::input::GAMEACTION_PlayerMovementIntent,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Walk = as<zarno::input::TGameActionPlayerMovementIntent>(pAction);
                 const auto& Intent = dynamic_cast<const zarno::input::TMovementIntentTargetCoordinate&>(*Walk.intent());
@@ -132,7 +135,10 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             R"({"objecttypeid": 70000, "amount": 300, "source": {"x": 65535, "y": 3, "z": 0},
                 "destination": {"x": 65535, "y": 66, "z": 3}, "texthint": {"text": "a"},
                 "destinationtexthint": {"text": "b"}})",
-            39, { 211, 211, 214, 213, 213 },
+            zarno::input::GAMEACTION_MoveObject,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddGuiTutorialMarker,
+                zarno::input::GAMEACTION_AddMouseTrailHintAtTutorialMarker,
+                zarno::input::GAMEACTION_AddHintAtTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Move = as<zarno::input::TGameActionMoveObject>(pAction);
                 EXPECT_EQ(asContext<zarno::input::TLocationInventoryGameActionContext>(Move.sourceLocationContext())
@@ -147,17 +153,23 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
                     4464);
                 EXPECT_EQ(Move.amount(), 44);
             } },
-        { "ATTACK", R"({"creatureid": 268435461, "destinationtexthint": {"text": "b"}})", 33, { 211, 211, 213, 213 },
+        { "ATTACK", R"({"creatureid": 268435461, "destinationtexthint": {"text": "b"}})",
+            zarno::input::GAMEACTION_Attack,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddGuiTutorialMarker,
+                zarno::input::GAMEACTION_AddHintAtTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 EXPECT_EQ(as<zarno::input::TGameActionCreature>(pAction).creatureId(), 268435461);
             } },
-        { "GREET", R"({"creatureid": 9})", 70, { 211, 211, 213 },
+        { "GREET", R"({"creatureid": 9})", zarno::input::GAMEACTION_StartTalkingToNpc,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddGuiTutorialMarker,
+                zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 EXPECT_EQ(as<zarno::input::TGameActionStartTalkingToNPC>(pAction).creatureId(), 9);
             } },
         { "USE", R"({"usetypeid": 3000, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": 2},
                      "texthint": {"text": "t"}, "destinationtexthint": {"text": "never"}})",
-            3, { 211, 213 },
+            zarno::input::GAMEACTION_Use,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Use = as<zarno::input::TGameActionUse>(pAction);
                 EXPECT_EQ(
@@ -170,12 +182,14 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             } },
         // A "stackposition" that is no integer counts as absent.
         { "OPEN_IN_NEW_WINDOW",
-            R"({"usetypeid": 4320, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": "1"}})", 27, { 211 },
+            R"({"usetypeid": 4320, "coordinate": {"x": 10, "y": 20, "z": 7, "stackposition": "1"}})",
+            zarno::input::GAMEACTION_OpenInNewWindow, { zarno::input::GAMEACTION_AddGuiTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Open = as<zarno::input::TGameActionOpenInNewWindow>(pAction);
                 EXPECT_EQ(Open.locationContext()->contextType(), 10);
             } },
-        { "TALK", R"({"text": "hi", "texthint": {"text": "say"}})", 199, { 211, 213 },
+        { "TALK", R"({"text": "hi", "texthint": {"text": "say"}})", zarno::input::GAMEACTION_SendChatMessageToNpc,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Say = as<zarno::input::TGameActionSendChatMessageToNpc>(pAction);
                 EXPECT_EQ(Say.message(), QStringLiteral("hi"));
@@ -187,7 +201,10 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
             R"({"objecttypeid": 4330, "targettypeid": 2000, "coordinate": {"x": 65535, "y": 1, "z": 0},
                 "multiusetarget": {"x": 11, "y": 21, "z": 7}, "texthint": {"text": "a"},
                 "destinationtexthint": {"text": "b"}})",
-            4, { 211, 211, 213, 214 },
+            zarno::input::GAMEACTION_UseWith,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddGuiTutorialMarker,
+                zarno::input::GAMEACTION_AddHintAtTutorialMarker,
+                zarno::input::GAMEACTION_AddMouseTrailHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& UseWith = as<zarno::input::TGameActionUseWith>(pAction);
                 EXPECT_EQ(UseWith.locationContext()->contextType(), 0);
@@ -199,8 +216,9 @@ TEST(SessiondumpHintCondition, EachConditionTypeExpectsItsActionAndShowsItsMarke
                               .objectTypeId(),
                     2000);
             } },
-        { "ACTION_BUTTON_TRIGGERED", R"({"actionbarid": 1.5, "actionbuttonid": 4, "texthint": {"text": "press"}})", 230,
-            { 211, 213 },
+        { "ACTION_BUTTON_TRIGGERED", R"({"actionbarid": 1.5, "actionbuttonid": 4, "texthint": {"text": "press"}})",
+            zarno::input::GAMEACTION_ActionButtonTriggered,
+            { zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker },
             [](const ActionPointer& pAction) {
                 const auto& Pressed = as<zarno::input::TGameActionActionButtonTriggered>(pAction);
                 EXPECT_EQ(Pressed.actionBar(), 0);
@@ -229,7 +247,10 @@ TEST(SessiondumpHintCondition, AMoveMarksSourceAndDestinationWithFreshNumbersAnd
             "destinationtexthint": {"text": "drop_here", "border": false, "textanchor": "rightCenter"}})");
     ASSERT_NE(pCondition, nullptr);
     const auto Actions = pCondition->getGameActionsToPublish();
-    ASSERT_EQ(typesOf(Actions), (std::vector<int> { 211, 211, 214, 213, 213 }));
+    ASSERT_EQ(typesOf(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_AddGuiTutorialMarker,
+            zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddMouseTrailHintAtTutorialMarker,
+            zarno::input::GAMEACTION_AddHintAtTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker }));
 
     const auto& Source = as<zarno::input::TGameActionAddGUITutorialMarker>(Actions[0]);
     const auto& Destination = as<zarno::input::TGameActionAddGUITutorialMarker>(Actions[1]);
@@ -265,7 +286,10 @@ TEST(SessiondumpHintCondition, AnAttackFramesTheBattleListEntryBeforeItsOwnText)
         "ATTACK", R"({"creatureid": 5, "texthint": {"text": "on_map"}, "destinationtexthint": {"text": "in_list"}})");
     ASSERT_NE(pCondition, nullptr);
     const auto Actions = pCondition->getGameActionsToPublish();
-    ASSERT_EQ(typesOf(Actions), (std::vector<int> { 211, 211, 213, 213, 213 }));
+    ASSERT_EQ(typesOf(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_AddGuiTutorialMarker,
+            zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker,
+            zarno::input::GAMEACTION_AddHintAtTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker }));
     const auto& OnMap = as<zarno::input::TGameActionAddGUITutorialMarker>(Actions[0]);
     const auto& InList = as<zarno::input::TGameActionAddGUITutorialMarker>(Actions[1]);
     EXPECT_EQ(OnMap.context()->contextType(), 3);
@@ -311,7 +335,9 @@ TEST(SessiondumpHintCondition, ShowsOnceWaitsForTheActionThenClearsTheMarkersAnd
     pCondition->checkGameAction(pRightUse);
     EXPECT_EQ(pCondition->getConditionState(), 0);
     const auto Shown = pCondition->takeGameActionsToPublish();
-    EXPECT_EQ(typesOf(Shown), (std::vector<int> { 211, 213 }));
+    EXPECT_EQ(typesOf(Shown),
+        (std::vector<int> {
+            zarno::input::GAMEACTION_AddGuiTutorialMarker, zarno::input::GAMEACTION_AddHintAtTutorialMarker }));
     EXPECT_EQ(pCondition->getConditionState(), 1);
 
     // Waiting holds the replay: nothing more to publish and not finished, whatever else the player does.
@@ -324,7 +350,8 @@ TEST(SessiondumpHintCondition, ShowsOnceWaitsForTheActionThenClearsTheMarkersAnd
     pCondition->checkGameAction(pRightUse);
     EXPECT_EQ(pCondition->getConditionState(), 2);
     EXPECT_FALSE(pCondition->isFinished());
-    EXPECT_EQ(typesOf(pCondition->takeGameActionsToPublish()), (std::vector<int> { 212 }));
+    EXPECT_EQ(typesOf(pCondition->takeGameActionsToPublish()),
+        (std::vector<int> { zarno::input::GAMEACTION_RemoveAllTutorialMarkers }));
     EXPECT_TRUE(pCondition->isFinished());
     // The publish list itself is untouched by taking it.
     EXPECT_EQ(pCondition->getGameActionsToPublish().size(), 2u);
@@ -367,11 +394,11 @@ TEST(SessiondumpHintCondition, PerformedActionsAreComparedByTheRulesOfTheirType)
         { "move of another object", "MOVE", IntoContainer, move(field(100, 100, 7), 3032, 10, containerSlot(1, 255)),
             false },
         { "attack the creature", "ATTACK", R"({"creatureid": 5})",
-            std::make_shared<zarno::input::TGameActionCreature>(33, 5), true },
+            std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5), true },
         { "attack another creature", "ATTACK", R"({"creatureid": 5})",
-            std::make_shared<zarno::input::TGameActionCreature>(33, 6), false },
+            std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 6), false },
         { "attack where a greeting is asked", "GREET", R"({"creatureid": 5})",
-            std::make_shared<zarno::input::TGameActionCreature>(33, 5), false },
+            std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 5), false },
         { "greet the creature", "GREET", R"({"creatureid": 5})",
             std::make_shared<zarno::input::TGameActionStartTalkingToNPC>(5), true },
         { "use on the bare field", "USE", UseBareField,
@@ -453,7 +480,8 @@ TEST(SessiondumpHintCondition, MissingOrMistypedKeysAreRefused)
     // A text hint that is no object is not read at all.
     const auto pIgnored = readCondition("TALK", R"({"text": "hi", "texthint": "say hi"})");
     ASSERT_NE(pIgnored, nullptr);
-    EXPECT_EQ(typesOf(pIgnored->getGameActionsToPublish()), (std::vector<int> { 211 }));
+    EXPECT_EQ(typesOf(pIgnored->getGameActionsToPublish()),
+        (std::vector<int> { zarno::input::GAMEACTION_AddGuiTutorialMarker }));
 }
 
 TEST(SessiondumpHintCondition, CreatorsRefuseActionTypesTheyDoNotMake)

@@ -1,6 +1,7 @@
 #include "tutorial/SessiondumpHintFactory.h"
-#include "chat/TLocalChatChannelIdentifier.h"
-#include "chat/TServerLogChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
+#include "chat/channels/TServerLogChannelIdentifier.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "input/actions/client/TGameActionTutorialProgress.h"
@@ -69,7 +70,7 @@ TEST(SessiondumpHintFactory, OnlyTheServerLogsNumberSwitchesToTheServerLog)
         EXPECT_EQ(pHint->getHintType(), 3);
         const auto pOpen = std::dynamic_pointer_cast<zarno::input::TGameActionChatChannel>(takeOnlyAction(*pHint));
         ASSERT_NE(pOpen, nullptr) << Case.json;
-        EXPECT_EQ(pOpen->type(), 43);
+        EXPECT_EQ(pOpen->type(), zarno::input::GAMEACTION_OpenChatChannel);
         const auto* pChannel = pOpen->channel().get();
         EXPECT_EQ(dynamic_cast<const zarno::chat::TServerLogChannelIdentifier*>(pChannel) != nullptr, Case.serverLog)
             << Case.json;

@@ -1,3 +1,4 @@
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "input/actions/client/TGameActionFinishedTutorialForCharacter.h"
@@ -153,7 +154,9 @@ TEST(SessiondumpHintsProcessor, AConditionHoldsTheHintsBehindItUntilThePlayerAct
 
     Harness.published.clear();
     Harness.pProcessor->publishDueHints(2500);
-    EXPECT_EQ(processorTypesOf(Harness.published), (std::vector<int> { 212, 216 }));
+    EXPECT_EQ(processorTypesOf(Harness.published),
+        (std::vector<int> {
+            zarno::input::GAMEACTION_RemoveAllTutorialMarkers, zarno::input::GAMEACTION_TutorialProgress }));
     EXPECT_TRUE(pCondition->isFinished());
     EXPECT_EQ(Harness.pProcessor->getCurrentHint(), nullptr);
 }
@@ -169,7 +172,7 @@ TEST(SessiondumpHintsProcessor, ASkipPassesOverHintsBeforeItsTimeAndKeepsTheOneA
 
     // The skip goes out and the step stops: the hint at the skip time is taken in a later step.
     Harness.pProcessor->publishDueHints(1000);
-    EXPECT_EQ(processorTypesOf(Harness.published), (std::vector<int> { 210 }));
+    EXPECT_EQ(processorTypesOf(Harness.published), (std::vector<int> { zarno::input::GAMEACTION_SessiondumpSkipTo }));
     EXPECT_TRUE(pCondition->isFinished());
     EXPECT_EQ(pCondition->getConditionState(), 0);
     EXPECT_EQ(Harness.stopTime(), 10000);
@@ -189,15 +192,20 @@ TEST(TutorialSessiondumpGameActionHandler, AnnouncesTheEndAndOrdersTheModeSwitch
     Handler.handleGameAction(nullptr);
     EXPECT_TRUE(Published.empty());
     Handler.handleGameAction(std::make_shared<zarno::input::TGameActionTutorialProgress>("TutorialEnd"));
-    ASSERT_EQ(processorTypesOf(Published), (std::vector<int> { 215 }));
+    ASSERT_EQ(
+        processorTypesOf(Published), (std::vector<int> { zarno::input::GAMEACTION_FinishedTutorialForCharacter }));
     EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionFinishedTutorialForCharacter>(Published[0])
                   ->characterName(),
         QStringLiteral("Mira Quell"));
 
     Published.clear();
     Handler.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(true));
-    EXPECT_EQ(processorTypesOf(Published), (std::vector<int> { 206, 217 }));
+    EXPECT_EQ(processorTypesOf(Published),
+        (std::vector<int> {
+            zarno::input::GAMEACTION_SwitchClientOptions, zarno::input::GAMEACTION_ChangeContextMenuEnabled }));
     Published.clear();
     Handler.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));
-    EXPECT_EQ(processorTypesOf(Published), (std::vector<int> { 217, 206 }));
+    EXPECT_EQ(processorTypesOf(Published),
+        (std::vector<int> {
+            zarno::input::GAMEACTION_ChangeContextMenuEnabled, zarno::input::GAMEACTION_SwitchClientOptions }));
 }

@@ -1,6 +1,7 @@
 #include "TSmallWorld.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/objects/TGameActionBrowseField.h"
 #include "input/actions/player/TGameActionCreature.h"
@@ -60,7 +61,7 @@ public:
 
     std::map<const zarno::appearances::TAppearanceInstance*, TActions> objects;
     std::map<qint32, TActions> creatures { { 0,
-        { std::make_shared<zarno::input::gameactions::TGameActionSimple>(37) } } };
+        { std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_CreatureEntry) } } };
     mutable std::vector<std::pair<const zarno::appearances::TAppearanceInstance*, int>> asked;
 };
 
@@ -127,11 +128,15 @@ TEST_F(WorldMapGameActions, APointOverNoLookableFieldGivesOnlyTheCreatureActions
 TEST_F(WorldMapGameActions, ADarkFieldOffersAWalkAndTellsThatNothingIsSeen)
 {
     const auto pGround = World.ground(Player);
-    pCanned->objects[pGround.get()] = { simple(9), simple(25) };
+    pCanned->objects[pGround.get()]
+        = { simple(zarno::input::GAMEACTION_Look), simple(zarno::input::GAMEACTION_BrowseField) };
     World.pRenderProvider->lightness[Player] = 0;
 
     const TActions Actions = actionsAt(Player);
-    ASSERT_EQ(typesOf(Actions), (std::vector<int> { 41, 157, 194, 37 }));
+    ASSERT_EQ(typesOf(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent,
+            zarno::input::GAMEACTION_AddMapWindowTextMessage, zarno::input::GAMEACTION_SmartClick,
+            zarno::input::GAMEACTION_CreatureEntry }));
     EXPECT_EQ(walkTarget(Actions[0]), Player);
     const auto* pText = dynamic_cast<const zarno::input::TGameActionAddTextMessage*>(Actions[1].get());
     ASSERT_NE(pText, nullptr);
@@ -146,10 +151,17 @@ TEST_F(WorldMapGameActions, ALitFieldListsWalkFieldEntriesThenTheObjectListsInTh
     World.ground(Player);
     const auto pBarrel = World.item(Player);
     // One object is look, use, move and multi-use object at once; each list takes its own types from it.
-    pCanned->objects[pBarrel.get()] = { simple(256), simple(78), simple(39), simple(4), simple(9) };
+    pCanned->objects[pBarrel.get()] = { simple(zarno::input::GAMEACTION_RemoveFromBlackWhitelist),
+        simple(zarno::input::GAMEACTION_TargetSelected), simple(zarno::input::GAMEACTION_MoveObject),
+        simple(zarno::input::GAMEACTION_UseWith), simple(zarno::input::GAMEACTION_Look) };
 
     const TActions Actions = actionsAt(Player);
-    EXPECT_EQ(typesOf(Actions), (std::vector<int> { 41, 25, 169, 2, 9, 4, 39, 78, 37, 256 }));
+    EXPECT_EQ(typesOf(Actions),
+        (std::vector<int> { zarno::input::GAMEACTION_PlayerMovementIntent, zarno::input::GAMEACTION_BrowseField,
+            zarno::input::GAMEACTION_ReportMapBug, zarno::input::GAMEACTION_ContextMenu, zarno::input::GAMEACTION_Look,
+            zarno::input::GAMEACTION_UseWith, zarno::input::GAMEACTION_MoveObject,
+            zarno::input::GAMEACTION_TargetSelected, zarno::input::GAMEACTION_CreatureEntry,
+            zarno::input::GAMEACTION_RemoveFromBlackWhitelist }));
     EXPECT_EQ(walkTarget(Actions[0]), Player);
     const auto* pBrowse = dynamic_cast<const zarno::input::TGameActionBrowseField*>(Actions[1].get());
     ASSERT_NE(pBrowse, nullptr);
@@ -166,12 +178,14 @@ TEST_F(WorldMapGameActions, OnlyTheFirstActionOfATypeIsTaken)
 {
     World.ground(Player);
     const auto pBarrel = World.item(Player);
-    const auto pFirstLook = simple(9);
-    pCanned->objects[pBarrel.get()] = { pFirstLook, simple(9) };
+    const auto pFirstLook = simple(zarno::input::GAMEACTION_Look);
+    pCanned->objects[pBarrel.get()] = { pFirstLook, simple(zarno::input::GAMEACTION_Look) };
 
     const TActions Actions = actionsAt(Player);
     EXPECT_EQ(std::count(Actions.begin(), Actions.end(), pFirstLook), 1);
-    EXPECT_EQ(std::count_if(Actions.begin(), Actions.end(), [](const auto& p) { return p->type() == 9; }), 1);
+    EXPECT_EQ(std::count_if(Actions.begin(), Actions.end(),
+                  [](const auto& p) { return p->type() == zarno::input::GAMEACTION_Look; }),
+        1);
 }
 
 TEST_F(WorldMapGameActions, AFieldOnAnotherFloorIsReachedByAWalkOnThePlayersFloor)
@@ -179,7 +193,8 @@ TEST_F(WorldMapGameActions, AFieldOnAnotherFloorIsReachedByAWalkOnThePlayersFloo
     World.ground(Player);
     const TWorldMapCoordinate Roof { 1001, 1001, 6 };
     const auto pRoof = World.ground(Roof);
-    pCanned->objects[pRoof.get()] = { simple(9), smart(simple(9)) };
+    pCanned->objects[pRoof.get()]
+        = { simple(zarno::input::GAMEACTION_Look), smart(simple(zarno::input::GAMEACTION_Look)) };
 
     const TActions Actions = actionsAt(Player);
     const auto Smart = smartClicksOf(Actions);
@@ -195,7 +210,7 @@ TEST_F(WorldMapGameActions, AHirelingOnTheFieldIsTheUseTarget)
     const auto pHireling = World.creature(40, Player, zarno::creatures::TCreature::CREATURE_TYPE_NPC);
     pHireling->setNpcSpeechFlag(7);
     const auto pPlaceholder = pHireling->getPlaceholderInstance();
-    const auto pUse = simple(3);
+    const auto pUse = simple(zarno::input::GAMEACTION_Use);
     pCanned->objects[pPlaceholder.get()] = { pUse };
 
     const TActions Actions = actionsAt(Player);
@@ -212,20 +227,26 @@ TEST_F(WorldMapGameActions, ACorpseThatIsTheUseTargetIsNotLootedTwice)
         Type.corpse = true;
         Type.container = true;
     });
-    pCanned->objects[pCorpse.get()] = { simple(12) };
+    pCanned->objects[pCorpse.get()] = { simple(zarno::input::GAMEACTION_QuickLoot) };
 
     const TActions Actions = actionsAt(Player);
-    EXPECT_EQ(std::count_if(Actions.begin(), Actions.end(), [](const auto& p) { return p->type() == 12; }), 1);
+    EXPECT_EQ(std::count_if(Actions.begin(), Actions.end(),
+                  [](const auto& p) { return p->type() == zarno::input::GAMEACTION_QuickLoot; }),
+        1);
 }
 
 TEST_F(WorldMapGameActions, NoSmartClickIsLeftButTheChosenOne)
 {
     World.ground(Player);
     const auto pBarrel = World.item(Player);
-    pCanned->objects[pBarrel.get()] = { simple(9), smart(simple(9)), simple(3), smart(simple(3)) };
+    pCanned->objects[pBarrel.get()]
+        = { simple(zarno::input::GAMEACTION_Look), smart(simple(zarno::input::GAMEACTION_Look)),
+              simple(zarno::input::GAMEACTION_Use), smart(simple(zarno::input::GAMEACTION_Use)) };
     World.creature(50, Player);
-    const auto pAttack = smart(std::make_shared<zarno::input::TGameActionCreature>(33, 50));
-    pCanned->creatures[50] = { std::make_shared<zarno::input::TGameActionCreature>(33, 50), pAttack };
+    const auto pAttack
+        = smart(std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 50));
+    pCanned->creatures[50]
+        = { std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 50), pAttack };
 
     const TActions Actions = actionsAt(Player);
     // The creature under the pointer decides first.
@@ -256,12 +277,12 @@ TEST_F(WorldMapGameActions, LookingAtAnObjectWithoutDefaultActionBecomesAWalkOnt
             Type.hasDefaultAction = Case.defaultAction != 0;
             Type.defaultAction = Case.defaultAction;
         });
-        pObjects->objects[pThing.get()] = { smart(simple(9)) };
+        pObjects->objects[pThing.get()] = { smart(simple(zarno::input::GAMEACTION_Look)) };
 
         const auto Smart = smartClicksOf(Tested.getGameActions(testsupport::TSmallWorld::pixelOf(Player)));
         ASSERT_EQ(Smart.size(), 1U) << Case.name;
         EXPECT_EQ(walkTarget(wrappedBy(Smart.front())) == Player, Case.walks) << Case.name;
-        EXPECT_EQ(wrappedBy(Smart.front())->type() == 9, !Case.walks) << Case.name;
+        EXPECT_EQ(wrappedBy(Smart.front())->type() == zarno::input::GAMEACTION_Look, !Case.walks) << Case.name;
     }
 }
 
@@ -283,9 +304,11 @@ TEST_F(WorldMapGameActions, ClickingTheOwnCharacterLooksAtItUnlessSomethingUnder
         const auto pGround = Small.ground(Player);
         const auto pSelf = Small.creature(7, Player, zarno::creatures::TCreature::CREATURE_TYPE_PLAYER);
         pSelf->markAsPlayer();
-        pObjects->creatures[7] = { smart(std::make_shared<zarno::input::TGameActionCreature>(10, 7)) };
+        pObjects->creatures[7] = { smart(
+            std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_LookAtCreature, 7)) };
         pObjects->objects[pGround.get()]
-            = { smart(Case.objectOffersUse ? simple(3) : zarno::input::makeMovementIntentToCoordinate(Player, 1)) };
+            = { smart(Case.objectOffersUse ? simple(zarno::input::GAMEACTION_Use)
+                                           : zarno::input::makeMovementIntentToCoordinate(Player, 1)) };
 
         const auto Smart = smartClicksOf(Tested.getGameActions(testsupport::TSmallWorld::pixelOf(Player)));
         ASSERT_EQ(Smart.size(), 1U) << Case.name;
@@ -319,12 +342,13 @@ TEST_F(WorldMapGameActions, TheHighlightNamesTheObjectTheActionWouldTouch)
         { "smart click wrapping the use", smart(use(at(Player, BarrelPosition))), pBarrel.get() },
         { "look ignores the stack position", std::make_shared<zarno::input::TGameActionLook>(at(Player, 0), nullptr),
             pBarrel.get() },
-        { "attack", std::make_shared<zarno::input::TGameActionCreature>(33, 60),
+        { "attack", std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 60),
             pCreature->getPlaceholderInstance().get() },
-        { "attack on an unknown creature", std::make_shared<zarno::input::TGameActionCreature>(33, 61), nullptr },
+        { "attack on an unknown creature",
+            std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 61), nullptr },
         { "walk onto a field without autowalk highlight", zarno::input::makeMovementIntentToCoordinate(Player, 1),
             nullptr },
-        { "an action of another type", simple(25), nullptr },
+        { "an action of another type", simple(zarno::input::GAMEACTION_BrowseField), nullptr },
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(Provider.highlightObjectForGameAction(Case.action, *World.pStorage), Case.expected) << Case.name;
@@ -399,7 +423,7 @@ TEST_F(WorldMapGameActionHandler, MovesElsewhereAndOtherActionsAreLeftToOtherHan
     Handler.handleGameAction(
         move(1, std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0)));
     Handler.handleGameAction(move(1, nullptr));
-    Handler.handleGameAction(simple(3));
+    Handler.handleGameAction(simple(zarno::input::GAMEACTION_Use));
     Handler.handleGameAction(nullptr);
     EXPECT_TRUE(Sent.empty());
 }

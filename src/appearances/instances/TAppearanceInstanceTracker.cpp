@@ -1,5 +1,6 @@
 #include "appearances/instances/TAppearanceInstanceTracker.h"
 
+#include "appearances/AppearancesLogging.h"
 #include "sprites/TAppearanceTypeSpritesheetMapping.h"
 
 #include <QDebug>
@@ -62,8 +63,8 @@ void TAppearanceInstanceTracker::decreaseInstanceCount(const TAppearanceType::ID
         qint32& Count = m_InstanceCounts[Type.kind][Type.id];
         Previous = Count;
         if (Previous == 0) {
-            qWarning() << "Tried to decrease instance count of " << static_cast<qint32>(Type.kind) << Type.id
-                       << " below zero.";
+            qCWarning(lcAppearances) << "Tried to decrease instance count of " << static_cast<qint32>(Type.kind)
+                                     << Type.id << " below zero.";
             return;
         }
         --Count;

@@ -1,7 +1,7 @@
 #include "config/pages/TSoundQMLOptionsPage.h"
 
 #include "config/TClientOptions.h"
-#include "sound/AudioDevice.h"
+#include "sound/playback/AudioDevice.h"
 
 namespace zarno::config {
 

@@ -4,6 +4,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "game/player/PlayerProtocolConversions.h"
 #include "game/player/TPlayerData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionMountPlayer.h"
 #include "input/actions/player/TGameActionRequestOutfitsFromServer.h"
 #include "input/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
@@ -214,10 +215,10 @@ void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IG
     }
     using namespace zarno::input;
     switch (pGameAction->type()) {
-    case 18:
+    case GAMEACTION_AllowEveryoneToInspect:
         allowEveryoneToInspect();
         break;
-    case 19:
+    case GAMEACTION_DisallowEveryoneToInspect:
         disallowEveryoneToInspect();
         break;
     case TGameActionMountPlayer::Type:
@@ -226,7 +227,7 @@ void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<zarno::input::IG
     case TGameActionUnmountPlayer::Type:
         unmount();
         break;
-    case 66:
+    case GAMEACTION_ToggleMounted:
         toggleMounted();
         break;
     case TGameActionRequestOutfitsFromServer::Type:

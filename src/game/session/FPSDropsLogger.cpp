@@ -3,7 +3,6 @@
 #include "config/EClientOption.h"
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/shell/TDialogStackController.h"
 #include "shared/crash/ClientIdentity.h"
 #include "shared/platform/IClockService.h"
 #include "shared/platform/TClockService.h"
@@ -36,10 +35,6 @@ FPSDropsLogger::FPSDropsLogger(const QUrl& Url, std::shared_ptr<zarno::config::T
 {
     qRegisterMetaType<zarno::worldmap::TWorldMapCoordinate>();
     m_CreationTime = currentMilliseconds();
-    if (const auto pDialogStack = zarno::gamewindow::TDialogStackController::instance()) {
-        connect(pDialogStack.get(), &zarno::gamewindow::TDialogStackController::dialogVisible, this,
-            &FPSDropsLogger::onDialogVisibleChanged);
-    }
 }
 
 FPSDropsLogger::~FPSDropsLogger() = default;

@@ -41,8 +41,11 @@ public:
     void setPlayerPosition(const zarno::worldmap::TWorldMapCoordinate& Position);
     void setCharacterName(const QString& Name);
     void setWorldName(const QString& Name);
+    // Whether a dialog shows, so that frames are not judged.
+    bool isPaused() const { return m_IsPaused; }
 
-private Q_SLOTS:
+public Q_SLOTS:
+    // Frames drawn under a dialog are not judged; the client connects the dialog stack's visibility here.
     void onDialogVisibleChanged(bool Visible);
 
 private:

@@ -54,6 +54,7 @@ class TStashStorage;
 } // namespace zarno::container
 
 namespace zarno::creatures {
+class TBattleListGameActionHandler;
 class TBattleListGameActionProvider;
 class TBattleListRenderProvider;
 class TCreature;
@@ -113,10 +114,6 @@ namespace zarno::friends {
 class TFriendsProtocolMessageHandler;
 class TFriendsStorage;
 } // namespace zarno::friends
-
-namespace zarno::gamewindow {
-class TBattleListGameActionHandler;
-}
 
 namespace zarno::highscores {
 class THighscoresProtocolMessageHandler;

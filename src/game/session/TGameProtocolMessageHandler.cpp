@@ -113,9 +113,9 @@ void TGameProtocolMessageHandler::handleDeadMessage(zarno::protobuf::protocol::G
 void TGameProtocolMessageHandler::handleInspectionListMessage(
     zarno::protobuf::protocol::GameserverMessageInspectionList Message)
 {
-    std::vector<zarno::gamewindow::TInspectObjectData> List;
+    std::vector<zarno::game::TInspectObjectData> List;
     for (const auto& Element : Message.objects()) {
-        zarno::gamewindow::TInspectObjectData Data;
+        zarno::game::TInspectObjectData Data;
         Data.Name = QString::fromStdString(Element.name());
         if (Element.has_inventory_position()) {
             const int Slot = Element.inventory_position();

@@ -2,9 +2,9 @@
 
 #include "game/EWorldType.h"
 #include "game/dialogs/TFairFightFactor.h"
+#include "game/dialogs/TInspectObjectData.h"
 #include "game/dialogs/TOutfitMemorialData.h"
 #include "game/session/ESessionEndInformation.h"
-#include "gamewindow/outfits/TInspectObjectData.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QObject>
@@ -93,10 +93,9 @@ Q_SIGNALS:
     void settingHintsFromServer(bool CanChangePvPFrameSetting);
     void worldTypeReceived(zarno::game::EWorldType WorldType);
     // Window 0 the inspection dialog, 1 the cyclopedia's item information.
-    void inspectObjectDataReceived(
-        std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, qint32 ClientWindow);
+    void inspectObjectDataReceived(std::vector<zarno::game::TInspectObjectData> InspectObjectList, qint32 ClientWindow);
     void requestOpenInspectPlayerDialog(
-        std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerID);
+        std::vector<zarno::game::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerID);
     void requestOpenOutfitMemorialDialog(zarno::game::TOutfitMemorialData OutfitMemorialData);
 
 private:

@@ -272,7 +272,7 @@ protected:
     std::shared_ptr<zarno::trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<zarno::store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<zarno::prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
-    std::shared_ptr<zarno::gamewindow::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
+    std::shared_ptr<zarno::creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     std::shared_ptr<zarno::dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
     std::shared_ptr<zarno::questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<zarno::quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;

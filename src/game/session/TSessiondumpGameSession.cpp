@@ -1,13 +1,14 @@
 #include "game/session/TSessiondumpGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "container/TContainerStorage.h"
 #include "game/GameLogging.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtocolMessageQueue.h"
@@ -22,9 +23,6 @@
 namespace zarno::game {
 
 namespace {
-
-// Tells the container views that a replay starts: they close what an earlier session left open.
-constexpr int ReplayStartedActionType = 277;
 
 zarno::protocol::TAppearanceTypeSets replayLookupTables(const zarno::appearances::TAppearancesManager* pManager)
 {
@@ -45,15 +43,13 @@ TSessiondumpGameSession::TSessiondumpGameSession(
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
     std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
-    std::shared_ptr<zarno::gamewindow::TDialogStackController> pDialogStackController)
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
         std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
         std::move(pUrlTools), pClockService, std::move(pItemPriceStorage), std::move(pSoundController),
         std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
     , m_pProgressClockService(std::make_shared<zarno::sessiondump::TSessiondumpProgressClockService>(
           pClockService ? pClockService : std::make_shared<::shared::TClockService>()))
-    , m_pDialogStackController(std::move(pDialogStackController))
 {
 }
 
@@ -124,8 +120,9 @@ void TSessiondumpGameSession::start()
             m_pCharacterConfigurationManager->loadConfigurationForCharacter(static_cast<uint32_t>(m_CharacterId));
         }
     }
+    // Tells the container views that a replay starts: they close what an earlier session left open.
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(ReplayStartedActionType));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_ReplayStarted));
     m_pSessiondumpPlayer->start();
     m_pSessiondumpPlayer->setSessiondumpDuration(m_pSessiondumpMetaInfo->SessiondumpDescription.DurationMilliseconds);
     Q_EMIT connected();

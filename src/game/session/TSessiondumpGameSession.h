@@ -6,9 +6,6 @@
 
 #include <QTimer>
 
-namespace zarno::gamewindow {
-class TDialogStackController;
-}
 namespace zarno::sessiondump {
 class TSessiondumpPlayer;
 class TSessiondumpProgressClockService;
@@ -39,8 +36,7 @@ public:
         std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
         std::shared_ptr<zarno::sound::TSoundController> pSoundController,
         std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-        TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
-        std::shared_ptr<zarno::gamewindow::TDialogStackController> pDialogStackController);
+        TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
     ~TSessiondumpGameSession() override;
 
     // Throws std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" for a description of another kind.
@@ -78,7 +74,6 @@ private:
     ::shared::TQtConnectionManager m_ConnectionManager;
     QTimer m_StepTimer;
     qint32 m_CharacterId = 0;
-    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pDialogStackController;
     bool m_PlaybackFailed = false;
 };
 

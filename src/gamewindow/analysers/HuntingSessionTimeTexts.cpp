@@ -1,7 +1,7 @@
 #include "gamewindow/analysers/HuntingSessionTimeTexts.h"
 
 #include "config/TCharacterConfigurationManager.h"
-#include "cyclopedia/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
 #include "game/session/IGameSession.h"
 #include "shared/platform/IClockService.h"
 

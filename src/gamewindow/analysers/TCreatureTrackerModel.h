@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TCreatureTrackerEntry.h"
+#include "cyclopedia/analysers/TCreatureTrackerEntry.h"
 #include "shared/TMilliseconds.h"
 #include "shared/models/TPartialUpdateVectorAbstractListModel.h"
 #include "shared/models/TPartialUpdateVectorAbstractListModelIdentifier.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TExperienceChangeTracker.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TExperienceChangeTracker.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/HuntingSessionTimeTexts.h"
@@ -14,6 +14,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/actions/client/TGameActionSaveJsonDocumentToFile.h"
 #include "input/actions/client/TGameActionSaveTextToFile.h"
@@ -34,7 +35,6 @@ namespace {
 
 const QUrl HuntingSessionWidgetDocument(QStringLiteral("qrc:/qml/HuntingSessionWidget.qml"));
 constexpr const char* HuntingSessionWidgetName = "Hunting session";
-constexpr int ResetHuntingSessionActionType = 245;
 
 template <typename TCall> void guardedHuntingSessionCall(const char* pWhat, TCall&& Call)
 {
@@ -420,8 +420,8 @@ void THuntingSessionWidgetController::requestConfigurationContextMenu()
         pMenu->clearEntries();
         connect(pMenu->addEntry(qtTrId("huntinganalyser_reset_session"), QString()), &TContextMenuEntryItem::triggered,
             this, [this] {
-                Q_EMIT publishGameAction(
-                    std::make_shared<zarno::input::gameactions::TGameActionSimple>(ResetHuntingSessionActionType));
+                Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                    input::GAMEACTION_ResetHuntingSession));
             });
         pMenu->addSeparator();
         auto* pBaseXp = pMenu->addEntry(qtTrId("huntinganalyser_show_base_xp"), QString());

@@ -4,7 +4,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "config/TCharacterConfigurationManager.h"
-#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/DamageListModels.h"

@@ -2,8 +2,8 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

@@ -2,8 +2,8 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/TQmlTrackedItem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cyclopedia/TDroppedLoot.h"
-#include "cyclopedia/TTrackedItem.h"
+#include "cyclopedia/analysers/TDroppedLoot.h"
+#include "cyclopedia/analysers/TTrackedItem.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include <QList>

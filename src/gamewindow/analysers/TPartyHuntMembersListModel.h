@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TPartyHuntMember.h"
+#include "cyclopedia/analysers/TPartyHuntMember.h"
 
 #include <QAbstractListModel>
 

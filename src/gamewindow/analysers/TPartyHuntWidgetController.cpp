@@ -4,13 +4,14 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
-#include "cyclopedia/TPartyHuntStorage.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/DurationFormatting.h"
@@ -28,8 +29,6 @@ namespace zarno::gamewindow {
 namespace {
 
 const QUrl PartyHuntDocument(QStringLiteral("qrc:/qml/PartyHuntWidget.qml"));
-// Copy-text actions of the analysers' menus.
-constexpr int PartyHuntCopyTextActionType = 141;
 
 bool isPartyMembershipFlag(quint8 Flag)
 {
@@ -332,7 +331,7 @@ void TPartyHuntWidgetController::fillContextMenu()
     connect(pMenu->addEntry(qtTrId("copy_to_clipboard")), &TContextMenuEntryItem::triggered, this, [this] {
         guardedPartyHuntCall("copying", [this] {
             Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(
-                PartyHuntCopyTextActionType, summaryText()));
+                input::GAMEACTION_CopyTextToClipboard, summaryText()));
         });
     });
     pMenu->show();

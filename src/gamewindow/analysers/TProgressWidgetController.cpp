@@ -2,8 +2,8 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TExperienceChangeTracker.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TExperienceChangeTracker.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/player/ExperienceForLevel.h"
 #include "game/session/IGameSession.h"
 #include "game/player/TPlayerData.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
 
-#include "cyclopedia/TDroppedLoot.h"
+#include "cyclopedia/analysers/TDroppedLoot.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TQmlGainWasteModel.h"
 
-#include "cyclopedia/TGainWasteItem.h"
+#include "cyclopedia/analysers/TGainWasteItem.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/SaturatingNumbers.h"

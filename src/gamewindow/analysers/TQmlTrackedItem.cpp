@@ -1,7 +1,7 @@
 #include "gamewindow/analysers/TQmlTrackedItem.h"
 
-#include "cyclopedia/TDroppedLoot.h"
-#include "cyclopedia/TTrackedItem.h"
+#include "cyclopedia/analysers/TDroppedLoot.h"
+#include "cyclopedia/analysers/TTrackedItem.h"
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 

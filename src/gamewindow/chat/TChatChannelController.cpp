@@ -1,11 +1,11 @@
 #include "gamewindow/chat/TChatChannelController.h"
 
-#include "chat/EChatEntryType.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatEntry.h"
+#include "chat/channels/EChatEntryType.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatEntry.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/THtmlFormattingHelper.h"
-#include "chat/TKeywordGuiTutorialMarkerInfo.h"
+#include "chat/channels/TKeywordGuiTutorialMarkerInfo.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/session/IGameSession.h"
@@ -13,6 +13,7 @@
 #include "gamewindow/chat/TChatTutorialMarkerRenderInfo.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/keyboard/TMouseControlTable.h"
 #include "shared/text/RichTextMarkup.h"
@@ -38,9 +39,14 @@ using zarno::chat::TChatEntryID;
 namespace {
 
 const QColor ChatKeywordLinkColor(0x20, 0xA0, 0xFF);
-constexpr int ChatOpenContextMenuAction = 2;
-constexpr int ChatCopySelectionAction = 141;
-const std::vector<int> ChatLineMenuOrder{44, 61, 123, 160, 161, 1, 57, 141, 58, 1, 148, 149, 1, 170, 162, 1, 1, 59};
+const std::vector<int> ChatLineMenuOrder { input::GAMEACTION_OpenMessageToChatChannel,
+    input::GAMEACTION_InvitePlayerToPrivateChatChannel, input::GAMEACTION_AddNewVip, input::GAMEACTION_IgnoreName,
+    input::GAMEACTION_UnignoreName, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_SelectAllInChatChannel,
+    input::GAMEACTION_CopyTextToClipboard, input::GAMEACTION_CopyChatEntryToClipboard,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ReportStatement, input::GAMEACTION_ReportName,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ReportTypo, input::GAMEACTION_RecentlyTraded,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ContextMenuSeparator,
+    input::GAMEACTION_CopyCreatureNameToClipboard };
 
 void layOutChatLine(QTextDocument& Document, const QString& Text, int Width, const QFont& Font)
 {
@@ -51,9 +57,9 @@ void layOutChatLine(QTextDocument& Document, const QString& Text, int Width, con
     Document.setHtml(Text);
 }
 
-bool isFixedChatChannelKind(int Kind)
+bool isFixedChatChannelKind(zarno::chat::EChatChannelKind Kind)
 {
-    return Kind == 0 || Kind == 1;
+    return Kind == zarno::chat::EChatChannelKind::LocalChat || Kind == zarno::chat::EChatChannelKind::ServerLog;
 }
 
 } // namespace
@@ -132,8 +138,8 @@ bool TChatChannelController::writesToLocalChat() const
 {
     if (!m_pChannel || !m_pChannel->identifier())
         return true;
-    const int Kind = m_pChannel->identifier()->kind();
-    if (isFixedChatChannelKind(Kind) || Kind == 6)
+    const auto Kind = m_pChannel->identifier()->kind();
+    if (isFixedChatChannelKind(Kind) || Kind == zarno::chat::EChatChannelKind::Loot)
         return true;
     return m_pChannel->isClosed();
 }
@@ -463,8 +469,8 @@ QString TChatChannelController::selectedText() const
 
 void TChatChannelController::copySelection()
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(ChatCopySelectionAction, selectedText()));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(
+        input::GAMEACTION_CopyTextToClipboard, selectedText()));
 }
 
 QString TChatChannelController::wholeText() const
@@ -505,7 +511,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
             ChatLineInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pAction)
             return;
-        if (pAction->type() != ChatOpenContextMenuAction) {
+        if (pAction->type() != input::GAMEACTION_ContextMenu) {
             Q_EMIT publishGameAction(pAction);
             return;
         }

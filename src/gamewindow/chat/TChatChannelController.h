@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/TChatChannelIdentifierBase.h"
-#include "chat/TChatEntryID.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatEntryID.h"
 #include "input/IGameAction.h"
 
 #include <QAbstractListModel>

@@ -1,7 +1,7 @@
 #include "gamewindow/chat/TChatChannelTabController.h"
 
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 
 #include <algorithm>
 #include <utility>

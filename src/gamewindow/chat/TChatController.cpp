@@ -2,13 +2,13 @@
 
 #include "chat/EChatMode.h"
 #include "chat/EChatmessageMode.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TChatProtocolMessageHandler.h"
-#include "chat/TLootChannelIdentifier.h"
+#include "chat/channels/TLootChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
@@ -59,16 +59,23 @@ using zarno::chat::TChatChannelIdentifierBase;
 namespace {
 
 constexpr int ConsoleTabInteractionContext = 4;
-constexpr int ConsoleOpenContextMenu = 2;
-constexpr int ConsoleCopySelection = 141;
 constexpr int ConsoleModerationNameLength = 29;
 // Numbered channels up to this id are the public ones worth reopening after the next login.
 constexpr int ConsoleStoredChannelMaxId = 9;
-const std::vector<int> ConsoleTabMenuOrder{83, 84, 1, 165, 166, 167, 1, 45, 48, 49, 1, 52, 54, 53, 1, 50, 51, 1, 56, 47};
+const std::vector<int> ConsoleTabMenuOrder { input::GAMEACTION_InviteToVisibleChatChannel,
+    input::GAMEACTION_ExcludeFromVisibleChatChannel, input::GAMEACTION_ContextMenuSeparator,
+    input::GAMEACTION_GetGuildMessage, input::GAMEACTION_ShowJoinLeaveMessages, input::GAMEACTION_HideJoinLeaveMessages,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_CloseChatChannel, input::GAMEACTION_ShowServerMessages,
+    input::GAMEACTION_HideServerMessages, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ShowAsSecondaryChat,
+    input::GAMEACTION_HideAsSecondaryChat, input::GAMEACTION_SelectAsSecondaryChat,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_MuteChatChannel, input::GAMEACTION_UnmuteChatChannel,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_SaveChatChannel, input::GAMEACTION_ClearChatChannel };
 
 bool isFixedConsoleChannel(const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier)
 {
-    return pIdentifier && (pIdentifier->kind() == 0 || pIdentifier->kind() == 1);
+    return pIdentifier
+        && (pIdentifier->kind() == zarno::chat::EChatChannelKind::LocalChat
+            || pIdentifier->kind() == zarno::chat::EChatChannelKind::ServerLog);
 }
 
 quint16 consoleChannelId(const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier)
@@ -334,10 +341,11 @@ void TChatController::handleGameActionOrThrow(const std::shared_ptr<zarno::input
             }
         }
         break;
-    case 83:
-    case 84:
+    case zarno::input::GAMEACTION_InviteToVisibleChatChannel:
+    case zarno::input::GAMEACTION_ExcludeFromVisibleChatChannel:
         if (pVisible)
-            openModerationDialog(pVisible->flag(), pGameAction->type() == 83);
+            openModerationDialog(
+                pVisible->flag(), pGameAction->type() == zarno::input::GAMEACTION_InviteToVisibleChatChannel);
         break;
     case zarno::input::GAMEACTION_DisplayNextChatChannelTab:
         m_pTabModel->onMakeNextChannelCurrent();
@@ -447,7 +455,8 @@ void TChatController::copySelection()
 {
     const QString InputSelection = itemProperty("currentChatInputselectedText").toString();
     if (!InputSelection.isEmpty()) {
-        publish(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(ConsoleCopySelection, InputSelection));
+        publish(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(
+            input::GAMEACTION_CopyTextToClipboard, InputSelection));
     } else if (!m_pPrimaryView->isSelectionEmpty()) {
         m_pPrimaryView->copySelection();
     } else if (!m_pSecondaryView->isSelectionEmpty()) {
@@ -507,7 +516,7 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
             static_cast<int>(MouseButton), static_cast<int>(KeyboardModifiers), Offered);
         if (!pAction)
             return;
-        if (pAction->type() != ConsoleOpenContextMenu) {
+        if (pAction->type() != input::GAMEACTION_ContextMenu) {
             publish(pAction);
             return;
         }
@@ -664,11 +673,11 @@ QString TChatController::getNewerChatInputHistoryEntry()
     return m_InputHistoryPosition == 0 ? QString() : m_InputHistory[static_cast<size_t>(m_InputHistoryPosition - 1)];
 }
 
-int TChatController::parseChatInput(QString& Text, QString& Recipient)
+TChatController::EChatInputKind TChatController::parseChatInput(QString& Text, QString& Recipient)
 {
     Text = Text.trimmed();
     if (Text.isEmpty())
-        return 1;
+        return EChatInputKind::Plain;
     const QChar First = Text.at(0);
     if (First == QLatin1Char('#')) {
         int Space = -1;
@@ -679,31 +688,39 @@ int TChatController::parseChatInput(QString& Text, QString& Recipient)
             }
         }
         if (Space < 0)
-            return 1;
+            return EChatInputKind::Plain;
         const QString Command = Text.left(Space).toLower();
         Text = Text.mid(Space).trimmed();
         if (Command.length() < 2)
-            return 1;
+            return EChatInputKind::Plain;
         switch (Command.at(1).unicode()) {
-        case 's': return 2;
-        case 'y': return 3;
-        case 'w': return 4;
-        case 'b': return 5;
-        case 'c': return 6;
-        case 'i': return 9;
-        case 'x': return 10;
-        default: return 1;
+        case 's':
+            return EChatInputKind::Say;
+        case 'y':
+            return EChatInputKind::Yell;
+        case 'w':
+            return EChatInputKind::Whisper;
+        case 'b':
+            return EChatInputKind::GamemasterBroadcast;
+        case 'c':
+            return EChatInputKind::GamemasterChannel;
+        case 'i':
+            return EChatInputKind::InviteToOwnChannel;
+        case 'x':
+            return EChatInputKind::ExcludeFromOwnChannel;
+        default:
+            return EChatInputKind::Plain;
         }
     }
     if (First == QLatin1Char('*') || First == QLatin1Char('@')) {
         const int Closing = Text.indexOf(First, 1);
         if (Closing < 0 || Closing == 1)
-            return 0;
+            return EChatInputKind::MalformedRecipient;
         Recipient = Text.mid(1, Closing - 1);
         Text = Text.mid(Closing + 1).trimmed();
-        return First == QLatin1Char('*') ? 7 : 8;
+        return First == QLatin1Char('*') ? EChatInputKind::PrivateMessage : EChatInputKind::GamemasterPrivateMessage;
     }
-    return 1;
+    return EChatInputKind::Plain;
 }
 
 QString TChatController::sendChatMessage(QString ChatMessage, int ChatVolume)
@@ -748,24 +765,32 @@ QString TChatController::routeChatInput(const QString& Line, int ChatVolume, boo
     const auto pOwnChannel = m_pChannelStorage->ownPrivateChannelIdentifier();
     QString Text = Line;
     QString Recipient;
-    const int Code = parseChatInput(Text, Recipient);
+    const EChatInputKind Code = parseChatInput(Text, Recipient);
     if (m_pUrlTools)
         Text = m_pUrlTools->sanitize(Text);
     QString Result;
     bool AtForm = false;
     switch (Code) {
-    case 2: TalkMode = 1; break;
-    case 3: TalkMode = 2; break;
-    case 4: TalkMode = 0; break;
-    case 7: Result = QStringLiteral("*%1* ").arg(Recipient); break;
-    case 8:
+    case EChatInputKind::Say:
+        TalkMode = 1;
+        break;
+    case EChatInputKind::Yell:
+        TalkMode = 2;
+        break;
+    case EChatInputKind::Whisper:
+        TalkMode = 0;
+        break;
+    case EChatInputKind::PrivateMessage:
+        Result = QStringLiteral("*%1* ").arg(Recipient);
+        break;
+    case EChatInputKind::GamemasterPrivateMessage:
         Result = QStringLiteral("@%1@ ").arg(Recipient);
         AtForm = true;
         break;
-    case 9:
-    case 10:
+    case EChatInputKind::InviteToOwnChannel:
+    case EChatInputKind::ExcludeFromOwnChannel:
         if (pOwnChannel && !Text.isEmpty()) {
-            if (Code == 9)
+            if (Code == EChatInputKind::InviteToOwnChannel)
                 publish(std::make_shared<zarno::input::TGameActionInvitePlayerToChatChannel>(pOwnChannel->channelId(), Text));
             else
                 publish(std::make_shared<zarno::input::TGameActionExcludePlayerFromChatChannel>(pOwnChannel->channelId(), Text));
@@ -779,45 +804,46 @@ QString TChatController::routeChatInput(const QString& Line, int ChatVolume, boo
     const auto pPlayerData = m_pGameSession->getPlayerData();
     const QString PlayerName = pPlayer ? pPlayer->getName() : QString();
     const quint16 PlayerLevel = pPlayerData ? pPlayerData->getLevel() : 0;
-    if (Text.isEmpty() || Code > 8)
+    if (Text.isEmpty() || Code == EChatInputKind::InviteToOwnChannel || Code == EChatInputKind::ExcludeFromOwnChannel)
         return Result;
     const bool LocalChat = m_pPrimaryView->writesToLocalChat();
     switch (Code) {
-    case 0:
+    case EChatInputKind::MalformedRecipient:
         return {};
-    case 1:
+    case EChatInputKind::Plain:
         if (LocalChat || ForceLocalChat) {
             publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithSpeechVolume>(Text, TalkMode));
-        } else if (pCurrent->kind() == 2) {
+        } else if (pCurrent->kind() == zarno::chat::EChatChannelKind::Npc) {
             publish(std::make_shared<zarno::input::TGameActionSendChatMessageToNpc>(Text, PlayerName, PlayerLevel));
         } else if (Numbered) {
             publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithChannelID>(Text, ChannelId, 0));
-        } else if (pCurrent->kind() == 4) {
+        } else if (pCurrent->kind() == zarno::chat::EChatChannelKind::PrivateConversation) {
             publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithRecipient>(
                 Text, pCurrent->displayName(), PlayerName, PlayerLevel, 0));
         }
         break;
-    case 2:
-    case 3:
-    case 4:
+    case EChatInputKind::Say:
+    case EChatInputKind::Yell:
+    case EChatInputKind::Whisper:
         publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithSpeechVolume>(Text, TalkMode));
         break;
-    case 5:
+    case EChatInputKind::GamemasterBroadcast:
         publish(std::make_shared<zarno::input::TGameActionSendChatMessage>(zarno::input::GAMEACTION_SendChatMessage, Text));
         break;
-    case 6:
+    case EChatInputKind::GamemasterChannel:
         if (Numbered && !LocalChat) {
             publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithChannelID>(Text, ChannelId, 1));
         } else {
             publish(std::make_shared<zarno::input::TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"), QColor(0xF0, 0xF0, 0xF0)));
         }
         break;
-    case 7:
-        if (pCurrent->kind() == 4 && pCurrent->displayName() == Recipient)
+    case EChatInputKind::PrivateMessage:
+        if (pCurrent->kind() == zarno::chat::EChatChannelKind::PrivateConversation
+            && pCurrent->displayName() == Recipient)
             Result.clear();
         publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithRecipient>(Text, Recipient, PlayerName, PlayerLevel, 0));
         break;
-    case 8:
+    case EChatInputKind::GamemasterPrivateMessage:
         publish(std::make_shared<zarno::input::TGameActionSendChatMessageWithRecipient>(Text, Recipient, PlayerName, PlayerLevel, 1));
         break;
     default:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
 #include "input/IGameAction.h"
 
 #include <QObject>
@@ -148,8 +148,23 @@ private:
     void openModerationDialog(int ViewIndex, bool Invite);
     void answerModeration(const QString& PlayerName, bool Invite);
     void showNotice(const QString& Caption, const QString& Text);
-    // Cuts a leading command or recipient off Text; the code says what the line asks for (0 to 10).
-    static int parseChatInput(QString& Text, QString& Recipient);
+    // What a typed line asks for, by its leading command or recipient.
+    enum class EChatInputKind {
+        // A recipient form without its closing mark: nothing is sent.
+        MalformedRecipient = 0,
+        Plain = 1,
+        Say = 2,
+        Yell = 3,
+        Whisper = 4,
+        GamemasterBroadcast = 5,
+        GamemasterChannel = 6,
+        PrivateMessage = 7,
+        GamemasterPrivateMessage = 8,
+        InviteToOwnChannel = 9,
+        ExcludeFromOwnChannel = 10,
+    };
+    // Cuts a leading command or recipient off Text.
+    static EChatInputKind parseChatInput(QString& Text, QString& Recipient);
     QString routeChatInput(const QString& Text, int ChatVolume, bool ForceLocalChat);
     void sendInputLineFromItem();
     void connectToChatItem(QObject* pSender, const char* pSignal, const char* pFunction);

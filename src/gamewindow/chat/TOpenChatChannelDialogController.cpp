@@ -1,7 +1,7 @@
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 
-#include "chat/TChatChannelIdentifierBase.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "gamewindow/GamewindowLogging.h"
 
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/TChatChannelIdentifierBase.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 
 #include <QMetaType>

@@ -14,7 +14,7 @@
 #include "config/TClientOptions.h"
 #include "container/ManagedContainerTooltip.h"
 #include "container/TObjectCountStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "shared/net/ImageUrls.h"

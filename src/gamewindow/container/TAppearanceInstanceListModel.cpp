@@ -5,7 +5,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "container/TObjectCountStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 
 #include <algorithm>

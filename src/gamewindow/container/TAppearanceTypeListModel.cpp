@@ -2,8 +2,8 @@
 
 #include "config/TClientOptions.h"
 #include "container/TObjectCountStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/NumberFormatting.h"

@@ -15,7 +15,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerRenderInfo.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
@@ -24,6 +24,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
@@ -47,8 +48,6 @@ namespace {
 
 const QUrl ContainerDocument(QStringLiteral("qrc:/qml/container.qml"));
 constexpr int ContainerInteractionContext = 3;
-constexpr int ContextMenuGameActionType = 2;
-constexpr int DepotSearchGameActionType = 30;
 constexpr int ContainerLeftMouseButton = 1;
 constexpr int FreeAreaSlot = -1;
 constexpr int FreeAreaTargetSlot = 255;
@@ -69,8 +68,17 @@ template <typename TCall> void guardedContainerCall(const char* What, TCall&& Ca
 
 const std::vector<int>& TContainerController::containerContextMenuOrder()
 {
-    static const std::vector<int> Order { 9, 11, 242, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144, 271, 1, 246,
-        255, 256, 1, 267, 264, 265, 1, 153 };
+    static const std::vector<int> Order { input::GAMEACTION_Look, input::GAMEACTION_InspectObject,
+        input::GAMEACTION_OpenCyclopedia, input::GAMEACTION_Use, input::GAMEACTION_UseWith, input::GAMEACTION_Open,
+        input::GAMEACTION_OpenInNewWindow, input::GAMEACTION_OpenParentContainer, input::GAMEACTION_QuickLoot,
+        input::GAMEACTION_Wrap, input::GAMEACTION_Unwrap, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_MoveUp, input::GAMEACTION_Rotate, input::GAMEACTION_ConfigureShowOffSocket,
+        input::GAMEACTION_PlayerTradeItem, input::GAMEACTION_MarketBrowse, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_OpenManageLootContainer, input::GAMEACTION_AddToBlackWhitelist,
+        input::GAMEACTION_RemoveFromBlackWhitelist, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_StashOpenStowStackDialog, input::GAMEACTION_StashStowType,
+        input::GAMEACTION_StashStowContainerContent, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_GetTextForReport };
     return Order;
 }
 
@@ -287,7 +295,7 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
         if (!pBound) {
             return;
         }
-        if (pBound->type() != ContextMenuGameActionType) {
+        if (pBound->type() != input::GAMEACTION_ContextMenu) {
             Q_EMIT publishGameAction(pBound);
             return;
         }
@@ -405,7 +413,8 @@ void TContainerController::onLevelUpClicked()
 
 void TContainerController::onSearchButtonClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(DepotSearchGameActionType));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenDepotSearch));
 }
 
 void TContainerController::onRequestClose()

@@ -4,25 +4,19 @@
 #include "config/TClientOptions.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
 
 #include <exception>
 #include <utility>
 
 namespace zarno::gamewindow {
-
-namespace {
-
-// Raised during a replay: clean up as after the login ramp-up.
-constexpr int ReplayContainerCleanUpActionType = 277;
-
-} // namespace
 
 TContainerStorageController::TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
     std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
@@ -140,7 +134,8 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<zarno::input:
             if (pOpen != nullptr) {
                 openContainerInSidebar(pOpen->sidebarId(), pOpen->containerId());
             }
-        } else if (pGameAction->type() == ReplayContainerCleanUpActionType) {
+        } else if (pGameAction->type() == input::GAMEACTION_ReplayStarted) {
+            // A replay starts: clean up as after the login ramp-up.
             removeContainersThatAreGone();
         }
     } catch (const std::exception& Error) {

@@ -11,14 +11,16 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
-#include "gamewindow/cyclopedia/ObjectCategories.h"
-#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
+#include "gamewindow/items/ObjectCategories.h"
+#include "gamewindow/items/TQmlObjectCategory.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionDepotSearchRetrieve.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -29,7 +31,6 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseControlTable.h"
 #include "input/GameActionSelection.h"
-#include "market/UpgradeClassificationFilters.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -46,10 +47,6 @@ namespace {
 
 const QUrl DepotSearchWidgetDocument(QStringLiteral("qrc:/qml/DepotSearchWidget.qml"));
 constexpr const char* DepotSearchWidgetName = "Depot search";
-constexpr int DepotSearchOpenActionType = 30;
-constexpr int DepotSearchClosedActionType = 31;
-constexpr int DepotSearchContextMenuActionType = 2;
-constexpr int StowAllActionType = 26;
 constexpr int DepotSlotInteractionContext = 3;
 constexpr int StashTypeInteractionContext = 8;
 constexpr int ObjectTypeInteractionContext = 10;
@@ -88,7 +85,10 @@ std::vector<TAppearanceInstanceListModel::TObjectPointer> objectPointersOf(
 
 const std::vector<int>& TDepotSearchWidgetController::objectTypeContextMenuOrder()
 {
-    static const std::vector<int> Order { 269, 1, 242, 1, 271, 1, 255, 256 };
+    static const std::vector<int> Order { input::GAMEACTION_StashOpenRetrieveDialog,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_OpenCyclopedia,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_MarketBrowse, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_AddToBlackWhitelist, input::GAMEACTION_RemoveFromBlackWhitelist };
     return Order;
 }
 
@@ -485,7 +485,8 @@ void TDepotSearchWidgetController::requestSearch()
 
 void TDepotSearchWidgetController::requestRefresh()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(DepotSearchOpenActionType));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenDepotSearch));
 }
 
 void TDepotSearchWidgetController::handKeyboardBack()
@@ -501,7 +502,7 @@ void TDepotSearchWidgetController::showContextMenu(
     TGameActions Ordered = orderGameActionsForContextMenu(Actions, Order);
     if (WithoutStowAll) {
         Ordered.erase(std::remove_if(Ordered.begin(), Ordered.end(),
-                          [](const auto& pAction) { return pAction && pAction->type() == StowAllActionType; }),
+                          [](const auto& pAction) { return pAction && pAction->type() == input::GAMEACTION_Open; }),
             Ordered.end());
     }
     const auto pMenu = TContextMenuController::instance();
@@ -524,7 +525,7 @@ void TDepotSearchWidgetController::onSearchedItemClicked(
         if (!pBound) {
             return;
         }
-        if (pBound->type() == DepotSearchContextMenuActionType) {
+        if (pBound->type() == input::GAMEACTION_ContextMenu) {
             handKeyboardBack();
             showContextMenu(Offered, objectTypeContextMenuOrder(), ObjectTypeInteractionContext, false);
             return;
@@ -593,7 +594,7 @@ void TDepotSearchWidgetController::slotClicked(
         if (!pBound) {
             return;
         }
-        if (pBound->type() != DepotSearchContextMenuActionType) {
+        if (pBound->type() != input::GAMEACTION_ContextMenu) {
             Q_EMIT publishGameAction(pBound);
             return;
         }
@@ -741,7 +742,7 @@ void TDepotSearchWidgetController::onLevelUpClicked()
 void TDepotSearchWidgetController::onRequestClose()
 {
     Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(DepotSearchClosedActionType));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_CloseDepotSearch));
     // The counts go first: whoever hears widgetClosed may destroy this widget at once.
     if (const auto pCounts = m_pGameSession ? m_pGameSession->getObjectCountStorage() : nullptr) {
         pCounts->clearObjectCounts();

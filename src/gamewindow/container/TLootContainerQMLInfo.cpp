@@ -1,6 +1,6 @@
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 
-#include "gamewindow/cyclopedia/ObjectCategories.h"
+#include "gamewindow/items/ObjectCategories.h"
 
 namespace zarno::gamewindow {
 

@@ -6,6 +6,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TLootContainerQMLInfo.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -39,9 +40,6 @@ using EObjectCategory = zarno::appearances::EObjectCategory;
 // The dialog's rows: the default and gold categories first, then the market's categories.
 constexpr int LootContainerCategoryOrder[]
     = { 31, 30, 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25 };
-constexpr int OpenManageLootContainersActionType = 246;
-constexpr int OpenManageLootContainersScrolledActionType = 247;
-constexpr int LootTargetSelectionEndedActionType = 79;
 // Where a picked container may lie: an inventory slot, a container slot or the depot search's depot list.
 constexpr int LootTargetInventoryContext = 0;
 constexpr int LootTargetContainerContext = 1;
@@ -180,13 +178,13 @@ void TManageLootContainerDialogController::handleGameAction(std::shared_ptr<zarn
         case zarno::input::TGameActionTargetSelected::Type:
             onTargetSelected(*pGameAction);
             break;
-        case LootTargetSelectionEndedActionType:
+        case input::GAMEACTION_TargetSelectionFinished:
             onTargetSelectionEnded();
             break;
-        case OpenManageLootContainersActionType:
+        case input::GAMEACTION_OpenManageLootContainer:
             showDialog();
             break;
-        case OpenManageLootContainersScrolledActionType:
+        case input::GAMEACTION_OpenManageLootContainerFromStash:
             showDialog();
             Q_EMIT scrollDown();
             break;

@@ -7,14 +7,15 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TQMLItemSlotData.h"
 #include "container/TStashStorage.h"
-#include "cyclopedia/TItemPriceStorage.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/cyclopedia/ObjectCategories.h"
-#include "gamewindow/cyclopedia/TQmlObjectCategory.h"
+#include "gamewindow/items/ObjectCategories.h"
+#include "gamewindow/items/TQmlObjectCategory.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseControlTable.h"
@@ -32,16 +33,16 @@ namespace {
 
 // The stash grid is an object-type view of the mouse control table.
 constexpr int StashDialogTypeContext = 8;
-constexpr int StashDialogContextMenuType = 2;
-constexpr int StashDialogMarketBrowseType = 271;
-constexpr int OpenManageLootFromStashActionType = 247;
 constexpr int StashDialogGlowingBorderStyle = 1;
 constexpr int StashDialogColorEdgeStyle = 2;
 
-// Retrieve dialog, cyclopedia, market and the two quick-loot list entries, with separators (1) between.
+// Retrieve dialog, cyclopedia, market and the two quick-loot list entries, with separators between.
 const std::vector<int>& stashDialogContextMenuOrder()
 {
-    static const std::vector<int> Order { 269, 1, 242, 1, 271, 1, 255, 256 };
+    static const std::vector<int> Order { input::GAMEACTION_StashOpenRetrieveDialog,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_OpenCyclopedia,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_MarketBrowse, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_AddToBlackWhitelist, input::GAMEACTION_RemoveFromBlackWhitelist };
     return Order;
 }
 
@@ -191,7 +192,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
             StashDialogTypeContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound)
             return;
-        if (pBound->type() != StashDialogContextMenuType) {
+        if (pBound->type() != input::GAMEACTION_ContextMenu) {
             Q_EMIT publishGameAction(pBound);
             return;
         }
@@ -207,8 +208,8 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
 void TStashDialogController::requestOpenManageQuickLootDialog()
 {
     closeDialog();
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenManageLootFromStashActionType));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        input::GAMEACTION_OpenManageLootContainerFromStash));
 }
 
 void TStashDialogController::onRequestShowStashMessageDialog(QString Message)
@@ -225,7 +226,7 @@ void TStashDialogController::onStashContentChanged()
 void TStashDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
     // The market opens in the stash's place.
-    if (pGameAction && pGameAction->type() == StashDialogMarketBrowseType)
+    if (pGameAction && pGameAction->type() == input::GAMEACTION_MarketBrowse)
         closeDialog();
 }
 

@@ -1,6 +1,6 @@
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 
-#include "cyclopedia/TCyclopediaMapStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"

@@ -10,15 +10,16 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/cyclopedia/TBossSlotsDialogController.h"
-#include "gamewindow/cyclopedia/TBosstiaryDialogController.h"
-#include "gamewindow/cyclopedia/TCharacterInfoDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
-#include "gamewindow/cyclopedia/THousesInfoDialogController.h"
-#include "gamewindow/cyclopedia/TItemInfoDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/cyclopedia/TMonsterDialogController.h"
+#include "gamewindow/bosstiary/TBossSlotsDialogController.h"
+#include "gamewindow/bosstiary/TBosstiaryDialogController.h"
+#include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
+#include "gamewindow/houses/THousesInfoDialogController.h"
+#include "gamewindow/items/TItemInfoDialogController.h"
+#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -373,7 +374,7 @@ void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
         clearNavigationBacklog();
         closeDialog();
         Q_EMIT publishGameAction(
-            std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenManageLootContainerAction));
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenManageLootContainer));
     });
 }
 
@@ -417,7 +418,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<zarno::input:
             if (const auto* pOpen = dynamic_cast<const zarno::input::TGameActionOpenCyclopedia*>(pGameAction.get())) {
                 openFromAction(*pOpen);
             }
-        } else if (pGameAction->type() == CloseCyclopediaAction) {
+        } else if (pGameAction->type() == input::GAMEACTION_CloseCyclopedia) {
             clearNavigationBacklog();
             closeDialog();
         }

@@ -80,10 +80,6 @@ public:
     static constexpr qint32 BonusPointsResource = 30;
     static constexpr qint32 BankGoldResource = 0;
     static constexpr qint32 InventoryGoldResource = 1;
-    // The action that opens the loot containers dialog.
-    static constexpr int OpenManageLootContainerAction = 246;
-    // The action that closes the cyclopedia.
-    static constexpr int CloseCyclopediaAction = 243;
 
     TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,

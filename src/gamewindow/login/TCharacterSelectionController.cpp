@@ -4,8 +4,9 @@
 #include "config/TClientOptions.h"
 #include "game/premium/TPremiumMessage.h"
 #include "gamewindow/login/ServerSave.h"
-#include "gamewindow/cyclopedia/TCharacterInformationModelData.h"
+#include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenGetPremiumUrl.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "shared/text/DisplayNames.h"
@@ -30,8 +31,6 @@ namespace {
 
 const QUrl CharacterSelectionUrl(QStringLiteral("qrc:/qml/CharacterSelection.qml"));
 constexpr int GetPremiumButtonDays = 14;
-constexpr int MorePremiumFeaturesAction = 181;
-constexpr int AccessAccountAction = 175;
 
 QByteArray pinnedKeyOf(const QString& Name)
 {
@@ -469,12 +468,14 @@ void TCharacterSelectionController::onGetPremiumClicked()
 
 void TCharacterSelectionController::onMorePremiumFeaturesClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(MorePremiumFeaturesAction));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenPremiumFeaturesUrl));
 }
 
 void TCharacterSelectionController::manageAccountPressed()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(AccessAccountAction));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenManageAccountUrl));
 }
 
 void TCharacterSelectionController::onControllerFinished()

@@ -1,6 +1,7 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "news/TEventInformation.h"
 #include "news/TEventQMLEntry.h"
@@ -166,7 +167,7 @@ void TCalendarDialogController::handleGameAction(std::shared_ptr<zarno::input::I
 {
     // Qt calls this slot: nothing may escape into the event loop.
     try {
-        if (pGameAction && pGameAction->type() == GameActionOpenCalendar) {
+        if (pGameAction && pGameAction->type() == input::GAMEACTION_OpenEventCalendar) {
             showDialog();
         }
     } catch (const std::exception& Error) {

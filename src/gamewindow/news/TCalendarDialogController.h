@@ -34,8 +34,6 @@ class TCalendarDialogController : public TDialogControllerBase
     Q_PROPERTY(QVariantMap eventsMap READ eventsMap CONSTANT)
 
 public:
-    static constexpr int GameActionOpenCalendar = 85;
-
     TCalendarDialogController(std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<zarno::news::TEventsStorage> pEventsStorage, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TCalendarDialogController() override;

@@ -36,6 +36,7 @@
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -57,7 +58,6 @@ namespace {
 
 constexpr int MagicLevelSkillType = 4;
 constexpr int FirstUnknownSpellIconId = 272;
-constexpr int RemoveAllTutorialMarkersActionType = 212;
 
 zarno::config::TZarnoHotkeyActionSetting actionButtonTriggerSetting(quint8 ActionBarId, TActionButtonID ButtonId)
 {
@@ -468,7 +468,7 @@ void TActionBarController::handleGameAction(std::shared_ptr<zarno::input::IGameA
                 pButton->setTutorialMarkerID(static_cast<quint32>(pMarker->markerID()));
             }
         }
-    } else if (pGameAction->type() == RemoveAllTutorialMarkersActionType) {
+    } else if (pGameAction->type() == input::GAMEACTION_RemoveAllTutorialMarkers) {
         for (const auto& pButton : m_Buttons) {
             pButton->setTutorialMarkerID(0);
         }

@@ -7,6 +7,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -24,8 +25,6 @@
 namespace zarno::gamewindow {
 
 namespace {
-
-constexpr int TargetSelectionFinishedActionType = 79;
 
 zarno::config::EHotkeyUseObjectType useTypeFromNumber(uint Number)
 {
@@ -139,7 +138,7 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<zarno
                 && pContext->contextType() == zarno::input::TObjectApperanceTypeGameActionContext::ContextType) {
                 openWithAction(m_ButtonID, *pContext, false);
             }
-        } else if (pGameAction->type() == TargetSelectionFinishedActionType) {
+        } else if (pGameAction->type() == input::GAMEACTION_TargetSelectionFinished) {
             m_TargetSelectionActive = false;
             if (m_pDialogItem != nullptr && !m_pDialogItem->isVisible()) {
                 showDialog();

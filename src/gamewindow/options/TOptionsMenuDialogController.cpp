@@ -1,6 +1,6 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
-#include "chat/THelpChannelIdentifier.h"
+#include "chat/channels/THelpChannelIdentifier.h"
 #include "config/ConfigBackupEntries.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
@@ -14,6 +14,7 @@
 #include "gamewindow/options/TAssignTextActionDialogController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 #include "input/actions/features/TGameActionOpenNewsDialog.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
@@ -34,16 +35,6 @@
 namespace zarno::gamewindow {
 
 namespace {
-
-constexpr int InspectAllowedAction = 18;
-constexpr int InspectForbiddenAction = 19;
-constexpr int JoinChatChannelAction = 43;
-constexpr int StartTargetSelectionAction = 77;
-constexpr int TargetSelectionEndedAction = 79;
-constexpr int OpenManualAction = 177;
-constexpr int OpenFaqAction = 178;
-constexpr int StartLenshelpAction = 190;
-constexpr int RestartWithLauncherAction = 310;
 
 // The local file behind a URL from the view's file dialogs; a plain path stays as it is.
 QString localFileOfUrlText(const QString& UrlText)
@@ -279,7 +270,7 @@ void TOptionsMenuDialogController::activateLensehelp()
     guardedOptionsStep("start the lens help", [this] {
         applyAllPages();
         closeDialog();
-        publishSimpleAction(StartLenshelpAction);
+        publishSimpleAction(input::GAMEACTION_ActivateLenshelp);
     });
 }
 
@@ -289,7 +280,7 @@ void TOptionsMenuDialogController::openHelpChannel()
         applyAllPages();
         closeDialog();
         Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionChatChannel>(
-            JoinChatChannelAction, std::make_shared<zarno::chat::THelpChannelIdentifier>()));
+            input::GAMEACTION_OpenChatChannel, std::make_shared<zarno::chat::THelpChannelIdentifier>()));
     });
 }
 
@@ -308,12 +299,12 @@ void TOptionsMenuDialogController::showAboutDialog()
 
 void TOptionsMenuDialogController::openManuelUrl()
 {
-    publishSimpleAction(OpenManualAction);
+    publishSimpleAction(input::GAMEACTION_OpenManualUrl);
 }
 
 void TOptionsMenuDialogController::openFaqUrl()
 {
-    publishSimpleAction(OpenFaqAction);
+    publishSimpleAction(input::GAMEACTION_OpenFaqUrl);
 }
 
 void TOptionsMenuDialogController::showCompendium()
@@ -586,7 +577,7 @@ void TOptionsMenuDialogController::resetAllOptionsToDefault()
 void TOptionsMenuDialogController::onResartMessageControllerClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
 {
     if (ButtonIdentifier == TMessageDialogButton::USER_DEFINED) {
-        publishSimpleAction(RestartWithLauncherAction);
+        publishSimpleAction(input::GAMEACTION_StartLauncherAndCloseClient);
     }
 }
 
@@ -613,7 +604,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<zarno::input
             }
             loadAllPages();
             showDialogWithView();
-        } else if (pGameAction->type() == TargetSelectionEndedAction && m_HiddenForTargetSelection
+        } else if (pGameAction->type() == input::GAMEACTION_TargetSelectionFinished && m_HiddenForTargetSelection
             && m_pDialogItem != nullptr && !m_pDialogItem->isVisible()) {
             showDialog();
             m_HiddenForTargetSelection = false;
@@ -626,7 +617,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<zarno::input
 void TOptionsMenuDialogController::processAndPublishGameActions(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
     guardedOptionsStep("pass on a hotkey action", [&] {
-        if (pGameAction && pGameAction->type() == StartTargetSelectionAction) {
+        if (pGameAction && pGameAction->type() == input::GAMEACTION_StartTargetSelection) {
             // Out of the way while an object is picked on the map; the end of the selection brings it back.
             hideDialog();
             m_HiddenForTargetSelection = true;
@@ -650,7 +641,8 @@ void TOptionsMenuDialogController::applyAllPages()
     const bool AllowInspection = m_GameplayPage.property("allowAllToInspectPlayer").toBool();
     if (m_pClientOptions
         && AllowInspection != m_pClientOptions->getBoolOption(EClientOption::inspectPlayerAllowAllEnabled)) {
-        publishSimpleAction(AllowInspection ? InspectAllowedAction : InspectForbiddenAction);
+        publishSimpleAction(
+            AllowInspection ? input::GAMEACTION_AllowEveryoneToInspect : input::GAMEACTION_DisallowEveryoneToInspect);
     }
     // 2. Without any turning key the character cannot turn on the spot; the player is told, the values still apply.
     if (!m_ControlsPage.property("rotateWithAlt").toBool() && !m_ControlsPage.property("rotateWithCtrl").toBool()

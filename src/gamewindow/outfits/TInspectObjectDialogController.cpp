@@ -67,13 +67,14 @@ void TInspectObjectDialogController::requestInspection(const std::shared_ptr<zar
     }
     // One answer per request: a newer request replaces the waiting one.
     m_AnswerConnection.disconnectAll();
-    m_AnswerConnection.add(connect(pGameHandler.get(), &zarno::game::TGameProtocolMessageHandler::inspectObjectDataReceived,
-        this, [this](std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, qint32 ClientWindow) {
-            // Answers for other windows (the cyclopedia's item information) are not this dialog's.
-            if (ClientWindow == 0) {
-                showDialog(std::move(InspectObjectList));
-            }
-        }));
+    m_AnswerConnection.add(
+        connect(pGameHandler.get(), &zarno::game::TGameProtocolMessageHandler::inspectObjectDataReceived, this,
+            [this](std::vector<zarno::game::TInspectObjectData> InspectObjectList, qint32 ClientWindow) {
+                // Answers for other windows (the cyclopedia's item information) are not this dialog's.
+                if (ClientWindow == 0) {
+                    showDialog(std::move(InspectObjectList));
+                }
+            }));
     const auto& pContext = pInspect->locationContext();
     const int ContextKind = pContext ? pContext->contextType() : -1;
     if (ContextKind == zarno::input::TLocationNpcTradeGameActionContext::ContextType) {
@@ -92,7 +93,7 @@ void TInspectObjectDialogController::requestInspection(const std::shared_ptr<zar
     }
 }
 
-void TInspectObjectDialogController::showDialog(std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList)
+void TInspectObjectDialogController::showDialog(std::vector<zarno::game::TInspectObjectData> InspectObjectList)
 {
     try {
         closeDialog();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/outfits/TInspectObjectData.h"
+#include "game/dialogs/TInspectObjectData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
@@ -45,7 +45,7 @@ public:
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
-    void showDialog(std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList);
+    void showDialog(std::vector<zarno::game::TInspectObjectData> InspectObjectList);
     void closeDialog() override;
     void okButtonClicked();
     void copyToClipboarClicked();

@@ -62,14 +62,14 @@ TInspectObjectQMLData::TInspectObjectQMLData(int Slot)
 {
 }
 
-TInspectObjectQMLData::TInspectObjectQMLData(const TInspectObjectData& Data)
+TInspectObjectQMLData::TInspectObjectQMLData(const zarno::game::TInspectObjectData& Data)
 {
     setInspectObjectData(Data);
 }
 
 TInspectObjectQMLData::~TInspectObjectQMLData() = default;
 
-void TInspectObjectQMLData::setInspectObjectData(const TInspectObjectData& Data)
+void TInspectObjectQMLData::setInspectObjectData(const zarno::game::TInspectObjectData& Data)
 {
     m_ObjectName = Data.Name;
     m_pAppearance = Data.Appearance;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/outfits/TInspectObjectData.h"
+#include "game/dialogs/TInspectObjectData.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 
 #include <QColor>
@@ -47,11 +47,11 @@ public:
 
     // An empty entry of an equipment slot (99 for the inspected player's own entry).
     explicit TInspectObjectQMLData(int Slot);
-    explicit TInspectObjectQMLData(const TInspectObjectData& Data);
+    explicit TInspectObjectQMLData(const zarno::game::TInspectObjectData& Data);
     ~TInspectObjectQMLData() override;
 
     // Replaces the whole content.
-    void setInspectObjectData(const TInspectObjectData& Data);
+    void setInspectObjectData(const zarno::game::TInspectObjectData& Data);
 
     // QObject has an objectName of its own; QML's "objectName" of an entry is the inspected object's name.
     QString inspectedObjectName() const { return m_ObjectName; }

@@ -8,6 +8,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -24,9 +25,8 @@ namespace zarno::gamewindow {
 namespace {
 
 constexpr int InspectedCharacterSlot = 99;
-// The cyclopedia's character information tab; the action that shows another character's skill wheel.
+// The cyclopedia's character information tab.
 constexpr qint32 CyclopediaCharacterInfoTab = 2;
-constexpr int ShowSkillWheelOfPlayerAction = 304;
 
 TInspectObjectQMLData* newInspectPlayerEntry(int Slot)
 {
@@ -78,7 +78,7 @@ bool TInspectPlayerDialogController::showCharacterInfoButton() const
 }
 
 void TInspectPlayerDialogController::showDialog(
-    std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId)
+    std::vector<zarno::game::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId)
 {
     try {
         closeDialog();
@@ -91,7 +91,8 @@ void TInspectPlayerDialogController::showDialog(
     }
 }
 
-void TInspectPlayerDialogController::fillInspectObjectList(const std::vector<TInspectObjectData>& InspectObjectList)
+void TInspectPlayerDialogController::fillInspectObjectList(
+    const std::vector<zarno::game::TInspectObjectData>& InspectObjectList)
 {
     if (InspectObjectList.empty()) {
         return;
@@ -153,7 +154,7 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
         return;
     }
     Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionCreature>(
-        ShowSkillWheelOfPlayerAction, static_cast<qint32>(m_InspectedPlayerId)));
+        input::GAMEACTION_ShowSkillWheelOfPlayer, static_cast<qint32>(m_InspectedPlayerId)));
 }
 
 void TInspectPlayerDialogController::createDialogItem()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/outfits/TInspectObjectData.h"
+#include "game/dialogs/TInspectObjectData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
@@ -51,7 +51,7 @@ public:
     bool showCharacterInfoButton() const;
 
 public Q_SLOTS:
-    void showDialog(std::vector<zarno::gamewindow::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId);
+    void showDialog(std::vector<zarno::game::TInspectObjectData> InspectObjectList, quint32 InspectedPlayerId);
     void closeDialog() override;
     void okButtonClicked();
     void openCharacterInfoClicked();
@@ -66,7 +66,7 @@ protected:
     void createDialogItem() override;
 
 private:
-    void fillInspectObjectList(const std::vector<TInspectObjectData>& InspectObjectList);
+    void fillInspectObjectList(const std::vector<zarno::game::TInspectObjectData>& InspectObjectList);
     void clearInspectObjectList();
 
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;

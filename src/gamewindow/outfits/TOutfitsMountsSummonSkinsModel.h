@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cyclopedia/TCharacterInfoMountData.h"
-#include "cyclopedia/TCharacterInfoPlayerOutfitData.h"
-#include "cyclopedia/TCharacterInfoSummonSkinData.h"
+#include "cyclopedia/characterinfo/TCharacterInfoMountData.h"
+#include "cyclopedia/characterinfo/TCharacterInfoPlayerOutfitData.h"
+#include "cyclopedia/characterinfo/TCharacterInfoSummonSkinData.h"
 #include "shared/models/TSimpleVectorAbstractListModel.h"
 
 #include <variant>

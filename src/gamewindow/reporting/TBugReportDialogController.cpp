@@ -3,6 +3,7 @@
 #include "creatures/TCreature.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionReportMapBug.h"
 #include "input/actions/player/TGameActionReportTypo.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -15,8 +16,6 @@
 namespace zarno::gamewindow {
 
 namespace {
-
-constexpr int OpenBugReportDialogAction = 168;
 
 // The categories in the order the list shows them.
 constexpr std::array<int, 4> BugReportCategories { TBugReportDialogController::Map, TBugReportDialogController::Typo,
@@ -129,7 +128,7 @@ void TBugReportDialogController::handleGameAction(std::shared_ptr<zarno::input::
         if (!pGameAction) {
             return;
         }
-        if (pGameAction->type() == OpenBugReportDialogAction) {
+        if (pGameAction->type() == input::GAMEACTION_BugReport) {
             showReportOtherDialog();
         } else if (const auto* pMapBug = dynamic_cast<const zarno::input::TGameActionReportMapBug*>(pGameAction.get());
                    pMapBug != nullptr && pGameAction->type() == zarno::input::TGameActionReportMapBug::Type) {

@@ -3,6 +3,7 @@
 #include "chat/EChatmessageMode.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/player/TGameActionGetTextForReport.h"
@@ -22,14 +23,6 @@ namespace zarno::gamewindow {
 
 namespace {
 
-constexpr int ReportStatementAction = 148;
-constexpr int ReportNameAction = 149;
-constexpr int ReportBotAction = 150;
-constexpr int ReportHirelingAction = 151;
-constexpr int ReportTextAction = 152;
-constexpr int GetTextForReportAction = 153;
-constexpr int ChatSystemMessageAction = 156;
-constexpr int MapCentreMessageAction = 157;
 // A new report waits this long for the server's confirmation of the last one.
 constexpr qint64 MinimumReportIntervalMilliseconds = 600 * 1000;
 
@@ -156,7 +149,7 @@ void TReportViolationController::handleGameAction(std::shared_ptr<zarno::input::
     }
     TSubject Subject;
     switch (pGameAction->type()) {
-    case ReportStatementAction: {
+    case input::GAMEACTION_ReportStatement: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportStatement&>(*pGameAction);
         Subject.characterName = Report.characterName();
         Subject.statement = Report.reportedText();
@@ -164,20 +157,20 @@ void TReportViolationController::handleGameAction(std::shared_ptr<zarno::input::
         showReportDialog(StatementReport, Subject);
         return;
     }
-    case ReportNameAction:
-    case ReportBotAction:
+    case input::GAMEACTION_ReportName:
+    case input::GAMEACTION_ReportBot:
         Subject.characterName
             = static_cast<const zarno::input::TGameActionReportCharacter&>(*pGameAction).characterName();
-        showReportDialog(pGameAction->type() == ReportNameAction ? NameReport : BotReport, Subject);
+        showReportDialog(pGameAction->type() == input::GAMEACTION_ReportName ? NameReport : BotReport, Subject);
         return;
-    case ReportHirelingAction: {
+    case input::GAMEACTION_ReportHireling: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportHireling&>(*pGameAction);
         Subject.characterName = Report.hirelingName();
         Subject.hirelingId = static_cast<quint32>(Report.creatureId());
         showReportDialog(HirelingReport, Subject);
         return;
     }
-    case ReportTextAction: {
+    case input::GAMEACTION_ReportText: {
         const auto& Report = static_cast<const zarno::input::TGameActionReportText&>(*pGameAction);
         Subject.characterName = Report.characterName();
         Subject.statement = Report.reportedText();
@@ -185,7 +178,7 @@ void TReportViolationController::handleGameAction(std::shared_ptr<zarno::input::
         showReportDialog(TextReport, Subject);
         return;
     }
-    case GetTextForReportAction: {
+    case input::GAMEACTION_GetTextForReport: {
         const auto pHandler = m_pGameSession ? m_pGameSession->getRuleViolationProtocolMessageHandler() : nullptr;
         if (pHandler) {
             const auto& Request = static_cast<const zarno::input::TGameActionGetTextForReport&>(*pGameAction);
@@ -203,9 +196,9 @@ void TReportViolationController::refuseTooSoon()
     const QString Text = qtTrId("new_report_too_soon_error");
     const QColor Color = zarno::chat::chatMessageModeColor(zarno::chat::EChatmessageMode::STATUS);
     Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionAddTextMessage>(ChatSystemMessageAction, Text, Color));
-    Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::TGameActionAddTextMessage>(MapCentreMessageAction, Text, Color));
+        std::make_shared<zarno::input::TGameActionAddTextMessage>(input::GAMEACTION_AddSystemTextMessage, Text, Color));
+    Q_EMIT publishGameAction(std::make_shared<zarno::input::TGameActionAddTextMessage>(
+        input::GAMEACTION_AddMapWindowTextMessage, Text, Color));
 }
 
 void TReportViolationController::showReportDialog(int ReportKind, const TSubject& Subject)

@@ -4,6 +4,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
 #include "qmlcomponents/TZarnoEnumsQmlType.h"
@@ -87,7 +88,7 @@ void TExivaOptionsDialogController::setGameSession(std::shared_ptr<zarno::game::
 
 void TExivaOptionsDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->type() == ShowExivaOptionsType)
+    if (pGameAction && pGameAction->type() == input::GAMEACTION_ShowExivaOptions)
         showDialog();
 }
 

@@ -42,9 +42,6 @@ class TExivaOptionsDialogController : public TDialogControllerBase
     Q_PROPERTY(QString guildWhitelist READ guildWhitelist NOTIFY guildWhitelistChanged)
 
 public:
-    // The game action that opens the dialog.
-    static constexpr int ShowExivaOptionsType = 155;
-
     TExivaOptionsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TExivaOptionsDialogController() override;
 

@@ -1,6 +1,7 @@
 #include "gamewindow/shell/TAboutDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
@@ -11,7 +12,6 @@
 namespace zarno::gamewindow {
 
 namespace {
-constexpr int OpenZarnoWebsiteAction = 173;
 // The version the login and the crash reports name too.
 const char* const ClientVersion = "13.34";
 const char* const CopyrightPeriod = "2025-2026";
@@ -63,7 +63,8 @@ void TAboutDialogController::requestClose()
 
 void TAboutDialogController::requestOpenWebsite()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(OpenZarnoWebsiteAction));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_OpenProductUrl));
 }
 
 void TAboutDialogController::requestShowLicensesDialog()

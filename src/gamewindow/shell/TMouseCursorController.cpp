@@ -4,6 +4,7 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TWindowsNativeEventFilter.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
 #include "shared/platform/IClockService.h"
@@ -227,35 +228,35 @@ TMouseCursorController::EMouseCursorType TMouseCursorController::mouseCursorType
         return Default;
     }
     switch (pGameAction->type()) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 20:
-    case 21:
+    case zarno::input::GAMEACTION_Use:
+    case zarno::input::GAMEACTION_UseWith:
+    case zarno::input::GAMEACTION_UseOnCreature:
+    case zarno::input::GAMEACTION_UseOnTarget:
+    case zarno::input::GAMEACTION_UseOnYourself:
+    case zarno::input::GAMEACTION_TryToEquip:
+    case zarno::input::GAMEACTION_Wrap:
+    case zarno::input::GAMEACTION_Unwrap:
         return Use;
-    case 9:
-    case 10:
+    case zarno::input::GAMEACTION_Look:
+    case zarno::input::GAMEACTION_LookAtCreature:
         return Look;
-    case 12:
+    case zarno::input::GAMEACTION_QuickLoot:
         return QuickLoot;
-    case 26:
-    case 27:
+    case zarno::input::GAMEACTION_Open:
+    case zarno::input::GAMEACTION_OpenInNewWindow:
         return Open;
-    case 33:
-    case 34:
+    case zarno::input::GAMEACTION_Attack:
+    case zarno::input::GAMEACTION_StopAttack:
         return Attack;
-    case 39:
-    case 77:
-    case 78:
-    case 79:
+    case zarno::input::GAMEACTION_MoveObject:
+    case zarno::input::GAMEACTION_StartTargetSelection:
+    case zarno::input::GAMEACTION_TargetSelected:
+    case zarno::input::GAMEACTION_TargetSelectionFinished:
         return Crosshair;
-    case 41:
-    case 164:
+    case zarno::input::GAMEACTION_PlayerMovementIntent:
+    case zarno::input::GAMEACTION_Walk:
         return Walk;
-    case 70:
+    case zarno::input::GAMEACTION_StartTalkingToNpc:
         return Talk;
     case zarno::input::TGameActionSmartClick::Type:
         if (const auto* pSmartClick = dynamic_cast<const zarno::input::TGameActionSmartClick*>(pGameAction.get())) {

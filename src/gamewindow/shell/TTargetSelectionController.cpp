@@ -4,6 +4,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 
@@ -13,13 +14,6 @@
 #include <exception>
 
 namespace zarno::gamewindow {
-
-namespace {
-
-constexpr int StartTargetSelectionType = 77;
-constexpr int TargetSelectionFinishedType = 79;
-
-} // namespace
 
 TTargetSelectionController::TTargetSelectionController(QQuickItem* pRootItem)
     : QObject(pRootItem)
@@ -40,7 +34,7 @@ TTargetSelectionController::~TTargetSelectionController()
 void TTargetSelectionController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
     try {
-        if (!pGameAction || pGameAction->type() != StartTargetSelectionType) {
+        if (!pGameAction || pGameAction->type() != input::GAMEACTION_StartTargetSelection) {
             return;
         }
         const auto pStack = TDialogStackController::instance();
@@ -89,7 +83,7 @@ void TTargetSelectionController::endTargetSelection()
     }
     m_Selecting = false;
     Q_EMIT publishGameAction(
-        std::make_shared<zarno::input::gameactions::TGameActionSimple>(TargetSelectionFinishedType));
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_TargetSelectionFinished));
 }
 
 } // namespace zarno::gamewindow

@@ -11,6 +11,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionContextMenu.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/actions/player/TGameActionCreature.h"
@@ -34,11 +35,9 @@ namespace {
 
 const QUrl BattleListDocument(QStringLiteral("qrc:/qml/battlelist.qml"));
 
-// Mouse-control contexts of the rows, and the action types the list picks out of the offered ones.
+// Mouse-control contexts of the rows.
 constexpr int BattleListInteractionContext = 1;
 constexpr int PartyListInteractionContext = 2;
-constexpr int ContextMenuActionType = 2;
-constexpr int CreatureEntryActionType = 37;
 constexpr int LeftMouseButton = 1;
 
 // The configuration menu's sort entries, in sort-key order.
@@ -90,8 +89,17 @@ TBattleListController::TBattleListController(TBattleListID BattleListId,
 
 const std::vector<int>& TBattleListController::creatureContextMenuOrder()
 {
-    static const std::vector<int> Order { 70, 33, 34, 35, 36, 9, 10, 1, 44, 61, 123, 160, 161, 110, 111, 112, 113, 109,
-        16, 14, 13, 15, 17, 1, 149, 150, 151, 1, 38 };
+    static const std::vector<int> Order { input::GAMEACTION_StartTalkingToNpc, input::GAMEACTION_Attack,
+        input::GAMEACTION_StopAttack, input::GAMEACTION_Follow, input::GAMEACTION_StopFollow, input::GAMEACTION_Look,
+        input::GAMEACTION_LookAtCreature, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_OpenMessageToChatChannel, input::GAMEACTION_InvitePlayerToPrivateChatChannel,
+        input::GAMEACTION_AddNewVip, input::GAMEACTION_IgnoreName, input::GAMEACTION_UnignoreName,
+        input::GAMEACTION_InviteToParty, input::GAMEACTION_JoinParty, input::GAMEACTION_RevokePartyInvitation,
+        input::GAMEACTION_PassPartyLeadership, input::GAMEACTION_JoinAggression, input::GAMEACTION_InspectPlayer,
+        input::GAMEACTION_AskToInspectPlayer, input::GAMEACTION_InviteToInspectPlayer,
+        input::GAMEACTION_AllowInspectPlayer, input::GAMEACTION_RevokeInspectPlayer,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ReportName, input::GAMEACTION_ReportBot,
+        input::GAMEACTION_ReportHireling, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_CopyCreatureName };
     return Order;
 }
 
@@ -308,7 +316,7 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
         const auto Offered = offeredActions(Creature);
         std::shared_ptr<zarno::input::IGameAction> pEntry;
         for (const auto& pAction : Offered) {
-            if (pAction && pAction->type() == CreatureEntryActionType
+            if (pAction && pAction->type() == input::GAMEACTION_CreatureEntry
                 && dynamic_cast<const zarno::input::TGameActionCreature*>(pAction.get()) != nullptr) {
                 pEntry = pAction;
                 break;
@@ -350,7 +358,7 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
         if (!pBound) {
             return;
         }
-        if (pBound->type() == ContextMenuActionType) {
+        if (pBound->type() == input::GAMEACTION_ContextMenu) {
             openCreatureContextMenu(CreatureID, Offered);
             return;
         }

@@ -1,14 +1,16 @@
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
 
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
 
 namespace zarno::gamewindow {
 
 namespace {
+
+using zarno::creatures::TBattleListGameActionHandler;
 
 // The rows themselves: reading them is much cheaper than a role lookup per compared value, on every frame.
 const zarno::creatures::TBattleListDrawCommand* battleListProxyRow(const QAbstractItemModel* pModel, int Row)

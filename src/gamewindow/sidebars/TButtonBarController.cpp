@@ -12,6 +12,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
@@ -154,7 +155,7 @@ void TButtonBarController::onVipWidgetButtonClicked()
 
 void TButtonBarController::onQuestLogButtonClicked()
 {
-    publishSimpleAction(OpenQuestLogActionType);
+    publishSimpleAction(input::GAMEACTION_OpenQuestLog);
 }
 
 void TButtonBarController::onQuestTrackerButtonClicked()
@@ -204,7 +205,7 @@ void TButtonBarController::onLogoutButtonClicked()
 
 void TButtonBarController::onRewardWallButtonClicked()
 {
-    publishSimpleAction(OpenRewardWallActionType);
+    publishSimpleAction(input::GAMEACTION_OpenRewardWall);
 }
 
 void TButtonBarController::onAnalyticsSelectorWidgetButtonClicked()
@@ -214,7 +215,7 @@ void TButtonBarController::onAnalyticsSelectorWidgetButtonClicked()
 
 void TButtonBarController::onLenshelpButtonClicked()
 {
-    publishSimpleAction(StartLensHelpActionType);
+    publishSimpleAction(input::GAMEACTION_ActivateLenshelp);
 }
 
 void TButtonBarController::onHighscoresDialogButtonClicked()
@@ -224,7 +225,7 @@ void TButtonBarController::onHighscoresDialogButtonClicked()
 
 void TButtonBarController::onExaltationForgeDialogButtonClicked()
 {
-    publishSimpleAction(OpenExaltationForgeActionType);
+    publishSimpleAction(input::GAMEACTION_OpenExaltationForgeDialog);
 }
 
 void TButtonBarController::onBossSlotsDialogButtonClicked()
@@ -234,7 +235,7 @@ void TButtonBarController::onBossSlotsDialogButtonClicked()
 
 void TButtonBarController::onSkillWheelDialogButtonClicked()
 {
-    publishSimpleAction(OpenSkillWheelActionType);
+    publishSimpleAction(input::GAMEACTION_OpenOwnSkillWheel);
 }
 
 void TButtonBarController::onImbuementTrackerWidgetClicked()
@@ -344,9 +345,9 @@ void TButtonBarController::handleGameAction(std::shared_ptr<zarno::input::IGameA
     if (!pGameAction) {
         return;
     }
-    if (pGameAction->type() == HighlightRewardWallActionType) {
+    if (pGameAction->type() == input::GAMEACTION_HighlightRewardWallButton) {
         setRewardWallHighlight(true);
-    } else if (pGameAction->type() == StopRewardWallHighlightActionType) {
+    } else if (pGameAction->type() == input::GAMEACTION_StopHighlightingRewardWallButton) {
         setRewardWallHighlight(false);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebars/EWidgetType.h"
-#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "gamewindow/bosstiary/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/news/TNewsButtonController.h"
@@ -102,14 +102,6 @@ public:
     };
     Q_ENUM(EButtons)
 
-    // Game action types the bar publishes or follows that have no class of their own.
-    static constexpr int OpenQuestLogActionType = 147;
-    static constexpr int StartLensHelpActionType = 190;
-    static constexpr int OpenRewardWallActionType = 232;
-    static constexpr int HighlightRewardWallActionType = 240;
-    static constexpr int StopRewardWallHighlightActionType = 241;
-    static constexpr int OpenExaltationForgeActionType = 284;
-    static constexpr int OpenSkillWheelActionType = 305;
     // Options dialog pages the bar opens.
     static constexpr int OptionsFirstPage = 0;
     static constexpr int OptionsButtonBarPage = 2;

@@ -14,6 +14,7 @@
 #include "gamewindow/vip/TEditVipDialogController.h"
 #include "gamewindow/vip/TVipWidgetDataModel.h"
 #include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/social/TGameActionAddNewVipGroup.h"
@@ -35,19 +36,6 @@ const QUrl VipWidgetDocument(QStringLiteral("qrc:/qml/vipwidget.qml"));
 constexpr const char* VipWidgetName = "VIP";
 // A character name is at most this long.
 constexpr unsigned int VipNameInputLength = 29;
-
-constexpr int VipContextMenuActionType = 2;
-constexpr int OpenAddVipDialogType = 122;
-constexpr int OpenEditVipDialogType = 125;
-constexpr int OpenAddVipGroupDialogType = 127;
-constexpr int OpenEditVipGroupDialogType = 130;
-constexpr int SortVipByNameType = 132;
-constexpr int SortVipByIconType = 133;
-constexpr int SortVipByStatusType = 134;
-constexpr int HideOfflineVipsType = 135;
-constexpr int ShowOfflineVipsType = 136;
-constexpr int ShowVipGroupsType = 137;
-constexpr int HideVipGroupsType = 138;
 
 template <typename TFunction> void guardedVipWidgetCall(const char* pWhat, TFunction&& Function)
 {
@@ -128,8 +116,16 @@ TVipWidgetController::~TVipWidgetController()
 
 const std::vector<int>& TVipWidgetController::contextMenuOrder()
 {
-    static const std::vector<int> Order { 125, 124, 44, 122, 1, 130, 129, 127, 1, 132, 133, 134, 135, 136, 138, 137,
-        1, 149, 1, 260, 261, 1, 59 };
+    static const std::vector<int> Order { input::GAMEACTION_OpenEditVipDialog, input::GAMEACTION_RemoveVip,
+        input::GAMEACTION_OpenMessageToChatChannel, input::GAMEACTION_OpenAddVipDialog,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_OpenEditVipGroupDialog,
+        input::GAMEACTION_RemoveVipGroup, input::GAMEACTION_OpenAddVipGroupDialog,
+        input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_SortVipByName, input::GAMEACTION_SortVipByIcon,
+        input::GAMEACTION_SortVipByStatus, input::GAMEACTION_HideOfflineVips, input::GAMEACTION_ShowOfflineVips,
+        input::GAMEACTION_HideVipGroups, input::GAMEACTION_ShowVipGroups, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_ReportName, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_AddVipToExivaWhitelist,
+        input::GAMEACTION_RemoveVipFromExivaWhitelist, input::GAMEACTION_ContextMenuSeparator,
+        input::GAMEACTION_CopyCreatureNameToClipboard };
     return Order;
 }
 
@@ -184,7 +180,7 @@ void TVipWidgetController::onVipOrGroupClicked(
             VipListInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound)
             return;
-        if (pBound->type() == VipContextMenuActionType) {
+        if (pBound->type() == input::GAMEACTION_ContextMenu) {
             showContextMenu(Offered);
             return;
         }
@@ -224,39 +220,39 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<zarno::input::IGameA
 void TVipWidgetController::carryOutGameAction(const std::shared_ptr<zarno::input::IGameAction>& pGameAction)
 {
     switch (pGameAction->type()) {
-    case OpenAddVipDialogType:
+    case input::GAMEACTION_OpenAddVipDialog:
         m_pAddVipDialog->showWithText(QString());
         break;
-    case OpenEditVipDialogType:
+    case input::GAMEACTION_OpenEditVipDialog:
         if (const auto* pVip = dynamic_cast<const zarno::input::TGameActionVip*>(pGameAction.get()))
             openEditVipDialog(pVip->name());
         break;
-    case OpenAddVipGroupDialogType:
+    case input::GAMEACTION_OpenAddVipGroupDialog:
         openAddGroupDialog();
         break;
-    case OpenEditVipGroupDialogType:
+    case input::GAMEACTION_OpenEditVipGroupDialog:
         if (const auto* pGroup = dynamic_cast<const zarno::input::TGameActionVipGroup*>(pGameAction.get()))
             openEditGroupDialog(pGroup->groupName());
         break;
-    case SortVipByNameType:
+    case input::GAMEACTION_SortVipByName:
         m_pProxy->selectSortCriterion(EVipSortCriterion::ByName);
         break;
-    case SortVipByIconType:
+    case input::GAMEACTION_SortVipByIcon:
         m_pProxy->selectSortCriterion(EVipSortCriterion::ByIcon);
         break;
-    case SortVipByStatusType:
+    case input::GAMEACTION_SortVipByStatus:
         m_pProxy->selectSortCriterion(EVipSortCriterion::ByStatus);
         break;
-    case HideOfflineVipsType:
+    case input::GAMEACTION_HideOfflineVips:
         setHideOfflineVips(true);
         break;
-    case ShowOfflineVipsType:
+    case input::GAMEACTION_ShowOfflineVips:
         setHideOfflineVips(false);
         break;
-    case ShowVipGroupsType:
+    case input::GAMEACTION_ShowVipGroups:
         setShowGroups(true);
         break;
-    case HideVipGroupsType:
+    case input::GAMEACTION_HideVipGroups:
         setShowGroups(false);
         break;
     default:

@@ -8,6 +8,7 @@
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenStore.h"
@@ -24,11 +25,6 @@ namespace zarno::gamewindow {
 
 namespace {
 
-constexpr int ShowSkillWheelAction = 301;
-constexpr int NoSkillWheelAction = 302;
-constexpr int NoSkillWheelPreviewAction = 303;
-constexpr int OpenOwnSkillWheelAction = 305;
-constexpr int SelectAtelierGemAction = 307;
 // The level from which a promoted character has a wheel, named in the notice.
 constexpr int SkillWheelLevel = 51;
 
@@ -226,19 +222,19 @@ void TSkillWheelDialogController::dispatchGameAction(const std::shared_ptr<zarno
         return;
     }
     switch (pGameAction->type()) {
-    case ShowSkillWheelAction:
+    case input::GAMEACTION_ShowSkillWheelDialog:
         openAtTab(m_DialogTab != NoTabInitialState ? m_DialogTab : Wheel);
         break;
-    case NoSkillWheelAction:
+    case input::GAMEACTION_NoSkillWheelYet:
         showNoWheelNotice(false);
         break;
-    case NoSkillWheelPreviewAction:
+    case input::GAMEACTION_NoSkillWheelYetOfferPreview:
         showNoWheelNotice(true);
         break;
-    case OpenOwnSkillWheelAction:
+    case input::GAMEACTION_OpenOwnSkillWheel:
         stopSkippingNextOpen();
         break;
-    case SelectAtelierGemAction: {
+    case input::GAMEACTION_SelectAtelierGem: {
         if (m_DialogTab != GemAtelier) {
             openAtTab(GemAtelier);
         }
@@ -368,7 +364,8 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
         }
     }
     pStorage->setEmptyServerSkillWheel(Name, Vocation);
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(ShowSkillWheelAction));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_ShowSkillWheelDialog));
 }
 
 void TSkillWheelDialogController::createDialogItem()

@@ -1,6 +1,6 @@
 #include "gamewindow/status/SkillEntryValues.h"
 
-#include "cyclopedia/IExperiencePerHourProvider.h"
+#include "cyclopedia/analysers/IExperiencePerHourProvider.h"
 #include "game/tables/DamageTypeNames.h"
 #include "game/player/ExperienceForLevel.h"
 #include "game/player/IPlayerDataProvider.h"

@@ -1,13 +1,14 @@
 #include "gamewindow/status/TMinimapController.h"
 
 #include "creatures/TCreature.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionContextMenu.h"
 #include "input/actions/features/TGameActionDeleteMinimapMarker.h"
@@ -434,31 +435,31 @@ void TMinimapController::handleGameAction(std::shared_ptr<zarno::input::IGameAct
         return;
     }
     switch (pGameAction->type()) {
-    case 90: // floor up
+    case zarno::input::GAMEACTION_MinimapFloorUp:
         m_pVisibleArea->changeFloor(-1);
         break;
-    case 91: // floor down
+    case zarno::input::GAMEACTION_MinimapFloorDown:
         m_pVisibleArea->changeFloor(+1);
         break;
-    case 92: // zoom in
+    case zarno::input::GAMEACTION_MinimapZoomIn:
         m_pVisibleArea->zoomIn();
         break;
-    case 93: // zoom out
+    case zarno::input::GAMEACTION_MinimapZoomOut:
         m_pVisibleArea->zoomOut();
         break;
-    case 94: // scroll north
+    case zarno::input::GAMEACTION_MinimapScrollNorth:
         m_pVisibleArea->scrollVertically(-scrollStep());
         break;
-    case 95: // scroll east
+    case zarno::input::GAMEACTION_MinimapScrollEast:
         m_pVisibleArea->scrollHorizontally(scrollStep());
         break;
-    case 96: // scroll south
+    case zarno::input::GAMEACTION_MinimapScrollSouth:
         m_pVisibleArea->scrollVertically(scrollStep());
         break;
-    case 97: // scroll west
+    case zarno::input::GAMEACTION_MinimapScrollWest:
         m_pVisibleArea->scrollHorizontally(-scrollStep());
         break;
-    case 98: // centre on the player, refreshing by itself
+    case zarno::input::GAMEACTION_MinimapCenter: // centre on the player, refreshing by itself
         onCenterButtonClicked();
         return;
     default:

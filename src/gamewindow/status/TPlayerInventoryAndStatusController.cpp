@@ -23,6 +23,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/player/TGameActionSetChaseMode.h"
@@ -51,20 +52,18 @@ namespace {
 
 constexpr int InventoryMouseContext = 3;
 constexpr int InventoryLeftMouseButton = 1;
-constexpr int ActionContextMenu = 2;
-constexpr int ActionWrapped = 194;
-constexpr int ActionOpenInNewWindow = 27;
-constexpr int ActionTargetSelected = 78;
-constexpr int ActionWalkRequestHandled = 146;
-constexpr int ActionToggleChaseMode = 119;
-constexpr int ActionToggleSecureMode = 120;
-constexpr int ActionCapacityWarning = 309;
-constexpr int ActionStop = 188;
 constexpr int StoreInboxSlot = 11;
 
 // What a click on a slot may do, in the order the click table and the context menu prefer them.
 const std::vector<int> InventorySlotActionTypes
-    = { 9, 11, 242, 3, 4, 27, 2, 1, 144, 271, 194, 1, 246, 255, 256, 1, 267, 265, 1, 153 };
+    = { input::GAMEACTION_Look, input::GAMEACTION_InspectObject, input::GAMEACTION_OpenCyclopedia,
+          input::GAMEACTION_Use, input::GAMEACTION_UseWith, input::GAMEACTION_OpenInNewWindow,
+          input::GAMEACTION_ContextMenu, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_PlayerTradeItem,
+          input::GAMEACTION_MarketBrowse, input::GAMEACTION_SmartClick, input::GAMEACTION_ContextMenuSeparator,
+          input::GAMEACTION_OpenManageLootContainer, input::GAMEACTION_AddToBlackWhitelist,
+          input::GAMEACTION_RemoveFromBlackWhitelist, input::GAMEACTION_ContextMenuSeparator,
+          input::GAMEACTION_StashOpenStowStackDialog, input::GAMEACTION_StashStowContainerContent,
+          input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_GetTextForReport };
 
 const std::map<int, QString>& inventorySlotNames()
 {
@@ -284,7 +283,7 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
         return;
     }
     const TGameActionList Actions
-        = zarno::input::selectGameActionsByType(slotGameActions(StoreInboxSlot), { ActionOpenInNewWindow });
+        = zarno::input::selectGameActionsByType(slotGameActions(StoreInboxSlot), { input::GAMEACTION_OpenInNewWindow });
     if (!Actions.empty()) {
         Q_EMIT publishGameAction(Actions.front());
     }
@@ -460,7 +459,7 @@ void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
             return;
         }
         const auto pSelected = zarno::input::firstActionOfType<zarno::input::TGameActionTargetSelected>(
-            slotGameActions(SlotIDRaw), ActionTargetSelected);
+            slotGameActions(SlotIDRaw), input::GAMEACTION_TargetSelected);
         if (pSelected) {
             Q_EMIT publishGameAction(pSelected);
         }
@@ -471,7 +470,8 @@ void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(ActionStop));
+    Q_EMIT publishGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_StopPlayer));
 }
 
 void TPlayerInventoryAndStatusController::onRestingAreaStateChanged(
@@ -532,10 +532,10 @@ void TPlayerInventoryAndStatusController::handleGameActionOfType(
             onChaseModeChangeRequested(pSet->chase() != 0);
         }
         break;
-    case ActionToggleChaseMode:
+    case input::GAMEACTION_ToggleChaseOpponents:
         onToggleChaseMode();
         break;
-    case ActionToggleSecureMode:
+    case input::GAMEACTION_ToggleSecureMode:
         setSecureMode(!m_SecureModeEnabled);
         break;
     case zarno::input::TGameActionSetSecureMode::Type:
@@ -543,7 +543,7 @@ void TPlayerInventoryAndStatusController::handleGameActionOfType(
             setSecureMode(pSet->secure() != 0);
         }
         break;
-    case ActionWalkRequestHandled: {
+    case input::GAMEACTION_PlayerStartedMovement: {
         // Walking away from a target ends the chase unless the player wants to keep chasing.
         const auto pCreatureStorage = m_pGameSession->getCreatureStorage();
         const bool AutoChase
@@ -555,7 +555,7 @@ void TPlayerInventoryAndStatusController::handleGameActionOfType(
         }
         break;
     }
-    case ActionCapacityWarning: {
+    case input::GAMEACTION_ShowCapacityWarning: {
         const auto pPlayerData = m_pGameSession->getPlayerData();
         if (pPlayerData && !pPlayerData->getCapacityWarningFlag()) {
             Q_EMIT showCapacityWarning();
@@ -579,13 +579,13 @@ void TPlayerInventoryAndStatusController::clickSlot(int SlotId, int MouseButton,
     if (!pAction) {
         return;
     }
-    if (pAction->type() != ActionContextMenu) {
+    if (pAction->type() != input::GAMEACTION_ContextMenu) {
         Q_EMIT publishGameAction(pAction);
         return;
     }
     std::vector<int> MenuTypes = InventorySlotActionTypes;
-    removeFirstInventoryActionType(MenuTypes, ActionContextMenu);
-    removeFirstInventoryActionType(MenuTypes, ActionWrapped);
+    removeFirstInventoryActionType(MenuTypes, input::GAMEACTION_ContextMenu);
+    removeFirstInventoryActionType(MenuTypes, input::GAMEACTION_SmartClick);
     if (Offered.empty()) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "gamewindow/status/TPremiumPanelController.h"
 
 #include "game/session/IGameSession.h"
+#include "input/EGameActionType.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "game/premium/PremiumMessages.h"
 #include "game/premium/TPremiumMessage.h"
@@ -219,7 +220,7 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameActio
     if (pGameAction == nullptr) {
         return;
     }
-    if (pGameAction->type() == ShowPremiumPanelActionType) {
+    if (pGameAction->type() == input::GAMEACTION_TogglePremiumPanel) {
         toggleFromGameAction();
     } else if (pGameAction->type() == input::TGameActionChangeTutorialModeEnabled::Type) {
         const auto* pTutorial = dynamic_cast<const input::TGameActionChangeTutorialModeEnabled*>(pGameAction.get());

@@ -44,7 +44,6 @@ class TPremiumPanelController : public TSidebarPanelControllerBase
     Q_PROPERTY(bool highlightMaximizeButton READ highlightMaximizeButton NOTIFY highlightMaximizeButtonChanged)
 
 public:
-    static constexpr int ShowPremiumPanelActionType = 71;
     static constexpr int FeatureListHighlightMilliseconds = 5000;
     static constexpr int DeeplinkHighlightMilliseconds = 600000;
 

@@ -3,7 +3,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/status/TSkillsWidgetEntryUpdater.h"
 
-#include "cyclopedia/IExperiencePerHourProvider.h"
-#include "cyclopedia/TCombatPlayerStatisticsProvider.h"
+#include "cyclopedia/analysers/IExperiencePerHourProvider.h"
+#include "cyclopedia/characterinfo/TCombatPlayerStatisticsProvider.h"
 #include "game/player/IPlayerDataProvider.h"
 #include "game/premium/IPremiumStatusProvider.h"
 #include "game/player/TSkillsWidgetEntryData.h"

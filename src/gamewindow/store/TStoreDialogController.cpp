@@ -731,7 +731,7 @@ void TStoreDialogController::publish(std::shared_ptr<zarno::input::IGameAction> 
 
 void TStoreDialogController::handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->type() == 220) {
+    if (pGameAction && pGameAction->type() == zarno::input::GAMEACTION_CloseStoreNotice) {
         m_pNoticeDialog->closeDialog();
     }
 }

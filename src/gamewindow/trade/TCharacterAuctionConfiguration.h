@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/cyclopedia/TItemHighlightsSortProxyModel.h"
-#include "gamewindow/cyclopedia/TTextualHighlightsSortProxyModel.h"
+#include "gamewindow/items/TItemHighlightsSortProxyModel.h"
+#include "gamewindow/items/TTextualHighlightsSortProxyModel.h"
 
 #include <QObject>
 

@@ -12,6 +12,7 @@
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/window/TStatusBarController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "input/actions/client/TGameActionOpenUrl.h"
@@ -47,16 +48,6 @@ const QTime ServerSaveTime(10, 0, 0);
 constexpr int HintCacheSeconds = 3599;
 constexpr int LiveInformationIntervalMs = 600000;
 constexpr int EventScheduleTickMs = 6000;
-
-// The simple game actions of the start screen's buttons; their handlers open the configured pages.
-constexpr int CreateAccountWebsiteType = 174;
-constexpr int ZarnoPageWebsiteType = 173;
-constexpr int AccessAccountWebsiteType = 175;
-constexpr int HalvornWebsiteType = 176;
-constexpr int LostAccountWebsiteType = 180;
-constexpr int TwitchWebsiteType = 182;
-constexpr int YouTubeWebsiteType = 183;
-constexpr int OpenCalendarType = 85;
 
 QString tooltipBlock(const zarno::news::TEventInformation& Event)
 {
@@ -568,7 +559,7 @@ void TGameWindowController::optionsPressed()
 
 void TGameWindowController::manageAccountPressed()
 {
-    publishSimple(AccessAccountWebsiteType);
+    publishSimple(input::GAMEACTION_OpenManageAccountUrl);
 }
 
 void TGameWindowController::muteAnthemPressed()
@@ -590,32 +581,32 @@ void TGameWindowController::manageClientsPressed()
 
 void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 {
-    publishSimple(LostAccountWebsiteType);
+    publishSimple(input::GAMEACTION_OpenLostAccountUrl);
 }
 
 void TGameWindowController::createNewAccountPressed()
 {
-    publishSimple(CreateAccountWebsiteType);
+    publishSimple(input::GAMEACTION_OpenCreateAccountUrl);
 }
 
 void TGameWindowController::halvornLogoPressed()
 {
-    publishSimple(HalvornWebsiteType);
+    publishSimple(input::GAMEACTION_OpenMakerUrl);
 }
 
 void TGameWindowController::zarnoLogoPressed()
 {
-    publishSimple(ZarnoPageWebsiteType);
+    publishSimple(input::GAMEACTION_OpenProductUrl);
 }
 
 void TGameWindowController::twitchLogoPressed()
 {
-    publishSimple(TwitchWebsiteType);
+    publishSimple(input::GAMEACTION_OpenTwitchUrl);
 }
 
 void TGameWindowController::youTubeLogoPressed()
 {
-    publishSimple(YouTubeWebsiteType);
+    publishSimple(input::GAMEACTION_OpenYoutubeUrl);
 }
 
 void TGameWindowController::linkClicked(QString Url)
@@ -639,7 +630,7 @@ void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth
 
 void TGameWindowController::requestOpenCalendar()
 {
-    publishSimple(OpenCalendarType);
+    publishSimple(input::GAMEACTION_OpenEventCalendar);
 }
 
 void TGameWindowController::onGameWindowClosed()

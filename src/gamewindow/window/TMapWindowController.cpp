@@ -10,6 +10,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -48,16 +49,30 @@ namespace {
 
 // Every lookup of the map window uses the table's general bindings.
 constexpr int MapInteractionContext = 0;
-constexpr int ContextMenuType = 2;
-constexpr int HoveredCreatureType = 37;
-constexpr int HideLenshelpType = 192;
 constexpr int SoftwareRenderer = 3;
 constexpr int FieldPixels = 32;
 
-// The map's right-click menu, 1 standing for a separator.
-const std::vector<int> MapContextMenuOrder = { 9, 11, 242, 3, 4, 27, 20, 21, 22, 23, 12, 300, 25, 1, 169, 1, 144, 1,
-    255, 256, 1, 70, 33, 34, 35, 36, 1, 44, 61, 123, 160, 161, 162, 110, 111, 112, 113, 109, 102, 221, 64, 65, 82, 115,
-    114, 16, 14, 13, 15, 17, 1, 149, 150, 151, 153, 1, 38 };
+// The map's right-click menu.
+const std::vector<int> MapContextMenuOrder = { input::GAMEACTION_Look, input::GAMEACTION_InspectObject,
+    input::GAMEACTION_OpenCyclopedia, input::GAMEACTION_Use, input::GAMEACTION_UseWith,
+    input::GAMEACTION_OpenInNewWindow, input::GAMEACTION_Wrap, input::GAMEACTION_Unwrap, input::GAMEACTION_Rotate,
+    input::GAMEACTION_ConfigureShowOffSocket, input::GAMEACTION_QuickLoot, input::GAMEACTION_GatherAll,
+    input::GAMEACTION_BrowseField, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_ReportMapBug,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_PlayerTradeItem, input::GAMEACTION_ContextMenuSeparator,
+    input::GAMEACTION_AddToBlackWhitelist, input::GAMEACTION_RemoveFromBlackWhitelist,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_StartTalkingToNpc, input::GAMEACTION_Attack,
+    input::GAMEACTION_StopAttack, input::GAMEACTION_Follow, input::GAMEACTION_StopFollow,
+    input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_OpenMessageToChatChannel,
+    input::GAMEACTION_InvitePlayerToPrivateChatChannel, input::GAMEACTION_AddNewVip, input::GAMEACTION_IgnoreName,
+    input::GAMEACTION_UnignoreName, input::GAMEACTION_RecentlyTraded, input::GAMEACTION_InviteToParty,
+    input::GAMEACTION_JoinParty, input::GAMEACTION_RevokePartyInvitation, input::GAMEACTION_PassPartyLeadership,
+    input::GAMEACTION_JoinAggression, input::GAMEACTION_RequestOutfitsFromServer,
+    input::GAMEACTION_BuyHirelingNameOrSexChange, input::GAMEACTION_MountPlayer, input::GAMEACTION_UnmountPlayer,
+    input::GAMEACTION_OpenPreyDialog, input::GAMEACTION_SetSharedExperience, input::GAMEACTION_LeaveParty,
+    input::GAMEACTION_InspectPlayer, input::GAMEACTION_AskToInspectPlayer, input::GAMEACTION_InviteToInspectPlayer,
+    input::GAMEACTION_AllowInspectPlayer, input::GAMEACTION_RevokeInspectPlayer, input::GAMEACTION_ContextMenuSeparator,
+    input::GAMEACTION_ReportName, input::GAMEACTION_ReportBot, input::GAMEACTION_ReportHireling,
+    input::GAMEACTION_GetTextForReport, input::GAMEACTION_ContextMenuSeparator, input::GAMEACTION_CopyCreatureName };
 
 template <typename T> std::shared_ptr<T> firstOfType(const TMapWindowController::TGameActions& Actions, int Type)
 {
@@ -238,7 +253,7 @@ void TMapWindowController::click(int MouseX, int MouseY, int MouseButtonRaw, int
     if (!pAction) {
         return;
     }
-    if (pAction->type() == ContextMenuType) {
+    if (pAction->type() == input::GAMEACTION_ContextMenu) {
         showContextMenu(QPointF(MouseX, MouseY));
         return;
     }
@@ -484,7 +499,8 @@ void TMapWindowController::giveHoverFeedback()
     }
     const bool HighlightTarget = option(static_cast<int>(zarno::config::EClientOption::mouseHighlightTarget));
     if (HighlightTarget) {
-        if (const auto pCreature = firstOfType<zarno::input::TGameActionCreature>(HoverActions, HoveredCreatureType)) {
+        if (const auto pCreature
+            = firstOfType<zarno::input::TGameActionCreature>(HoverActions, input::GAMEACTION_CreatureEntry)) {
             publish(pCreature);
         }
     }
@@ -531,7 +547,7 @@ void TMapWindowController::giveHoverFeedback()
     bool Shown = false;
     showLenshelp(HoverActions, Shown);
     if (!Shown && m_LenshelpShown) {
-        publish(std::make_shared<zarno::input::gameactions::TGameActionSimple>(HideLenshelpType));
+        publish(std::make_shared<zarno::input::gameactions::TGameActionSimple>(input::GAMEACTION_CloseLenshelp));
     }
     m_LenshelpShown = Shown;
 }

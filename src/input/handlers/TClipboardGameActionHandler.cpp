@@ -2,6 +2,7 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionCopyChatEntryToClipboard.h"
 #include "input/actions/player/TGameActionCopyCreatureNameToClipboard.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int copyChatEntryActionType = TGameActionCopyChatEntryToClipboard::Type;
 constexpr int copyCreatureNameActionType = TGameActionCopyCreatureNameToClipboard::Type;
-constexpr int copyTextActionType = 141;
 constexpr int copyTrustedTextActionType = TGameActionCopyTrustedTextToClipboard::Type;
 
 } // namespace
@@ -40,7 +40,7 @@ void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<zarno::input:
     }
     switch (pGameAction->type()) {
     case copyChatEntryActionType:
-    case copyTextActionType:
+    case GAMEACTION_CopyTextToClipboard:
         handleCopyTextToClipboardGameAction(std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction));
         break;
     case copyCreatureNameActionType:

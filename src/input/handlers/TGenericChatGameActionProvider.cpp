@@ -1,11 +1,12 @@
 #include "input/handlers/TGenericChatGameActionProvider.h"
 
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TWhiteBlacklist.h"
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipData.h"
 #include "creatures/TVipStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/chat/TGameActionIgnoreName.h"
 #include "input/actions/chat/TGameActionInvitePlayerToPrivateChatChannel.h"
@@ -40,7 +41,7 @@ void TGenericChatGameActionProvider::addNameActions(
                 std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(pOwnChannel->channelId(), Name));
         }
     }
-    Actions.push_back(std::make_shared<TGameActionReportCharacter>(149, Name));
+    Actions.push_back(std::make_shared<TGameActionReportCharacter>(GAMEACTION_ReportName, Name));
     if (m_pIgnoreList) {
         if (m_pIgnoreList->isBlacklisted(Name)) {
             Actions.push_back(std::make_shared<TGameActionUnignoreName>(Name));

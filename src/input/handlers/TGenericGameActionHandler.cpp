@@ -4,12 +4,13 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TDamageInputStorage.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TItemTrackingStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
+#include "input/EGameActionType.h"
 #include "input/InputLogging.h"
 #include "input/actions/objects/TGameActionBrowseField.h"
 #include "input/actions/client/TGameActionChangeCharacter.h"
@@ -113,66 +114,66 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
     // Called by the router's signal: a failure is logged here and never reaches the event loop.
     try {
         switch (pGameAction->type()) {
-        case 3:
-        case 26:
-        case 27:
+        case GAMEACTION_Use:
+        case GAMEACTION_Open:
+        case GAMEACTION_OpenInNewWindow:
             handleUseAction(genericActionAs<TGameActionUse>(pGameAction));
             break;
-        case 9:
+        case GAMEACTION_Look:
             handleLookAction(genericActionAs<TGameActionLook>(pGameAction));
             break;
-        case 20:
-        case 21:
+        case GAMEACTION_Wrap:
+        case GAMEACTION_Unwrap:
             handleWrapAndUnwrapAction(genericActionAs<TGameActionUse>(pGameAction));
             break;
-        case 22:
+        case GAMEACTION_Rotate:
             handleRotateAction(genericActionAs<TGameActionRotate>(pGameAction));
             break;
-        case 23:
+        case GAMEACTION_ConfigureShowOffSocket:
             handleConfigureShowOffSocketAction(genericActionAs<TGameActionConfigureShowOffSocket>(pGameAction));
             break;
-        case 24:
+        case GAMEACTION_TeleportToCoordinate:
             handleTeleportToCoordinateAction(genericActionAs<TGameActionTeleportToCoordinate>(pGameAction));
             break;
-        case 25:
+        case GAMEACTION_BrowseField:
             handleBrowseFieldAction(genericActionAs<TGameActionBrowseField>(pGameAction));
             break;
-        case 29:
+        case GAMEACTION_MoveUp:
             handleMoveUpAction(genericActionAs<TGameActionMoveUp>(pGameAction));
             break;
-        case 68:
+        case GAMEACTION_QuitGame:
             handleQuitGameAction(genericActionAs<TGameActionQuitGame>(pGameAction));
             break;
-        case 101:
+        case GAMEACTION_ToggleCreatureHudsVisible:
             handleToggleCreatureHudsVisibleGameAction();
             break;
-        case 145:
+        case GAMEACTION_ChangeCharacter:
             handleChangeCharacterAction(genericActionAs<TGameActionChangeCharacter>(pGameAction));
             break;
-        case 163:
+        case GAMEACTION_ToggleFpsLagIndicator:
             handleToggleFpsLagIndecatorGameAction();
             break;
-        case 189:
+        case GAMEACTION_ToggleFullscreen:
             handleToggleFullscreenAction();
             break;
-        case 194:
+        case GAMEACTION_SmartClick:
             if (const auto pSmartClick = genericActionAs<TGameActionSmartClick>(pGameAction)) {
                 Q_EMIT publishGameAction(pSmartClick->defaultAction());
             }
             break;
-        case 227:
+        case GAMEACTION_RequestResourceBalance:
             handleRequestResourceBalanceAction(genericActionAs<TGameActionRequestResourceBalance>(pGameAction));
             break;
-        case 245:
+        case GAMEACTION_ResetHuntingSession:
             handleResetHuntingSessionAction();
             break;
-        case 282:
+        case GAMEACTION_SaveTextToFile:
             handleSaveTextToFile(genericActionAs<TGameActionSaveTextToFile>(pGameAction));
             break;
-        case 283:
+        case GAMEACTION_SaveJsonDocumentToFile:
             handleSaveJsonDocumentToFile(genericActionAs<TGameActionSaveJsonDocumentToFile>(pGameAction));
             break;
-        case 299:
+        case GAMEACTION_ToggleSound:
             handleToggleSoundGameAction();
             break;
         default:
@@ -205,7 +206,7 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> 
         ContainerId = Message.position().has_container()
                           ? static_cast<quint8>(Message.position().container().container_id())
                           : 0;
-    } else if (pAction->type() == 27) {
+    } else if (pAction->type() == GAMEACTION_OpenInNewWindow) {
         ContainerId = m_pContainerStorage ? m_pContainerStorage->freeContainerId() : 0;
     }
     Message.set_container_id(ContainerId);
@@ -375,7 +376,8 @@ void TGenericGameActionHandler::publishSavedNotice(const QString& Notice)
 {
     if (!Notice.isEmpty()) {
         // A system message of the chat, in the colour of its message mode 30.
-        Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(156, Notice, QColor(240, 240, 240)));
+        Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(
+            GAMEACTION_AddSystemTextMessage, Notice, QColor(240, 240, 240)));
     }
 }
 

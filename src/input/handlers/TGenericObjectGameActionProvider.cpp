@@ -12,6 +12,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
+#include "input/EGameActionType.h"
 #include "input/contexts/TDecoItemKitObjectApperanceTypeGameActionContext.h"
 #include "input/actions/features/TGameActionBuyHirelingNameOrSexChange.h"
 #include "input/actions/objects/TGameActionConfigureShowOffSocket.h"
@@ -181,7 +182,7 @@ void TGenericObjectGameActionProvider::addObjectActions(TActions& Actions,
             pOpenInNewWindow = std::make_shared<TGameActionOpenInNewWindow>(pLocation, pObject);
             Actions.push_back(pOpenInNewWindow);
         }
-        Actions.push_back(std::make_shared<gameactions::TGameActionSimple>(246));
+        Actions.push_back(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManageLootContainer));
         pDefault = (SupplyStash || pSlot != nullptr) ? std::shared_ptr<IGameAction>(pOpen) : pOpenInNewWindow;
     } else if (Type.multiUse) {
         pDefault = std::make_shared<TGameActionUseWith>(pLocation, pObject);
@@ -308,7 +309,8 @@ void TGenericObjectGameActionProvider::addCreatureActions(TActions& Actions, qin
                 Actions.push_back(std::make_shared<TGameActionStartTalkingToNPC>(Id));
                 if (Hireling) {
                     Actions.push_back(std::make_shared<TGameActionRequestOutfitsFromServer>(2, 0, Id));
-                    Actions.push_back(std::make_shared<TGameActionReportHireling>(151, Creature.getName(), Id));
+                    Actions.push_back(
+                        std::make_shared<TGameActionReportHireling>(GAMEACTION_ReportHireling, Creature.getName(), Id));
                     Actions.push_back(std::make_shared<TGameActionBuyHirelingNameOrSexChange>(Id));
                 }
             } else {
@@ -324,7 +326,7 @@ void TGenericObjectGameActionProvider::addCreatureActions(TActions& Actions, qin
             if (m_pChatProvider) {
                 m_pChatProvider->addNameActions(Actions, Creature.getName());
             }
-            Actions.push_back(std::make_shared<TGameActionReportCharacter>(150, Creature.getName()));
+            Actions.push_back(std::make_shared<TGameActionReportCharacter>(GAMEACTION_ReportBot, Creature.getName()));
         }
         if (Creature.isPlayerType()) {
             if (m_pPartyProvider) {
@@ -334,13 +336,14 @@ void TGenericObjectGameActionProvider::addCreatureActions(TActions& Actions, qin
                 m_pInspectPlayerProvider->addGameActions(Actions, Id);
             }
         }
-        Actions.push_back(std::make_shared<TGameActionCreature>(38, Id));
+        Actions.push_back(std::make_shared<TGameActionCreature>(GAMEACTION_CopyCreatureName, Id));
         Actions.push_back(std::make_shared<TGameActionTargetSelected>(
             std::make_shared<TLocationBattleListGameActionContext>(), std::make_shared<TObjectCreatureGameActionContext>(Id)));
-        Actions.push_back(std::make_shared<TGameActionCreature>(10, Id));
+        Actions.push_back(std::make_shared<TGameActionCreature>(GAMEACTION_LookAtCreature, Id));
         addDefaultCreatureAction(Actions, Creature);
     }
-    Actions.push_back(std::make_shared<TGameActionCreature>(37, pCreature ? static_cast<qint32>(pCreature->getID()) : 0));
+    Actions.push_back(std::make_shared<TGameActionCreature>(
+        GAMEACTION_CreatureEntry, pCreature ? static_cast<qint32>(pCreature->getID()) : 0));
 }
 
 void TGenericObjectGameActionProvider::addDefaultCreatureAction(
@@ -349,11 +352,11 @@ void TGenericObjectGameActionProvider::addDefaultCreatureAction(
     const auto Id = static_cast<qint32>(Creature.getID());
     std::shared_ptr<IGameAction> pDefault;
     if (Creature.isPlayer()) {
-        pDefault = std::make_shared<TGameActionCreature>(10, Id);
+        pDefault = std::make_shared<TGameActionCreature>(GAMEACTION_LookAtCreature, Id);
     } else if (Creature.getType() == NPC_CREATURE_TYPE) {
         pDefault = std::make_shared<TGameActionStartTalkingToNPC>(Id);
     } else if (Creature.getPartyFlag() >= 3 && Creature.getPartyFlag() <= 10) {
-        pDefault = std::make_shared<TGameActionCreature>(10, Id);
+        pDefault = std::make_shared<TGameActionCreature>(GAMEACTION_LookAtCreature, Id);
     } else {
         const bool Attacked = m_pCreatureStorage && m_pCreatureStorage->getAttackTargetID() == Creature.getID();
         pDefault = std::make_shared<TGameActionCreature>(Attacked ? 34 : 33, Id);

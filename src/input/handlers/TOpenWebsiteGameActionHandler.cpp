@@ -1,6 +1,7 @@
 #include "input/handlers/TOpenWebsiteGameActionHandler.h"
 
 #include "config/TZarnoConfig.h"
+#include "input/EGameActionType.h"
 #include "input/InputLogging.h"
 #include "input/actions/client/TGameActionOpenGetPremiumUrl.h"
 #include "input/actions/client/TGameActionOpenSurveyUrl.h"
@@ -18,27 +19,27 @@ namespace {
 const char* websiteKeyOfActionType(int Type)
 {
     switch (Type) {
-    case 172:
+    case GAMEACTION_OpenBuyCoinsUrl:
         return "zarnoStoreGetCoinsUrl";
-    case 173:
+    case GAMEACTION_OpenProductUrl:
         return "zarnoPageUrl";
-    case 174:
+    case GAMEACTION_OpenCreateAccountUrl:
         return "createAccountUrl";
-    case 175:
+    case GAMEACTION_OpenManageAccountUrl:
         return "accessAccountUrl";
-    case 176:
+    case GAMEACTION_OpenMakerUrl:
         return "halvornUrl";
-    case 177:
+    case GAMEACTION_OpenManualUrl:
         return "manualUrl";
-    case 178:
+    case GAMEACTION_OpenFaqUrl:
         return "faqUrl";
-    case 180:
+    case GAMEACTION_OpenLostAccountUrl:
         return "lostAccountUrl";
-    case 181:
+    case GAMEACTION_OpenPremiumFeaturesUrl:
         return "premiumFeaturesUrl";
-    case 182:
+    case GAMEACTION_OpenTwitchUrl:
         return "twitchZarnoUrl";
-    case 183:
+    case GAMEACTION_OpenYoutubeUrl:
         return "youTubeZarnoUrl";
     default:
         return nullptr;

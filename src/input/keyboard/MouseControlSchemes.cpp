@@ -1,4 +1,5 @@
 #include "input/keyboard/MouseControlSchemes.h"
+#include "input/EGameActionType.h"
 
 namespace zarno::input {
 
@@ -17,19 +18,19 @@ constexpr int MOUSE_SCHEME_ANY = MOUSE_BINDING_ANY_MODIFIERS;
 std::vector<TMouseActionBinding> mouseSchemeCommonTail()
 {
     return {
-        { 4, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 5, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 6, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { 24 } },
-        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ANY, { 41 } },
-        { 7, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 8, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 269 } },
-        { 8, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 275 } },
-        { 9, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { 24 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, { 41 } },
-        { 10, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
+        { 4, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 5, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 6, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { GAMEACTION_TeleportToCoordinate } },
+        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ANY, { GAMEACTION_PlayerMovementIntent } },
+        { 7, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 8, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_StashOpenRetrieveDialog } },
+        { 8, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_CyclopediaMapSelectionItem } },
+        { 9, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { GAMEACTION_TeleportToCoordinate } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, { GAMEACTION_PlayerMovementIntent } },
+        { 10, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
     };
 }
 
@@ -42,7 +43,7 @@ std::vector<TMouseActionBinding> joinMouseSchemeParts(
 
 std::vector<int> withMessageFallback(std::vector<int> Actions)
 {
-    Actions.push_back(157);
+    Actions.push_back(GAMEACTION_AddMapWindowTextMessage);
     return Actions;
 }
 
@@ -50,7 +51,8 @@ std::vector<int> withMessageFallback(std::vector<int> Actions)
 
 const std::vector<int>& mouseUseActions()
 {
-    static const std::vector<int> Actions = { 3, 5, 4, 26, 27 };
+    static const std::vector<int> Actions
+        = { GAMEACTION_Use, GAMEACTION_UseOnCreature, GAMEACTION_UseWith, GAMEACTION_Open, GAMEACTION_OpenInNewWindow };
     return Actions;
 }
 
@@ -62,7 +64,7 @@ const std::vector<int>& mouseUseActionsWithMessage()
 
 const std::vector<int>& mouseAttackActions()
 {
-    static const std::vector<int> Actions = { 33, 34 };
+    static const std::vector<int> Actions = { GAMEACTION_Attack, GAMEACTION_StopAttack };
     return Actions;
 }
 
@@ -84,7 +86,8 @@ const std::vector<int>& mouseAttackOrUseActions()
 
 const std::vector<int>& mouseLookActions()
 {
-    static const std::vector<int> Actions = { 9, 10, 157 };
+    static const std::vector<int> Actions
+        = { GAMEACTION_Look, GAMEACTION_LookAtCreature, GAMEACTION_AddMapWindowTextMessage };
     return Actions;
 }
 
@@ -92,23 +95,25 @@ const std::vector<TMouseActionBinding>& classicMouseControlScheme()
 {
     static const std::vector<TMouseActionBinding> Scheme = joinMouseSchemeParts(
         {
-            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 41 } },
+            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_PlayerMovementIntent } },
             { 0, MOUSE_SCHEME_MIDDLE, MOUSE_SCHEME_NONE, mouseLookActions() },
             { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, mouseLookActions() },
-            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { 2, 157 } },
-            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { 33, 157 } },
-            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT, { 33, 157 } },
+            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { GAMEACTION_ContextMenu, GAMEACTION_AddMapWindowTextMessage } },
+            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { GAMEACTION_Attack, GAMEACTION_AddMapWindowTextMessage } },
+            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT,
+                { GAMEACTION_Attack, GAMEACTION_AddMapWindowTextMessage } },
             { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, mouseAttackOrUseActions() },
-            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_CTRL, { 2, 157 } },
-            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { 12 } },
+            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_CTRL,
+                { GAMEACTION_ContextMenu, GAMEACTION_AddMapWindowTextMessage } },
+            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { GAMEACTION_QuickLoot } },
             { 1, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, mouseAttackActions() },
-            { 1, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
+            { 1, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
             { 2, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, mouseLookActions() },
-            { 2, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
-            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 12 } },
+            { 2, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
+            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_QuickLoot } },
             { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, mouseUseActions() },
             { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT, mouseUseActions() },
-            { 3, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { 157 } },
+            { 3, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { GAMEACTION_AddMapWindowTextMessage } },
         },
         mouseSchemeCommonTail());
     return Scheme;
@@ -118,23 +123,24 @@ const std::vector<TMouseActionBinding>& legacyMouseControlScheme()
 {
     static const std::vector<TMouseActionBinding> Scheme = joinMouseSchemeParts(
         {
-            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 41 } },
-            { 0, MOUSE_SCHEME_MIDDLE, MOUSE_SCHEME_NONE, { 41 } },
+            { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_PlayerMovementIntent } },
+            { 0, MOUSE_SCHEME_MIDDLE, MOUSE_SCHEME_NONE, { GAMEACTION_PlayerMovementIntent } },
             { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, mouseLookActions() },
             { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, mouseUseActionsWithMessage() },
             { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, mouseAttackActionsWithMessage() },
             { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT, mouseAttackActionsWithMessage() },
-            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 157 } },
+            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_AddMapWindowTextMessage } },
             { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_CTRL, mouseUseActionsWithMessage() },
-            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2, 157 } },
-            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { 12 } },
+            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE,
+                { GAMEACTION_ContextMenu, GAMEACTION_AddMapWindowTextMessage } },
+            { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { GAMEACTION_QuickLoot } },
             { 1, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, mouseAttackActions() },
-            { 1, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { 2 } },
+            { 1, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { GAMEACTION_ContextMenu } },
             { 2, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, mouseLookActions() },
-            { 2, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { 2 } },
-            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { 2 } },
-            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT, { 2 } },
-            { 3, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { 12 } },
+            { 2, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { GAMEACTION_ContextMenu } },
+            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { GAMEACTION_ContextMenu } },
+            { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL | MOUSE_SCHEME_ALT, { GAMEACTION_ContextMenu } },
+            { 3, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_SHIFT, { GAMEACTION_QuickLoot } },
         },
         mouseSchemeCommonTail());
     return Scheme;
@@ -143,25 +149,27 @@ const std::vector<TMouseActionBinding>& legacyMouseControlScheme()
 const std::vector<TMouseActionBinding>& leftSmartClickMouseControlScheme()
 {
     static const std::vector<TMouseActionBinding> Scheme = {
-        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 194 } },
+        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_SmartClick } },
         { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, mouseLookActions() },
-        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { 41, 157 } },
-        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { 12, 157 } },
-        { 0, MOUSE_SCHEME_MIDDLE, MOUSE_SCHEME_NONE, { 41, 157 } },
-        { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2, 157 } },
-        { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { 27 } },
-        { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { 12 } },
-        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { 24 } },
-        { 4, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 5, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 7, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 8, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 269 } },
-        { 8, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { 275 } },
-        { 9, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { 2 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { 24 } },
-        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, { 41 } },
-        { 10, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { 2 } },
+        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL,
+            { GAMEACTION_PlayerMovementIntent, GAMEACTION_AddMapWindowTextMessage } },
+        { 0, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { GAMEACTION_QuickLoot, GAMEACTION_AddMapWindowTextMessage } },
+        { 0, MOUSE_SCHEME_MIDDLE, MOUSE_SCHEME_NONE,
+            { GAMEACTION_PlayerMovementIntent, GAMEACTION_AddMapWindowTextMessage } },
+        { 0, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu, GAMEACTION_AddMapWindowTextMessage } },
+        { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_CTRL, { GAMEACTION_OpenInNewWindow } },
+        { 3, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_ALT, { GAMEACTION_QuickLoot } },
+        { 6, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { GAMEACTION_TeleportToCoordinate } },
+        { 4, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 5, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 7, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 8, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_StashOpenRetrieveDialog } },
+        { 8, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_NONE, { GAMEACTION_CyclopediaMapSelectionItem } },
+        { 9, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_ANY, { GAMEACTION_ContextMenu } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT | MOUSE_SCHEME_CTRL, { GAMEACTION_TeleportToCoordinate } },
+        { 9, MOUSE_SCHEME_LEFT, MOUSE_SCHEME_SHIFT, { GAMEACTION_PlayerMovementIntent } },
+        { 10, MOUSE_SCHEME_RIGHT, MOUSE_SCHEME_NONE, { GAMEACTION_ContextMenu } },
     };
     return Scheme;
 }

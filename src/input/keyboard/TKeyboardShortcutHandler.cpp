@@ -3,6 +3,7 @@
 #include "chat/TChatModeManager.h"
 #include "config/TClientOptions.h"
 #include "game/player/TSpellInfoStorage.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
@@ -30,9 +31,6 @@ namespace zarno::input {
 
 namespace {
 
-constexpr int nextHotkeyPresetActionType = 186;
-constexpr int previousHotkeyPresetActionType = 187;
-constexpr int systemMessageActionType = 156;
 const QColor presetSwitchColor(240, 240, 240);
 
 // How often a held key may repeat its action; actions without an entry fire once per press.
@@ -50,10 +48,10 @@ std::optional<::shared::TMilliseconds> repeatIntervalOfShortcut(int ActionType)
         return 500;
     case TGameActionSetCurrentChatChannelInputText::Type:
         return 1000;
-    case 94: // minimap scrolling north, east, south and west
-    case 95:
-    case 96:
-    case 97:
+    case GAMEACTION_MinimapScrollNorth:
+    case GAMEACTION_MinimapScrollEast:
+    case GAMEACTION_MinimapScrollSouth:
+    case GAMEACTION_MinimapScrollWest:
         return 1;
     default:
         return std::nullopt;
@@ -202,10 +200,10 @@ void TKeyboardShortcutHandler::handleGameAction(std::shared_ptr<zarno::input::IG
     case TGameActionTryToSwitchHotkeySet::Type:
         handleTryToSwitchHotkeySet(std::move(pGameAction));
         break;
-    case nextHotkeyPresetActionType:
+    case GAMEACTION_NextHotkeyPreset:
         handleNextHotkeyPreset(std::move(pGameAction));
         break;
-    case previousHotkeyPresetActionType:
+    case GAMEACTION_PreviousHotkeyPreset:
         handlePreviousHotkeyPreset(std::move(pGameAction));
         break;
     default:
@@ -278,7 +276,7 @@ void TKeyboardShortcutHandler::announcePresetSwitch(const QString& HotkeySetName
         Q_EMIT publishGameAction(std::make_shared<TGameActionSetStatusLine>(Text, presetSwitchColor));
     }
     Q_EMIT publishGameAction(
-        std::make_shared<TGameActionAddTextMessage>(systemMessageActionType, Text, presetSwitchColor));
+        std::make_shared<TGameActionAddTextMessage>(GAMEACTION_AddSystemTextMessage, Text, presetSwitchColor));
 }
 
 } // namespace zarno::input

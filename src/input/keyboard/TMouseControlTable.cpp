@@ -1,5 +1,6 @@
 #include "input/keyboard/TMouseControlTable.h"
 
+#include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include "input/IGameAction.h"
 
@@ -14,8 +15,6 @@ constexpr quint8 MOUSE_TABLE_CLASSIC_SCHEME = 1;
 constexpr int MOUSE_TABLE_LEFT = 1;
 constexpr int MOUSE_TABLE_RIGHT = 2;
 constexpr int MOUSE_TABLE_SHIFT = 0x02000000;
-constexpr int MOUSE_TABLE_QUICK_LOOT = 12;
-constexpr int MOUSE_TABLE_USE = 3;
 
 std::vector<TMouseActionBinding>::iterator findMouseTableEntry(
     std::vector<TMouseActionBinding>& Entries, int View, int Button, int Modifiers)
@@ -34,14 +33,17 @@ void applyRightButtonLoot(std::vector<TMouseActionBinding>& Entries)
     if (RightClick != Entries.end()) {
         UnadjustedRightClick = RightClick->actions;
         auto& Actions = RightClick->actions;
-        const auto Use = std::find(Actions.begin(), Actions.end(), MOUSE_TABLE_USE);
-        Actions.insert(Use == Actions.end() ? Actions.end() : Use + 1, MOUSE_TABLE_QUICK_LOOT);
+        const auto Use = std::find(Actions.begin(), Actions.end(), GAMEACTION_Use);
+        Actions.insert(Use == Actions.end() ? Actions.end() : Use + 1, GAMEACTION_QuickLoot);
     }
     const auto ShiftRight = findMouseTableEntry(Entries, 0, MOUSE_TABLE_RIGHT, MOUSE_TABLE_SHIFT);
     if (ShiftRight != Entries.end()) {
-        ShiftRight->actions = { 3, 5, 4, 26, 27, 157 };
+        ShiftRight->actions = { GAMEACTION_Use, GAMEACTION_UseOnCreature, GAMEACTION_UseWith, GAMEACTION_Open,
+            GAMEACTION_OpenInNewWindow, GAMEACTION_AddMapWindowTextMessage };
     }
-    const TMouseActionBinding SlotRightClick { 3, MOUSE_TABLE_RIGHT, 0, { 33, 34, 3, 5, 4, 26, 27, 157 } };
+    const TMouseActionBinding SlotRightClick { 3, MOUSE_TABLE_RIGHT, 0,
+        { GAMEACTION_Attack, GAMEACTION_StopAttack, GAMEACTION_Use, GAMEACTION_UseOnCreature, GAMEACTION_UseWith,
+            GAMEACTION_Open, GAMEACTION_OpenInNewWindow, GAMEACTION_AddMapWindowTextMessage } };
     const auto SlotLeftClick = findMouseTableEntry(Entries, 3, MOUSE_TABLE_LEFT, 0);
     Entries.insert(SlotLeftClick, SlotRightClick);
 }
@@ -50,7 +52,7 @@ void applyLeftButtonLoot(std::vector<TMouseActionBinding>& Entries)
 {
     const auto LeftClick = findMouseTableEntry(Entries, 0, MOUSE_TABLE_LEFT, 0);
     if (LeftClick != Entries.end()) {
-        LeftClick->actions.insert(LeftClick->actions.begin(), MOUSE_TABLE_QUICK_LOOT);
+        LeftClick->actions.insert(LeftClick->actions.begin(), GAMEACTION_QuickLoot);
     }
     const auto ShiftRight = findMouseTableEntry(Entries, 0, MOUSE_TABLE_RIGHT, MOUSE_TABLE_SHIFT);
     if (ShiftRight != Entries.end()) {

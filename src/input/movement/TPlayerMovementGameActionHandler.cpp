@@ -1,5 +1,6 @@
 #include "input/movement/TPlayerMovementGameActionHandler.h"
 
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/actions/objects/TGameActionPlayerTradeItem.h"
@@ -62,16 +63,16 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<zarno::i
         return;
     }
     switch (pGameAction->type()) {
-    case 3:
-    case 26:
-    case 27:
+    case GAMEACTION_Use:
+    case GAMEACTION_Open:
+    case GAMEACTION_OpenInNewWindow:
         handleUseAction(std::dynamic_pointer_cast<TGameActionUse>(pGameAction));
         break;
-    case 4:
+    case GAMEACTION_UseWith:
         handleUseWithAction(std::dynamic_pointer_cast<TGameActionUseWith>(pGameAction));
         break;
-    case 33: // attack
-    case 35: // follow
+    case GAMEACTION_Attack:
+    case GAMEACTION_Follow:
         stopWalk();
         break;
     case TGameActionPlayerMovementIntent::Type: {
@@ -82,8 +83,9 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<zarno::i
         const int Kind = pAction->intentKind();
         if (Kind == TPlayerMovementIntent::TargetCoordinate || Kind == TPlayerMovementIntent::Direction) {
             // The player starts to walk: the views may drop chase mode, and following ends.
-            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(146));
-            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(36, 0));
+            Q_EMIT publishGameAction(
+                std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_PlayerStartedMovement));
+            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GAMEACTION_StopFollow, 0));
         }
         if (m_pMovementIntentHandler) {
             m_pMovementIntentHandler->setIntent(pAction->intent());
@@ -97,7 +99,7 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<zarno::i
         }
         break;
     }
-    case 188: // stop
+    case GAMEACTION_StopPlayer:
         stopWalk();
         Q_EMIT sendCancel();
         break;

@@ -1,7 +1,7 @@
 #include "input/movement/TPlayerMovementIntentHandler.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
-#include "chat/TTextStorage.h"
+#include "chat/overlaytexts/TTextStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -11,6 +11,7 @@
 #include "creatures/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
+#include "input/EGameActionType.h"
 #include "input/movement/PathFinder.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/player/TGameActionSetTactics.h"
@@ -197,7 +198,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 Direction)
         m_SnapBackPosition = *m_pLastKnownPosition;
         if (m_SnapBackCount > MaximumSnapBacks) {
             clearWalk();
-            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(36, 0));
+            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GAMEACTION_StopFollow, 0));
             m_SnapBackCount = 0;
         }
     } else {
@@ -594,8 +595,8 @@ void TPlayerMovementIntentHandler::followAndChaseStep()
         }
     }
     if (m_pCreatureStorage && m_pCreatureStorage->getFollowTargetID() != 0) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(36, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(34, 0));
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GAMEACTION_StopFollow, 0));
+        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(GAMEACTION_StopAttack, 0));
     }
 }
 

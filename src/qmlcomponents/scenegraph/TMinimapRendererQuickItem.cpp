@@ -1,8 +1,8 @@
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 
 #include "config/TCharacterConfigurationManager.h"
-#include "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"
 #include "minimap/TMinimapManager.h"
 #include "minimap/TMinimapRenderInfoStorage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/TAreaData.h"
+#include "cyclopedia/map/TAreaData.h"
 #include "qmlcomponents/scenegraph/TScenegraphDrawCommandsRendererQuickItem.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,6 +1,7 @@
 #include "qmlcomponents/services/TLenshelpManager.h"
 
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
 #include "qmlcomponents/ComponentCreation.h"
@@ -21,9 +22,6 @@
 namespace zarno::qmlcomponents {
 
 namespace {
-
-constexpr int LENSHELP_ACTION_ENABLE = 190;
-constexpr int LENSHELP_ACTION_HIDE = 192;
 
 TLenshelpManager* g_pCurrentLenshelpManager = nullptr;
 bool g_LenshelpModeActive = false;
@@ -174,7 +172,7 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<zarno::input::IGameActio
         return;
     }
     switch (pGameAction->type()) {
-    case LENSHELP_ACTION_ENABLE:
+    case input::GAMEACTION_ActivateLenshelp:
         enableLenshelp();
         break;
     case zarno::input::TGameActionShowLenshelp::Type:
@@ -183,7 +181,7 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<zarno::input::IGameActio
                 QRectF(pShow->highlightX(), pShow->highlightY(), pShow->highlightWidth(), pShow->highlightHeight()));
         }
         break;
-    case LENSHELP_ACTION_HIDE:
+    case input::GAMEACTION_CloseLenshelp:
         m_LenshelpController.hide();
         break;
     default:

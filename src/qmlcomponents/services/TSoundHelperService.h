@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/IGameAction.h"
-#include "sound/TSoundTriggerData.h"
+#include "sound/triggers/TSoundTriggerData.h"
 
 #include <QObject>
 

@@ -1,7 +1,8 @@
 #include "worldmap/overlays/TSpeechBubbleController.h"
 
-#include "chat/SpeechBubbleDebugging.h"
-#include "chat/TTextOverlayEntry.h"
+#include "chat/overlaytexts/SpeechBubbleDebugging.h"
+#include "chat/overlaytexts/TTextOverlayEntry.h"
+#include "worldmap/WorldMapLogging.h"
 #include "worldmap/overlays/IncubatedItemRelease.h"
 
 #include <QQmlEngine>
@@ -125,7 +126,7 @@ void TSpeechBubbleController::takeItemWhenReady()
         m_pItem->setParentItem(m_pOuterParent);
     } else if (m_pIncubator->isError()) {
         for (const QQmlError& Error : m_pIncubator->errors())
-            qCritical().noquote() << "Speech bubble could not be created:" << Error.toString();
+            qCCritical(lcWorldMap).noquote() << "Speech bubble could not be created:" << Error.toString();
         m_pIncubator.reset();
     }
 }

@@ -1,9 +1,10 @@
 #include "worldmap/overlays/TSpeechBubbleOvelayQuickItem.h"
 
-#include "chat/TTextOverlayEntry.h"
-#include "chat/TTextOverlayRenderProvider.h"
+#include "chat/overlaytexts/TTextOverlayEntry.h"
+#include "chat/overlaytexts/TTextOverlayRenderProvider.h"
 #include "game/session/IGameSession.h"
 #include "renderer/TWorldMapCamera.h"
+#include "worldmap/WorldMapLogging.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"
 #include "worldmap/overlays/TSpeechBubbleController.h"
 
@@ -41,14 +42,14 @@ void TSpeechBubbleOvelayQuickItem::loadTemplate()
         return;
     QQmlEngine* pEngine = qmlEngine(this);
     if (!pEngine) {
-        qCritical() << "The speech bubble overlay has no QML engine";
+        qCCritical(lcWorldMap) << "The speech bubble overlay has no QML engine";
         throw std::runtime_error("The speech bubble overlay has no QML engine");
     }
     auto* pTemplate = new QQmlComponent(pEngine, SpeechBubbleDocument, this);
     if (pTemplate->isError()) {
         const QString Errors = pTemplate->errorString();
         delete pTemplate;
-        qCritical().noquote() << "Speech bubble template could not be loaded:" << Errors;
+        qCCritical(lcWorldMap).noquote() << "Speech bubble template could not be loaded:" << Errors;
         throw std::runtime_error(Errors.toStdString());
     }
     m_pTemplate = pTemplate;

@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         return 0;
     }
     static const bool Quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("shared.warning=false\nassets.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zarno.shared.warning=false\nzarno.assets.warning=false"));
         return true;
     }();
     Q_UNUSED(Quiet)

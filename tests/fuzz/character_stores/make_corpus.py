@@ -14,19 +14,19 @@ from fuzzwire import write_corpus  # noqa: E402
 
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "src")
 STORES = {
-    "itemprices": "cyclopedia/TItemPriceStorage.cpp",
-    "itemtracking": "cyclopedia/TItemTrackingStorage.cpp",
+    "itemprices": "cyclopedia/analysers/TItemPriceStorage.cpp",
+    "itemtracking": "cyclopedia/analysers/TItemTrackingStorage.cpp",
     "questtracking": "questlog/TQuestLogStorage.cpp",
-    "gainandwaste": "cyclopedia/TGainWasteStorage.cpp",
-    "impactanalyser": "cyclopedia/TImpactStorage.cpp",
-    "damageinputanalyser": "cyclopedia/TDamageInputStorage.cpp",
-    "huntingsessionanalyser": "cyclopedia/THuntingSessionStorage.cpp",
-    "xpanalyser": "cyclopedia/TProgressStorage.cpp",
+    "gainandwaste": "cyclopedia/analysers/TGainWasteStorage.cpp",
+    "impactanalyser": "cyclopedia/analysers/TImpactStorage.cpp",
+    "damageinputanalyser": "cyclopedia/analysers/TDamageInputStorage.cpp",
+    "huntingsessionanalyser": "cyclopedia/analysers/THuntingSessionStorage.cpp",
+    "xpanalyser": "cyclopedia/analysers/TProgressStorage.cpp",
     "lootBlackWhitelist": "quickloot/TQuickLootBlackWhitelistStorage.cpp",
     "sidebars": "config/widgets/TSidebarOptions.cpp",
     "actionbars": "config/hotkeys/TActionBarOptions.cpp",
     "statusBarData": "game/player/TStatusbarStorage.cpp",
-    "cyclopediaMapConfiguration": "cyclopedia/TCyclopediaMapCharacterConfigurationStorage.cpp",
+    "cyclopediaMapConfiguration": "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.cpp",
     "outfitdialog": "game/dialogs/TOutfitDialogStorage.cpp",
     "wheelOfDestiny": "skillwheel/TSkillWheelStorage.cpp",
 }

@@ -53,7 +53,7 @@ struct TOptionsBase
             new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
         }
         QLoggingCategory::setFilterRules(
-            QStringLiteral("config.warning=false\nconfig.info=false\nshared.warning=false"));
+            QStringLiteral("zarno.config.warning=false\nzarno.config.info=false\nzarno.shared.warning=false"));
         pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             QDir(Directory.path()), std::make_shared<::shared::TFileSystemHelper>());
         QDir().mkpath(confPath());

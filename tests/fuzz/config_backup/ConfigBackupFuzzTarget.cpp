@@ -32,7 +32,7 @@ struct TBackupBase
             static char* Arguments[] = { Name, nullptr };
             new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
         }
-        QLoggingCategory::setFilterRules(QStringLiteral("config.warning=false\nshared.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zarno.config.warning=false\nzarno.shared.warning=false"));
     }
 
     QString archivePath() const { return Directory.path() + QStringLiteral("/backup.zip"); }

@@ -27,7 +27,7 @@ bool sameHint(const shared::THint& Left, const shared::THint& Right)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
     static const bool Quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("shared.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zarno.shared.warning=false"));
         return true;
     }();
     Q_UNUSED(Quiet)

@@ -28,7 +28,7 @@ TARGETS = {
     "web_replies": ["game/session/TBoostedCreatureInformation.cpp", "game/session/TLiveInformation.cpp",
                     "game/session/JsonCountMember.cpp", "shared/net/CachedDocumentTimestamps.cpp"],
     "sessiondump_hints": ["tutorial/*.cpp"],
-    "character_stores": ["cyclopedia/T*Storage.cpp", "questlog/TQuestLogStorage.cpp",
+    "character_stores": ["cyclopedia/T*Storage.cpp", "cyclopedia/*/T*Storage.cpp", "questlog/TQuestLogStorage.cpp",
                          "quickloot/TQuickLootBlackWhitelistStorage.cpp", "config/widgets/*.cpp",
                          "config/hotkeys/*.cpp", "game/player/TStatusbarStorage.cpp",
                          "game/dialogs/TOutfitDialogStorage.cpp", "skillwheel/TSkillWheelStorage.cpp"],

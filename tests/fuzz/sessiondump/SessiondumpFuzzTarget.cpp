@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         return 0;
     }
     static const bool Quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("protocol.critical=false\nsessiondump.critical=false"));
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("zarno.protocol.critical=false\nzarno.sessiondump.critical=false"));
         return true;
     }();
     Q_UNUSED(Quiet)

@@ -25,7 +25,7 @@ struct TImportBase
             static char* Arguments[] = { Name, nullptr };
             new QCoreApplication(ArgumentCount, Arguments); // lives as long as the process
         }
-        QLoggingCategory::setFilterRules(QStringLiteral("config.warning=false\nconfig.info=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zarno.config.warning=false\nzarno.config.info=false"));
     }
 };
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         return 0;
     }
     static const bool Quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("network.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zarno.network.warning=false"));
         return true;
     }();
     Q_UNUSED(Quiet)

@@ -1,7 +1,7 @@
 #include "TWidgetTestSession.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TDamageInputStorage.h"
+#include "cyclopedia/analysers/TDamageInputStorage.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"

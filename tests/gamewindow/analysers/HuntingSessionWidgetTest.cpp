@@ -1,13 +1,14 @@
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "TWidgetTestSession.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TAnalyserItemHistory.h"
-#include "cyclopedia/TGainWasteStorage.h"
-#include "cyclopedia/THuntingSessionStorage.h"
-#include "cyclopedia/TImpactStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TAnalyserItemHistory.h"
+#include "cyclopedia/analysers/TGainWasteStorage.h"
+#include "cyclopedia/analysers/THuntingSessionStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
@@ -226,7 +227,7 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsSwitchesTheBaseExperienceAndCopies
     m_Widget.requestConfigurationContextMenu();
     m_pMenu->entries()[0]->trigger();
     ASSERT_EQ(m_Published.size(), 1U);
-    EXPECT_EQ(m_Published[0]->type(), 245);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_ResetHuntingSession);
     m_Widget.requestConfigurationContextMenu();
     m_pMenu->entries()[4]->trigger();
     const auto pCopy = lastPublished<zarno::input::TGameActionCopyTrustedTextToClipboard>();

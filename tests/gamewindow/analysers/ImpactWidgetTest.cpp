@@ -1,8 +1,9 @@
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "cyclopedia/TImpactStorage.h"
+#include "cyclopedia/analysers/TImpactStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
@@ -102,7 +103,7 @@ TEST_F(ImpactWidgetTest, WithoutPremiumGaugesAndGraphsStayHiddenAndTheirSwitches
     ASSERT_EQ(m_Published.size(), 1U);
     const auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(m_Published[0]);
     ASSERT_NE(pStore, nullptr);
-    EXPECT_EQ(pStore->type(), 219);
+    EXPECT_EQ(pStore->type(), zarno::input::GAMEACTION_OpenStore);
 
     QSignalSpy Options(&m_Widget, &TImpactWidgetController::optionsChanged);
     m_pPremium->setPremiumTime(true, 0);

@@ -1,6 +1,6 @@
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatEntry.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatEntry.h"
 #include "gamewindow/chat/TChatChannelController.h"
 
 #include <gtest/gtest.h>

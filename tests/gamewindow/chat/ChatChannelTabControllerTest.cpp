@@ -1,6 +1,6 @@
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
-#include "chat/TClientChatEntryFactory.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TClientChatEntryFactory.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "support/TManualClock.h"
 

@@ -1,12 +1,12 @@
 #include "ClientStageDir.h"
-#include "chat/TChannelIDChatChannelIdentifier.h"
-#include "chat/TChatChannel.h"
-#include "chat/TChatChannelStorage.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TChatProtocolMessageHandler.h"
-#include "chat/TClientChatEntryFactory.h"
-#include "chat/TLootChannelIdentifier.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/channels/TLootChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
@@ -196,7 +196,9 @@ TEST_F(ChatConsoleTest, StoredChannelsReopenInOrderAndOnlyPublicOnesAreStored)
 {
     Options->setChatOptions({{5, 7}, false, true});
     Console->openChannelsFromConfig();
-    ASSERT_EQ(publishedTypes(), (std::vector<int>{43, 43, 43}));
+    ASSERT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_OpenChatChannel, zarno::input::GAMEACTION_OpenChatChannel,
+            zarno::input::GAMEACTION_OpenChatChannel }));
     const auto channelOf = [this](size_t Index) {
         return std::static_pointer_cast<zarno::input::TGameActionChatChannel>(Published[Index])->channel();
     };
@@ -229,14 +231,15 @@ TEST_F(ChatConsoleTest, ClosingTheCurrentChannelSparesTheLocalChatAndTheServerLo
 {
     const auto close = [this] {
         Published.clear();
-        Console->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(46));
+        Console->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_CloseCurrentChatChannel));
         return publishedTypes();
     };
     EXPECT_TRUE(close().empty());
     makeCurrent(Session->pStorage->serverLogChannel());
     EXPECT_TRUE(close().empty());
     makeCurrent(Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime));
-    EXPECT_EQ(close(), (std::vector<int>{45}));
+    EXPECT_EQ(close(), (std::vector<int> { zarno::input::GAMEACTION_CloseChatChannel }));
 }
 
 TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
@@ -245,7 +248,8 @@ TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
     ASSERT_TRUE(English.loaded());
     const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
     makeCurrent(pTrade);
-    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    Console->handleGameAction(
+        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(zarno::input::GAMEACTION_SaveChatChannel, 0));
     EXPECT_TRUE(Base.exists(QStringLiteral("log/Trade.txt")));
     const auto pLog = Session->pStorage->serverLogChannel();
     ASSERT_GT(pLog->entryCount(), 0) << "the server log shows server messages";
@@ -261,14 +265,16 @@ TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
 
     // A channel named like a path is saved beside the others, never outside the log folder.
     makeCurrent(Session->pStorage->openChannelById(6, QStringLiteral("../x"), false, {}, {}, Clock->dateTime));
-    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    Console->handleGameAction(
+        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(zarno::input::GAMEACTION_SaveChatChannel, 0));
     EXPECT_TRUE(Base.exists(QStringLiteral("log/.._x.txt")));
 
     // A file that cannot be written is no saved channel: nothing confirms it.
     ASSERT_TRUE(QDir(Base.baseDirectory()).mkpath(QStringLiteral("log/Market.txt")));
     makeCurrent(Session->pStorage->openChannelById(7, QStringLiteral("Market"), false, {}, {}, Clock->dateTime));
     const auto LinesBefore = pLog->entryCount();
-    Console->handleGameAction(std::make_shared<zarno::input::TGameActionVisibleChatChannel>(56, 0));
+    Console->handleGameAction(
+        std::make_shared<zarno::input::TGameActionVisibleChatChannel>(zarno::input::GAMEACTION_SaveChatChannel, 0));
     EXPECT_EQ(pLog->entryCount(), LinesBefore);
 }
 
@@ -291,20 +297,21 @@ TEST_F(ChatConsoleTest, TypedLinesAreRoutedByTheirPrefixAndTheCurrentTab)
         return Console->sendChatMessage(Line, 0);
     };
     EXPECT_EQ(send("*Anna* hello"), "*Anna* ");
-    ASSERT_EQ(publishedTypes(), (std::vector<int>{198}));
+    ASSERT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithRecipient }));
     const auto pPrivate
         = std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithRecipient>(Published.front());
     EXPECT_EQ(pPrivate->message(), "hello");
 
     for (const char* pYell : {"#y help", "#Y help"}) {
         send(pYell);
-        ASSERT_EQ(publishedTypes(), (std::vector<int>{195})) << pYell;
+        ASSERT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithSpeechVolume }))
+            << pYell;
         EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithSpeechVolume>(Published.front())
                       ->message(),
             "help");
     }
     send("#help");
-    ASSERT_EQ(publishedTypes(), (std::vector<int>{195}));
+    ASSERT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithSpeechVolume }));
     EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessage>(Published.front())->message(), "#help");
 
     Session->pStorage->openPrivateChannel(QStringLiteral("Anna"), true);
@@ -315,17 +322,19 @@ TEST_F(ChatConsoleTest, TypedLinesAreRoutedByTheirPrefixAndTheCurrentTab)
     EXPECT_EQ(send("*Anna* hi"), "") << "typed in Anna's own tab";
     pAnna->setClosed(true);
     send("still there?");
-    EXPECT_EQ(publishedTypes(), (std::vector<int>{195})) << "a closed private tab writes to the local chat";
+    EXPECT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithSpeechVolume }))
+        << "a closed private tab writes to the local chat";
     send("#i Bob");
     EXPECT_TRUE(Published.empty()) << "no own channel to invite to";
     makeCurrent(Session->pStorage->serverLogChannel());
     send("from the log tab");
-    EXPECT_EQ(publishedTypes(), (std::vector<int>{195})) << "the server log writes to the local chat";
+    EXPECT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithSpeechVolume }))
+        << "the server log writes to the local chat";
 
     const auto pTrade = Session->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, Clock->dateTime);
     makeCurrent(pTrade);
     send("wts");
-    ASSERT_EQ(publishedTypes(), (std::vector<int>{197}));
+    ASSERT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithChannelId }));
     EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionSendChatMessageWithChannelID>(Published.front())
                   ->channelId(),
         5);
@@ -360,12 +369,14 @@ TEST_F(ChatConsoleTest, CopyTakesTheInputLinesSelectionBeforeTheViews)
     WithView.primaryView()->selectAll();
 
     Item.setProperty("currentChatInputselectedText", QStringLiteral("typed"));
-    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(140));
+    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_RequestCopySelectedTextToClipboard));
     ASSERT_EQ(Copied.size(), 1u);
     EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(Copied.front())->text(), "typed");
 
     Item.setProperty("currentChatInputselectedText", QString());
-    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(140));
+    WithView.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_RequestCopySelectedTextToClipboard));
     ASSERT_EQ(Copied.size(), 2u);
     EXPECT_TRUE(std::static_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(Copied.back())
                     ->text()
@@ -402,7 +413,7 @@ TEST_F(ChatConsoleTest, WithoutAnActionProviderOrAPlayerClicksDoNothingAndLinesS
 
     Session->pPlayer.reset();
     Console->sendChatMessage(QStringLiteral("hello"), 0);
-    EXPECT_EQ(publishedTypes(), (std::vector<int>{195}));
+    EXPECT_EQ(publishedTypes(), (std::vector<int> { zarno::input::GAMEACTION_SendChatMessageWithSpeechVolume }));
 }
 
 // The console document over the real controller: the tabs and lines of the bound session, the chat mode button and

@@ -16,6 +16,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
@@ -388,7 +389,8 @@ TEST_F(ContainerControllerTest, TheViewReportsSlotsAndFreeAreaThroughItsSignals)
     // The search button of the view asks for the depot search.
     ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "searchButtonClicked"));
     ASSERT_EQ(Published.count(), 1);
-    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(), 30);
+    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(),
+        zarno::input::GAMEACTION_OpenDepotSearch);
     // The free area is slot -1: entering it hovers no slot.
     ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotEntered", Q_ARG(int, -1)));
     EXPECT_EQ(m_pController->hoveredSlot(), -1);

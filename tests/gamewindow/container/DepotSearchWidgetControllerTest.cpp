@@ -9,6 +9,7 @@
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionDepotSearchRetrieve.h"
 #include "input/actions/objects/TGameActionRequestSearchTypeInDepot.h"
@@ -90,8 +91,9 @@ public:
     TActions depotSearchItemActions(bool, quint32) const override
     {
         using zarno::input::gameactions::TGameActionSimple;
-        return { std::make_shared<TGameActionSimple>(2), std::make_shared<TGameActionSimple>(26),
-            std::make_shared<TGameActionSimple>(9) };
+        return { std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_ContextMenu),
+            std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Open),
+            std::make_shared<TGameActionSimple>(zarno::input::GAMEACTION_Look) };
     }
 };
 
@@ -155,7 +157,9 @@ protected:
         m_pSession->giveCharacterConfiguration();
         // A right click opens the context menu on depot, inbox and stash slots and on listed types.
         m_pMouse->registerScheme(1,
-            { { 3, Qt::RightButton, 0, { 2 } }, { 8, Qt::RightButton, 0, { 2 } }, { 10, Qt::RightButton, 0, { 2 } } });
+            { { 3, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
+                { 8, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
+                { 10, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
         m_pController
             = std::make_unique<TDepotSearchWidgetController>(m_pMouse, nullptr, m_pOptions, &m_Root, &m_Engine);
         m_pController->connectToGameSession(m_pSession);
@@ -257,7 +261,7 @@ TEST_F(DepotSearchWidgetControllerTest, ClosingTellsTheServerAndForgetsTheCounts
     m_pSession->pCounts->setObjectCounts({ { zarno::container::TObjectCountKey(501, 0), 4 } });
     const auto Actions = published([this] { m_pController->onCloseClicked(); });
     ASSERT_EQ(Actions.size(), 1u);
-    EXPECT_EQ(Actions.front()->type(), 31);
+    EXPECT_EQ(Actions.front()->type(), zarno::input::GAMEACTION_CloseDepotSearch);
     EXPECT_TRUE(m_pSession->pCounts->objectCounts().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionSelectLootContainer.h"
 #include "input/actions/objects/TGameActionSetLootContainerFallback.h"
@@ -157,10 +158,12 @@ TEST_F(ManageLootContainerDialogTest, OnlyAContainerInAnInventoryOrContainerSlot
         ASSERT_TRUE(m_Controller.isSelectionPending()) << Row.name;
         m_Controller.handleGameAction(std::make_shared<TGameActionTargetSelected>(
             Row.location, std::make_shared<TObjectApperanceTypeGameActionContext>(Row.type)));
-        m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(79));
+        m_Controller.handleGameAction(
+            std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_TargetSelectionFinished));
         EXPECT_FALSE(m_Controller.isSelectionPending()) << Row.name;
         ASSERT_GE(m_Published.size(), 1u) << Row.name;
-        EXPECT_EQ(m_Published[0]->type(), 77) << Row.name << ": the pick starts the target selection";
+        EXPECT_EQ(m_Published[0]->type(), GAMEACTION_StartTargetSelection)
+            << Row.name << ": the pick starts the target selection";
         if (Row.valid) {
             ASSERT_EQ(m_Published.size(), 2u) << Row.name;
             const auto* pSelect = dynamic_cast<const TGameActionSelectLootContainer*>(m_Published[1].get());
@@ -188,9 +191,10 @@ TEST_F(ManageLootContainerDialogTest, FallbackWritesAskTheServerOnlyForAChange)
 TEST_F(ManageLootContainerDialogTest, OpenedFromTheStashItScrollsToTheEnd)
 {
     QSignalSpy ScrollDown(&m_Controller, &TManageLootContainerDialogController::scrollDown);
-    m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(246));
+    m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManageLootContainer));
     EXPECT_EQ(ScrollDown.count(), 0);
-    m_Controller.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(247));
+    m_Controller.handleGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManageLootContainerFromStash));
     EXPECT_EQ(ScrollDown.count(), 1);
 }
 

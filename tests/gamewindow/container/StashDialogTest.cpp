@@ -7,6 +7,7 @@
 #include "container/TStashStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "gamewindow/container/TStashDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseControlTable.h"
 
@@ -65,7 +66,7 @@ public:
     TActions stashTypeActions(quint16 ObjectTypeId, qint32) const override
     {
         askedTypes.push_back(ObjectTypeId);
-        return { std::make_shared<zarno::input::gameactions::TGameActionSimple>(9) };
+        return { std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_Look) };
     }
     mutable std::vector<quint16> askedTypes;
 };
@@ -88,7 +89,7 @@ class StashDialogTest : public ::testing::Test
 protected:
     StashDialogTest()
     {
-        m_pMouse->registerScheme(1, { { 8, Qt::LeftButton, 0, { 9 } } });
+        m_pMouse->registerScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
         m_Controller.setGameSession(m_pSession);
     }
 
@@ -175,9 +176,11 @@ TEST_F(StashDialogTest, AShowAsTypeShowsTheOtherPictureButClicksWithItsOwn)
 TEST_F(StashDialogTest, AMarketBrowseClosesTheStash)
 {
     stash({ { { 7620, 0 }, 20 } });
-    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(270));
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_DepotSearchRetrieve));
     EXPECT_FALSE(m_pSession->pStash->objectCounts().empty());
-    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(271));
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_MarketBrowse));
     EXPECT_TRUE(m_pSession->pStash->objectCounts().empty());
 }
 

@@ -12,14 +12,15 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/skillwheel/TExaltationForgeConversionPageController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
-#include "gamewindow/skillwheel/TExaltationForgeFusionPageController.h"
-#include "gamewindow/skillwheel/TExaltationForgeHistoryPageController.h"
-#include "gamewindow/skillwheel/TExaltationForgeTransferPageController.h"
-#include "gamewindow/skillwheel/TExaltationResultDialogController.h"
-#include "gamewindow/skillwheel/TUpgradeableObjectModel.h"
+#include "gamewindow/forge/TExaltationForgeConversionPageController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeFusionPageController.h"
+#include "gamewindow/forge/TExaltationForgeHistoryPageController.h"
+#include "gamewindow/forge/TExaltationForgeTransferPageController.h"
+#include "gamewindow/forge/TExaltationResultDialogController.h"
+#include "gamewindow/forge/TUpgradeableObjectModel.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -271,7 +272,7 @@ TEST_F(ExaltationForgeTest, AFusionIsPublishedOnlyAfterYesAndUnpayableOnesAreExp
     Page.requestFusion(true, true);
     EXPECT_TRUE(m_Published.empty());
     Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    ASSERT_EQ(publishedKinds(), std::vector<int> { 288 });
+    ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_ExaltationForgeFusion });
     const auto pFusion = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeFusion>(m_Published[0]);
     ASSERT_NE(pFusion, nullptr);
     EXPECT_EQ(pFusion->typeId(), RingOfDawn);
@@ -318,7 +319,7 @@ TEST_F(ExaltationForgeTest, TransferTargetsTakeTheSourcesTierLessOneOrTheSameWit
     Page.targetSelected(AmuletOfTides);
     Page.requestTransfer();
     Page.confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    ASSERT_EQ(publishedKinds(), std::vector<int> { 290 });
+    ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_ExaltationForgeTransfer });
     const auto pTransfer = std::dynamic_pointer_cast<zarno::input::TGameActionExaltationForgeTransfer>(m_Published[0]);
     ASSERT_NE(pTransfer, nullptr);
     EXPECT_EQ(pTransfer->sourceTypeId(), RingOfDawn);
@@ -419,7 +420,11 @@ TEST_F(ExaltationForgeTest, HistoryShowsTheNewestFirstAndEscapesTheServersTexts)
     Page.showDialogTab();
     Page.requestNextPage();
     Page.requestPreviousPage();
-    EXPECT_EQ(publishedKinds(), (std::vector<int> { 291, 291, 292, 293 }));
+    EXPECT_EQ(publishedKinds(),
+        (std::vector<int> { zarno::input::GAMEACTION_ShowExaltationForgeHistory,
+            zarno::input::GAMEACTION_ShowExaltationForgeHistory,
+            zarno::input::GAMEACTION_NextExaltationForgeHistoryPage,
+            zarno::input::GAMEACTION_PreviousExaltationForgeHistoryPage }));
     Page.hideDialogTab();
     EXPECT_EQ(Model.rowCount(), 0);
 }
@@ -435,11 +440,16 @@ TEST_F(ExaltationForgeTest, TheForgeOpensReadOnlyOnHistoryOrForUseOnFusion)
     std::vector<int> Tabs;
     QObject::connect(&Dialog, &TDialog::dialogTabChanged, [&] { Tabs.push_back(Dialog.dialogTab()); });
 
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(284));
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_OpenExaltationForgeDialog));
     ASSERT_NE(Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(Dialog.readOnlyMode());
     EXPECT_EQ(Dialog.dialogTab(), TDialog::History);
-    ASSERT_EQ(publishedKinds(), (std::vector<int> { 227, 227, 227, 227, 227, 291 }));
+    ASSERT_EQ(publishedKinds(),
+        (std::vector<int> { zarno::input::GAMEACTION_RequestResourceBalance,
+            zarno::input::GAMEACTION_RequestResourceBalance, zarno::input::GAMEACTION_RequestResourceBalance,
+            zarno::input::GAMEACTION_RequestResourceBalance, zarno::input::GAMEACTION_RequestResourceBalance,
+            zarno::input::GAMEACTION_ShowExaltationForgeHistory }));
     std::vector<int> Resources;
     for (int Index = 0; Index < 5; ++Index) {
         Resources.push_back(
@@ -448,7 +458,8 @@ TEST_F(ExaltationForgeTest, TheForgeOpensReadOnlyOnHistoryOrForUseOnFusion)
     }
     EXPECT_EQ(Resources, (std::vector<int> { 0, 1, 70, 71, 72 }));
 
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(286));
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_RefreshExaltationForgeDialog));
     EXPECT_TRUE(Dialog.readOnlyMode()) << "an open forge stays as it is";
 
     // A switch to the active tab does nothing; a close by the server publishes nothing.
@@ -458,12 +469,14 @@ TEST_F(ExaltationForgeTest, TheForgeOpensReadOnlyOnHistoryOrForUseOnFusion)
     Dialog.requestTabSwitch(TDialog::Conversion);
     EXPECT_EQ(Tabs, std::vector<int> { TDialog::Conversion });
     m_Published.clear();
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(285));
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_ExaltationForgeClosedByServer));
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_EQ(Dialog.dialogTab(), TDialog::NoTabInitialState);
     EXPECT_TRUE(m_Published.empty());
 
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(286));
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_RefreshExaltationForgeDialog));
     EXPECT_FALSE(Dialog.readOnlyMode());
     EXPECT_EQ(Dialog.dialogTab(), TDialog::Fusion);
     EXPECT_TRUE(m_Published.empty());
@@ -473,7 +486,7 @@ TEST_F(ExaltationForgeTest, TheForgeOpensReadOnlyOnHistoryOrForUseOnFusion)
         EXPECT_EQ(Dialog.dialogItem(), nullptr);
     });
     Dialog.requestClose();
-    EXPECT_EQ(publishedKinds(), std::vector<int> { 287 });
+    EXPECT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_CloseExaltationForgeDialog });
     Dialog.setGameSession(nullptr);
 }
 

@@ -1,9 +1,11 @@
-#include "gamewindow/news/THighscoresDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "highscores/THighscoresData.h"
 #include "highscores/THighscoresProtocolMessageHandler.h"
 #include "highscores/THighscoresStorage.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -104,10 +106,11 @@ protected:
 
 TEST_F(HighscoresDialogTest, TheOpenActionSendsOneRequestForTheOwnWorld)
 {
-    m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(281));
+    m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_OpenTradeCharacterDialog));
     EXPECT_TRUE(m_Requests.empty());
     m_Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        THighscoresDialogController::GameActionOpenHighscores));
+        zarno::input::TGameActionOpenHighscoresDialog::Type));
     ASSERT_EQ(m_Requests.size(), 1u);
     const GameclientMessageHighscores& Request = m_Requests[0];
     EXPECT_EQ(Request.request_type(), HIGHSCORES_REQUEST_REGULAR);
@@ -208,7 +211,7 @@ TEST_F(HighscoresDialogTest, TheViewShowsTheTableAndThePageText)
     THighscoresDialogController Dialog(m_pClock, &Engine, Window.contentItem());
     Dialog.connectToGameSession(m_pSession);
     Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        THighscoresDialogController::GameActionOpenHighscores));
+        zarno::input::TGameActionOpenHighscoresDialog::Type));
     ASSERT_NE(Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(Dialog.dialogItem()->findChild<QQuickItem*>("loadingImage")->isVisible());
     reply(page(2, 5));

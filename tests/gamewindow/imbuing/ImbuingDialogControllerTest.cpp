@@ -7,7 +7,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"

@@ -2,7 +2,7 @@
 #include "config/TClientOptions.h"
 #include "game/premium/PremiumMessages.h"
 #include "game/premium/TPremiumMessage.h"
-#include "gamewindow/cyclopedia/TCharacterInformationModelData.h"
+#include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

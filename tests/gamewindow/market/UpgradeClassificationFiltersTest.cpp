@@ -1,7 +1,7 @@
 #include "TWidgetTestSession.h"
 
 #include "exaltation/TExaltationStorage.h"
-#include "market/UpgradeClassificationFilters.h"
+#include "gamewindow/market/UpgradeClassificationFilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
@@ -106,11 +107,11 @@ TEST_F(CalendarDialogTest, DaysListTheirEventsMarkedOnFirstAndLastDayInDisplayOr
     });
     TCalendarDialogController Calendar(m_pClock, m_pEvents, nullptr, nullptr);
     Calendar.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        TCalendarDialogController::GameActionOpenCalendar + 1));
+        zarno::input::GAMEACTION_ShowDialogCreateMinimapMarker));
     EXPECT_TRUE(Calendar.eventsMap().isEmpty());
 
     Calendar.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-        TCalendarDialogController::GameActionOpenCalendar));
+        zarno::input::GAMEACTION_OpenEventCalendar));
     EXPECT_EQ(dayTitles(Calendar, "2026-05-03"), QStringList { "*Lantern Night" });
     EXPECT_EQ(dayTitles(Calendar, "2026-05-04"), (QStringList { "*Bell Week", "*Amber Fair", "Lantern Night" }));
     EXPECT_EQ(dayTitles(Calendar, "2026-05-05"), QStringList { "*Lantern Night" });

@@ -2,6 +2,7 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "gamewindow/options/TActionBarManager.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionToggleActionBar.h"
 #include "input/actions/client/TGameActionToggleActionBars.h"
@@ -71,7 +72,9 @@ TEST_F(ActionBarManagerTest, TogglesReachOnlyTheOwningPlaceAndEveryActionIsAccep
             EClientOption::actionBarsShowLeft, true },
         { "another place", std::make_shared<zarno::input::TGameActionToggleActionBars>(2),
             EClientOption::actionBarsShowRight, false },
-        { "another kind of action", std::make_shared<zarno::input::gameactions::TGameActionSimple>(227),
+        { "another kind of action",
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                zarno::input::GAMEACTION_RequestResourceBalance),
             EClientOption::actionBarShowLeft1, false },
     };
     for (const TCase& Case : Cases) {

@@ -10,6 +10,7 @@
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
 #include "gamewindow/options/TAssignTextActionDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
@@ -143,7 +144,8 @@ TEST_F(AssignActionDialogsTest, PickedObjectsGetTheirIdentityAndDefaultUse)
 
     m_Object.openForButton(5);
     ASSERT_EQ(Published.count(), 1);
-    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(), 77);
+    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>()->type(),
+        zarno::input::GAMEACTION_StartTargetSelection);
 
     using A = TAssignDialogAppearances;
     struct TCase
@@ -193,7 +195,8 @@ TEST_F(AssignActionDialogsTest, PickedObjectsGetTheirIdentityAndDefaultUse)
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests.at(0).first, EHotkeyUseObjectType::Equip);
     EXPECT_TRUE(Requests.at(0).second);
-    m_Object.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(79));
+    m_Object.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_TargetSelectionFinished));
     EXPECT_FALSE(m_Object.isTargetSelectionActive());
 }
 

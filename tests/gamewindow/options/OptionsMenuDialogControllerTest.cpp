@@ -1,7 +1,7 @@
-#include "TOptionsMenuUrlCatcher.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "minimap/TMinimapDiskIO.h"
@@ -9,11 +9,11 @@
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "support/TFakeBrowser.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -236,7 +236,7 @@ TEST_F(OptionsMenuDialogControllerTest, OkWithANewRendererLeavesTheRestartQuesti
     Graphics.setRendererIndexInList(Graphics.rendererIndexInList() == 0 ? 1 : 0);
     m_Dialog.okButtonClicked();
     m_Dialog.restartDialog().onDialogButtonClicked(TMessageDialogButton::USER_DEFINED, false);
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 310 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_StartLauncherAndCloseClient });
 }
 
 TEST_F(OptionsMenuDialogControllerTest, NoTurningKeyWarnsAndStillAppliesAndCloses)
@@ -388,12 +388,10 @@ TEST_F(OptionsMenuDialogControllerTest, OlderClientChoosersAndTheScreenshotFolde
     ASSERT_EQ(Flash.count(), 1);
     EXPECT_EQ(Flash.at(0).at(0).toString(), "/home/wen/old/minimap.exp");
 
-    gamewindowtest::TOptionsMenuUrlCatcher Catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Catcher, "open");
+    testsupport::TFakeBrowser Browser({ "file" });
     m_Dialog.openScreenshotDirectory();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(Catcher.urls.size(), 1u);
-    EXPECT_EQ(Catcher.urls.at(0).toLocalFile(), m_pHelper->getScreenshotsDirectory().path());
+    ASSERT_EQ(Browser.urls.size(), 1u);
+    EXPECT_EQ(Browser.urls.at(0).toLocalFile(), m_pHelper->getScreenshotsDirectory().path());
 }
 
 } // namespace

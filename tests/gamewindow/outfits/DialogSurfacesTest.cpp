@@ -1,5 +1,6 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
+#include "gamewindow/market/TMarketController.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
@@ -8,17 +9,17 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 #include "gamewindow/shell/TEditTextController.h"
-#include "gamewindow/skillwheel/TExaltationForgeDialogController.h"
+#include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
-#include "gamewindow/news/THighscoresDialogController.h"
-#include "gamewindow/skillwheel/TImbuingDialogController.h"
+#include "gamewindow/highscores/THighscoresDialogController.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/reporting/TReportViolationController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/container/TSelectObjectAmountDialogController.h"
@@ -28,11 +29,10 @@
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "gamewindow/store/TStoreDialogController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "market/TMarketController.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -292,7 +292,7 @@ TEST_F(DialogSurfacesTest, SessionRequestsOpenTheirDialogOnlyFromThePrimarySessi
         zarno::game::TOutfitMemorialData MemorialData;
         MemorialData.FullGoldenOutfitCost = 7;
         Q_EMIT Session.gameHandler().requestOpenOutfitMemorialDialog(MemorialData);
-        Q_EMIT Session.gameHandler().requestOpenInspectPlayerDialog({ TInspectObjectData() }, 42);
+        Q_EMIT Session.gameHandler().requestOpenInspectPlayerDialog({ zarno::game::TInspectObjectData() }, 42);
         zarno::game::TServerModalDialogData ModalData;
         ModalData.Title = "Ferry";
         Q_EMIT Session.modalHandler().openModalDialog(ModalData);

@@ -10,6 +10,7 @@
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
 #include "gamewindow/outfits/TInspectPlayerDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/objects/TGameActionInspectObject.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-using zarno::gamewindow::TInspectObjectData;
+using zarno::game::TInspectObjectData;
 using zarno::gamewindow::TInspectObjectDialogController;
 using zarno::gamewindow::TInspectObjectQMLData;
 using zarno::gamewindow::TInspectPlayerDialogController;
@@ -303,7 +304,7 @@ TEST_F(InspectDialogsTest, APlayerAnswerFillsTheSlotsAndTheCharacter)
     m_pPlayerDialog->openSkillWheelDialog();
     m_pPlayerDialog->openCharacterInfoClicked();
     ASSERT_EQ(m_Actions.size(), 2u);
-    EXPECT_EQ(m_Actions[0]->type(), 304);
+    EXPECT_EQ(m_Actions[0]->type(), zarno::input::GAMEACTION_ShowSkillWheelOfPlayer);
     EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionCreature>(m_Actions[0])->creatureId(), 42);
     EXPECT_EQ(std::dynamic_pointer_cast<zarno::input::TGameActionOpenCyclopedia>(m_Actions[1])->tab(), 2);
     EXPECT_FALSE(m_pPlayerDialog->isDialogOnStack());

@@ -1,20 +1,21 @@
 #include "ClientStageDir.h"
 #include "TWidgetTestSession.h"
 
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/RaceTables.h"
 #include "game/player/TPlayerData.h"
-#include "gamewindow/rewards/TPreyBestiarySelectionSortProxyModel.h"
-#include "gamewindow/rewards/TPreyDialogController.h"
-#include "gamewindow/rewards/TPreyHuntingTaskRaceInfoSortProxyModel.h"
-#include "gamewindow/rewards/TPreyHuntingTasksPageController.h"
-#include "gamewindow/rewards/TPreyPreyPageController.h"
-#include "gamewindow/rewards/TPreyRenderInfo.h"
-#include "gamewindow/rewards/TPreyWidgetController.h"
-#include "gamewindow/rewards/TSinglePreyHuntingTaskController.h"
+#include "gamewindow/prey/TPreyBestiarySelectionSortProxyModel.h"
+#include "gamewindow/prey/TPreyDialogController.h"
+#include "gamewindow/prey/TPreyHuntingTaskRaceInfoSortProxyModel.h"
+#include "gamewindow/prey/TPreyHuntingTasksPageController.h"
+#include "gamewindow/prey/TPreyPreyPageController.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
+#include "gamewindow/prey/TPreyWidgetController.h"
+#include "gamewindow/prey/TSinglePreyHuntingTaskController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -279,7 +280,7 @@ TEST_F(PreyViewsTest, WildcardConfirmationsNameTheLastWildcardAndExplainAShortBa
     Page.onRequestBonusReroll(1);
     EXPECT_EQ(message(Dialog), qtTrId("prey_confirm_use_prey_wildcard").arg("10", "11", Currency));
     Dialog.onDialogButtonClicked(EButton::YES, false);
-    ASSERT_EQ(publishedKinds(), std::vector<int> { 202 });
+    ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_PreyLock });
 
     m_pSession->pPrey->setPreyWildcardAmount(9);
     Page.onRequestBonusReroll(1);
@@ -384,7 +385,7 @@ TEST_F(PreyViewsTest, ThePageRefreshesOnlyWhileShownAndAnnouncesRebuildsOncePerP
     Page.onRequestChangeAutoExtendType(0, zarno::prey::EPreyAutomaticExtendType::LockPrey);
     EXPECT_TRUE(m_Published.empty());
     Page.onRequestChangeAutoExtendType(0, zarno::prey::EPreyAutomaticExtendType::NotExtending);
-    ASSERT_EQ(publishedKinds(), std::vector<int> { 203 });
+    ASSERT_EQ(publishedKinds(), std::vector<int> { zarno::input::GAMEACTION_ChangeAutoPreyExtendType });
     EXPECT_EQ(
         std::static_pointer_cast<zarno::input::TGameActionChangeAutoPreyExtendType>(m_Published[0])->extendType(), 0);
 }
@@ -472,7 +473,10 @@ TEST_F(PreyViewsTest, TheDialogOpensOnlyWhenAllowedAndRebuildsOnAnotherTarget)
     Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
     ASSERT_NE(Dialog.dialogItem(), nullptr);
     EXPECT_EQ(Dialog.activeTab(), TPreyDialogController::PreyCreatures);
-    EXPECT_EQ(publishedKinds(), (std::vector<int> { 227, 227, 227, 227 }));
+    EXPECT_EQ(publishedKinds(),
+        (std::vector<int> { zarno::input::GAMEACTION_RequestResourceBalance,
+            zarno::input::GAMEACTION_RequestResourceBalance, zarno::input::GAMEACTION_RequestResourceBalance,
+            zarno::input::GAMEACTION_RequestResourceBalance }));
 
     QSignalSpy Closed(&Dialog, &TDialogControllerBase::dialogClosed);
     Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(1));

@@ -1,9 +1,9 @@
 #include "TWidgetTestSession.h"
 
 #include "config/TCharacterConfigurationManager.h"
-#include "gamewindow/analysers/TQuestTrackerInfo.h"
-#include "gamewindow/analysers/TQuestTrackerWidgetController.h"
-#include "gamewindow/cyclopedia/TQuestLogController.h"
+#include "gamewindow/questlog/TQuestTrackerInfo.h"
+#include "gamewindow/questlog/TQuestTrackerWidgetController.h"
+#include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDialogStackController.h"

@@ -1,5 +1,6 @@
 #include "gamewindow/reporting/TReportViolationController.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/player/TGameActionReportCharacter.h"
 #include "input/actions/player/TGameActionReportHireling.h"
@@ -71,7 +72,8 @@ protected:
 
     void reportName(const QString& Name)
     {
-        m_Controller.handleGameAction(std::make_shared<zarno::input::TGameActionReportCharacter>(149, Name));
+        m_Controller.handleGameAction(
+            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportName, Name));
     }
     void submitFirstReason()
     {
@@ -104,9 +106,16 @@ TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject
     const std::vector<TCase> Cases = {
         { "statement", std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "buy gold cheap", 77),
             "statement", 27, "buy gold cheap" },
-        { "name", std::make_shared<zarno::input::TGameActionReportCharacter>(149, "Corvin"), "name", 11, "" },
-        { "bot", std::make_shared<zarno::input::TGameActionReportCharacter>(150, "Corvin"), "bot", 1, "" },
-        { "hireling", std::make_shared<zarno::input::TGameActionReportHireling>(151, "Corvin", 5), "hireling", 11, "" },
+        { "name",
+            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportName, "Corvin"),
+            "name", 11, "" },
+        { "bot",
+            std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportBot, "Corvin"),
+            "bot", 1, "" },
+        { "hireling",
+            std::make_shared<zarno::input::TGameActionReportHireling>(
+                zarno::input::GAMEACTION_ReportHireling, "Corvin", 5),
+            "hireling", 11, "" },
         { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "a sign"), "text", 22, "a sign" },
     };
     for (const auto& Case : Cases) {
@@ -130,7 +139,8 @@ TEST_F(ReportViolationControllerTest, EachReportActionOpensItsKindWithItsSubject
 
 TEST_F(ReportViolationControllerTest, TheFieldsOfEachKindAndTheBotReportsOneReasonWithoutTranslation)
 {
-    m_Controller.handleGameAction(std::make_shared<zarno::input::TGameActionReportCharacter>(150, "Corvin"));
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::TGameActionReportCharacter>(zarno::input::GAMEACTION_ReportBot, "Corvin"));
     const auto Bot = TReportViolationController::ruleViolationReasonsForKind(TReportViolationController::BotReport);
     ASSERT_EQ(Bot.size(), 1u);
     EXPECT_EQ(Bot[0].reasonId, 13);
@@ -152,7 +162,10 @@ TEST_F(ReportViolationControllerTest, TheFieldsOfEachKindAndTheBotReportsOneReas
     };
     const std::vector<TCase> Cases = {
         { "statement", std::make_shared<zarno::input::TGameActionReportStatement>("Corvin", "s", 77), 5, { 77, 0, 0 } },
-        { "hireling", std::make_shared<zarno::input::TGameActionReportHireling>(151, "Corvin", 5), 0, { 0, 5, 0 } },
+        { "hireling",
+            std::make_shared<zarno::input::TGameActionReportHireling>(
+                zarno::input::GAMEACTION_ReportHireling, "Corvin", 5),
+            0, { 0, 5, 0 } },
         { "text", std::make_shared<zarno::input::TGameActionReportText>("Corvin", 9, "t"), 5, { 0, 0, 9 } },
     };
     for (const auto& Case : Cases) {

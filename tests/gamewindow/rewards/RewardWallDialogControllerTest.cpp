@@ -8,6 +8,7 @@
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/shell/StyleColors.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionCollectPickItemsDailyReward.h"
@@ -299,7 +300,8 @@ TEST_F(RewardWallDialogControllerTest, TheServersOpeningWhileOpenRebuildsInPlace
     Wall.setGameSession(m_pSession);
     Wall.setPremiumTimeStorage(m_pPremium);
     addRewards();
-    const auto Opened = std::make_shared<zarno::input::gameactions::TGameActionSimple>(233);
+    const auto Opened
+        = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_RewardWallOpened);
     Wall.handleGameAction(Opened);
     QQuickItem* pItem = Wall.dialogItem();
     ASSERT_NE(pItem, nullptr);
@@ -315,7 +317,8 @@ TEST_F(RewardWallDialogControllerTest, TheServersOpeningWhileOpenRebuildsInPlace
     EXPECT_TRUE(Wall.dailyRewards().isEmpty());
     EXPECT_LT(Wall.clockTimer().remainingTime(), RemainingBefore) << "the clock went on";
 
-    Wall.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(234));
+    Wall.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_RewardWallClosed));
     EXPECT_EQ(Wall.dialogItem(), nullptr);
     EXPECT_FALSE(Wall.clockTimer().isActive());
 }
@@ -353,7 +356,7 @@ TEST_F(RewardWallDialogControllerTest, AFixedRewardAtAShrineIsCollectedWithoutAQ
     addRewards();
     storage().setIsUsingRewardShrine(true);
     m_Wall.collectRewardButtonClicked();
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 238 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_RewardWallViewSecond });
     EXPECT_EQ(m_Wall.instantRewardAccessDialog().dialogItem(), nullptr);
     EXPECT_FALSE(m_Wall.instantRewardAccessDialog().isDialogOnStack());
 
@@ -409,7 +412,7 @@ TEST_F(RewardWallDialogControllerTest, PickedObjectsAwayFromAShrineAreCollectedA
         qtTrId("rewardwall_confirm_instant_reward_access_plural").arg(2)));
     EXPECT_TRUE(m_Published.empty()) << "nothing before the answer";
     Question.onDialogButtonClicked(QVariant::fromValue(int(TMessageDialogButton::OK)), false);
-    ASSERT_EQ(publishedTypes(), std::vector<int> { 239 });
+    ASSERT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_CollectPickItemsDailyReward });
     const auto* pCollect
         = dynamic_cast<const zarno::input::TGameActionCollectPickItemsDailyReward*>(m_Published[0].get());
     ASSERT_NE(pCollect, nullptr);
@@ -420,7 +423,7 @@ TEST_F(RewardWallDialogControllerTest, PickedObjectsAwayFromAShrineAreCollectedA
     // Nothing is left behind: a later fixed collection publishes 238.
     m_Published.clear();
     Wall.onConfirmedCollectReward();
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 238 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_RewardWallViewSecond });
     Wall.closeDialog();
 }
 
@@ -451,7 +454,7 @@ TEST_F(RewardWallDialogControllerTest, ANotCollectableRewardShowsTheServersTextA
     auto& Warning = Wall.partialCollectionWarningDialog();
     ASSERT_NE(Warning.dialogItem(), nullptr);
     Warning.onDialogButtonClicked(QVariant::fromValue(int(TMessageDialogButton::OK)), false);
-    EXPECT_EQ(publishedTypes(), std::vector<int> { 238 });
+    EXPECT_EQ(publishedTypes(), std::vector<int> { zarno::input::GAMEACTION_RewardWallViewSecond });
     Wall.closeDialog();
 }
 
@@ -475,7 +478,9 @@ TEST_F(RewardWallDialogControllerTest, TheStoreButtonsOpenTheStoreAtTheirOffers)
     m_Wall.getMoreInstantRewardAccessClicked();
     m_Wall.getPremiumClicked();
     m_Wall.historyButtonClicked();
-    ASSERT_EQ(publishedTypes(), (std::vector<int> { 219, 219, 237 }));
+    ASSERT_EQ(publishedTypes(),
+        (std::vector<int> { zarno::input::GAMEACTION_OpenStore, zarno::input::GAMEACTION_OpenStore,
+            zarno::input::GAMEACTION_RewardWallViewFirst }));
     const auto& Access = static_cast<const zarno::input::TGameActionOpenStore&>(*m_Published[0]).parameters();
     EXPECT_EQ(Access.kind, 3);
     EXPECT_EQ(Access.serviceKind, 2);

@@ -1,5 +1,6 @@
 #include "gamewindow/shell/TAboutDialogController.h"
 #include "gamewindow/shell/TEditTextUIData.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -75,7 +76,7 @@ TEST_F(AboutDialogTest, TheButtonsAskForTheWebPageAndShowTheLicenceTexts)
 {
     m_Controller.requestOpenWebsite();
     ASSERT_EQ(m_Published.size(), 1U);
-    EXPECT_EQ(m_Published.front()->type(), 173);
+    EXPECT_EQ(m_Published.front()->type(), zarno::input::GAMEACTION_OpenProductUrl);
 
     m_Controller.requestShowLicensesDialog();
     const auto& Shown = m_Controller.licensesDialog().uiData();

@@ -1,5 +1,6 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/EGameActionType.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/social/TGameActionAddNewVip.h"
@@ -161,9 +162,9 @@ protected:
 
 TEST_F(ContextMenuControllerTest, GameActionEntriesHintTheModifierOfTheSameLeftClick)
 {
-    const auto pAttack = std::make_shared<zarno::input::TGameActionCreature>(33, 7);
+    const auto pAttack = std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 7);
     const auto pOpen = std::make_shared<zarno::input::TGameActionOpen>(nullptr, nullptr);
-    const auto pHireling = simpleAction(221);
+    const auto pHireling = simpleAction(zarno::input::GAMEACTION_BuyHirelingNameOrSexChange);
     struct Case
     {
         const char* name;
@@ -172,14 +173,17 @@ TEST_F(ContextMenuControllerTest, GameActionEntriesHintTheModifierOfTheSameLeftC
         QStringList hints;
     };
     const std::vector<Case> Cases = {
-        { "no modifier binds an offered action", { lookAction(), pAttack }, { 26 }, { 2 }, { 12 }, { "", "" } },
-        { "Shift and Alt on one type read Alt", { lookAction(), pAttack }, { 33 }, {}, { 33 },
-            { "", "[context_keymodifier_alt]" } },
-        { "each modifier takes the first offered type of its list", { lookAction(), pOpen }, { 5, 26, 9 }, { 9 }, {},
-            { "[context_keymodifier_ctrl]", "[context_keymodifier_shift]" } },
+        { "no modifier binds an offered action", { lookAction(), pAttack }, { zarno::input::GAMEACTION_Open },
+            { zarno::input::GAMEACTION_ContextMenu }, { zarno::input::GAMEACTION_QuickLoot }, { "", "" } },
+        { "Shift and Alt on one type read Alt", { lookAction(), pAttack }, { zarno::input::GAMEACTION_Attack }, {},
+            { zarno::input::GAMEACTION_Attack }, { "", "[context_keymodifier_alt]" } },
+        { "each modifier takes the first offered type of its list", { lookAction(), pOpen },
+            { zarno::input::GAMEACTION_UseOnCreature, zarno::input::GAMEACTION_Open, zarno::input::GAMEACTION_Look },
+            { zarno::input::GAMEACTION_Look }, {}, { "[context_keymodifier_ctrl]", "[context_keymodifier_shift]" } },
         { "the hireling change hints the store", { pHireling, lookAction() }, {}, {}, {},
             { "[context_store_dialog]", "" } },
-        { "a modifier replaces the store hint", { pHireling }, {}, { 221 }, {}, { "[context_keymodifier_ctrl]" } },
+        { "a modifier replaces the store hint", { pHireling }, {},
+            { zarno::input::GAMEACTION_BuyHirelingNameOrSexChange }, {}, { "[context_keymodifier_ctrl]" } },
     };
     TContextMenuController Menu;
     for (const Case& Row : Cases) {
@@ -192,11 +196,14 @@ TEST_F(ContextMenuControllerTest, LabelsComeFromTheCaptionTableWithTheirNames)
 {
     using namespace zarno::input;
     const TActions Actions = { lookAction(), std::make_shared<TGameActionContextMenuSeparator>(),
-        std::make_shared<TGameActionCreatureWithName>(110, 7, 0, QStringLiteral("Brannoc")),
+        std::make_shared<TGameActionCreatureWithName>(
+            zarno::input::GAMEACTION_InviteToParty, 7, 0, QStringLiteral("Brannoc")),
         std::make_shared<TGameActionOpenMessageToChatChannel>(QStringLiteral("Ilvara")),
         std::make_shared<TGameActionAddNewVip>(QStringLiteral("Tovin")),
         std::make_shared<TGameActionRemoveVipGroup>(QStringLiteral("Hunters")),
-        std::make_shared<TGameActionIgnoreName>(QStringLiteral("Grusk")), simpleAction(157), simpleAction(221) };
+        std::make_shared<TGameActionIgnoreName>(QStringLiteral("Grusk")),
+        simpleAction(zarno::input::GAMEACTION_AddMapWindowTextMessage),
+        simpleAction(zarno::input::GAMEACTION_BuyHirelingNameOrSexChange) };
     TContextMenuController Menu;
     Menu.buildEntriesForGameActions(Actions, {}, {}, {});
     EXPECT_EQ(textsOf(Menu),
@@ -210,8 +217,9 @@ TEST_F(ContextMenuControllerTest, ProviderMenuReadsTheModifiersOfTheMouseControl
     auto pTable = std::make_shared<zarno::input::TMouseControlTable>();
     pTable->registerScheme(1, zarno::input::classicMouseControlScheme());
     // Classic: Shift+left looks, Ctrl+left opens this menu, Alt+left attacks.
-    const TActions Actions = { std::make_shared<zarno::input::TGameActionCreature>(33, 7),
-        std::make_shared<zarno::input::TGameActionCreature>(10, 7), simpleAction(2) };
+    const TActions Actions = { std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 7),
+        std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_LookAtCreature, 7),
+        simpleAction(zarno::input::GAMEACTION_ContextMenu) };
     TContextMenuController Menu;
     Menu.showForGameActionProvider(Actions, 0, pTable);
     EXPECT_EQ(hintsOf(Menu),
@@ -268,7 +276,7 @@ TEST_F(ContextMenuControllerTest, TextInputEntriesEditTheFieldAndCopyThroughAnAc
         &Menu, &TContextMenuController::publishGameAction, [&Copied](std::shared_ptr<IGameAction> pAction) {
             const auto pCopy = std::dynamic_pointer_cast<zarno::input::TGameActionCopyTextToClipboard>(pAction);
             ASSERT_NE(pCopy, nullptr);
-            EXPECT_EQ(pCopy->type(), 141);
+            EXPECT_EQ(pCopy->type(), zarno::input::GAMEACTION_CopyTextToClipboard);
             Copied << pCopy->text();
         });
     const auto pick = [&](const char* Text) {
@@ -308,7 +316,7 @@ TEST_F(ContextMenuControllerTest, AChosenEntryClosesTheMenuThenPublishesTheVeryA
             pPublished = pAction;
         });
     placeCursor({ 20, 20 });
-    pMenu->buildEntriesForGameActions({ simpleAction(3), pLook }, {}, {}, {});
+    pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use), pLook }, {}, {}, {});
     ASSERT_TRUE(waitUntilShown(*pMenu));
     const QList<QQuickItem*> Rows = rowsOf(*pMenu);
     ASSERT_EQ(Rows.size(), 2);
@@ -325,10 +333,12 @@ TEST_F(ContextMenuControllerTest, AHandlerThatRefillsTheMenuRunsSafely)
     QObject::connect(pMenu.get(), &TContextMenuController::publishGameAction, [&](std::shared_ptr<IGameAction>) {
         ++Published;
         // A handler that opens the next menu from inside the pick.
-        pMenu->buildEntriesForGameActions({ lookAction(), simpleAction(3), simpleAction(26) }, {}, {}, {});
+        pMenu->buildEntriesForGameActions(
+            { lookAction(), simpleAction(zarno::input::GAMEACTION_Use), simpleAction(zarno::input::GAMEACTION_Open) },
+            {}, {}, {});
     });
     placeCursor({ 20, 20 });
-    pMenu->buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     ASSERT_TRUE(waitUntilShown(*pMenu));
     QPointer<TContextMenuEntryItem> pPicked = pMenu->entries().front();
     pPicked->trigger();
@@ -351,7 +361,7 @@ TEST_F(ContextMenuControllerTest, AClickOutsideClosesTheMenuAndNeverReachesTheIt
     auto pMenu = makeMenu();
     QSignalSpy Closed(pMenu.get(), &TContextMenuController::contextMenuClosed);
     placeCursor({ 20, 20 });
-    pMenu->buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     ASSERT_TRUE(waitUntilShown(*pMenu));
     QTest::mouseClick(&m_Window, Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_EQ(Closed.count(), 1);
@@ -364,15 +374,15 @@ TEST_F(ContextMenuControllerTest, ActionTypeTwoHundredSeventeenSwitchesMenusOffA
     auto pMenu = makeMenu();
     placeCursor({ 20, 20 });
     pMenu->handleGameAction(std::make_shared<zarno::input::TGameActionChangeContextMenuEnabled>(false));
-    pMenu->handleGameAction(simpleAction(3)); // other actions change nothing
+    pMenu->handleGameAction(simpleAction(zarno::input::GAMEACTION_Use)); // other actions change nothing
     QSignalSpy Changed(pMenu.get(), &TContextMenuController::entriesChanged);
-    pMenu->buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     testsupport::processEventsFor(50);
     EXPECT_FALSE(pMenu->isOpen());
     EXPECT_EQ(Changed.count(), 1) << "only the clearing";
 
     pMenu->handleGameAction(std::make_shared<zarno::input::TGameActionChangeContextMenuEnabled>(true));
-    pMenu->buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    pMenu->buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     EXPECT_TRUE(waitUntilShown(*pMenu));
 }
 
@@ -393,7 +403,8 @@ TEST_F(ContextMenuControllerTest, NearTheBottomRightCornerTheMenuOpensUpAndLeftB
     };
     for (const Case& Row : Cases) {
         placeCursor(Row.cursor);
-        pMenu->buildEntriesForGameActions(TActions(Row.entries, simpleAction(3)), {}, {}, {});
+        pMenu->buildEntriesForGameActions(
+            TActions(Row.entries, simpleAction(zarno::input::GAMEACTION_Use)), {}, {}, {});
         ASSERT_TRUE(waitUntilShown(*pMenu)) << Row.name;
         ASSERT_TRUE(testsupport::waitUntil([&] { return rowsOf(*pMenu).size() == Row.entries; })) << Row.name;
         testsupport::processEventsFor(30);
@@ -438,7 +449,7 @@ TEST_F(ContextMenuControllerTest, KeysAreSwallowedWhileTheMenuIsOpenButEscapeClo
     const auto pFilters = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     TContextMenuController Menu(&m_Engine, m_Window.contentItem(), pFilters);
     placeCursor({ 20, 20 });
-    Menu.buildEntriesForGameActions({ simpleAction(3) }, {}, {}, {});
+    Menu.buildEntriesForGameActions({ simpleAction(zarno::input::GAMEACTION_Use) }, {}, {}, {});
     ASSERT_TRUE(waitUntilShown(Menu));
 
     QTest::keyClick(&m_Window, Qt::Key_A);

@@ -1,5 +1,6 @@
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/options/TActionBarManager.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionContextMenuSeparator.h"
 #include "input/actions/client/TGameActionSimple.h"
 
@@ -15,7 +16,9 @@ std::string typesOf(const TGameActionList& Actions)
 {
     std::string Text;
     for (const auto& pAction : Actions)
-        Text += (Text.empty() ? "" : " ") + (pAction->type() == 1 ? std::string("|") : std::to_string(pAction->type()));
+        Text += (Text.empty() ? "" : " ")
+            + (pAction->type() == zarno::input::GAMEACTION_ContextMenuSeparator ? std::string("|")
+                                                                                : std::to_string(pAction->type()));
     return Text;
 }
 

@@ -7,6 +7,7 @@
 #include "game/dialogs/TEditTextProtocolMessageHandler.h"
 #include "gamewindow/shell/TEditTextController.h"
 #include "gamewindow/shell/TEditTextUIData.h"
+#include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionReportText.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
@@ -216,7 +217,7 @@ TEST_F(EditTextControllerTest, AReportCarriesTheTextAsOpenedAndAReadOnlyTextHasI
     ASSERT_EQ(m_Published.size(), 1U);
     const auto* pReport = dynamic_cast<const zarno::input::TGameActionReportText*>(m_Published[0].get());
     ASSERT_NE(pReport, nullptr);
-    EXPECT_EQ(pReport->type(), 152);
+    EXPECT_EQ(pReport->type(), zarno::input::GAMEACTION_ReportText);
     EXPECT_EQ(pReport->reportedText(), QStringLiteral("Send me your key."));
     EXPECT_EQ(pReport->textIdentifier(), 23U);
     EXPECT_NE(m_Controller.dialogItem(), nullptr) << "the dialog stays open";

@@ -1,6 +1,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
 #include "support/EventLoop.h"
@@ -243,8 +244,8 @@ TEST_F(MouseCursorControllerTest, FourFramesAtEightPerSecondStepEvery125Millisec
 TEST_F(MouseCursorControllerTest, WithoutAnimationActionCursorsShowTheArrow)
 {
     setOption(EClientOption::mouseAnimatedCursor, false);
-    const ECursor AttackCursor
-        = TMouseCursorController::mouseCursorTypeForGameAction(std::make_shared<TTypedTestAction>(33));
+    const ECursor AttackCursor = TMouseCursorController::mouseCursorTypeForGameAction(
+        std::make_shared<TTypedTestAction>(zarno::input::GAMEACTION_Attack));
     EXPECT_EQ(AttackCursor, TMouseCursorController::Attack);
     EXPECT_EQ(showRegionCursor(AttackCursor), (TShownPicture { TMouseCursorController::Default, 0 }));
 }
@@ -299,19 +300,26 @@ TEST_F(MouseCursorControllerTest, SystemCursorsUseQtsShapesAndFollowTheOptionsAt
 
 TEST_F(MouseCursorControllerTest, GameActionsMapToTheCursorOfWhatAClickWouldDo)
 {
-    const std::pair<int, ECursor> Rows[] = { { 3, TMouseCursorController::Use }, { 21, TMouseCursorController::Use },
-        { 9, TMouseCursorController::Look }, { 12, TMouseCursorController::QuickLoot },
-        { 27, TMouseCursorController::Open }, { 34, TMouseCursorController::Attack },
-        { 39, TMouseCursorController::Crosshair }, { 79, TMouseCursorController::Crosshair },
-        { 164, TMouseCursorController::Walk }, { 70, TMouseCursorController::Talk },
-        { 157, TMouseCursorController::Default }, { 2, TMouseCursorController::Default } };
+    const std::pair<int, ECursor> Rows[] = { { zarno::input::GAMEACTION_Use, TMouseCursorController::Use },
+        { zarno::input::GAMEACTION_Unwrap, TMouseCursorController::Use },
+        { zarno::input::GAMEACTION_Look, TMouseCursorController::Look },
+        { zarno::input::GAMEACTION_QuickLoot, TMouseCursorController::QuickLoot },
+        { zarno::input::GAMEACTION_OpenInNewWindow, TMouseCursorController::Open },
+        { zarno::input::GAMEACTION_StopAttack, TMouseCursorController::Attack },
+        { zarno::input::GAMEACTION_MoveObject, TMouseCursorController::Crosshair },
+        { zarno::input::GAMEACTION_TargetSelectionFinished, TMouseCursorController::Crosshair },
+        { zarno::input::GAMEACTION_Walk, TMouseCursorController::Walk },
+        { zarno::input::GAMEACTION_StartTalkingToNpc, TMouseCursorController::Talk },
+        { zarno::input::GAMEACTION_AddMapWindowTextMessage, TMouseCursorController::Default },
+        { zarno::input::GAMEACTION_ContextMenu, TMouseCursorController::Default } };
     for (const auto& [Type, Cursor] : Rows) {
         EXPECT_EQ(
             TMouseCursorController::mouseCursorTypeForGameAction(std::make_shared<TTypedTestAction>(Type)), Cursor)
             << Type;
     }
-    EXPECT_EQ(TMouseCursorController::mouseCursorTypeForGameAction(
-                  std::make_shared<zarno::input::TGameActionSmartClick>(std::make_shared<TTypedTestAction>(33))),
+    EXPECT_EQ(
+        TMouseCursorController::mouseCursorTypeForGameAction(std::make_shared<zarno::input::TGameActionSmartClick>(
+            std::make_shared<TTypedTestAction>(zarno::input::GAMEACTION_Attack))),
         TMouseCursorController::Attack);
     EXPECT_EQ(TMouseCursorController::mouseCursorTypeForGameAction(
                   std::make_shared<zarno::input::TGameActionSmartClick>(nullptr)),

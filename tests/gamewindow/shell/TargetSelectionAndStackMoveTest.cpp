@@ -3,6 +3,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/shell/TTargetSelectionEventFilter.h"
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/objects/TGameActionShowSplitStackDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
@@ -66,7 +67,7 @@ TEST(StackMoveResolutionTest, ShiftMovesAllCtrlInvertsTheOptionAndSomeMovesNever
         if (Row.asks) {
             const auto pAsk = std::dynamic_pointer_cast<zarno::input::TGameActionShowSplitStackDialog>(pResult);
             ASSERT_NE(pAsk, nullptr) << Row.name;
-            EXPECT_EQ(pAsk->type(), 80) << Row.name;
+            EXPECT_EQ(pAsk->type(), zarno::input::GAMEACTION_ShowSplitStackDialog) << Row.name;
             EXPECT_EQ(pAsk->moveObjectAction(), pMove) << Row.name;
         } else {
             EXPECT_EQ(pResult, pMove) << Row.name;
@@ -112,7 +113,8 @@ public:
 
     void start()
     {
-        m_pController->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(77));
+        m_pController->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+            zarno::input::GAMEACTION_StartTargetSelection));
     }
     // Delivers an event to the window as the platform would, through the application's filters.
     bool send(QEvent& Event) { return QCoreApplication::sendEvent(&m_Window, &Event); }
@@ -164,7 +166,7 @@ TEST_F(TargetSelectionTest, AnyReleaseEndsTheSelectionOnceAndEscapeToo)
         mouse(QEvent::MouseButtonRelease, Qt::RightButton);
         QCoreApplication::processEvents();
         EXPECT_FALSE(m_pController->isSelecting()) << Row.name;
-        EXPECT_EQ(m_Published.types, std::vector<int> { 79 }) << Row.name;
+        EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished }) << Row.name;
     }
 }
 
@@ -184,7 +186,7 @@ TEST_F(TargetSelectionTest, ClicksAreSwallowedMovesPassAndHeldButtonsGoThroughOn
     EXPECT_FALSE(m_pController->eventFilter()->eventFilter(&m_Window, &HeldRelease));
     EXPECT_EQ(m_pController->eventFilter()->heldMouseButtons(), Qt::NoButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_Published.types, std::vector<int> { 79 });
+    EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
 }
 
 TEST_F(TargetSelectionTest, StartingWhileADialogIsOpenEndsAtOnce)
@@ -197,7 +199,7 @@ TEST_F(TargetSelectionTest, StartingWhileADialogIsOpenEndsAtOnce)
     start();
 
     EXPECT_FALSE(m_pController->isSelecting());
-    EXPECT_EQ(m_Published.types, std::vector<int> { 79 });
+    EXPECT_EQ(m_Published.types, std::vector<int> { zarno::input::GAMEACTION_TargetSelectionFinished });
     pStack->remove(&Dialog);
     zarno::gamewindow::TDialogStackController::setInstance(nullptr);
 }

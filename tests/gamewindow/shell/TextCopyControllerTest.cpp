@@ -1,4 +1,5 @@
 #include "gamewindow/shell/TTextCopyController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
@@ -35,7 +36,7 @@ protected:
         m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoTextCopyController"), &m_Controller);
         QObject::connect(&m_Controller, &TTextCopyController::publishGameAction,
             [this](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
-                ASSERT_EQ(pAction->type(), 141);
+                ASSERT_EQ(pAction->type(), zarno::input::GAMEACTION_CopyTextToClipboard);
                 const auto* pCopy = dynamic_cast<const zarno::input::TGameActionCopyTextToClipboard*>(pAction.get());
                 ASSERT_NE(pCopy, nullptr);
                 m_Copied.push_back(pCopy->text());

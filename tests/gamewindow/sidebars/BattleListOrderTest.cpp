@@ -1,12 +1,13 @@
 #include "TWidgetTestSession.h"
 
 #include "config/widgets/TSidebarOptions.h"
+#include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
-#include "gamewindow/sidebars/TBattleListGameActionHandler.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/actions/player/TGameActionAttackNextTarget.h"
@@ -24,10 +25,10 @@
 #include <vector>
 
 using zarno::creatures::TBattleListDrawCommand;
+using zarno::creatures::TBattleListGameActionHandler;
 using zarno::creatures::TCreature;
 using zarno::gamewindow::TBattleListDataModel;
 using zarno::gamewindow::TBattleListDataModelSortFilterProxy;
-using zarno::gamewindow::TBattleListGameActionHandler;
 
 namespace {
 
@@ -258,7 +259,7 @@ protected:
             return 0;
         }
         EXPECT_EQ(m_Published.size(), 1U);
-        EXPECT_EQ(m_Published[0]->type(), 33);
+        EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_Attack);
         const auto* pAttack = dynamic_cast<const zarno::input::TGameActionCreature*>(m_Published[0].get());
         return pAttack ? quint32(pAttack->creatureId()) : 0;
     }

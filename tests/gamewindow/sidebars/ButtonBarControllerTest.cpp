@@ -9,6 +9,7 @@
 #include "gamewindow/sidebars/TButtonBarModel.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
@@ -299,7 +300,7 @@ TEST_F(ButtonBarControllerTest, PartyButtonWithoutPremiumOpensTheStoreAtPremiumT
 
         const auto* pStore = lastPublished<zarno::input::TGameActionOpenStore>();
         ASSERT_NE(pStore, nullptr);
-        EXPECT_EQ(pStore->type(), 219);
+        EXPECT_EQ(pStore->type(), zarno::input::GAMEACTION_OpenStore);
         zarno::store::TStoreOpenParameters Expected;
         Expected.kind = 1;
         Expected.categoryKind = 0;
@@ -371,17 +372,17 @@ TEST_F(ButtonBarControllerTest, RewardWallHighlightFollowsActions240And241)
     QSignalSpy Changed(m_pBar.get(), &TButtonBarController::highlightRewardWallButtonChanged);
     const auto Action = [](int Type) { return std::make_shared<zarno::input::gameactions::TGameActionSimple>(Type); };
 
-    m_pBar->handleGameAction(Action(240));
-    m_pBar->handleGameAction(Action(240));
+    m_pBar->handleGameAction(Action(zarno::input::GAMEACTION_HighlightRewardWallButton));
+    m_pBar->handleGameAction(Action(zarno::input::GAMEACTION_HighlightRewardWallButton));
     EXPECT_TRUE(m_pBar->highlightRewardWallButton());
     EXPECT_EQ(Changed.count(), 1);
 
-    m_pBar->handleGameAction(Action(232));
+    m_pBar->handleGameAction(Action(zarno::input::GAMEACTION_OpenRewardWall));
     m_pBar->handleGameAction(nullptr);
     EXPECT_EQ(Changed.count(), 1);
 
-    m_pBar->handleGameAction(Action(241));
-    m_pBar->handleGameAction(Action(241));
+    m_pBar->handleGameAction(Action(zarno::input::GAMEACTION_StopHighlightingRewardWallButton));
+    m_pBar->handleGameAction(Action(zarno::input::GAMEACTION_StopHighlightingRewardWallButton));
     EXPECT_FALSE(m_pBar->highlightRewardWallButton());
     EXPECT_EQ(Changed.count(), 2);
 }
@@ -458,7 +459,7 @@ TEST_F(ButtonBarControllerTest, LogoutOnlyOnYes)
         if (Step.quits) {
             const auto* pQuit = lastPublished<zarno::input::TGameActionQuitGame>();
             ASSERT_NE(pQuit, nullptr);
-            EXPECT_EQ(pQuit->type(), 68);
+            EXPECT_EQ(pQuit->type(), zarno::input::GAMEACTION_QuitGame);
             EXPECT_EQ(pQuit->logout(), 1);
             EXPECT_EQ(m_Published.size(), 1U);
         } else {
@@ -576,7 +577,9 @@ TEST_F(ButtonBarControllerTest, ButtonControllersReachTheBarsPublicationAndSessi
     for (const auto& pAction : m_Published) {
         Types.push_back(pAction->type());
     }
-    EXPECT_EQ(Types, (std::vector<int> { 222, 219, 242, 278 }));
+    EXPECT_EQ(Types,
+        (std::vector<int> { zarno::input::GAMEACTION_OpenNewsDialog, zarno::input::GAMEACTION_OpenStore,
+            zarno::input::GAMEACTION_OpenCyclopedia, zarno::input::GAMEACTION_OpenSocialDialog }));
 }
 
 TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown)

@@ -9,6 +9,7 @@
 #include "gamewindow/status/TPremiumPanelController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseControlTable.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -259,10 +260,12 @@ TEST_F(SidebarPanelsManagerTest, DestructionTakesThePanelItemsOutOfTheSidebar)
 
 TEST_F(SidebarPanelsManagerTest, ActionsReachTheButtonBar)
 {
-    m_pPanels->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(240));
+    m_pPanels->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_HighlightRewardWallButton));
     EXPECT_TRUE(m_pPanels->buttonBarController()->highlightRewardWallButton());
 
-    m_pPanels->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(241));
+    m_pPanels->handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_StopHighlightingRewardWallButton));
     EXPECT_FALSE(m_pPanels->buttonBarController()->highlightRewardWallButton());
 }
 

@@ -9,7 +9,7 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"

@@ -1,5 +1,6 @@
 #include "TWidgetTestSession.h"
 
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
@@ -11,14 +12,14 @@
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
-#include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
-#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
+#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
-#include "gamewindow/rewards/TPreyWidgetController.h"
-#include "gamewindow/analysers/TQuestTrackerWidgetController.h"
+#include "gamewindow/prey/TPreyWidgetController.h"
+#include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/features/TGameActionOpenStore.h"
@@ -282,7 +283,7 @@ TEST_F(WidgetSurfacesTest, TheSelectorsButtonsToggleTheirAnalysersAndTheHuntingS
         (Selector.*Click)();
         ASSERT_FALSE(Published.empty());
         EXPECT_EQ(toggledType(), Type);
-        EXPECT_EQ(Published.back()->type(), 72);
+        EXPECT_EQ(Published.back()->type(), zarno::input::GAMEACTION_ToggleWidget);
     }
 
     // No premium storage, then a free player: the store's premium time category, never the widget.

@@ -1,5 +1,5 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
-#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
+#include "gamewindow/bosstiary/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/news/TNewsButtonController.h"

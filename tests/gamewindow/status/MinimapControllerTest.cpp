@@ -7,6 +7,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/status/TMinimapController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
@@ -70,7 +71,8 @@ protected:
     {
         // Left click walks, right click opens the context menu, in the minimap's context.
         m_pMouseControlTable->registerScheme(1,
-            { { 6, Qt::LeftButton, 0, { 41 } }, { 6, Qt::RightButton, 0, { 2 } } });
+            { { 6, Qt::LeftButton, 0, { zarno::input::GAMEACTION_PlayerMovementIntent } },
+                { 6, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
     }
 
     QQuickItem* attachPanelItem()
@@ -219,18 +221,18 @@ TEST_F(MinimapControllerTest, HotkeysChangeTheViewAndCentringNeedsAPlayer)
     const auto simple = [](int Type) { return std::make_shared<zarno::input::gameactions::TGameActionSimple>(Type); };
     QSignalSpy Refreshes(&m_Controller, &TMinimapController::currentLayerChanged);
     const auto Start = area().getTopLeftCoordinate();
-    m_Controller.handleGameAction(simple(98));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_MinimapCenter));
     EXPECT_EQ(Refreshes.count(), 0);
     EXPECT_EQ(area().getTopLeftCoordinate(), Start);
 
-    m_Controller.handleGameAction(simple(95));
-    m_Controller.handleGameAction(simple(96));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_MinimapScrollEast));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_MinimapScrollSouth));
     EXPECT_EQ(area().getTopLeftCoordinate(), TWorldMapCoordinate(Start.x + 12, Start.y + 12, 7));
-    m_Controller.handleGameAction(simple(90));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_MinimapFloorUp));
     EXPECT_EQ(m_Controller.currentLayer(), 6);
-    m_Controller.handleGameAction(simple(92));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_MinimapZoomIn));
     EXPECT_FLOAT_EQ(area().getScaleFactor(), 2.0F);
-    m_Controller.handleGameAction(simple(7));
+    m_Controller.handleGameAction(simple(zarno::input::GAMEACTION_UseOnYourself));
     EXPECT_EQ(Refreshes.count(), 4);
 }
 
@@ -265,7 +267,7 @@ TEST_F(MinimapControllerTest, ClicksWalkOrOfferTheContextMenuOfAFieldOrAMarker)
     const QPoint East = area().worldToScreenPosition(1003, 2000);
     m_Controller.onMinimapClick(East.x(), East.y(), Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(Published.size(), 1U);
-    EXPECT_EQ(Published[0]->type(), 41);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_PlayerMovementIntent);
 
     m_Controller.onMinimapClick(East.x(), East.y(), Qt::RightButton, Qt::NoModifier);
     EXPECT_EQ(menuTexts().size(), 1);
@@ -301,7 +303,8 @@ TEST_F(MinimapControllerTest, AnOpenDialogGivesTheMinimapTheDefaultCursor)
     m_Controller.onMinimapMouseMoved(10, 10);
     EXPECT_EQ(pCursor->currentCursorType(),
         zarno::gamewindow::TMouseCursorController::mouseCursorTypeForGameAction(
-            std::make_shared<zarno::input::gameactions::TGameActionSimple>(41)));
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                zarno::input::GAMEACTION_PlayerMovementIntent)));
 
     const auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
     zarno::gamewindow::TDialogStackController::setInstance(pStack);

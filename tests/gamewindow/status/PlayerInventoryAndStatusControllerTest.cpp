@@ -6,6 +6,7 @@
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TStateQMLInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/player/TGameActionSetCombatMode.h"
 #include "input/actions/player/TGameActionSetTactics.h"
@@ -135,7 +136,8 @@ TEST_F(PlayerInventoryAndStatusControllerTest, HotkeyAndViewTacticsArePublished)
     m_Panel.handleGameAction(std::make_shared<zarno::input::TGameActionSetCombatMode>(1));
     // Chase toggles always publish, even when the toggle lands where it was.
     m_Panel.onToggleChaseMode();
-    m_Panel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(119));
+    m_Panel.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ToggleChaseOpponents));
     m_Panel.onPvPModeRedFistRequested();
     m_Panel.onPvPModeRedFistRequested();
     const auto Tactics = publishedTactics();
@@ -151,7 +153,8 @@ TEST_F(PlayerInventoryAndStatusControllerTest, HotkeyAndViewTacticsArePublished)
 TEST_F(PlayerInventoryAndStatusControllerTest, TheCapacityWarningShowsOnlyWhileThePlayerAllowsIt)
 {
     QSignalSpy Warnings(&m_Panel, &TPlayerInventoryAndStatusController::showCapacityWarning);
-    const auto Warning = std::make_shared<zarno::input::gameactions::TGameActionSimple>(309);
+    const auto Warning
+        = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowCapacityWarning);
     m_Panel.handleGameAction(Warning);
     // The reward wall's access is a flag of its own.
     m_pSession->pPlayerData->setRewardWallAccessFlag(true);
@@ -169,7 +172,8 @@ TEST_F(PlayerInventoryAndStatusControllerTest, WalkingAwayFromATargetEndsTheChas
     m_Published.clear();
     m_pOptions->setBoolOption(zarno::config::EClientOption::autoChaseEnabled, false);
     m_pSession->pCreatures->AttackTarget = 4711;
-    const auto Walk = std::make_shared<zarno::input::gameactions::TGameActionSimple>(146);
+    const auto Walk = std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_PlayerStartedMovement);
     m_Panel.handleGameAction(Walk);
     m_Panel.handleGameAction(Walk);
     ASSERT_EQ(publishedTactics().size(), 1U);

@@ -4,6 +4,7 @@
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/status/TPremiumPanelController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/ComponentCreation.h"
@@ -87,7 +88,7 @@ protected:
     static std::shared_ptr<zarno::input::IGameAction> showPremiumPanelAction()
     {
         return std::make_shared<zarno::input::gameactions::TGameActionSimple>(
-            TPremiumPanelController::ShowPremiumPanelActionType);
+            zarno::input::GAMEACTION_TogglePremiumPanel);
     }
 
     QQmlEngine m_Engine;

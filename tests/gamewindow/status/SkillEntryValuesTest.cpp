@@ -1,6 +1,6 @@
 #include "TStatusTextTranslator.h"
 
-#include "cyclopedia/IExperiencePerHourProvider.h"
+#include "cyclopedia/analysers/IExperiencePerHourProvider.h"
 #include "game/player/ExperienceForLevel.h"
 #include "game/premium/IPremiumStatusProvider.h"
 #include "game/player/TPlayerData.h"
@@ -9,7 +9,7 @@
 #include "gamewindow/status/TSkillsWidgetEntryUpdater.h"
 #include "shared/TExperienceGainChangeTracker.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
-#include "cyclopedia/TNullExperiencePerHourProvider.h"
+#include "cyclopedia/analysers/TNullExperiencePerHourProvider.h"
 
 #include <gtest/gtest.h>
 

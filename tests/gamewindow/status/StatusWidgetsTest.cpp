@@ -1,13 +1,14 @@
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
+#include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
-#include "cyclopedia/TExperienceChangeTracker.h"
-#include "cyclopedia/TPartyHuntStorage.h"
-#include "cyclopedia/TProgressStorage.h"
+#include "cyclopedia/analysers/TExperienceChangeTracker.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
+#include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/player/TSkillsWidgetEntryData.h"
@@ -164,7 +165,7 @@ TEST_F(StatusWidgetsTest, TradeLooksAndInspectsOnlyIndicesWithinTheOffer)
     Trade.showContextMenuCounterOfferTradeSide(1);
     Q_EMIT menuEntry("context_inspect_object")->triggered();
     ASSERT_EQ(Published.size(), 1u);
-    EXPECT_EQ(Published[0]->type(), 11);
+    EXPECT_EQ(Published[0]->type(), zarno::input::GAMEACTION_InspectObject);
     auto pInspect = std::dynamic_pointer_cast<zarno::input::TGameActionInspectObject>(Published[0]);
     ASSERT_TRUE(pInspect);
     auto pContext

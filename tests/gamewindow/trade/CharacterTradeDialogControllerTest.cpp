@@ -1,6 +1,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionOpenTradeCharacterDialog.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "qmlcomponents/appearance/TAppearanceInstanceInfoQmlType.h"
@@ -167,7 +168,8 @@ TEST_F(CharacterTradeDialogControllerTest, OpeningAsksForConditionsThenConfigura
 
     // Other actions leave an open dialog alone.
     QQuickItem* pItem = m_Controller.dialogItem();
-    m_Controller.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(280));
+    m_Controller.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenHighscoresDialog));
     EXPECT_EQ(m_Controller.dialogItem(), pItem);
     EXPECT_EQ(m_Sent.size(), 2U);
 }

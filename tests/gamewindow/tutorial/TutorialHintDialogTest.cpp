@@ -1,5 +1,6 @@
 #include "gamewindow/shell/TDialogStackController.h"
-#include "gamewindow/window/TTutorialHintDialogController.h"
+#include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowTutorialHint.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -71,7 +72,8 @@ TEST_F(TutorialHintDialogTest, HintsShareCaptionsByGroupAndUnknownNumbersOpenNot
         EXPECT_FALSE(Fresh.isDialogOnStack()) << Unknown;
         EXPECT_EQ(Fresh.dialogFrame(), nullptr) << Unknown;
     }
-    Fresh.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(192));
+    Fresh.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_CloseLenshelp));
     EXPECT_EQ(Changed.count(), 0);
 
     // Writing what is already there changes nothing.

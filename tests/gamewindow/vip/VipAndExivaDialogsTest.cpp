@@ -4,6 +4,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/vip/TEditVipDialogController.h"
 #include "gamewindow/vip/TVipGroupInfo.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -202,7 +203,8 @@ TEST_F(VipAndExivaDialogsTest, TheExivaDialogShowsTheStorageAndKeepsUnappliedSwi
 {
     TExivaOptionsDialogController Dialog(&m_Engine, m_Window.contentItem());
     // Without any session it opens with the initial switches and empty lists, and applying does nothing.
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    Dialog.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowExivaOptions));
     ASSERT_NE(Dialog.dialogItem(), nullptr);
     EXPECT_FALSE(Dialog.allowEveryone());
     EXPECT_TRUE(Dialog.allowGuild() && Dialog.allowParty());
@@ -248,7 +250,8 @@ TEST_F(VipAndExivaDialogsTest, OutsideOptionalPvpWorldsANoticeOpensInsteadOfTheO
     TExivaOptionsDialogController Dialog(&m_Engine, m_Window.contentItem());
     Dialog.setGameSession(pSession);
 
-    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(155));
+    Dialog.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ShowExivaOptions));
 
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     ASSERT_TRUE(Dialog.noticeDialog().isDialogOnStack());

@@ -15,6 +15,7 @@
 #include "gamewindow/vip/TEditVipDialogController.h"
 #include "gamewindow/vip/TVipWidgetDataModel.h"
 #include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/social/TGameActionOpenEditVipDialog.h"
@@ -93,8 +94,8 @@ protected:
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         // A right click opens the menu, a middle click adds a VIP at once.
         m_pMouseTable->registerScheme(1,
-            { { 7, int(Qt::RightButton), int(Qt::NoModifier), { 2 } },
-                { 7, int(Qt::MiddleButton), int(Qt::NoModifier), { 122 } } });
+            { { 7, int(Qt::RightButton), int(Qt::NoModifier), { zarno::input::GAMEACTION_ContextMenu } },
+                { 7, int(Qt::MiddleButton), int(Qt::NoModifier), { zarno::input::GAMEACTION_OpenAddVipDialog } } });
         m_pPremium->setPremiumTime(true, 0);
         m_pSession->pVipProvider->setPremiumStatusProvider(m_pPremium);
         m_pSession->pVipStorage->setGroups(
@@ -181,18 +182,18 @@ TEST_F(VipWidgetControllerTest, TheMenusFollowWhatWasClickedInTheirFixedOrder)
 
     m_pWidget->onWidgetClicked(Qt::MiddleButton, Qt::NoModifier);
     ASSERT_EQ(m_Published.size(), 1U) << "another binding is published at once";
-    EXPECT_EQ(m_Published[0]->type(), 122);
+    EXPECT_EQ(m_Published[0]->type(), zarno::input::GAMEACTION_OpenAddVipDialog);
 }
 
 TEST_F(VipWidgetControllerTest, AddingAGroupShowsHowManyAreLeftOrThatNoneIs)
 {
-    act(127);
+    act(zarno::input::GAMEACTION_OpenAddVipGroupDialog);
     EXPECT_TRUE(m_pWidget->addGroupDialog().isDialogOnStack());
     EXPECT_EQ(m_pWidget->addGroupDialog().caption(), qtTrId("add_new_vip_group_caption").arg(2));
     m_pWidget->addGroupDialog().closeDialog();
 
     m_pSession->pVipStorage->setGroups({}, 0);
-    act(127);
+    act(zarno::input::GAMEACTION_OpenAddVipGroupDialog);
     EXPECT_FALSE(m_pWidget->addGroupDialog().isDialogOnStack());
     ASSERT_TRUE(m_pWidget->messageDialog().isDialogOnStack());
     ASSERT_NE(m_pWidget->messageDialog().dialogItem(), nullptr);
@@ -203,9 +204,9 @@ TEST_F(VipWidgetControllerTest, AddingAGroupShowsHowManyAreLeftOrThatNoneIs)
 
 TEST_F(VipWidgetControllerTest, TheEnterTextDialogsPublishOnlyAnEnteredText)
 {
-    act(122);
+    act(zarno::input::GAMEACTION_OpenAddVipDialog);
     m_pWidget->addVipDialog().onOkClicked(QString());
-    act(127);
+    act(zarno::input::GAMEACTION_OpenAddVipGroupDialog);
     m_pWidget->addGroupDialog().onOkClicked(QString());
     m_pWidget->handleGameAction(std::make_shared<zarno::input::TGameActionOpenEditVipGroupDialog>(QStringLiteral("Hunters")));
     ASSERT_TRUE(m_pWidget->editGroupDialog().isDialogOnStack());
@@ -223,10 +224,10 @@ TEST_F(VipWidgetControllerTest, TheEnterTextDialogsPublishOnlyAnEnteredText)
     EXPECT_EQ(Update.value(), 1);
     EXPECT_EQ(m_pWidget->editedGroup().Name, QString());
 
-    act(122);
+    act(zarno::input::GAMEACTION_OpenAddVipDialog);
     m_pWidget->addVipDialog().onOkClicked(QStringLiteral("Oona Marsh"));
     ASSERT_EQ(m_Published.size(), 2U);
-    EXPECT_EQ(m_Published[1]->type(), 123);
+    EXPECT_EQ(m_Published[1]->type(), zarno::input::GAMEACTION_AddNewVip);
     EXPECT_EQ(dynamic_cast<const zarno::input::TGameActionVip&>(*m_Published[1]).name(), QStringLiteral("Oona Marsh"));
 }
 
@@ -253,14 +254,14 @@ TEST_F(VipWidgetControllerTest, MenuChoicesAreSavedAtOnceAndRestoredOptionsAreNo
     QSignalSpy Written(pOptions.get(), &zarno::config::TSidebarOptions::vipWidgetOptionsChanged);
     QSignalSpy ConfigChanged(&m_pWidget->proxy(), &zarno::gamewindow::TVipWidgetDataModelSortFilterProxy::configChanged);
 
-    act(135);
-    act(135);
+    act(zarno::input::GAMEACTION_HideOfflineVips);
+    act(zarno::input::GAMEACTION_HideOfflineVips);
     EXPECT_EQ(Written.count(), 1);
     EXPECT_TRUE(pOptions->getVipWidgetOptions().hideOfflineVips);
-    act(133);
-    act(132);
+    act(zarno::input::GAMEACTION_SortVipByIcon);
+    act(zarno::input::GAMEACTION_SortVipByName);
     EXPECT_EQ(pOptions->getVipWidgetOptions().vipSortOrder, (QList<int> { 0, 1 }));
-    act(137);
+    act(zarno::input::GAMEACTION_ShowVipGroups);
     EXPECT_TRUE(pOptions->getVipWidgetOptions().showGrouped);
     EXPECT_EQ(Written.count(), 4);
 

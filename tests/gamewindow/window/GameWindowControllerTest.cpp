@@ -3,6 +3,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionOpenOptionsMenuDialog.h"
@@ -490,7 +491,12 @@ TEST_F(GameWindowControllerTest, StartScreenButtonsPublishTheirActionsAndLinksOn
     m_pController->twitchLogoPressed();
     m_pController->youTubeLogoPressed();
     m_pController->requestOpenCalendar();
-    EXPECT_EQ(m_Published.types(), (std::vector<int> { 81, 175, 180, 174, 176, 173, 182, 183, 85 }));
+    EXPECT_EQ(m_Published.types(),
+        (std::vector<int> { zarno::input::GAMEACTION_OpenOptionsMenuDialog,
+            zarno::input::GAMEACTION_OpenManageAccountUrl, zarno::input::GAMEACTION_OpenLostAccountUrl,
+            zarno::input::GAMEACTION_OpenCreateAccountUrl, zarno::input::GAMEACTION_OpenMakerUrl,
+            zarno::input::GAMEACTION_OpenProductUrl, zarno::input::GAMEACTION_OpenTwitchUrl,
+            zarno::input::GAMEACTION_OpenYoutubeUrl, zarno::input::GAMEACTION_OpenEventCalendar }));
     const auto pOptions
         = std::dynamic_pointer_cast<zarno::input::TGameActionOpenOptionsMenuDialog>(m_Published.actions.front());
     ASSERT_NE(pOptions, nullptr);

@@ -1,5 +1,6 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
+#include "input/EGameActionType.h"
 #include "support/TIdleGameSession.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
@@ -194,10 +195,12 @@ TEST_F(MapWindowControllerTest, AClickPublishesTheFirstBoundActionOrOpensTheOrde
 {
     const auto pMenu = std::make_shared<zarno::gamewindow::TContextMenuController>();
     zarno::gamewindow::TContextMenuController::setInstance(pMenu);
-    const auto pWalk = std::make_shared<zarno::input::gameactions::TGameActionSimple>(41);
-    const auto pLook = std::make_shared<zarno::input::gameactions::TGameActionSimple>(9);
-    const auto pMenuAction = std::make_shared<zarno::input::gameactions::TGameActionSimple>(2);
-    const auto pAttack = std::make_shared<zarno::input::TGameActionCreature>(33, 77);
+    const auto pWalk
+        = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_PlayerMovementIntent);
+    const auto pLook = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_Look);
+    const auto pMenuAction
+        = std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_ContextMenu);
+    const auto pAttack = std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 77);
 
     // Nothing the table binds to a plain left click: nothing happens.
     m_pSession->pProvider->actions = { pLook };
@@ -269,7 +272,8 @@ TEST_F(MapWindowControllerTest, DragsNeedAMoveAndDropsNeedAField)
 {
     const auto pMove = moveOf(25);
     // An empty field offers no move: no drag starts.
-    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(41) };
+    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_PlayerMovementIntent) };
     m_pController->onMapWindowStartDrag(100, 100, mapItem());
     EXPECT_FALSE(m_pDragAndDrop->isDragging());
     m_pSession->pProvider->actions = { pMove };
@@ -322,7 +326,8 @@ TEST_F(MapWindowControllerTest, HoveringUnderADialogFindsNothing)
     auto pCursor = std::make_shared<zarno::gamewindow::TMouseCursorController>(&m_Engine, m_pOptions);
     zarno::gamewindow::TMouseCursorController::setInstance(pCursor);
     m_pOptions->setBoolOption(zarno::config::EClientOption::mouseAnimatedCursor, true);
-    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(41) };
+    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::GAMEACTION_PlayerMovementIntent) };
     QCursor::setPos(m_Window.mapToGlobal(QPoint(100, 100)));
     m_pController->onMapWindowEntered();
 
@@ -359,7 +364,8 @@ TEST_F(MapWindowControllerTest, LensHelpGivesOneRectanglePerFrameAndOneHideOnLea
     const auto lensActions = [this]() {
         std::vector<int> Types;
         for (const auto& pAction : m_Published.actions) {
-            if (pAction->type() == 191 || pAction->type() == 192) {
+            if (pAction->type() == zarno::input::GAMEACTION_ShowLenshelp
+                || pAction->type() == zarno::input::GAMEACTION_CloseLenshelp) {
                 Types.push_back(pAction->type());
             }
         }
@@ -370,7 +376,8 @@ TEST_F(MapWindowControllerTest, LensHelpGivesOneRectanglePerFrameAndOneHideOnLea
     m_pSession->pProvider->actions = { pHelp };
     m_pController->updateBeforeRenderFrame();
     m_pController->updateBeforeRenderFrame();
-    EXPECT_EQ(lensActions(), (std::vector<int> { 191, 191 }));
+    EXPECT_EQ(lensActions(),
+        (std::vector<int> { zarno::input::GAMEACTION_ShowLenshelp, zarno::input::GAMEACTION_ShowLenshelp }));
     // The field's corner at ((3 + 1) * 32, (2 + 1) * 32), two pixels out, one field and four pixels wide.
     const QPointF Corner = mapItem()->mapToScene(QPointF(128, 96));
     EXPECT_DOUBLE_EQ(pHelp->highlightX(), Corner.x() - 2);
@@ -380,7 +387,9 @@ TEST_F(MapWindowControllerTest, LensHelpGivesOneRectanglePerFrameAndOneHideOnLea
     m_pSession->pProvider->actions.clear();
     m_pController->updateBeforeRenderFrame();
     m_pController->updateBeforeRenderFrame();
-    EXPECT_EQ(lensActions(), (std::vector<int> { 191, 191, 192 }));
+    EXPECT_EQ(lensActions(),
+        (std::vector<int> { zarno::input::GAMEACTION_ShowLenshelp, zarno::input::GAMEACTION_ShowLenshelp,
+            zarno::input::GAMEACTION_CloseLenshelp }));
 
     pLenshelp->disableLenshelp();
     m_pController->onMapWindowExited();
@@ -436,7 +445,9 @@ TEST_F(MapWindowControllerTest, TheChosenTargetBecomesTheTargetSelectedActionAnd
         std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
             zarno::worldmap::TWorldMapCoordinate(1001, 1001, 7)),
         nullptr);
-    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(41), pSelected };
+    m_pSession->pProvider->actions = { std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                                           zarno::input::GAMEACTION_PlayerMovementIntent),
+        pSelected };
     QMetaObject::invokeMethod(mapItem(), "mapWindowTargetSelected", Q_ARG(int, 40), Q_ARG(int, 40));
     ASSERT_EQ(m_Published.actions.size(), 1u);
     EXPECT_EQ(m_Published.actions.front(), pSelected);

@@ -1,5 +1,5 @@
-#include "chat/TChatChannelIdentifierBase.h"
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
@@ -7,6 +7,7 @@
 #include "gamewindow/store/THirelingNameChangeController.h"
 #include "gamewindow/shell/TLinkCopyWarningDialogController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/actions/client/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "input/actions/features/TGameActionSetHirelingName.h"
@@ -60,7 +61,7 @@ public:
     {
     }
     // Listed like a channel the server runs.
-    int kind() const override { return 3; }
+    zarno::chat::EChatChannelKind kind() const override { return zarno::chat::EChatChannelKind::ServerChannel; }
 };
 
 TEST_F(SmallGameWindowDialogsTest, LinkCopyYesCopiesTheLatestAskedTextAndNoCopiesNothing)
@@ -69,7 +70,8 @@ TEST_F(SmallGameWindowDialogsTest, LinkCopyYesCopiesTheLatestAskedTextAndNoCopie
     zarno::gamewindow::TLinkCopyWarningDialogController Controller(&m_Engine, m_Window.contentItem());
     QSignalSpy Published(&Controller, &zarno::gamewindow::TLinkCopyWarningDialogController::publishGameAction);
 
-    Controller.handleGameAction(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(141, "not asked"));
+    Controller.handleGameAction(std::make_shared<zarno::input::TGameActionCopyTextToClipboard>(
+        zarno::input::GAMEACTION_CopyTextToClipboard, "not asked"));
     EXPECT_EQ(Controller.messageDialog().dialogItem(), nullptr) << "only a confirmation request is answered";
 
     Controller.handleGameAction(
@@ -82,7 +84,7 @@ TEST_F(SmallGameWindowDialogsTest, LinkCopyYesCopiesTheLatestAskedTextAndNoCopie
     EXPECT_EQ(Controller.messageDialog().dialogItem(), nullptr);
     const auto Copies = actionsOf<zarno::input::TGameActionCopyTrustedTextToClipboard>(Published);
     ASSERT_EQ(Copies.size(), 1u);
-    EXPECT_EQ(Copies[0]->type(), 142);
+    EXPECT_EQ(Copies[0]->type(), zarno::input::GAMEACTION_CopyTrustedTextToClipboard);
     EXPECT_EQ(Copies[0]->text(), "https://second.zarno.example");
 
     Controller.handleGameAction(

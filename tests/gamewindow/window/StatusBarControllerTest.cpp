@@ -5,6 +5,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/window/TStatusBarController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -218,7 +219,7 @@ TEST_F(StatusBarControllerTest, TheStoreButtonOpensTheExperienceBoosts)
     m_Bar.onClickedOpenStoreXPBoost();
     auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(pPublished);
     ASSERT_NE(pStore, nullptr);
-    EXPECT_EQ(pStore->type(), 219);
+    EXPECT_EQ(pStore->type(), zarno::input::GAMEACTION_OpenStore);
     EXPECT_EQ(pStore->parameters().kind, 1);
     EXPECT_EQ(pStore->parameters().categoryKind, 1);
     EXPECT_EQ(pStore->parameters().serviceKind, -1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/TMessageToChatChannelIdentifier.h"
+#include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "input/actions/chat/TGameActionChatChannel.h"
 
 namespace zarno::input {

@@ -1,0 +1,3 @@
+#include "bossbestiary/BossBestiaryLogging.h"
+
+Q_LOGGING_CATEGORY(lcBossBestiary, "zarno.bossbestiary")

@@ -1,0 +1,11 @@
+#include "chat/overlaytexts/SpeechBubbleDebugging.h"
+
+namespace zarno::chat {
+
+bool& showSpeechBubbleBoundingRect()
+{
+    static bool Show = false;
+    return Show;
+}
+
+} // namespace zarno::chat

@@ -1,7 +1,0 @@
-#include "gamewindow/cyclopedia/ICyclopediaMapSelectionInfo.h"
-
-namespace zarno::gamewindow {
-
-ICyclopediaMapSelectionInfo::~ICyclopediaMapSelectionInfo() = default;
-
-} // namespace zarno::gamewindow
