@@ -12,6 +12,8 @@
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/session/TInternalGameActionRouter.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
@@ -131,9 +133,11 @@
 #include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/actions/objects/TGameActionInspectObject.h"
 #include "input/actions/objects/TGameActionStashOpenStowStackDialog.h"
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -177,6 +181,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // The build folder's stage, where the staged resources and texts are.
@@ -191,6 +196,7 @@ const QString GalleryWorld = QStringLiteral("Brackenmoor");
 const QString GallerySessionKey = QStringLiteral("key-of-the-gallery");
 const QStringList GalleryCharacters { "Orrin Talvesk", "Mira Quellstone", "Tobias Fenwright" };
 constexpr quint32 GalleryPlayerId = 0x10000001; // the creature of the fake server's login success
+constexpr quint32 GalleryMonsterId = 0x40000001;
 constexpr int GalleryX = 100;
 constexpr int GalleryY = 200;
 constexpr int GalleryZ = 7;
@@ -229,6 +235,12 @@ QByteArray galleryFullMap()
             Map.u16(Y == GalleryY + 1 ? Starter::SandGround : Starter::GrassGround);
             if (const quint16 Object = galleryObjectAt(X, Y)) {
                 Map.u16(Object);
+            }
+            if (X == GalleryX + 2 && Y == GalleryY - 2) {
+                // A monster of the generated static data beside the player, for the battle list.
+                Map.u16(97).u32(0).u32(GalleryMonsterId).u8(1).string("moss crawler").u8(70).u8(2);
+                Map.u16(Starter::MaskedOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(180).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(1);
             }
             if (X == GalleryX && Y == GalleryY) {
                 // The player as a full creature (the fake server's login creature), in the plain outfit.
@@ -615,6 +627,16 @@ public:
     using TGameClient::m_pCrashReportDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
     using TGameClient::m_pConfigureCreaturePodiumDialogController;
+    using TGameClient::m_pEditMinimapMarkerDialogController;
+    using TGameClient::m_pEditTextController;
+    using TGameClient::m_pInspectObjectDialogController;
+    using TGameClient::m_pInspectPlayerDialogController;
+    using TGameClient::m_pOutfitMemorialDialogController;
+    using TGameClient::m_pSelectObjectAmountDialogController;
+    using TGameClient::m_pServerModalDialogController;
+    using TGameClient::m_pTutorialHintDialogController;
+    using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pWhiteBlacklistDialogController;
     zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
     zarno::gamewindow::THighscoresDialogController& highscores() const { return *m_pHighscoresDialogController; }
     zarno::gamewindow::TQuestLogController& questLog() const { return *m_pQuestLogController; }
@@ -687,86 +709,11 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
 {
     namespace gw = zarno::gamewindow;
     return {
-        { "dialog-outfit-memorial-owners",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TOutfitMemorialDialogController>(C.pEngine, C.pParentItem);
-                zarno::game::TOutfitMemorialData Data;
-                Data.FullGoldenOutfitCost = 500000000;
-                Data.FullGoldenOutfitOwners = QStringList { GalleryCharacters.front(), GalleryCharacters[1] };
-                Data.BaseTokenOutfitSilverToken = 30;
-                Data.BaseTokenOutfitGoldToken = 2;
-                Data.BaseTokenOutfitOwners = QStringList { GalleryCharacters[1] };
-                pDialog->showOutfitMemorialDialog(Data);
-                return pDialog;
-            } },
-        { "dialog-inspect-object-details",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TInspectObjectDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                zarno::game::TInspectObjectData Lantern;
-                Lantern.Name = QStringLiteral("lantern of dusk");
-                Lantern.Details = { { QStringLiteral("Weight"), QStringLiteral("8.00 oz") },
-                    { QStringLiteral("Imbuement Slots"), QStringLiteral("1") } };
-                pDialog->showDialog({ Lantern, Lantern });
-                return pDialog;
-            } },
-        { "dialog-inspect-player-equipment",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TInspectPlayerDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                zarno::game::TInspectObjectData Ring;
-                Ring.Name = QStringLiteral("ring of embers");
-                Ring.Slot = 9;
-                Ring.Details = { { QStringLiteral("Level"), QStringLiteral("8") } };
-                pDialog->showDialog({ Ring }, 5);
-                return pDialog;
-            } },
         { "dialog-wait",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
                     QStringLiteral("The world is busy."), QStringLiteral("Next try in %1."), 30);
-                return pDialog;
-            } },
-        { "dialog-server-modal-choices",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TServerModalDialogController>(C.pEngine, C.pParentItem, nullptr);
-                zarno::game::TServerModalDialogData Data;
-                Data.DialogIdentifier = 7;
-                Data.Title = QStringLiteral("Ferry of Saltmere");
-                Data.Text = QStringLiteral("Where shall the ferry take you?");
-                Data.Choices = { { 1, QStringLiteral("Brackenmoor") }, { 2, QStringLiteral("Thornvale") },
-                    { 3, QStringLiteral("Morvale") }, { 4, QStringLiteral("Emberhold") } };
-                Data.Buttons = { { 1, QStringLiteral("Sail") }, { 2, QStringLiteral("Stay") } };
-                Data.DefaultEscapeButton = 1;
-                pDialog->onOpenModalDialog(Data);
-                return pDialog;
-            } },
-        { "dialog-edit-minimap-marker-symbol",
-            [](const TGalleryContext& C) {
-                auto pDialog
-                    = std::make_unique<gw::TEditMinimapMarkerDialogController>(nullptr, C.pEngine, C.pParentItem);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowDialogEditMinimapMarker>(
-                    zarno::worldmap::TWorldMapCoordinate(100, 200, 7), 4, QStringLiteral("Ferry pier"), QDateTime()));
-                return pDialog;
-            } },
-        { "dialog-white-black-list-entries",
-            [](const TGalleryContext& C) {
-                auto pList = std::make_shared<zarno::chat::TWhiteBlacklist>(nullptr);
-                pList->addBlacklistEntry(GalleryCharacters[1], true);
-                pList->addBlacklistEntry(QStringLiteral("Grell Vantor"), false);
-                pList->addWhitelistEntry(GalleryCharacters.front(), false);
-                auto pDialog = std::make_unique<gw::TWhiteBlacklistDialogController>(
-                    C.pEngine, C.pParentItem, pList, nullptr);
-                pDialog->openDialog();
-                return pDialog;
-            } },
-        { "dialog-select-amount-stow",
-            [](const TGalleryContext& C) {
-                // Stowing part of a stack of 37; the dialog opens on the stow request.
-                auto pDialog = std::make_unique<gw::TSelectObjectAmountDialogController>(C.pEngine, C.pParentItem);
-                auto pStow = std::make_shared<zarno::input::TGameActionStashStowStack>(
-                    std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 2),
-                    std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 37);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
                 return pDialog;
             } },
         { "dialog-edit-vip",
@@ -905,40 +852,12 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 QMetaObject::invokeMethod(pDialog->dialogItem(), "pickAuctionEnd");
                 return pDialog;
             } },
-        { "dialog-edit-text-list",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
-                pDialog->showEditListDialog(
-                    12, GalleryCharacters[1] + "\n" + GalleryCharacters[2], zarno::game::EEditListType::HouseGuests);
-                return pDialog;
-            } },
-        { "dialog-edit-text-read-only",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
-                pDialog->showReadOnlyText(QStringLiteral("Licences"),
-                    QStringLiteral("The lantern toolkit\n\nPermission is granted to use this software freely."));
-                return pDialog;
-            } },
         { "dialog-balancing-notice",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TEmergencyDialogController>(
                     C.pEngine, C.pParentItem, C.pOptions, C.noticeDocument);
                 pDialog->createDialogItem();
                 pDialog->showDialog();
-                return pDialog;
-            } },
-        { "dialog-tutorial-hint-arrival",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
-                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(7));
-                return pDialog;
-            } },
-        { "dialog-tutorial-welcome",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
-                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(2));
                 return pDialog;
             } },
     };
@@ -1028,6 +947,8 @@ protected:
             "monsters": [{"race": 1, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
               "xpChange": "+20", "xpChangeBefore": "100"}],
             "postfixText": "Good hunting."})");
+        m_Base.writeFile(QStringLiteral("3rdpartylicences/lantern-toolkit.txt"),
+            "The lantern toolkit\n\nPermission is granted to use this software freely.");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
             QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\n[NETWORK]\ngameServerRsaModulus=%2\n")
                 .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
@@ -1328,6 +1249,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     }
     pOptions->aboutDialog().showDialog();
     snap(QStringLiteral("dialog-about"));
+    // The licence texts as the about dialog's button shows them.
+    pOptions->aboutDialog().requestShowLicensesDialog();
+    ASSERT_NE(pOptions->aboutDialog().licensesDialog().dialogItem(), nullptr) << "the licences did not open";
+    snap(QStringLiteral("dialog-edit-text-read-only"));
+    pOptions->aboutDialog().licensesDialog().closeDialog();
     pOptions->aboutDialog().closeDialog();
     pOptions->closeDialog();
 
@@ -1489,6 +1415,113 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             << "the server's podium opened no podium dialog";
         snap(QStringLiteral("dialog-podium"));
         Podium.closeDialog();
+    }
+
+    // The dialogs a server's message opens: the outfit memorial, an inspected object (asked for by the inspect
+    // action) and an inspected player, a modal dialog of choices, a house's guest list, and two tutorial hints.
+    {
+        using testsupport::TFakeServerMessage;
+        const auto names = [](TFakeServerMessage& Message, const QStringList& Names) -> TFakeServerMessage& {
+            Message.u16(static_cast<quint16>(Names.size()));
+            for (const QString& Name : Names) {
+                Message.string(Name.toLatin1());
+            }
+            return Message;
+        };
+        TFakeServerMessage Memorial(176);
+        Memorial.u32(150000000).u32(300000000).u32(500000000);
+        names(Memorial, {});
+        names(Memorial, { GalleryCharacters[2] });
+        names(Memorial, { GalleryCharacters.front(), GalleryCharacters[1] });
+        Memorial.u16(30).u16(2).u16(45).u16(3).u16(60).u16(5);
+        names(Memorial, { GalleryCharacters[1] });
+        names(Memorial, {});
+        names(Memorial, {});
+        TFakeServerMessage InspectedObject(118);
+        InspectedObject.u8(0).u8(0).u32(0).u8(2);
+        for (int Copy = 0; Copy < 2; ++Copy) {
+            InspectedObject.string("lantern of dusk").u16(Starter::PlainObject).u8(0);
+            InspectedObject.u8(2).string("Weight").string("8.00 oz").string("Imbuement Slots").string("1");
+        }
+        TFakeServerMessage InspectedPlayer(118);
+        InspectedPlayer.u8(1).u8(0).u32(GalleryPlayerId + 1).u8(1);
+        InspectedPlayer.u8(9).string("ring of embers").u16(Starter::PlainObject).u8(0).u8(1).string("Level").string("8");
+        InspectedPlayer.string(GalleryCharacters[1].toLatin1()).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80);
+        InspectedPlayer.u8(0).u8(2).string("Level").string("28").string("Vocation").string("Knight");
+        TFakeServerMessage Modal(250);
+        Modal.u32(7).string("Ferry of Saltmere").string("Where shall the ferry take you?");
+        Modal.u8(2).string("Sail").u8(1).string("Stay").u8(2);
+        Modal.u8(4).string("Brackenmoor").u8(1).string("Thornvale").u8(2).string("Morvale").u8(3);
+        Modal.string("Emberhold").u8(4).u8(2).u8(1).boolean(false);
+        const QByteArray Guests = (GalleryCharacters[1] + "\n" + GalleryCharacters[2]).toLatin1();
+        const std::pair<const char*, QByteArray> Opened[] = {
+            { "dialog-outfit-memorial-owners", Memorial.bytes() },
+            { "dialog-inspect-object-details", InspectedObject.bytes() },
+            { "dialog-inspect-player-equipment", InspectedPlayer.bytes() },
+            { "dialog-server-modal-choices", Modal.bytes() },
+            { "dialog-edit-text-list", TFakeServerMessage(151).u8(1).u32(12).string(Guests).bytes() },
+            { "dialog-tutorial-hint-arrival", TFakeServerMessage(220).u8(7).bytes() },
+            { "dialog-tutorial-welcome", TFakeServerMessage(220).u8(2).bytes() },
+        };
+        const std::vector<TDialogControllerBase*> Dialogs = { m_pClient->m_pOutfitMemorialDialogController.get(),
+            m_pClient->m_pInspectObjectDialogController.get(), m_pClient->m_pInspectPlayerDialogController.get(),
+            m_pClient->m_pServerModalDialogController.get(), m_pClient->m_pEditTextController.get(),
+            m_pClient->m_pTutorialHintDialogController.get(), m_pClient->m_pTutorialHintDialogController.get() };
+        for (std::size_t Index = 0; Index < std::size(Opened); ++Index) {
+            TDialogControllerBase& Dialog = *Dialogs[Index];
+            if (&Dialog == m_pClient->m_pInspectObjectDialogController.get()) {
+                m_pClient->m_pInspectObjectDialogController->handleGameAction(
+                    std::make_shared<zarno::input::TGameActionInspectObject>(
+                        std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
+                            zarno::worldmap::TWorldMapCoordinate(GalleryX + 1, GalleryY, GalleryZ))));
+            }
+            m_World.broadcast(Opened[Index].second);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return Dialog.dialogItem() != nullptr && Dialog.dialogItem()->isVisible();
+            })) << Opened[Index].first << ": the server's message opened no dialog";
+            snap(QString::fromLatin1(Opened[Index].first));
+            Dialog.closeDialog();
+        }
+    }
+
+    // The dialogs a game action of the client opens: the minimap's marker editing, the ignore list with entries of
+    // the player's, and the amount of a stack to stow.
+    {
+        m_pClient->m_pWhiteBlacklist->addBlacklistEntry(GalleryCharacters[1], true);
+        m_pClient->m_pWhiteBlacklist->addBlacklistEntry(QStringLiteral("Grell Vantor"), false);
+        m_pClient->m_pWhiteBlacklist->addWhitelistEntry(GalleryCharacters.front(), false);
+        const auto pStow = std::make_shared<zarno::input::TGameActionStashStowStack>(
+            std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 2),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(Starter::CumulativeObject)),
+            37);
+        auto& Client = *m_pClient;
+        const std::tuple<const char*, TDialogControllerBase*, std::function<void()>> Opened[] = {
+            { "dialog-edit-minimap-marker-symbol", Client.m_pEditMinimapMarkerDialogController.get(),
+                [&] {
+                    Client.m_pEditMinimapMarkerDialogController->handleGameAction(
+                        std::make_shared<zarno::input::TGameActionShowDialogEditMinimapMarker>(
+                            zarno::worldmap::TWorldMapCoordinate(GalleryX + 4, GalleryY - 3, GalleryZ), 4,
+                            QStringLiteral("Ferry pier"), QDateTime()));
+                } },
+            { "dialog-white-black-list-entries", Client.m_pWhiteBlacklistDialogController.get(),
+                [&] {
+                    Client.m_pWhiteBlacklistDialogController->handleGameAction(
+                        std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                            zarno::input::GAMEACTION_ShowIgnoreList));
+                } },
+            { "dialog-select-amount-stow", Client.m_pSelectObjectAmountDialogController.get(),
+                [&] {
+                    Client.m_pSelectObjectAmountDialogController->handleGameAction(
+                        std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
+                } },
+        };
+        for (const auto& [pName, pDialog, open] : Opened) {
+            open();
+            ASSERT_TRUE(pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible())
+                << pName << ": the game action opened no dialog";
+            snap(QString::fromLatin1(pName));
+            pDialog->closeDialog();
+        }
     }
 
     // The quest log as the server fills it: its lines ordered by name, a completed one marked.
@@ -1842,4 +1875,16 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QStringLiteral("overlay-tutorial"));
         Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));
     }
+
+    // The sidebar panels that only show on request: the hit points and mana, as its option turns it on, and the
+    // premium advertisement, which a premium player shows with its hotkey's action.
+    m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, true);
+    snap(QStringLiteral("panel-hitpoints-mana"));
+    m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, false);
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_TogglePremiumPanel));
+    QQuickItem* pPremiumButton
+        = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("premiumPanelToggleButton"));
+    ASSERT_TRUE(pPremiumButton != nullptr && pPremiumButton->isVisible()) << "the action showed no premium panel";
+    snap(QStringLiteral("panel-premium"));
 }
