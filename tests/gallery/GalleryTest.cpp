@@ -147,6 +147,7 @@
 #include "store/TPossibleMainCharacterInformation.h"
 #include "store/TWorldTransferInformation.h"
 #include "support/EventLoop.h"
+#include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
 #include "questlog/TQuestLogStorage.h"
 #include "support/TFakeHttpServer.h"
@@ -163,6 +164,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -627,6 +629,7 @@ public:
     using TGameClient::m_pCrashReportDialogController;
     using TGameClient::m_pSelectOutfitDialogController;
     using TGameClient::m_pConfigureCreaturePodiumDialogController;
+    using TGameClient::m_pCreateAccountDialogController;
     using TGameClient::m_pEditMinimapMarkerDialogController;
     using TGameClient::m_pEditTextController;
     using TGameClient::m_pInspectObjectDialogController;
@@ -910,6 +913,18 @@ protected:
         m_StorePictures.setPrefixRouteHandler("GET", QStringLiteral("/store/"), &galleryStorePicture);
         m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
+        // The account creation offers the gallery's world and a second one, without a challenge.
+        ASSERT_TRUE(m_AccountCreation.listen());
+        QJsonArray Worlds;
+        for (const QString& World : { GalleryWorld, QStringLiteral("Coldmere") }) {
+            Worlds.append(QJsonObject { { QStringLiteral("Name"), World }, { QStringLiteral("Region"), QStringLiteral("EUR") },
+                { QStringLiteral("PvPType"), QStringLiteral("Open PvP") }, { QStringLiteral("PlayersOnline"), 321 },
+                { QStringLiteral("CreationDate"), 1500000000 }, { QStringLiteral("PremiumOnly"), 0 },
+                { QStringLiteral("TransferType"), QStringLiteral("regular") } });
+        }
+        m_AccountCreation.setReply(testsupport::TFakeAccountCreationService::Status,
+            testsupport::TFakeAccountCreationService::json({ { QStringLiteral("Worlds"), Worlds },
+                { QStringLiteral("RecommendedWorld"), GalleryWorld }, { QStringLiteral("IsCaptchaDeactivated"), true } }));
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
         // The client's web service names today's boosted creature and boss, the monster and the boss of the generated
         // static data (the race tables below stand in for it until the assets load), and
@@ -950,10 +965,12 @@ protected:
         m_Base.writeFile(QStringLiteral("3rdpartylicences/lantern-toolkit.txt"),
             "The lantern toolkit\n\nPermission is granted to use this software freely.");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
-            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\n[NETWORK]\ngameServerRsaModulus=%2\n")
+            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\naccountCreationClientServices=%4\n"
+                           "[NETWORK]\ngameServerRsaModulus=%2\n")
                 .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
                     testsupport::TFakeLoginDecoder::instance().modulusHex(),
-                    m_LoginService.url(QStringLiteral("/client")).toString())
+                    m_LoginService.url(QStringLiteral("/client")).toString(),
+                    m_AccountCreation.serviceUrl().toString())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
@@ -1044,6 +1061,7 @@ protected:
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
     testsupport::TFakeHttpServer m_StorePictures;
+    testsupport::TFakeAccountCreationService m_AccountCreation;
     testsupport::TTemporaryBaseDirectory m_Base;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
@@ -1064,6 +1082,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pGameWindowController->property("boostedBossRace").toInt() > 0;
     })) << "the client's web service named no boosted boss";
     snap(QStringLiteral("start-screen"));
+
+    // The account creation as the start screen's button opens it, once the service has named its worlds.
+    {
+        auto& CreateAccount = *m_pClient->m_pCreateAccountDialogController;
+        Q_EMIT m_pClient->m_pGameWindowController->createAccountRequested();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return !CreateAccount.asyncOperationInProgress() && CreateAccount.dialogItem() != nullptr
+                && CreateAccount.dialogItem()->isVisible();
+        })) << "the start screen's button opened no account creation";
+        snap(QStringLiteral("dialog-create-account"));
+        CreateAccount.cancel();
+    }
 
     Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
