@@ -69,7 +69,7 @@ ZarnoDialog {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: 0
-                RadioButton {
+                ZarnoRadioButton {
                     id: onYourself
                     objectName: "useOnYourself"
                     ButtonGroup.group: useTypeGroup
@@ -77,7 +77,7 @@ ZarnoDialog {
                     enabled: dialog.controller !== null && dialog.controller.canBeMultiUsed
                     checked: dialog.initialUseType === 1
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     id: onTarget
                     objectName: "useOnTarget"
                     ButtonGroup.group: useTypeGroup
@@ -85,7 +85,7 @@ ZarnoDialog {
                     enabled: dialog.controller !== null && dialog.controller.canBeMultiUsed
                     checked: dialog.initialUseType === 2
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     id: withCrosshair
                     objectName: "useWithCrosshair"
                     ButtonGroup.group: useTypeGroup
@@ -93,7 +93,7 @@ ZarnoDialog {
                     enabled: dialog.controller !== null && dialog.controller.canBeMultiUsed
                     checked: dialog.initialUseType === 3
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     id: equip
                     objectName: "equipObject"
                     ButtonGroup.group: useTypeGroup
@@ -114,7 +114,7 @@ ZarnoDialog {
                     ToolTip.delay: 500
                     ToolTip.text: qsTrId("hotkeys_equip_smart_mode_toolitp")
                 }
-                RadioButton {
+                ZarnoRadioButton {
                     id: useObject
                     objectName: "useObject"
                     ButtonGroup.group: useTypeGroup
@@ -126,11 +126,32 @@ ZarnoDialog {
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         RowLayout {
-            Layout.alignment: Qt.AlignRight
+            // The three buttons share the 275 pixels of the frame.
+            Layout.fillWidth: true
             spacing: ZarnoStyle.marginRelated
-            ZarnoButton { objectName: "okButton"; text: qsTrId("ok"); enabled: dialog.hasObject; onClicked: dialog.ok() }
-            ZarnoButton { objectName: "applyButton"; text: qsTrId("apply"); enabled: dialog.hasObject; onClicked: dialog.apply() }
-            ZarnoButton { objectName: "cancelButton"; text: qsTrId("cancel"); onClicked: dialog.cancel() }
+            ZarnoButton {
+                objectName: "okButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("ok")
+                enabled: dialog.hasObject
+                onClicked: dialog.ok()
+            }
+            ZarnoButton {
+                objectName: "applyButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("apply")
+                enabled: dialog.hasObject
+                onClicked: dialog.apply()
+            }
+            ZarnoButton {
+                objectName: "cancelButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("cancel")
+                onClicked: dialog.cancel()
+            }
         }
     }
 }

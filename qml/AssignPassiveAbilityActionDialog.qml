@@ -89,11 +89,32 @@ ZarnoDialog {
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         RowLayout {
-            Layout.alignment: Qt.AlignRight
+            // The three buttons share the 275 pixels of the frame.
+            Layout.fillWidth: true
             spacing: ZarnoStyle.marginRelated
-            ZarnoButton { objectName: "okButton"; text: qsTrId("ok"); enabled: dialog.abilitySelected; onClicked: dialog.ok() }
-            ZarnoButton { objectName: "applyButton"; text: qsTrId("apply"); enabled: dialog.abilitySelected; onClicked: dialog.apply() }
-            ZarnoButton { objectName: "cancelButton"; text: qsTrId("cancel"); onClicked: dialog.cancel() }
+            ZarnoButton {
+                objectName: "okButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("ok")
+                enabled: dialog.abilitySelected
+                onClicked: dialog.ok()
+            }
+            ZarnoButton {
+                objectName: "applyButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("apply")
+                enabled: dialog.abilitySelected
+                onClicked: dialog.apply()
+            }
+            ZarnoButton {
+                objectName: "cancelButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+                text: qsTrId("cancel")
+                onClicked: dialog.cancel()
+            }
         }
     }
 }

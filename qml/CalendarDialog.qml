@@ -10,6 +10,8 @@ ZarnoDialog {
 
     property var controller: null
     readonly property date todayDate: controller ? controller.todayDateServer : new Date()
+    // Days are compared as calendar dates: the cells' dates and today's need not fall on the same hour.
+    readonly property string todayString: Qt.formatDate(todayDate, "yyyy-MM-dd")
     readonly property var britishLocale: Qt.locale("en_GB")
 
     caption: qsTrId("calendar_caption")
@@ -97,7 +99,7 @@ ZarnoDialog {
                     dayDelegate: ZarnoCalendarDay {
                         readonly property string dateString: Qt.formatDate(styleData.date, "yyyy-MM-dd")
                         objectName: "calendarDay"
-                        isToday: styleData.date.getTime() === dialog.todayDate.getTime()
+                        isToday: dateString === dialog.todayString
                         isVisibleMonth: styleData.visibleMonth
                         isSelected: false
                         isValid: styleData.valid

@@ -52,7 +52,7 @@ Item {
             color: "#202020"
             Rectangle {
                 height: parent.height
-                width: row ? parent.width * Math.min(Math.max(row.progressBarValue / 100, 0), 1) : 0
+                width: row ? parent.width * Math.min(Math.max(row.progressBarValue, 0), 1) : 0
                 color: row ? row.progressBarColor : "transparent"
             }
         }

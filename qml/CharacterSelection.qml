@@ -312,23 +312,25 @@ ZarnoDialogFrameWithCaption {
             CheckBox {
                 id: showHiddenBox
                 objectName: "showHiddenCheckBox"
+                text: qsTrId("characterselection_show_hidden_characters")
                 checked: dialog.controller ? dialog.controller.showHiddenCharacters : false
                 onToggled: if (dialog.controller) dialog.controller.setShowHiddenCharacters(checked)
                 contentItem: ZarnoText {
                     leftPadding: showHiddenBox.indicator.width + showHiddenBox.spacing
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTrId("characterselection_show_hidden_characters")
+                    text: showHiddenBox.text
                 }
             }
             CheckBox {
                 id: showOutfitsBox
                 objectName: "showOutfitsCheckBox"
+                text: qsTrId("characterselection_show_outfits")
                 checked: dialog.showOutfits
                 onToggled: if (dialog.controller) dialog.controller.setShowOutfits(checked)
                 contentItem: ZarnoText {
                     leftPadding: showOutfitsBox.indicator.width + showOutfitsBox.spacing
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTrId("characterselection_show_outfits")
+                    text: showOutfitsBox.text
                 }
             }
         }

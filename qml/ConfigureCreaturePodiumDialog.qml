@@ -126,7 +126,7 @@ ZarnoDialog {
                             width: skinList.width
                             height: 20
                             color: dialog.controller && race === dialog.controller.chosenRace && race !== 0
-                                   ? ZarnoStyle.dialogBorderColor : "transparent"
+                                   ? ZarnoStyle.selectionBackgroundColor : "transparent"
                             Component.onCompleted: if (dialog.controller && outfitID === dialog.controller.chosenOutfit
                                                        && race === dialog.controller.chosenRace)
                                                        skinList.positionViewAtIndex(index, ListView.Contain)

@@ -310,12 +310,18 @@ Item {
         color: "#202020"
         border.color: ZarnoStyle.dialogBorderColor
         clip: true
-        ZarnoText {
+        // The explanations are longer than the area: they scroll rather than end in an ellipsis.
+        ZarnoScrollView {
+            id: helpScroller
             anchors.fill: parent
             anchors.margins: ZarnoStyle.marginRelated
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            text: page.hoverText !== "" ? page.hoverText : page.helpText
+            contentWidth: availableWidth
+            ZarnoText {
+                objectName: "helpText"
+                width: helpScroller.availableWidth
+                wrapMode: Text.Wrap
+                text: page.hoverText !== "" ? page.hoverText : page.helpText
+            }
         }
     }
 }

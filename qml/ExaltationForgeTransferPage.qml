@@ -108,51 +108,54 @@ Item {
             Layout.fillHeight: true
             title: qsTrId("exaltation_forge_select_transfer_items_caption")
 
-            RowLayout {
+            // The two grids side by side with the arrows between them, the convergence box below them: the grids
+            // keep the frame's width for their objects.
+            ColumnLayout {
                 anchors.fill: parent
                 spacing: ZarnoStyle.marginRelated
-                ExaltationForgeObjectGrid {
-                    objectName: "sourceObjects"
+                RowLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    model: page.controller ? page.controller.sourceObjectsModel : null
-                    selectedTypeId: page.controller ? page.controller.sourceObjectTypeId : 0
-                    selectedTier: page.controller ? page.controller.sourceObjectUpgradeTier : -1
-                    onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.sourceSelected(typeId, upgradeTier) }
-                    onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
-                        ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
-                        : qsTrId("exaltation_forge_select_transfer_source_item_hover_area"))) }
-                }
-                ColumnLayout {
-                    Layout.preferredWidth: 60
+                    spacing: ZarnoStyle.marginRelated
+                    ExaltationForgeObjectGrid {
+                        objectName: "sourceObjects"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        model: page.controller ? page.controller.sourceObjectsModel : null
+                        selectedTypeId: page.controller ? page.controller.sourceObjectTypeId : 0
+                        selectedTier: page.controller ? page.controller.sourceObjectUpgradeTier : -1
+                        onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.sourceSelected(typeId, upgradeTier) }
+                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(count === 0
+                            ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                            : qsTrId("exaltation_forge_select_transfer_source_item_hover_area"))) }
+                    }
                     ZarnoText {
                         objectName: "arrows"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "\u203A \u203A \u203A"
+                        Layout.alignment: Qt.AlignVCenter
+                        text: "\u203A\u203A\u203A"
                         font.pixelSize: 18
                     }
-                    ZarnoCheckBox {
-                        objectName: "convergenceCheckBox"
+                    ExaltationForgeObjectGrid {
+                        objectName: "targetObjects"
                         Layout.fillWidth: true
-                        enabled: !page.readOnlyMode
-                        text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
-                        target: page.controller
-                        propertyName: "convergenceTransferEnabled"
-                        helpText: qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info")
+                        Layout.fillHeight: true
+                        compareTier: false
+                        model: page.controller ? page.controller.targetObjectsModel : null
+                        selectedTypeId: page.controller ? page.controller.targetObjectTypeId : 0
+                        onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.targetSelected(typeId) }
+                        onHovered: function(inside) { page.hover(inside, page.readOnlyArea(!page.sourceChosen
+                            ? qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
+                            : count === 0 ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
+                                          : qsTrId("exaltation_forge_select_transfer_target_item_hover_area"))) }
                     }
                 }
-                ExaltationForgeObjectGrid {
-                    objectName: "targetObjects"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    compareTier: false
-                    model: page.controller ? page.controller.targetObjectsModel : null
-                    selectedTypeId: page.controller ? page.controller.targetObjectTypeId : 0
-                    onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.targetSelected(typeId) }
-                    onHovered: function(inside) { page.hover(inside, page.readOnlyArea(!page.sourceChosen
-                        ? qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
-                        : count === 0 ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
-                                      : qsTrId("exaltation_forge_select_transfer_target_item_hover_area"))) }
+                ZarnoCheckBox {
+                    objectName: "convergenceCheckBox"
+                    enabled: !page.readOnlyMode
+                    text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
+                    target: page.controller
+                    propertyName: "convergenceTransferEnabled"
+                    helpText: qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info")
                 }
             }
         }
@@ -250,14 +253,20 @@ Item {
         color: "#202020"
         border.color: ZarnoStyle.dialogBorderColor
         clip: true
-        ZarnoText {
+        // The explanations are longer than the area: they scroll rather than end in an ellipsis.
+        ZarnoScrollView {
+            id: helpScroller
             anchors.fill: parent
             anchors.margins: ZarnoStyle.marginRelated
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            text: page.hoverText !== "" ? page.hoverText
-                                        : page.convergence ? qsTrId("exaltation_forge_transfer_what_is_convergence_transfer")
-                                                           : qsTrId("exaltation_forge_transfer_what_is_transfer")
+            contentWidth: availableWidth
+            ZarnoText {
+                objectName: "helpText"
+                width: helpScroller.availableWidth
+                wrapMode: Text.Wrap
+                text: page.hoverText !== "" ? page.hoverText
+                                            : page.convergence ? qsTrId("exaltation_forge_transfer_what_is_convergence_transfer")
+                                                               : qsTrId("exaltation_forge_transfer_what_is_transfer")
+            }
         }
     }
 }

@@ -200,7 +200,7 @@ Item {
                         readonly property var rowCharacterID: model.characterID
                         width: characterTable.width
                         height: 66
-                        color: ListView.isCurrentItem ? ZarnoStyle.dialogBorderColor : "transparent"
+                        color: ListView.isCurrentItem ? ZarnoStyle.selectionBackgroundColor : "transparent"
                         MouseArea { anchors.fill: parent; onClicked: characterTable.currentIndex = index }
                         Row {
                             x: 2

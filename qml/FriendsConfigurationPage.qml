@@ -63,6 +63,7 @@ Item {
                 spacing: ZarnoStyle.marginUnrelated
                 CheckBox {
                     id: characterBox
+                    text: qsTrId("friends_show_character_info")
                     objectName: "showCharacterInfoBox"
                     checked: model.showCharacterInfo
                     enabled: model.enableShowCharacterInfo
@@ -71,12 +72,13 @@ Item {
                         // The server's next settings decide.
                         checked = Qt.binding(function() { return model.showCharacterInfo })
                     }
-                    contentItem: ZarnoText { text: qsTrId("friends_show_character_info"); leftPadding: characterBox.indicator.width + 4; verticalAlignment: Text.AlignVCenter; opacity: characterBox.enabled ? 1 : 0.5 }
+                    contentItem: ZarnoText { text: characterBox.text; leftPadding: characterBox.indicator.width + characterBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: characterBox.enabled ? 1 : 0.5 }
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("friends_show_character_info_tooltip")
                 }
                 CheckBox {
                     id: accountBox
+                    text: qsTrId("friends_show_account_info")
                     objectName: "showAccountInfoBox"
                     checked: model.showAccountInfo
                     enabled: model.enableShowAccountInfo
@@ -85,12 +87,13 @@ Item {
                         // The server's next settings decide.
                         checked = Qt.binding(function() { return model.showAccountInfo })
                     }
-                    contentItem: ZarnoText { text: qsTrId("friends_show_account_info"); leftPadding: accountBox.indicator.width + 4; verticalAlignment: Text.AlignVCenter; opacity: accountBox.enabled ? 1 : 0.5 }
+                    contentItem: ZarnoText { text: accountBox.text; leftPadding: accountBox.indicator.width + accountBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: accountBox.enabled ? 1 : 0.5 }
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("friends_show_account_info_tooltip")
                 }
                 CheckBox {
                     id: inspectBox
+                    text: qsTrId("friends_allow_inspect")
                     objectName: "allowInspectBox"
                     checked: model.allowInspect
                     enabled: model.enableAllowInspect
@@ -99,7 +102,7 @@ Item {
                         // The server's next settings decide.
                         checked = Qt.binding(function() { return model.allowInspect })
                     }
-                    contentItem: ZarnoText { text: qsTrId("friends_allow_inspect"); leftPadding: inspectBox.indicator.width + 4; verticalAlignment: Text.AlignVCenter; opacity: inspectBox.enabled ? 1 : 0.5 }
+                    contentItem: ZarnoText { text: inspectBox.text; leftPadding: inspectBox.indicator.width + inspectBox.spacing; verticalAlignment: Text.AlignVCenter; opacity: inspectBox.enabled ? 1 : 0.5 }
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("friends_allow_inspect_tooltip")
                 }

@@ -101,7 +101,7 @@ Item {
                     readonly property var rowAccountID: model.accountID
                     width: table.width
                     height: 66
-                    color: selected ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     MouseArea {
                         anchors.fill: parent
                         onClicked: table.currentIndex = index

@@ -99,7 +99,7 @@ Item {
                             readonly property var rowAccountID: model.accountID
                             width: invitesTable.width
                             height: 24
-                            color: selected ? ZarnoStyle.dialogBorderColor : "transparent"
+                            color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
                             MouseArea { anchors.fill: parent; onClicked: invitesTable.currentIndex = index }
                             Row {
                                 x: 2
@@ -179,7 +179,7 @@ Item {
                             readonly property var rowAccountID: model.accountID
                             width: blacklistTable.width
                             height: 24
-                            color: selected ? ZarnoStyle.dialogBorderColor : "transparent"
+                            color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
                             MouseArea { anchors.fill: parent; onClicked: blacklistTable.currentIndex = index }
                             Row {
                                 x: 2

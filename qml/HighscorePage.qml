@@ -52,7 +52,8 @@ ZarnoDialog {
                             ZarnoText { text: qsTrId(modelData.caption) }
                             ComboBox {
                                 objectName: modelData.index + "Box"
-                                width: 235
+                                // The three boxes share the panel's width.
+                                width: Math.floor((filterColumn.width - 2 * ZarnoStyle.marginRelated) / 3)
                                 enabled: !dialog.loading
                                 model: dialog.controller ? dialog.controller[modelData.list] : []
                                 currentIndex: dialog.controller ? dialog.controller[modelData.index] : -1

@@ -48,14 +48,14 @@ ZarnoDialog {
         RowLayout {
             spacing: ZarnoStyle.marginUnrelated
             ButtonGroup { id: sexGroup }
-            RadioButton {
+            ZarnoRadioButton {
                 id: male
                 objectName: "male"
                 ButtonGroup.group: sexGroup
                 text: qsTrId("hirelingconfiguration_sex_male")
                 checked: true
             }
-            RadioButton {
+            ZarnoRadioButton {
                 id: female
                 objectName: "female"
                 ButtonGroup.group: sexGroup

@@ -11,7 +11,10 @@ Item {
     property var controller: null
     readonly property bool locked: controller !== null && controller.locked
 
-    visible: controller !== null && controller.actionBarCount > 0
+    // The bars belong to the game screen: the start screen shows none of them.
+    property bool inGame: true
+
+    visible: inGame && controller !== null && controller.actionBarCount > 0
     // Rows of one slot each; counted here rather than read from the layout, whose size follows the bars' widths.
     implicitHeight: visible ? controller.actionBarCount * (ZarnoStyle.actionBarSlotSize + grid.rowSpacing) - grid.rowSpacing : 0
     height: implicitHeight

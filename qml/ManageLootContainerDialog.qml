@@ -160,27 +160,19 @@ ZarnoDialog {
 
                 ZarnoText { font.bold: true; text: qsTrId("managecontainer_blacklist_whitelist_caption") }
                 ColumnLayout {
-                    RadioButton {
+                    ZarnoRadioButton {
                         id: blacklistButton
                         objectName: "blacklistButton"
+                        text: qsTrId("managecontainer_blacklist")
                         checked: !dialog.whitelist
                         onClicked: if (dialog.controller) dialog.controller.requestLootBlackWhitelistSwitch(0)
-                        contentItem: ZarnoText {
-                            text: qsTrId("managecontainer_blacklist")
-                            leftPadding: blacklistButton.indicator.width + blacklistButton.spacing
-                            verticalAlignment: Text.AlignVCenter
-                        }
                     }
-                    RadioButton {
+                    ZarnoRadioButton {
                         id: whitelistButton
                         objectName: "whitelistButton"
+                        text: qsTrId("managecontainer_whitelist")
                         checked: dialog.whitelist
                         onClicked: if (dialog.controller) dialog.controller.requestLootBlackWhitelistSwitch(1)
-                        contentItem: ZarnoText {
-                            text: qsTrId("managecontainer_whitelist")
-                            leftPadding: whitelistButton.indicator.width + whitelistButton.spacing
-                            verticalAlignment: Text.AlignVCenter
-                        }
                     }
                 }
                 ZarnoTextField {

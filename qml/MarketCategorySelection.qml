@@ -90,6 +90,18 @@ Item {
                                        oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
     }
 
+    // Compact boxes and combo boxes: in a sidebar widget the filters leave room for the list of types.
+    component FilterBox: ZarnoCheckBox {
+        padding: 1
+        spacing: 4
+        indicator.width: 16
+        indicator.height: 16
+    }
+    component FilterComboBox: ComboBox {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 24
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 2
@@ -137,16 +149,16 @@ Item {
         Flow {
             Layout.fillWidth: true
             spacing: 2
-            ZarnoCheckBox { id: levelBox; objectName: "filterByLevel"; text: qsTrId("market_filter_level"); onToggled: selection.emitFilter() }
-            ZarnoCheckBox { id: vocationBox; objectName: "filterByVocation"; text: qsTrId("market_filter_vocation"); onToggled: selection.emitFilter() }
-            ZarnoCheckBox { id: oneHandBox; objectName: "onlyOneHanded"; text: qsTrId("market_filter_one_handed"); onToggled: selection.emitFilter() }
-            ZarnoCheckBox { id: twoHandBox; objectName: "onlyTwoHanded"; text: qsTrId("market_filter_two_handed"); onToggled: selection.emitFilter() }
+            FilterBox { id: levelBox; objectName: "filterByLevel"; text: qsTrId("market_filter_level"); onToggled: selection.emitFilter() }
+            FilterBox { id: vocationBox; objectName: "filterByVocation"; text: qsTrId("market_filter_vocation"); onToggled: selection.emitFilter() }
+            FilterBox { id: oneHandBox; objectName: "onlyOneHanded"; text: qsTrId("market_filter_one_handed"); onToggled: selection.emitFilter() }
+            FilterBox { id: twoHandBox; objectName: "onlyTwoHanded"; text: qsTrId("market_filter_two_handed"); onToggled: selection.emitFilter() }
         }
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 2
-            ComboBox {
+            FilterComboBox {
                 id: classificationBox
                 objectName: "classificationBox"
                 Layout.fillWidth: true
@@ -156,7 +168,7 @@ Item {
                 onActivated: selection.classificationFilterWasSelected(index, searchField.text, levelBox.checked,
                                  vocationBox.checked, oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
             }
-            ComboBox {
+            FilterComboBox {
                 id: tierBox
                 objectName: "tierBox"
                 Layout.fillWidth: true
@@ -168,7 +180,7 @@ Item {
             }
         }
 
-        ComboBox {
+        FilterComboBox {
             id: traderBox
             objectName: "traderBox"
             Layout.fillWidth: true
@@ -179,10 +191,19 @@ Item {
                              vocationBox.checked, oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
         }
 
-        ZarnoCheckBox {
+        // As wide as the column, its words wrapped: a box wider than the column would widen every row of it.
+        FilterBox {
             id: lockerBox
             objectName: "showLockerOnly"
+            Layout.fillWidth: true
             text: qsTrId("market_show_locker_only")
+            contentItem: ZarnoText {
+                text: lockerBox.text
+                wrapMode: Text.WordWrap
+                leftPadding: lockerBox.indicator.width + lockerBox.spacing
+                verticalAlignment: Text.AlignVCenter
+                opacity: lockerBox.enabled ? 1 : 0.5
+            }
             checked: selection.showLockerOnly
             onToggled: {
                 selection.emitFilter()

@@ -117,13 +117,15 @@ Item {
                 border.color: ZarnoStyle.dialogBorderColor
 
                 Caption {
+                    id: classificationName
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 4
                     text: modelData.name
                     textFormat: Text.PlainText
                 }
+                // Between the name and the two lines of counts below it.
                 Image {
-                    anchors.centerIn: parent
+                    anchors { horizontalCenter: parent.horizontalCenter; top: classificationName.bottom; topMargin: 2 }
                     width: 64
                     height: 64
                     source: modelData.imageSource

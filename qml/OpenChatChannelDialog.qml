@@ -56,7 +56,7 @@ ZarnoDialogFrameWithCaption {
             delegate: Rectangle {
                 width: channelList.width
                 height: dialog.rowHeight
-                color: index === dialog.selectedRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                color: index === dialog.selectedRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                 ZarnoText {
                     anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText

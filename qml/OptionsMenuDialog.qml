@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 
 // The options dialog: the categories on the left, the page of the chosen one on the right, OK, Apply and Cancel.
@@ -96,7 +97,7 @@ ZarnoDialogFrameWithCaption {
                             objectName: "category_" + modelData[0]
                             width: groupColumn.width
                             height: 18
-                            color: modelData[0] === dialog.category ? ZarnoStyle.dialogBorderColor : "transparent"
+                            color: modelData[0] === dialog.category ? ZarnoStyle.selectionBackgroundColor : "transparent"
                             ZarnoText {
                                 anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                                 text: qsTrId(modelData[1])
@@ -121,11 +122,10 @@ ZarnoDialogFrameWithCaption {
         onLoaded: item.controller = Qt.binding(function() { return dialog.controller })
     }
 
-    Row {
+    RowLayout {
         id: buttonRow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         spacing: ZarnoStyle.marginRelated
-
         CheckBox {
             id: advancedCheckBox
             objectName: "advancedCheckBox"
@@ -139,11 +139,13 @@ ZarnoDialogFrameWithCaption {
                 text: advancedCheckBox.text
                 color: ZarnoStyle.textColor
                 font.pixelSize: ZarnoStyle.fontPixelSize
+                font.family: "Verdana"
                 leftPadding: advancedCheckBox.indicator.width + advancedCheckBox.spacing
                 verticalAlignment: Text.AlignVCenter
             }
         }
-        Item { width: buttonRow.width - 400; height: 1 }
+        // The buttons stand at the right edge of the frame, whatever the box's words take.
+        Item { Layout.fillWidth: true; height: 1 }
         DialogTextButton {
             objectName: "okButton"; text: qsTrId("ok")
             onClicked: if (dialog.controller) dialog.controller.okButtonClicked()

@@ -16,13 +16,22 @@ Item {
     readonly property var soundOptions: controller ? controller.soundOptions : null
 
     Flickable {
+        id: pageArea
+        objectName: "pageArea"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: resetButton.top }
+        anchors.bottomMargin: ZarnoStyle.marginRelated
         contentHeight: column.implicitHeight
         clip: true
+        // A page taller than the page area shows that it scrolls; the groups end before the bar.
+        ScrollBar.vertical: ScrollBar {
+            id: pageScrollBar
+            policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Column {
             id: column
-            width: parent.width
+            width: pageArea.width - (pageScrollBar.policy === ScrollBar.AlwaysOn
+                                     ? pageScrollBar.width + ZarnoStyle.marginRelated : 0)
             spacing: ZarnoStyle.marginRelated
 
             ZarnoDialogFrameWithCaption {

@@ -10,33 +10,38 @@ ZarnoOptionsPage {
 
     readonly property bool customMode: !!optionsSet && optionsSet.hotkeyMode === HotkeysQMLOptionsPage.CustomHotkeys
 
+    // The preset row fits the page: a narrower preset box, buttons as wide as their words.
+    component PresetButton: Button {
+        implicitWidth: Math.max(56, implicitContentWidth + leftPadding + rightPadding)
+    }
     Row {
         spacing: ZarnoStyle.marginRelated
         ZarnoComboBox {
             objectName: "hotkeySetNamesIndex"
+            combo.width: 150
             model: page.optionsSet ? page.optionsSet.hotkeySetNamesModel : []
             target: page.optionsSet
             propertyName: "hotkeySetNamesIndex"
         }
-        Button {
+        PresetButton {
             text: qsTrId("hotkeyoptions_add_preset")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("hotkeyoptions_add_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestAddPreset()
         }
-        Button {
+        PresetButton {
             text: qsTrId("copy")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("hotkeyoptions_copy_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestCloneCurrentPreset()
         }
-        Button {
+        PresetButton {
             text: qsTrId("rename")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("hotkeyoptions_rename_preset_tooltip")
             onClicked: if (page.optionsSet) page.optionsSet.requestRenameCurrentPreset()
         }
-        Button {
+        PresetButton {
             text: qsTrId("hotkeyoptions_remove_preset")
             enabled: !!page.optionsSet && page.optionsSet.hotkeySetNamesModel.length > 1
             ToolTip.visible: hovered
@@ -56,13 +61,13 @@ ZarnoOptionsPage {
     Row {
         spacing: ZarnoStyle.marginRelated
         ToolTip.text: qsTrId("hotkeyoptions_chat_mode_help")
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "chatModeOn"
             text: qsTrId("hotkeyoptions_chat_mode_on")
             checked: !page.optionsSet || page.optionsSet.chatModeOn
             onToggled: if (page.optionsSet && checked) page.optionsSet.chatModeOn = true
         }
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "chatModeOff"
             text: qsTrId("hotkeyoptions_chat_mode_off")
             checked: !!page.optionsSet && !page.optionsSet.chatModeOn

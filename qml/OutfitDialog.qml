@@ -229,7 +229,7 @@ ZarnoDialog {
                             width: lookList.width
                             height: 20
                             color: dialog.isChosen(dialog.currentTab, outfitID, otherGenderOutfitID)
-                                   ? ZarnoStyle.dialogBorderColor : "transparent"
+                                   ? ZarnoStyle.selectionBackgroundColor : "transparent"
                             Component.onCompleted: if (dialog.currentTab === "outfits" && outfitID === look.outfitID) {
                                 dialog.firstAddOnAvailable = firstAddOn
                                 dialog.secondAddOnAvailable = secondAddOn

@@ -67,7 +67,7 @@ ZarnoDialogFrameWithCaption {
             delegate: Rectangle {
                 width: lineList.width
                 height: 18
-                color: index === dialog.selectedLineRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                color: index === dialog.selectedLineRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                 ZarnoText {
                     anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
@@ -107,7 +107,7 @@ ZarnoDialogFrameWithCaption {
                 delegate: Rectangle {
                     width: partList.width
                     height: 18
-                    color: index === dialog.selectedPartRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: index === dialog.selectedPartRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
@@ -142,6 +142,7 @@ ZarnoDialogFrameWithCaption {
         CheckBox {
             id: trackBox
             objectName: "trackCheckBox"
+            text: qsTrId("quest_tracker_show_in_quest_tracker")
             anchors { left: partTable.right; leftMargin: ZarnoStyle.marginRelated; bottom: parent.bottom }
             visible: dialog.selectedPart !== null
             checked: dialog.tracked
@@ -153,7 +154,7 @@ ZarnoDialogFrameWithCaption {
                 checked = Qt.binding(function() { return dialog.tracked })
             }
             contentItem: Text {
-                text: qsTrId("quest_tracker_show_in_quest_tracker")
+                text: trackBox.text
                 color: ZarnoStyle.textColor
                 font.pixelSize: ZarnoStyle.fontPixelSize
                 font.family: "Verdana"

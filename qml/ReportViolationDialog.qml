@@ -73,7 +73,7 @@ ZarnoDialogFrameWithCaption {
                 delegate: Rectangle {
                     width: reasonList.width
                     height: 16
-                    color: index === dialog.selectedRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: index === dialog.selectedRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                         text: modelData

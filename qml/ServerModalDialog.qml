@@ -60,7 +60,7 @@ ZarnoDialog {
                 delegate: Rectangle {
                     width: choiceList.width
                     height: dialog.rowHeight
-                    color: ListView.isCurrentItem ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: ListView.isCurrentItem ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         text: modelData

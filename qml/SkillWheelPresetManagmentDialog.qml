@@ -68,39 +68,31 @@ ZarnoDialog {
             objectName: "modeChoices"
             Layout.fillWidth: true
             visible: !dialog.renaming
-            RadioButton {
+            ZarnoRadioButton {
                 objectName: "emptyChoice"
                 ButtonGroup.group: choices
+                text: qsTrId("skill_wheel_manage_presets_empty_preset")
                 checked: dialog.chosenMode === SkillWheelPresetManagmentDialogController.NewEmptyPreset
                 onClicked: dialog.chosenMode = SkillWheelPresetManagmentDialogController.NewEmptyPreset
-                contentItem: ZarnoText {
-                    leftPadding: parent.indicator.width + parent.spacing
-                    text: qsTrId("skill_wheel_manage_presets_empty_preset")
-                }
             }
-            RadioButton {
+            ZarnoRadioButton {
                 objectName: "copyChoice"
                 ButtonGroup.group: choices
+                // The preset's name is the player's own text.
+                textFormat: Text.PlainText
+                text: qsTrId("skill_wheel_manage_presets_copy_current_preset")
+                          .arg(dialog.controller ? dialog.controller.currentPresetName : "")
                 checked: dialog.chosenMode === SkillWheelPresetManagmentDialogController.CopyPreset
                 onClicked: dialog.chosenMode = SkillWheelPresetManagmentDialogController.CopyPreset
-                contentItem: ZarnoText {
-                    leftPadding: parent.indicator.width + parent.spacing
-                    textFormat: Text.PlainText
-                    text: qsTrId("skill_wheel_manage_presets_copy_current_preset")
-                              .arg(dialog.controller ? dialog.controller.currentPresetName : "")
-                }
             }
             RowLayout {
                 Layout.fillWidth: true
-                RadioButton {
+                ZarnoRadioButton {
                     objectName: "importChoice"
                     ButtonGroup.group: choices
+                    text: qsTrId("import")
                     checked: dialog.importChosen
                     onClicked: dialog.chosenMode = SkillWheelPresetManagmentDialogController.ImportPreset
-                    contentItem: ZarnoText {
-                        leftPadding: parent.indicator.width + parent.spacing
-                        text: qsTrId("import")
-                    }
                 }
                 Rectangle {
                     objectName: "importErrorMark"

@@ -84,7 +84,7 @@ Item {
                     delegate: Rectangle {
                         width: activityTable.width
                         height: 30
-                        color: index === activityTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        color: index === activityTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
                         Column {
                             anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                             ZarnoText {
@@ -205,7 +205,7 @@ Item {
             Row {
                 spacing: ZarnoStyle.marginRelated
                 enabled: page.startTime ? !page.startTime.startImmediately : false
-                SpinBox {
+                ZarnoSpinBox {
                     id: hourBox
                     objectName: "hourBox"
                     width: 70
@@ -214,7 +214,7 @@ Item {
                     editable: true
                     value: page.startTime && page.startTime.hour >= 0 ? page.startTime.hour : 20
                 }
-                SpinBox {
+                ZarnoSpinBox {
                     id: minuteBox
                     objectName: "minuteBox"
                     width: 70
@@ -316,7 +316,7 @@ Item {
                         property bool rowIsLeader: model.isLeader
                         width: memberTable.width
                         height: 18
-                        color: index === memberTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        color: index === memberTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated

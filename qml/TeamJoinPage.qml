@@ -110,19 +110,17 @@ Item {
             Row {
                 spacing: ZarnoStyle.marginRelated
                 enabled: page.startFilter ? !page.startFilter.startImmediately : false
-                SpinBox {
+                ZarnoSpinBox {
                     id: hourBox
                     width: 70
-                    height: 28
                     from: 0
                     to: 23
                     editable: true
                     value: page.startFilter && page.startFilter.hour >= 0 ? page.startFilter.hour : 20
                 }
-                SpinBox {
+                ZarnoSpinBox {
                     id: minuteBox
                     width: 70
-                    height: 28
                     from: 0
                     to: 59
                     stepSize: 5
@@ -158,7 +156,8 @@ Item {
             ColumnCaption { text: qsTrId("teamfinder_teams") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: 135; text: qsTrId("teamfinder_activity"); font.bold: true }
+                // The columns and the status caption after them fit the table's width.
+                ZarnoText { width: 125; text: qsTrId("teamfinder_activity"); font.bold: true }
                 ZarnoText { width: 60; text: qsTrId("teamfinder_level"); font.bold: true }
                 ZarnoText { width: 40; text: qsTrId("teamfinder_team_size"); font.bold: true }
                 ZarnoText { width: 75; text: qsTrId("teamfinder_vocations"); font.bold: true }
@@ -187,12 +186,12 @@ Item {
                         property bool rowIsLeader: model.isLeader === true
                         width: teamTable.width
                         height: 30
-                        color: index === teamTable.currentIndex ? ZarnoStyle.dialogBorderColor : "transparent"
+                        color: index === teamTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
                             Column {
-                                width: 135
+                                width: 125
                                 ZarnoText {
                                     width: parent.width
                                     text: (model.typeName || "") + " " + (model.name || "")

@@ -14,7 +14,10 @@ Item {
     // Where the bars start, below the sidebar's top.
     property int topMargin: 0
 
-    visible: controller !== null && controller.actionBarCount > 0
+    // The bars belong to the game screen: the start screen shows none of them.
+    property bool inGame: true
+
+    visible: inGame && controller !== null && controller.actionBarCount > 0
     // Columns of one slot each and the frame line; counted here rather than read from the layout, whose size
     // follows the bars' heights.
     implicitWidth: visible ? controller.actionBarCount * (ZarnoStyle.actionBarSlotSize + grid.columnSpacing) - grid.columnSpacing + 1 : 0

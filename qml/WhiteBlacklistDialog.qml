@@ -68,7 +68,7 @@ ZarnoDialog {
                 delegate: Rectangle {
                     width: nameList.width
                     height: 16
-                    color: index === pane.selectedRow ? ZarnoStyle.dialogBorderColor : "transparent"
+                    color: index === pane.selectedRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
                     ZarnoText {
                         objectName: "nameText"
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -21,6 +21,7 @@ ZarnoDialog {
     readonly property bool lastPage: page === pages.length - 1
 
     width: 960
+    captionVisible: false
     movable: false
     x: pane && parent ? Math.round(pane.mapToItem(parent, 0, 0).x + (pane.width - width) / 2)
                       : (parent ? Math.round((parent.width - width) / 2) : 0)

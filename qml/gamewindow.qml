@@ -86,6 +86,7 @@ Item {
         objectName: "leftActionBars"
         // "controller" is the action-bar manager of this place.
         leftActionBars: true
+        inGame: gameWindow.inGame
         firstVisibleButtonIdCanBeSaved: gameWindow.inGame
         anchors { left: leftSidebarPlaceholder.right; top: parent.top; bottom: bottomActionBars.top }
         onWidthChanged: gameWindow.reportStatusActionBarWidth()
@@ -101,7 +102,7 @@ Item {
         onResizingChanged: if (!resizing) gameWindow.storeLayout()
         anchors {
             left: leftActionBars.right; right: rightActionBars.left
-            top: parent.top; bottom: cooldownBar.top
+            top: parent.top; bottom: cooldownBarPlace.top
         }
 
         Item {
@@ -206,16 +207,27 @@ Item {
                 + (statusBarLoader.vertical ? statusBarLoader.width : 0)))
     }
 
-    CooldownBar {
-        id: cooldownBar
-        objectName: "cooldownBar"
+    // The cooldown bar belongs to the game screen. Its controller switches the bar's own visibility by the options,
+    // so the game screen's part of the decision is this place's.
+    Item {
+        id: cooldownBarPlace
+        objectName: "cooldownBarPlace"
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: bottomActionBars.top }
+        height: cooldownBar.height
+        visible: gameWindow.inGame
+
+        CooldownBar {
+            id: cooldownBar
+            objectName: "cooldownBar"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        }
     }
 
     HorizontalActionBarContainer {
         id: bottomActionBars
         objectName: "bottomActionBars"
         // "controller" is the action-bar manager of this place.
+        inGame: gameWindow.inGame
         anchors { left: mainFrame.left; right: mainFrame.right; bottom: parent.bottom }
     }
 
@@ -223,6 +235,7 @@ Item {
         id: rightActionBars
         objectName: "rightActionBars"
         // "controller" is the action-bar manager of this place.
+        inGame: gameWindow.inGame
         firstVisibleButtonIdCanBeSaved: gameWindow.inGame
         anchors { right: rightSidebarPlaceholder.left; top: parent.top; bottom: bottomActionBars.top }
         onWidthChanged: gameWindow.reportStatusActionBarWidth()

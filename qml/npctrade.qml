@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 
 // The trade with a non-player character: the currency on top, buy or sell, the goods list with its name filter,
@@ -110,20 +111,28 @@ ZarnoSidebarWidget {
     Item {
         anchors { fill: parent; margins: 3 }
 
-        Row {
+        // The widget is a sidebar wide: the currency's label and name stand one above the other, and the buttons
+        // are as wide as their words.
+        RowLayout {
             id: currencyRow
             objectName: "currencyRow"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 34
             spacing: 4
-            ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("npc_trade_currency") }
-            ZarnoText {
-                objectName: "currencyName"
-                anchors.verticalCenter: parent.verticalCenter
-                text: npcTrade.controller ? npcTrade.controller.currencyName : ""
+            Column {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                ZarnoText { width: parent.width; elide: Text.ElideRight; text: qsTrId("npc_trade_currency") }
+                ZarnoText {
+                    objectName: "currencyName"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: npcTrade.controller ? npcTrade.controller.currencyName : ""
+                }
             }
             Rectangle {
-                width: 34; height: 34
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
                 color: "#202020"
                 border.color: "#404040"
                 SingleObjecAppearanceInstanceRenderer {
@@ -137,7 +146,8 @@ ZarnoSidebarWidget {
             }
             ZarnoButton {
                 objectName: "buyButton"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.preferredWidth: contentItem.implicitWidth + 8
+                Layout.preferredHeight: 22
                 text: qsTrId("buy")
                 checkable: true
                 checked: npcTrade.controller === null || npcTrade.controller.npcIsBuying
@@ -152,7 +162,8 @@ ZarnoSidebarWidget {
             }
             ZarnoButton {
                 objectName: "sellButton"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.preferredWidth: contentItem.implicitWidth + 8
+                Layout.preferredHeight: 22
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: npcTrade.controller !== null && !npcTrade.controller.npcIsBuying
@@ -244,17 +255,18 @@ ZarnoSidebarWidget {
             Keys.onEscapePressed: if (npcTrade.controller) npcTrade.controller.releaseFocus()
         }
 
-        Row {
+        RowLayout {
             id: amountRow
             anchors { left: parent.left; right: parent.right; bottom: priceRow.top; bottomMargin: 3 }
             height: 20
             spacing: 4
-            ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("npc_trade_amount") }
+            ZarnoText { text: qsTrId("npc_trade_amount") }
             Slider {
                 id: amountSlider
                 objectName: "amountSlider"
                 readonly property int from_: Math.min(1, npcTrade.currentMaximum)
-                width: amountRow.width - amountField.width - 60
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20
                 from: 0
                 to: 1
                 enabled: npcTrade.currentMaximum > 0
@@ -264,11 +276,17 @@ ZarnoSidebarWidget {
                         npcTrade.controller.setAmountPreselected(amount)
                 }
             }
+            // Five digits fit: the field keeps only a narrow margin around them.
             ZarnoTextField {
                 id: amountField
                 objectName: "amountField"
-                width: 44
-                height: 19
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 19
+                leftPadding: 3
+                rightPadding: 3
+                topPadding: 0
+                bottomPadding: 0
+                horizontalAlignment: TextInput.AlignRight
                 validator: IntValidator { bottom: 0; top: 10000 }
                 text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
                 onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
@@ -287,19 +305,19 @@ ZarnoSidebarWidget {
             }
         }
 
-        Row {
+        RowLayout {
             id: balanceRow
-            anchors { left: parent.left; right: selectedSlot.left; bottom: parent.bottom }
+            anchors { left: parent.left; right: selectedSlot.left; rightMargin: 4; bottom: parent.bottom }
             height: 34
             spacing: 4
             ZarnoText {
-                anchors.verticalCenter: parent.verticalCenter
                 text: npcTrade.controller !== null && npcTrade.controller.currencyIsGold ? qsTrId("npc_trade_currency_gold")
                                                                                          : qsTrId("npc_trade_currency_stock")
             }
             ZarnoText {
                 objectName: "balanceText"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 text: npcTrade.controller ? npcTrade.controller.totalBalance : ""
                 MouseArea {
                     anchors.fill: parent
@@ -344,7 +362,9 @@ ZarnoSidebarWidget {
             objectName: "okButton"
             readonly property int amount: npcTrade.controller ? npcTrade.controller.amountPreselected : 0
             readonly property bool buying: npcTrade.controller === null || npcTrade.controller.npcIsBuying
-            anchors { right: parent.right; bottom: parent.bottom }
+            anchors { right: parent.right; verticalCenter: selectedSlot.verticalCenter }
+            width: Math.max(40, contentItem.implicitWidth + 12)
+            height: 22
             text: qsTrId("ok")
             tooltip: amount === 0 ? (buying ? qsTrId("npc_trade_select_goods_to_buy_tooltip") : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
                                   : (buying ? qsTrId("npc_trade_ok_buy_tooltip") : qsTrId("npc_trade_ok_sell_tooltip"))

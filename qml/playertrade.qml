@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 
 // A trade with another player: the two offers side by side, accept and reject below. The trade counts as active
@@ -104,24 +105,34 @@ ZarnoSidebarWidget {
             }
         }
 
-        Row {
+        // A sidebar wide: the waiting text takes what the buttons leave and wraps, the buttons are as wide as their
+        // words.
+        RowLayout {
             id: buttons
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
             spacing: 4
             ZarnoText {
                 objectName: "waitForOfferText"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: !tradeWidget.tradeActive && !tradeWidget.accepted
                 text: qsTrId("player_trade_wait_for_offer")
             }
             ZarnoText {
                 objectName: "waitForPartnerText"
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: tradeWidget.accepted
                 text: qsTrId("player_trade_wait_for_partner")
             }
+            Item {
+                Layout.fillWidth: true
+                visible: tradeWidget.tradeActive && !tradeWidget.accepted
+            }
             ZarnoButton {
                 objectName: "acceptButton"
+                Layout.preferredWidth: contentItem.implicitWidth + 12
+                Layout.preferredHeight: 22
                 visible: tradeWidget.tradeActive && !tradeWidget.accepted
                 text: qsTrId("accept")
                 tooltip: qsTrId("player_trade_accept_tooltip")
@@ -132,6 +143,8 @@ ZarnoSidebarWidget {
             }
             ZarnoButton {
                 objectName: "rejectButton"
+                Layout.preferredWidth: contentItem.implicitWidth + 12
+                Layout.preferredHeight: 22
                 text: tradeWidget.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
                 tooltip: tradeWidget.tradeActive ? qsTrId("player_trade_reject_tooltip") : qsTrId("player_trade_cancel_tooltip")
                 onClicked: if (tradeWidget.widgetController) tradeWidget.widgetController.rejectTrade()

@@ -15,10 +15,10 @@ ZarnoSidebarWidget {
     initialContentHeight: 200
     maxContentHeight: rows.implicitHeight
 
-    ZarnoButton {
+    // In the title bar beside the widget's own buttons, clear of the rows' values.
+    extraHeaderButtons: ZarnoButton {
         objectName: "configureButton"
-        anchors { right: parent.right; top: parent.top; margins: 2 }
-        width: 16; height: 16
+        width: ZarnoStyle.widgetHeaderLineHeight; height: width
         text: "..."
         tooltip: qsTrId("skills_configure_tooltip")
         onClicked: skillsWidget.requestContextMenu()
@@ -67,13 +67,16 @@ ZarnoSidebarWidget {
                     text: modelData.valueString
                 }
                 Rectangle {
+                    objectName: "progressBar"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 1 }
                     height: 4
                     visible: modelData.separatorType === 0 && modelData.progressBarVisible
                     color: "#202020"
+                    // The value is the filled part, 0 to 1.
                     Rectangle {
+                        objectName: "progressBarFill"
                         height: parent.height
-                        width: parent.width * Math.min(Math.max(modelData.progressBarValue / 100, 0), 1)
+                        width: parent.width * Math.min(Math.max(modelData.progressBarValue, 0), 1)
                         color: modelData.progressBarColor
                     }
                 }

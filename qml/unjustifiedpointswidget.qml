@@ -18,9 +18,10 @@ ZarnoSidebarWidget {
         return count === 1 ? qsTrId("unjustifiedpoints_kill_left") : qsTrId("unjustifiedpoints_kills_left").arg(count)
     }
 
+    // The three bars and the line of open situations below them share the fixed 55 pixels.
     Item {
         anchors.fill: parent
-        anchors.margins: 3
+        anchors.margins: 2
 
         Image {
             id: currentSkull
@@ -38,7 +39,7 @@ ZarnoSidebarWidget {
 
         Column {
             anchors { left: currentSkull.right; right: nextSkull.left; top: parent.top; leftMargin: 3; rightMargin: 3 }
-            spacing: 3
+            spacing: 2
             Repeater {
                 model: [
                     { progress: controller ? controller.progressDay : 0, kills: controller ? controller.fullKillsToNextSkullDay : 0 },
@@ -47,7 +48,7 @@ ZarnoSidebarWidget {
                 ]
                 delegate: Rectangle {
                     width: parent.width
-                    height: 11
+                    height: 10
                     color: "#202020"
                     border.color: ZarnoStyle.dialogBorderColor
                     Rectangle {

@@ -95,13 +95,13 @@ PreyHuntingTaskSlotLayout {
 
     component AmountChoice: Row {
         spacing: 4
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "smallAmount"
             checked: !helper.bigAmountChosen
             text: helper.chosenRace ? String(helper.chosenRace.smallHuntAmount) : "-"
             onClicked: helper.bigAmountChosen = false
         }
-        RadioButton {
+        ZarnoRadioButton {
             objectName: "bigAmount"
             checked: helper.bigAmountChosen
             enabled: helper.chosenRace !== null && helper.chosenRace.bigHuntAmountUnlocked === true

@@ -337,8 +337,13 @@ Rectangle {
                         width: 100
                         height: 10
                         value: view.preyInfo ? Math.min(view.preyInfo.timeToFreeListRerollProgress, 1) : 0
+                        // The time or the words of a free reroll stay inside the bar: a smaller font where needed.
                         ZarnoText {
-                            anchors.centerIn: parent
+                            anchors.fill: parent
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 7
                             textFormat: Text.PlainText
                             text: view.preyInfo ? view.firstVariant(view.preyInfo.timeToFreeListReroll) : ""
                         }

@@ -29,6 +29,18 @@ RowLayout {
     }
     onControllerChanged: reportSize()
 
+    // The text's width unwrapped, its longest line. A wrapped text's own implicit width follows the width it was
+    // last wrapped at: a text that arrives while the bubble is hidden (or narrow from an earlier text) would keep
+    // the width of its longest word and wrap after every word.
+    ZarnoText {
+        id: unwrapped
+        visible: false
+        text: bubble.text
+        style: Text.Outline
+        wrapMode: Text.NoWrap
+        textFormat: label.textFormat
+    }
+
     ZarnoText {
         id: label
         objectName: "bubbleText"
@@ -40,7 +52,8 @@ RowLayout {
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
         textFormat: bubble.isHtmlText ? Text.RichText : Text.PlainText
-        Layout.preferredWidth: implicitWidth
+        width: Math.min(Math.ceil(unwrapped.implicitWidth), bubble.maximumWidth)
+        Layout.preferredWidth: width
         Layout.maximumWidth: bubble.maximumWidth
         onWidthChanged: bubble.reportSize()
         onHeightChanged: bubble.reportSize()

@@ -8,6 +8,8 @@ Rectangle {
     id: dialog
 
     property string caption: ""
+    // A dialog without caption (a popup of its own making) has no caption bar either.
+    property bool captionVisible: true
     property Item initialFocusItem: null
     property bool movable: true
     property var onCancelPressedFunction: null
@@ -45,7 +47,8 @@ Rectangle {
     Rectangle {
         id: captionBar
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1 }
-        height: ZarnoStyle.captionHeight
+        height: dialog.captionVisible ? ZarnoStyle.captionHeight : 0
+        visible: dialog.captionVisible
         color: ZarnoStyle.captionBackgroundColor
 
         ZarnoText {

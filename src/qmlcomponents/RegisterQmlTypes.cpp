@@ -148,8 +148,8 @@ void registerDocumentTypes()
         ModuleMinorVersion, "ZarnoStyle");
     for (const char* Name :
         { "ZarnoText", "ZarnoHorizontalSeparator", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield",
-            "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoMenuOptionCheckBox",
-            "ZarnoSlider", "ZarnoComboBox", "ZarnoDialog",
+            "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoRadioButton",
+            "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoSpinBox", "ZarnoComboBox", "ZarnoDialog",
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar",

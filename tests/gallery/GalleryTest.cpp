@@ -6,11 +6,14 @@
 #include "chat/TWhiteBlacklist.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
+#include "config/hotkeys/StaticActionTable.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
+#include "game/session/TGameActionRouter.h"
+#include "game/session/TInternalGameActionRouter.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
@@ -54,7 +57,10 @@
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
+#include "input/keyboard/HotkeyActionTable.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "input/actions/player/TGameActionReportMapBug.h"
+#include "input/actions/player/TGameActionReportTypo.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "gamewindow/rewards/TReturnerRewardDialogController.h"
@@ -127,17 +133,21 @@
 #include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
+#include "input/actions/objects/TGameActionInspectObject.h"
 #include "input/actions/objects/TGameActionStashOpenStowStackDialog.h"
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/crash/TCrashReportData.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "store/TPossibleMainCharacterInformation.h"
 #include "store/TWorldTransferInformation.h"
 #include "support/EventLoop.h"
+#include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
 #include "questlog/TQuestLogStorage.h"
 #include "support/TFakeHttpServer.h"
@@ -149,10 +159,12 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCursor>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -171,10 +183,12 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // The build folder's stage, where the staged resources and texts are.
 #include "ClientStageDir.h"
+#include "ViewFaults.h"
 
 namespace {
 
@@ -184,6 +198,7 @@ const QString GalleryWorld = QStringLiteral("Brackenmoor");
 const QString GallerySessionKey = QStringLiteral("key-of-the-gallery");
 const QStringList GalleryCharacters { "Orrin Talvesk", "Mira Quellstone", "Tobias Fenwright" };
 constexpr quint32 GalleryPlayerId = 0x10000001; // the creature of the fake server's login success
+constexpr quint32 GalleryMonsterId = 0x40000001;
 constexpr int GalleryX = 100;
 constexpr int GalleryY = 200;
 constexpr int GalleryZ = 7;
@@ -222,6 +237,12 @@ QByteArray galleryFullMap()
             Map.u16(Y == GalleryY + 1 ? Starter::SandGround : Starter::GrassGround);
             if (const quint16 Object = galleryObjectAt(X, Y)) {
                 Map.u16(Object);
+            }
+            if (X == GalleryX + 2 && Y == GalleryY - 2) {
+                // A monster of the generated static data beside the player, for the battle list.
+                Map.u16(97).u32(0).u32(GalleryMonsterId).u8(1).string("moss crawler").u8(70).u8(2);
+                Map.u16(Starter::MaskedOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(180).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(1);
             }
             if (X == GalleryX && Y == GalleryY) {
                 // The player as a full creature (the fake server's login creature), in the plain outfit.
@@ -365,8 +386,8 @@ QByteArray galleryFriendData()
         + TFakeServerMessage::friendSettings({ { 0, { false, false, true } }, { 2, { true, true, false } } }).bytes();
 }
 
-// The bestiary's three classifications and two bonus effects, one locked and one assigned to race 41, with 350 bonus
-// points.
+// The bestiary's three classifications and two bonus effects, one locked and one assigned to the generated monster,
+// with 350 bonus points.
 QByteArray galleryBestiaryData()
 {
     return testsupport::TFakeServerMessage(213)
@@ -381,9 +402,9 @@ QByteArray galleryBestiaryData()
               .u8(1).string("Bramble Ward").string("Some damage is turned back.").u8(0).u16(400).boolean(false)
               .boolean(false)
               .u8(2).string("Keen Eye").string("Hits land more often.").u8(1).u16(100).boolean(true)
-              .boolean(true).u16(41).u32(12500)
+              .boolean(true).u16(1).u32(12500)
               .u8(3)
-              .u16(1).u16(41)
+              .u16(1).u16(1)
               .bytes();
 }
 
@@ -401,6 +422,36 @@ QByteArray galleryBlessingsData()
         .u32(1780000000).u8(3).string("Bought the Spark at the <b>shrine</b>")
         .u32(1780090000).u8(0).string("Lost at the ford of Greenhollow");
     return Blessings.bytes();
+}
+
+// The outfit dialog in its regular mode: the plain outfit worn with colours, no mount, the plain outfit owned and the
+// masked one with two addons sold in the store.
+QByteArray galleryOutfitDialog()
+{
+    testsupport::TFakeServerMessage Outfit(200);
+    Outfit.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Outfit.u16(0).u8(0).u8(0).u8(0).u8(0);
+    Outfit.u16(0);
+    Outfit.u16(2);
+    Outfit.u16(Starter::PlainOutfit).string("Ferryman").u8(0).u8(0);
+    Outfit.u16(Starter::MaskedOutfit).string("Reed Mask").u8(3).u8(1).u32(42);
+    Outfit.u16(0).u16(0);
+    Outfit.u8(0).boolean(false).boolean(false);
+    return Outfit.bytes();
+}
+
+// The podium of a house showing the generated monster, with the generated boss to choose from; the podium stands
+// two fields east of the player.
+QByteArray galleryPodiumDialog()
+{
+    testsupport::TFakeServerMessage Podium(194);
+    Podium.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Podium.u16(1).boolean(true).u16(2);
+    Podium.u16(1).string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Podium.u16(2).string("Thornmother").u16(Starter::MaskedOutfit).u8(10).u8(30).u8(50).u8(70).u8(0);
+    Podium.u16(GalleryX + 2).u16(GalleryY).u8(GalleryZ).u16(Starter::ShowOffSocketObject).u8(1);
+    Podium.boolean(true).boolean(false).u8(2);
+    return Podium.bytes();
 }
 
 // The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
@@ -473,26 +524,20 @@ public:
     {
         return { Name, Document, [Member](TGalleryClient& Client) { return (Client.*Member).get(); } };
     }
-    // Every dialog of the game window whose document exists; a new dialog joins with one line.
+    // Every dialog of the game window whose document exists and that shows its data when it is simply shown; a new
+    // dialog joins with one line. Those that show a server's or the player's data open below through the path the
+    // client opens them by.
     static std::vector<TDialogRow> dialogRows()
     {
         using C = TGalleryClient;
         return {
-            dialog("dialog-bug-report", "BugReportDialog", &C::m_pBugReportDialogController),
-            dialog("dialog-create-account", "CreateAccountDialog", &C::m_pCreateAccountDialogController),
-            dialog("dialog-crash-report", "CrashReportDialog", &C::m_pCrashReportDialogController),
             dialog("dialog-character-trade", "CharacterTradeDialog", &C::m_pCharacterTradeDialogController),
-            dialog("dialog-outfit-memorial", "OutfitMemorialDialog", &C::m_pOutfitMemorialDialogController),
             dialog("dialog-market", "market", &C::m_pMarketController),
             dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
                 &C::m_pConfirmMoveObjectToStashDialogController),
-            dialog("dialog-edit-minimap-marker", "EditMinimapMarkerDialog", &C::m_pEditMinimapMarkerDialogController),
-            dialog("dialog-select-outfit", "OutfitDialog", &C::m_pSelectOutfitDialogController),
-            dialog("dialog-podium", "ConfigureCreaturePodiumDialog", &C::m_pConfigureCreaturePodiumDialogController),
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
             dialog("dialog-loot-containers", "ManageLootContainerDialog", &C::m_pManageLootContainerDialogController),
             dialog("dialog-exiva-options", "ExivaOptionsDialog", &C::m_pExivaOptionsDialogController),
-            dialog("dialog-skill-wheel", "SkillWheelDialog", &C::m_pSkillWheelDialogController),
             { "dialog-skill-wheel-preset", "SkillWheelPresetManagmentDialog",
                 [](TGalleryClient& Client) -> TDialogControllerBase* {
                     auto& Presets = Client.m_pSkillWheelDialogController->wheelPage().presetManagementDialog();
@@ -503,18 +548,11 @@ public:
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
             dialog("dialog-quest-log", "QuestlogDialog", &C::m_pQuestLogController),
-            dialog("dialog-server-modal", "ServerModalDialog", &C::m_pServerModalDialogController),
             dialog("dialog-report-violation", "ReportViolationDialog", &C::m_pReportViolationController),
-            dialog("dialog-white-black-list", "WhiteBlacklistDialog", &C::m_pWhiteBlacklistDialogController),
-            dialog("dialog-tutorial-hint", "TutorialHintDialog", &C::m_pTutorialHintDialogController),
-            dialog("dialog-edit-text", "EditTextDialog", &C::m_pEditTextController),
-            dialog("dialog-inspect-object", "InspectObjectDialog", &C::m_pInspectObjectDialogController),
-            dialog("dialog-inspect-player", "InspectPlayerDialog", &C::m_pInspectPlayerDialogController),
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
-            dialog("dialog-select-amount", "SelectObjectAmountDialog", &C::m_pSelectObjectAmountDialogController),
         };
     }
 
@@ -587,6 +625,21 @@ public:
     }
     zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
     using TGameClient::m_pSidebarWidgetsManager;
+    using TGameClient::m_pBugReportDialogController;
+    using TGameClient::m_pCrashReportDialogController;
+    using TGameClient::m_pSelectOutfitDialogController;
+    using TGameClient::m_pConfigureCreaturePodiumDialogController;
+    using TGameClient::m_pCreateAccountDialogController;
+    using TGameClient::m_pEditMinimapMarkerDialogController;
+    using TGameClient::m_pEditTextController;
+    using TGameClient::m_pInspectObjectDialogController;
+    using TGameClient::m_pInspectPlayerDialogController;
+    using TGameClient::m_pOutfitMemorialDialogController;
+    using TGameClient::m_pSelectObjectAmountDialogController;
+    using TGameClient::m_pServerModalDialogController;
+    using TGameClient::m_pTutorialHintDialogController;
+    using TGameClient::m_pWhiteBlacklist;
+    using TGameClient::m_pWhiteBlacklistDialogController;
     zarno::gamewindow::TStoreDialogController& store() const { return *m_pStoreDialogController; }
     zarno::gamewindow::THighscoresDialogController& highscores() const { return *m_pHighscoresDialogController; }
     zarno::gamewindow::TQuestLogController& questLog() const { return *m_pQuestLogController; }
@@ -659,86 +712,11 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
 {
     namespace gw = zarno::gamewindow;
     return {
-        { "dialog-outfit-memorial-owners",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TOutfitMemorialDialogController>(C.pEngine, C.pParentItem);
-                zarno::game::TOutfitMemorialData Data;
-                Data.FullGoldenOutfitCost = 500000000;
-                Data.FullGoldenOutfitOwners = QStringList { GalleryCharacters.front(), GalleryCharacters[1] };
-                Data.BaseTokenOutfitSilverToken = 30;
-                Data.BaseTokenOutfitGoldToken = 2;
-                Data.BaseTokenOutfitOwners = QStringList { GalleryCharacters[1] };
-                pDialog->showOutfitMemorialDialog(Data);
-                return pDialog;
-            } },
-        { "dialog-inspect-object-details",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TInspectObjectDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                zarno::game::TInspectObjectData Lantern;
-                Lantern.Name = QStringLiteral("lantern of dusk");
-                Lantern.Details = { { QStringLiteral("Weight"), QStringLiteral("8.00 oz") },
-                    { QStringLiteral("Imbuement Slots"), QStringLiteral("1") } };
-                pDialog->showDialog({ Lantern, Lantern });
-                return pDialog;
-            } },
-        { "dialog-inspect-player-equipment",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TInspectPlayerDialogController>(C.pOptions, C.pEngine, C.pParentItem);
-                zarno::game::TInspectObjectData Ring;
-                Ring.Name = QStringLiteral("ring of embers");
-                Ring.Slot = 9;
-                Ring.Details = { { QStringLiteral("Level"), QStringLiteral("8") } };
-                pDialog->showDialog({ Ring }, 5);
-                return pDialog;
-            } },
         { "dialog-wait",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TWaitDialogController>(C.pEngine, C.pParentItem);
                 pDialog->showWaitDialogForSeconds(QStringLiteral("Connecting"),
                     QStringLiteral("The world is busy."), QStringLiteral("Next try in %1."), 30);
-                return pDialog;
-            } },
-        { "dialog-server-modal-choices",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TServerModalDialogController>(C.pEngine, C.pParentItem, nullptr);
-                zarno::game::TServerModalDialogData Data;
-                Data.DialogIdentifier = 7;
-                Data.Title = QStringLiteral("Ferry of Saltmere");
-                Data.Text = QStringLiteral("Where shall the ferry take you?");
-                Data.Choices = { { 1, QStringLiteral("Brackenmoor") }, { 2, QStringLiteral("Thornvale") },
-                    { 3, QStringLiteral("Morvale") }, { 4, QStringLiteral("Emberhold") } };
-                Data.Buttons = { { 1, QStringLiteral("Sail") }, { 2, QStringLiteral("Stay") } };
-                Data.DefaultEscapeButton = 1;
-                pDialog->onOpenModalDialog(Data);
-                return pDialog;
-            } },
-        { "dialog-edit-minimap-marker-symbol",
-            [](const TGalleryContext& C) {
-                auto pDialog
-                    = std::make_unique<gw::TEditMinimapMarkerDialogController>(nullptr, C.pEngine, C.pParentItem);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowDialogEditMinimapMarker>(
-                    zarno::worldmap::TWorldMapCoordinate(100, 200, 7), 4, QStringLiteral("Ferry pier"), QDateTime()));
-                return pDialog;
-            } },
-        { "dialog-white-black-list-entries",
-            [](const TGalleryContext& C) {
-                auto pList = std::make_shared<zarno::chat::TWhiteBlacklist>(nullptr);
-                pList->addBlacklistEntry(GalleryCharacters[1], true);
-                pList->addBlacklistEntry(QStringLiteral("Grell Vantor"), false);
-                pList->addWhitelistEntry(GalleryCharacters.front(), false);
-                auto pDialog = std::make_unique<gw::TWhiteBlacklistDialogController>(
-                    C.pEngine, C.pParentItem, pList, nullptr);
-                pDialog->openDialog();
-                return pDialog;
-            } },
-        { "dialog-select-amount-stow",
-            [](const TGalleryContext& C) {
-                // Stowing part of a stack of 37; the dialog opens on the stow request.
-                auto pDialog = std::make_unique<gw::TSelectObjectAmountDialogController>(C.pEngine, C.pParentItem);
-                auto pStow = std::make_shared<zarno::input::TGameActionStashStowStack>(
-                    std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 2),
-                    std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 37);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
                 return pDialog;
             } },
         { "dialog-edit-vip",
@@ -877,20 +855,6 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 QMetaObject::invokeMethod(pDialog->dialogItem(), "pickAuctionEnd");
                 return pDialog;
             } },
-        { "dialog-edit-text-list",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
-                pDialog->showEditListDialog(
-                    12, GalleryCharacters[1] + "\n" + GalleryCharacters[2], zarno::game::EEditListType::HouseGuests);
-                return pDialog;
-            } },
-        { "dialog-edit-text-read-only",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TEditTextController>(C.pEngine, C.pParentItem, nullptr);
-                pDialog->showReadOnlyText(QStringLiteral("Licences"),
-                    QStringLiteral("The lantern toolkit\n\nPermission is granted to use this software freely."));
-                return pDialog;
-            } },
         { "dialog-balancing-notice",
             [](const TGalleryContext& C) {
                 auto pDialog = std::make_unique<gw::TEmergencyDialogController>(
@@ -899,22 +863,18 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                 pDialog->showDialog();
                 return pDialog;
             } },
-        { "dialog-tutorial-hint-arrival",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
-                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(7));
-                return pDialog;
-            } },
-        { "dialog-tutorial-welcome",
-            [](const TGalleryContext& C) {
-                auto pDialog = std::make_unique<gw::TTutorialHintDialogController>(
-                    C.pEngine, C.pParentItem, C.pParentItem, nullptr);
-                pDialog->handleGameAction(std::make_shared<zarno::input::TGameActionShowTutorialHint>(2));
-                return pDialog;
-            } },
     };
 }
+
+// The faults the view checks find on purpose, each with the reason the view must look so.
+const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
+    { "*", "speechBubbleOvelay/bubbleText",
+        "the speech bubbles lie above the creatures' names and bars on the map, and their overlap layout moves them "
+        "apart from each other only: a bubble over a neighbour's field may cover that creature's name" },
+    { "dialog-highscores-page", "highscoresTable is cut off at the side",
+        "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
+        "shows it through its viewport: what is cut off is row background, no word or value" },
+};
 
 class GalleryTest : public ::testing::Test
 {
@@ -922,7 +882,9 @@ protected:
     static void SetUpTestSuite()
     {
         zarno::qmlcomponents::registerQmlTypes();
-        // What the application does at start: the pictures' resource file and the English texts.
+        // What the application does at start: hotkeys of action buttons named by bar and button, the pictures'
+        // resource file and the English texts.
+        zarno::config::setStaticActionTable(zarno::input::hotkeyActionTable());
         QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
         static QTranslator English;
         if (English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm"))) {
@@ -930,6 +892,7 @@ protected:
         }
         QDir().mkpath(QStringLiteral(CLIENT_GALLERY_DIR));
     }
+    static void TearDownTestSuite() { zarno::config::setStaticActionTable(nullptr); }
 
     void SetUp() override
     {
@@ -950,24 +913,37 @@ protected:
         m_StorePictures.setPrefixRouteHandler("GET", QStringLiteral("/store/"), &galleryStorePicture);
         m_World.setStoreImageBaseUrl(m_StorePictures.url(QStringLiteral("/store")).toString().toUtf8());
         ASSERT_TRUE(m_LoginService.listen());
+        // The account creation offers the gallery's world and a second one, without a challenge.
+        ASSERT_TRUE(m_AccountCreation.listen());
+        QJsonArray Worlds;
+        for (const QString& World : { GalleryWorld, QStringLiteral("Coldmere") }) {
+            Worlds.append(QJsonObject { { QStringLiteral("Name"), World }, { QStringLiteral("Region"), QStringLiteral("EUR") },
+                { QStringLiteral("PvPType"), QStringLiteral("Open PvP") }, { QStringLiteral("PlayersOnline"), 321 },
+                { QStringLiteral("CreationDate"), 1500000000 }, { QStringLiteral("PremiumOnly"), 0 },
+                { QStringLiteral("TransferType"), QStringLiteral("regular") } });
+        }
+        m_AccountCreation.setReply(testsupport::TFakeAccountCreationService::Status,
+            testsupport::TFakeAccountCreationService::json({ { QStringLiteral("Worlds"), Worlds },
+                { QStringLiteral("RecommendedWorld"), GalleryWorld }, { QStringLiteral("IsCaptchaDeactivated"), true } }));
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
-        // The client's web service names today's boosted creature and boss, drawn from the race tables, and
+        // The client's web service names today's boosted creature and boss, the monster and the boss of the generated
+        // static data (the race tables below stand in for it until the assets load), and
         // answers the news dialog's queries with the gallery's news.
         const auto answerClientWebService = [](const testsupport::TFakeHttpRequest& Request) {
             testsupport::TFakeHttpResponse Reply;
             const bool News
                 = QJsonDocument::fromJson(Request.body).object().value(QStringLiteral("type")) == QLatin1String("news");
-            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 12, "bossraceid": 900})");
+            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 1, "bossraceid": 2})");
             return Reply;
         };
         m_LoginService.setRouteHandler("POST", QStringLiteral("/client"), answerClientWebService);
         zarno::cyclopedia::TRaceInfo Swampling;
-        Swampling.raceId = 12;
-        Swampling.name = QStringLiteral("swampling");
+        Swampling.raceId = 1;
+        Swampling.name = QStringLiteral("moss crawler");
         Swampling.outfitId = Starter::PlainOutfit;
         zarno::cyclopedia::TRaceInfo Warden;
-        Warden.raceId = 900;
-        Warden.name = QStringLiteral("moss warden");
+        Warden.raceId = 2;
+        Warden.name = QStringLiteral("Thornmother");
         Warden.outfitId = Starter::PlainOutfit;
         Warden.headColor = 80;
         zarno::cyclopedia::TRaceInfo Maw = Warden;
@@ -986,11 +962,15 @@ protected:
             "monsters": [{"race": 1, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
               "xpChange": "+20", "xpChangeBefore": "100"}],
             "postfixText": "Good hunting."})");
+        m_Base.writeFile(QStringLiteral("3rdpartylicences/lantern-toolkit.txt"),
+            "The lantern toolkit\n\nPermission is granted to use this software freely.");
         m_Base.writeFile(QStringLiteral("conf/config.ini"),
-            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\n[NETWORK]\ngameServerRsaModulus=%2\n")
+            QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%3\naccountCreationClientServices=%4\n"
+                           "[NETWORK]\ngameServerRsaModulus=%2\n")
                 .arg(m_LoginService.url(QStringLiteral("/login")).toString(),
                     testsupport::TFakeLoginDecoder::instance().modulusHex(),
-                    m_LoginService.url(QStringLiteral("/client")).toString())
+                    m_LoginService.url(QStringLiteral("/client")).toString(),
+                    m_AccountCreation.serviceUrl().toString())
                 .toUtf8());
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
@@ -1028,10 +1008,12 @@ protected:
         return Reply;
     }
 
-    // Lets the view settle, saves the window's picture as "<Name>.png" and files the QML warnings of the view and
-    // every text identifier that reaches the screen without its English text.
+    // Lets the view settle with the pointer outside the window (a tooltip would cover the view), saves the window's
+    // picture as "<Name>.png" and files the QML warnings of the view, every text identifier that reaches the screen
+    // without its English text, and every fault a player would see in the picture.
     void snap(const QString& Name)
     {
+        movePointerOutOfTheWindow();
         testsupport::processEventsFor(300);
         const QImage Frame = m_Window.grabWindow();
         EXPECT_TRUE(Frame.save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name))) << qPrintable(Name);
@@ -1042,6 +1024,17 @@ protected:
         for (const QString& Text : rawTextIdentifiers(m_Window.contentItem())) {
             ADD_FAILURE() << qPrintable(Name) << " shows the text identifier " << qPrintable(Text);
         }
+        const QStringList Faults = gallerytest::viewFaults(m_Window.contentItem());
+        for (const QString& Fault : gallerytest::unexpectedFaults(Name, Faults, GalleryAllowedFaults)) {
+            ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Fault);
+        }
+    }
+
+    void movePointerOutOfTheWindow()
+    {
+        const QPoint Outside(-20, -20);
+        QCursor::setPos(m_Window.mapToGlobal(Outside));
+        QTest::mouseMove(&m_Window, Outside);
     }
 
     // The shown texts of the visible items that have the form of a text identifier: lower-case words joined by
@@ -1068,6 +1061,7 @@ protected:
     testsupport::TFakeGameServer m_World;
     testsupport::TFakeHttpServer m_LoginService;
     testsupport::TFakeHttpServer m_StorePictures;
+    testsupport::TFakeAccountCreationService m_AccountCreation;
     testsupport::TTemporaryBaseDirectory m_Base;
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
@@ -1088,6 +1082,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pGameWindowController->property("boostedBossRace").toInt() > 0;
     })) << "the client's web service named no boosted boss";
     snap(QStringLiteral("start-screen"));
+
+    // The account creation as the start screen's button opens it, once the service has named its worlds.
+    {
+        auto& CreateAccount = *m_pClient->m_pCreateAccountDialogController;
+        Q_EMIT m_pClient->m_pGameWindowController->createAccountRequested();
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return !CreateAccount.asyncOperationInProgress() && CreateAccount.dialogItem() != nullptr
+                && CreateAccount.dialogItem()->isVisible();
+        })) << "the start screen's button opened no account creation";
+        snap(QStringLiteral("dialog-create-account"));
+        CreateAccount.cancel();
+    }
 
     Q_EMIT m_pClient->m_pGameWindowController->loginRequested(
         QStringLiteral("orrin@example.org"), QStringLiteral("moss-and-ember"));
@@ -1157,8 +1163,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         }
     }
 
-    // Two tracked bosses for the boss cooldowns, one of them still cooling down.
-    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(900).u64(0).u32(901).u64(4000000000ULL).bytes());
+    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down.
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(4000000000ULL).bytes());
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->primaryGameSession()->getBossTrackerStorage()->bossEntries().size() == 2;
     })) << "the boss cooldowns did not arrive";
@@ -1261,10 +1267,23 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             continue;
         }
         pOptions->setDialogCategory(Page);
-        snap(QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower()));
+        const QString Name = QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower());
+        snap(Name);
+        // A page taller than the page area once more, scrolled to its end.
+        QQuickItem* pPageArea
+            = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("pageArea"));
+        if (pPageArea != nullptr && pPageArea->property("contentHeight").toReal() > pPageArea->height()) {
+            pPageArea->setProperty("contentY", pPageArea->property("contentHeight").toReal() - pPageArea->height());
+            snap(Name + QStringLiteral("-end"));
+        }
     }
     pOptions->aboutDialog().showDialog();
     snap(QStringLiteral("dialog-about"));
+    // The licence texts as the about dialog's button shows them.
+    pOptions->aboutDialog().requestShowLicensesDialog();
+    ASSERT_NE(pOptions->aboutDialog().licensesDialog().dialogItem(), nullptr) << "the licences did not open";
+    snap(QStringLiteral("dialog-edit-text-read-only"));
+    pOptions->aboutDialog().licensesDialog().closeDialog();
     pOptions->aboutDialog().closeDialog();
     pOptions->closeDialog();
 
@@ -1377,8 +1396,162 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         TDialogControllerBase* pDialog = Row.controller(*m_pClient);
         ASSERT_NE(pDialog, nullptr) << Row.name;
         pDialog->showDialog();
+        EXPECT_TRUE(pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible())
+            << Row.name << ": the picture would show no dialog";
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
+    }
+
+    // The bug report as a right click on the map asks for it, and as a typo in a line of the console.
+    {
+        auto& BugReport = *m_pClient->m_pBugReportDialogController;
+        BugReport.handleGameAction(std::make_shared<zarno::input::TGameActionReportMapBug>(
+            zarno::worldmap::TWorldMapCoordinate(GalleryX + 2, GalleryY - 1, GalleryZ)));
+        ASSERT_NE(BugReport.dialogItem(), nullptr) << "the map bug opened no bug report";
+        snap(QStringLiteral("dialog-bug-report-map"));
+        BugReport.handleGameAction(std::make_shared<zarno::input::TGameActionReportTypo>(
+            GalleryCharacters[1], QStringLiteral("Fair winds, al.")));
+        snap(QStringLiteral("dialog-bug-report-typo"));
+        BugReport.closeDialog();
+    }
+
+    // The crash report of a crash the last run left behind, with its fields and two log lines.
+    {
+        // The log lines are the text of an array inside one field, as the crash handler keeps them.
+        const QByteArray Fields = R"({"Version": "1.0.0", "OperatingSystem": "Linux", "Renderer": "OpenGL", )"
+                                  R"("LogMessages": "[{\"Timestamp\": 1780000000, )"
+                                  R"(\"Message\": \"Connected to Brackenmoor\"}, )"
+                                  R"({\"Timestamp\": 1780000060, \"Message\": \"The map was drawn\"}]"})";
+        auto pCrash = std::make_shared<::shared::TCrashReportData>(Fields);
+        auto& CrashReport = *m_pClient->m_pCrashReportDialogController;
+        CrashReport.showDialog(pCrash);
+        ASSERT_NE(CrashReport.dialogItem(), nullptr) << "the crash report did not open";
+        snap(QStringLiteral("dialog-crash-report"));
+        CrashReport.closeDialog();
+    }
+
+    // The outfit dialog and the podium as the server opens them: the plain outfit worn, the masked one for sale;
+    // the podium showing the generated monster and boss.
+    {
+        m_World.broadcast(galleryOutfitDialog());
+        auto& Outfits = *m_pClient->m_pSelectOutfitDialogController;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Outfits.dialogItem() != nullptr; }))
+            << "the server's outfits opened no outfit dialog";
+        snap(QStringLiteral("dialog-select-outfit"));
+        Outfits.closeDialog();
+        m_World.broadcast(galleryPodiumDialog());
+        auto& Podium = *m_pClient->m_pConfigureCreaturePodiumDialogController;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Podium.dialogItem() != nullptr; }))
+            << "the server's podium opened no podium dialog";
+        snap(QStringLiteral("dialog-podium"));
+        Podium.closeDialog();
+    }
+
+    // The dialogs a server's message opens: the outfit memorial, an inspected object (asked for by the inspect
+    // action) and an inspected player, a modal dialog of choices, a house's guest list, and two tutorial hints.
+    {
+        using testsupport::TFakeServerMessage;
+        const auto names = [](TFakeServerMessage& Message, const QStringList& Names) -> TFakeServerMessage& {
+            Message.u16(static_cast<quint16>(Names.size()));
+            for (const QString& Name : Names) {
+                Message.string(Name.toLatin1());
+            }
+            return Message;
+        };
+        TFakeServerMessage Memorial(176);
+        Memorial.u32(150000000).u32(300000000).u32(500000000);
+        names(Memorial, {});
+        names(Memorial, { GalleryCharacters[2] });
+        names(Memorial, { GalleryCharacters.front(), GalleryCharacters[1] });
+        Memorial.u16(30).u16(2).u16(45).u16(3).u16(60).u16(5);
+        names(Memorial, { GalleryCharacters[1] });
+        names(Memorial, {});
+        names(Memorial, {});
+        TFakeServerMessage InspectedObject(118);
+        InspectedObject.u8(0).u8(0).u32(0).u8(2);
+        for (int Copy = 0; Copy < 2; ++Copy) {
+            InspectedObject.string("lantern of dusk").u16(Starter::PlainObject).u8(0);
+            InspectedObject.u8(2).string("Weight").string("8.00 oz").string("Imbuement Slots").string("1");
+        }
+        TFakeServerMessage InspectedPlayer(118);
+        InspectedPlayer.u8(1).u8(0).u32(GalleryPlayerId + 1).u8(1);
+        InspectedPlayer.u8(9).string("ring of embers").u16(Starter::PlainObject).u8(0).u8(1).string("Level").string("8");
+        InspectedPlayer.string(GalleryCharacters[1].toLatin1()).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80);
+        InspectedPlayer.u8(0).u8(2).string("Level").string("28").string("Vocation").string("Knight");
+        TFakeServerMessage Modal(250);
+        Modal.u32(7).string("Ferry of Saltmere").string("Where shall the ferry take you?");
+        Modal.u8(2).string("Sail").u8(1).string("Stay").u8(2);
+        Modal.u8(4).string("Brackenmoor").u8(1).string("Thornvale").u8(2).string("Morvale").u8(3);
+        Modal.string("Emberhold").u8(4).u8(2).u8(1).boolean(false);
+        const QByteArray Guests = (GalleryCharacters[1] + "\n" + GalleryCharacters[2]).toLatin1();
+        const std::pair<const char*, QByteArray> Opened[] = {
+            { "dialog-outfit-memorial-owners", Memorial.bytes() },
+            { "dialog-inspect-object-details", InspectedObject.bytes() },
+            { "dialog-inspect-player-equipment", InspectedPlayer.bytes() },
+            { "dialog-server-modal-choices", Modal.bytes() },
+            { "dialog-edit-text-list", TFakeServerMessage(151).u8(1).u32(12).string(Guests).bytes() },
+            { "dialog-tutorial-hint-arrival", TFakeServerMessage(220).u8(7).bytes() },
+            { "dialog-tutorial-welcome", TFakeServerMessage(220).u8(2).bytes() },
+        };
+        const std::vector<TDialogControllerBase*> Dialogs = { m_pClient->m_pOutfitMemorialDialogController.get(),
+            m_pClient->m_pInspectObjectDialogController.get(), m_pClient->m_pInspectPlayerDialogController.get(),
+            m_pClient->m_pServerModalDialogController.get(), m_pClient->m_pEditTextController.get(),
+            m_pClient->m_pTutorialHintDialogController.get(), m_pClient->m_pTutorialHintDialogController.get() };
+        for (std::size_t Index = 0; Index < std::size(Opened); ++Index) {
+            TDialogControllerBase& Dialog = *Dialogs[Index];
+            if (&Dialog == m_pClient->m_pInspectObjectDialogController.get()) {
+                m_pClient->m_pInspectObjectDialogController->handleGameAction(
+                    std::make_shared<zarno::input::TGameActionInspectObject>(
+                        std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
+                            zarno::worldmap::TWorldMapCoordinate(GalleryX + 1, GalleryY, GalleryZ))));
+            }
+            m_World.broadcast(Opened[Index].second);
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                return Dialog.dialogItem() != nullptr && Dialog.dialogItem()->isVisible();
+            })) << Opened[Index].first << ": the server's message opened no dialog";
+            snap(QString::fromLatin1(Opened[Index].first));
+            Dialog.closeDialog();
+        }
+    }
+
+    // The dialogs a game action of the client opens: the minimap's marker editing, the ignore list with entries of
+    // the player's, and the amount of a stack to stow.
+    {
+        m_pClient->m_pWhiteBlacklist->addBlacklistEntry(GalleryCharacters[1], true);
+        m_pClient->m_pWhiteBlacklist->addBlacklistEntry(QStringLiteral("Grell Vantor"), false);
+        m_pClient->m_pWhiteBlacklist->addWhitelistEntry(GalleryCharacters.front(), false);
+        const auto pStow = std::make_shared<zarno::input::TGameActionStashStowStack>(
+            std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(0, 2),
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(Starter::CumulativeObject)),
+            37);
+        auto& Client = *m_pClient;
+        const std::tuple<const char*, TDialogControllerBase*, std::function<void()>> Opened[] = {
+            { "dialog-edit-minimap-marker-symbol", Client.m_pEditMinimapMarkerDialogController.get(),
+                [&] {
+                    Client.m_pEditMinimapMarkerDialogController->handleGameAction(
+                        std::make_shared<zarno::input::TGameActionShowDialogEditMinimapMarker>(
+                            zarno::worldmap::TWorldMapCoordinate(GalleryX + 4, GalleryY - 3, GalleryZ), 4,
+                            QStringLiteral("Ferry pier"), QDateTime()));
+                } },
+            { "dialog-white-black-list-entries", Client.m_pWhiteBlacklistDialogController.get(),
+                [&] {
+                    Client.m_pWhiteBlacklistDialogController->handleGameAction(
+                        std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+                            zarno::input::GAMEACTION_ShowIgnoreList));
+                } },
+            { "dialog-select-amount-stow", Client.m_pSelectObjectAmountDialogController.get(),
+                [&] {
+                    Client.m_pSelectObjectAmountDialogController->handleGameAction(
+                        std::make_shared<zarno::input::TGameActionStashOpenStowStackDialog>(pStow));
+                } },
+        };
+        for (const auto& [pName, pDialog, open] : Opened) {
+            open();
+            ASSERT_TRUE(pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible())
+                << pName << ": the game action opened no dialog";
+            snap(QString::fromLatin1(pName));
+            pDialog->closeDialog();
+        }
     }
 
     // The quest log as the server fills it: its lines ordered by name, a completed one marked.
@@ -1594,7 +1767,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pWheel->setCurrentSkillWheel(*pWheel->getServerSkillWheel());
     }
     // The bosstiary's grades, three bosses of the three rarities and the boss slots: the first slot holds a boss,
-    // the second is open with two bosses to choose from, and the warden is boosted.
+    // the second is open with two bosses to choose from, and the generated boss is boosted.
     testsupport::TFakeServerMessage Grades(97);
     for (const quint16 Value : { 5, 15, 30, 10, 30, 60, 1, 3, 5, 10, 30, 60, 20, 50, 100, 40, 80, 160 }) {
         Grades.u16(Value);
@@ -1602,7 +1775,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_World.broadcast(Grades.bytes()
         + testsupport::TFakeServerMessage(115)
               .u16(3)
-              .u32(900).u8(0).u32(12).u8(1).boolean(true)
+              .u32(2).u8(0).u32(12).u8(1).boolean(true)
               .u32(901).u8(1).u32(64).u8(3).boolean(false)
               .u32(902).u8(2).u32(0).u8(0).boolean(false)
               .bytes()
@@ -1610,8 +1783,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
               .u32(420).u32(1000).u16(25).u16(30)
               .boolean(true).u32(901).u8(1).u32(64).u16(25).u8(0).u8(3).u32(1500000).boolean(false)
               .boolean(true).u32(0)
-              .boolean(true).u32(900).u8(0).u32(12).u16(50).u8(2).u8(1).u32(0).boolean(true)
-              .boolean(true).u16(2).u32(900).u8(0).u32(902).u8(2)
+              .boolean(true).u32(2).u8(0).u32(12).u16(50).u8(2).u8(1).u32(0).boolean(true)
+              .boolean(true).u16(2).u32(2).u8(0).u32(902).u8(2)
               .bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         const auto pBosstiary = m_pClient->primaryGameSession()->getBosstiaryStorage();
@@ -1732,4 +1905,16 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QStringLiteral("overlay-tutorial"));
         Overlay.handleGameAction(std::make_shared<zarno::input::TGameActionChangeTutorialModeEnabled>(false));
     }
+
+    // The sidebar panels that only show on request: the hit points and mana, as its option turns it on, and the
+    // premium advertisement, which a premium player shows with its hotkey's action.
+    m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, true);
+    snap(QStringLiteral("panel-hitpoints-mana"));
+    m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, false);
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_TogglePremiumPanel));
+    QQuickItem* pPremiumButton
+        = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("premiumPanelToggleButton"));
+    ASSERT_TRUE(pPremiumButton != nullptr && pPremiumButton->isVisible()) << "the action showed no premium panel";
+    snap(QStringLiteral("panel-premium"));
 }

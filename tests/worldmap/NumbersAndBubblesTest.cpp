@@ -27,7 +27,9 @@
 #include <QQmlComponent>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 using zarno::chat::TTextOverlayEntry;
 using zarno::effects::TNumericEffectItem;
@@ -350,6 +352,51 @@ TEST_F(SpeechBubbleOverlay, FewerTextsLeaveTheSurplusBubblesHidden)
         EXPECT_EQ(Pool[Index]->item()->isVisible(), Index < 3) << Index;
     }
     EXPECT_EQ(Pool[3]->text(), QStringLiteral("Line 3"));
+}
+
+// Every bubble wraps at the 288 pixels of its maximum width, whatever it showed before: a long text that arrives
+// while its bubble is still hidden stands about that wide over a few lines, a short one after it only as wide as its
+// words, and a long one again the full width; the measured size is the text's.
+TEST_F(SpeechBubbleOverlay, TextsWrapAtTheMaximumWidthWhateverTheBubbleShowedBefore)
+{
+    // The bubbles are laid out as a shown window lays out its items.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow Window;
+    Window.resize(480, 352);
+    ASSERT_NE(pOverlay, nullptr);
+    pOverlay->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    start();
+    // The bubbles stand ready, hidden, before the first text arrives, as over a map that has shown no text yet.
+    Qml.incubateAll();
+    pOverlay->triggerUpdate();
+    Window.grabWindow();
+    const QString Long = QStringLiteral("You see a wooden wall. It is old and heavy, and moss grows in its cracks.");
+    const struct
+    {
+        QString text;
+        int minimumWidth;
+        int maximumWidth;
+        bool wrapped;
+    } Texts[] = { { Long, 240, 288, true }, { QStringLiteral("A reed."), 1, 80, false }, { Long, 240, 288, true } };
+    for (const auto& Text : Texts) {
+        pTexts->setInformationText(Text.text, Qt::white, false);
+        pOverlay->triggerUpdate();
+        Window.grabWindow();
+        const TSpeechBubbleController* pBubble = pOverlay->screenTextBubble(1);
+        ASSERT_NE(pBubble->item(), nullptr);
+        const auto* pLabel = pBubble->item()->findChild<QQuickItem*>(QStringLiteral("bubbleText"));
+        ASSERT_NE(pLabel, nullptr);
+        EXPECT_TRUE(pBubble->item()->isVisible()) << qPrintable(Text.text);
+        EXPECT_GE(pLabel->width(), Text.minimumWidth) << qPrintable(Text.text);
+        EXPECT_LE(pLabel->width(), Text.maximumWidth) << qPrintable(Text.text);
+        // A line of the 11-pixel font is less than 22 pixels high.
+        EXPECT_EQ(pLabel->height() >= 22, Text.wrapped) << qPrintable(Text.text);
+        EXPECT_EQ(pBubble->calculatedSize(), QSize(qRound(pLabel->width()), qRound(pLabel->height())))
+            << qPrintable(Text.text);
+    }
+    pOverlay->setParentItem(nullptr);
 }
 
 TEST_F(SpeechBubbleOverlay, ScreenTextsStandAtTheirPlaces)

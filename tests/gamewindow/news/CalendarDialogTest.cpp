@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTimeZone>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -146,6 +147,23 @@ TEST_F(CalendarDialogTest, TheViewShowsTheMonthAndTheDays)
     auto* pPrevious = Calendar.dialogItem()->findChild<QQuickItem*>("previousMonthButton");
     ASSERT_NE(pPrevious, nullptr);
     EXPECT_FALSE(pPrevious->property("active").toBool());
+    // The server's today, and only that day, is marked as today.
+    QStringList Today;
+    int Days = 0;
+    const std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* pItem) {
+        if (pItem->objectName() == QLatin1String("calendarDay")) {
+            ++Days;
+            if (pItem->property("isToday").toBool()) {
+                Today << pItem->property("dateString").toString();
+            }
+        }
+        for (const QQuickItem* pChild : pItem->childItems()) {
+            collect(pChild);
+        }
+    };
+    collect(Calendar.dialogItem());
+    EXPECT_EQ(Days, 42) << "six weeks of days";
+    EXPECT_EQ(Today, QStringList { "2026-05-10" });
     Calendar.closeButtonClicked();
     EXPECT_EQ(Calendar.dialogItem(), nullptr);
 }

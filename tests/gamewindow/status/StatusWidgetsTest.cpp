@@ -38,6 +38,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <functional>
 #include <map>
 
 using namespace zarno::gamewindow;
@@ -444,6 +445,53 @@ TEST_F(StatusWidgetsTest, SkillsHiddenBarsFollowTheOptionsAndShowAllSavesOncePer
     EXPECT_EQ(Saved.count(), 2);
     EXPECT_FALSE(qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[0])->progressBarVisible());
     EXPECT_TRUE(pMagicLevel->progressBarVisible());
+}
+
+// A row's bar fills the part its value gives, 0 to 1: a full stamina fills the whole bar, a level half done half of
+// it. The configure button stands in the title bar with the widget's own buttons, clear of the rows.
+TEST_F(StatusWidgetsTest, SkillsBarsFillThePartTheirValueGivesAndTheConfigureButtonStandsInTheTitleBar)
+{
+    m_pSession->pPlayerData->setStaminaMinutes(2520);
+    m_pSession->pPlayerData->setLevelPercent(50);
+    TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    // The rows' bars in the rows' order: the repeater puts its rows into the column one after the other.
+    QList<QQuickItem*> Fills;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QLatin1String("progressBarFill")) {
+            Fills << pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            collect(pChild);
+        }
+    };
+    collect(Widget.widgetQuickItem());
+    ASSERT_EQ(Fills.size(), Widget.skillsModel().size());
+    const auto fillOf = [&](int Type) -> QQuickItem* {
+        for (int Row = 0; Row < Widget.skillsModel().size(); ++Row) {
+            auto* pRow = qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[Row]);
+            if (pRow->skillType() == Type && pRow->separatorType() == 0) {
+                return Fills[Row];
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* pStamina = fillOf(19);
+    QQuickItem* pLevel = fillOf(2);
+    ASSERT_NE(pStamina, nullptr);
+    ASSERT_NE(pLevel, nullptr);
+    const double BarWidth = pStamina->parentItem()->width();
+    ASSERT_GT(BarWidth, 100.0);
+    EXPECT_DOUBLE_EQ(pStamina->width(), BarWidth);
+    EXPECT_DOUBLE_EQ(pLevel->width(), BarWidth / 2);
+
+    QQuickItem* pConfigure
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("configureButton"));
+    QQuickItem* pHeaderButtons
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("widgetHeaderButtons"));
+    ASSERT_NE(pConfigure, nullptr);
+    ASSERT_NE(pHeaderButtons, nullptr);
+    EXPECT_TRUE(pHeaderButtons->isAncestorOf(pConfigure));
 }
 
 TEST_F(StatusWidgetsTest, SkillsCriticalCaptionAndTheBoostButtonRow)

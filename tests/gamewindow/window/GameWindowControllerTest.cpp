@@ -279,6 +279,49 @@ TEST_F(GameWindowControllerTest, SwitchingScreensMovesStateBackgroundFiltersAndS
     EXPECT_TRUE(item("startScreen")->isVisible());
 }
 
+// The cooldown bar and the action bars belong to the game screen: the start screen shows none of them, neither at
+// first nor after a logout, even with bars to show and the cooldown bar switched on.
+TEST_F(GameWindowControllerTest, TheCooldownBarAndTheActionBarsShowOnlyOnTheGameScreen)
+{
+    m_pOptions->setBoolOption(zarno::config::EClientOption::cooldownBarEnabled, true);
+    build();
+    QQmlComponent Manager(&m_Engine);
+    Manager.setData("import QtQuick 2.5; QtObject { property int actionBarCount: 1; property bool locked: false;"
+                    " function setFirstVisibleButtonIdCanBeSaved(Saved) {} }",
+        {});
+    std::vector<std::unique_ptr<QObject>> Managers;
+    const char* const Bars[] = { "bottomActionBars", "leftActionBars", "rightActionBars" };
+    for (const char* Name : Bars) {
+        ASSERT_NE(item(Name), nullptr) << Name;
+        Managers.emplace_back(Manager.create());
+        ASSERT_NE(Managers.back(), nullptr) << qPrintable(Manager.errorString());
+        item(Name)->setProperty("controller", QVariant::fromValue(Managers.back().get()));
+    }
+    ASSERT_NE(item("cooldownBar"), nullptr);
+    const auto shown = [this, &Bars] {
+        QStringList Shown;
+        for (const char* Name : Bars) {
+            if (item(Name)->isVisible()) {
+                Shown << QString::fromLatin1(Name);
+            }
+        }
+        if (item("cooldownBar")->isVisible()) {
+            Shown << QStringLiteral("cooldownBar");
+        }
+        return Shown;
+    };
+    EXPECT_EQ(shown(), QStringList()) << "at first start";
+
+    m_pController->showGameScreen();
+    EXPECT_EQ(shown(), (QStringList { "bottomActionBars", "leftActionBars", "rightActionBars", "cooldownBar" }));
+
+    m_pController->showStartScreen();
+    EXPECT_EQ(shown(), QStringList()) << "after a logout";
+    for (const char* Name : Bars) {
+        item(Name)->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    }
+}
+
 TEST_F(GameWindowControllerTest, CapsLockIsReadAgainOnKeyReleaseOnlyWhileTheStartScreenShows)
 {
     build();

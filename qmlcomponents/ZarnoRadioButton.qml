@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.halvorn.qmlcomponents 1.0
+
+// A radio button of the theme: its words in "text", drawn in the house's text colour beside the indicator.
+RadioButton {
+    id: radio
+
+    // Labels that come from a server or a name are shown as Text.PlainText.
+    property int textFormat: Text.AutoText
+
+    contentItem: Text {
+        text: radio.text
+        textFormat: radio.textFormat
+        color: ZarnoStyle.textColor
+        font.pixelSize: ZarnoStyle.fontPixelSize
+        font.family: "Verdana"
+        leftPadding: radio.indicator.width + radio.spacing
+        verticalAlignment: Text.AlignVCenter
+        opacity: radio.enabled ? 1 : 0.5
+    }
+}
