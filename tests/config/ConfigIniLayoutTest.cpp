@@ -62,7 +62,8 @@ TEST(ConfigIniLayout, TheEmbeddedFileHoldsItsSectionsAndKeysInOrder)
             "lostAccountUrl", "manualUrl", "faqUrl", "premiumFeaturesUrl", "limesurveyUrl", "hintsUrl", "halvornUrl",
             "twitchZarnoUrl", "youTubeZarnoUrl", "crashReportUrl", "fpsHistoryRecipient", "tutorialProgressWebService",
             "wheelOfDestinyPlannerDirectUrl", "wheelOfDestinyPlannerUrl", "loginWebService", "clientWebService",
-            "accountCreationClientServices", "accountCreationClientServicesRecaptchaV2Content", "accountCreationClientServicesRecaptchaV3Content" }));
+            "accountCreationClientServices", "accountCreationClientServicesRecaptchaV2Content",
+            "accountCreationClientServicesRecaptchaV3Content" }));
     EXPECT_EQ(Sections[1].second.mid(0, 2),
         QStringList({ "; keep spritesheetCacheSize commented so that the automatic cache size mechanism becomes active",
             ";spritesheetCacheSize=350" }));
