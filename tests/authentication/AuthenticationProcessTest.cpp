@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
@@ -21,11 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 
 using zarno::authentication::TAuthenticationProcessController;
@@ -101,10 +104,21 @@ struct TQmlSetUp
     }
 };
 
+// The resource file the build stages, with the balancing notice the client reads after a login.
+const QString StagedResourceFile = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
+
 struct TLoginFlow
 {
-    TLoginFlow()
+    enum ENotice { NoNotice, StagedNotice };
+
+    // NoNotice points the login at a notice document that does not exist; StagedNotice leaves it reading the one
+    // of the staged resource file.
+    explicit TLoginFlow(ENotice Notice = NoNotice)
+        : UsesStagedNotice(Notice == StagedNotice)
     {
+        if (UsesStagedNotice) {
+            EXPECT_TRUE(QResource::registerResource(StagedResourceFile)) << "the staged resource file is missing";
+        }
         EXPECT_TRUE(Server.listen());
         Server.setRouteHandler("POST", QStringLiteral("/login"), [this](const testsupport::TFakeHttpRequest& Request) {
             const QString Type
@@ -130,7 +144,9 @@ struct TLoginFlow
         pUploader = std::make_shared<zarno::authentication::TLoginRequestUploader>(Server.url("/login"),
             std::make_shared<zarno::authentication::TAuthenticationJsonDocumentHelper>(),
             std::make_shared<shared::TJsonDocumentHttpPostSender>(), pClock, pOptions);
-        pUploader->setEmergencyNoticeDocumentPath(QStringLiteral("/nonexistent/notice.json"));
+        if (!UsesStagedNotice) {
+            pUploader->setEmergencyNoticeDocumentPath(QStringLiteral("/nonexistent/notice.json"));
+        }
         pMachine = std::make_unique<TAuthenticationProcessController>(
             &Engine, Window.contentItem(), nullptr, pOptions, pPremium, pNews, pSelection, pUploader, pAssets);
         pMachine->setCurrentTimeSource([this] { return Now; });
@@ -144,6 +160,9 @@ struct TLoginFlow
     {
         pMachine.reset();
         testsupport::processEventsFor(0);
+        if (UsesStagedNotice) {
+            QResource::unregisterResource(StagedResourceFile);
+        }
     }
 
     void scriptLogin(const QByteArray& Body, int Status = 200)
@@ -178,6 +197,7 @@ struct TLoginFlow
 
     QJsonObject request(int Index) const { return QJsonDocument::fromJson(Server.requests()[Index].body).object(); }
 
+    bool UsesStagedNotice;
     TQmlSetUp QmlSetUp;
     testsupport::TFakeHttpServer Server;
     std::vector<testsupport::TFakeHttpResponse> LoginReplies;
@@ -596,3 +616,46 @@ TEST(AuthenticationProcess, TheLoginRemembersTheAddressOnlyWhenAskedAndTakesStay
 }
 
 } // namespace
+
+// The balancing notice as the build stages it: a login with fresh options shows it, within its 28 days, before the
+// selection; closed with "Don't show again" it stores its version, and a later login goes straight to the selection.
+TEST(AuthenticationProcess, TheStagedBalancingNoticeShowsAfterALoginUntilItIsSilenced)
+{
+    QJsonObject Notice;
+    {
+        QResource::registerResource(StagedResourceFile);
+        QFile Document(QStringLiteral(":/data/ImportantBalancingMessageData.json"));
+        ASSERT_TRUE(Document.open(QIODevice::ReadOnly)) << "the staged resource file has no balancing notice";
+        Notice = QJsonDocument::fromJson(Document.readAll()).object();
+        QResource::unregisterResource(StagedResourceFile);
+    }
+    const int Version = Notice.value(QStringLiteral("id")).toInt();
+    ASSERT_GT(Version, 0);
+    const QDateTime DayAfterTheChanges = QDateTime::fromSecsSinceEpoch(
+        qint64(Notice.value(QStringLiteral("dateOfCurrentChanges")).toDouble()) + 86400, Qt::UTC);
+
+    int StoredVersion = 0;
+    {
+        TLoginFlow Flow(TLoginFlow::StagedNotice);
+        Flow.pClock->dateTime = DayAfterTheChanges;
+        Flow.scriptLogin(successReply(TwoCharacters));
+        Flow.loginAndWait();
+        auto& Dialog = Flow.pMachine->emergencyDialog();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(Dialog); })) << "the staged notice did not show";
+        EXPECT_FALSE(isShown(*Flow.pSelection));
+        EXPECT_FALSE(Dialog.dialogData().toMap().value(QStringLiteral("monsters")).toList().isEmpty());
+        Dialog.setShowAgain(false);
+        Dialog.onOKClicked();
+        testsupport::processEventsFor(10);
+        EXPECT_TRUE(isShown(*Flow.pSelection));
+        StoredVersion = Flow.pOptions->getIntOption(EClientOption::emergencyDialogVersion);
+        EXPECT_EQ(StoredVersion, Version);
+    }
+    TLoginFlow Later(TLoginFlow::StagedNotice);
+    Later.pClock->dateTime = DayAfterTheChanges;
+    Later.pOptions->setIntOption(EClientOption::emergencyDialogVersion, StoredVersion);
+    Later.scriptLogin(successReply(TwoCharacters));
+    Later.loginAndWait();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return isShown(*Later.pSelection); }));
+    EXPECT_FALSE(isShown(Later.pMachine->emergencyDialog())) << "the silenced notice came again";
+}

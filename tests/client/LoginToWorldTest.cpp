@@ -15,6 +15,7 @@
 #include "shared/crash/TCrashHandler.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
@@ -128,6 +129,10 @@ protected:
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
         auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
         pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+        // Another test of the program registers the staged resource file; this player has silenced its balancing
+        // notice, so that a login goes straight to the selection.
+        pOptions->setIntOption(
+            zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
         m_Window.resize(1024, 768);
         m_Window.show();
         m_pClient = std::make_unique<TLoginTestClient>(&m_Engine, m_Window.contentItem(), pHelper, pOptions,

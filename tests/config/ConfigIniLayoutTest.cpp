@@ -61,8 +61,9 @@ TEST(ConfigIniLayout, TheEmbeddedFileHoldsItsSectionsAndKeysInOrder)
         QStringList({ "zarnoPageUrl", "zarnoStoreGetCoinsUrl", "getPremiumUrl", "createAccountUrl", "accessAccountUrl",
             "lostAccountUrl", "manualUrl", "faqUrl", "premiumFeaturesUrl", "limesurveyUrl", "hintsUrl", "halvornUrl",
             "twitchZarnoUrl", "youTubeZarnoUrl", "crashReportUrl", "fpsHistoryRecipient", "tutorialProgressWebService",
-            "wheelOfDestinyPlannerDirectUrl", "loginWebService", "clientWebService", "accountCreationClientServices",
-            "accountCreationClientServicesRecaptchaV2Content", "accountCreationClientServicesRecaptchaV3Content" }));
+            "wheelOfDestinyPlannerDirectUrl", "wheelOfDestinyPlannerUrl", "loginWebService", "clientWebService",
+            "accountCreationClientServices", "accountCreationClientServicesRecaptchaV2Content",
+            "accountCreationClientServicesRecaptchaV3Content" }));
     EXPECT_EQ(Sections[1].second.mid(0, 2),
         QStringList({ "; keep spritesheetCacheSize commented so that the automatic cache size mechanism becomes active",
             ";spritesheetCacheSize=350" }));

@@ -54,9 +54,10 @@ TEST_F(ZarnoConfigTest, WithoutUserFileTheEmbeddedCopyAndThenCompiledDefaultsApp
     // The open-website actions append a number and a survey id to these two.
     EXPECT_TRUE(Config.getWebsiteUrl("getPremiumUrl").toString().endsWith("&clientselection=SC"));
     EXPECT_TRUE(Config.getWebsiteUrl("limesurveyUrl").toString().endsWith("/sid/"));
+    // The planner link is the address followed by the wheel's code.
+    EXPECT_TRUE(Config.getWheelOfDestinyPlannerUrl().toString().endsWith("&code="));
     // Keys the embedded copy lacks.
     EXPECT_EQ(Config.getMillisecondsForAmbientLightChange(), 10200);
-    EXPECT_EQ(Config.getWheelOfDestinyPlannerUrl(), QUrl(TZarnoConfig::ProductHomePage));
     EXPECT_EQ(Config.getSimulatedGameserverLag(), 0u);
     EXPECT_FALSE(Config.getShowSpeechBubbleBoundingRect());
     EXPECT_EQ(Config.getSpritesheetCacheSize(),

@@ -180,6 +180,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
@@ -579,6 +580,9 @@ protected:
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
         auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
         pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+        // This player has silenced the staged balancing notice: a login goes straight to the selection.
+        pOptions->setIntOption(
+            zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
         m_Window.resize(1280, 960);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));

@@ -5,6 +5,7 @@
 #include "client/TGameClient.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
+#include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "game/session/TGameActionRouter.h"
@@ -12,6 +13,7 @@
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
+#include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
@@ -22,6 +24,7 @@
 #include "input/actions/client/TGameActionSessiondumpStart.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "sessiondumpgen/TSessiondumpDemo.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
@@ -31,6 +34,7 @@
 #include "support/TFakeGameServer.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
+#include "support/TLogCapture.h"
 #include "support/TTemporaryBaseDirectory.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +101,7 @@ public:
     }
 
     using TGameClient::createGameSessionMetaInfos;
+    using TGameClient::m_pAuthenticationProcessController;
     using TGameClient::m_gameSessionQueue;
     using TGameClient::m_pGameWindowController;
     using TGameClient::m_pExitDialog;
@@ -372,13 +377,17 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     pHelper->catalogue = QByteArray(R"({"sessiondumps": [{"url": ")") + Service.url("/recordings/first.session").toEncoded()
         + R"(", "durationMilliseconds": 1200, "hints": ")" + Service.url("/recordings/first-hints.json").toEncoded()
         + R"("}]})";
+    // This player has silenced the staged balancing notice: the login goes straight on to the tutorial.
+    const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+    pOptions->setIntOption(
+        zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
     QQmlEngine Engine;
     QQuickWindow Window;
     Window.resize(1280, 960);
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
-        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    auto pClient = std::make_unique<TReplayEndToEndClient>(
+        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
 
@@ -458,4 +467,125 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
         [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000))
         << "the game screen did not follow the live player";
     EXPECT_FALSE(pClient->m_pTutorialOverlayController->tutorialMode());
+}
+
+// The tutorial as the build stages it, read by no reader of the test's own: a new character of the login service's
+// reply logs in, the catalogue of the staged resource file names the staged recording and hints, the replay holds at
+// the move that the hints ask for until the player drags the loose object onto the marked field, the progress is
+// reported and the live world follows. Nothing on the way reports a missing catalogue entry, file or hints document.
+TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldFollows)
+{
+    using starterdata::TStarterResourceWriter;
+    zarno::qmlcomponents::registerQmlTypes();
+    testsupport::TLogCapture Log;
+    const QString World = QStringLiteral("Rushmere");
+    const QString SessionKey = QStringLiteral("key-of-rushmere");
+    const QString Newcomer = QStringLiteral("Odo Fernwick");
+    testsupport::TFakeGameServer LiveWorld;
+    ASSERT_TRUE(LiveWorld.listen());
+    ASSERT_TRUE(LiveWorld.listenUnprotected());
+    LiveWorld.setPlaysSession(true);
+    LiveWorld.setExpectedFirstLine(World.toLatin1());
+    LiveWorld.setSessionKey(SessionKey);
+
+    testsupport::TFakeHttpServer Service;
+    ASSERT_TRUE(Service.listen());
+    testsupport::TFakeHttpResponse LoginReply;
+    LoginReply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    LoginReply.body = QStringLiteral(R"({"session": {"sessionkey": "%1", "ispremium": false},
+        "playdata": {"worlds": [{"id": 1, "name": "%2", "externaladdressprotected": "127.0.0.1",
+          "externaladdressunprotected": "127.0.0.1", "externalportprotected": %3, "externalportunprotected": %4,
+          "previewstate": 0, "location": "EUR", "pvptype": 0}],
+        "characters": [{"name": "%5", "worldid": 1, "level": 1, "tutorial": true}]}})")
+                          .arg(SessionKey, World)
+                          .arg(LiveWorld.port())
+                          .arg(QUrl(LiveWorld.unprotectedUrl()).port())
+                          .arg(Newcomer)
+                          .toUtf8();
+    Service.setRoute("POST", QStringLiteral("/login"), LoginReply);
+    Service.setRoute("POST", QStringLiteral("/tutorial/progress"), testsupport::TFakeHttpResponse());
+
+    testsupport::TTemporaryBaseDirectory Base;
+    Base.writeFile(QStringLiteral("conf/config.ini"),
+        QStringLiteral("[URLS]\nloginWebService=%1\ntutorialProgressWebService=%2\n[NETWORK]\ngameServerRsaModulus=%3\n")
+            .arg(Service.url(QStringLiteral("/login")).toString(),
+                Service.url(QStringLiteral("/tutorial/progress")).toString(),
+                testsupport::TFakeLoginDecoder::instance().modulusHex())
+            .toUtf8());
+    const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(1280, 960);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
+        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    pClient->start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
+
+    Q_EMIT pClient->m_pGameWindowController->loginRequested(
+        QStringLiteral("odo@example.org"), QStringLiteral("moss-and-lanterns"));
+    // Within its days the staged balancing notice comes first to a fresh player, who reads and closes it.
+    auto& Notice = pClient->m_pAuthenticationProcessController->emergencyDialog();
+    std::shared_ptr<zarno::game::TTutorialSessiondumpGameSession> pTutorial;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            if (Notice.dialogItem() != nullptr) {
+                Notice.onOKClicked();
+            }
+            pTutorial = std::dynamic_pointer_cast<zarno::game::TTutorialSessiondumpGameSession>(
+                pClient->primaryGameSession());
+            return pTutorial != nullptr;
+        },
+        10000))
+        << "the staged catalogue made no tutorial; log:\n" << qPrintable(Log.messages().join(QLatin1Char('\n')));
+    ASSERT_TRUE(pTutorial->hintsLoaded()) << "the staged hints did not load";
+
+    const auto pPlayer = pTutorial->sessiondumpPlayer();
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pPlayer->currentProgressTime() >= TStarterResourceWriter::TutorialConditionTime; }, 10000))
+        << "the staged recording did not play";
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME"); }, 10000));
+    testsupport::processEventsFor(300);
+    EXPECT_EQ(pPlayer->currentProgressTime(), TStarterResourceWriter::TutorialConditionTime)
+        << "the replay went past the move it asks for";
+    EXPECT_EQ(Service.requestCount(QStringLiteral("/tutorial/progress")), 0);
+
+    QQuickItem* pMap = Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+    ASSERT_NE(pMap, nullptr);
+    const QPoint From = replayFieldCentre(*pMap, TSessiondumpDemo::LooseObjectX, TSessiondumpDemo::LooseObjectY).toPoint();
+    const QPoint To
+        = replayFieldCentre(*pMap, TStarterResourceWriter::TutorialTargetX, TStarterResourceWriter::TutorialTargetY)
+              .toPoint();
+    QTest::mousePress(&Window, Qt::LeftButton, Qt::NoModifier, From);
+    for (int Step = 1; Step <= 8; ++Step) {
+        QTest::mouseMove(&Window, From + (To - From) * Step / 8, 10);
+    }
+    QTest::mouseRelease(&Window, Qt::LeftButton, Qt::NoModifier, To, 10);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return Service.requestCount(QStringLiteral("/tutorial/progress")) == 1; }, 10000))
+        << "the drag did not release the replay; it holds at " << pPlayer->currentProgressTime();
+    for (const auto& Request : Service.requests()) {
+        if (Request.path == QStringLiteral("/tutorial/progress")) {
+            const QJsonObject Report = QJsonDocument::fromJson(Request.body).object();
+            EXPECT_EQ(Report.value("charactername").toString(), Newcomer);
+            EXPECT_EQ(Report.value("progress").toString(), TStarterResourceWriter::TutorialProgress);
+        }
+    }
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<zarno::game::TGameserverGameSession>(pClient->primaryGameSession())
+                && LiveWorld.isLoggedIn(0);
+        },
+        15000))
+        << "the live world did not follow the staged tutorial";
+    for (const QString& Fault : { QStringLiteral("lists no recording"), QStringLiteral("could not be loaded"),
+             QStringLiteral("plays without hints"), QStringLiteral("did not arrive"), QStringLiteral("Cannot open"),
+             QStringLiteral("No such file") }) {
+        for (const QString& Line : Log.messages()) {
+            EXPECT_FALSE(Line.contains(Fault)) << qPrintable(Line);
+        }
+    }
 }

@@ -146,6 +146,7 @@
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "store/TPossibleMainCharacterInformation.h"
 #include "store/TWorldTransferInformation.h"
+#include "starterdata/TStarterResourceWriter.h"
 #include "support/EventLoop.h"
 #include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
@@ -978,6 +979,9 @@ protected:
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+        // The staged balancing notice has its own row in the dialog table; the login goes straight to the selection.
+        m_pOptions->setIntOption(
+            zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
         m_pClient = std::make_unique<TGalleryClient>(&m_Engine, m_Window.contentItem(), pHelper, m_pOptions,
             std::make_shared<zarno::config::TZarnoConfig>(pHelper));
         m_pClient->start(0);

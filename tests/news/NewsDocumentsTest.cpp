@@ -1,14 +1,18 @@
+#include "ClientStageDir.h"
 #include "news/NewsJson.h"
+#include "news/TNewsEntry.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TNewsData.h"
 #include "news/TNewsQueryParameters.h"
 #include "news/TQmlNewsCategory.h"
+#include "starterdata/TStarterResourceWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -175,3 +179,20 @@ TEST(EventDayOrder, LowerPriorityFirstThenTitle)
 }
 
 } // namespace
+
+// An entry of the feed shows with the style sheet of the staged resource file, as the news view reads it.
+TEST(NewsDocuments, AnEntryOfTheFeedCarriesTheStagedStyleSheet)
+{
+    const QString StagedResourceFile = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(StagedResourceFile)) << "the staged resource file is missing";
+    const auto pEntry = newsEntryFromJson(
+        QJsonDocument::fromJson(R"({"id": 12, "category": "useful info", "headline": "Lanterns of Brackenmoor"})")
+            .object());
+    ASSERT_TRUE(pEntry);
+    const QString Stylesheet = pEntry->property("stylesheet").toString();
+    QResource::unregisterResource(StagedResourceFile);
+    const QString Css = QString::fromUtf8(starterdata::TStarterResourceWriter::newsStyleSheet()).trimmed();
+    ASSERT_FALSE(Css.isEmpty());
+    EXPECT_TRUE(Stylesheet.startsWith(QStringLiteral("<style type=\"text/css\">"))) << qPrintable(Stylesheet);
+    EXPECT_TRUE(Stylesheet.contains(Css)) << "the entry's style sheet is not the staged one: " << qPrintable(Stylesheet);
+}

@@ -1,10 +1,14 @@
 #include "SkillWheelViewFixture.h"
+#include "config/TZarnoConfig.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/actions/features/TGameActionSaveSkillWheel.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
 #include "skillwheel/rules/ExportCode.h"
+#include "support/TTemporaryBaseDirectory.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -40,7 +44,7 @@ protected:
     TSkillWheelPageController& page()
     {
         if (!m_pPage) {
-            m_pPage = std::make_unique<TSkillWheelPageController>(PlannerAddress, &m_Engine, m_Window.contentItem());
+            m_pPage = std::make_unique<TSkillWheelPageController>(m_PlannerAddress, &m_Engine, m_Window.contentItem());
             QObject::connect(m_pPage.get(), &TSkillWheelPageController::publishGameAction,
                 [this](const std::shared_ptr<zarno::input::IGameAction>& pAction) { m_Published.push_back(pAction); });
             m_pPage->connectToGameSession(m_pSession);
@@ -84,6 +88,7 @@ protected:
         m_pSession->pWheel->setPresets(Stored);
     }
 
+    QString m_PlannerAddress = PlannerAddress;
     std::unique_ptr<TSkillWheelPageController> m_pPage;
 };
 
@@ -213,6 +218,37 @@ TEST_F(SkillWheelPageTest, TheExportDialogCopiesTheCodeOrThePlannerLink)
         answer(page().exportDialog(), Button);
     }
     EXPECT_EQ(copiedTexts(), (std::vector<QString> { PlannerAddress + Code, Code }));
+}
+
+// The planner address of the built-in configuration, as a fresh installation has it: the planner link copied from
+// the export dialog pastes back into the import as the same wheel.
+TEST_F(SkillWheelPageTest, TheBuiltInPlannerLinkPastesBackAsTheSameWheel)
+{
+    testsupport::TTemporaryBaseDirectory Base;
+    const zarno::config::TZarnoConfig Config(std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+        Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+    m_PlannerAddress = Config.getWheelOfDestinyPlannerUrl().toString();
+    ASSERT_TRUE(m_PlannerAddress.endsWith(QStringLiteral("&code="))) << qPrintable(m_PlannerAddress);
+
+    storePresets({ { "Alpha", wheelWith({ { 14, 50 } }) } });
+    const auto Wheel = wheelWith({ { 14, 50 }, { 15, 10 } });
+    m_pSession->giveWheel(Wheel, 100);
+    page().useServerSkillWheelAsCurrent();
+    page().requestExportPresetClicked();
+    answer(page().exportDialog(), TMessageDialogButton::USER_DEFINED);
+    ASSERT_EQ(copiedTexts().size(), 1u);
+    const QString Link = copiedTexts().front();
+    EXPECT_TRUE(Link.startsWith(m_PlannerAddress)) << qPrintable(Link);
+
+    auto& Dialog = page().presetManagementDialog();
+    page().requestImportPresetClicked();
+    Dialog.setImportString(Link);
+    EXPECT_EQ(Dialog.importStringError(), QString());
+    Dialog.setNewName(QStringLiteral("From the planner"));
+    Dialog.onOkClicked(EManageMode::ImportPreset);
+    ASSERT_TRUE(m_pSession->pWheel->hasPreset(QStringLiteral("From the planner")));
+    EXPECT_EQ(::skillwheel::createExportCode(*m_pSession->pWheel->getPreset(QStringLiteral("From the planner"))),
+        ::skillwheel::createExportCode(Wheel));
 }
 
 TEST_F(SkillWheelPageTest, ClosingWithUnappliedChangesAsksAndAYesAppliesTheWheel)

@@ -98,7 +98,8 @@ protected:
 } // namespace
 
 // A new user's first start: the staged asset set passes the asset wait, the start screen's login form shows and
-// nothing went wrong on the way (no asset error, no launcher, no error box over a waiting box).
+// nothing went wrong on the way (no asset error, no launcher, no error box over a waiting box, no missing file or
+// picture).
 TEST_F(FirstStartTest, TheStagedTreeStartsAtTheLoginForm)
 {
     ASSERT_NO_FATAL_FAILURE(stage(true));
@@ -109,7 +110,8 @@ TEST_F(FirstStartTest, TheStagedTreeStartsAtTheLoginForm)
     const QString Log = log();
     EXPECT_TRUE(Shown) << "no login form within 20 s; console:\n" << qPrintable(m_Console);
     for (const QString& Fault : { QStringLiteral("Failed to load asset"), QStringLiteral("Failed to decode data"),
-             LauncherFailed, QStringLiteral("Mouse cursor pictures that gave no frame") }) {
+             LauncherFailed, QStringLiteral("Mouse cursor pictures that gave no frame"),
+             QStringLiteral("lists no recording"), QStringLiteral("Cannot open"), QStringLiteral("No such file") }) {
         EXPECT_FALSE(Log.contains(Fault)) << qPrintable(Fault) << "; console:\n" << qPrintable(m_Console);
     }
 }

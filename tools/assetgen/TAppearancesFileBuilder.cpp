@@ -175,7 +175,51 @@ TAppearancesFileBuilder TAppearancesFileBuilder::starter()
         Wall.mutable_flags()->set_unmove(true);
         Wall.mutable_flags()->set_unsight(true);
     }
+    addStarterCurrencies(Builder);
+    addStarterGems(Builder);
     return Builder;
+}
+
+quint32 TAppearancesFileBuilder::gemObject(quint32 Quality, quint32 Vocation)
+{
+    return FirstGemObject + Quality * GemVocations + Vocation;
+}
+
+void TAppearancesFileBuilder::addStarterCurrencies(TAppearancesFileBuilder& Builder)
+{
+    const struct
+    {
+        quint32 id;
+        const char* name;
+        quint32 sprite;
+    } Currencies[] = {
+        { ShownGoldCoin, "gold coin", 110 },
+        { ForgeSlivers, "glimmer sliver", 111 },
+        { ForgeExaltedCore, "bright core", 112 },
+        { ForgeDust, "glimmer dust", 113 },
+    };
+    for (const auto& Currency : Currencies) {
+        TAppearance& Object = Builder.addObject(Currency.id);
+        addFrameGroup(Object, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Currency.sprite);
+        Object.set_name(Currency.name);
+        Object.mutable_flags()->set_cumulative(true);
+    }
+}
+
+void TAppearancesFileBuilder::addStarterGems(TAppearancesFileBuilder& Builder)
+{
+    static const char* const Qualities[GemQualities] = { "faint", "clear", "radiant" };
+    static const char* const Vocations[GemVocations] = { "bulwark", "arrow", "ember", "grove" };
+    for (quint32 Quality = 0; Quality < GemQualities; ++Quality) {
+        for (quint32 Vocation = 0; Vocation < GemVocations; ++Vocation) {
+            TAppearance& Gem = Builder.addObject(gemObject(Quality, Vocation));
+            addFrameGroup(Gem, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1,
+                120 + Quality * GemVocations + Vocation);
+            Gem.set_name(std::string(Qualities[Quality]) + " " + Vocations[Vocation] + " gem");
+            Gem.mutable_flags()->mutable_skillwheel_gem()->set_gem_quality_id(Quality);
+            Gem.mutable_flags()->mutable_skillwheel_gem()->set_vocation_id(Vocation);
+        }
+    }
 }
 
 } // namespace assetgen

@@ -57,8 +57,13 @@ public:
     // and 252, a missile, and the special ids.
     static TAppearancesFileBuilder standard();
 
-    // The standard file and a small world to walk on: grounds and walls of the starter set.
+    // The standard file, a small world to walk on (grounds and walls of the starter set) and the objects that views
+    // draw by a fixed id: the shown gold coin, the forge's slivers, exalted core and dust, and one gem object for
+    // each gem quality and wheel vocation.
     static TAppearancesFileBuilder starter();
+    // The id of the starter file's gem object of a quality (0 lesser, 1 regular, 2 greater) and a wheel vocation
+    // (0 to 3).
+    static quint32 gemObject(quint32 Quality, quint32 Vocation);
 
     // Ids of the standard file.
     enum EStandardIds : quint32 {
@@ -89,9 +94,18 @@ public:
         SandGround = 302,
         StoneWall = 310,
         WoodenWall = 311,
+        ShownGoldCoin = 3031,
+        ForgeSlivers = 37109,
+        ForgeExaltedCore = 37110,
+        ForgeDust = 37160,
+        FirstGemObject = 37200,
     };
+    static constexpr quint32 GemQualities = 3;
+    static constexpr quint32 GemVocations = 4;
 
 private:
+    static void addStarterCurrencies(TAppearancesFileBuilder& Builder);
+    static void addStarterGems(TAppearancesFileBuilder& Builder);
     static TAppearance& withId(TAppearance* pAppearance, quint32 Id);
 
     zarno::protobuf::appearances::Appearances m_File;

@@ -3,6 +3,7 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assetgen/TPackedFileWriter.h"
 #include "assetgen/TSpritesheetImageWriter.h"
+#include "assetgen/TStarterSoundSet.h"
 #include "assetgen/TStaticDataBuilder.h"
 
 #include <QFile>
@@ -57,7 +58,11 @@ QByteArray TAssetSetWriter::contentCatalog()
 
 QByteArray TAssetSetWriter::soundCatalog()
 {
-    return QJsonDocument(QJsonArray { QJsonObject { { "type", "sounds" }, { "file", SoundMetadataFile } } }).toJson();
+    QJsonArray Entries { QJsonObject { { "type", "sounds" }, { "file", SoundMetadataFile } } };
+    for (const TStarterSoundSet::TTone& Tone : TStarterSoundSet::tones()) {
+        Entries.append(QJsonObject { { "type", "sound" }, { "file", QString::fromLatin1(Tone.file) } });
+    }
+    return QJsonDocument(Entries).toJson();
 }
 
 QByteArray TAssetSetWriter::appearances()
@@ -72,8 +77,8 @@ QByteArray TAssetSetWriter::staticData()
     TStaticDataBuilder::TOutfit Masked;
     Masked.lookType = TAppearancesFileBuilder::MaskedOutfit;
     return TStaticDataBuilder()
-        .monster(1, QStringLiteral("moss crawler"), Plain)
-        .boss(2, QStringLiteral("Thornmother"), Masked, false)
+        .monster(StarterMonsterRace, QStringLiteral("moss crawler"), Plain)
+        .boss(StarterBossRace, QStringLiteral("Thornmother"), Masked, false)
         .achievement(1, QStringLiteral("First Steps"), QStringLiteral("You walked the starter meadow."), 1)
         .house(1, QStringLiteral("Lantern Cottage"), 1000, 1, 12, 100, 200, 7, false, QStringLiteral("Brackenmoor"),
             false)
@@ -98,8 +103,10 @@ void TAssetSetWriter::write(const QDir& BaseDirectory)
             Assets, QString::fromLatin1(Sheet.file) + QStringLiteral(".lzma"), packedSpritesheet(Sheet.spriteType));
     }
     assetSetWriteFile(Assets, StaticDataFile, staticData());
-    // Without sounds of its own the set's metadata is the empty record, which reads as a catalogue of no sounds.
-    assetSetWriteFile(Sounds, SoundMetadataFile, QByteArray());
+    for (const TStarterSoundSet::TTone& Tone : TStarterSoundSet::tones()) {
+        assetSetWriteFile(Sounds, QString::fromLatin1(Tone.file), TStarterSoundSet::wav(Tone));
+    }
+    assetSetWriteFile(Sounds, SoundMetadataFile, TStarterSoundSet::metadata());
     // The catalogues last: a catalogue never names a file that is not there yet.
     assetSetWriteFile(Assets, QStringLiteral("catalog-content.json"), contentCatalog());
     assetSetWriteFile(Sounds, QStringLiteral("catalog-sound.json"), soundCatalog());

@@ -1,8 +1,8 @@
-#include "support/sound/TSoundCatalogueBuilder.h"
+#include "assetgen/TSoundCatalogueBuilder.h"
 
 #include "protobuf/sounds.pb.h"
 
-namespace testsupport {
+namespace assetgen {
 
 namespace proto = zarno::protobuf::sound;
 
@@ -111,4 +111,4 @@ QByteArray TSoundCatalogueBuilder::bytes() const
     return QByteArray(Serialized.data(), int(Serialized.size()));
 }
 
-} // namespace testsupport
+} // namespace assetgen
