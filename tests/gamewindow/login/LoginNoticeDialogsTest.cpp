@@ -231,7 +231,7 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     };
     collectRows(Notice.dialogItem());
     ASSERT_EQ(Rows.size(), 2U);
-    const QStringList Names { QStringLiteral("Swamp Troll"), qtTrId("monsters_unknown_name") };
+    const QStringList Names { QStringLiteral("Fen Lurker"), qtTrId("monsters_unknown_name") };
     const int Races[] = { 12, 99 };
     for (size_t Row = 0; Row < Rows.size(); ++Row) {
         EXPECT_EQ(Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterName"))->property("text").toString(),
