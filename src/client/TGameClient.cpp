@@ -211,6 +211,13 @@ TGameClient::~TGameClient()
     // the members that go now.
     disconnect(m_AfterAnimatingConnection);
     disconnect(m_FrameSwappedConnection);
+    // Cutting the connection does not wait for a call the render thread is in already: that call checks this flag
+    // under the lock, so once the lock was taken here it has either finished its work or finds the gate closed, and
+    // never stops a freed stop watch or posts to a client that is going.
+    {
+        QMutexLocker Lock(&m_frameStopWatchMutex);
+        m_frameSwapsClosed = true;
+    }
     // The menu belongs to this client's game window; it goes once no reader holds it.
     zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
@@ -1362,15 +1369,14 @@ void TGameClient::updateIndicator(const zarno::game::IGameSession& Session)
 void TGameClient::onRenderThreadFrameSwapped()
 {
     try {
-        if (!m_pFrameStopWatch) {
+        QMutexLocker Lock(&m_frameStopWatchMutex);
+        if (m_frameSwapsClosed || !m_pFrameStopWatch) {
             return;
         }
-        {
-            QMutexLocker Lock(&m_frameStopWatchMutex);
-            m_pFrameStopWatch->stop();
-        }
+        m_pFrameStopWatch->stop();
         // Only the stop watch is safe on the render thread; the session lives on the GUI thread.
         if (QThread::currentThread() == thread()) {
+            Lock.unlock();
             afterFrameSwapped();
         } else {
             QMetaObject::invokeMethod(

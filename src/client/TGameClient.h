@@ -291,8 +291,10 @@ protected:
     ::shared::TQtConnectionWrapper m_sessionDisconnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionConnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionLoginSuccessfulRelay;
-    // Guards the stop watch, which the render thread stops when the threaded render loop runs.
+    // Guards the stop watch, which the render thread stops when the threaded render loop runs, and the flag below.
     QMutex m_frameStopWatchMutex;
+    // Set when this client goes: a frame the render thread finishes afterwards touches nothing of it.
+    bool m_frameSwapsClosed = false;
     // The window's direct calls from its render thread; cut when this client goes, while the window may still draw.
     QMetaObject::Connection m_AfterAnimatingConnection;
     QMetaObject::Connection m_FrameSwappedConnection;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace zarno::network {
@@ -98,6 +99,9 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
 
 void TGameserverNetworkPacketSequenceFlowProcessor::processConnectionPings()
 {
+    // The lowest packet whose Pings may still come: its info must stay, or a later Ping of it would start a new
+    // count that its records have answered already.
+    TPacketSequenceNumber LowestOpen = std::numeric_limits<TPacketSequenceNumber>::max();
     for (auto It = m_DeliveryRecords.begin(); It != m_DeliveryRecords.end();) {
         const auto Found = m_PacketInfos.find(It->SequenceNumber);
         if (Found == m_PacketInfos.end()) {
@@ -109,10 +113,16 @@ void TGameserverNetworkPacketSequenceFlowProcessor::processConnectionPings()
             ++It->ConnectionPingsAnswered;
             Q_EMIT sendConnectionPing(It->ConnectionType);
         }
-        It = Found->second.Complete ? m_DeliveryRecords.erase(It) : std::next(It);
+        if (Found->second.Complete) {
+            It = m_DeliveryRecords.erase(It);
+        } else {
+            LowestOpen = std::min(LowestOpen, It->SequenceNumber);
+            ++It;
+        }
     }
     // A connection in use that has not delivered yet (entry 0) holds the bound at 0, so that its late copies still
-    // find their packet's info.
+    // find their packet's info. A later packet that arrived before the one being forwarded moves its connection's
+    // last number past it: the packet still open holds the bound then.
     TPacketSequenceNumber Bound = 0;
     if (!m_LastSequenceNumbers.empty()) {
         Bound = std::min_element(
@@ -120,6 +130,7 @@ void TGameserverNetworkPacketSequenceFlowProcessor::processConnectionPings()
                 return First.second < Second.second;
             })->second;
     }
+    Bound = std::min(Bound, LowestOpen);
     m_PacketInfos.erase(m_PacketInfos.begin(), m_PacketInfos.lower_bound(Bound));
     pruneBookkeeping();
 }

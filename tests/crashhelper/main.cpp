@@ -2,7 +2,8 @@
 // and log lines, and crashes. Options: --provider (a session-dump provider is set), --thread (the crash
 // happens on a worker thread, by abort), --forward (the system's crash handling runs after ours), --busy
 // (other threads keep logging and changing fields while the main thread crashes), --racing (threads change
-// fields and log at the same time, then stop; the report must hold every thread's last change).
+// fields and log at the same time, then stop; the report must hold every thread's last change), --secret (the
+// crashing function holds a password on its stack).
 
 #include "shared/crash/TCrashHandler.h"
 
@@ -39,6 +40,21 @@ __attribute__((no_sanitize("undefined"))) void crashBySegmentationFault()
     // Both volatile: the compiler may neither see that the pointer is null nor drop the store.
     volatile int* volatile pNowhere = nullptr;
     *pNowhere = 42;
+}
+
+// What a login form would hold on the stack while it works: the dump must not carry it.
+const char SECRET[] = "hunter-of-lanterns-7731";
+
+// Not inlined, so that the password lies in a frame of its own below the crashing one.
+__attribute__((noinline)) void crashHoldingASecret()
+{
+    volatile char Password[sizeof(SECRET)];
+    for (std::size_t Index = 0; Index < sizeof(SECRET); ++Index) {
+        Password[Index] = SECRET[Index];
+    }
+    crashBySegmentationFault();
+    // Keeps the frame alive across the call.
+    Password[0] = Password[1];
 }
 
 } // namespace
@@ -105,7 +121,9 @@ int main(int argc, char** argv)
         }
     }
 
-    if (hasOption(argc, argv, "--thread")) {
+    if (hasOption(argc, argv, "--secret")) {
+        crashHoldingASecret();
+    } else if (hasOption(argc, argv, "--thread")) {
         std::thread Worker([]() { std::abort(); });
         Worker.join();
     } else {

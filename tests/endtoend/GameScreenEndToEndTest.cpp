@@ -594,6 +594,16 @@ protected:
             << "the generated appearances did not continue the start-up";
     }
 
+    // As the application ends: the window stops drawing before the client goes, so that no frame of the render
+    // thread reads the client's textures or calls into it while it is destroyed; what the client's parts leave
+    // for deletion goes while the engine and the window still exist, not in the next test's events.
+    void TearDown() override
+    {
+        m_Window.hide();
+        m_pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     virtual QString loginServiceAddress() const { return m_LoginService.url(QStringLiteral("/login")).toString(); }
 
     void logIn()

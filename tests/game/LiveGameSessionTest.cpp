@@ -9,11 +9,11 @@
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
-#include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/actions/objects/TGameActionUseWith.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "input/movement/TPlayerMovementIntentHandler.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
@@ -23,6 +23,7 @@
 #include "sessiondump/TClientSessiondumpRecorder.h"
 #include "shared/crash/TCrashHandler.h"
 #include "shared/crash/TCrashReportData.h"
+#include "shared/geometry/TWorldMapCoordinate.h"
 #include "support/EventLoop.h"
 #include "support/TFakeFrameCodec.h"
 #include "support/TFakeGameServer.h"
@@ -31,7 +32,6 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/livesession/TLiveGameSession.h"
-#include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>
 
@@ -148,19 +148,19 @@ TEST(LiveGameSession, TheWorldsTwoEndpointsGoProtectedFirst)
     TLiveSession Live;
     auto pMetaInfo = liveDescription(QStringLiteral("tcp://127.0.0.1:1"), QStringLiteral("tcp://127.0.0.1:2"));
     auto& Character = pMetaInfo->LoginRequestData.CharacterLoginData;
-    Character.ProtectedAddress = QStringLiteral("a");
+    Character.ProtectedAddress = QStringLiteral("127.0.0.1");
     Character.ProtectedPort = 1000;
-    Character.UnprotectedAddress = QStringLiteral("b");
+    Character.UnprotectedAddress = QStringLiteral("127.0.0.1");
     Character.UnprotectedPort = 2000;
     Live.pSession->initialize(pMetaInfo);
     testsupport::TLogCapture Log;
     Live.pSession->connectToGameserver();
 
     auto& Fields = shared::TCrashHandler::instance().fields();
-    EXPECT_EQ(Fields.value(QStringLiteral("ProtectedWorldAddress")), QStringLiteral("tcp://a:1000"));
-    EXPECT_EQ(Fields.value(QStringLiteral("UnprotectedWorldAddress")), QStringLiteral("tcp://b:2000"));
-    EXPECT_TRUE(
-        Log.contains(QStringLiteral("Request connection to gameserver tcp://a:1000 (unprotected: tcp://b:2000)")));
+    EXPECT_EQ(Fields.value(QStringLiteral("ProtectedWorldAddress")), QStringLiteral("tcp://127.0.0.1:1000"));
+    EXPECT_EQ(Fields.value(QStringLiteral("UnprotectedWorldAddress")), QStringLiteral("tcp://127.0.0.1:2000"));
+    EXPECT_TRUE(Log.contains(
+        QStringLiteral("Request connection to gameserver tcp://127.0.0.1:1000 (unprotected: tcp://127.0.0.1:2000)")));
     EXPECT_FALSE(Log.contains(LiveCharacter)) << "the character's name is not logged";
 }
 

@@ -25,9 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <limits>
@@ -186,6 +188,22 @@ TEST(TutorialSessiondumpGameSession, AFaultyHintsDocumentLeavesATutorialWithoutH
         EXPECT_TRUE(Tutorial.playUntil([&] { return Disconnected.count() > 0; }));
         EXPECT_EQ(Tutorial.pSession->sessiondumpPlayer()->processingStopTime(), std::numeric_limits<qint64>::max());
     }
+}
+
+// The hints address comes from a web service: a local file behind it is never read, however good its document.
+TEST(TutorialSessiondumpGameSession, AHintsAddressOtherThanHttpIsNotRead)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    QFile Hints(Folder.filePath(QStringLiteral("first-hints.json")));
+    ASSERT_TRUE(Hints.open(QIODevice::WriteOnly));
+    Hints.write(TutorialSessionHints);
+    Hints.close();
+    TTutorialReplay Tutorial(hintsResponse(TutorialSessionHints));
+    Tutorial.pMetaInfo->SessiondumpDescription.HintsUrl = QUrl::fromLocalFile(Hints.fileName());
+    Tutorial.pSession->initialize(Tutorial.pMetaInfo);
+    EXPECT_FALSE(Tutorial.pSession->hintsLoaded());
+    EXPECT_TRUE(Tutorial.pSession->hints()->hints().empty());
 }
 
 TEST(TutorialSessiondumpGameSession, AStopDuringASlowHintsDownloadAbandonsTheStart)

@@ -155,6 +155,43 @@ TEST(SequenceFlowProcessor, EachConnectionThatDeliveredAPingsPacketGetsOneAnswer
     }
 }
 
+// A packet with two Pings is forwarded while a later packet, which came first, waits behind it: the later packet
+// already moved its connection's last number past the one being forwarded, yet the second Ping is answered as the
+// first was, on the connection that delivered the packet. (The server may send a packet on one connection only.)
+TEST(SequenceFlowProcessor, EveryPingOfAPacketOvertakenByALaterOneIsAnswered)
+{
+    const struct
+    {
+        const char* pName;
+        EConnectionsUsed Used;
+        std::vector<std::pair<TPacketSequenceNumber, EConnectionType>> Arrivals;
+        std::vector<EConnectionType> Answers;
+    } Cases[] = {
+        { "one connection", EConnectionsUsed::ProtectedOnly, { { 7, P }, { 9, P }, { 8, P } }, { P, P } },
+        { "two connections, the later packet on the other", EConnectionsUsed::Both,
+            { { 7, P }, { 7, U }, { 9, U }, { 8, P }, { 9, P } }, { P, P } },
+        { "two connections, the later packet on both", EConnectionsUsed::Both,
+            { { 7, P }, { 7, U }, { 9, P }, { 9, U }, { 8, U } }, { U, U } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TSequenceFlowBench Bench;
+        Bench.Processor.onConnectionsUsedChanged(Case.Used);
+        Bench.PingsOf[8] = 2;
+        for (const auto& [Number, Connection] : Case.Arrivals) {
+            Bench.receive(Number, Connection);
+        }
+        EXPECT_EQ(Bench.Forwarded, (TNumbers { 7, 8, 9 }));
+        EXPECT_EQ(Bench.ConnectionPings, Case.Answers);
+        Bench.receive(10, P);
+        if (Case.Used == EConnectionsUsed::Both) {
+            Bench.receive(10, U);
+        }
+        EXPECT_EQ(Bench.ConnectionPings, Case.Answers) << "no answer twice";
+        EXPECT_LE(Bench.Processor.deliveryRecordCount(), 2u) << "the answered packet's records are dropped";
+    }
+}
+
 TEST(SequenceFlowProcessor, ClearPacketsHoldingAPingAskForNoConnectionAnswer)
 {
     TSequenceFlowBench Bench;

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -109,6 +110,48 @@ INSTANTIATE_TEST_SUITE_P(CrashHandler, CrashingHelper,
         TCrashCase { "ForwardedToTheSystem", { "--forward" }, false, SIGSEGV },
         TCrashCase { "WhileOtherThreadsLog", { "--busy" }, false, SIGSEGV, true }),
     [](const ::testing::TestParamInfo<TCrashCase>& Info) { return std::string(Info.param.name); });
+
+// Given a password on the crashed thread's stack, when it crashes, then the dump carries neither the password
+// nor any other raw stack byte: the stack part lists only words that point into code, and the return addresses
+// of the backtrace are among them.
+TEST(CrashHandler, TheDumpKeepsTheReturnAddressesButNoSecretOfTheStack)
+{
+    QTemporaryDir Directory;
+    ASSERT_TRUE(Directory.isValid());
+    QProcess Helper;
+    Helper.start(QStringLiteral(CRASH_HELPER_PATH), QStringList { Directory.path(), QStringLiteral("--secret") });
+    ASSERT_TRUE(Helper.waitForFinished(30000));
+    const QStringList Dumps = QDir(Directory.path()).entryList({ QStringLiteral("*.dmp") }, QDir::Files);
+    ASSERT_EQ(Dumps.size(), 1);
+    const QByteArray Dump = readAll(QDir(Directory.path()).filePath(Dumps.first()));
+
+    const QByteArray Secret("hunter-of-lanterns-7731");
+    EXPECT_FALSE(Dump.contains(Secret));
+    EXPECT_FALSE(Dump.contains(Secret.toHex()));
+    EXPECT_FALSE(Dump.contains(Secret.left(8).toHex())) << "a part of the password";
+
+    const int StackStart = Dump.indexOf("\nstack 0x");
+    const int MapsStart = Dump.indexOf("\nmaps\n");
+    ASSERT_GT(StackStart, 0);
+    ASSERT_GT(MapsStart, StackStart);
+    const QList<QByteArray> StackLines = Dump.mid(StackStart + 1, MapsStart - StackStart - 1).split('\n');
+    QSet<QByteArray> StackWords;
+    for (int Index = 1; Index < StackLines.size(); ++Index) {
+        if (StackLines[Index].isEmpty()) {
+            continue;
+        }
+        EXPECT_TRUE(QRegExp(QStringLiteral("\\+[0-9a-f]{4,} 0x[0-9a-f]{16}")).exactMatch(QString(StackLines[Index])))
+            << StackLines[Index].toStdString();
+        StackWords.insert(StackLines[Index].mid(StackLines[Index].indexOf(' ') + 1));
+    }
+    const int BacktraceStart = Dump.indexOf("\nbacktrace\n");
+    const QList<QByteArray> Backtrace = Dump.mid(BacktraceStart + 11, StackStart - BacktraceStart - 11).split('\n');
+    int ReturnAddressesOnTheStack = 0;
+    for (const QByteArray& Address : Backtrace) {
+        ReturnAddressesOnTheStack += StackWords.contains(Address) ? 1 : 0;
+    }
+    EXPECT_GT(ReturnAddressesOnTheStack, 0);
+}
 
 // Given threads that change fields and log at the same time, when they have stopped and the process crashes,
 // then the report holds every thread's last change: an older report prepared on one thread never replaces a

@@ -136,6 +136,41 @@ TEST(JsonDocumentPosts, RepliesPastTheSizeCapOrTheTimeoutEndInAnError)
     }
 }
 
+// A post counts its reply against the cap in force when it was sent, from the first piece to the last: a cap
+// changed while the reply is on its way changes nothing for it.
+TEST(JsonDocumentPosts, AReplyIsCountedAgainstTheCapOfItsSendTime)
+{
+    struct TCase
+    {
+        const char* name;
+        qint64 capAtSend;
+        qint64 capAfterwards;
+        bool successful;
+    };
+    const TCase Cases[] {
+        { "cap raised after the send", 100, 1024 * 1024, false },
+        { "cap lowered after the send", 1024 * 1024, 100, true },
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        testsupport::TFakeHttpServer Server;
+        ASSERT_TRUE(Server.listen());
+        testsupport::TFakeHttpResponse Answer;
+        Answer.body = QByteArray(R"({"errorCode":0,"padding":")") + QByteArray(150, 'p') + "\"}";
+        Server.setRoute("POST", "/service", Answer);
+        auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>(nullptr);
+        pSender->setMaximumReplySize(Case.capAtSend);
+        shared::TJsonDocumentUploaderBase Uploader(nullptr, pSender);
+        QSignalSpy Finished(&Uploader, &shared::TJsonDocumentUploaderBase::finished);
+
+        Uploader.upload(Server.url("/service"), QJsonDocument(QJsonObject { { "type", "post" } }));
+        pSender->setMaximumReplySize(Case.capAfterwards);
+        ASSERT_TRUE(testsupport::waitUntil([&Finished]() { return Finished.count() == 1; }));
+        EXPECT_EQ(Finished[0][0].toBool(), Case.successful);
+        EXPECT_EQ(Uploader.errorMessage(), Case.successful ? QString() : QStringLiteral("Reply too large"));
+    }
+}
+
 QDateTime berlin(int Year, int Month, int Day, int Hour, int Minute, int Second = 0, int Msec = 0)
 {
     return QDateTime(QDate(Year, Month, Day), QTime(Hour, Minute, Second, Msec), QTimeZone("Europe/Berlin"));

@@ -3,6 +3,7 @@
 #include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "support/EventLoop.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -222,8 +223,14 @@ TEST_F(SidebarManagerTest, ClosingASidebarClosesItsWidgetsAndLetsTheRestSaveOnce
 
     Staying.onRequestMoveToSidebar(0);
     EXPECT_EQ(ConfigurationChanged.count(), 0);
-    ASSERT_TRUE(ConfigurationChanged.wait(1000));
-    QTest::qWait(150);
+    // The manager looks at its clock while the events run: the announcement waits for the delay on it.
+    m_pClock->advanceMilliseconds(99);
+    testsupport::processEventsFor(30);
+    EXPECT_EQ(ConfigurationChanged.count(), 0);
+    m_pClock->advanceMilliseconds(1);
+    ASSERT_TRUE(testsupport::waitUntil([&ConfigurationChanged] { return ConfigurationChanged.count() > 0; }));
+    m_pClock->advanceMilliseconds(500);
+    testsupport::processEventsFor(30);
     EXPECT_EQ(ConfigurationChanged.count(), 1);
 }
 
@@ -257,7 +264,8 @@ TEST_F(SidebarManagerTest, PanelsGoIntoTheFirstSidebarInTheOrderAsked)
     EXPECT_EQ(Minimap.identifier(), 3);
     EXPECT_EQ(Inventory.panelQuickItem()->y(), 0);
     EXPECT_EQ(Minimap.panelQuickItem()->y(), 150);
-    ASSERT_TRUE(PanelConfigurationChanged.wait(1000));
+    m_pClock->advanceMilliseconds(100);
+    ASSERT_TRUE(testsupport::waitUntil([&PanelConfigurationChanged] { return PanelConfigurationChanged.count() > 0; }));
     EXPECT_EQ(PanelConfigurationChanged.count(), 1);
 }
 

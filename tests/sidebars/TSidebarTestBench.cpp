@@ -80,6 +80,7 @@ void SidebarBench::createManager(int RightHeight, int LeftHeight)
     m_LeftPlaceholder.setHeight(LeftHeight);
     m_pManager = std::make_unique<TSidebarManager>(
         &m_Engine, &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
+    m_pManager->setClock(m_pClock);
 }
 
 TSidebarController& SidebarBench::sidebar(TSidebarID SidebarId) const
@@ -90,6 +91,7 @@ TSidebarController& SidebarBench::sidebar(TSidebarID SidebarId) const
 TTestSidebarWidget& SidebarBench::createWidget()
 {
     m_Widgets.push_back(std::make_unique<TTestSidebarWidget>(&m_Engine));
+    m_Widgets.back()->setClock(m_pClock);
     return *m_Widgets.back();
 }
 

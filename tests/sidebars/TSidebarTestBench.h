@@ -4,6 +4,7 @@
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ protected:
     TTestSidebarWidget& createWidget();
     std::vector<int> heightsIn(zarno::gamewindow::TSidebarID SidebarId) const;
 
+    // The layout announcements and the widgets' resize delays run on it.
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     QQuickItem m_RightPlaceholder;

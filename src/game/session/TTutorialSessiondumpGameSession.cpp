@@ -11,6 +11,8 @@
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
+#include "shared/net/QNetworkAccessManagerWrapper.h"
+#include "shared/net/TDownloadPool.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHints.h"
@@ -20,9 +22,7 @@
 
 #include <QEventLoop>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 #include <limits>
@@ -100,23 +100,35 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
     const auto* pTutorialMetaInfo = dynamic_cast<const TTutorialSessiondumpGameSessionMetaInfo*>(&MetaInfo);
     const int TimeoutMilliseconds = pTutorialMetaInfo ? pTutorialMetaInfo->HintsDownloadTimeoutMilliseconds : 10000;
 
-    QNetworkAccessManager NetworkAccessManager;
-    QNetworkRequest Request(MetaInfo.SessiondumpDescription.HintsUrl);
-    std::unique_ptr<QNetworkReply> pReply(NetworkAccessManager.get(Request));
+    // The document comes from a web service: it takes the download road of the client's other web documents, which
+    // refuses every scheme but http and https and ends a reply past its size cap.
+    ::shared::TDownloadPool Pool(1, ::shared::QNetworkAccessManagerWrapper::createOnFirstUse());
+    Pool.setTransferTimeout(TimeoutMilliseconds);
     QEventLoop Loop;
+    bool Finished = false;
+    QNetworkReply::NetworkError Error = QNetworkReply::NoError;
+    QByteArray Body;
+    QObject::connect(&Pool, &::shared::TDownloadPool::success, &Loop, [&](const QUrl&, const QByteArray& Data) {
+        Finished = true;
+        Body = Data;
+        Loop.quit();
+    });
+    QObject::connect(&Pool, &::shared::TDownloadPool::failed, &Loop,
+        [&](const QUrl&, QNetworkReply::NetworkError Code, const QString&) {
+            Finished = true;
+            Error = Code;
+            Loop.quit();
+        });
     m_pHintsDownloadLoop = &Loop;
     QTimer Timeout;
     Timeout.setSingleShot(true);
-    QObject::connect(pReply.get(), &QNetworkReply::finished, &Loop, &QEventLoop::quit);
     QObject::connect(&Timeout, &QTimer::timeout, &Loop, &QEventLoop::quit);
     Timeout.start(TimeoutMilliseconds);
-    if (!pReply->isFinished())
+    Pool.download(MetaInfo.SessiondumpDescription.HintsUrl);
+    if (!Finished)
         Loop.exec();
     m_pHintsDownloadLoop = nullptr;
 
-    const bool Finished = pReply->isFinished();
-    if (!Finished)
-        pReply->abort();
     if (m_Stopped)
         throw std::runtime_error("The tutorial was stopped while its hints were loading");
     if (!Finished && Timeout.isActive())
@@ -125,10 +137,10 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
     QJsonDocument Document;
     if (!Finished)
         qCWarning(lcGame) << "The tutorial's hints did not arrive within" << TimeoutMilliseconds << "ms";
-    else if (pReply->error() != QNetworkReply::NoError)
-        qCWarning(lcGame) << "The tutorial's hints could not be loaded, network error" << int(pReply->error());
+    else if (Error != QNetworkReply::NoError)
+        qCWarning(lcGame) << "The tutorial's hints could not be loaded, network error" << int(Error);
     else
-        Document = QJsonDocument::fromJson(pReply->readAll());
+        Document = QJsonDocument::fromJson(Body);
     try {
         m_pHints = std::make_shared<zarno::tutorial::TSessiondumpHints>(Document);
         m_HintsLoaded = true;

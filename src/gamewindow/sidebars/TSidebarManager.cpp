@@ -21,6 +21,8 @@ constexpr int SidebarConfigurationDelayMs = 100;
 TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSidebarPlaceholder,
     QQuickItem* pRightSidebarManagerItem, QQuickItem* pLeftSidebarPlaceholder, QQuickItem* pLeftSidebarManagerItem)
     : QObject(nullptr)
+    , m_PanelConfigurationChangedDelay(SidebarConfigurationDelayMs)
+    , m_WidgetConfigurationChangedDelay(SidebarConfigurationDelayMs)
     , m_pQmlEngine(pQmlEngine)
     , m_pRightSidebarPlaceholder(pRightSidebarPlaceholder)
     , m_pRightSidebarManagerItem(pRightSidebarManagerItem)
@@ -30,14 +32,10 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSideb
 {
     // The number of sidebars may cross a queued connection on its way to the client window.
     qRegisterMetaType<size_t>("size_t");
-    for (QTimer* pTimer : { &m_PanelConfigurationChangedTimer, &m_WidgetConfigurationChangedTimer }) {
-        pTimer->setInterval(SidebarConfigurationDelayMs);
-        pTimer->setSingleShot(true);
-    }
-    m_Connections.add(connect(
-        &m_PanelConfigurationChangedTimer, &QTimer::timeout, this, &TSidebarManager::panelConfigurationChanged));
-    m_Connections.add(connect(
-        &m_WidgetConfigurationChangedTimer, &QTimer::timeout, this, &TSidebarManager::widgetConfigurationChanged));
+    m_Connections.add(connect(&m_PanelConfigurationChangedDelay, &::shared::TClockDebounce::settled, this,
+        &TSidebarManager::panelConfigurationChanged));
+    m_Connections.add(connect(&m_WidgetConfigurationChangedDelay, &::shared::TClockDebounce::settled, this,
+        &TSidebarManager::widgetConfigurationChanged));
 
     setNumberOfSidebars(ESidebarPosition::RIGHT, 1);
     setManagerItemsController(this);
@@ -46,12 +44,18 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSideb
 TSidebarManager::~TSidebarManager()
 {
     m_Connections.disconnectAll();
-    m_PanelConfigurationChangedTimer.stop();
-    m_WidgetConfigurationChangedTimer.stop();
+    m_PanelConfigurationChangedDelay.stop();
+    m_WidgetConfigurationChangedDelay.stop();
     setManagerItemsController(nullptr);
     TSidebars ClosedSidebars;
     ClosedSidebars.swap(m_Sidebars);
     ClosedSidebars.clear();
+}
+
+void TSidebarManager::setClock(const std::shared_ptr<::shared::IClockService>& pClock)
+{
+    m_PanelConfigurationChangedDelay.setClock(pClock);
+    m_WidgetConfigurationChangedDelay.setClock(pClock);
 }
 
 bool TSidebarManager::canOpenSidebar() const
@@ -74,8 +78,8 @@ void TSidebarManager::addPanel(TSidebarPanelControllerBase* pPanel)
     if (m_Sidebars.empty() || pPanel == nullptr) {
         return;
     }
-    connect(pPanel, &TSidebarPanelControllerBase::positionInSidebarChanged, &m_PanelConfigurationChangedTimer,
-        qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    connect(pPanel, &TSidebarPanelControllerBase::positionInSidebarChanged, &m_PanelConfigurationChangedDelay,
+        &::shared::TClockDebounce::restart, Qt::UniqueConnection);
     const std::shared_ptr<TSidebarController>& pSidebar = m_Sidebars.at(0);
     connect(pSidebar.get(), &QObject::destroyed, pPanel, &TSidebarPanelControllerBase::onSidebarDestroyed,
         Qt::UniqueConnection);
@@ -84,7 +88,7 @@ void TSidebarManager::addPanel(TSidebarPanelControllerBase* pPanel)
         pPanelItem->setParentItem(pSidebar->upperPane());
         pPanelItem->setParent(pSidebar->upperPane());
     }
-    m_PanelConfigurationChangedTimer.start();
+    m_PanelConfigurationChangedDelay.restart();
 }
 
 void TSidebarManager::movePanelToEnd(TSidebarPanelControllerBase* pPanel)
@@ -147,8 +151,8 @@ void TSidebarManager::addWidget(TSidebarID SidebarId, TSidebarWidgetControllerBa
         &TSidebarManager::onWidgetWantsToMoveToSidebar, Qt::UniqueConnection);
     connect(pWidget, &TSidebarWidgetControllerBase::widgetDragChanged, this, &TSidebarManager::onWidgetDragChanged,
         Qt::UniqueConnection);
-    connect(pWidget, &TSidebarWidgetControllerBase::positionInSidebarChanged, &m_WidgetConfigurationChangedTimer,
-        qOverload<>(&QTimer::start), Qt::UniqueConnection);
+    connect(pWidget, &TSidebarWidgetControllerBase::positionInSidebarChanged, &m_WidgetConfigurationChangedDelay,
+        &::shared::TClockDebounce::restart, Qt::UniqueConnection);
 
     const std::shared_ptr<TSidebarController>& pSidebar = m_Sidebars.at(SidebarId);
     connect(pSidebar.get(), &QObject::destroyed, pWidget, &TSidebarWidgetControllerBase::onSidebarDestroyed,
@@ -159,7 +163,7 @@ void TSidebarManager::addWidget(TSidebarID SidebarId, TSidebarWidgetControllerBa
         // The widget controller stays the item's owner; the sidebar only shows it.
         pWidgetItem->setParentItem(pSidebar->lowerPane());
     }
-    m_WidgetConfigurationChangedTimer.start();
+    m_WidgetConfigurationChangedDelay.restart();
 }
 
 void TSidebarManager::setNumberOfSidebars(ESidebarPosition Position, uint8_t Count)
@@ -253,12 +257,12 @@ void TSidebarManager::onWidgetDragChanged(TSidebarID StartSidebarId, bool IsDrag
 
 void TSidebarManager::enqueuePanelConfigurationChangedToBeEmitted()
 {
-    m_PanelConfigurationChangedTimer.start();
+    m_PanelConfigurationChangedDelay.restart();
 }
 
 void TSidebarManager::enqueueWidgetConfigurationChangedToBeEmitted()
 {
-    m_WidgetConfigurationChangedTimer.start();
+    m_WidgetConfigurationChangedDelay.restart();
 }
 
 ESidebarPosition TSidebarManager::positionFromName(const QString& Position)
@@ -283,7 +287,7 @@ void TSidebarManager::openSidebar(ESidebarPosition Position)
     const TSidebarID SidebarId = nextSidebarIdOf(Position);
     m_Sidebars[SidebarId] = std::make_shared<TSidebarController>(SidebarId, m_pQmlEngine, placeholderOf(Position));
     ++m_NumberOfSidebars[Position];
-    m_WidgetConfigurationChangedTimer.start();
+    m_WidgetConfigurationChangedDelay.restart();
 }
 
 void TSidebarManager::closeLastSidebar(ESidebarPosition Position)
@@ -300,11 +304,11 @@ void TSidebarManager::closeLastSidebar(ESidebarPosition Position)
             const std::shared_ptr<TSidebarController> pClosedSidebar = std::move(Found->second);
             m_Sidebars.erase(Found);
             --m_NumberOfSidebars[Position];
-            m_WidgetConfigurationChangedTimer.start();
+            m_WidgetConfigurationChangedDelay.restart();
             return;
         }
     }
-    m_WidgetConfigurationChangedTimer.start();
+    m_WidgetConfigurationChangedDelay.restart();
 }
 
 void TSidebarManager::setManagerItemsController(QObject* pController)

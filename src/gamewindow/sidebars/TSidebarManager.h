@@ -3,6 +3,7 @@
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/sidebars/TSidebarID.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/platform/TClockDebounce.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,9 @@ public:
     TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSidebarPlaceholder, QQuickItem* pRightSidebarManagerItem,
         QQuickItem* pLeftSidebarPlaceholder, QQuickItem* pLeftSidebarManagerItem);
     ~TSidebarManager() override;
+
+    // The clock the delay of the layout announcements is measured on; by default a monotonic clock of its own.
+    void setClock(const std::shared_ptr<::shared::IClockService>& pClock);
 
     bool canOpenSidebar() const;
     bool canCloseRightSidebar() const;
@@ -92,8 +96,8 @@ private:
     void setManagerItemsController(QObject* pController);
 
     ::shared::TQtConnectionManager m_Connections;
-    QTimer m_PanelConfigurationChangedTimer;
-    QTimer m_WidgetConfigurationChangedTimer;
+    ::shared::TClockDebounce m_PanelConfigurationChangedDelay;
+    ::shared::TClockDebounce m_WidgetConfigurationChangedDelay;
     QQmlEngine* m_pQmlEngine = nullptr;
     // Guarded: the game window's items may go before the manager does.
     QPointer<QQuickItem> m_pRightSidebarPlaceholder;

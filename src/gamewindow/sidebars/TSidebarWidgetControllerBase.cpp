@@ -2,13 +2,15 @@
 
 #include "config/widgets/TSidebarOptions.h"
 #include "game/session/IGameSession.h"
-#include "gamewindow/sidebars/EWidgetType.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/sidebars/EWidgetType.h"
 #include "qmlcomponents/ComponentCreation.h"
 
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QVariant>
+
+#include <utility>
 
 namespace zarno::gamewindow {
 
@@ -23,6 +25,7 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
     : QObject(nullptr)
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
     , m_pQmlEngine(pQmlEngine)
+    , m_ContentSizeChangedDelay(ContentSizeChangedDelayMs)
 {
     // The move request may cross a queued connection.
     qRegisterMetaType<TSidebarWidgetControllerBase*>();
@@ -31,10 +34,8 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
 
     m_pWidgetQuickItem = zarno::qmlcomponents::createQuickItemFromUrl(QmlUrl, pQmlEngine, nullptr, this);
 
-    m_ContentSizeChangedTimer.setInterval(ContentSizeChangedDelayMs);
-    m_ContentSizeChangedTimer.setSingleShot(true);
-    m_WidgetItemConnections.add(
-        connect(&m_ContentSizeChangedTimer, &QTimer::timeout, this, &TSidebarWidgetControllerBase::contentSizeChanged));
+    m_WidgetItemConnections.add(connect(&m_ContentSizeChangedDelay, &::shared::TClockDebounce::settled, this,
+        &TSidebarWidgetControllerBase::contentSizeChanged));
     // Queued: the size is saved on the next turn of the event loop, after the item settled.
     m_WidgetItemConnections.add(connect(this, &TSidebarWidgetControllerBase::contentSizeChanged, this,
         &TSidebarWidgetControllerBase::saveWidgetOptions, Qt::QueuedConnection));
@@ -51,7 +52,7 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
 TSidebarWidgetControllerBase::~TSidebarWidgetControllerBase()
 {
     m_WidgetItemConnections.disconnectAll();
-    m_ContentSizeChangedTimer.stop();
+    m_ContentSizeChangedDelay.stop();
     if (m_pWidgetQuickItem != nullptr) {
         m_pWidgetQuickItem->setVisible(false);
         m_pWidgetQuickItem->deleteLater();
@@ -242,9 +243,15 @@ void TSidebarWidgetControllerBase::onWidgetQuickItemDestroyed()
     Q_EMIT widgetClosed();
 }
 
+void TSidebarWidgetControllerBase::setClock(std::shared_ptr<::shared::IClockService> pClock)
+{
+    m_ContentSizeChangedDelay.setClock(std::move(pClock));
+}
+
+// A burst of resize signals saves once: the delay starts again with every signal.
 void TSidebarWidgetControllerBase::onManuallyResizing()
 {
-    m_ContentSizeChangedTimer.start();
+    m_ContentSizeChangedDelay.restart();
 }
 
 void TSidebarWidgetControllerBase::applyInitialContentHeight()
@@ -254,7 +261,7 @@ void TSidebarWidgetControllerBase::applyInitialContentHeight()
 
 bool TSidebarWidgetControllerBase::isManualResizeRunning() const
 {
-    return m_ContentSizeChangedTimer.isActive();
+    return m_ContentSizeChangedDelay.isRunning();
 }
 
 } // namespace zarno::gamewindow

@@ -2,15 +2,19 @@
 
 #include "gamewindow/sidebars/TSidebarID.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/platform/TClockDebounce.h"
 
 #include <QObject>
 #include <QQuickItem>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 class QQmlEngine;
+
+namespace shared {
+class IClockService;
+}
 
 namespace zarno::config {
 class TSidebarOptions;
@@ -71,6 +75,8 @@ public:
     virtual bool isMaximized() const;
 
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
+    // The clock the resize delay is measured on; by default a monotonic clock of the widget's own.
+    void setClock(std::shared_ptr<::shared::IClockService> pClock);
 
 Q_SIGNALS:
     void widgetClosed();
@@ -113,7 +119,8 @@ private:
 
     ::shared::TQtConnectionManager m_WidgetItemConnections;
     QQuickItem* m_pWidgetQuickItem = nullptr;
-    QTimer m_ContentSizeChangedTimer;
+    // A manual resize counts as settled once no resize signal came for a while.
+    ::shared::TClockDebounce m_ContentSizeChangedDelay;
     TSidebarID m_SidebarId = NoSidebarId;
 };
 

@@ -46,6 +46,13 @@ std::atomic<long> s_HandlingThread { 0 };
 // freed memory however busy the other threads still are.
 std::atomic<bool> s_Crashing { false };
 unsigned char s_StackWindow[STACK_WINDOW_SIZE];
+struct TAddressRange
+{
+    unsigned long long begin;
+    unsigned long long end;
+};
+const int MAX_CODE_RANGES = 4096;
+TAddressRange s_CodeRanges[MAX_CODE_RANGES];
 char s_CopyBuffer[4096];
 void* s_Backtrace[BACKTRACE_DEPTH];
 
@@ -175,6 +182,66 @@ unsigned long long stackPointer(const TRegister* pRegisters, int Count)
     return 0;
 }
 
+int hexDigitValue(char Character)
+{
+    if (Character >= '0' && Character <= '9') {
+        return Character - '0';
+    }
+    if (Character >= 'a' && Character <= 'f') {
+        return Character - 'a' + 10;
+    }
+    return 0;
+}
+
+// The executable mappings of our process, read from /proc/self/maps line by line ("begin-end perms ...");
+// returns how many were filled.
+int readCodeRanges(TAddressRange* pRanges, int Capacity)
+{
+    const int Maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (Maps < 0) {
+        return 0;
+    }
+    enum EField { Begin, End, Permissions, Rest };
+    int Count = 0;
+    EField Field = Begin;
+    int PermissionIndex = 0;
+    TAddressRange Range { 0, 0 };
+    ssize_t Read = 0;
+    while ((Read = ::read(Maps, s_CopyBuffer, sizeof(s_CopyBuffer))) > 0) {
+        for (ssize_t Index = 0; Index < Read; ++Index) {
+            const char Character = s_CopyBuffer[Index];
+            if (Character == '\n') {
+                Field = Begin;
+                PermissionIndex = 0;
+                Range = { 0, 0 };
+            } else if (Field == Begin) {
+                Field = Character == '-' ? End : Begin;
+                Range.begin = Character == '-' ? Range.begin : Range.begin * 16 + hexDigitValue(Character);
+            } else if (Field == End) {
+                Field = Character == ' ' ? Permissions : End;
+                Range.end = Character == ' ' ? Range.end : Range.end * 16 + hexDigitValue(Character);
+            } else if (Field == Permissions) {
+                if (PermissionIndex == 2 && Character == 'x' && Count < Capacity) {
+                    pRanges[Count++] = Range;
+                }
+                Field = ++PermissionIndex == 4 ? Rest : Permissions;
+            }
+        }
+    }
+    ::close(Maps);
+    return Count;
+}
+
+bool isCode(unsigned long long Address, const TAddressRange* pRanges, int Count)
+{
+    for (int Index = 0; Index < Count; ++Index) {
+        if (Address >= pRanges[Index].begin && Address < pRanges[Index].end) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Reads memory of our own process without faulting: an unmapped page only shortens the read.
 std::size_t readOwnMemory(unsigned long long Address, void* pBuffer, std::size_t Size)
 {
@@ -213,17 +280,26 @@ bool writeDumpFile(const char* pPath, int Signal, const siginfo_t* pInfo, const 
         Ok = writeHex(File, reinterpret_cast<unsigned long long>(s_Backtrace[Index])) && writeText(File, "\n");
     }
 
+    // The stack may hold anything the crashed thread worked on, a password or a session key among it, and a full
+    // report uploads the dump: of its window only the words that point into code are written (the return
+    // addresses a developer walks the crash by), each with its offset from the stack pointer.
     const unsigned long long StackPointer = stackPointer(Registers, RegisterCount);
     const std::size_t StackBytes
         = StackPointer != 0 ? readOwnMemory(StackPointer, s_StackWindow, STACK_WINDOW_SIZE) : 0;
+    const int CodeRangeCount = readCodeRanges(s_CodeRanges, MAX_CODE_RANGES);
     Ok = Ok && writeText(File, "\nstack ") && writeHex(File, StackPointer) && writeText(File, " ")
         && writeUnsigned(File, StackBytes, 10) && writeText(File, "\n");
-    for (std::size_t Offset = 0; Ok && Offset < StackBytes; Offset += 32) {
-        for (std::size_t Index = Offset; Ok && Index < Offset + 32 && Index < StackBytes; ++Index) {
-            Ok = writeUnsigned(File, s_StackWindow[Index], 16, 2);
+    for (std::size_t Offset = 0; Ok && Offset + sizeof(unsigned long long) <= StackBytes;
+         Offset += sizeof(unsigned long long)) {
+        unsigned long long Word = 0;
+        std::memcpy(&Word, s_StackWindow + Offset, sizeof(Word));
+        if (isCode(Word, s_CodeRanges, CodeRangeCount)) {
+            Ok = writeText(File, "+") && writeUnsigned(File, Offset, 16, 4) && writeText(File, " ")
+                && writeHex(File, Word) && writeText(File, "\n");
         }
-        Ok = Ok && writeText(File, "\n");
     }
+    // Nothing else of the window stays in memory either.
+    std::memset(s_StackWindow, 0, sizeof(s_StackWindow));
 
     // The memory map turns the raw addresses into module offsets.
     Ok = Ok && writeText(File, "\nmaps\n");

@@ -16,9 +16,9 @@
 namespace shared {
 
 // The process-wide crash handler. When the client crashes on a fatal signal it writes, into the dump
-// directory, "<ID>.dmp" (signal, fault address, registers, raw backtrace, a window of the crashed thread's
-// stack and the memory map, never the heap), "<ID>.dmp.json" (the report fields, indented) and, when a
-// provider is set, "<ID>.dmp.session" (the bytes the provider returns).
+// directory, "<ID>.dmp" (signal, fault address, registers, raw backtrace, the words of a window of the crashed
+// thread's stack that point into code, and the memory map; never other stack bytes, never the heap), "<ID>.dmp.json"
+// (the report fields, indented) and, when a provider is set, "<ID>.dmp.session" (the bytes the provider returns).
 //
 // A signal handler may not allocate or lock, and the crashed thread may hold any lock, so the report is
 // serialised ahead of time: whenever a field or a recent log line changes, the bytes are prepared again

@@ -37,6 +37,14 @@ const char* const SupersededReplyProperty = "supersededByALaterPost";
 // Set on a reply this sender ended itself: the error code and text it reports instead of the abort's.
 const char* const EndedReplyCodeProperty = "endedWithErrorCode";
 const char* const EndedReplyTextProperty = "endedWithErrorText";
+// The size cap in force when the post was sent: every check of that reply counts against it, so that a cap changed
+// while the reply is on its way neither lets it through nor ends it halfway.
+const char* const MaximumReplySizeProperty = "maximumReplySize";
+
+qint64 maximumReplySizeOf(const QNetworkReply* pReply)
+{
+    return pReply->property(MaximumReplySizeProperty).toLongLong();
+}
 
 } // namespace
 
@@ -62,9 +70,8 @@ void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Doc
     Request.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArrayLiteral("form-data; name=\"metadata\""));
     QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact));
     pReply->setReadBufferSize(ReadAheadBytes);
-    const qint64 MaximumReplySize = m_MaximumReplySize;
-    connect(pReply, &QNetworkReply::readyRead, this,
-        [this, pReply, MaximumReplySize] { onReadyRead(pReply, MaximumReplySize); });
+    pReply->setProperty(MaximumReplySizeProperty, m_MaximumReplySize);
+    connect(pReply, &QNetworkReply::readyRead, this, [this, pReply] { onReadyRead(pReply); });
     m_pWatchdog->watch(pReply, m_TransferTimeoutMs);
     m_PendingReplies.emplace_back(pReply);
     m_ReceivedBodies.insert(pReply, QByteArray());
@@ -73,7 +80,7 @@ void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Doc
 // Each piece is taken from the reply as it arrives and counted here: the post ends at the first piece past the cap
 // (or at once when the reply announces a larger length), and with the read-ahead limit Qt never holds more than that
 // limit, however fast the data comes in.
-void TJsonDocumentHttpPostSender::onReadyRead(QNetworkReply* pReply, qint64 MaximumReplySize)
+void TJsonDocumentHttpPostSender::onReadyRead(QNetworkReply* pReply)
 {
     const auto Found = m_ReceivedBodies.find(pReply);
     if (Found == m_ReceivedBodies.end() || pReply->property(EndedReplyCodeProperty).isValid()) {
@@ -81,6 +88,7 @@ void TJsonDocumentHttpPostSender::onReadyRead(QNetworkReply* pReply, qint64 Maxi
     }
     Found->append(pReply->readAll());
     const qint64 AnnouncedSize = pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const qint64 MaximumReplySize = maximumReplySizeOf(pReply);
     if (Found->size() > MaximumReplySize || AnnouncedSize > MaximumReplySize) {
         endReply(pReply, QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
     }
@@ -124,7 +132,7 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
         return;
     }
     // The last piece is counted too.
-    if (!Reply->property(EndedReplyCodeProperty).isValid() && Body.size() > m_MaximumReplySize) {
+    if (!Reply->property(EndedReplyCodeProperty).isValid() && Body.size() > maximumReplySizeOf(Reply)) {
         Reply->setProperty(EndedReplyCodeProperty, static_cast<int>(QNetworkReply::UnknownContentError));
         Reply->setProperty(EndedReplyTextProperty, QStringLiteral("Reply too large"));
     }

@@ -60,7 +60,7 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
-    void onReadyRead(QNetworkReply* pReply, qint64 MaximumReplySize);
+    void onReadyRead(QNetworkReply* pReply);
     void endReply(QNetworkReply* pReply, QNetworkReply::NetworkError Code, const QString& Reason);
 
     std::vector<QPointer<QNetworkReply>> m_PendingReplies;

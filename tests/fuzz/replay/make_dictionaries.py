@@ -32,6 +32,7 @@ TARGETS = {
                          "quickloot/TQuickLootBlackWhitelistStorage.cpp", "config/widgets/*.cpp",
                          "config/hotkeys/*.cpp", "game/player/TStatusbarStorage.cpp",
                          "game/dialogs/TOutfitDialogStorage.cpp", "skillwheel/TSkillWheelStorage.cpp"],
+    "analyser_stores": ["cyclopedia/analysers/*.cpp"],
 }
 
 

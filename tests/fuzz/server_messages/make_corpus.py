@@ -216,6 +216,13 @@ seeds = {
 for name, messages in families.items():
     seeds["family-" + name] = (bytes([4, 0]) + frame(1, sealed(messages))
                                + frame(2, sealed(messages[:max(1, len(messages) // 3)])))
+# Whole messages of the quest log and the tutorial alone, each packet read to its end: the quest lines, one quest
+# line's missions, the tracked missions with their quest line names, and a tutorial hint.
+quest_log = (b"\xf0" + struct.pack("<HH", 1, 5) + string(b"Fen") + b"\x01"
+             + b"\xf1" + struct.pack("<HBH", 5, 1, 6) + string(b"Map") + string(b"go")
+             + b"\xd0\x01\x03\x01" + struct.pack("<H", 6) + string(b"Fen") + string(b"Map") + string(b"go"))
+seeds["wellformed-quest-log"] = bytes([4, 0]) + frame(1, sealed(quest_log))
+seeds["wellformed-tutorial"] = bytes([4, 0]) + frame(1, sealed(b"\xdc\x0c")) + frame(2, sealed(b"\xdc\x00\x1d"))
 # The player's own messages as recordings hold them, read through the client side of the translator.
 recorded_client = (b"\x96\x01" + string(b"hi") + b"\x96\x07" + struct.pack("<H", 5) + string(b"hi") + b"\x96\x05"
                    + string(b"Ann") + string(b"hi") + b"\xf5\x03" + struct.pack("<HB", 104, 2) + b"\xf5\x01"

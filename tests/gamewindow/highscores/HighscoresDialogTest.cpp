@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -222,6 +223,39 @@ TEST_F(HighscoresDialogTest, TheViewShowsTheTableAndThePageText)
     Dialog.requestClose();
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_EQ(Dialog.indexOfSelectedWorld(), -1);
+}
+
+// A cell shows what the server sent as typed: a name with markup in it formats nothing, and a text of length
+// variants stays plain.
+TEST_F(HighscoresDialogTest, ACellShowsTheServersTextAsTyped)
+{
+    QQmlEngine Engine;
+    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/HighscoreColumnContent.qml")));
+    ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
+    struct TCase
+    {
+        QString cellText;
+        QString shownText;
+        int format;
+    };
+    // The values of Text.PlainText and Text.StyledText in QML.
+    const int PlainText = 0;
+    const int StyledText = 4;
+    const QString Variants = QStringLiteral("1,000") + QChar(0x9C) + QStringLiteral("1k");
+    const TCase Cases[] = {
+        { QStringLiteral("<b>Mira</b> & <img src=\"x\">"),
+            QStringLiteral("&lt;b&gt;Mira&lt;/b&gt; &amp; &lt;img src=\"x\"&gt;"), StyledText },
+        { QStringLiteral("Brisa Tallow"), QStringLiteral("Brisa Tallow"), StyledText },
+        { Variants, Variants, PlainText },
+    };
+    for (const TCase& Case : Cases) {
+        std::unique_ptr<QObject> pCell(Component.createWithInitialProperties({ { "cellText", Case.cellText } }));
+        ASSERT_NE(pCell, nullptr);
+        auto* pText = pCell->findChild<QQuickItem*>(QStringLiteral("cellText"));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->property("text").toString(), Case.shownText) << Case.cellText.toStdString();
+        EXPECT_EQ(pText->property("textFormat").toInt(), Case.format) << Case.cellText.toStdString();
+    }
 }
 
 } // namespace

@@ -207,11 +207,11 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     testsupport::TTemporaryBaseDirectory Base;
     Base.writeFile(QStringLiteral("notice.json"), R"({"id": 7, "dateOfCurrentChanges": 1, "compareDate": "March",
         "monsters": [{"race": 12, "dropChanceChange": "<b>+10%</b>", "xpChange": "+20"}, {"race": 99}]})");
-    zarno::cyclopedia::TRaceInfo Troll;
-    Troll.raceId = 12;
-    Troll.name = QStringLiteral("swamp troll");
-    Troll.outfitId = 130;
-    zarno::cyclopedia::setRaceTables({ Troll }, {});
+    zarno::cyclopedia::TRaceInfo Lurker;
+    Lurker.raceId = 12;
+    Lurker.name = QStringLiteral("fen lurker");
+    Lurker.outfitId = 130;
+    zarno::cyclopedia::setRaceTables({ Lurker }, {});
     TDialogWindow Window;
     zarno::gamewindow::TEmergencyDialogController Notice(
         &Window.Engine, Window.root(), Window.pOptions, Base.filePath(QStringLiteral("notice.json")));
@@ -231,7 +231,7 @@ TEST(LoginNoticeDialogs, TheEmergencyNoticeNamesAndDrawsEachMonster)
     };
     collectRows(Notice.dialogItem());
     ASSERT_EQ(Rows.size(), 2U);
-    const QStringList Names { QStringLiteral("Swamp Troll"), qtTrId("monsters_unknown_name") };
+    const QStringList Names { QStringLiteral("Fen Lurker"), qtTrId("monsters_unknown_name") };
     const int Races[] = { 12, 99 };
     for (size_t Row = 0; Row < Rows.size(); ++Row) {
         EXPECT_EQ(Rows[Row]->findChild<QQuickItem*>(QStringLiteral("monsterName"))->property("text").toString(),

@@ -5,11 +5,12 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/EventLoop.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQmlEngine>
@@ -35,9 +36,11 @@ const QUrl SidebarWidgetDocument(QStringLiteral("qrc:/qmlcomponents/ZarnoSidebar
 class TCountingSidebarWidget : public TSidebarWidgetControllerBase
 {
 public:
-    TCountingSidebarWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
+    TCountingSidebarWidget(
+        QQuickItem* pGameWindowItem, QQmlEngine* pEngine, std::shared_ptr<::shared::IClockService> pClock = nullptr)
         : TSidebarWidgetControllerBase(SidebarWidgetDocument, pGameWindowItem, pEngine)
     {
+        setClock(std::move(pClock));
         widgetQuickItem()->setProperty("widgetController", QVariant::fromValue(static_cast<QObject*>(this)));
     }
 
@@ -75,16 +78,19 @@ protected:
 
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
-    TCountingSidebarWidget m_Widget { m_Window.contentItem(), &m_Engine };
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    TCountingSidebarWidget m_Widget { m_Window.contentItem(), &m_Engine, m_pClock };
 };
 
 TEST_F(SidebarWidgetControllerBaseTest, AResizeBurstSavesOnceAfterTheLastSignalWhileOnlyMaximizingApplies)
 {
     QSignalSpy ContentSizeChanged(&m_Widget, &TSidebarWidgetControllerBase::contentSizeChanged);
-    // Eight signals 20 ms apart: longer in all than the 100 ms delay, but never 100 ms without one.
+    // Eight signals 20 ms apart on the widget's clock: longer in all than the 100 ms delay, but never 100 ms without
+    // one. The widget looks at its clock while the events run.
     for (int Signal = 0; Signal < 8; ++Signal) {
         emitManualResize();
-        QTest::qWait(20);
+        m_pClock->advanceMilliseconds(20);
+        testsupport::processEventsFor(15);
     }
     EXPECT_EQ(ContentSizeChanged.count(), 0);
 
@@ -94,14 +100,18 @@ TEST_F(SidebarWidgetControllerBaseTest, AResizeBurstSavesOnceAfterTheLastSignalW
     EXPECT_EQ(itemInt("initialContentHeight"), 38);
     m_Widget.setMaximized(false);
     EXPECT_FALSE(m_Widget.isMaximized());
+    // The maximized change counts as a size change too.
+    EXPECT_EQ(ContentSizeChanged.count(), 1);
 
-    QElapsedTimer SinceLastSignal;
     emitManualResize();
-    SinceLastSignal.start();
-    ASSERT_TRUE(ContentSizeChanged.wait(1000));
-    EXPECT_GE(SinceLastSignal.elapsed(), 90);
-    QTest::qWait(150);
-    // The maximized change counts as a size change too, but the burst itself gave exactly one.
+    m_pClock->advanceMilliseconds(99);
+    testsupport::processEventsFor(30);
+    EXPECT_EQ(ContentSizeChanged.count(), 1) << "saved before the delay after the last signal ran out";
+    m_pClock->advanceMilliseconds(1);
+    ASSERT_TRUE(testsupport::waitUntil([&ContentSizeChanged] { return ContentSizeChanged.count() == 2; }));
+    m_pClock->advanceMilliseconds(500);
+    testsupport::processEventsFor(30);
+    // The burst itself gave exactly one.
     EXPECT_EQ(ContentSizeChanged.count(), 2);
     EXPECT_EQ(m_Widget.Saves, 2);
 }

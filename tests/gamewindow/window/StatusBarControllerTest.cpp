@@ -56,6 +56,21 @@ protected:
         return Types;
     }
 
+    // Items made by a Repeater are children of the item they stand in, not of the Repeater's object tree, so the
+    // search walks the visual children.
+    static const QQuickItem* findPart(const QQuickItem* pItem, QLatin1String Name)
+    {
+        if (pItem->objectName() == Name) {
+            return pItem;
+        }
+        for (const QQuickItem* pChild : pItem->childItems()) {
+            if (const QQuickItem* pFound = findPart(pChild, Name)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
     QStringList menuTexts() const
     {
         QStringList Texts;
@@ -225,21 +240,40 @@ TEST_F(StatusBarControllerTest, TheStoreButtonOpensTheExperienceBoosts)
     EXPECT_EQ(pStore->parameters().serviceKind, -1);
 }
 
-TEST_F(StatusBarControllerTest, EveryBarDocumentLoadsWithTheController)
+// Each bar document shows a part that exists or is visible only when the controller reached it: the experience
+// line of the skill bars, and the hit point, mana and mana shield bars of the health documents.
+TEST_F(StatusBarControllerTest, EveryBarDocumentShowsWhatItsControllerHolds)
 {
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     zarno::qmlcomponents::registerQmlTypes();
     QQmlEngine Engine;
     showSkills({ TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_FISHING });
     m_Bar.setGameSession(m_pSession);
-    for (const char* pName :
-        { "StatusBar", "StatusBarLeft", "StatusBarRight", "StatusBarHealthMana", "StatusBarHealthManaParallel" }) {
+    struct TCase
+    {
+        const char* pDocument;
+        const char* pPart;
+        const char* pProperty;
+        QVariant expected;
+    };
+    const TCase Cases[] = {
+        { "StatusBar", "experienceLine", "visible", true },
+        { "StatusBarLeft", "experienceLine", "visible", true },
+        { "StatusBarRight", "experienceLine", "visible", true },
+        { "StatusBarHealthMana", "manaBar", "height", 8.0 },
+        { "StatusBarHealthManaParallel", "hitpointsBar", "height", 10.0 },
+    };
+    for (const TCase& Case : Cases) {
         QQuickItem* pItem = nullptr;
         EXPECT_NO_THROW(
             pItem = zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
-                QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(pName))), &Engine, nullptr, nullptr,
-                { { QStringLiteral("statusController"), QVariant::fromValue<QObject*>(&m_Bar) } }))
-            << pName;
+                QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(Case.pDocument))), &Engine, nullptr,
+                nullptr, { { QStringLiteral("statusController"), QVariant::fromValue<QObject*>(&m_Bar) } }))
+            << Case.pDocument;
+        ASSERT_NE(pItem, nullptr) << Case.pDocument;
+        const QQuickItem* pPart = findPart(pItem, QLatin1String(Case.pPart));
+        ASSERT_NE(pPart, nullptr) << Case.pDocument << " " << Case.pPart;
+        EXPECT_EQ(pPart->property(Case.pProperty), Case.expected) << Case.pDocument << " " << Case.pPart;
         delete pItem;
     }
 }
