@@ -21,6 +21,7 @@
 #include "tutorial/TTutorialSessiondumpGameActionHandler.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QTimer>
@@ -124,7 +125,18 @@ void TTutorialSessiondumpGameSession::loadHints(const TSessiondumpGameSessionMet
     Timeout.setSingleShot(true);
     QObject::connect(&Timeout, &QTimer::timeout, &Loop, &QEventLoop::quit);
     Timeout.start(TimeoutMilliseconds);
-    Pool.download(MetaInfo.SessiondumpDescription.HintsUrl);
+    const QUrl& HintsUrl = MetaInfo.SessiondumpDescription.HintsUrl;
+    if (HintsUrl.scheme() == QLatin1String("qrc")) {
+        // A document packed into the application's own resources (the starter tutorial) is no download.
+        QFile Packed(QLatin1Char(':') + HintsUrl.path());
+        Finished = true;
+        if (Packed.open(QIODevice::ReadOnly))
+            Body = Packed.readAll();
+        else
+            Error = QNetworkReply::ContentNotFoundError;
+    } else {
+        Pool.download(HintsUrl);
+    }
     if (!Finished)
         Loop.exec();
     m_pHintsDownloadLoop = nullptr;
