@@ -287,13 +287,31 @@ Item {
             height: parent.height
             spacing: ZarnoStyle.marginRelated
 
+            id: membersColumn
+            // The name takes what the level, vocation and status columns leave of the table's width.
+            readonly property int levelColumnWidth: 40
+            readonly property int vocationColumnWidth: 60
+            readonly property int statusColumnWidth: 40
+            readonly property int nameColumnWidth: width - 6 - levelColumnWidth - vocationColumnWidth
+                - statusColumnWidth - 3 * ZarnoStyle.marginRelated
+
             ColumnCaption { text: qsTrId("teamfinder_members") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: 120; text: qsTrId("teamfinder_name"); font.bold: true }
-                ZarnoText { width: 40; text: qsTrId("teamfinder_level"); font.bold: true }
-                ZarnoText { width: 60; text: qsTrId("teamfinder_vocation"); font.bold: true }
-                ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
+                ZarnoText { width: membersColumn.nameColumnWidth; text: qsTrId("teamfinder_name"); font.bold: true }
+                ZarnoText { width: membersColumn.levelColumnWidth; text: qsTrId("teamfinder_level"); font.bold: true }
+                ZarnoText {
+                    width: membersColumn.vocationColumnWidth
+                    text: qsTrId("teamfinder_vocation")
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                ZarnoText {
+                    width: membersColumn.statusColumnWidth
+                    text: qsTrId("teamfinder_status")
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
             }
             Rectangle {
                 width: parent.width
@@ -321,15 +339,19 @@ Item {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
                             ZarnoText {
-                                width: 120
+                                width: membersColumn.nameColumnWidth
                                 text: model.isLeader ? model.name + " " + qsTrId("teamfinder_leader_mark") : model.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.bold: model.isLeader
                             }
-                            ZarnoText { width: 40; text: model.level }
-                            ZarnoText { width: 60; text: model.vocationString; elide: Text.ElideRight }
-                            ZarnoTeamFinderStatus { status: model.status }
+                            ZarnoText { width: membersColumn.levelColumnWidth; text: model.level }
+                            ZarnoText {
+                                width: membersColumn.vocationColumnWidth
+                                text: model.vocationString
+                                elide: Text.ElideRight
+                            }
+                            ZarnoTeamFinderStatus { width: membersColumn.statusColumnWidth; status: model.status }
                         }
                         MouseArea { anchors.fill: parent; onClicked: memberTable.currentIndex = index }
                     }

@@ -14035,5 +14035,469 @@ of them transferable: %2</translation>
         <source>The graphics engine that draws the game.</source>
         <translation>The graphics engine that draws the game.</translation>
     </message>
+    <message id="label_gameactionidentifier_AccountSearch">
+        <source>Open Account Search</source>
+        <translation>Open Account Search</translation>
+    </message>
+    <message id="label_gameactionidentifier_AssembleTeam">
+        <source>Open Team Assembly</source>
+        <translation>Open Team Assembly</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>Attack Next Target</source>
+        <translation>Attack Next Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>Attack Previous Target</source>
+        <translation>Attack Previous Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Badges">
+        <source>Open Badges</source>
+        <translation>Open Badges</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>Change Character</source>
+        <translation>Change Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>Chat Mode Off</source>
+        <translation>Chat Mode Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>Chat Mode On</source>
+        <translation>Chat Mode On</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>Chat Mode Temporarily On</source>
+        <translation>Chat Mode Temporarily On</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>Clear Oldest Message on Game Screen</source>
+        <translation>Clear Oldest Message on Game Screen</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>Close Current Channel</source>
+        <translation>Close Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>Copy Selected Text</source>
+        <translation>Copy Selected Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendInvites">
+        <source>Open Friend Invitations</source>
+        <translation>Open Friend Invitations</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendList">
+        <source>Open Friend List</source>
+        <translation>Open Friend List</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendsConfiguration">
+        <source>Open Friends Configuration</source>
+        <translation>Open Friends Configuration</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>Walk East</source>
+        <translation>Walk East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>Walk North</source>
+        <translation>Walk North</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>Walk North-East</source>
+        <translation>Walk North-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>Walk North-West</source>
+        <translation>Walk North-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>Walk South</source>
+        <translation>Walk South</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>Walk South-East</source>
+        <translation>Walk South-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>Walk South-West</source>
+        <translation>Walk South-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>Walk West</source>
+        <translation>Walk West</translation>
+    </message>
+    <message id="label_gameactionidentifier_ImbuementTrackerWidget">
+        <source>Show/Hide Imbuement Tracker</source>
+        <translation>Show/Hide Imbuement Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_JoinTeam">
+        <source>Open Team Finder</source>
+        <translation>Open Team Finder</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>Log Out</source>
+        <translation>Log Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>Centre Minimap</source>
+        <translation>Centre Minimap</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>Minimap One Floor Down</source>
+        <translation>Minimap One Floor Down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>Minimap One Floor Up</source>
+        <translation>Minimap One Floor Up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>Scroll Minimap East</source>
+        <translation>Scroll Minimap East</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>Scroll Minimap North</source>
+        <translation>Scroll Minimap North</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>Scroll Minimap South</source>
+        <translation>Scroll Minimap South</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>Scroll Minimap West</source>
+        <translation>Scroll Minimap West</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>Zoom Minimap In</source>
+        <translation>Zoom Minimap In</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>Zoom Minimap Out</source>
+        <translation>Zoom Minimap Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>Next Channel</source>
+        <translation>Next Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>Next Hotkey Preset</source>
+        <translation>Next Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>Open Channel List</source>
+        <translation>Open Channel List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenExaltationForgeDialog">
+        <source>Open Exaltation Forge</source>
+        <translation>Open Exaltation Forge</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>Open Help Channel</source>
+        <translation>Open Help Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>Open Loot Channel</source>
+        <translation>Open Loot Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenManageLootContainer">
+        <source>Manage Loot Containers</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>Open NPC Channel</source>
+        <translation>Open NPC Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenOwnSkillWheel">
+        <source>Open Skill Wheel</source>
+        <translation>Open Skill Wheel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenRewardWall">
+        <source>Open Reward Wall</source>
+        <translation>Open Reward Wall</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenSecondaryBattleList">
+        <source>Open Secondary Battle List</source>
+        <translation>Open Secondary Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>Open Server Log</source>
+        <translation>Open Server Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_PartyHuntAnalyserWidget">
+        <source>Show/Hide Party Hunt Analyser</source>
+        <translation>Show/Hide Party Hunt Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>Send Chat Message</source>
+        <translation>Send Chat Message</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>Previous Channel</source>
+        <translation>Previous Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>Previous Hotkey Preset</source>
+        <translation>Previous Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>Customise Character</source>
+        <translation>Customise Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>Select All Text</source>
+        <translation>Select All Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>Balanced Fighting</source>
+        <translation>Balanced Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>Defensive Fighting</source>
+        <translation>Defensive Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>Offensive Fighting</source>
+        <translation>Offensive Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>PvP Mode: Dove</source>
+        <translation>PvP Mode: Dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>PvP Mode: Red Fist</source>
+        <translation>PvP Mode: Red Fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>PvP Mode: White Hand</source>
+        <translation>PvP Mode: White Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>PvP Mode: Yellow Hand</source>
+        <translation>PvP Mode: Yellow Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowBestiary">
+        <source>Open Bestiary</source>
+        <translation>Open Bestiary</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharacterInfo">
+        <source>Open Character Info</source>
+        <translation>Open Character Info</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharms">
+        <source>Open Charms</source>
+        <translation>Open Charms</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCompendium">
+        <source>Open Compendium</source>
+        <translation>Open Compendium</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCyclopediaMap">
+        <source>Open Cyclopedia Map</source>
+        <translation>Open Cyclopedia Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>Show Default Channel</source>
+        <translation>Show Default Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowExivaOptions">
+        <source>Open Exiva Options</source>
+        <translation>Open Exiva Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>Open Ignore List</source>
+        <translation>Open Ignore List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowItemInformation">
+        <source>Open Item Information</source>
+        <translation>Open Item Information</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>Show Lens Help</source>
+        <translation>Show Lens Help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptions">
+        <source>Open Options</source>
+        <translation>Open Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>Open Hotkey Options</source>
+        <translation>Open Hotkey Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>Open Prey Dialog</source>
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>Open Quest Log</source>
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>Stop All Actions</source>
+        <translation>Stop All Actions</translation>
+    </message>
+    <message id="label_gameactionidentifier_TakeScreenshot">
+        <source>Take Screenshot</source>
+        <translation>Take Screenshot</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar1">
+        <source>Show/Hide Bottom Action Bar 1</source>
+        <translation>Show/Hide Bottom Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar2">
+        <source>Show/Hide Bottom Action Bar 2</source>
+        <translation>Show/Hide Bottom Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar3">
+        <source>Show/Hide Bottom Action Bar 3</source>
+        <translation>Show/Hide Bottom Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleAnalyticsSelectorWidget">
+        <source>Show/Hide Analytics Selector</source>
+        <translation>Show/Hide Analytics Selector</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>Show/Hide Battle List</source>
+        <translation>Show/Hide Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBestiaryTrackerWidget">
+        <source>Show/Hide Bestiary Tracker</source>
+        <translation>Show/Hide Bestiary Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBossCooldownsWidget">
+        <source>Show/Hide Boss Cooldowns</source>
+        <translation>Show/Hide Boss Cooldowns</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBosstiaryTrackerWidget">
+        <source>Show/Hide Bosstiary Tracker</source>
+        <translation>Show/Hide Bosstiary Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBottomActionBars">
+        <source>Show/Hide Bottom Action Bars</source>
+        <translation>Show/Hide Bottom Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleChaseOpponents">
+        <source>Chase Opponents On/Off</source>
+        <translation>Chase Opponents On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>Show/Hide Creature Names and Bars</source>
+        <translation>Show/Hide Creature Names and Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
+        <source>Show/Hide Input Analyser</source>
+        <translation>Show/Hide Input Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleExiaAllowAll">
+        <source>Allow All Exiva On/Off</source>
+        <translation>Allow All Exiva On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>Show/Hide Frame Rate and Lag Indicator</source>
+        <translation>Show/Hide Frame Rate and Lag Indicator</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>Full Screen On/Off</source>
+        <translation>Full Screen On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
+        <source>Show/Hide Hunting Session Analyser</source>
+        <translation>Show/Hide Hunting Session Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
+        <source>Show/Hide Impact Analyser</source>
+        <translation>Show/Hide Impact Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar1">
+        <source>Show/Hide Left Action Bar 1</source>
+        <translation>Show/Hide Left Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar2">
+        <source>Show/Hide Left Action Bar 2</source>
+        <translation>Show/Hide Left Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar3">
+        <source>Show/Hide Left Action Bar 3</source>
+        <translation>Show/Hide Left Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBars">
+        <source>Show/Hide Left Action Bars</source>
+        <translation>Show/Hide Left Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootAnalyserWidget">
+        <source>Show/Hide Loot Analyser</source>
+        <translation>Show/Hide Loot Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootTrackerWidget">
+        <source>Show/Hide Loot Tracker</source>
+        <translation>Show/Hide Loot Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>Mount/Dismount</source>
+        <translation>Mount/Dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePartyBattlelist">
+        <source>Show/Hide Party List</source>
+        <translation>Show/Hide Party List</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>Show/Hide Prey Widget</source>
+        <translation>Show/Hide Prey Widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleQuestTrackerWidget">
+        <source>Show/Hide Quest Tracker</source>
+        <translation>Show/Hide Quest Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar1">
+        <source>Show/Hide Right Action Bar 1</source>
+        <translation>Show/Hide Right Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar2">
+        <source>Show/Hide Right Action Bar 2</source>
+        <translation>Show/Hide Right Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar3">
+        <source>Show/Hide Right Action Bar 3</source>
+        <translation>Show/Hide Right Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBars">
+        <source>Show/Hide Right Action Bars</source>
+        <translation>Show/Hide Right Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSecureMode">
+        <source>Secure Mode On/Off</source>
+        <translation>Secure Mode On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>Show/Hide Server Messages in Current Channel</source>
+        <translation>Show/Hide Server Messages in Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>Show/Hide Skills</source>
+        <translation>Show/Hide Skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSound">
+        <source>Sound On/Off</source>
+        <translation>Sound On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSpellListWidget">
+        <source>Show/Hide Spell List</source>
+        <translation>Show/Hide Spell List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSupplyAnalyserWidget">
+        <source>Show/Hide Supply Analyser</source>
+        <translation>Show/Hide Supply Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>Show/Hide VIP List</source>
+        <translation>Show/Hide VIP List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
+        <source>Show/Hide Experience Analyser</source>
+        <translation>Show/Hide Experience Analyser</translation>
+    </message>
 </context>
 </TS>

@@ -98,6 +98,7 @@
 #include "gamewindow/bosstiary/TBosstiaryDialogController.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/imbuing/TImbuingDialogController.h"
+#include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 #include "gamewindow/social/TFriendsBadgesPageController.h"
@@ -556,57 +557,6 @@ public:
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
         };
     }
-
-    // One tab page of a tabbed dialog: its picture's name, its document and the page controller.
-    struct TTabPageRow
-    {
-        const char* name;
-        const char* document;
-        std::function<zarno::gamewindow::IDialogTabPage*(TGalleryClient&)> page;
-    };
-    // The tab pages whose dialog shows them in its content area; a new page joins with one line.
-    static std::vector<TTabPageRow> tabPageRows()
-    {
-        return {
-            { "tab-team-join", "TeamJoinPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamJoinPage(); } },
-            { "tab-team-assemble", "TeamAssemblePage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->teamAssemblePage(); } },
-            { "tab-friends-list", "FriendsFriendListPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->friendListPage(); } },
-            { "tab-friends-invites", "FriendsInvitesPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->invitesPage(); } },
-            { "tab-friends-account-search", "FriendsAccountSearchPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->accountSearchPage(); } },
-            { "tab-friends-badges", "FriendsBadgesPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->badgesPage(); } },
-            { "tab-friends-configuration", "FriendsConfigurationPage",
-                [](TGalleryClient& Client) { return &Client.m_pSocialDialogController->configurationPage(); } },
-            { "tab-cyclopedia-bestiary", "MonstersDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().monstersTab(); } },
-            { "tab-cyclopedia-bonus-effects", "MonsterBonusEffectsDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().bonusEffectsTab(); } },
-            { "tab-cyclopedia-character-info", "CharacterInfoDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().characterInfoTab(); } },
-            { "tab-cyclopedia-items", "ItemInfoDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().itemInfoTab(); } },
-            { "tab-cyclopedia-map", "CyclopediaMapDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().mapTab(); } },
-            { "tab-cyclopedia-houses", "HousesInfoDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().housesTab(); } },
-            { "tab-skill-wheel-gem-atelier", "SkillWheelGemAtelierPage",
-                [](TGalleryClient& Client) { return Client.gemAtelierPage(); } },
-            { "tab-skill-wheel", "SkillWheelPage", [](TGalleryClient& Client) { return Client.skillWheelPage(); } },
-            { "tab-cyclopedia-bosstiary", "BosstiaryDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().bosstiaryTab(); } },
-            { "tab-cyclopedia-boss-slots", "BossSlotsDialog",
-                [](TGalleryClient& Client) { return &Client.cyclopedia().bossSlotsTab(); } },
-        };
-    }
-
-    // The pages of the skill-wheel dialog, which the client binds to the primary session.
-    zarno::gamewindow::IDialogTabPage* gemAtelierPage() { return &m_pSkillWheelDialogController->gemAtelierPage(); }
-    zarno::gamewindow::IDialogTabPage* skillWheelPage() { return &m_pSkillWheelDialogController->wheelPage(); }
 
     // The cyclopedia and the blessings dialog of the client.
     zarno::gamewindow::TCyclopediaDialogController& cyclopedia() const { return *m_pCyclopediaDialogController; }
@@ -1356,10 +1306,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     Fair.startDate = Today.addDays(-1);
     Fair.endDate = Today.addDays(2);
     Fair.displayPriority = 1;
-    Fair.primaryColor = QColor("#64c8ff");
-    Fair.secondaryColor = QColor("#203040");
+    // The bars carry the dialog's light text, so the events' colours are of the depth a real event list gives.
+    Fair.primaryColor = QColor("#2f6485");
+    Fair.secondaryColor = QColor("#1b3344");
     zarno::news::TEventInformation Snow = Fair;
     Snow.name = QStringLiteral("Snow Season");
+    Snow.primaryColor = QColor("#4f4685");
+    Snow.secondaryColor = QColor("#272244");
     Snow.seasonal = true;
     Snow.startDate = Today.addDays(-10);
     Snow.endDate = Today.addDays(10);
@@ -1794,44 +1747,36 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         const auto pBosstiary = m_pClient->primaryGameSession()->getBosstiaryStorage();
         return pBosstiary->bosstiaryEntries().size() == 3 && pBosstiary->bossSlots().assignableBosses.size() == 2;
     })) << "the bosstiary's data did not arrive";
-    for (const TGalleryClient::TTabPageRow& Row : TGalleryClient::tabPageRows()) {
-        zarno::gamewindow::IDialogTabPage* pPage = Row.page(*m_pClient);
-        pPage->showDialogTab();
-        QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/%1.qml").arg(QLatin1String(Row.document))));
-        std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
-        ASSERT_NE(pView, nullptr) << Row.name << ": " << qPrintable(Document.errorString());
-        auto* pItem = qobject_cast<QQuickItem*>(pView.get());
-        ASSERT_NE(pItem, nullptr) << Row.name;
-        Document.completeCreate();
-        // After the document's own bindings, which would take the place of an earlier value.
-        pItem->setProperty("controller", QVariant::fromValue<QObject*>(pPage));
-        pItem->setParentItem(m_Window.contentItem());
-        pItem->setZ(1000);
-        pItem->setSize(QSizeF(pItem->implicitWidth(), pItem->implicitHeight()));
-        snap(QString::fromLatin1(Row.name));
-        pPage->hideDialogTab();
-    }
-    // The social dialog opens at a tab, as its button and hotkeys open it: the friend list, then the team finder's
-    // join page in the dialog's own page area.
+    // The social dialog at each of its tabs, as its button and hotkeys open it: every page in the dialog's own page
+    // area.
     {
-        auto& Social = m_pClient->social();
-        for (const auto& [pName, Tab] :
-            { std::pair { "dialog-social", zarno::gamewindow::TSocialDialogController::FriendList },
-                std::pair { "dialog-social-join-team", zarno::gamewindow::TSocialDialogController::JoinTeam } }) {
-            Social.showDialog(Tab);
-            ASSERT_NE(Social.dialogItem(), nullptr) << pName;
+        using Social = zarno::gamewindow::TSocialDialogController;
+        const std::pair<const char*, Social::EDialogTab> SocialTabs[] = { { "dialog-social", Social::FriendList },
+            { "tab-friends-invites", Social::Invites }, { "tab-friends-account-search", Social::AccountSearch },
+            { "tab-friends-badges", Social::Badges }, { "tab-friends-configuration", Social::FriendsConfiguration },
+            { "tab-team-join", Social::JoinTeam }, { "tab-team-assemble", Social::AssembleTeam } };
+        auto& Dialog = m_pClient->social();
+        for (const auto& [pName, Tab] : SocialTabs) {
+            Dialog.showDialog(Tab);
+            ASSERT_NE(Dialog.dialogItem(), nullptr) << pName;
             snap(QString::fromLatin1(pName));
         }
-        Social.closeDialog();
+        Dialog.closeDialog();
     }
-    // The skill-wheel dialog as the server's wheel opens it, the notice about the new default preset put away.
+    // The skill-wheel dialog as the server's wheel opens it at the wheel, then at the gem atelier. The notice that
+    // the presets were adjusted is answered by its Ok button, as the player answers it.
     {
+        using Wheel = zarno::gamewindow::TSkillWheelDialogController;
         auto& SkillWheel = *m_pClient->m_pSkillWheelDialogController;
         SkillWheel.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
             zarno::input::GAMEACTION_ShowSkillWheelDialog));
         ASSERT_NE(SkillWheel.dialogItem(), nullptr) << "the skill wheel did not open";
-        SkillWheel.wheelPage().confirmationDialog().closeDialog();
+        SkillWheel.wheelPage().confirmationDialog().onDialogButtonClicked(
+            QVariant(static_cast<int>(zarno::gamewindow::TMessageDialogButton::OK)), false);
         snap(QStringLiteral("dialog-skill-wheel-open"));
+        SkillWheel.requestTabSwitch(Wheel::GemAtelier);
+        ASSERT_EQ(SkillWheel.dialogTab(), Wheel::GemAtelier) << "the skill wheel did not switch to the gem atelier";
+        snap(QStringLiteral("tab-skill-wheel-gem-atelier"));
         SkillWheel.closeDialog();
     }
 

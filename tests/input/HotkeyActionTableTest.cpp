@@ -1,3 +1,4 @@
+#include "ClientStageDir.h"
 #include "input/EGameActionType.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
@@ -7,6 +8,9 @@
 #include "input/actions/client/TGameActionToggleWidget.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -33,6 +37,25 @@ TEST(HotkeyActionTable, HotkeysDescribeTheirActionButtonThroughTheTable)
     Setting.action = QStringLiteral("TriggerActionButton_8.12");
     EXPECT_TRUE(Setting.description().startsWith(QStringLiteral("right actionbar: ")));
     zarno::config::setStaticActionTable(nullptr);
+}
+
+// The default hotkeys page lists every action of the table by the English text the program ships, never by the name
+// the option files store.
+TEST(HotkeyActionTable, EveryActionHasAnEnglishTextForThePlayer)
+{
+    QTranslator English;
+    ASSERT_TRUE(English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+    QCoreApplication::installTranslator(&English);
+    zarno::config::setStaticActionTable(zarno::input::hotkeyActionTable());
+    for (const auto& [Action, pGameAction] : *zarno::input::hotkeyActionTable()) {
+        zarno::config::TZarnoHotkeyActionSetting Setting;
+        Setting.action = Action;
+        const QString Text = Setting.description();
+        EXPECT_FALSE(Text.isEmpty()) << qPrintable(Action);
+        EXPECT_NE(Text, Action) << qPrintable(Action) << " reaches the page by its name";
+    }
+    zarno::config::setStaticActionTable(nullptr);
+    QCoreApplication::removeTranslator(&English);
 }
 
 TEST(HotkeyActionTable, HoldsEveryFixedNameBeforeTheButtonTriggers)
