@@ -2,13 +2,14 @@
 
 #include "sound/catalogue/TAmbienceStream.h"
 #include "sound/TSoundControllerBase.h"
+// Complete here: the inherited constructors are defined where the controller is made, and they destroy the voice
+// when a later member throws.
+#include "sound/playback/TActiveSoundPlayer.h"
 
 #include <map>
 #include <memory>
 
 namespace zarno::sound {
-
-class TActiveSoundPlayer;
 
 // The looping background sound of the area the player is in, named by the server, with the single sounds it repeats
 // after random delays.
