@@ -1,9 +1,8 @@
 #include "assetgen/TStarterSoundSet.h"
 
 #include "assetgen/TSoundCatalogueBuilder.h"
+#include "assetgen/TWavFileWriter.h"
 #include "protobuf/sounds.pb.h"
-
-#include <QDataStream>
 
 #include <algorithm>
 #include <cmath>
@@ -41,21 +40,12 @@ const std::vector<TStarterSoundSet::TTone>& TStarterSoundSet::tones()
 QByteArray TStarterSoundSet::wav(const TTone& Tone)
 {
     const int Frames = int(SampleRate) * Tone.milliseconds / 1000;
-    const quint32 DataBytes = quint32(Frames) * 2;
-    QByteArray Data;
-    QDataStream Out(&Data, QIODevice::WriteOnly);
-    Out.setByteOrder(QDataStream::LittleEndian);
-    Out.writeRawData("RIFF", 4);
-    Out << quint32(36 + DataBytes);
-    Out.writeRawData("WAVEfmt ", 8);
-    // PCM, one channel, 16 bits.
-    Out << quint32(16) << quint16(1) << quint16(1) << SampleRate << quint32(SampleRate * 2) << quint16(2) << quint16(16);
-    Out.writeRawData("data", 4);
-    Out << DataBytes;
+    std::vector<qint16> Samples;
+    Samples.reserve(std::size_t(Frames));
     for (int Frame = 0; Frame < Frames; ++Frame) {
-        Out << starterToneSample(Tone, Frame, Frames);
+        Samples.push_back(starterToneSample(Tone, Frame, Frames));
     }
-    return Data;
+    return TWavFileWriter::write(SampleRate, 1, Samples);
 }
 
 QByteArray TStarterSoundSet::metadata()

@@ -1,8 +1,9 @@
 #include "support/sound/TSoundFileGenerator.h"
 
+#include "assetgen/TWavFileWriter.h"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,25 +36,6 @@ QByteArray soundGeneratorThroughSfml(const TTone& Tone, const QString& Extension
     return Written.readAll();
 }
 
-QByteArray wavWithFormat(quint16 Format, const TTone& Tone, const std::vector<qint16>& Samples)
-{
-    QByteArray Data;
-    QDataStream Out(&Data, QIODevice::WriteOnly);
-    Out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 DataBytes = quint32(Samples.size() * 2);
-    Out.writeRawData("RIFF", 4);
-    Out << quint32(36 + DataBytes);
-    Out.writeRawData("WAVEfmt ", 8);
-    Out << quint32(16) << Format << quint16(Tone.channelCount) << Tone.sampleRate
-        << quint32(Tone.sampleRate * Tone.channelCount * 2) << quint16(Tone.channelCount * 2) << quint16(16);
-    Out.writeRawData("data", 4);
-    Out << DataBytes;
-    for (const qint16 Sample : Samples) {
-        Out << Sample;
-    }
-    return Data;
-}
-
 } // namespace
 
 std::vector<qint16> TSoundFileGenerator::samples(const TTone& Tone)
@@ -71,7 +53,7 @@ std::vector<qint16> TSoundFileGenerator::samples(const TTone& Tone)
 
 QByteArray TSoundFileGenerator::wav(const TTone& Tone)
 {
-    return wavWithFormat(1, Tone, samples(Tone));
+    return assetgen::TWavFileWriter::write(Tone.sampleRate, quint16(Tone.channelCount), samples(Tone));
 }
 
 QByteArray TSoundFileGenerator::ogg(const TTone& Tone)
@@ -129,7 +111,7 @@ QByteArray TSoundFileGenerator::corruptWav()
     TTone Tone;
     Tone.frameCount = 100;
     // Format 0x1234 is no encoding any reader knows.
-    return wavWithFormat(0x1234, Tone, samples(Tone));
+    return assetgen::TWavFileWriter::write(Tone.sampleRate, quint16(Tone.channelCount), samples(Tone), 0x1234);
 }
 
 QByteArray TSoundFileGenerator::noSound()
