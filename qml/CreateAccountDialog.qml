@@ -112,16 +112,16 @@ ZarnoDialog {
                     allowSpaces: false
                     readOnly: dialog.startPlayingProcessing
                     text: controller ? controller.accountEmail : ""
-                    onTextChanged: emailTimer.restart()
+                    onTextChanged: if (controller) controller.emailCheckDelay.restart()
                     ToolTip.visible: activeFocus && text !== "" && controller && !controller.eMailDataValid
                         && dialog.currentDisplay === "FillForm"
                     ToolTip.text: qsTrId("email_address_gui_help_text")
                 }
                 Image { objectName: "emailMark"; source: dialog.markImage(controller && controller.eMailDataValid) }
-                Timer {
-                    id: emailTimer
-                    interval: ZarnoStyle.textAsyncValidationDealy
-                    onTriggered: controller.updateAccountEmail(emailField.text)
+                // The 500 ms delay (ZarnoStyle.textAsyncValidationDealy) runs on the controller's clock.
+                Connections {
+                    target: controller ? controller.emailCheckDelay : null
+                    function onSettled() { controller.updateAccountEmail(emailField.text) }
                 }
             }
             Row {
@@ -134,7 +134,7 @@ ZarnoDialog {
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
                     text: controller ? controller.accountPassword : ""
-                    onTextChanged: passwordTimer.restart()
+                    onTextChanged: if (controller) controller.passwordCheckDelay.restart()
                     rightPadding: showButton.width
                     ToolTip.visible: activeFocus && dialog.capsLock && dialog.currentDisplay === "FillForm"
                     ToolTip.text: qsTrId("caps_lock_warning")
@@ -167,7 +167,7 @@ ZarnoDialog {
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
                     text: controller ? controller.accountPasswordRepeat : ""
-                    onTextChanged: passwordTimer.restart()
+                    onTextChanged: if (controller) controller.passwordCheckDelay.restart()
                     readonly property bool differs: text !== "" && text !== passwordField.text
                     ToolTip.visible: activeFocus && (dialog.capsLock || differs) && dialog.currentDisplay === "FillForm"
                     ToolTip.text: [dialog.capsLock ? qsTrId("caps_lock_warning") : "",
@@ -178,10 +178,9 @@ ZarnoDialog {
                     objectName: "repeatMark"
                     source: dialog.markImage(controller && controller.passwordValid && repeatField.text === passwordField.text)
                 }
-                Timer {
-                    id: passwordTimer
-                    interval: ZarnoStyle.textAsyncValidationDealy
-                    onTriggered: controller.updateAccountPasswords(passwordField.text, repeatField.text)
+                Connections {
+                    target: controller ? controller.passwordCheckDelay : null
+                    function onSettled() { controller.updateAccountPasswords(passwordField.text, repeatField.text) }
                 }
             }
             Row {
@@ -215,16 +214,15 @@ ZarnoDialog {
                     maximumLength: ZarnoStyle.maxCharacterNameLength
                     allowSpaces: true
                     text: controller ? controller.characterName : ""
-                    onTextChanged: if (controller && text !== controller.characterName) nameTimer.restart()
+                    onTextChanged: if (controller && text !== controller.characterName) controller.nameCheckDelay.restart()
                     ToolTip.visible: activeFocus && controller && controller.characterNameError !== ""
                         && dialog.currentDisplay === "FillForm"
                     ToolTip.text: controller ? qsTrId(controller.characterNameError) : ""
                 }
                 Image { objectName: "nameMark"; source: dialog.markImage(controller && controller.characterNameValid) }
-                Timer {
-                    id: nameTimer
-                    interval: ZarnoStyle.textAsyncValidationDealy
-                    onTriggered: controller.updateCharacterName(nameField.text)
+                Connections {
+                    target: controller ? controller.nameCheckDelay : null
+                    function onSettled() { controller.updateCharacterName(nameField.text) }
                 }
                 ZarnoButton {
                     objectName: "suggestNameButton"

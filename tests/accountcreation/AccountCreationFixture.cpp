@@ -47,6 +47,7 @@ void AccountCreationFixture::createController(const QUrl& ServiceUrl)
 {
     m_pController = std::make_unique<zarno::gamewindow::TCreateAccountDialogController>(
         &m_Engine, m_Window.contentItem(), ServiceUrl, m_RecaptchaV2Url, m_RecaptchaV3Url, m_pCapsLock);
+    m_pController->setClock(m_pClock);
 }
 
 QJsonObject AccountCreationFixture::world(

@@ -3,6 +3,7 @@
 #include "TSettableCapsLockProbe.h"
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "support/TFakeAccountCreationService.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ protected:
 
     testsupport::TFakeAccountCreationService m_Service;
     std::shared_ptr<TSettableCapsLockProbe> m_pCapsLock = std::make_shared<TSettableCapsLockProbe>();
+    // The view's delayed checks run on this clock: a test moves it instead of waiting.
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     QUrl m_RecaptchaV2Url;
     QUrl m_RecaptchaV3Url;
     QQmlEngine m_Engine;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using testsupport::TFakeAccountCreationService;
+using zarno::gamewindow::TCreateAccountDialogController;
 
 namespace {
 
@@ -38,6 +39,13 @@ protected:
         }
     }
 
+    // Moves the clock of the delayed checks and lets their timer look at it.
+    void advanceClock(int Milliseconds)
+    {
+        m_pClock->advanceMilliseconds(Milliseconds);
+        testsupport::processEventsFor(4 * shared::TClockDebounce::CheckIntervalMs);
+    }
+
     void click(const char* pButton) { QMetaObject::invokeMethod(viewItem(pButton), "clicked"); }
 
     void openWithTwoWorlds(bool CaptchaDeactivated)
@@ -62,12 +70,16 @@ protected:
 TEST_F(CreateAccountDialogViewTest, TypingChecksTheAddressOnceAfterTheLastKeystroke)
 {
     openWithTwoWorlds(true);
-    typeInto("emailField", QStringLiteral("wren@example.invalid"));
-    testsupport::processEventsFor(200);
+    typeInto("emailField", QStringLiteral("wren@example"));
+    advanceClock(400);
+    typeInto("emailField", QStringLiteral(".invalid"));
+    advanceClock(400);
     EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty());
+    advanceClock(100);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return !m_Service.requests(TFakeAccountCreationService::CheckEMail).isEmpty(); }, 2000));
-    testsupport::processEventsFor(700);
+    ASSERT_TRUE(waitForIdle());
+    advanceClock(1000);
     const auto Requests = m_Service.requests(TFakeAccountCreationService::CheckEMail);
     ASSERT_EQ(Requests.size(), 1);
     EXPECT_EQ(Requests.at(0).value("Email").toString(), QStringLiteral("wren@example.invalid"));
@@ -78,6 +90,7 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
     openWithTwoWorlds(true);
     typeInto("passwordField", QStringLiteral("Tallow-88"));
     typeInto("repeatField", QStringLiteral("Tallow"));
+    advanceClock(TCreateAccountDialogController::TextAsyncValidationDelayMs);
     ASSERT_TRUE(testsupport::waitUntil(
         [&] { return !m_Service.requests(TFakeAccountCreationService::CheckPassword).isEmpty(); }, 2000));
     ASSERT_TRUE(waitForIdle());
@@ -102,7 +115,7 @@ TEST_F(CreateAccountDialogViewTest, AGeneratedNameFillsTheFieldWithoutANameCheck
     EXPECT_EQ(viewItem("nameField")->property("text").toString(), QStringLiteral("Brisk Falwen"));
     click("suggestNameButton");
     ASSERT_TRUE(waitForIdle());
-    testsupport::processEventsFor(700);
+    advanceClock(2 * TCreateAccountDialogController::TextAsyncValidationDelayMs);
     EXPECT_EQ(m_Service.requests(TFakeAccountCreationService::GenerateName).size(), 2);
     EXPECT_TRUE(m_Service.requests(TFakeAccountCreationService::CheckName).isEmpty());
 }

@@ -47,6 +47,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,6 +128,19 @@ protected:
     }
 };
 
+// As the application ends: the window stops drawing before the client goes, so that no frame of the render thread
+// reads the client's textures or calls into it while it is destroyed; what the client's parts leave for deletion
+// goes while the engine and the window still exist. Declared after the client, the guard runs before its deletion,
+// on every way out of a test.
+auto stopDrawingBeforeTheClientGoes(QQuickWindow& Window, std::unique_ptr<TReplayEndToEndClient>& pClient)
+{
+    return qScopeGuard([&Window, &pClient] {
+        Window.hide();
+        pClient.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
 // The installation's tutorial catalogue, as the assets would bring it.
 class TTutorialCatalogueHelper : public zarno::shared::TZarnoFileSystemHelper
 {
@@ -163,6 +177,7 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
         std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
 
@@ -264,6 +279,7 @@ TEST(ReplayEndToEnd, ATutorialCharacterIsHeldAtItsConditionAndReportsItsProgress
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
         std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
 
@@ -388,6 +404,7 @@ TEST(ReplayEndToEnd, ATutorialCharacterFromTheLoginIsHeldUntilARealDragAndTheLiv
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     auto pClient = std::make_unique<TReplayEndToEndClient>(
         &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
 
@@ -521,6 +538,7 @@ TEST(ReplayEndToEnd, TheStagedTutorialHoldsAtItsMoveUntilTheDragAndTheLiveWorldF
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
         std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));
 

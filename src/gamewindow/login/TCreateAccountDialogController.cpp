@@ -82,6 +82,13 @@ TCreateAccountDialogController::~TCreateAccountDialogController()
     delete m_pWorldProxy;
 }
 
+void TCreateAccountDialogController::setClock(std::shared_ptr<::shared::IClockService> pClock)
+{
+    m_EmailCheckDelay.setClock(pClock);
+    m_PasswordCheckDelay.setClock(pClock);
+    m_NameCheckDelay.setClock(std::move(pClock));
+}
+
 void TCreateAccountDialogController::setShowRecaptchaV2(bool Show)
 {
     if (Show != m_ShowRecaptchaV2) {

@@ -3,6 +3,7 @@
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/login/WorldData.h"
+#include "shared/platform/TClockDebounce.h"
 
 #include <QColor>
 #include <QJsonArray>
@@ -14,6 +15,10 @@
 #include <memory>
 #include <set>
 #include <vector>
+
+namespace shared {
+class IClockService;
+}
 
 namespace zarno::shared {
 class ICapsLockProbe;
@@ -69,8 +74,15 @@ class TCreateAccountDialogController : public TDialogControllerBase
     Q_PROPERTY(bool asyncStartPlayingInProgress READ asyncStartPlayingInProgress NOTIFY asyncStartPlayingStatusChanged)
     Q_PROPERTY(QUrl recaptchaV2ContentUrl READ recaptchaV2ContentUrl CONSTANT)
     Q_PROPERTY(QUrl recaptchaV3ContentUrl READ recaptchaV3ContentUrl CONSTANT)
+    // The view's three delayed checks: each text change restarts one, its `settled` sends the field's text.
+    Q_PROPERTY(QObject* emailCheckDelay READ emailCheckDelay CONSTANT)
+    Q_PROPERTY(QObject* passwordCheckDelay READ passwordCheckDelay CONSTANT)
+    Q_PROPERTY(QObject* nameCheckDelay READ nameCheckDelay CONSTANT)
 
 public:
+    // ZarnoStyle's textAsyncValidationDealy: how long the view waits after the last keystroke before a check.
+    static constexpr int TextAsyncValidationDelayMs = 500;
+
     // Without a probe, the platform's Caps Lock state is read.
     TCreateAccountDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QUrl ServiceUrl,
         QUrl RecaptchaV2ContentUrl, QUrl RecaptchaV3ContentUrl,
@@ -97,6 +109,11 @@ public:
     QUrl recaptchaV3ContentUrl() const { return m_RecaptchaV3ContentUrl; }
     TMessageDialogController& errorDialog() { return m_ErrorDialog; }
     TWorldSelectionSortProxyModel& worldProxy() const { return *m_pWorldProxy; }
+    QObject* emailCheckDelay() { return &m_EmailCheckDelay; }
+    QObject* passwordCheckDelay() { return &m_PasswordCheckDelay; }
+    QObject* nameCheckDelay() { return &m_NameCheckDelay; }
+    // The clock the three delayed checks are measured on; tests give a manual one.
+    void setClock(std::shared_ptr<::shared::IClockService> pClock);
 
     // Calls back with true only when the status request answers with HTTP status 200; opens nothing.
     void checkIfAccountCreationEnabled(std::function<void(bool)> Callback);
@@ -189,6 +206,9 @@ private:
     QUrl m_RecaptchaV2ContentUrl;
     QUrl m_RecaptchaV3ContentUrl;
     std::shared_ptr<zarno::shared::ICapsLockProbe> m_pCapsLockProbe;
+    ::shared::TClockDebounce m_EmailCheckDelay { TextAsyncValidationDelayMs };
+    ::shared::TClockDebounce m_PasswordCheckDelay { TextAsyncValidationDelayMs };
+    ::shared::TClockDebounce m_NameCheckDelay { TextAsyncValidationDelayMs };
 };
 
 } // namespace zarno::gamewindow
