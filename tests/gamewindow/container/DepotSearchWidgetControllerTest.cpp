@@ -5,6 +5,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TDepotSearchDetailListStorage.h"
+#include "config/TClientOptions.h"
 #include "container/TObjectCountStorage.h"
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/container/TDepotSearchWidgetController.h"
