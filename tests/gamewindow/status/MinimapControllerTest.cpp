@@ -1,5 +1,6 @@
 #include "TStatusTestSession.h"
 
+#include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
