@@ -46,8 +46,8 @@ int main(int argc, char* argv[])
         if (std::exchange(Reported, true)) {
             return;
         }
-        std::printf("First frame shown %lld ms after process start\n",
-            static_cast<long long>(BaselineProcessClock.elapsed()));
+        std::printf(
+            "First frame shown %lld ms after process start\n", static_cast<long long>(BaselineProcessClock.elapsed()));
         std::fflush(stdout);
         QCoreApplication::quit();
     });
