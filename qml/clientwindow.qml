@@ -34,12 +34,9 @@ Window {
             width = minimumWidth
     }
 
-    // Decoded on Qt's image thread: the window and its waiting box show at once, the picture a moment later. Its
-    // first texture also allocates the scene graph's large texture atlas, which the waiting box does not need.
     Image {
         id: backgroundImage
         objectName: "backgroundImage"
-        asynchronous: true
         anchors.centerIn: parent
         height: parent.height
         width: sourceSize.height > 0 ? parent.height * sourceSize.width / sourceSize.height : parent.width
