@@ -2,7 +2,8 @@
 // inflate, message reading, the queue and its typed signals, wired as a live session wires them. Beside it the
 // baseline: Crypto++ XTEA and zlib inflate of the same bytes, the work no client can skip.
 // Goals on one core: a 1 KiB packet of five talk messages and one of 1,024 Pings within 100 us each, a full map
-// (18 x 14 x 8 fields) within 2 ms, and the road of the talk packet within 3x of its baseline.
+// (18 x 14 x 8 fields) within 2 ms, and the road of the talk packets (five, and a busy one of 64) within 3x of
+// their baseline.
 
 #include "network/TGameserverNetworkPacket.h"
 #include "network/TGameserverNetworkPacketProcessor.h"
@@ -52,11 +53,11 @@ constexpr quint16 MapGround = 0x0400;
 constexpr quint16 MapPlain = 0x0500;
 constexpr quint16 MapStackable = 3031;
 
-// Five talk messages of about 200 bytes each: 1 KiB of content.
-QByteArray talkPacketContent()
+// Talk messages of about 200 bytes each: five make 1 KiB of content.
+QByteArray talkPacketContent(int Count)
 {
     QByteArray Content;
-    for (int Index = 0; Index < 5; ++Index) {
+    for (int Index = 0; Index < Count; ++Index) {
         Content += TFakeServerMessage(TalkType)
                        .u32(1000 + Index)
                        .string("Nerula Vantis")
@@ -66,7 +67,7 @@ QByteArray talkPacketContent()
                        .u16(1000)
                        .u16(1000)
                        .u8(7)
-                       .string(QByteArray(170, 'a' + Index))
+                       .string(QByteArray(170, static_cast<char>('a' + Index % 26)))
                        .bytes();
     }
     return Content;
@@ -199,13 +200,17 @@ private:
             m_pQueue, true) };
 };
 
-enum class ERoadContent { Talk, Pings, FullMap };
+enum class ERoadContent { Talk, Pings, FullMap, BusyTalk };
+
+constexpr int BusyTalkMessages = 64;
 
 QByteArray roadContent(ERoadContent Content)
 {
     switch (Content) {
     case ERoadContent::Talk:
-        return talkPacketContent();
+        return talkPacketContent(5);
+    case ERoadContent::BusyTalk:
+        return talkPacketContent(BusyTalkMessages);
     case ERoadContent::Pings:
         return pingPacketContent();
     case ERoadContent::FullMap:
@@ -223,6 +228,8 @@ std::int64_t messagesIn(ERoadContent Content)
         return 1024;
     case ERoadContent::FullMap:
         return 1;
+    case ERoadContent::BusyTalk:
+        return BusyTalkMessages;
     }
     return 0;
 }
@@ -315,8 +322,11 @@ void BM_PingSignalsAlone(benchmark::State& State)
 
 void roadContents(benchmark::internal::Benchmark* pBenchmark)
 {
-    pBenchmark->ArgName("content")->Arg(int(ERoadContent::Talk))->Arg(int(ERoadContent::Pings))->Arg(
-        int(ERoadContent::FullMap));
+    pBenchmark->ArgName("content")
+        ->Arg(int(ERoadContent::Talk))
+        ->Arg(int(ERoadContent::Pings))
+        ->Arg(int(ERoadContent::FullMap))
+        ->Arg(int(ERoadContent::BusyTalk));
 }
 
 BENCHMARK(BM_SocketBytesToTypedSignals)->Apply(roadContents)->Unit(benchmark::kMicrosecond);

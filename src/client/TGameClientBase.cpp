@@ -347,6 +347,8 @@ void TGameClientBase::initializeSound()
         &zarno::sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
     m_pSoundController = std::make_shared<zarno::sound::TSoundController>(
         m_pSoundMetadataManager, m_pSoundManager, m_pSoundPlayerManager, m_pSoundConfiguration);
+    // The players hold the device now; the probe's hold on it ends.
+    zarno::sound::releaseAudioDeviceWarmUp();
 }
 
 void TGameClientBase::connectGameActionRouter()

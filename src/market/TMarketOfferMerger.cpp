@@ -30,6 +30,10 @@ void TMarketOfferMerger::merge(std::vector<TMarketOffer>& Stored, const std::vec
         return;
     }
     prepare(Stored.size(), Stored.size() + Incoming.size());
+    // Every incoming offer may be new: the list and the row marks grow once, not step by step.
+    Stored.reserve(Stored.size() + Incoming.size());
+    m_NextOfSameIdentity.reserve(Stored.size() + Incoming.size());
+    m_Removed.reserve(Stored.size() + Incoming.size());
     indexStored(Stored);
     applyIncoming(Stored, Incoming);
     dropRemoved(Stored);
@@ -43,8 +47,10 @@ void TMarketOfferMerger::replace(std::vector<TMarketOffer>& Stored, const std::v
             Stored.end());
         return;
     }
-    // Emptied, not given back: the next answer is usually about as long as the last.
+    // Emptied, not given back: the next answer is usually about as long as the last. Room for all of it at once, so
+    // that a first answer of thousands of offers is not copied again with every growth of the list.
     Stored.clear();
+    Stored.reserve(Incoming.size());
     std::copy_if(Incoming.begin(), Incoming.end(), std::back_inserter(Stored),
         [](const TMarketOffer& Offer) { return Offer.amount != 0; });
 }

@@ -60,9 +60,11 @@ public:
 Q_SIGNALS:
     void activeOfferCountChanged(zarno::market::TActiveOfferCount NewOfferCount);
     void marketItemDetailsChanged(zarno::market::TMarketItemDetails NewItemDetails);
-    void marketOffersChanged(zarno::market::TMarketOfferList NewMarketOffers);
-    void marketHistoryChanged(zarno::market::TMarketOfferList NewHistoryOffers);
-    void marketOwnOffersChanged(zarno::market::TMarketOfferList NewHistoryOffers);
+    // The lists go by reference: a browse answer holds thousands of offers, and a receiver that keeps them copies
+    // them itself (a queued connection does so on its own).
+    void marketOffersChanged(const zarno::market::TMarketOfferList& NewMarketOffers);
+    void marketHistoryChanged(const zarno::market::TMarketOfferList& NewHistoryOffers);
+    void marketOwnOffersChanged(const zarno::market::TMarketOfferList& NewOwnOffers);
 
 private:
     quint16 premiumCoinTypeId() const;

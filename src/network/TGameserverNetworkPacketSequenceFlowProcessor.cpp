@@ -21,6 +21,7 @@ TGameserverNetworkPacketSequenceFlowProcessor::~TGameserverNetworkPacketSequence
 
 void TGameserverNetworkPacketSequenceFlowProcessor::onPacketReceived(TGameserverNetworkPacket NetworkPacket)
 {
+    m_Settled = false;
     auto& Last = m_LastSequenceNumbers[NetworkPacket.ConnectionType];
     Last = std::max(Last, NetworkPacket.SequenceNumber);
     const bool StartsNumbering = !m_Started && NetworkPacket.Encryption == EPacketEncryption::Encrypted;
@@ -47,6 +48,8 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forwardPackets()
         if (Encrypted && Top.SequenceNumber > m_NextSequenceNumber) {
             break; // the packets in between are still missing
         }
+        // A record or the next number changes: the last packet's answers are no longer all there is to do.
+        m_Settled = false;
         std::pop_heap(m_PendingPackets.begin(), m_PendingPackets.end(), TLaterFirst());
         const TGameserverNetworkPacket Packet = std::move(m_PendingPackets.back());
         m_PendingPackets.pop_back();
@@ -64,11 +67,14 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forwardPackets()
             Q_EMIT packetForwarded(Packet);
         }
     }
-    processConnectionPings();
+    // Settled by the forwarded packet's last Ping, the walk would find nothing to do.
+    if (!m_Settled) {
+        processConnectionPings();
+    }
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
-    std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage)
+    const std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>& pGameserverMessage)
 {
     if (!pGameserverMessage) {
         return;
@@ -76,6 +82,14 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
     using zarno::protobuf::protocol::GameserverMessagePing;
     const TPacketSequenceNumber SequenceNumber
         = pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+    const bool Ping = pGameserverMessage->HasExtension(GameserverMessagePing::payload);
+    if (continuesSettledPacket(SequenceNumber)) {
+        if (Ping) {
+            answerSettledPing();
+        }
+        return;
+    }
+    m_Settled = false;
     const auto [Found, Inserted] = m_PacketInfos.try_emplace(SequenceNumber);
     if (Inserted && SequenceNumber < m_CompleteBelow) {
         m_CompleteBelow = SequenceNumber;
@@ -88,12 +102,42 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
         It->second.Complete = true;
     }
     m_CompleteBelow = std::max(m_CompleteBelow, SequenceNumber);
-    if (pGameserverMessage->HasExtension(GameserverMessagePing::payload)) {
+    if (Ping) {
         ++Found->second.PingCount;
         processConnectionPings();
     }
     if (m_PacketInfos.size() > MaximumRecords) {
         m_PacketInfos.erase(m_PacketInfos.begin());
+    } else if (Ping) {
+        // Everything is answered and pruned now; the packet's info may have gone with the pruning.
+        const auto Settled = m_PacketInfos.find(SequenceNumber);
+        if (Settled != m_PacketInfos.end()) {
+            m_Settled = true;
+            m_SettledSequenceNumber = SequenceNumber;
+            m_pSettledInfo = &Settled->second;
+        }
+    }
+}
+
+bool TGameserverNetworkPacketSequenceFlowProcessor::continuesSettledPacket(TPacketSequenceNumber SequenceNumber) const
+{
+    // Marking, pruning and answering would repeat the last walk: no info is new, the ones below the packet are
+    // marked already, and every record is answered up to its packet's Pings.
+    return m_Settled && SequenceNumber == m_SettledSequenceNumber;
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::answerSettledPing()
+{
+    ++m_pSettledInfo->PingCount;
+    // Only this packet's records fall short, and by one answer each; they are met in the order of the full walk.
+    for (TDeliveryRecord& Record : m_DeliveryRecords) {
+        if (Record.SequenceNumber != m_SettledSequenceNumber) {
+            continue;
+        }
+        while (Record.ConnectionPingsAnswered < m_pSettledInfo->PingCount) {
+            ++Record.ConnectionPingsAnswered;
+            Q_EMIT sendConnectionPing(Record.ConnectionType);
+        }
     }
 }
 
@@ -171,6 +215,7 @@ void TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged(ECo
         break;
     }
     m_LastSequenceNumbers = std::move(Kept);
+    m_Settled = false;
 }
 
 } // namespace zarno::network

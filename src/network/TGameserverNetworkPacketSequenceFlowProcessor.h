@@ -49,7 +49,9 @@ public:
     }
 
 public Q_SLOTS:
-    virtual void handleAnyMessage(std::shared_ptr<zarno::protobuf::protocol::GameserverMessage> pGameserverMessage);
+    // By reference: it runs for every message, and it keeps nothing of the envelope.
+    virtual void handleAnyMessage(
+        const std::shared_ptr<zarno::protobuf::protocol::GameserverMessage>& pGameserverMessage);
     virtual void onConnectionsUsedChanged(zarno::network::EConnectionsUsed ConnectionsUsed);
 
 Q_SIGNALS:
@@ -81,6 +83,9 @@ private:
     void forwardPackets();
     void processConnectionPings();
     void pruneBookkeeping();
+    // The next message of the packet whose Ping was answered last, while nothing else has changed since.
+    bool continuesSettledPacket(TPacketSequenceNumber SequenceNumber) const;
+    void answerSettledPing();
 
     TPacketSequenceNumber m_NextSequenceNumber = 0;
     std::vector<TGameserverNetworkPacket> m_PendingPackets;
@@ -90,6 +95,12 @@ private:
     // Every info below this number is marked complete already, so a message need not walk them again.
     TPacketSequenceNumber m_CompleteBelow = 0;
     std::map<EConnectionType, TPacketSequenceNumber> m_LastSequenceNumbers;
+    // Set once a Ping's answers have been given and the bookkeeping pruned, and cleared by every later change of
+    // it. While set, a further message of the same packet finds nothing to mark, prune or answer except its own
+    // Ping, on the records of its own packet: a packet of a thousand Pings costs one walk, not a thousand.
+    bool m_Settled = false;
+    TPacketSequenceNumber m_SettledSequenceNumber = 0;
+    TPacketInfo* m_pSettledInfo = nullptr;
 };
 
 } // namespace zarno::network

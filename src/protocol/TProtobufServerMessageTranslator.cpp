@@ -15,6 +15,7 @@
 #include "protocol/TProtocolReader.h"
 #include "shared/io/TIODeviceReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarno::protocol {
@@ -233,8 +234,35 @@ zarno::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentCe
 
 std::string TProtobufServerMessageTranslator::readString()
 {
-    // QString holds the Latin-1 characters; toStdString gives their UTF-8 form.
-    return m_pDeviceReader->readString16().toStdString();
+    std::string Text;
+    readString(Text);
+    return Text;
+}
+
+void TProtobufServerMessageTranslator::readString(std::string& Text)
+{
+    // The Latin-1 bytes turn into UTF-8 where they lie, without a QString between: a character from 0x80 on takes
+    // two bytes, any other stays as it is. As the text ever did, it ends at a zero byte; the bytes behind it are
+    // consumed all the same.
+    m_pDeviceReader->readBytes(m_pDeviceReader->readUInt16(), Text);
+    Text.resize(std::min(Text.size(), Text.find('\0')));
+    const auto Wide = static_cast<std::size_t>(
+        std::count_if(Text.begin(), Text.end(), [](char Character) { return static_cast<uchar>(Character) >= 0x80; }));
+    if (Wide == 0) {
+        return;
+    }
+    std::size_t In = Text.size();
+    std::size_t Out = In + Wide;
+    Text.resize(Out);
+    while (In > 0) {
+        const auto Character = static_cast<uchar>(Text[--In]);
+        if (Character < 0x80) {
+            Text[--Out] = static_cast<char>(Character);
+        } else {
+            Text[--Out] = static_cast<char>(0x80 | (Character & 0x3F));
+            Text[--Out] = static_cast<char>(0xC0 | (Character >> 6));
+        }
+    }
 }
 
 void TProtobufServerMessageTranslator::readSessionDumpStart(GameserverMessageSessionDumpStart& Message)

@@ -318,6 +318,8 @@ protected:
 
     // A wire string (uint16 count, Latin-1 bytes) as the UTF-8 text that records hold.
     std::string readString();
+    // The same into a record's text, in the storage it has from the last message.
+    void readString(std::string& Text);
     // The creature identifier that starts every creature property message, into both identifier fields.
     void readCreatureIdentifier(zarno::protobuf::protocol::CreatureData& Creature);
     // The items of one creature icon entry: uint8 value, uint8 kind, uint16 number.

@@ -94,7 +94,7 @@ bool TProtobufServerMessageTranslator::readChatPayload(quint8 Type, GameserverMe
 void TProtobufServerMessageTranslator::readTalk(GameserverMessageTalk& Message)
 {
     Message.set_statement_id(m_pDeviceReader->readUInt32());
-    Message.set_speaker_name(readString());
+    readString(*Message.mutable_speaker_name());
     if (Message.statement_id() != 0) {
         Message.set_statement_flag(m_pDeviceReader->readBool());
     }
@@ -106,7 +106,7 @@ void TProtobufServerMessageTranslator::readTalk(GameserverMessageTalk& Message)
     } else if (isTalkInChannel(Mode)) {
         Message.set_channel_id(m_pDeviceReader->readUInt16());
     }
-    Message.set_text(readString());
+    readString(*Message.mutable_text());
 }
 
 void TProtobufServerMessageTranslator::readMessage(GameserverMessageMessage& Message)

@@ -49,9 +49,20 @@ bool TProtocolServerPacketProcessor::processPacket(const zarno::network::TGamese
     if (m_Stopped) {
         return true;
     }
+    // The list of the last packet is taken over with its storage: a packet of a thousand Pings grows none. A packet
+    // read inside a receiver's call finds no spare list and makes its own.
+    std::vector<TMessageStart> MessageStarts = std::move(m_SpareMessageStarts);
+    MessageStarts.clear();
+    const bool Read = readPacket(NetworkPacket, MessageStarts);
+    m_SpareMessageStarts = std::move(MessageStarts);
+    return Read;
+}
+
+bool TProtocolServerPacketProcessor::readPacket(
+    const zarno::network::TGameserverNetworkPacket& NetworkPacket, std::vector<TMessageStart>& MessageStarts)
+{
     // The packet's bytes start where the stream ends now; offsets in the failure line count from there.
     const qint64 PacketStart = m_pStream->size();
-    std::vector<TMessageStart> MessageStarts;
     // This runs inside the socket's readyRead or the session's tick: a failure must end here, not in Qt.
     try {
         readMessages(NetworkPacket, MessageStarts);

@@ -40,6 +40,8 @@ private:
         qint64 Position;
     };
 
+    bool readPacket(
+        const zarno::network::TGameserverNetworkPacket& NetworkPacket, std::vector<TMessageStart>& MessageStarts);
     void readMessages(
         const zarno::network::TGameserverNetworkPacket& NetworkPacket, std::vector<TMessageStart>& MessageStarts);
     void reportFailure(const QString& Failure, const zarno::network::TGameserverNetworkPacket& NetworkPacket,
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<zarno::network::TUnencryptedRawMessageStream> m_pStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
     bool m_Stopped = false;
+    std::vector<TMessageStart> m_SpareMessageStarts;
 };
 
 } // namespace zarno::protocol

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct TSequenceFlowBench
             [this](const TGameserverNetworkPacket& Packet) {
                 Forwarded.push_back(Packet.SequenceNumber);
                 const int Pings = PingsOf.count(Packet.SequenceNumber) ? PingsOf.at(Packet.SequenceNumber) : 0;
-                if (Pings == 0) {
+                if (Pings == 0 || OrdinaryFirst.count(Packet.SequenceNumber) != 0) {
                     Processor.handleAnyMessage(sequencedMessage(Packet.SequenceNumber, false));
                 }
                 for (int Ping = 0; Ping < Pings; ++Ping) {
@@ -74,6 +75,8 @@ struct TSequenceFlowBench
 
     TGameserverNetworkPacketSequenceFlowProcessor Processor;
     std::map<TPacketSequenceNumber, int> PingsOf;
+    // Packets whose Pings follow an ordinary message.
+    std::set<TPacketSequenceNumber> OrdinaryFirst;
     std::vector<TPacketSequenceNumber> Forwarded;
     std::vector<EConnectionType> ConnectionPings;
 };
@@ -152,6 +155,44 @@ TEST(SequenceFlowProcessor, EachConnectionThatDeliveredAPingsPacketGetsOneAnswer
         EXPECT_EQ(Bench.ConnectionPings, Case.AfterLateCopy);
         Bench.receive(9, U);
         EXPECT_EQ(Bench.ConnectionPings, Case.AfterLateCopy) << "no answer twice";
+    }
+}
+
+// The Pings of a packet after its first are answered without walking the bookkeeping again; whatever comes first in
+// the packet and wherever its copies arrive, each connection that delivered it gets one answer per Ping, once.
+TEST(SequenceFlowProcessor, EveryPingOfAManyPingPacketIsAnsweredOncePerDeliveringConnection)
+{
+    const struct
+    {
+        const char* pName;
+        bool OrdinaryFirst;
+        std::vector<std::pair<TPacketSequenceNumber, EConnectionType>> Arrivals;
+    } Cases[] = {
+        { "Pings only, copies after the next packet", false,
+            { { 7, P }, { 7, U }, { 8, P }, { 9, P }, { 8, U }, { 9, U } } },
+        { "an ordinary message first, copies at once", true,
+            { { 7, P }, { 7, U }, { 8, P }, { 8, U }, { 9, P }, { 9, U } } },
+        { "an ordinary message first, the copy first", true,
+            { { 7, U }, { 7, P }, { 8, U }, { 8, P }, { 9, U }, { 9, P } } },
+    };
+    constexpr int Pings = 50;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TSequenceFlowBench Bench;
+        Bench.Processor.onConnectionsUsedChanged(EConnectionsUsed::Both);
+        Bench.PingsOf[8] = Pings;
+        if (Case.OrdinaryFirst) {
+            Bench.OrdinaryFirst.insert(8);
+        }
+        for (const auto& [Number, Connection] : Case.Arrivals) {
+            Bench.receive(Number, Connection);
+        }
+        Bench.receive(10, P);
+        Bench.receive(10, U);
+        EXPECT_EQ(Bench.Forwarded, (TNumbers { 7, 8, 9, 10 }));
+        EXPECT_EQ(std::count(Bench.ConnectionPings.begin(), Bench.ConnectionPings.end(), P), Pings);
+        EXPECT_EQ(std::count(Bench.ConnectionPings.begin(), Bench.ConnectionPings.end(), U), Pings);
+        EXPECT_LE(Bench.Processor.deliveryRecordCount(), 2u);
     }
 }
 

@@ -89,6 +89,40 @@ TEST(ChatMessageReaders, TalkFieldsFollowTheMode)
     });
 }
 
+// Names and texts are Latin-1 on the wire and UTF-8 in the records; as ever, a text ends at a zero byte, and the
+// bytes behind it within its length are read all the same.
+TEST(ChatMessageReaders, TextsAreLatinOneOnTheWireAndEndAtAZeroByte)
+{
+    const struct
+    {
+        const char* pName;
+        QByteArray SpeakerWire;
+        QByteArray TextWire;
+        const char* pSpeaker;
+        const char* pText;
+    } Rows[] = {
+        { "plain letters", "0300'Bob'", "0200'hi'", "Bob", "hi" },
+        { "an accented letter takes two bytes", "0400'Jos'E9", "0300'Ol'E1", "Jos\xC3\xA9", "Ol\xC3\xA1" },
+        { "the first and the last characters beyond ASCII", "0300 80A9FF", "0000", "\xC2\x80\xC2\xA9\xC3\xBF", "" },
+        { "a zero byte ends the name", "0500'Bo'00'bs'", "0200'hi'", "Bo", "hi" },
+        { "a zero byte ends the text", "0300'Bob'", "0600'Ann'00'FF'", "Bob", "Ann" },
+        { "a name of one zero byte is empty", "0100 00", "0100 00", "", "" },
+    };
+    std::vector<TMessageCase> Cases;
+    for (const auto& Row : Rows) {
+        // A private message: neither position nor channel between the level and the text.
+        Cases.push_back({ Row.pName, wireBytes("AA 00000000 " + Row.SpeakerWire + " 0100 04 " + Row.TextWire),
+            expectedEnvelope<GameserverMessageTalk>(170, [&Row](auto& M) {
+                M.set_statement_id(0);
+                M.set_speaker_name(Row.pSpeaker);
+                M.set_speaker_level(1);
+                M.set_mode(CHATMESSAGE_MODE_PRIVATE_FROM);
+                M.set_text(Row.pText);
+            }) });
+    }
+    checkMessageCases(Cases);
+}
+
 TEST(ChatMessageReaders, MessageFieldsFollowTheMode)
 {
     checkMessageCases({

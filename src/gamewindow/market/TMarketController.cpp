@@ -588,17 +588,17 @@ void TMarketController::onMarketItemDetailsChanged(zarno::market::TMarketItemDet
     }
 }
 
-void TMarketController::onMarketOffersChanged(zarno::market::TMarketOfferList NewOffers)
+void TMarketController::onMarketOffersChanged(const zarno::market::TMarketOfferList& NewOffers)
 {
     showOffers(NewOffers, OffersBuy, "buyOffersModel", "sellOffersModel");
 }
 
-void TMarketController::onMarketHistoryChanged(zarno::market::TMarketOfferList NewOffers)
+void TMarketController::onMarketHistoryChanged(const zarno::market::TMarketOfferList& NewOffers)
 {
     showOffers(NewOffers, HistoryBuy, "historicBuyOffersModel", "historicSellOffersModel");
 }
 
-void TMarketController::onMarketOwnOffersChanged(zarno::market::TMarketOfferList NewOffers)
+void TMarketController::onMarketOwnOffersChanged(const zarno::market::TMarketOfferList& NewOffers)
 {
     showOffers(NewOffers, OwnBuy, "ownBuyOffersModel", "ownSellOffersModel");
 }

@@ -133,9 +133,9 @@ Q_SIGNALS:
 
 protected Q_SLOTS:
     void onMarketItemDetailsChanged(zarno::market::TMarketItemDetails ItemDetails);
-    void onMarketOffersChanged(zarno::market::TMarketOfferList NewOffers);
-    void onMarketHistoryChanged(zarno::market::TMarketOfferList NewOffers);
-    void onMarketOwnOffersChanged(zarno::market::TMarketOfferList NewOffers);
+    void onMarketOffersChanged(const zarno::market::TMarketOfferList& NewOffers);
+    void onMarketHistoryChanged(const zarno::market::TMarketOfferList& NewOffers);
+    void onMarketOwnOffersChanged(const zarno::market::TMarketOfferList& NewOffers);
     void onActiveOfferCountChanged(zarno::market::TActiveOfferCount NewOfferCount);
     void onMessageDialogOkay();
     void onMarketOptionsChagend();

@@ -239,6 +239,16 @@ QByteArray TIODeviceReader::readBytes(int Count)
     return Result;
 }
 
+void TIODeviceReader::readBytes(int Count, std::string& Target)
+{
+    if (Count < 0) {
+        throwShortage(Count, pos());
+    }
+    ensureAvailable(static_cast<quint32>(Count));
+    Target.resize(static_cast<std::size_t>(Count));
+    readExactly(Target.data(), static_cast<quint32>(Count));
+}
+
 QByteArray TIODeviceReader::peekBytes(qint64 Count)
 {
     if (Count < 0 || Count > std::numeric_limits<quint32>::max()) {

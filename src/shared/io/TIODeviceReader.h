@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QBuffer;
 class QFileDevice;
@@ -40,6 +41,8 @@ public:
     virtual QString readString8();
     virtual QString readString16();
     virtual QByteArray readBytes(int Count);
+    // The same bytes into Target, in the storage it has: a text read again and again allocates nothing.
+    virtual void readBytes(int Count, std::string& Target);
     virtual QByteArray peekBytes(qint64 Count);
     virtual bool readBool();
     // A uint8 precision p and a uint32 raw value: (raw - 2147483647) / 10^p.

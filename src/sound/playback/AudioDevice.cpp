@@ -11,12 +11,15 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 namespace zarno::sound {
 
 namespace {
 std::atomic_bool audioDeviceAvailable { false };
-}
+// Start-up runs on the GUI thread only.
+std::unique_ptr<sf::SoundBuffer> audioDeviceWarmUp;
+} // namespace
 
 bool isAudioDeviceAvailable()
 {
@@ -46,11 +49,17 @@ bool probeAudioDevice(const QString& SilentSoundResource)
     const QByteArray Data = Resource.readAll();
     sf::MemoryInputStream Stream;
     Stream.open(Data.constData(), static_cast<std::size_t>(Data.size()));
-    sf::SoundBuffer Buffer;
-    if (!Buffer.loadFromStream(Stream)) {
+    auto pBuffer = std::make_unique<sf::SoundBuffer>();
+    if (!pBuffer->loadFromStream(Stream)) {
         qCWarning(lcSound) << "The silent sound could not be decoded";
     }
+    audioDeviceWarmUp = std::move(pBuffer);
     return true;
+}
+
+void releaseAudioDeviceWarmUp()
+{
+    audioDeviceWarmUp.reset();
 }
 
 } // namespace zarno::sound
