@@ -187,16 +187,15 @@ ZarnoSidebarWidget {
         // The buttons held since the first press; the built-in pressedButtons may miss a second button.
         property int heldButtons: 0
         property bool bothPressed: false
-        property point lastPosition: Qt.point(-1, -1)
 
         function creatureUnderMouse() {
             if (!containsMouse)
                 return 0
-            var point = mapToItem(rows, lastPosition.x, lastPosition.y)
+            // The area's own position, which also holds where the mouse came in when it has not moved since.
+            var point = mapToItem(rows, mouseX, mouseY)
             return rows.creatureAt(point.x, point.y)
         }
 
-        onPositionChanged: lastPosition = Qt.point(mouse.x, mouse.y)
         onEntered: hoverTimer.start()
         onExited: {
             hoverTimer.stop()

@@ -142,9 +142,10 @@ ListView {
     MouseArea {
         id: lineMouse
 
-        // The line under the mouse, its row and the character position there.
+        // The line under the mouse, its row and the character position there. The list's own lookup finds the line:
+        // the content also holds the current item's highlight, which lies over the oldest line and takes no clicks.
         function lineAt(mouseX, mouseY) {
-            var item = chatList.contentItem.childAt(mouseX + chatList.contentX, mouseY + chatList.contentY)
+            var item = chatList.itemAt(mouseX + chatList.contentX, mouseY + chatList.contentY)
             if (item === null || typeof item.positionAt !== "function")
                 item = chatList.itemAt(0, 0)
             if (item === null || typeof item.positionAt !== "function")

@@ -2,14 +2,19 @@
 
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TNpcTradeData.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TQMLItemSlotData.h"
 #include "container/TStashStorage.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseControlTable.h"
+#include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +76,17 @@ public:
     mutable std::vector<quint16> askedTypes;
 };
 
+// The Sapphire is worth a loot value of tier 3; nothing else has one.
+class TStashPrices : public zarno::cyclopedia::TItemPriceStorage
+{
+public:
+    TStashPrices()
+        : TItemPriceStorage(nullptr, nullptr)
+    {
+    }
+    int getLootValueTier(quint16 TypeId) override { return TypeId == 3029 ? 3 : 0; }
+};
+
 class TStashSession : public gamewindowtest::TWidgetTestSession
 {
 public:
@@ -79,10 +95,27 @@ public:
     {
         return pActions;
     }
+    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> getItemPriceStorage() const override { return pPrices; }
 
     std::shared_ptr<zarno::container::TStashStorage> pStash = std::make_shared<zarno::container::TStashStorage>();
     std::shared_ptr<TStashActions> pActions = std::make_shared<TStashActions>();
+    std::shared_ptr<TStashPrices> pPrices = std::make_shared<TStashPrices>();
 };
+
+// A type that its traders buy for some gold.
+zarno::appearances::TAppearanceType stashBoughtType(quint16 Id, const std::vector<const char*>& Traders)
+{
+    zarno::appearances::TAppearanceType Type;
+    Type.id = Id;
+    Type.npcTradeData = std::make_shared<std::vector<zarno::appearances::TNpcTradeData>>();
+    for (const char* pTrader : Traders) {
+        zarno::appearances::TNpcTradeData Trade;
+        Trade.npcName = QString::fromLatin1(pTrader);
+        Trade.buyPrice = 100;
+        Type.npcTradeData->push_back(Trade);
+    }
+    return Type;
+}
 
 class StashDialogTest : public ::testing::Test
 {
@@ -107,8 +140,10 @@ protected:
 
     std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
     std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
-    TStashDialogController m_Controller { m_pMouse, std::make_shared<TStashAppearances>(),
-        std::make_shared<zarno::game::TTraderStorage>(), nullptr, nullptr, nullptr };
+    std::shared_ptr<zarno::game::TTraderStorage> m_pTraders = std::make_shared<zarno::game::TTraderStorage>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    TStashDialogController m_Controller { m_pMouse, std::make_shared<TStashAppearances>(), m_pTraders, m_pOptions,
+        nullptr, nullptr };
 };
 
 TEST_F(StashDialogTest, AnEmptyStashOffersOnlyAll)
@@ -182,6 +217,71 @@ TEST_F(StashDialogTest, AMarketBrowseClosesTheStash)
     m_Controller.handleGameAction(
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_MarketBrowse));
     EXPECT_TRUE(m_pSession->pStash->objectCounts().empty());
+}
+
+// Row 0 of the trader box shows every type; a further row shows only what the trader named in that row buys, by
+// the same position in the trader names.
+TEST_F(StashDialogTest, TheTraderFilterShowsWhatTheTraderOfTheRowBuys)
+{
+    m_pTraders->addObjectTypes({ stashBoughtType(3029, { "Tamru" }), stashBoughtType(7620, { "Zadu" }),
+        stashBoughtType(3043, { "Zadu", "Valindara" }) });
+    stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, 3 }, { { 3043, 0 }, 2 } });
+    const auto rowOf = [this](const char* pTrader) {
+        return m_Controller.traderFilterModel().indexOf(QStringLiteral("%1 %2").arg(qtTrId("bought_by"), pTrader));
+    };
+    struct TRow
+    {
+        const char* pName;
+        int row;
+        std::vector<int> shown;
+    };
+    const TRow Rows[] = {
+        { "no trader filter", 0, { 3043, 7620, 3029 } },
+        { "Tamru", rowOf("Tamru"), { 3029 } },
+        { "Zadu", rowOf("Zadu"), { 3043, 7620 } },
+        { "Valindara", rowOf("Valindara"), { 3043 } },
+        { "Talila buys none of them", rowOf("Talila"), {} },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        ASSERT_GE(Row.row, 0);
+        m_Controller.setTraderFilterIndex(Row.row);
+        EXPECT_EQ(shownTypes(), Row.shown);
+    }
+}
+
+// The loot-value mark follows the colouring style: a glowing border under the object, a coloured edge over it, or
+// nothing; a type without a loot-value tier has no mark in any style.
+TEST_F(StashDialogTest, LootValueMarksFollowTheColouringStyle)
+{
+    struct TRow
+    {
+        const char* pName;
+        int style;
+        QString under;
+        QString over;
+    };
+    const TRow Rows[] = {
+        { "glowing border", 1, zarno::shared::containerSlotGlowingBorderUrl(3), QString() },
+        { "coloured edge", 2, QString(), zarno::shared::containerSlotColorEdgeUrl(3) },
+        { "no colouring", 0, QString(), QString() },
+    };
+    int Count = 0;
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        m_pOptions->setIntOption(zarno::config::colorizeLootStyle, Row.style);
+        // New counts rebuild the content; the style alone does not.
+        stash({ { { 7620, 0 }, 20 }, { { 3029, 0 }, ++Count } });
+        ASSERT_EQ(shownTypes(), (std::vector<int> { 7620, 3029 }));
+        const auto* pDraught = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(0));
+        const auto* pSapphire = static_cast<zarno::container::TQMLItemSlotData*>(m_Controller.stashContent().at(1));
+        EXPECT_EQ(pSapphire->lootvalueImageSourceUnderItem(), Row.under);
+        EXPECT_EQ(pSapphire->lootvalueImageSourceOverItem(), Row.over);
+        EXPECT_TRUE(pDraught->lootvalueImageSourceUnderItem().isEmpty());
+        EXPECT_TRUE(pDraught->lootvalueImageSourceOverItem().isEmpty());
+    }
+    EXPECT_TRUE(zarno::shared::containerSlotGlowingBorderUrl(3).endsWith(QStringLiteral("/2")))
+        << zarno::shared::containerSlotGlowingBorderUrl(3).toStdString();
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
 #include "chat/TChatModeManager.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/hotkeys/TActionBarOptions.h"
+#include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
+#include "container/TInventoryContainer.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/tables/StaticSpellTables.h"
 #include "game/player/TCooldownStorage.h"
@@ -30,6 +33,8 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -42,6 +47,11 @@ class TActionBarTestAppearances : public zarno::appearances::TAppearancesManager
 public:
     static constexpr quint16 Stack = 200;
     static constexpr quint16 Ring = 201;
+    // Rings that change into their counterpart while worn: a still one and an animated one.
+    static constexpr quint16 StillRing = 210;
+    static constexpr quint16 StillRingWorn = 211;
+    static constexpr quint16 GlowingRing = 212;
+    static constexpr quint16 GlowingRingWorn = 213;
 
     TActionBarTestAppearances()
     {
@@ -50,6 +60,30 @@ public:
             Type.hasClothesSlot = true;
             Type.clothesSlot = 9;
         });
+        for (const auto& [Id, Counterpart] : { std::pair<quint16, quint16> { StillRing, StillRingWorn },
+                 std::pair<quint16, quint16> { GlowingRing, GlowingRingWorn } }) {
+            add(Id, [Counterpart = Counterpart](zarno::appearances::TAppearanceType& Type) {
+                Type.hasClothesSlot = true;
+                Type.clothesSlot = 9;
+                Type.hasExpireCounterpart = true;
+                Type.expireCounterpartId = Counterpart;
+            });
+            add(Counterpart, [](zarno::appearances::TAppearanceType& Type) {
+                Type.hasClothesSlot = true;
+                Type.clothesSlot = 9;
+            });
+        }
+        m_Types[GlowingRing].frameGroups.begin()->second.animated = true;
+        add(rune().objectTypeId, [](zarno::appearances::TAppearanceType&) { });
+    }
+    // A rune of the static table with a level, a magic level and mana to ask for, not for every vocation.
+    static const zarno::game::TRuneInfo& rune()
+    {
+        for (const auto& [Id, Info] : zarno::game::staticRuneInfoTable()) {
+            if (Info.minimumLevel > 0 && Info.magicLevel > 0 && Info.manaCost > 0 && Info.allowedVocations.size() < 4)
+                return Info;
+        }
+        throw std::logic_error("no such rune");
     }
     const zarno::appearances::TAppearanceType& appearanceType(
         zarno::appearances::EAppearanceKind, const quint16& Id) const override
@@ -368,6 +402,99 @@ TEST_F(ActionBarControllerTest, KeptCooldownAnswersShowWhatAFreshBarShows)
     EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), 15u) << "the group's earlier start counts";
     pBar->updateWithTimestamp(Start + Length * 3 / 4);
     EXPECT_EQ(pBar->button(1)->cooldownRemainingPercent(), 25u) << "the group's end dropped its part";
+}
+
+// A rune the player carries is usable only with the rune's mana, level and magic level and in one of its vocations;
+// each shortfall alone disables the button.
+TEST_F(ActionBarControllerTest, ACarriedRuneNeedsManaLevelMagicLevelAndVocation)
+{
+    const zarno::game::TRuneInfo& Rune = TActionBarTestAppearances::rune();
+    const quint8 Allowed = *Rune.allowedVocations.begin();
+    quint8 Other = 1;
+    while (Rune.allowedVocations.count(Other) != 0)
+        ++Other;
+    struct TRow
+    {
+        const char* pName;
+        qint32 mana;
+        quint16 level;
+        double magicLevel;
+        quint8 vocation;
+        bool enabled;
+    };
+    const TRow Rows[] = {
+        { "everything suffices", Rune.manaCost, Rune.minimumLevel, Rune.magicLevel, Allowed, true },
+        { "mana short", Rune.manaCost - 1, Rune.minimumLevel, Rune.magicLevel, Allowed, false },
+        { "level short", Rune.manaCost, quint16(Rune.minimumLevel - 1), Rune.magicLevel, Allowed, false },
+        { "magic level short", Rune.manaCost, Rune.minimumLevel, Rune.magicLevel - 1, Allowed, false },
+        { "another vocation", Rune.manaCost, Rune.minimumLevel, Rune.magicLevel, Other, false },
+        { "everything again", Rune.manaCost, Rune.minimumLevel, Rune.magicLevel, Allowed, true },
+    };
+    const auto pBar = makeBar(1);
+    assign(1, 1, [&](auto& Setting) { Setting.setUseObject(Rune.objectTypeId); });
+    zarno::appearances::TObjectAppearanceInstanceTypeID Carried;
+    Carried.typeId = Rune.objectTypeId;
+    m_pSession->pObjectInfos->setCount(Carried, 3);
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        // The vocation is stored silently; the mana, which the same server data touches, announces the change.
+        m_pSession->pPlayer->setVocation(Row.vocation);
+        m_pSession->pPlayer->setMana(0);
+        m_pSession->pPlayer->setMana(Row.mana);
+        m_pSession->pPlayer->setLevel(Row.level);
+        m_pSession->pPlayer->setSkill(4, Row.magicLevel, Row.magicLevel, 0, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pBar->button(1)->isEnabled(), Row.enabled);
+    }
+    m_pSession->pObjectInfos->setCount(Carried, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pBar->button(1)->isEnabled()) << "none left";
+}
+
+// An equip button in smart mode counts the worn counterpart of its ring as the ring and shows what is worn; not worn,
+// it shows the counterpart only for an animated ring. Without smart mode only the ring itself counts.
+TEST_F(ActionBarControllerTest, SmartModeEquippingFollowsTheWornCounterpart)
+{
+    using TTypes = TActionBarTestAppearances;
+    struct TRow
+    {
+        const char* pName;
+        quint16 ring;
+        bool smart;
+        quint16 worn;
+        bool equipped;
+        quint16 shown;
+    };
+    const TRow Rows[] = {
+        { "the ring itself worn", TTypes::StillRing, true, TTypes::StillRing, true, TTypes::StillRing },
+        { "its counterpart worn", TTypes::StillRing, true, TTypes::StillRingWorn, true, TTypes::StillRingWorn },
+        { "nothing worn, still ring", TTypes::StillRing, true, 0, false, TTypes::StillRing },
+        { "nothing worn, animated ring", TTypes::GlowingRing, true, 0, false, TTypes::GlowingRingWorn },
+        { "counterpart worn, no smart mode", TTypes::StillRing, false, TTypes::StillRingWorn, false, TTypes::StillRing },
+        { "the ring itself worn, no smart mode", TTypes::StillRing, false, TTypes::StillRing, true, TTypes::StillRing },
+    };
+    const auto pBar = makeBar(1);
+    const auto pInventory = m_pSession->pContainers->inventory();
+    ASSERT_NE(pInventory, nullptr);
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        pInventory->setObject(9, nullptr);
+        // A fresh assignment each time: a button that shows a counterpart holds that counterpart.
+        assign(1, 1, [](auto& Setting) { Setting = zarno::config::TZarnoHotkeyActionSetting(); });
+        assign(1, 1, [&](auto& Setting) {
+            Setting.setUseObject(Row.ring);
+            Setting.useType = zarno::config::EHotkeyUseObjectType::Equip;
+            Setting.useEquipSmartMode = Row.smart;
+        });
+        zarno::appearances::TObjectAppearanceInstanceTypeID Worn;
+        Worn.typeId = Row.worn;
+        pInventory->setObject(
+            9, Row.worn != 0 ? m_pSession->pFactory->createObjectFromTypeID(Worn, {}) : nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pBar->button(1)->objectIsEquiped(), Row.equipped);
+        ASSERT_NE(pBar->button(1)->object(), nullptr);
+        EXPECT_EQ(pBar->button(1)->object()->appearanceType().id, Row.shown);
+    }
 }
 
 } // namespace

@@ -1,0 +1,401 @@
+#include "ClientStageDir.h"
+#include "chat/TChatGameActionProvider.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TChatProtocolMessageHandler.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
+#include "chat/channels/TClientChatEntryFactory.h"
+#include "chat/channels/TNpcChatChannelIdentifier.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
+#include "gamewindow/chat/TChatController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/EGameActionType.h"
+#include "input/actions/chat/TGameActionSendChatMessageToNpc.h"
+#include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
+#include "input/handlers/TGenericChatGameActionProvider.h"
+#include "input/keyboard/MouseControlSchemes.h"
+#include "input/keyboard/TMouseControlTable.h"
+#include "qmlcomponents/ComponentCreation.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
+#include "shared/io/TFileSystemHelper.h"
+#include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/net/TZarnoUrlTools.h"
+#include "support/EventLoop.h"
+#include "support/TIdleGameSession.h"
+#include "support/TManualClock.h"
+#include "support/TTemporaryBaseDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+// The console as the player uses it: real clicks and drags on the console document over the real controller, with
+// the built-in mouse bindings, so that the paths from a click to a menu or a game action run as in the game.
+namespace {
+
+using zarno::gamewindow::TChatController;
+using zarno::gamewindow::TContextMenuController;
+
+// Shows which text a menu entry asked for: "[id]", or "[id name]" for the entries that name a channel or a player.
+class TChatMouseBracketTexts : public QTranslator
+{
+public:
+    QString translate(const char*, const char* SourceText, const char*, int) const override
+    {
+        const QString Id = QString::fromLatin1(SourceText);
+        const bool Named = Id == QLatin1String("context_select_as_secondary_chat")
+            || Id == QLatin1String("context_message_to") || Id == QLatin1String("context_add_player_to_vip");
+        return Named ? QStringLiteral("[%1 %2]").arg(Id, QStringLiteral("%1")) : QStringLiteral("[%1]").arg(Id);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A session with the real channel storage, message handler and chat action provider; the player is Orrin.
+class TChatMouseSession : public testsupport::TIdleGameSession
+{
+public:
+    explicit TChatMouseSession(std::shared_ptr<testsupport::TManualClock> pClock)
+    {
+        pPlayer->setName(QStringLiteral("Orrin"));
+        pStorage = std::make_shared<zarno::chat::TChatChannelStorage>(
+            50, std::make_shared<zarno::chat::TClientChatEntryFactory>(pClock));
+        pHandler = std::make_shared<zarno::chat::TChatProtocolMessageHandler>(nullptr, nullptr, nullptr, pStorage,
+            pClock, nullptr, std::make_shared<zarno::shared::TZarnoUrlTools>(), pPlayer);
+        pProvider = std::make_shared<zarno::chat::TChatGameActionProvider>(pStorage,
+            std::make_shared<zarno::input::TGenericChatGameActionProvider>(pStorage, nullptr),
+            std::make_shared<zarno::config::TClientOptions>());
+    }
+
+    std::shared_ptr<zarno::chat::TChatChannelStorage> getChatChannelStorage() const override { return pStorage; }
+    std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+    std::shared_ptr<zarno::chat::TChatGameActionProvider> getChatGameActionProvider() const override
+    {
+        return pProvider;
+    }
+    std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pPlayer; }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+
+    std::shared_ptr<zarno::creatures::TCreature> pPlayer = std::make_shared<zarno::creatures::TCreature>(1);
+    std::shared_ptr<zarno::game::TPlayerData> pPlayerData = std::make_shared<zarno::game::TPlayerData>();
+    std::shared_ptr<zarno::chat::TChatChannelStorage> pStorage;
+    std::shared_ptr<zarno::chat::TChatProtocolMessageHandler> pHandler;
+    std::shared_ptr<zarno::chat::TChatGameActionProvider> pProvider;
+};
+
+class ChatConsoleMouseTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_PicturesRegistered);
+        QCoreApplication::installTranslator(&m_Texts);
+        TContextMenuController::setInstance(m_pMenu);
+        m_pMouse->registerScheme(1, zarno::input::classicMouseControlScheme());
+        m_Window.resize(800, 220);
+        m_pChat = zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qml/Chat.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+        ASSERT_NE(m_pChat, nullptr);
+        m_pChat->setSize(QSizeF(800, 220));
+        m_pConsole = std::make_unique<TChatController>(2, nullptr, m_pChat, nullptr, m_pOptions, m_pMouse,
+            m_pFileSystem, m_pClock, std::make_shared<zarno::shared::TZarnoUrlTools>(), m_pModeManager);
+        const auto keep = [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(pAction); };
+        QObject::connect(m_pConsole.get(), &TChatController::publishGameAction, keep);
+        QObject::connect(m_pMenu.get(), &TContextMenuController::publishGameAction, keep);
+        m_pConsole->setGameSession(m_pSession);
+        m_Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    }
+
+    void TearDown() override
+    {
+        m_pConsole.reset();
+        TContextMenuController::setInstance(nullptr);
+        QCoreApplication::removeTranslator(&m_Texts);
+        if (m_PicturesRegistered)
+            QResource::unregisterResource(m_PicturesPath);
+    }
+
+    QQuickItem* child(const char* pName) const { return m_pChat->findChild<QQuickItem*>(QLatin1String(pName)); }
+    int tabWidth() const { return m_pChat->property("tabWidth").toInt(); }
+    // The middle of a tab of the bar, in the window.
+    QPoint tabCentre(int Row) const
+    {
+        QQuickItem* pList = child("chatTabList");
+        return pList->mapToScene(QPointF(Row * tabWidth() + tabWidth() / 2.0, pList->height() / 2)).toPoint();
+    }
+    QPoint centreOf(QQuickItem* pItem) const
+    {
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    }
+    // The line delegate of a row of the primary output.
+    QQuickItem* lineOfRow(int Row) const
+    {
+        for (QQuickItem* pItem : child("chatOutput")->property("contentItem").value<QQuickItem*>()->childItems()) {
+            const QVariant ItemRow = pItem->property("row");
+            if (ItemRow.isValid() && ItemRow.toInt() == Row)
+                return pItem;
+        }
+        return nullptr;
+    }
+    QStringList menuTexts() const
+    {
+        QStringList Texts;
+        for (const auto* pEntry : m_pMenu->entries())
+            Texts << (pEntry->isSeparator() ? QStringLiteral("---") : pEntry->text());
+        return Texts;
+    }
+    void rightClick(QPoint Point)
+    {
+        m_pMenu->clearEntries();
+        QTest::mouseClick(&m_Window, Qt::RightButton, Qt::NoModifier, Point);
+    }
+
+    const QString m_PicturesPath = QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc");
+    const bool m_PicturesRegistered = QResource::registerResource(m_PicturesPath);
+    TChatMouseBracketTexts m_Texts;
+    testsupport::TTemporaryBaseDirectory m_Base;
+    std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
+    std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystem
+        = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::chat::TChatModeManager> m_pModeManager = std::make_shared<zarno::chat::TChatModeManager>();
+    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>();
+    std::shared_ptr<TChatMouseSession> m_pSession = std::make_shared<TChatMouseSession>(m_pClock);
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem* m_pChat = nullptr;
+    std::unique_ptr<TChatController> m_pConsole;
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
+};
+
+// A right click on a tab offers what the channel allows, grouped as the console orders it, with one separator between
+// groups that gave entries; the click also makes the tab current.
+TEST_F(ChatConsoleMouseTest, ARightClickOnATabOpensItsMenuInTheConsolesOrder)
+{
+    m_pSession->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    m_pSession->pStorage->openChannelById(10'020, QStringLiteral("Orrin's Guild"), true, {}, {}, m_pClock->dateTime);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return child("chatTabList")->property("count").toInt() == 4; }));
+
+    struct TRow
+    {
+        const char* pName;
+        int row;
+        QStringList menu;
+    };
+    const TRow Rows[] = {
+        { "local chat", 0,
+            { "[context_show_as_secondary_chat]", "---", "[context_mute_chat_channel]", "---",
+                "[context_save_channel]", "[context_clear_chat]" } },
+        { "server log", 1, { "[context_show_as_secondary_chat]", "---", "[context_save_channel]", "[context_clear_chat]" } },
+        { "a public channel", 2,
+            { "[context_close_chat]", "[context_show_server_messages]", "---", "[context_show_as_secondary_chat]", "---",
+                "[context_mute_chat_channel]", "---", "[context_save_channel]", "[context_clear_chat]" } },
+        { "the player's own guild channel", 3,
+            { "[context_invite]", "[context_exclude]", "---", "[context_edit_guild_message]",
+                "[context_hide_join_leave_messages]", "---", "[context_close_chat]", "[context_show_server_messages]",
+                "---", "[context_show_as_secondary_chat]", "---", "[context_mute_chat_channel]", "---",
+                "[context_save_channel]", "[context_clear_chat]" } },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        rightClick(tabCentre(Row.row));
+        EXPECT_EQ(menuTexts(), Row.menu);
+        EXPECT_EQ(m_pConsole->tabModel()->currentRowId(), Row.row);
+    }
+    EXPECT_TRUE(m_Published.empty());
+}
+
+// The empty secondary area offers one entry per channel, by name code unit by code unit (upper case first); once it
+// shows a channel it offers that channel's own menu, with hiding instead of showing.
+TEST_F(ChatConsoleMouseTest, ARightClickOnTheSecondaryAreaOffersTheChannelsOrTheShownChannelsMenu)
+{
+    m_pSession->pStorage->openChannelById(5, QStringLiteral("help"), false, {}, {}, m_pClock->dateTime);
+    m_pSession->pStorage->openChannelById(6, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    QQuickItem* pArea = child("chatSecondaryChannelArea");
+    ASSERT_NE(pArea, nullptr);
+
+    rightClick(centreOf(pArea));
+    EXPECT_EQ(menuTexts(),
+        (QStringList { "[context_select_as_secondary_chat Trade]",
+            "[context_select_as_secondary_chat [chat_channel_name_local_chat]]",
+            "[context_select_as_secondary_chat [chat_channel_name_server_log]]",
+            "[context_select_as_secondary_chat help]" }));
+
+    // Choosing "help" shows it beside the current channel.
+    Q_EMIT m_pMenu->entries().at(3)->triggered();
+    ASSERT_EQ(m_Published.size(), 1u);
+    m_pConsole->handleGameAction(m_Published.back());
+    ASSERT_NE(m_pConsole->secondaryView()->channel(), nullptr);
+    EXPECT_EQ(m_pConsole->secondaryView()->channelName(), QStringLiteral("help"));
+    EXPECT_TRUE(child("secondaryChatOutput")->isVisible());
+
+    rightClick(centreOf(pArea));
+    EXPECT_EQ(menuTexts(),
+        (QStringList { "[context_close_chat]", "[context_show_server_messages]", "---",
+            "[context_hide_as_secondary_chat]", "---", "[context_mute_chat_channel]", "---", "[context_save_channel]",
+            "[context_clear_chat]" }));
+}
+
+// A right click on a line a traded player said offers his name's actions, the line's actions and the traded notice;
+// a line the player said himself offers neither name nor report entries.
+TEST_F(ChatConsoleMouseTest, ARightClickOnALineOfATradedPlayerEndsWithTheTradedNotice)
+{
+    m_pSession->pStorage->addLocalChatEntry(m_pClock->dateTime, QColor(240, 240, 0), QStringLiteral("fine sword"),
+        QStringLiteral("Orrin"), 90, false, 0);
+    m_pSession->pStorage->addLocalChatEntry(
+        m_pClock->dateTime, QColor(240, 240, 0), QStringLiteral("wts sword"), QStringLiteral("Bob"), 80, true, 77);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return lineOfRow(0) != nullptr && lineOfRow(1) != nullptr; }));
+
+    rightClick(centreOf(lineOfRow(0)));
+    EXPECT_EQ(menuTexts(),
+        (QStringList { "[context_message_to Bob]", "[context_add_player_to_vip Bob]", "---", "[context_select_all]",
+            "[context_copy_message]", "---", "[context_report_statement]", "[context_report_name]", "---",
+            "[context_recently_traded]", "---", "[context_copy_name]" }));
+
+    // The traded notice opens the console's message dialog through the game action it publishes.
+    Q_EMIT m_pMenu->entries().at(9)->triggered();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published.back()->type(), zarno::input::GAMEACTION_RecentlyTraded);
+
+    rightClick(centreOf(lineOfRow(1)));
+    EXPECT_EQ(menuTexts(),
+        (QStringList { "[context_select_all]", "[context_copy_message]", "---", "[context_copy_name]" }));
+}
+
+// A left click on an NPC's keyword asks the console to say it, which reaches the NPCs as their talk; the click finds
+// no other action on the line.
+TEST_F(ChatConsoleMouseTest, ALeftClickOnAKeywordTalksToTheNpcs)
+{
+    QObject::connect(m_pConsole.get(), &TChatController::publishGameAction, m_pConsole.get(),
+        [this](std::shared_ptr<zarno::input::IGameAction> pAction) {
+            if (pAction->type() == zarno::input::GAMEACTION_SetCurrentChatChannelInputText)
+                m_pConsole->handleGameAction(pAction);
+        });
+    m_pSession->pStorage->addNpcEntry(
+        m_pClock->dateTime, QColor(95, 247, 247), QStringLiteral("Ask me about {rope}."), QStringLiteral("Tamsin"));
+    const auto pNpc = m_pSession->pStorage->channelByIdentifier(std::make_shared<zarno::chat::TNpcChatChannelIdentifier>());
+    ASSERT_NE(pNpc, nullptr);
+    m_pConsole->tabModel()->onMakeChannelWithChatChannelIdentifierCurrent(pNpc->identifier());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return lineOfRow(0) != nullptr; }));
+
+    QQuickItem* pLine = lineOfRow(0);
+    QString Plain;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLine, "getText", Q_RETURN_ARG(QString, Plain), Q_ARG(int, 0),
+        Q_ARG(int, pLine->property("length").toInt())));
+    const int Keyword = Plain.indexOf(QStringLiteral("rope"));
+    ASSERT_GE(Keyword, 0) << Plain.toStdString();
+    QRectF Box;
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        pLine, "positionToRectangle", Q_RETURN_ARG(QRectF, Box), Q_ARG(int, Keyword + 2)));
+    const QPoint OnKeyword = pLine->mapToScene(Box.center()).toPoint();
+
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, OnKeyword);
+    std::vector<int> Types;
+    for (const auto& pAction : m_Published)
+        Types.push_back(pAction->type());
+    ASSERT_EQ(Types,
+        (std::vector<int> { zarno::input::GAMEACTION_SetCurrentChatChannelInputText,
+            zarno::input::GAMEACTION_SendChatMessageToNpc }));
+    const auto& Say = static_cast<const zarno::input::TGameActionSetCurrentChatChannelInputText&>(*m_Published[0]);
+    EXPECT_EQ(Say.text(), QStringLiteral("rope"));
+    EXPECT_TRUE(Say.sendAutomatically());
+    EXPECT_EQ(static_cast<const zarno::input::TGameActionSendChatMessageToNpc&>(*m_Published[1]).message(),
+        QStringLiteral("rope"));
+    EXPECT_TRUE(m_pChat->property("currentChatInput").toString().isEmpty());
+    EXPECT_TRUE(m_pMenu->entries().isEmpty());
+}
+
+// Dragging a tab past the middle of its right neighbour swaps the two; pulled on over the end of the bar it reaches
+// the secondary area, and dropped there its channel shows beside the current one.
+TEST_F(ChatConsoleMouseTest, ADraggedTabPassesItsNeighbourAndDropsOntoTheSecondaryArea)
+{
+    const auto pTrade = m_pSession->pStorage->openChannelById(5, QStringLiteral("Trade"), false, {}, {}, m_pClock->dateTime);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return child("chatTabList")->property("count").toInt() == 3; }));
+    const int TradeRow = m_pConsole->tabModel()->rowOfIdentifier(pTrade->identifier());
+    ASSERT_EQ(TradeRow, 2);
+
+    // Drag the local chat (row 0) right past the server log's middle.
+    QPoint Mouse = tabCentre(0);
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    const int PastNeighbour = tabCentre(1).x() + 10;
+    while (Mouse.x() < PastNeighbour) {
+        Mouse.rx() += 4;
+        QTest::mouseMove(&m_Window, Mouse);
+    }
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    EXPECT_EQ(m_pConsole->tabModel()->rowOfIdentifier(m_pSession->pStorage->localChatChannel()->identifier()), 1);
+    EXPECT_EQ(m_pConsole->tabModel()->rowOfIdentifier(m_pSession->pStorage->serverLogChannel()->identifier()), 0);
+    EXPECT_EQ(m_pConsole->secondaryView()->channel(), nullptr);
+    testsupport::processEventsFor(100);
+
+    // Drag Trade over the end of the bar and onto the secondary area at the bar's right end.
+    QQuickItem* pArea = child("chatSecondaryChannelArea");
+    Mouse = tabCentre(TradeRow);
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    const int OverArea = centreOf(pArea).x();
+    while (Mouse.x() < OverArea) {
+        Mouse.rx() += 4;
+        QTest::mouseMove(&m_Window, Mouse);
+    }
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Mouse);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return m_pConsole->secondaryView()->channel() != nullptr; }));
+    EXPECT_EQ(m_pConsole->secondaryView()->channel(), pTrade);
+    EXPECT_TRUE(child("secondaryChatOutput")->isVisible());
+}
+
+// The chat mode button ends a message typed in temporary mode as chat off; a lost session ends only the temporary
+// mode, so chat that was on stays on.
+TEST_F(ChatConsoleMouseTest, TheChatModeButtonEndsTheTemporaryModeAndADisconnectKeepsChatOn)
+{
+    QQuickItem* pButton = child("chatModeButton");
+    ASSERT_NE(pButton, nullptr);
+    struct TRow
+    {
+        const char* pName;
+        zarno::chat::EChatMode before;
+        bool click;
+        QString shown;
+    };
+    const TRow Rows[] = {
+        { "button in temporary mode", zarno::chat::CHAT_TEMPORARY_ON, true, "[chat_mode_off]" },
+        { "button with chat off", zarno::chat::CHAT_OFF, true, "[chat_mode_on]" },
+        { "disconnect with chat on", zarno::chat::CHAT_ON, false, "[chat_mode_on]" },
+        { "disconnect in temporary mode", zarno::chat::CHAT_TEMPORARY_ON, false, "[chat_mode_off]" },
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.pName);
+        m_pModeManager->setChatMode(Row.before);
+        if (Row.click)
+            QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, centreOf(pButton));
+        else
+            m_pModeManager->onCurrentGamesessionDisconnected();
+        EXPECT_EQ(pButton->property("text").toString(), Row.shown);
+    }
+}
+
+} // namespace
