@@ -9,7 +9,7 @@
 #include "gamewindow/container/TStashDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ class StashDialogTest : public ::testing::Test
 protected:
     StashDialogTest()
     {
-        m_pMouse->registerScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
+        m_pMouse->registerControlScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
         m_Controller.setGameSession(m_pSession);
     }
 
@@ -105,7 +105,8 @@ protected:
         return Types;
     }
 
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
     TStashDialogController m_Controller { m_pMouse, std::make_shared<TStashAppearances>(),
         std::make_shared<zarno::game::TTraderStorage>(), nullptr, nullptr, nullptr };
