@@ -70,10 +70,19 @@ Slider {
         return linearShare + (1 - linearShare) * exponentialPosition(share)
     }
 
+    // The amount last shown, -1 before the first: the handle stays on it when the range changes, as it does when
+    // an amount is shown before the range it belongs to has arrived.
+    property int shownAmount: -1
+
     // Puts the handle where the amount stands on the scale.
-    function showAmount(amount) { value = positionOf(amount) }
+    function showAmount(amount) {
+        shownAmount = amount
+        value = positionOf(amount)
+    }
 
     from: 0
     to: 1
     onMoved: amountMoved(amountAt(value))
+    onMinimumAmountChanged: if (shownAmount >= 0) value = positionOf(shownAmount)
+    onMaximumAmountChanged: if (shownAmount >= 0) value = positionOf(shownAmount)
 }

@@ -94,6 +94,11 @@ TEST_F(ZarnoNonLinearSliderTest, AnAmountIsShownWhereTheScalePutsIt)
     }
     ASSERT_TRUE(QMetaObject::invokeMethod(m_pSlider.get(), "showAmount", Q_ARG(QVariant, 1045)));
     EXPECT_NEAR(m_pSlider->property("value").toDouble(), 0.75, 1e-6);
+    // An amount shown before its range has arrived moves with the range: the handle stays on the amount.
+    m_pSlider->setProperty("maximumAmount", 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pSlider.get(), "showAmount", Q_ARG(QVariant, 50)));
+    m_pSlider->setProperty("maximumAmount", 10000);
+    EXPECT_NEAR(m_pSlider->property("value").toDouble(), 0.5, 1e-6);
 
     // A move of the handle reports the amount of its position.
     QSignalSpy Moved(m_pSlider.get(), SIGNAL(amountMoved(int)));

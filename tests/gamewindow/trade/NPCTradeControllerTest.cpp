@@ -291,6 +291,14 @@ TEST_F(NPCTradeControllerTest, TheAmountSliderPutsATenthOfTheLargeAmountsAtThree
     }
     pWidget->setAmountPreselected(50);
     EXPECT_NEAR(pSlider->property("value").toDouble(), 0.5, 1e-6);
+
+    // Buying, one piece is proposed before the good's row is current: the handle still ends at the left.
+    pWidget->switchToBuyItems();
+    QCoreApplication::processEvents();
+    pWidget->traderObjectSelected(TAppearancesFileBuilder::CumulativeObject, 0);
+    ASSERT_EQ(pWidget->amountPreselected(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSlider->property("maximumAmount").toInt() > 1; }));
+    EXPECT_NEAR(pSlider->property("value").toDouble(), 0.0, 1e-6);
 }
 
 // Above 100 pieces the player is asked first, unless that question is turned off.
