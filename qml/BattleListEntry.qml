@@ -27,20 +27,25 @@ Item {
             center: true
             shrinkToFit: true
             animated: false
-            appearanceInstances: [
-                OutfitAppearanceInstance {
-                    typeid: model.creatureOutfitIsObject ? 0 : model.creatureOutfitId
-                    headColor: model.creatureHeadColor
-                    torsoColor: model.creatureTorsoColor
-                    legsColor: model.creatureLegsColor
-                    detailColor: model.creatureDetailColor
-                    firstAddOn: model.creatureFirstAddOn
-                    secondAddOn: model.creatureSecondAddOn
-                },
-                ObjectAppearanceInstance {
-                    typeid: model.creatureOutfitIsObject ? model.creatureOutfitId : 0
-                }
-            ]
+            // An invisible creature is listed with the look the appearances give invisibility.
+            showInvisibleOutfits: true
+            // A creature that looks like an object shows that object alone.
+            appearanceInstances: model.creatureOutfitIsObject ? [objectLook] : [outfitLook]
+
+            OutfitAppearanceInstance {
+                id: outfitLook
+                typeid: model.creatureOutfitIsObject ? 0 : model.creatureOutfitId
+                headColor: model.creatureHeadColor
+                torsoColor: model.creatureTorsoColor
+                legsColor: model.creatureLegsColor
+                detailColor: model.creatureDetailColor
+                firstAddOn: model.creatureFirstAddOn
+                secondAddOn: model.creatureSecondAddOn
+            }
+            ObjectAppearanceInstance {
+                id: objectLook
+                typeid: model.creatureOutfitIsObject ? model.creatureOutfitId : 0
+            }
         }
         // One one-pixel frame per mark, the outermost first, each inset by its place.
         Repeater {

@@ -387,28 +387,40 @@ ZarnoDialog {
             }
         }
 
-        Row {
-            anchors.right: parent.right
-            spacing: ZarnoStyle.marginRelated
-            ZarnoButton {
-                objectName: "previousButton"
-                text: qsTrId("previous")
-                enabled: dialog.dialogState !== "Conditions"
-                onClicked: dialog.previous()
+        // The coins the auction fee is paid with, beside the buttons.
+        Item {
+            width: parent.width
+            height: Math.max(buttonRow.height, transferableBalance.height)
+            ZarnoCurrentBalanceView {
+                id: transferableBalance
+                objectName: "transferableBalance"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                balanceType: "ZarnoCoinTransferable"
             }
-            ZarnoButton {
-                id: nextButton
-                objectName: "nextButton"
-                text: dialog.dialogState === "Confirmation" ? qsTrId("charactertrade_confirm_button_text") : qsTrId("next")
-                enabled: controller !== null && (dialog.dialogState === "Conditions" ? !controller.hasUnfulfilledConditions
-                    : (dialog.dialogState === "Configuration" ? dialog.minimumBidValid
-                       : !controller.hasConfirmationError && dialog.minimumBidValid))
-                onClicked: dialog.next()
-            }
-            ZarnoButton {
-                objectName: "cancelButton"
-                text: qsTrId("cancel")
-                onClicked: dialog.close()
+            Row {
+                id: buttonRow
+                anchors.right: parent.right
+                spacing: ZarnoStyle.marginRelated
+                ZarnoButton {
+                    objectName: "previousButton"
+                    text: qsTrId("previous")
+                    enabled: dialog.dialogState !== "Conditions"
+                    onClicked: dialog.previous()
+                }
+                ZarnoButton {
+                    id: nextButton
+                    objectName: "nextButton"
+                    text: dialog.dialogState === "Confirmation" ? qsTrId("charactertrade_confirm_button_text") : qsTrId("next")
+                    enabled: controller !== null && (dialog.dialogState === "Conditions" ? !controller.hasUnfulfilledConditions
+                        : (dialog.dialogState === "Configuration" ? dialog.minimumBidValid
+                           : !controller.hasConfirmationError && dialog.minimumBidValid))
+                    onClicked: dialog.next()
+                }
+                ZarnoButton {
+                    objectName: "cancelButton"
+                    text: qsTrId("cancel")
+                    onClicked: dialog.close()
+                }
             }
         }
     }

@@ -22,8 +22,6 @@ ZarnoDialog {
     property var historicSellOffersModel: []
     property var ownBuyOffersModel: []
     property var ownSellOffersModel: []
-    readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
-                                    ? storeAndResourceBalanceHelper : null
 
     caption: state === "MYOFFERS" ? qsTrId("market_my_offers")
                                   : state === "OFFERHISTORY" ? qsTrId("market_offer_history") : qsTrId("market")
@@ -198,9 +196,38 @@ ZarnoDialog {
         readonly property string offerType: sellButton.checked ? "sell" : "buy"
         readonly property int amount: Math.round(amountSlider.value)
         readonly property real price: Number(priceField.text)
-        ZarnoText { objectName: "grossLine"; text: dialog.controller ? dialog.controller.getPriceOrProfitMultistring(parent.amount, parent.price) : "" }
-        ZarnoText { objectName: "feeLine"; text: dialog.controller ? dialog.controller.getMarketFeeMultistring(parent.amount, parent.price) : "" }
-        ZarnoText { objectName: "totalLine"; text: dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(parent.offerType, parent.amount, parent.price) : "" }
+        // What the offer brings or costs: a sale's gross profit, fee and total profit, a purchase's price, fee and
+        // total price.
+        GridLayout {
+            id: summary
+            objectName: "offerSummary"
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: ZarnoStyle.marginRelated
+            rowSpacing: 1
+            readonly property bool selling: parent.offerType === "sell"
+            ZarnoText { objectName: "grossLabel"; text: summary.selling ? qsTrId("market_offer_gross_profit") : qsTrId("market_offer_price") }
+            ZarnoText {
+                objectName: "grossLine"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: dialog.controller ? dialog.controller.getPriceOrProfitMultistring(summary.parent.amount, summary.parent.price) : ""
+            }
+            ZarnoText { objectName: "feeLabel"; text: qsTrId("market_offer_fee") }
+            ZarnoText {
+                objectName: "feeLine"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: dialog.controller ? dialog.controller.getMarketFeeMultistring(summary.parent.amount, summary.parent.price) : ""
+            }
+            ZarnoText { objectName: "totalLabel"; text: summary.selling ? qsTrId("market_offer_total_profit") : qsTrId("market_offer_total_price") }
+            ZarnoText {
+                objectName: "totalLine"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(summary.parent.offerType, summary.parent.amount, summary.parent.price) : ""
+            }
+        }
         RowLayout {
             CheckBox { id: anonymousBox; objectName: "anonymousOffer" }
             ZarnoText {
@@ -259,16 +286,6 @@ ZarnoDialog {
         }
     }
 
-    component BalanceView: Row {
-        property string name: ""
-        property int typeId: 0
-        property string amount: ""
-        objectName: name
-        spacing: ZarnoStyle.marginRelated
-        SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: parent.typeId; cumulativeCount: 100 }
-        ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: parent.amount; textFormat: Text.PlainText }
-    }
-
     ColumnLayout {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
@@ -323,16 +340,8 @@ ZarnoDialog {
 
         RowLayout {
             Layout.fillWidth: true
-            BalanceView {
-                name: "GoldCoin"
-                typeId: ZarnoStyle.goldCoinId
-                amount: dialog.balances ? String(dialog.balances.totalGoldBalance) : "0"
-            }
-            BalanceView {
-                name: "ZarnoCoinTransferable"
-                typeId: 0
-                amount: "0"
-            }
+            ZarnoCurrentBalanceView { objectName: "GoldCoin"; balanceType: "GoldCoin" }
+            ZarnoCurrentBalanceView { objectName: "ZarnoCoinTransferable"; balanceType: "ZarnoCoinTransferable" }
             ZarnoButton { objectName: "getCoinsButton"; text: "+"; implicitWidth: 22; onClicked: if (dialog.controller) dialog.controller.onGetCoinsButtonClicked() }
             Item { Layout.fillWidth: true }
             ZarnoButton {

@@ -56,34 +56,6 @@ ZarnoSidebarWidget {
         reselecting = false
     }
 
-    // Slider position (0 to 1) to amount: linear up to 50 over the first half, exponential above, in coarser steps
-    // the larger the amount.
-    function amountAt(position, from, to) {
-        if (to <= from)
-            return to
-        var linearTop = Math.min(50, to)
-        var value = 0
-        if (to <= 50 || position <= 0.5) {
-            var share = to <= 50 ? position : position / 0.5
-            value = from + share * (linearTop - from)
-        } else {
-            value = linearTop * Math.pow(to / linearTop, (position - 0.5) / 0.5)
-        }
-        var step = value >= 2000 ? 1000 : value >= 500 ? 100 : value >= 200 ? 25 : value >= 100 ? 10 : value >= 50 ? 5 : 1
-        return Math.max(from, Math.min(to, Math.round(value / step) * step))
-    }
-
-    function positionOf(amount, from, to) {
-        if (to <= from)
-            return 1
-        var linearTop = Math.min(50, to)
-        if (to <= 50)
-            return (amount - from) / (linearTop - from)
-        if (amount <= linearTop)
-            return 0.5 * (amount - from) / Math.max(1, linearTop - from)
-        return 0.5 + 0.5 * Math.log(amount / linearTop) / Math.log(to / linearTop)
-    }
-
     Timer {
         id: reselectTimer
         interval: 0
@@ -96,9 +68,7 @@ ZarnoSidebarWidget {
         function onSelectedLiquidTypeChanged() { reselectTimer.restart() }
         function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { npcTrade.savedContentY = goodsList.contentY }
         function onRequestPositionViewAtBeginning() { goodsList.positionViewAtBeginning() }
-        function onAmountPreselectedChanged() {
-            amountSlider.value = npcTrade.positionOf(npcTrade.controller.amountPreselected, amountSlider.from_, npcTrade.currentMaximum)
-        }
+        function onAmountPreselectedChanged() { amountSlider.showAmount(npcTrade.controller.amountPreselected) }
     }
 
     Lenshelp {
@@ -261,19 +231,22 @@ ZarnoSidebarWidget {
             height: 20
             spacing: 4
             ZarnoText { text: qsTrId("npc_trade_amount") }
-            Slider {
+            // Linear up to 50 over half the width, the larger amounts in coarser steps.
+            ZarnoNonLinearSlider {
                 id: amountSlider
                 objectName: "amountSlider"
-                readonly property int from_: Math.min(1, npcTrade.currentMaximum)
                 Layout.fillWidth: true
                 Layout.preferredHeight: 20
-                from: 0
-                to: 1
+                minimumAmount: Math.min(1, npcTrade.currentMaximum)
+                maximumAmount: npcTrade.currentMaximum
+                linearMaximum: 50
+                linearShare: 0.5
+                exponentialMidpoint: 0.1
+                stepSizes: [[2000, 1000], [500, 100], [200, 25], [100, 10], [50, 5]]
                 enabled: npcTrade.currentMaximum > 0
-                onMoved: {
-                    var amount = npcTrade.amountAt(value, from_, npcTrade.currentMaximum)
-                    if (amount > 0 && !npcTrade.reselecting && npcTrade.controller)
-                        npcTrade.controller.setAmountPreselected(amount)
+                onAmountMoved: {
+                    if (movedAmount > 0 && !npcTrade.reselecting && npcTrade.controller)
+                        npcTrade.controller.setAmountPreselected(movedAmount)
                 }
             }
             // Five digits fit: the field keeps only a narrow margin around them.

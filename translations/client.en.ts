@@ -11741,6 +11741,26 @@ Bank: %2</translation>
         <source>Anonymous</source>
         <translation>Anonymous</translation>
     </message>
+    <message id="market_offer_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="market_offer_gross_profit">
+        <source>Gross profit:</source>
+        <translation>Gross profit:</translation>
+    </message>
+    <message id="market_offer_fee">
+        <source>Fee:</source>
+        <translation>Fee:</translation>
+    </message>
+    <message id="market_offer_total_price">
+        <source>Total price:</source>
+        <translation>Total price:</translation>
+    </message>
+    <message id="market_offer_total_profit">
+        <source>Total profit:</source>
+        <translation>Total profit:</translation>
+    </message>
     <message id="market_create_offer_button">
         <source>Create</source>
         <translation>Create</translation>

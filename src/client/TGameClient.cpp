@@ -270,9 +270,10 @@ void TGameClient::initializeServices()
         = std::make_shared<zarno::shared::TZarnoClipboardHelper>(m_pClipboardHelper, m_pZarnoUrlTools);
     m_pWhiteBlacklist = std::make_shared<zarno::chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadFromOptions();
-    m_mouseControlTable.registerScheme(1, zarno::input::classicMouseControlScheme());
-    m_mouseControlTable.registerScheme(2, zarno::input::legacyMouseControlScheme());
-    m_mouseControlTable.registerScheme(3, zarno::input::leftSmartClickMouseControlScheme());
+    m_pMouseInputToGameActionMapper = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
+    m_pMouseInputToGameActionMapper->registerControlScheme(1, zarno::input::classicMouseControlScheme());
+    m_pMouseInputToGameActionMapper->registerControlScheme(2, zarno::input::legacyMouseControlScheme());
+    m_pMouseInputToGameActionMapper->registerControlScheme(3, zarno::input::leftSmartClickMouseControlScheme());
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &zarno::config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
             &TGameClient::onControlOrLootSchemeOptionsChanged);
@@ -534,15 +535,13 @@ void TGameClient::assembleGameWindow()
 
 void TGameClient::createChatAndActionBars(QQuickItem* pDialogPlaceholder)
 {
-    // The client outlives the console: the mouse table is lent, not shared.
-    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
-        std::shared_ptr<void>(), &m_mouseControlTable);
     const quint32 MaxChatInputHistoryLength = config()
         ? config()->getUnsignedWithMinimum(QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1)
         : 1000;
     m_pChatController = std::make_shared<zarno::gamewindow::TChatController>(MaxChatInputHistoryLength,
         pDialogPlaceholder, m_pGameWindowController->findItem(QStringLiteral("chat")), m_pQmlEngine, clientOptions(),
-        pMouseControlTable, zarnoFileSystemHelper(), m_pClockService, m_pZarnoUrlTools, m_pChatModeManager);
+        m_pMouseInputToGameActionMapper, zarnoFileSystemHelper(), m_pClockService, m_pZarnoUrlTools,
+        m_pChatModeManager);
     connect(m_pWhiteBlacklist.get(), &zarno::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
         &zarno::gamewindow::TChatController::onMessageFiltered);
     m_pChatController->setGameSession(m_pPrimaryGameSession);
@@ -705,18 +704,15 @@ std::shared_ptr<zarno::store::TDynamicallyLoadedImageManager> TGameClient::creat
 void TGameClient::createDialogRows33To39(QQuickItem* pDialogPlaceholder)
 {
     using namespace zarno::gamewindow;
-    // The client outlives its dialogs: the mouse table is lent, not shared.
-    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
-        std::shared_ptr<void>(), &m_mouseControlTable);
     m_pImbuingDialogController = std::make_shared<TImbuingDialogController>(
         appearanceInstanceFactory(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pBlessingsDialogController = std::make_shared<TBlessingsDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pCyclopediaDialogController = std::make_shared<TCyclopediaDialogController>(
-        m_pQmlEngine, pDialogPlaceholder, appearancesManager(), clientOptions(), pMouseControlTable);
+        m_pQmlEngine, pDialogPlaceholder, appearancesManager(), clientOptions(), m_pMouseInputToGameActionMapper);
     m_pSocialDialogController
         = std::make_shared<TSocialDialogController>(m_pQmlEngine, pDialogPlaceholder, clientOptions());
-    m_pStashDialogController = std::make_shared<TStashDialogController>(
-        pMouseControlTable, appearancesManager(), traderStorage(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
+    m_pStashDialogController = std::make_shared<TStashDialogController>(m_pMouseInputToGameActionMapper,
+        appearancesManager(), traderStorage(), clientOptions(), m_pQmlEngine, pDialogPlaceholder);
     m_pSelectObjectAmountDialogController
         = std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pConfirmMoveObjectToStashDialogController = std::make_shared<TConfirmMoveObjectToStashDialogController>(
@@ -1139,8 +1135,8 @@ void TGameClient::onSpritesheetUncompressFailed(zarno::sprites::TSpritesheetID S
 void TGameClient::onControlOrLootSchemeOptionsChanged()
 {
     try {
-        m_mouseControlTable.selectScheme(static_cast<quint8>(m_pClientOptions->getControlScheme()));
-        m_mouseControlTable.applyLootScheme(static_cast<int>(m_pClientOptions->getLootScheme()));
+        m_pMouseInputToGameActionMapper->selectControlScheme(static_cast<quint8>(m_pClientOptions->getControlScheme()));
+        m_pMouseInputToGameActionMapper->applyLootScheme(static_cast<int>(m_pClientOptions->getLootScheme()));
     } catch (const std::exception& Error) {
         reportFailure("The mouse control scheme could not be applied:", Error);
     }
@@ -1688,18 +1684,15 @@ void TGameClient::createSidebars()
 
 void TGameClient::createSidebarManagers(QQuickItem* pDialogPlaceholder)
 {
-    using zarno::gamewindow::TSidebarPanelsManager;
-    // The client outlives the sidebars: the table is lent, not shared.
-    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
-        std::shared_ptr<void>(), &m_mouseControlTable);
     using zarno::gamewindow::TContainerStorageController;
+    using zarno::gamewindow::TSidebarPanelsManager;
     using zarno::gamewindow::TSidebarWidgetsManager;
     m_pContainerStorageController = std::make_shared<TContainerStorageController>(
-        m_pSidebarManager, pMouseControlTable, clientOptions(), pDialogPlaceholder);
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, clientOptions(), pDialogPlaceholder);
     m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(m_pSidebarManager, clientOptions(),
-        pMouseControlTable, pDialogPlaceholder, m_pQmlEngine, m_pSocialDialogController);
+        m_pMouseInputToGameActionMapper, pDialogPlaceholder, m_pQmlEngine, m_pSocialDialogController);
     m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
-        m_pContainerStorageController, pMouseControlTable, m_pEventFilterManager, clientOptions(),
+        m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager, clientOptions(),
         zarnoFileSystemHelper(), m_pSpellInfoStorage.get(), pDialogPlaceholder);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->connectToSidebarWidgetsManager(m_pSidebarWidgetsManager);
@@ -1731,11 +1724,8 @@ void TGameClient::onFullscreenModeEntered()
 void TGameClient::createMapWindow()
 {
     QQuickItem* pPane = m_pGameWindowController->findItem(QStringLiteral("mapWindowPane"));
-    // The client outlives the map window: the table is lent, not shared.
-    const std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable(
-        std::shared_ptr<void>(), &m_mouseControlTable);
     m_pMapWindowController = std::make_shared<zarno::gamewindow::TMapWindowController>(
-        m_pQmlEngine, pPane, clientOptions(), pMouseControlTable, m_pLenshelpManager);
+        m_pQmlEngine, pPane, clientOptions(), m_pMouseInputToGameActionMapper, m_pLenshelpManager);
     m_pMapWindowController->setGameSession(m_pPrimaryGameSession);
     m_pMapWindowController->onUnusedWidthChanged();
 }

@@ -4,7 +4,7 @@
 #include "client/OperatingSystemWarning.h"
 #include "client/TGameClientBase.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionWrapper.h"
 #include "shared/TRunningDurationStatistic.h"
@@ -191,7 +191,10 @@ public:
     // withdraws what the client lent it, and points the relays and the frame prediction at the new one.
     void changePrimaryGameSession(const std::shared_ptr<zarno::game::IGameSession>& pNewSession);
     std::shared_ptr<zarno::game::IGameSession> primaryGameSession() const { return m_pPrimaryGameSession; }
-    const zarno::input::TMouseControlTable& mouseControlTable() const { return m_mouseControlTable; }
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
 
     // The launcher said the installed package is up to date ("package-is-up-to-date").
     bool m_packageIsUpToDate = false;
@@ -251,7 +254,7 @@ protected:
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
     // Shown once the game window exists.
     QString m_pendingErrorMessage;
-    zarno::input::TMouseControlTable m_mouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<zarno::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<zarno::input::TKeyEventHandler> m_pKeyEventHandler;

@@ -149,7 +149,8 @@ void registerDocumentTypes()
     for (const char* Name :
         { "ZarnoText", "ZarnoHorizontalSeparator", "ZarnoDialogFrameWithCaption", "ZarnoMouseShield",
             "ZarnoMessageDialog", "ZarnoOptionsPage", "ZarnoFrame", "ZarnoCheckBox", "ZarnoRadioButton",
-            "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoSpinBox", "ZarnoComboBox", "ZarnoDialog",
+            "ZarnoMenuOptionCheckBox", "ZarnoSlider", "ZarnoNonLinearSlider", "ZarnoSpinBox", "ZarnoComboBox",
+            "ZarnoDialog",
             "ZarnoButton", "ZarnoTextField", "ZarnoHelpIcon", "ZarnoSidebarWidget", "ZarnoSidebarPanel",
             "FpsLatencyIndicator", "ImbuementInfoLayout", "RaceAppearanceInstanceRenderer",
             "ZarnoCalendarDay", "ZarnoCalendarDayCaption", "ZarnoCalendarDatePicker", "ZarnoIconButton", "ZarnoScrollView", "SlimProgressbar",

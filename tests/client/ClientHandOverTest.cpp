@@ -360,14 +360,14 @@ TEST_F(ClientHandOverTest, MouseSchemesFollowTheOptions)
     // Applied once at start, then on every change.
     m_pOptions->setControlScheme(zarno::config::EControlScheme::Legacy);
     m_Client.start(0);
-    EXPECT_EQ(m_Client.mouseControlTable().currentScheme(), 2);
+    EXPECT_EQ(m_Client.mouseInputToGameActionMapper()->currentControlScheme(), 2);
     m_pOptions->setControlScheme(zarno::config::EControlScheme::LeftSmartClick);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_Client.mouseControlTable().currentScheme(), 3);
+    EXPECT_EQ(m_Client.mouseInputToGameActionMapper()->currentControlScheme(), 3);
     m_pOptions->setControlScheme(zarno::config::EControlScheme::Classic);
     m_pOptions->setLootScheme(zarno::config::ELootScheme::Left);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_Client.mouseControlTable().findMouseBoundActions(0, 1, 0), (std::vector<int> { 12, 41 }));
+    EXPECT_EQ(m_Client.mouseInputToGameActionMapper()->findMouseBoundActions(0, 1, 0), (std::vector<int> { 12, 41 }));
 }
 
 TEST(ClientGetterTest, RouterBeforeStartRaises)

@@ -488,8 +488,10 @@ TEST_F(GameWindowAssemblyTest, StashAndCyclopediaClickThroughTheClientsMouseTabl
 {
     m_Client.showGameWindow();
 
-    EXPECT_EQ(m_Client.m_pStashDialogController->mouseControlTable().get(), &m_Client.mouseControlTable());
-    EXPECT_EQ(m_Client.m_pCyclopediaDialogController->mouseControlTable().get(), &m_Client.mouseControlTable());
+    EXPECT_EQ(m_Client.m_pStashDialogController->mouseInputToGameActionMapper().get(),
+        m_Client.mouseInputToGameActionMapper().get());
+    EXPECT_EQ(m_Client.m_pCyclopediaDialogController->mouseInputToGameActionMapper().get(),
+        m_Client.mouseInputToGameActionMapper().get());
 }
 
 TEST_F(GameWindowAssemblyTest, InvalidOptionsAreNoticedBeforeAnyRendererQuestion)

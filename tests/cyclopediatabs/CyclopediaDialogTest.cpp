@@ -3,18 +3,18 @@
 
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
+#include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/bosstiary/TBosstiaryDialogController.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
-#include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/items/TItemInfoDialogController.h"
-#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/bestiary/TMonsterDialogController.h"
+#include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
@@ -22,7 +22,7 @@
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionRequestResourceBalance.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
@@ -104,7 +104,7 @@ protected:
 
     std::shared_ptr<TCyclopediaDialogTestSession> m_pSession = std::make_shared<TCyclopediaDialogTestSession>();
     TCyclopediaDialogController m_Dialog { nullptr, nullptr, m_pSession->pItemAppearances, nullptr,
-        std::make_shared<zarno::input::TMouseControlTable>() };
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>() };
     std::vector<std::shared_ptr<zarno::input::IGameAction>> m_Published;
 };
 
@@ -307,8 +307,8 @@ TEST_F(CyclopediaDialogTest, EveryActionAlsoReachesTheMapAndBosstiaryTabs)
         std::make_shared<zarno::input::TGameActionCyclopediaMapSelectionItem>(Passage.m_Position, Passage));
     ASSERT_NE(m_Dialog.mapTab().selectedItem(), nullptr);
 
-    TCyclopediaDialogController WithEngine(
-        &m_Engine, m_Window.contentItem(), nullptr, nullptr, std::make_shared<zarno::input::TMouseControlTable>());
+    TCyclopediaDialogController WithEngine(&m_Engine, m_Window.contentItem(), nullptr, nullptr,
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
     WithEngine.handleGameAction(std::make_shared<zarno::input::TGameActionShowMessageDialog>(
         zarno::input::GAMEACTION_ShowBosstiaryMessageDialog, QStringLiteral("x")));
     EXPECT_NE(WithEngine.bosstiaryTab().messageDialog().dialogItem(), nullptr);
@@ -404,7 +404,7 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
 {
     zarno::shared::registerImageProviders(m_Engine);
     TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, nullptr,
-        std::make_shared<zarno::input::TMouseControlTable>());
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
     Dialog.connectToGameSession(m_pSession);
     testsupport::TLogCapture Log;
     const std::pair<Tab, QObject*> Rows[]

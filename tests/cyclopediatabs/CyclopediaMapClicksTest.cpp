@@ -10,7 +10,7 @@
 #include "input/actions/client/TGameActionSpriteResolved.h"
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
@@ -68,7 +68,7 @@ class CyclopediaMapClicksTest : public cyclopediatabstest::TCyclopediaTabFixture
 protected:
     void SetUp() override
     {
-        m_pMouse->registerScheme(1, zarno::input::classicMouseControlScheme());
+        m_pMouse->registerControlScheme(1, zarno::input::classicMouseControlScheme());
         zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
         m_pMarkers->setMarker({ Well, 3, QStringLiteral("Well"), {} });
         m_Tab.setCyclopediaMapStaticDataStorage(m_pStaticData);
@@ -118,7 +118,7 @@ protected:
     }
 
     const TWorldMapCoordinate Well { 32002, 31000, 7 };
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
         = std::make_shared<zarno::gamewindow::TContextMenuController>();
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMarkers

@@ -14,7 +14,7 @@
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
@@ -49,10 +49,10 @@ std::shared_ptr<zarno::cyclopedia::TCyclopediaMapStaticDataStorage> mapTabStatic
     return pStaticData;
 }
 
-std::shared_ptr<zarno::input::TMouseControlTable> mapTabMouseTable()
+std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> mapTabMouseTable()
 {
-    auto pTable = std::make_shared<zarno::input::TMouseControlTable>();
-    pTable->registerScheme(1, zarno::input::classicMouseControlScheme());
+    auto pTable = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
+    pTable->registerControlScheme(1, zarno::input::classicMouseControlScheme());
     return pTable;
 }
 

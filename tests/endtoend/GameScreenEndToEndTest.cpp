@@ -2227,7 +2227,7 @@ TEST_F(GameScreenEndToEndTest, TheCyclopediaItemsAndMapTabsReachTheServer)
     EXPECT_EQ(sentOfType(205).back().toHex().toStdString(), "cd" "03" "b80b" "00");
 
     zarno::gamewindow::TCyclopediaMapDialogController Map(
-        m_pClient->m_pCyclopediaDialogController->mouseControlTable(), &m_Engine, m_Window.contentItem());
+        m_pClient->m_pCyclopediaDialogController->mouseInputToGameActionMapper(), &m_Engine, m_Window.contentItem());
     m_pClient->wireCyclopediaMapTab(Map);
     Map.connectToGameSession(m_pClient->primaryGameSession());
     const std::size_t MapActionsBefore = sentOfType(219).size();

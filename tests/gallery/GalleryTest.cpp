@@ -1346,6 +1346,12 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         << "the reward wall did not open on the server's word";
     m_pClient->rewardWall().closeDialog();
 
+    // The coins the store reports, which the character trade and the market show beside their buttons.
+    m_World.broadcast(testsupport::TFakeServerMessage::creditBalance(true, 1480, 1400, 80).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return m_pClient->primaryGameSession()->getStoreStorage()->balance().confirmed == 1400;
+    })) << "the coin balance did not arrive";
+
     for (const TGalleryClient::TDialogRow& Row : TGalleryClient::dialogRows()) {
         if (!QFile::exists(QStringLiteral(":/qml/%1.qml").arg(QLatin1String(Row.document)))) {
             continue;

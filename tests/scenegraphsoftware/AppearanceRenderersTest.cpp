@@ -24,8 +24,12 @@
 
 #include "assetgen/TAppearancesFileBuilder.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQmlContext>
+#include <QStandardItemModel>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,7 @@ protected:
         qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(Uri, 1, 0, "SingleObjecAppearanceInstanceRenderer");
         qmlRegisterType<zarno::qmlcomponents::TObjectAppearanceInstanceInfoQmlType>(
             Uri, 1, 0, "ObjectAppearanceInstance");
+        qmlRegisterType<zarno::qmlcomponents::TOutfitAppearanceInstanceQmlType>(Uri, 1, 0, "OutfitAppearanceInstance");
         qmlRegisterUncreatableType<zarno::qmlcomponents::TAppearanceInstanceInfoQmlType>(
             Uri, 1, 0, "AppearanceInstance", QStringLiteral("abstract"));
     }
@@ -384,3 +389,115 @@ TEST_F(AppearanceRenderers, AnEffectJoinsTheDrawingUntilItHasPlayed)
     m_Harness.grabFrame();
     EXPECT_EQ(drawnRects(*pRenderer).size(), 1U);
 }
+
+namespace {
+
+// Outfit 0 is the look the appearances give invisibility: a renderer draws it only when it shows invisible outfits.
+TEST_F(AppearanceRenderers, TheInvisibleOutfitIsDrawnOnlyWhereAsked)
+{
+    auto* pRenderer = load<TAppearanceInstanceRenderer>(R"(
+        AppearanceInstanceRenderer {
+            objectName: "renderer"; width: 64; height: 64; center: true
+            appearanceInstances: [ OutfitAppearanceInstance { typeid: 0 } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    EXPECT_FALSE(pRenderer->showInvisibleOutfits()) << "off unless a view asks";
+    const struct
+    {
+        const char* what;
+        bool show;
+        int typeId;
+        std::size_t drawn;
+    } Rows[] = {
+        { "invisible, not shown", false, 0, 0 },
+        { "invisible, shown", true, 0, 1 },
+        { "a visible outfit either way", false, int(TAppearancesFileBuilder::MaskedOutfit), 1 },
+    };
+    for (const auto& Row : Rows) {
+        pRenderer->setShowInvisibleOutfits(Row.show);
+        pRenderer->appearanceInstanceInfos().front()->setProperty("typeid", Row.typeId);
+        m_Harness.grabFrame();
+        EXPECT_EQ(drawnRects(*pRenderer).size(), Row.drawn) << Row.what;
+    }
+}
+
+// A battle-list row shows an invisible creature by the look of invisibility, and a creature that looks like an
+// object by that object alone.
+TEST_F(AppearanceRenderers, ABattleListRowShowsInvisibleCreaturesAndObjectLooksAlone)
+{
+    static const bool Registered = [] {
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Registered);
+    QStandardItemModel Rows;
+    const QByteArrayList Roles { "creatureID", "creatureName", "creatureOutfitId", "creatureOutfitIsObject",
+        "creatureHeadColor", "creatureTorsoColor", "creatureLegsColor", "creatureDetailColor", "creatureFirstAddOn",
+        "creatureSecondAddOn", "healthProgressbarColor", "healthProgressbarPercent", "manaProgressbarPercent",
+        "isFiendishMonster", "isInSharedXPDistance", "isInViewport", "isTemporarySelected", "showMana",
+        "tutorialMarkerID", "frameColorsOuterToInner", "statusIcons" };
+    QHash<int, QByteArray> RoleNames;
+    for (int Index = 0; Index < Roles.size(); ++Index)
+        RoleNames.insert(Qt::UserRole + 1 + Index, Roles[Index]);
+    Rows.setItemRoleNames(RoleNames);
+    const auto role = [&Roles](const char* pName) { return Qt::UserRole + 1 + Roles.indexOf(pName); };
+    const struct
+    {
+        const char* what;
+        int outfitId;
+        bool isObject;
+        std::size_t drawn;
+    } Cases[] = {
+        { "an invisible creature", 0, false, 1 },
+        { "a creature that looks like an object", int(TAppearancesFileBuilder::PlainObject), true, 1 },
+        { "a creature in an outfit", int(TAppearancesFileBuilder::MaskedOutfit), false, 1 },
+    };
+    for (int Index = 0; Index < int(std::size(Cases)); ++Index) {
+        auto* pRow = new QStandardItem;
+        pRow->setData(Index + 1, role("creatureID"));
+        pRow->setData(QStringLiteral("creature %1").arg(Index + 1), role("creatureName"));
+        pRow->setData(Cases[Index].outfitId, role("creatureOutfitId"));
+        pRow->setData(Cases[Index].isObject, role("creatureOutfitIsObject"));
+        for (const char* pColour : { "creatureHeadColor", "creatureTorsoColor", "creatureLegsColor",
+                 "creatureDetailColor", "healthProgressbarColor" })
+            pRow->setData(QColor(Qt::green), role(pColour));
+        for (const char* pFlag :
+            { "creatureFirstAddOn", "creatureSecondAddOn", "isFiendishMonster", "isTemporarySelected", "showMana" })
+            pRow->setData(false, role(pFlag));
+        pRow->setData(true, role("isInSharedXPDistance"));
+        pRow->setData(true, role("isInViewport"));
+        pRow->setData(1.0, role("healthProgressbarPercent"));
+        pRow->setData(1.0, role("manaProgressbarPercent"));
+        pRow->setData(0, role("tutorialMarkerID"));
+        pRow->setData(QVariantList(), role("frameColorsOuterToInner"));
+        pRow->setData(QVariantList(), role("statusIcons"));
+        Rows.appendRow(pRow);
+    }
+    m_Harness.engine().rootContext()->setContextProperty(QStringLiteral("battleListRows"), &Rows);
+    QQuickItem* pRoot = m_Harness.load(R"(import QtQuick 2.15
+        import "qrc:/qml"
+        Column { Repeater { model: battleListRows; delegate: BattleListEntry { width: 160; height: 22 } } })");
+    ASSERT_NE(pRoot, nullptr);
+    m_Harness.grabFrame();
+    // A repeater's rows are items of the visual tree only.
+    std::vector<TAppearanceInstanceRenderer*> Renderers;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        auto* pRenderer = qobject_cast<TAppearanceInstanceRenderer*>(pItem);
+        if (pRenderer && pRenderer->objectName() == QStringLiteral("creatureOutfit"))
+            Renderers.push_back(pRenderer);
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    collect(pRoot);
+    ASSERT_EQ(Renderers.size(), std::size(Cases));
+    for (TAppearanceInstanceRenderer* pRenderer : Renderers) {
+        const int Row = pRenderer->parentItem()->parentItem()->property("creatureId").toInt() - 1;
+        ASSERT_GE(Row, 0);
+        ASSERT_LT(Row, int(std::size(Cases)));
+        EXPECT_TRUE(pRenderer->showInvisibleOutfits()) << Cases[Row].what;
+        EXPECT_EQ(drawnRects(*pRenderer).size(), Cases[Row].drawn) << Cases[Row].what;
+    }
+    m_Harness.engine().rootContext()->setContextProperty(QStringLiteral("battleListRows"), nullptr);
+}
+
+} // namespace

@@ -12,7 +12,7 @@ class IGameAction;
 
 namespace zarno::cyclopedia {
 
-// The candidate game actions of a click on the cyclopedia map; the mouse control table picks the one bound to the
+// The candidate game actions of a click on the cyclopedia map; the mouse-input mapper picks the one bound to the
 // button and modifiers. Walking goes to the clicked field moved diagonally onto the floor the player acts on, the
 // other actions use the clicked field itself. Keeps nothing between calls.
 class TCyclopediaMapGameActionProvider

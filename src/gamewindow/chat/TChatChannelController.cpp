@@ -1,10 +1,10 @@
 #include "gamewindow/chat/TChatChannelController.h"
 
+#include "chat/TChatGameActionProvider.h"
+#include "chat/THtmlFormattingHelper.h"
 #include "chat/channels/EChatEntryType.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatEntry.h"
-#include "chat/TChatGameActionProvider.h"
-#include "chat/THtmlFormattingHelper.h"
 #include "chat/channels/TKeywordGuiTutorialMarkerInfo.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
@@ -15,7 +15,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/text/RichTextMarkup.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -65,10 +65,11 @@ bool isFixedChatChannelKind(zarno::chat::EChatChannelKind Kind)
 } // namespace
 
 TChatChannelController::TChatChannelController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, quint8 ViewIndex, QObject* pParent)
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper, quint8 ViewIndex,
+    QObject* pParent)
     : QAbstractListModel(pParent)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_ViewIndex(ViewIndex)
     , m_Font(QStringLiteral("Verdana"), 8, QFont::Bold, false)
 {
@@ -503,11 +504,11 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
         const auto pProvider = m_pGameSession->getChatGameActionProvider();
         const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
         // Without a player or a provider there is nothing to offer.
-        if (!pProvider || !pPlayer || !m_pMouseControlTable)
+        if (!pProvider || !pPlayer || !m_pMouseInputToGameActionMapper)
             return;
         const auto Offered = pProvider->gameActionsForChatEntry(
             Row.text, Entry, isSelectionEmpty() ? QString() : selectedText(), pPlayer->getName(), m_ViewIndex);
-        const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             ChatLineInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pAction)
             return;
@@ -518,7 +519,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
         const auto Ordered = orderGameActionsForContextMenu(Offered, ChatLineMenuOrder);
         const auto pMenu = TContextMenuController::instance();
         if (!Ordered.empty() && pMenu)
-            pMenu->showForGameActionProvider(Ordered, ChatLineInteractionContext, m_pMouseControlTable);
+            pMenu->showForGameActionProvider(Ordered, ChatLineInteractionContext, m_pMouseInputToGameActionMapper);
     } catch (const std::exception& Error) {
         qCWarning(lcGamewindow) << "A click on a chat line failed:" << Error.what();
     }

@@ -25,7 +25,7 @@ namespace zarno::game {
 class IGameSession;
 }
 namespace zarno::input {
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 }
 
 namespace zarno::gamewindow {
@@ -55,7 +55,7 @@ public:
     static constexpr int ChatLineInteractionContext = 5;
 
     TChatChannelController(std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, quint8 ViewIndex,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper, quint8 ViewIndex,
         QObject* pParent = nullptr);
     ~TChatChannelController() override;
 
@@ -131,7 +131,7 @@ private:
     std::vector<TRow> m_Rows;
     std::shared_ptr<zarno::chat::TChatChannel> m_pChannel;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     quint8 m_ViewIndex = 0;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     bool m_ShowTimestamps = false;

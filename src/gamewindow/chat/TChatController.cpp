@@ -2,12 +2,12 @@
 
 #include "chat/EChatMode.h"
 #include "chat/EChatmessageMode.h"
-#include "chat/channels/TChannelIDChatChannelIdentifier.h"
-#include "chat/channels/TChatChannel.h"
-#include "chat/channels/TChatChannelStorage.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TChatProtocolMessageHandler.h"
+#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "chat/channels/TChatChannel.h"
+#include "chat/channels/TChatChannelStorage.h"
 #include "chat/channels/TLootChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
@@ -38,7 +38,7 @@
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionRecentlyTraded.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
 #include "shared/platform/IClockService.h"
@@ -89,7 +89,7 @@ quint16 consoleChannelId(const std::shared_ptr<TChatChannelIdentifierBase>& pIde
 
 TChatController::TChatController(quint32 MaxChatInputHistoryLength, QQuickItem* pDialogPlaceholder,
     QQuickItem* pChatItem, QQmlEngine* pQmlEngine, std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<::shared::IClockService> pClockService, std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools,
     std::shared_ptr<zarno::chat::TChatModeManager> pChatModeManager)
@@ -98,14 +98,14 @@ TChatController::TChatController(quint32 MaxChatInputHistoryLength, QQuickItem* 
     , m_pChatItem(pChatItem)
     , m_pQmlEngine(pQmlEngine)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pClockService(std::move(pClockService))
     , m_pUrlTools(std::move(pUrlTools))
     , m_pChatModeManager(std::move(pChatModeManager))
 {
-    m_pPrimaryView = new TChatChannelController(m_pClientOptions, m_pMouseControlTable, 0, this);
-    m_pSecondaryView = new TChatChannelController(m_pClientOptions, m_pMouseControlTable, 1, this);
+    m_pPrimaryView = new TChatChannelController(m_pClientOptions, m_pMouseInputToGameActionMapper, 0, this);
+    m_pSecondaryView = new TChatChannelController(m_pClientOptions, m_pMouseInputToGameActionMapper, 1, this);
     m_pTabModel = new TChatChannelTabController(this);
     m_pOpenChannelDialog = new TOpenChatChannelDialogController(m_pQmlEngine, m_pDialogPlaceholder, this);
     m_pInviteDialog = new TGenericEnterTextDialogController(qtTrId("chat_invite_player_caption"),
@@ -509,11 +509,11 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
 {
     try {
         const auto pProvider = m_pGameSession ? m_pGameSession->getChatGameActionProvider() : nullptr;
-        if (!pProvider || !m_pMouseControlTable)
+        if (!pProvider || !m_pMouseInputToGameActionMapper)
             return;
         const auto Offered = pProvider->gameActionsForChatChannel(pIdentifier);
-        const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(ConsoleTabInteractionContext,
-            static_cast<int>(MouseButton), static_cast<int>(KeyboardModifiers), Offered);
+        const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+            ConsoleTabInteractionContext, static_cast<int>(MouseButton), static_cast<int>(KeyboardModifiers), Offered);
         if (!pAction)
             return;
         if (pAction->type() != input::GAMEACTION_ContextMenu) {
@@ -531,7 +531,7 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
         }
         const auto pMenu = TContextMenuController::instance();
         if (!Menu.empty() && pMenu)
-            pMenu->showForGameActionProvider(Menu, ConsoleTabInteractionContext, m_pMouseControlTable);
+            pMenu->showForGameActionProvider(Menu, ConsoleTabInteractionContext, m_pMouseInputToGameActionMapper);
     } catch (const std::exception& Error) {
         qCWarning(lcGamewindow) << "A click on a chat tab failed:" << Error.what();
     }

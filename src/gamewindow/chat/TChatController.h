@@ -30,7 +30,7 @@ namespace zarno::game {
 class IGameSession;
 }
 namespace zarno::input {
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 }
 namespace zarno::shared {
 class TZarnoFileSystemHelper;
@@ -64,7 +64,7 @@ public:
 
     TChatController(quint32 MaxChatInputHistoryLength, QQuickItem* pDialogPlaceholder, QQuickItem* pChatItem,
         QQmlEngine* pQmlEngine, std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper,
         std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools,
@@ -178,7 +178,7 @@ private:
     QPointer<QQuickItem> m_pChatItem;
     QQmlEngine* m_pQmlEngine;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<zarno::shared::TZarnoUrlTools> m_pUrlTools;

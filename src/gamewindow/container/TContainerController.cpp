@@ -25,12 +25,12 @@
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "input/EGameActionType.h"
+#include "input/GameActionSelection.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
-#include "input/keyboard/TMouseControlTable.h"
-#include "input/GameActionSelection.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 
 #include <QGuiApplication>
@@ -83,13 +83,13 @@ const std::vector<int>& TContainerController::containerContextMenuOrder()
 }
 
 TContainerController::TContainerController(zarno::container::TContainerID ContainerId,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(ContainerDocument, pGameWindowQuickItem, pQmlEngine)
     , m_SlotModel(pClientOptions, 0, false)
     , m_ContainerId(ContainerId)
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pClientOptions(std::move(pClientOptions))
 {
     qRegisterMetaType<QList<zarno::tutorial::TTutorialMarkerID>>("QList<zarno::tutorial::TTutorialMarkerID>");
@@ -263,8 +263,8 @@ void TContainerController::refreshHoverCursor()
         return;
     }
     std::shared_ptr<zarno::input::IGameAction> pLeftClick;
-    if (m_pMouseControlTable) {
-        pLeftClick = m_pMouseControlTable->firstAvailableMouseBoundAction(ContainerInteractionContext,
+    if (m_pMouseInputToGameActionMapper) {
+        pLeftClick = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(ContainerInteractionContext,
             ContainerLeftMouseButton, int(QGuiApplication::queryKeyboardModifiers()), slotActions(m_HoveredSlot));
     }
     const auto CursorType
@@ -286,11 +286,11 @@ void TContainerController::endHover(int SlotIDRaw)
 void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
     guardedContainerCall("answering a click", [&] {
-        if (!m_pGameSession || !m_pMouseControlTable) {
+        if (!m_pGameSession || !m_pMouseInputToGameActionMapper) {
             return;
         }
         const TGameActions Offered = slotActions(SlotIDRaw);
-        const auto pBound = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             ContainerInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound) {
             return;
@@ -302,7 +302,7 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
         const auto Ordered = orderGameActionsForContextMenu(Offered, containerContextMenuOrder());
         const auto pMenu = TContextMenuController::instance();
         if (!Ordered.empty() && pMenu) {
-            pMenu->showForGameActionProvider(Ordered, ContainerInteractionContext, m_pMouseControlTable);
+            pMenu->showForGameActionProvider(Ordered, ContainerInteractionContext, m_pMouseInputToGameActionMapper);
         }
     });
 }

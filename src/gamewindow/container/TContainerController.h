@@ -28,7 +28,7 @@ struct TContainerRenderInfo;
 namespace zarno::input {
 class IGameAction;
 class TGameActionMoveObject;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -70,7 +70,7 @@ public:
 
     // Throws std::runtime_error when the document does not load.
     TContainerController(zarno::container::TContainerID ContainerId,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
         QQmlEngine* pQmlEngine);
     ~TContainerController() override;
@@ -160,7 +160,7 @@ private:
     bool m_ConfigButtonVisible = false;
     bool m_IsUpdatable = false;
     bool m_HasPossiblyMorePages = false;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<zarno::appearances::TAppearanceInstance> m_pContainerIcon;
     qint32 m_HoveredSlot = -1;

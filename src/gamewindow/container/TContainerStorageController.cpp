@@ -19,11 +19,11 @@
 namespace zarno::gamewindow {
 
 TContainerStorageController::TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem)
     : QObject(nullptr)
     , m_pSidebarManager(std::move(pSidebarManager))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
 {
@@ -198,8 +198,8 @@ void TContainerStorageController::onDisplayContainerAsynchronousTriggerd()
 std::shared_ptr<TContainerController> TContainerStorageController::createContainerController(
     zarno::container::TContainerID ContainerId, bool ResetScroll)
 {
-    auto pController = std::make_shared<TContainerController>(ContainerId, m_pMouseControlTable, m_pClientOptions,
-        m_pGameWindowQuickItem, m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
+    auto pController = std::make_shared<TContainerController>(ContainerId, m_pMouseInputToGameActionMapper,
+        m_pClientOptions, m_pGameWindowQuickItem, m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
     m_ContainerControllers[ContainerId] = pController;
     feedContainerController(*pController, ResetScroll);
     pController->connectToGameSession(m_pGameSession);

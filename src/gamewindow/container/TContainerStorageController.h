@@ -27,7 +27,7 @@ class IGameSession;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -45,7 +45,7 @@ class TContainerStorageController : public QObject
 
 public:
     TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem);
     ~TContainerStorageController() override;
 
@@ -89,7 +89,7 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;

@@ -14,13 +14,14 @@
 #include "gamewindow/items/ObjectCategories.h"
 #include "gamewindow/items/TQmlObjectCategory.h"
 #include "gamewindow/market/UpgradeClassificationFilters.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "input/EGameActionType.h"
+#include "input/GameActionSelection.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionDepotSearchRetrieve.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -29,8 +30,7 @@
 #include "input/actions/objects/TGameActionStashRetrieve.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/keyboard/TEventFilterManager.h"
-#include "input/keyboard/TMouseControlTable.h"
-#include "input/GameActionSelection.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -93,13 +93,13 @@ const std::vector<int>& TDepotSearchWidgetController::objectTypeContextMenuOrder
 }
 
 TDepotSearchWidgetController::TDepotSearchWidgetController(
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerWithFocusHandling(
         DepotSearchWidgetDocument, pGameWindowQuickItem, pQmlEngine, pEventFilterManager)
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(pClientOptions)
     , m_Categories(objectCategoryListSortedByName())
@@ -507,7 +507,7 @@ void TDepotSearchWidgetController::showContextMenu(
     }
     const auto pMenu = TContextMenuController::instance();
     if (!Ordered.empty() && pMenu) {
-        pMenu->showForGameActionProvider(Ordered, InteractionContext, m_pMouseControlTable);
+        pMenu->showForGameActionProvider(Ordered, InteractionContext, m_pMouseInputToGameActionMapper);
     }
 }
 
@@ -516,11 +516,11 @@ void TDepotSearchWidgetController::onSearchedItemClicked(
 {
     guardedDepotSearchCall("answering a click", [&] {
         const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
-        if (!pProvider || !m_pMouseControlTable) {
+        if (!pProvider || !m_pMouseInputToGameActionMapper) {
             return;
         }
         const TGameActions Offered = pProvider->objectTypeActions(quint16(AppearanceId));
-        const auto pBound = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             ObjectTypeInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound) {
             return;
@@ -580,7 +580,7 @@ void TDepotSearchWidgetController::slotClicked(
 {
     guardedDepotSearchCall("answering a click", [&] {
         const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
-        if (!pProvider || !m_pMouseControlTable || !isDetailLocation(StorageLocation)) {
+        if (!pProvider || !m_pMouseInputToGameActionMapper || !isDetailLocation(StorageLocation)) {
             return;
         }
         const bool InStash = StorageLocation == StashLocation;
@@ -589,8 +589,8 @@ void TDepotSearchWidgetController::slotClicked(
         const TGameActions Offered = InStash
             ? pProvider->stashTypeActions(StashType, zarno::container::TContainerGameActionProvider::RetrieveFromDepotSearch)
             : detailSlotActions(StorageLocation, SlotIDRaw);
-        const auto pBound
-            = m_pMouseControlTable->firstAvailableMouseBoundAction(Context, MouseButtonRaw, KeyboardModifiersRaw, Offered);
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+            Context, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound) {
             return;
         }
@@ -613,8 +613,8 @@ void TDepotSearchWidgetController::refreshDetailCursor()
         return;
     }
     std::shared_ptr<zarno::input::IGameAction> pLeftClick;
-    if (m_pMouseControlTable) {
-        pLeftClick = m_pMouseControlTable->firstAvailableMouseBoundAction(DepotSlotInteractionContext,
+    if (m_pMouseInputToGameActionMapper) {
+        pLeftClick = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(DepotSlotInteractionContext,
             DepotSearchLeftMouseButton, int(QGuiApplication::queryKeyboardModifiers()),
             detailSlotActions(m_HoveredLocation, m_HoveredSlot));
     }

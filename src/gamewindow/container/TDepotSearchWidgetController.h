@@ -22,7 +22,7 @@ class TDepotSearchDetailListStorage;
 namespace zarno::input {
 class IGameAction;
 class TEventFilterManager;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -71,14 +71,18 @@ public:
     // The game-action types of an object type's context menu, in their order; 1 is a separator.
     static const std::vector<int>& objectTypeContextMenuOrder();
 
-    TDepotSearchWidgetController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    TDepotSearchWidgetController(
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
         QQmlEngine* pQmlEngine);
     ~TDepotSearchWidgetController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
-    std::shared_ptr<zarno::input::TMouseControlTable> mouseControlTable() const { return m_pMouseControlTable; }
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
     std::shared_ptr<zarno::config::TClientOptions> clientOptions() const { return m_pClientOptions; }
 
     TAppearanceTypeListModelSortFilterProxy& searchList() { return m_SearchList; }
@@ -198,7 +202,7 @@ private:
     void showContextMenu(const TGameActions& Actions, const std::vector<int>& Order, int InteractionContext,
         bool WithoutStowAll);
 
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_Categories;

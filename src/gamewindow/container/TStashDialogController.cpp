@@ -18,7 +18,7 @@
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QUrl>
@@ -31,7 +31,7 @@ namespace zarno::gamewindow {
 
 namespace {
 
-// The stash grid is an object-type view of the mouse control table.
+// The stash grid is an object-type view of the mouse-input mapper.
 constexpr int StashDialogTypeContext = 8;
 constexpr int StashDialogGlowingBorderStyle = 1;
 constexpr int StashDialogColorEdgeStyle = 2;
@@ -54,13 +54,14 @@ void deleteStashDialogEntries(const QList<QObject*>& Entries)
 
 } // namespace
 
-TStashDialogController::TStashDialogController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+TStashDialogController::TStashDialogController(
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<zarno::game::TTraderStorage> pTraderStorage,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_MessageDialog(pQmlEngine, pParentItem, this)
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pTraderStorage(std::move(pTraderStorage))
     , m_pClientOptions(std::move(pClientOptions))
@@ -183,12 +184,12 @@ void TStashDialogController::closeButtonClicked()
 
 void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
-    if (!m_pActionProvider || !m_pMouseControlTable)
+    if (!m_pActionProvider || !m_pMouseInputToGameActionMapper)
         return;
     try {
         const auto Offered = m_pActionProvider->stashTypeActions(
             static_cast<quint16>(TypeID), zarno::container::TContainerGameActionProvider::RetrieveFromStashDialog);
-        const auto pBound = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             StashDialogTypeContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound)
             return;
@@ -199,7 +200,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
         const auto Ordered = orderGameActionsForContextMenu(Offered, stashDialogContextMenuOrder());
         const auto pMenu = TContextMenuController::instance();
         if (!Ordered.empty() && pMenu)
-            pMenu->showForGameActionProvider(Ordered, StashDialogTypeContext, m_pMouseControlTable);
+            pMenu->showForGameActionProvider(Ordered, StashDialogTypeContext, m_pMouseInputToGameActionMapper);
     } catch (const std::exception& Error) {
         qCWarning(lcGamewindow) << "Stash: a click on type" << TypeID << "failed:" << Error.what();
     }

@@ -29,7 +29,7 @@ class TTraderStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -56,7 +56,7 @@ public:
     // The category of every type, in front of the category list.
     static constexpr int AllCategories = 255;
 
-    TStashDialogController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    TStashDialogController(std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<zarno::game::TTraderStorage> pTraderStorage,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
@@ -66,7 +66,10 @@ public:
     void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
     // Decides what a click on a stash slot does.
-    const std::shared_ptr<zarno::input::TMouseControlTable>& mouseControlTable() const { return m_pMouseControlTable; }
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
 
     uint freeSlots() const;
     bool hasUnlimitedSize() const;
@@ -114,7 +117,7 @@ private:
 
     TMessageDialogController m_MessageDialog;
     ::shared::TQtConnectionManager m_SessionConnections;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<zarno::game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;

@@ -81,17 +81,17 @@ TCyclopediaDialogController::DialogTab tabOfOpenActionNumber(qint32 Number)
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable)
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
 {
     m_pItemInfoTab = new TItemInfoDialogController(m_pAppearancesManager, m_pClientOptions);
     m_pMonstersTab = new TMonsterDialogController(m_pClientOptions, pQmlEngine, pParentItem);
     m_pCharacterInfoTab = new TCharacterInfoDialogController(pQmlEngine, pParentItem, m_pClientOptions);
     m_pBonusEffectsTab = new TMonsterBonusEffectsDialogController(pQmlEngine, pParentItem);
-    m_pMapTab = new TCyclopediaMapDialogController(m_pMouseControlTable, pQmlEngine, pParentItem);
+    m_pMapTab = new TCyclopediaMapDialogController(m_pMouseInputToGameActionMapper, pQmlEngine, pParentItem);
     m_pHousesTab = new THousesInfoDialogController(pQmlEngine, pParentItem);
     m_pBosstiaryTab = new TBosstiaryDialogController(pQmlEngine, pParentItem);
     m_pBossSlotsTab = new TBossSlotsDialogController();

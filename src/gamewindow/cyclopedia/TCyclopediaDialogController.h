@@ -24,7 +24,7 @@ class TPremiumTimeStorage;
 namespace zarno::input {
 class IGameAction;
 class TGameActionOpenCyclopedia;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -84,7 +84,7 @@ public:
     TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable);
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper);
     ~TCyclopediaDialogController() override;
 
     // The new primary session, or null: the history goes, the dialog closes and every tab follows the session.
@@ -93,7 +93,10 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<zarno::game::TPremiumTimeStorage> pPremiumTimeStorage);
     std::shared_ptr<zarno::game::IGameSession> gameSession() const { return m_pGameSession; }
     // Decides what a click on the cyclopedia map does.
-    const std::shared_ptr<zarno::input::TMouseControlTable>& mouseControlTable() const { return m_pMouseControlTable; }
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
 
     TItemInfoDialogController& itemInfoTab() const { return *m_pItemInfoTab; }
     TMonsterDialogController& monstersTab() const { return *m_pMonstersTab; }
@@ -164,7 +167,7 @@ private:
 
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     // Owned, made in this order and deleted in the reverse one.
     TItemInfoDialogController* m_pItemInfoTab = nullptr;
     TMonsterDialogController* m_pMonstersTab = nullptr;

@@ -3,11 +3,11 @@
 #include "assets/StaticData.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
-#include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
@@ -21,20 +21,20 @@
 #include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/actions/features/TGameActionCyclopediaMapSelectionItem.h"
 #include "input/actions/features/TGameActionDeleteMinimapMarker.h"
+#include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/player/TGameActionPlayerMovementIntent.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
-#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
+#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/text/NumberFormatting.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -81,9 +81,9 @@ std::shared_ptr<zarno::renderer::TWorldMapCamera> cyclopediaMapCamera(
 } // namespace
 
 TCyclopediaMapDialogController::TCyclopediaMapDialogController(
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QQmlEngine* pQmlEngine,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper, QQmlEngine* pQmlEngine,
     QQuickItem* pParentItem)
-    : m_pMouseControlTable(std::move(pMouseControlTable))
+    : m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pConfirmDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pGameActionProvider(std::make_shared<zarno::cyclopedia::TCyclopediaMapGameActionProvider>())
     , m_pQmlEngine(pQmlEngine)
@@ -333,11 +333,11 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
     int x, int y, int TriggeringMouseButton, Qt::KeyboardModifiers Modifiers)
 {
     runCyclopediaMapSlot("onClickAtPixelCoordinate", [&] {
-        if (!m_pMouseControlTable) {
+        if (!m_pMouseInputToGameActionMapper) {
             return;
         }
         const auto Candidates = collectCandidateActions(x, y);
-        const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             CyclopediaMapInteractionContext, TriggeringMouseButton, static_cast<int>(Modifiers), Candidates);
         if (!pAction) {
             return;
@@ -349,7 +349,8 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
                     zarno::input::TGameActionDeleteMinimapMarker::Type });
             const auto pMenu = TContextMenuController::instance();
             if (!MarkerEntries.empty() && pMenu) {
-                pMenu->showForGameActionProvider(MarkerEntries, CyclopediaMapInteractionContext, m_pMouseControlTable);
+                pMenu->showForGameActionProvider(
+                    MarkerEntries, CyclopediaMapInteractionContext, m_pMouseInputToGameActionMapper);
             }
             return;
         }
@@ -434,14 +435,15 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
         const QPointF Local = m_pMinimapRendererQuickItem->mapFromGlobal(QCursor::pos());
         const QPoint Pixel(static_cast<int>(Local.x()), static_cast<int>(Local.y()));
         const auto pCursor = TMouseCursorController::instance();
-        if (!pCursor || !m_pMinimapRendererQuickItem->boundingRect().contains(Pixel) || !m_pMouseControlTable) {
+        if (!pCursor || !m_pMinimapRendererQuickItem->boundingRect().contains(Pixel)
+            || !m_pMouseInputToGameActionMapper) {
             return;
         }
         pCursor->onEnterRegion(TMouseCursorController::CyclopediaMap);
         auto CursorType = TMouseCursorController::Default;
-        const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(CyclopediaMapInteractionContext,
-            CyclopediaMapLeftButton, static_cast<int>(QGuiApplication::queryKeyboardModifiers()),
-            collectCandidateActions(Pixel.x(), Pixel.y()));
+        const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+            CyclopediaMapInteractionContext, CyclopediaMapLeftButton,
+            static_cast<int>(QGuiApplication::queryKeyboardModifiers()), collectCandidateActions(Pixel.x(), Pixel.y()));
         const auto pWalk = std::dynamic_pointer_cast<zarno::input::TGameActionPlayerMovementIntent>(pAction);
         const auto* pTarget = pWalk
             ? dynamic_cast<const zarno::input::TMovementIntentTargetCoordinate*>(pWalk->intent().get())

@@ -29,7 +29,7 @@ class TCyclopediaMapStorage;
 } // namespace zarno::cyclopedia
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 namespace zarno::minimap {
 class TMinimapMarkerStorage;
@@ -84,7 +84,8 @@ public:
     using TSelection = std::variant<std::monostate, TPassageSelection, TAreaSelection, TSubAreaSelection>;
 
     // pParentItem carries the confirmation dialog; both may be null (no dialog is then shown).
-    TCyclopediaMapDialogController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    TCyclopediaMapDialogController(
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
     ~TCyclopediaMapDialogController() override;
 
@@ -188,7 +189,7 @@ private:
     void rebuildSelection();
     void leaveCursorRegion();
 
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<TMessageDialogController> m_pConfirmDialog;
     int m_ConfirmKind = ConfirmViewpoints;
     std::shared_ptr<zarno::cyclopedia::TCyclopediaMapGameActionProvider> m_pGameActionProvider;

@@ -1,6 +1,7 @@
 #include "gamewindow/market/TMarketController.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/player/TPlayerData.h"
@@ -19,6 +20,7 @@
 #include "market/TMarketStorage.h"
 #include "shared/MarketFee.h"
 #include "store/TStoreOpenParameters.h"
+#include "store/TStoreStorage.h"
 
 #include <QLocale>
 #include <QQuickItem>
@@ -356,8 +358,18 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
     }
     if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler())
         pHandler->requestBrowseItem(m_SelectedItem);
-    // The coins trade in the store's packets; without the store's packet size they trade singly.
-    setViewProperty("tradePacketSize", 1);
+    setViewProperty("tradePacketSize", tradePacketSizeOf(m_SelectedItem.typeId));
+}
+
+int TMarketController::tradePacketSizeOf(quint16 TypeId) const
+{
+    // The premium coins trade in the store's packets, everything else singly.
+    const quint16 CoinTypeId = zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId;
+    const auto pStore = m_pGameSession ? m_pGameSession->getStoreStorage() : nullptr;
+    if (TypeId == 0 || TypeId != CoinTypeId || !pStore)
+        return 1;
+    // A slider cannot step by nothing: a packet size below 1 trades singly.
+    return static_cast<int>(std::clamp<qint64>(pStore->creditPacketSize(), 1, std::numeric_limits<int>::max()));
 }
 
 void TMarketController::onMarketOfferCancel(int OfferTimestamp, int OfferIdentifier)

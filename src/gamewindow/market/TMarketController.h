@@ -161,6 +161,7 @@ private:
         const TMarketOfferList& Offers, EDisplayList BuyList, const char* pBuyModel, const char* pSellModel);
     QList<QObject*> buildDisplayOffers(const std::vector<TMarketOffer>& Offers, EDisplayList List);
     void setViewProperty(const char* pName, const QVariant& Value);
+    int tradePacketSizeOf(quint16 TypeId) const;
 
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_Categories;

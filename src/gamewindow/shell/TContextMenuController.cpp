@@ -5,12 +5,12 @@
 #include "input/EGameActionType.h"
 #include "input/GameActionCaptions.h"
 #include "input/IGameAction.h"
-#include "input/keyboard/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
-#include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionChangeContextMenuEnabled.h"
 #include "input/actions/client/TGameActionContextMenuSeparator.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/ComponentCreation.h"
 
 #include <QCursor>
@@ -228,17 +228,17 @@ void TContextMenuController::buildEntriesForGameActions(const TGameActionList& G
 }
 
 void TContextMenuController::showForGameActionProvider(const TGameActionList& GameActions, int InteractionContext,
-    const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable)
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper)
 {
     std::vector<int> AltTypes;
     std::vector<int> CtrlTypes;
     std::vector<int> ShiftTypes;
-    if (pMouseControlTable) {
-        AltTypes = pMouseControlTable->findMouseBoundActions(
+    if (pMouseInputToGameActionMapper) {
+        AltTypes = pMouseInputToGameActionMapper->findMouseBoundActions(
             InteractionContext, ContextMenuLeftMouseButton, AltModifierMask);
-        CtrlTypes = pMouseControlTable->findMouseBoundActions(
+        CtrlTypes = pMouseInputToGameActionMapper->findMouseBoundActions(
             InteractionContext, ContextMenuLeftMouseButton, CtrlModifierMask);
-        ShiftTypes = pMouseControlTable->findMouseBoundActions(
+        ShiftTypes = pMouseInputToGameActionMapper->findMouseBoundActions(
             InteractionContext, ContextMenuLeftMouseButton, ShiftModifierMask);
     }
     buildEntriesForGameActions(GameActions, ShiftTypes, CtrlTypes, AltTypes);

@@ -14,7 +14,7 @@
 namespace zarno::input {
 class IGameAction;
 class TEventFilterManager;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -57,7 +57,7 @@ public:
         const std::vector<int>& CtrlTypes, const std::vector<int>& AltTypes);
     // As buildEntriesForGameActions, with the modifier bindings of a left click in the interaction context.
     void showForGameActionProvider(const TGameActionList& GameActions, int InteractionContext,
-        const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable);
+        const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper);
 
     bool isEnabled() const { return m_Enabled; }
     bool hasEntries() const { return !m_Entries.isEmpty(); }

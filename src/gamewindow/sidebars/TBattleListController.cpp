@@ -2,10 +2,10 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "gamewindow/GamewindowLogging.h"
 #include "creatures/TBattleListGameActionProvider.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "game/session/IGameSession.h"
+#include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
@@ -18,7 +18,7 @@
 #include "input/actions/player/TGameActionMakeBattleListPrimary.h"
 #include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -64,11 +64,11 @@ template <typename TFunction> void guardedBattleListCall(const char* pWhat, TFun
 } // namespace
 
 TBattleListController::TBattleListController(TBattleListID BattleListId,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, TBattleListDataModel* pBattleListDataModel,
-    QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+    TBattleListDataModel* pBattleListDataModel, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(BattleListDocument, pGameWindowQuickItem, pQmlEngine)
     , m_BattleListId(BattleListId)
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pBattleListDataModel(pBattleListDataModel)
     , m_RenameDialog(qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), MaximumNameLength, pQmlEngine,
           pGameWindowQuickItem)
@@ -323,9 +323,9 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
             }
         }
         const auto pCursor = TMouseCursorController::instance();
-        if (pCursor && m_pMouseControlTable) {
-            const auto pLeftClick = m_pMouseControlTable->firstAvailableMouseBoundAction(interactionContext(),
-                LeftMouseButton, int(QGuiApplication::queryKeyboardModifiers()), Offered);
+        if (pCursor && m_pMouseInputToGameActionMapper) {
+            const auto pLeftClick = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+                interactionContext(), LeftMouseButton, int(QGuiApplication::queryKeyboardModifiers()), Offered);
             if (pLeftClick) {
                 pCursor->setRegionCursorType(
                     TMouseCursorController::BattleList, TMouseCursorController::mouseCursorTypeForGameAction(pLeftClick));
@@ -349,11 +349,11 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
 void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
     guardedBattleListCall("answering a click", [this, CreatureID, MouseButtonRaw, KeyboardModifiersRaw] {
-        if (!m_pGameSession || !m_pMouseControlTable) {
+        if (!m_pGameSession || !m_pMouseInputToGameActionMapper) {
             return;
         }
         const auto Offered = offeredActions(CreatureID);
-        const auto pBound = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             interactionContext(), MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound) {
             return;
@@ -381,7 +381,8 @@ void TBattleListController::openCreatureContextMenu(
         &TBattleListController::onContextMenuControllerMenuClosed));
     // The modifier hints always come from the battle list's bindings, also in the party view.
     const auto boundTo = [this](Qt::KeyboardModifier Modifier) {
-        return m_pMouseControlTable->findMouseBoundActions(BattleListInteractionContext, LeftMouseButton, int(Modifier));
+        return m_pMouseInputToGameActionMapper->findMouseBoundActions(
+            BattleListInteractionContext, LeftMouseButton, int(Modifier));
     };
     pMenu->buildEntriesForGameActions(
         Ordered, boundTo(Qt::ShiftModifier), boundTo(Qt::ControlModifier), boundTo(Qt::AltModifier));

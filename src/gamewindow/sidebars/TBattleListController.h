@@ -18,7 +18,7 @@ class TPremiumTimeStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 }
 
 namespace zarno::gamewindow {
@@ -28,7 +28,7 @@ class TBattleListDataModel;
 // One battle list widget. It shows the shared rows through a filter and sort proxy of its own, keeps a working copy of
 // its saved options in step with the character's sidebar options (the primary list's and the party view's options
 // stay under 254 and 253 while those lists are closed, every other list's options go when it closes), and turns
-// clicks on its rows into game actions through the mouse-control table. QML names the type and reads its
+// clicks on its rows into game actions through the mouse-input mapper. QML names the type and reads its
 // enumerations.
 class TBattleListController : public TSidebarWidgetControllerBase
 {
@@ -66,7 +66,7 @@ public:
 
     // Throws std::runtime_error when the document does not load.
     TBattleListController(TBattleListID BattleListId,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         TBattleListDataModel* pBattleListDataModel, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TBattleListController() override;
 
@@ -124,7 +124,7 @@ private:
     void openCreatureContextMenu(int CreatureID, const std::vector<std::shared_ptr<zarno::input::IGameAction>>& Offered);
 
     const TBattleListID m_BattleListId;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     TBattleListDataModel* m_pBattleListDataModel = nullptr;
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_PremiumConnections;

@@ -28,10 +28,11 @@ const QColor BattleListPremiumStatusColor(0x18, 0x72, 0xC3);
 } // namespace
 
 TBattleListControllerStorage::TBattleListControllerStorage(std::shared_ptr<TSidebarManager> pSidebarManager,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QQuickItem* pGameWindowQuickItem)
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+    QQuickItem* pGameWindowQuickItem)
     : QObject(nullptr)
     , m_pSidebarManager(std::move(pSidebarManager))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
 {
     registerWidgetTypeMetaType();
@@ -248,7 +249,7 @@ bool TBattleListControllerStorage::freeBattleListId(TBattleListID Wanted, TBattl
 
 std::shared_ptr<TBattleListController> TBattleListControllerStorage::createBattleList(TBattleListID BattleListId)
 {
-    auto pBattleList = std::make_shared<TBattleListController>(BattleListId, m_pMouseControlTable,
+    auto pBattleList = std::make_shared<TBattleListController>(BattleListId, m_pMouseInputToGameActionMapper,
         &m_BattleListDataModel, m_pGameWindowQuickItem, m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
     // Queued: the list asks to close from its own slot, which must return before the list goes. A request that
     // arrives after the list was already dropped must not close a new list opened under the same id meanwhile.

@@ -24,7 +24,7 @@ class TPremiumTimeStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -47,7 +47,8 @@ public:
     static constexpr TBattleListID AnyBattleListId = 255;
 
     TBattleListControllerStorage(std::shared_ptr<TSidebarManager> pSidebarManager,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QQuickItem* pGameWindowQuickItem);
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+        QQuickItem* pGameWindowQuickItem);
     ~TBattleListControllerStorage() override;
     TBattleListControllerStorage(const TBattleListControllerStorage&) = delete;
     TBattleListControllerStorage& operator=(const TBattleListControllerStorage&) = delete;
@@ -90,7 +91,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     TBattleListDataModel m_BattleListDataModel;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     QQuickItem* m_pGameWindowQuickItem = nullptr;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::config::TSidebarOptions> m_pSidebarOptions;

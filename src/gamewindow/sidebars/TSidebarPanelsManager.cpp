@@ -35,12 +35,13 @@ QQuickItem* createSidebarPanelItem(const char* Document, QQmlEngine* pQmlEngine)
 
 TSidebarPanelsManager::TSidebarPanelsManager(const std::shared_ptr<TSidebarManager>& pSidebarManager,
     const std::shared_ptr<zarno::config::TClientOptions>& pClientOptions,
-    const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable, QQuickItem* pDialogPlaceholder,
-    QQmlEngine* pQmlEngine, std::shared_ptr<TSocialDialogController> pSocialDialogController)
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
+    QQuickItem* pDialogPlaceholder, QQmlEngine* pQmlEngine,
+    std::shared_ptr<TSocialDialogController> pSocialDialogController)
     : m_pClientOptions(pClientOptions)
     , m_pSidebarManager(pSidebarManager)
 {
-    createPanels(pMouseControlTable, pDialogPlaceholder, pQmlEngine, pSocialDialogController);
+    createPanels(pMouseInputToGameActionMapper, pDialogPlaceholder, pQmlEngine, pSocialDialogController);
     placePanelsIntoFirstSidebar();
 }
 
@@ -60,19 +61,20 @@ TSidebarPanelsManager::~TSidebarPanelsManager()
     m_pClientOptions.reset();
 }
 
-void TSidebarPanelsManager::createPanels(const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable,
+void TSidebarPanelsManager::createPanels(
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
     QQuickItem* pDialogPlaceholder, QQmlEngine* pQmlEngine,
     const std::shared_ptr<TSocialDialogController>& pSocialDialogController)
 {
     QQuickItem* pItem = createSidebarPanelItem("qrc:/qml/MinimapPanel.qml", pQmlEngine);
-    m_pMinimapController = std::make_unique<TMinimapController>(pMouseControlTable);
+    m_pMinimapController = std::make_unique<TMinimapController>(pMouseInputToGameActionMapper);
     m_pMinimapController->setPanelQuickItem(pItem);
     connect(m_pMinimapController.get(), &TMinimapController::publishGameAction, this,
         &TSidebarPanelsManager::publishGameAction);
 
     pItem = createSidebarPanelItem("qrc:/qml/inventory.qml", pQmlEngine);
-    m_pInventoryAndStatusController
-        = std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, pMouseControlTable, nullptr);
+    m_pInventoryAndStatusController = std::make_unique<TPlayerInventoryAndStatusController>(
+        m_pClientOptions, pMouseInputToGameActionMapper, nullptr);
     m_pInventoryAndStatusController->setPanelQuickItem(pItem);
     connect(m_pInventoryAndStatusController.get(), &TPlayerInventoryAndStatusController::publishGameAction, this,
         &TSidebarPanelsManager::publishGameAction);

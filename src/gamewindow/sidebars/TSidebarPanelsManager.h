@@ -25,7 +25,7 @@ class TPremiumTimeStorage;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::minimap {
@@ -55,8 +55,9 @@ public:
     // Throws when a panel document does not load. Without a sidebar manager the panels exist but are placed nowhere.
     TSidebarPanelsManager(const std::shared_ptr<TSidebarManager>& pSidebarManager,
         const std::shared_ptr<zarno::config::TClientOptions>& pClientOptions,
-        const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable, QQuickItem* pDialogPlaceholder,
-        QQmlEngine* pQmlEngine, std::shared_ptr<TSocialDialogController> pSocialDialogController);
+        const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
+        QQuickItem* pDialogPlaceholder, QQmlEngine* pQmlEngine,
+        std::shared_ptr<TSocialDialogController> pSocialDialogController);
     ~TSidebarPanelsManager() override;
 
     // Also with an empty pointer when the primary session goes.
@@ -92,7 +93,7 @@ public Q_SLOTS:
     void saveCurrentOpenPanels();
 
 private:
-    void createPanels(const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable,
+    void createPanels(const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
         QQuickItem* pDialogPlaceholder, QQmlEngine* pQmlEngine,
         const std::shared_ptr<TSocialDialogController>& pSocialDialogController);
     void placePanelsIntoFirstSidebar();

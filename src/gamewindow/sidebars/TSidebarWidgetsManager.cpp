@@ -66,7 +66,7 @@ using TCapturedWidget = std::tuple<int32_t, int32_t, int>;
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(const std::shared_ptr<TSidebarManager>& pSidebarManager,
     const std::shared_ptr<TContainerStorageController>& pContainerStorageController,
-    const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable,
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
     const std::shared_ptr<zarno::input::TEventFilterManager>& pEventFilterManager,
     const std::shared_ptr<zarno::config::TClientOptions>& pClientOptions,
     const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pFileSystemHelper,
@@ -74,13 +74,13 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(const std::shared_ptr<TSidebarMan
     : QObject(nullptr)
     , m_pSidebarManager(pSidebarManager)
     , m_pContainerStorageController(pContainerStorageController)
-    , m_pMouseControlTable(pMouseControlTable)
+    , m_pMouseInputToGameActionMapper(pMouseInputToGameActionMapper)
     , m_pEventFilterManager(pEventFilterManager)
     , m_pClientOptions(pClientOptions)
     , m_pFileSystemHelper(pFileSystemHelper)
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
-    , m_BattleListControllerStorage(pSidebarManager, pMouseControlTable, pGameWindowQuickItem)
+    , m_BattleListControllerStorage(pSidebarManager, pMouseInputToGameActionMapper, pGameWindowQuickItem)
 {
     registerWidgetTypeMetaType();
     qRegisterMetaType<TSidebarID>("zarno::gamewindow::TSidebarID");
@@ -473,7 +473,8 @@ void TSidebarWidgetsManager::toggleWidgetByType(EWidgetType Type, TSidebarID Tar
     switch (Type) {
     case VIP:
         toggleMapWidget<ForwardsActions, TVipWidgetController>(Type, TargetSidebarId, [this]() {
-            return std::make_unique<TVipWidgetController>(m_pMouseControlTable, qmlEngine(), m_pGameWindowQuickItem);
+            return std::make_unique<TVipWidgetController>(
+                m_pMouseInputToGameActionMapper, qmlEngine(), m_pGameWindowQuickItem);
         });
         break;
     case BESTIARY_TRACKER:
@@ -746,8 +747,8 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
         return;
     }
     if (createWidget(m_pDepotSearchWidgetController, "depot search", [this]() {
-            return std::make_unique<TDepotSearchWidgetController>(
-                m_pMouseControlTable, m_pEventFilterManager, m_pClientOptions, m_pGameWindowQuickItem, qmlEngine());
+            return std::make_unique<TDepotSearchWidgetController>(m_pMouseInputToGameActionMapper,
+                m_pEventFilterManager, m_pClientOptions, m_pGameWindowQuickItem, qmlEngine());
         })) {
         placeRequestedWidget(
             m_pDepotSearchWidgetController.get(), &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest);

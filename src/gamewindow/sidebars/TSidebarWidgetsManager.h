@@ -30,7 +30,7 @@ class TSpellInfoStorage;
 namespace zarno::input {
 class IGameAction;
 class TEventFilterManager;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::shared {
@@ -71,7 +71,7 @@ class TSidebarWidgetsManager : public QObject
 public:
     TSidebarWidgetsManager(const std::shared_ptr<TSidebarManager>& pSidebarManager,
         const std::shared_ptr<TContainerStorageController>& pContainerStorageController,
-        const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable,
+        const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper,
         const std::shared_ptr<zarno::input::TEventFilterManager>& pEventFilterManager,
         const std::shared_ptr<zarno::config::TClientOptions>& pClientOptions,
         const std::shared_ptr<zarno::shared::TZarnoFileSystemHelper>& pFileSystemHelper,
@@ -185,7 +185,7 @@ private:
     ::shared::TQtConnectionManager m_GameSessionConnections;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> m_pFileSystemHelper;

@@ -22,7 +22,7 @@
 #include "input/actions/social/TGameActionRequestVipGroupUpdate.h"
 #include "input/actions/social/TGameActionVip.h"
 #include "input/actions/social/TGameActionVipGroup.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <exception>
@@ -72,10 +72,11 @@ QList<int> vipSortOrderForOptions(const std::vector<EVipSortCriterion>& SortOrde
 
 } // namespace
 
-TVipWidgetController::TVipWidgetController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
-    QQmlEngine* pQmlEngine, QQuickItem* pGameWindowQuickItem)
+TVipWidgetController::TVipWidgetController(
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper, QQmlEngine* pQmlEngine,
+    QQuickItem* pGameWindowQuickItem)
     : TSidebarWidgetControllerBase(VipWidgetDocument, pGameWindowQuickItem, pQmlEngine)
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pModel(std::make_unique<TVipWidgetDataModel>())
     , m_pProxy(std::make_unique<TVipWidgetDataModelSortFilterProxy>())
     , m_pAddVipDialog(std::make_unique<TGenericEnterTextDialogController>(qtTrId("add_new_vip_caption"),
@@ -169,14 +170,14 @@ void TVipWidgetController::onVipOrGroupClicked(
     QString VipName, QString GroupName, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
     guardedVipWidgetCall("answering a click", [&] {
-        if (!m_pGameSession || !m_pMouseControlTable)
+        if (!m_pGameSession || !m_pMouseInputToGameActionMapper)
             return;
         const auto pProvider = m_pGameSession->getVipWidgetGameActionProvider();
         if (!pProvider)
             return;
         const auto Offered = pProvider->getVipGameActions(
             VipName, GroupName, m_pProxy->hideOfflineVips(), !m_pProxy->showGroups());
-        const auto pBound = m_pMouseControlTable->firstAvailableMouseBoundAction(
+        const auto pBound = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
             VipListInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Offered);
         if (!pBound)
             return;
@@ -194,7 +195,7 @@ void TVipWidgetController::showContextMenu(const std::vector<std::shared_ptr<zar
     const auto pMenu = TContextMenuController::instance();
     if (Ordered.empty() || !pMenu)
         return;
-    pMenu->showForGameActionProvider(Ordered, VipListInteractionContext, m_pMouseControlTable);
+    pMenu->showForGameActionProvider(Ordered, VipListInteractionContext, m_pMouseInputToGameActionMapper);
 }
 
 void TVipWidgetController::onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw)

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace zarno::input {
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 }
 
 namespace zarno::gamewindow {
@@ -29,15 +29,18 @@ class TVipWidgetController : public TSidebarWidgetControllerBase
     Q_OBJECT
 
 public:
-    // The VIP list's place in the mouse control table.
+    // The VIP list's place in the mouse-input mapper.
     static constexpr int VipListInteractionContext = 7;
 
-    TVipWidgetController(std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QQmlEngine* pQmlEngine,
-        QQuickItem* pGameWindowQuickItem);
+    TVipWidgetController(std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
+        QQmlEngine* pQmlEngine, QQuickItem* pGameWindowQuickItem);
     ~TVipWidgetController() override;
 
     void connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession) override;
-    std::shared_ptr<zarno::input::TMouseControlTable> mouseControlTable() const { return m_pMouseControlTable; }
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
 
     TVipWidgetDataModel& model() const { return *m_pModel; }
     TVipWidgetDataModelSortFilterProxy& proxy() const { return *m_pProxy; }
@@ -78,7 +81,7 @@ private:
     void showContextMenu(const std::vector<std::shared_ptr<zarno::input::IGameAction>>& OfferedActions);
 
     ::shared::TQtConnectionManager m_Connections;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::unique_ptr<TVipWidgetDataModel> m_pModel;
     std::unique_ptr<TVipWidgetDataModelSortFilterProxy> m_pProxy;
     std::unique_ptr<TGenericEnterTextDialogController> m_pAddVipDialog;

@@ -15,7 +15,7 @@
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapGameActionProvider.h"
 #include "minimap/TMinimapMarkerOverlayController.h"
 #include "minimap/TMinimapMarkerQmlRenderInfo.h"
@@ -55,8 +55,9 @@ int roundMinimapFloat(float Value)
 
 } // namespace
 
-TMinimapController::TMinimapController(const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable)
-    : m_pMouseControlTable(pMouseControlTable)
+TMinimapController::TMinimapController(
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper)
+    : m_pMouseInputToGameActionMapper(pMouseInputToGameActionMapper)
     , m_pVisibleArea(std::make_shared<zarno::minimap::TMinimapVisibleArea>())
     , m_pGameActionProvider(std::make_shared<zarno::minimap::TMinimapGameActionProvider>())
     , m_RoseClickX(std::numeric_limits<double>::quiet_NaN())
@@ -410,10 +411,10 @@ void TMinimapController::onMinimapMarkerClick(
 void TMinimapController::resolveClick(const TGameActionList& Actions, int Button, Qt::KeyboardModifiers Modifiers,
     const std::vector<int>& PreferredTypes)
 {
-    if (!m_pMouseControlTable) {
+    if (!m_pMouseInputToGameActionMapper) {
         return;
     }
-    const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
+    const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
         MinimapInteractionContext, Button, static_cast<int>(Modifiers), Actions);
     if (!pAction) {
         return;
@@ -422,7 +423,7 @@ void TMinimapController::resolveClick(const TGameActionList& Actions, int Button
         const auto Ordered = orderGameActionsForContextMenu(Actions, PreferredTypes);
         const auto pMenu = TContextMenuController::instance();
         if (!Ordered.empty() && pMenu) {
-            pMenu->showForGameActionProvider(Ordered, MinimapInteractionContext, m_pMouseControlTable);
+            pMenu->showForGameActionProvider(Ordered, MinimapInteractionContext, m_pMouseInputToGameActionMapper);
         }
         return;
     }
@@ -471,7 +472,7 @@ void TMinimapController::handleGameAction(std::shared_ptr<zarno::input::IGameAct
 void TMinimapController::updateMouseCursor()
 {
     const auto pCursor = TMouseCursorController::instance();
-    if (!pCursor || !m_pMouseControlTable) {
+    if (!pCursor || !m_pMouseInputToGameActionMapper) {
         return;
     }
     const auto Modifiers = QGuiApplication::queryKeyboardModifiers();
@@ -481,7 +482,7 @@ void TMinimapController::updateMouseCursor()
         Actions = m_pGameActionProvider->getGameActionsForCoordinate(
             m_pVisibleArea->screenToWorldCoordinate(m_LastMouseX, m_LastMouseY));
     }
-    const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
+    const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
         MinimapInteractionContext, Qt::LeftButton, static_cast<int>(Modifiers), Actions);
     const auto CursorType = pAction ? TMouseCursorController::mouseCursorTypeForGameAction(pAction)
                                     : TMouseCursorController::Default;

@@ -23,7 +23,7 @@ class IGameSession;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::minimap {
@@ -52,7 +52,8 @@ class TMinimapController : public TSidebarPanelControllerBase
     Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
 
 public:
-    explicit TMinimapController(const std::shared_ptr<zarno::input::TMouseControlTable>& pMouseControlTable);
+    explicit TMinimapController(
+        const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& pMouseInputToGameActionMapper);
     ~TMinimapController() override;
 
     void setPanelQuickItem(QQuickItem* pPanelQuickItem) override;
@@ -76,7 +77,10 @@ public:
     {
         return m_pMarkerOverlayController;
     }
-    const std::shared_ptr<zarno::input::TMouseControlTable>& mouseControlTable() const { return m_pMouseControlTable; }
+    const std::shared_ptr<zarno::input::TMouseInputToGameActionMapper>& mouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
     const std::shared_ptr<zarno::minimap::TMinimapTileStorage>& minimapTileStorage() const { return m_pTileStorage; }
     const std::shared_ptr<zarno::minimap::TMinimapMarkerStorage>& minimapMarkerStorage() const
     {
@@ -127,7 +131,7 @@ private:
     void setViewportFromMinimapItem();
     void createMarkerOverlay();
 
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::minimap::TMinimapVisibleArea> m_pVisibleArea;
     std::shared_ptr<zarno::minimap::TMinimapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<zarno::creatures::TCreature> m_pPlayerCreature;

@@ -12,29 +12,29 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
-#include "game/premium/BlessingNames.h"
-#include "game/session/IGameSession.h"
-#include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "game/premium/BlessingNames.h"
+#include "game/premium/TBlessingsProtocolMessageHandler.h"
+#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/status/PlayerStateInfos.h"
+#include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
+#include "gamewindow/status/PlayerStateInfos.h"
 #include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/player/TGameActionSetChaseMode.h"
 #include "input/actions/player/TGameActionSetCombatMode.h"
 #include "input/actions/player/TGameActionSetPvPMode.h"
 #include "input/actions/player/TGameActionSetSecureMode.h"
 #include "input/actions/player/TGameActionSetTactics.h"
-#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "protobuf/gameclient_features_metatypes.h"
 
 #include <QGuiApplication>
@@ -86,10 +86,10 @@ void removeFirstInventoryActionType(std::vector<int>& Types, int Type)
 
 TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable, QObject* pParent)
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper, QObject* pParent)
     : TSidebarPanelControllerBase(pParent)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
 {
 }
 
@@ -312,10 +312,10 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
             return;
         }
         std::shared_ptr<zarno::input::IGameAction> pAction;
-        if (m_pMouseControlTable) {
-            pAction
-                = m_pMouseControlTable->firstAvailableMouseBoundAction(InventoryMouseContext, InventoryLeftMouseButton,
-                    static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
+        if (m_pMouseInputToGameActionMapper) {
+            pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(InventoryMouseContext,
+                InventoryLeftMouseButton, static_cast<int>(QGuiApplication::queryKeyboardModifiers()),
+                slotGameActions(m_HoveredSlot));
         }
         pCursor->setRegionCursorType(TMouseCursorController::Container,
             pAction ? TMouseCursorController::mouseCursorTypeForGameAction(pAction) : TMouseCursorController::Default);
@@ -571,11 +571,12 @@ void TPlayerInventoryAndStatusController::clickSlot(int SlotId, int MouseButton,
 {
     const TGameActionList Offered
         = zarno::input::selectGameActionsByType(slotGameActions(SlotId), InventorySlotActionTypes);
-    if (!m_pMouseControlTable) {
+    if (!m_pMouseInputToGameActionMapper) {
         return;
     }
-    const std::shared_ptr<zarno::input::IGameAction> pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
-        InventoryMouseContext, MouseButton, KeyboardModifiers, Offered);
+    const std::shared_ptr<zarno::input::IGameAction> pAction
+        = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+            InventoryMouseContext, MouseButton, KeyboardModifiers, Offered);
     if (!pAction) {
         return;
     }
@@ -592,7 +593,7 @@ void TPlayerInventoryAndStatusController::clickSlot(int SlotId, int MouseButton,
     const TGameActionList MenuActions = orderGameActionsForContextMenu(Offered, MenuTypes);
     const std::shared_ptr<TContextMenuController> pMenu = TContextMenuController::instance();
     if (!MenuActions.empty() && pMenu) {
-        pMenu->showForGameActionProvider(MenuActions, InventoryMouseContext, m_pMouseControlTable);
+        pMenu->showForGameActionProvider(MenuActions, InventoryMouseContext, m_pMouseInputToGameActionMapper);
     }
 }
 

@@ -26,7 +26,7 @@ class IGameSession;
 
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 
 namespace zarno::gamewindow {
@@ -66,7 +66,8 @@ public:
     // QML registers the type and needs a default constructor; the status bar's instance has no options either.
     explicit TPlayerInventoryAndStatusController(
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions = nullptr,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable = nullptr, QObject* pParent = nullptr);
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper = nullptr,
+        QObject* pParent = nullptr);
     ~TPlayerInventoryAndStatusController() override;
 
     void setPanelQuickItem(QQuickItem* pPanelQuickItem) override;
@@ -186,7 +187,7 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_SlotInformations;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     int m_HoveredSlot = -1;
     QList<QObject*> m_StateInformations;
     ::shared::TQtConnectionManager m_PanelConnections;

@@ -3,8 +3,8 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
@@ -12,27 +12,27 @@
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
+#include "worldmap/TWorldMapGameActionProvider.h"
+#include "worldmap/TWorldMapPicker.h"
+#include "worldmap/TWorldMapQuickItem.h"
+#include "worldmap/TWorldMapRenderProvider.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "worldmap/overlays/TCreatureHUDOverlayController.h"
 #include "worldmap/overlays/TLightMap.h"
 #include "worldmap/overlays/TLightmapPaintedItem.h"
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 #include "worldmap/overlays/TSpeechBubbleOvelayQuickItem.h"
-#include "worldmap/TWorldMapGameActionProvider.h"
-#include "worldmap/TWorldMapPicker.h"
-#include "worldmap/TWorldMapQuickItem.h"
-#include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/overlays/TWorldMapTutorialMarkerOverlayController.h"
-#include "worldmap/TWorldMapViewport.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -95,12 +95,12 @@ template <typename T> T* childOfClass(QQuickItem* pRoot, const char* ObjectName)
 
 TMapWindowController::TMapWindowController(QQmlEngine* pQmlEngine, QQuickItem* pPaneItem,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
     std::shared_ptr<zarno::qmlcomponents::TLenshelpManager> pLenshelpManager)
     : m_pQmlEngine(pQmlEngine)
     , m_pPaneItem(pPaneItem)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMouseControlTable(std::move(pMouseControlTable))
+    , m_pMouseInputToGameActionMapper(std::move(pMouseInputToGameActionMapper))
     , m_pLenshelpManager(std::move(pLenshelpManager))
 {
     m_pMapItem = zarno::qmlcomponents::findDescendantItem(pPaneItem, QStringLiteral("mapWindow"));
@@ -244,11 +244,11 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
 
 void TMapWindowController::click(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
-    if (!m_pMouseControlTable) {
+    if (!m_pMouseInputToGameActionMapper) {
         return;
     }
     const TGameActions Actions = gameActionsAt(QPointF(MouseX, MouseY));
-    const auto pAction = m_pMouseControlTable->firstAvailableMouseBoundAction(
+    const auto pAction = m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
         MapInteractionContext, MouseButtonRaw, KeyboardModifiersRaw, Actions);
     if (!pAction) {
         return;
@@ -267,7 +267,7 @@ void TMapWindowController::showContextMenu(const QPointF& MapItemPoint)
     if (Ordered.empty() || !pMenu) {
         return;
     }
-    pMenu->showForGameActionProvider(Ordered, MapInteractionContext, m_pMouseControlTable);
+    pMenu->showForGameActionProvider(Ordered, MapInteractionContext, m_pMouseInputToGameActionMapper);
 }
 
 void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource)
@@ -506,9 +506,10 @@ void TMapWindowController::giveHoverFeedback()
     }
 
     const int Modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
-    const auto pLeftClick = m_pMouseControlTable ? m_pMouseControlTable->firstAvailableMouseBoundAction(
-                                MapInteractionContext, Qt::LeftButton, Modifiers, HoverActions)
-                                                 : nullptr;
+    const auto pLeftClick = m_pMouseInputToGameActionMapper
+        ? m_pMouseInputToGameActionMapper->firstAvailableMouseBoundAction(
+            MapInteractionContext, Qt::LeftButton, Modifiers, HoverActions)
+        : nullptr;
     if (pLeftClick) {
         if (option(static_cast<int>(zarno::config::EClientOption::mouseAnimatedCursor)) && pCursor) {
             pCursor->setRegionCursorType(

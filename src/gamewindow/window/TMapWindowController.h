@@ -21,7 +21,7 @@ class IGameSession;
 }
 namespace zarno::input {
 class IGameAction;
-class TMouseControlTable;
+class TMouseInputToGameActionMapper;
 } // namespace zarno::input
 namespace zarno::qmlcomponents {
 class TLenshelpManager;
@@ -63,7 +63,7 @@ public:
 
     TMapWindowController(QQmlEngine* pQmlEngine, QQuickItem* pPaneItem,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
-        std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable,
+        std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper,
         std::shared_ptr<zarno::qmlcomponents::TLenshelpManager> pLenshelpManager);
     ~TMapWindowController() override;
 
@@ -122,7 +122,7 @@ private:
     std::shared_ptr<zarno::worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlay;
     std::shared_ptr<zarno::worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlay;
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::worldmap::TWorldMapViewport> m_pViewport;

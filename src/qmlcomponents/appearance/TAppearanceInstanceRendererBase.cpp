@@ -33,6 +33,9 @@ namespace {
 
 using zarno::appearances::EAppearanceKind;
 
+// The outfit the appearances make for invisible creatures.
+constexpr quint16 RendererBaseInvisibleOutfit = 0;
+
 // Renderers take animation starts from the client's clock; without one the time is 0.
 qint64 rendererBaseNow()
 {
@@ -109,6 +112,15 @@ void TAppearanceInstanceRendererBase::setScaleFactor(float Factor)
         return;
     m_ScaleFactor = Factor;
     requestRebuild();
+    Q_EMIT rendererChanged();
+}
+
+void TAppearanceInstanceRendererBase::setShowInvisibleOutfits(bool Show)
+{
+    if (Show == m_ShowInvisibleOutfits)
+        return;
+    m_ShowInvisibleOutfits = Show;
+    requestRefresh();
     Q_EMIT rendererChanged();
 }
 
@@ -247,6 +259,9 @@ void TAppearanceInstanceRendererBase::createInstance(TAppearanceInstanceInfoQmlT
     std::shared_ptr<zarno::appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo;
 
     if (auto* pOutfitInfo = qobject_cast<TOutfitAppearanceInstanceQmlType*>(&Info)) {
+        if (TypeID == RendererBaseInvisibleOutfit && !m_ShowInvisibleOutfits) {
+            return;
+        }
         if (pFactory->hasAppearanceType(EAppearanceKind::OUTFIT, TypeID)) {
             zarno::appearances::TOutfitConfiguration Configuration;
             Configuration.head = pOutfitInfo->headColorIndex();

@@ -38,6 +38,7 @@ class TAppearanceInstanceRendererBase : public TScenegraphDrawCommandsRendererQu
         bool smoothTextureFiltering READ smoothTextureFiltering WRITE setSmoothTextureFiltering NOTIFY rendererChanged)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY rendererChanged)
     Q_PROPERTY(float scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY rendererChanged)
+    Q_PROPERTY(bool showInvisibleOutfits READ showInvisibleOutfits WRITE setShowInvisibleOutfits NOTIFY rendererChanged)
     Q_PROPERTY(bool rendererSupportsGraphicEffects READ rendererSupportsGraphicEffects CONSTANT)
 
 public:
@@ -51,6 +52,10 @@ public:
     void setAnimated(bool Animated);
     float scaleFactor() const { return m_ScaleFactor; }
     void setScaleFactor(float Factor);
+    // Outfit 0 is how an invisible creature looks (the sparkle the appearances give it). Off, an outfit info of
+    // type 0 draws nothing, which is what "no outfit" means to most views; the battle list turns it on.
+    bool showInvisibleOutfits() const { return m_ShowInvisibleOutfits; }
+    void setShowInvisibleOutfits(bool Show);
     // Custom shaders, and with them the effects, need a renderer other than the software scene graph.
     bool rendererSupportsGraphicEffects() const;
 
@@ -108,6 +113,7 @@ private:
     bool m_SmoothTextureFiltering = false;
     bool m_Animated = false;
     float m_ScaleFactor = 1.0F;
+    bool m_ShowInvisibleOutfits = false;
     bool m_RefreshRequested = false;
     bool m_RebuildRequested = false;
     bool m_EffectsRunning = false;

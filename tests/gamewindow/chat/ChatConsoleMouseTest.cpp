@@ -19,7 +19,7 @@
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(m_PicturesRegistered);
         QCoreApplication::installTranslator(&m_Texts);
         TContextMenuController::setInstance(m_pMenu);
-        m_pMouse->registerScheme(1, zarno::input::classicMouseControlScheme());
+        m_pMouse->registerControlScheme(1, zarno::input::classicMouseControlScheme());
         m_Window.resize(800, 220);
         m_pChat = zarno::qmlcomponents::createQuickItemFromUrl(
             QUrl(QStringLiteral("qrc:/qml/Chat.qml")), &m_Engine, m_Window.contentItem(), nullptr);
@@ -183,7 +183,7 @@ protected:
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<zarno::chat::TChatModeManager> m_pModeManager = std::make_shared<zarno::chat::TChatModeManager>();
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>();
     std::shared_ptr<TChatMouseSession> m_pSession = std::make_shared<TChatMouseSession>(m_pClock);
     QQmlEngine m_Engine;

@@ -16,7 +16,7 @@
 #include "input/actions/objects/TGameActionRequestSearchTypeInDepot.h"
 #include "input/actions/objects/TGameActionStashOpenRetrieveDialog.h"
 #include "input/actions/objects/TGameActionStashRetrieve.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ protected:
         m_Root.setParentItem(m_Window.contentItem());
         m_pSession->giveCharacterConfiguration();
         // A right click opens the context menu on depot, inbox and stash slots and on listed types.
-        m_pMouse->registerScheme(1,
+        m_pMouse->registerControlScheme(1,
             { { 3, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
                 { 8, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } },
                 { 10, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
@@ -191,7 +191,8 @@ protected:
     QQuickWindow m_Window;
     QQuickItem m_Root;
     QStringList m_Warnings;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<TDepotSearchSession> m_pSession = std::make_shared<TDepotSearchSession>();
     std::unique_ptr<TDepotSearchWidgetController> m_pController;

@@ -13,7 +13,7 @@
 #include "gamewindow/container/TStashDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ class StashDialogTest : public ::testing::Test
 protected:
     StashDialogTest()
     {
-        m_pMouse->registerScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
+        m_pMouse->registerControlScheme(1, { { 8, Qt::LeftButton, 0, { zarno::input::GAMEACTION_Look } } });
         m_Controller.setGameSession(m_pSession);
     }
 
@@ -138,7 +138,8 @@ protected:
         return Types;
     }
 
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<TStashSession> m_pSession = std::make_shared<TStashSession>();
     std::shared_ptr<zarno::game::TTraderStorage> m_pTraders = std::make_shared<zarno::game::TTraderStorage>();
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();

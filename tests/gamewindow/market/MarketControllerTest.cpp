@@ -2,6 +2,7 @@
 
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/market/TDisplayMarketOffer.h"
 #include "gamewindow/market/TMarketController.h"
@@ -10,6 +11,7 @@
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "store/TStoreStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,7 @@ public:
         m_pMarketStorage = std::make_shared<zarno::market::TMarketStorage>(pAppearances, m_pPlayerData);
         m_pMarketProtocolMessageHandler
             = std::make_shared<zarno::market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+        m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
     }
     std::shared_ptr<zarno::appearances::TAppearancesManager> getAppearancesManager() const override
     {
@@ -83,6 +86,7 @@ public:
     zarno::market::TMarketStorage& storage() const { return *m_pMarketStorage; }
     zarno::market::TMarketProtocolMessageHandler& handler() const { return *m_pMarketProtocolMessageHandler; }
     zarno::game::TPlayerData& player() const { return *m_pPlayerData; }
+    zarno::store::TStoreStorage& store() const { return *m_pStoreStorage; }
 
     std::shared_ptr<TMarketTestAppearances> pAppearances = std::make_shared<TMarketTestAppearances>();
 };
@@ -231,6 +235,32 @@ TEST_F(MarketControllerTest, ClosingForgetsTheVisitSoTheNextHistoryReplaces)
     ASSERT_EQ(m_pSession->storage().history().first.size(), 1u);
     EXPECT_EQ(m_pSession->storage().history().first[0].terminationTimestamp, 2u);
     EXPECT_EQ(m_pMarket->displayOffers(TMarketController::HistoryBuy).size(), 1u);
+}
+
+// The premium coins trade in the store's packets, every other object singly.
+TEST_F(MarketControllerTest, OnlyTheCoinsTradeInTheStoresPackets)
+{
+    constexpr quint16 Coins = 22118;
+    zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = Coins;
+    m_pMarket->open();
+    const struct
+    {
+        const char* what;
+        int typeId;
+        qint64 packetSize;
+        int tradePacketSize;
+    } Rows[] = {
+        { "a potion", 7620, 25, 1 },
+        { "the coins", Coins, 25, 25 },
+        { "the coins without a packet size", Coins, 0, 1 },
+        { "nothing selected", 0, 25, 1 },
+    };
+    for (const auto& Row : Rows) {
+        m_pSession->store().setCreditPacketSize(Row.packetSize);
+        m_pMarket->onMarketCategoryItemSelected(Row.typeId, 0);
+        EXPECT_EQ(view("tradePacketSize").toInt(), Row.tradePacketSize) << Row.what;
+    }
+    zarno::appearances::specialMeaningAppearanceIds.zarnoCoinId = 0;
 }
 
 } // namespace

@@ -1,21 +1,21 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "input/EGameActionType.h"
-#include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TEventFilterManager.h"
-#include "input/actions/social/TGameActionAddNewVip.h"
+#include "input/actions/chat/TGameActionIgnoreName.h"
+#include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/client/TGameActionChangeContextMenuEnabled.h"
 #include "input/actions/client/TGameActionContextMenuSeparator.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/player/TGameActionCreatureWithName.h"
-#include "input/actions/chat/TGameActionIgnoreName.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionLook.h"
 #include "input/actions/objects/TGameActionOpen.h"
-#include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
+#include "input/actions/player/TGameActionCreature.h"
+#include "input/actions/player/TGameActionCreatureWithName.h"
+#include "input/actions/social/TGameActionAddNewVip.h"
 #include "input/actions/social/TGameActionRemoveVipGroup.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/MouseControlSchemes.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
@@ -212,10 +212,10 @@ TEST_F(ContextMenuControllerTest, LabelsComeFromTheCaptionTableWithTheirNames)
             "Unknown Game Action (157)", "[context_buy_hireling_name_or_sex_change]" }));
 }
 
-TEST_F(ContextMenuControllerTest, ProviderMenuReadsTheModifiersOfTheMouseControlTable)
+TEST_F(ContextMenuControllerTest, ProviderMenuReadsTheModifiersOfTheMouseInputMapper)
 {
-    auto pTable = std::make_shared<zarno::input::TMouseControlTable>();
-    pTable->registerScheme(1, zarno::input::classicMouseControlScheme());
+    auto pTable = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
+    pTable->registerControlScheme(1, zarno::input::classicMouseControlScheme());
     // Classic: Shift+left looks, Ctrl+left opens this menu, Alt+left attacks.
     const TActions Actions = { std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_Attack, 7),
         std::make_shared<zarno::input::TGameActionCreature>(zarno::input::GAMEACTION_LookAtCreature, 7),

@@ -1,6 +1,5 @@
 #include "TWidgetTestSession.h"
 
-#include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -9,8 +8,9 @@
 #include "gamewindow/sidebars/TBattleListDataModel.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,9 @@ protected:
 
     std::unique_ptr<TBattleListController> openList(zarno::gamewindow::TBattleListID Id)
     {
-        auto pList = std::make_unique<TBattleListController>(
-            Id, std::make_shared<zarno::input::TMouseControlTable>(), &m_Model, m_Window.contentItem(), &m_Engine);
+        auto pList = std::make_unique<TBattleListController>(Id,
+            std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), &m_Model, m_Window.contentItem(),
+            &m_Engine);
         QObject::connect(pList.get(), &TBattleListController::publishGameAction,
             [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(pAction); });
         pList->connectToGameSession(m_pSession);

@@ -12,7 +12,7 @@
 #include "input/actions/client/TGameActionContextMenu.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
@@ -86,7 +86,7 @@ protected:
 
     void SetUp() override
     {
-        m_pMouse->registerScheme(1, zarno::input::classicMouseControlScheme());
+        m_pMouse->registerControlScheme(1, zarno::input::classicMouseControlScheme());
         zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
         TMouseCursorController::setInstance(m_pCursor);
         m_pSession->giveCharacterConfiguration();
@@ -165,7 +165,7 @@ protected:
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     zarno::gamewindow::TBattleListDataModel m_Model;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
         = std::make_shared<zarno::gamewindow::TContextMenuController>();
     std::shared_ptr<TMouseCursorController> m_pCursor

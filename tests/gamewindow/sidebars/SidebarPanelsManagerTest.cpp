@@ -3,15 +3,15 @@
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "gamewindow/sidebars/TSidebarPanelsManager.h"
 #include "gamewindow/status/THitpointManabarController.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TPremiumPanelController.h"
-#include "gamewindow/sidebars/TSidebarManager.h"
-#include "gamewindow/sidebars/TSidebarPanelsManager.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ protected:
     std::unique_ptr<TSidebarPanelsManager> createPanelsManager(const std::shared_ptr<TSidebarManager>& pSidebarManager)
     {
         return std::make_unique<TSidebarPanelsManager>(
-            pSidebarManager, m_pOptions, m_pMouseControlTable, m_Window.contentItem(), &m_Engine, nullptr);
+            pSidebarManager, m_pOptions, m_pMouseInputToGameActionMapper, m_Window.contentItem(), &m_Engine, nullptr);
     }
 
     // The panels in the order the sidebar shows them: by their identifier.
@@ -121,8 +121,8 @@ protected:
     QQuickItem m_LeftPlaceholder;
     QQuickItem m_LeftButtons;
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable
-        = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<gamewindowtest::TStatusTestSession> m_pSession
         = std::make_shared<gamewindowtest::TStatusTestSession>();
     std::shared_ptr<TSidebarManager> m_pSidebarManager;

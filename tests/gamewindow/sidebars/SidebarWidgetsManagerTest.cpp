@@ -6,24 +6,24 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetsManagerOptions.h"
 #include "config/widgets/TSkillsWidgetOptions.h"
-#include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainer.h"
+#include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "gamewindow/sidebars/ESidebarPosition.h"
-#include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
+#include "gamewindow/sidebars/ESidebarPosition.h"
+#include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
-#include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -171,9 +171,10 @@ protected:
         m_pSidebars = std::make_shared<TSidebarManager>(&m_Engine, Find("rightSidebarPlaceholder"),
             Find("rightSidebarManager"), Find("leftSidebarPlaceholder"), Find("leftSidebarManager"));
         m_pContainers = std::make_shared<TContainerStorageController>(
-            m_pSidebars, m_pMouseControlTable, m_pClientOptions, m_pGameWindowItem);
-        m_pManager = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, m_pMouseControlTable,
-            m_pEventFilters, m_pClientOptions, m_pFileSystemHelper, &m_Spells, m_pGameWindowItem);
+            m_pSidebars, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowItem);
+        m_pManager
+            = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, m_pMouseInputToGameActionMapper,
+                m_pEventFilters, m_pClientOptions, m_pFileSystemHelper, &m_Spells, m_pGameWindowItem);
         // The router: every action reaches everyone at once.
         QObject::connect(m_pManager.get(), &TSidebarWidgetsManager::publishGameAction, m_pManager.get(),
             [this](std::shared_ptr<zarno::input::IGameAction> pAction) {
@@ -254,8 +255,8 @@ protected:
     gamewindowtest::TSpellListTestStorage m_Spells { {} };
     std::shared_ptr<testsupport::TManualClock> m_pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<TLayoutTestSession> m_pSession = std::make_shared<TLayoutTestSession>(m_pClock, &m_Spells);
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable
-        = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::input::TEventFilterManager> m_pEventFilters
         = std::make_shared<zarno::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     std::shared_ptr<zarno::config::TClientOptions> m_pClientOptions = std::make_shared<zarno::config::TClientOptions>();

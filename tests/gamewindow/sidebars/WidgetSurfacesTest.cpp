@@ -5,26 +5,26 @@
 
 #include "config/widgets/TSidebarOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
-#include "gamewindow/container/TDepotSearchWidgetController.h"
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
-#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
-#include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
-#include "gamewindow/trade/TNPCTradeController.h"
+#include "gamewindow/container/TDepotSearchWidgetController.h"
+#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 #include "gamewindow/prey/TPreyWidgetController.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
+#include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
-#include "input/keyboard/TEventFilterManager.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gamewindow/trade/TNPCTradeController.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/actions/features/TGameActionOpenStore.h"
+#include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 
@@ -51,7 +51,7 @@ struct TWidgetSurfaceInputs
 {
     QQmlEngine* pEngine = nullptr;
     QQuickItem* pWindowItem = nullptr;
-    std::shared_ptr<zarno::input::TMouseControlTable> pMouseControlTable;
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> pMouseInputToGameActionMapper;
     std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager;
 };
 
@@ -84,7 +84,8 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
     return {
         { "vip",
             [](const TInputs& In) {
-                return std::make_unique<TVipWidgetController>(In.pMouseControlTable, In.pEngine, In.pWindowItem);
+                return std::make_unique<TVipWidgetController>(
+                    In.pMouseInputToGameActionMapper, In.pEngine, In.pWindowItem);
             },
             storeSizeWith(&TSidebarOptions::getVipWidgetOptions, &TSidebarOptions::setVipWidgetOptions) },
         { "prey", [](const TInputs& In) { return std::make_unique<TPreyWidgetController>(In.pWindowItem, In.pEngine); },
@@ -168,7 +169,7 @@ std::vector<TWidgetSurfaceCase> widgetSurfaceCases()
         { "depot search",
             [](const TInputs& In) {
                 return std::make_unique<TDepotSearchWidgetController>(
-                    In.pMouseControlTable, In.pEventFilterManager, nullptr, In.pWindowItem, In.pEngine);
+                    In.pMouseInputToGameActionMapper, In.pEventFilterManager, nullptr, In.pWindowItem, In.pEngine);
             },
             storeSizeWith(
                 &TSidebarOptions::getDepotSearchWidgetOptions, &TSidebarOptions::setDepotSearchWidgetOptions) },
@@ -188,7 +189,7 @@ protected:
 
     TWidgetSurfaceInputs inputs()
     {
-        return { &m_Engine, m_Window.contentItem(), std::make_shared<zarno::input::TMouseControlTable>(),
+        return { &m_Engine, m_Window.contentItem(), std::make_shared<zarno::input::TMouseInputToGameActionMapper>(),
             m_pEventFilterManager };
     }
 

@@ -12,7 +12,7 @@
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerOverlayController.h"
 #include "minimap/TMinimapMarkerQmlRenderInfo.h"
 #include "minimap/TMinimapMarkerStorage.h"
@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         // Left click walks, right click opens the context menu, in the minimap's context.
-        m_pMouseControlTable->registerScheme(1,
+        m_pMouseInputToGameActionMapper->registerControlScheme(1,
             { { 6, Qt::LeftButton, 0, { zarno::input::GAMEACTION_PlayerMovementIntent } },
                 { 6, Qt::RightButton, 0, { zarno::input::GAMEACTION_ContextMenu } } });
     }
@@ -107,12 +107,12 @@ protected:
 
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseControlTable
-        = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pTiles
         = std::make_shared<zarno::minimap::TMinimapTileStorage>();
     std::shared_ptr<TMinimapTestSession> m_pSession = std::make_shared<TMinimapTestSession>();
-    TMinimapController m_Controller { m_pMouseControlTable };
+    TMinimapController m_Controller { m_pMouseInputToGameActionMapper };
 };
 
 TEST_F(MinimapControllerTest, ThePanelHoldsTheMapInItsFrameAndTheViewFillsIt)

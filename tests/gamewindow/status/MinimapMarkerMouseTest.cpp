@@ -3,7 +3,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerController.h"
 #include "minimap/TMinimapMarkerOverlayController.h"
 #include "minimap/TMinimapMarkerStorage.h"
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(m_PicturesRegistered);
         zarno::shared::registerImageProviders(m_Engine);
         m_Engine.setIncubationController(&m_Incubation);
-        m_pMouse->registerScheme(1, zarno::input::classicMouseControlScheme());
+        m_pMouse->registerControlScheme(1, zarno::input::classicMouseControlScheme());
         zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
         m_Window.resize(200, 160);
         m_pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
@@ -110,7 +110,7 @@ protected:
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     QQuickItem* m_pPanel = nullptr;
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouse = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouse = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
         = std::make_shared<zarno::gamewindow::TContextMenuController>();
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMarkers

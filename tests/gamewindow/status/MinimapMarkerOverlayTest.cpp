@@ -1,6 +1,6 @@
 #include "gamewindow/status/TMinimapController.h"
 #include "input/actions/features/TGameActionDeleteMinimapMarker.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerController.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 #include "minimap/TMinimapMarkerOverlayController.h"
@@ -102,7 +102,9 @@ protected:
     QQuickWindow m_Window;
     std::shared_ptr<zarno::minimap::TMinimapMarkerStorage> m_pMarkers
         = std::make_shared<zarno::minimap::TMinimapMarkerStorage>();
-    zarno::gamewindow::TMinimapController m_Controller { std::make_shared<zarno::input::TMouseControlTable>() };
+    zarno::gamewindow::TMinimapController m_Controller {
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>()
+    };
 };
 
 TEST_F(MinimapMarkerOverlayTest, AMarkerShowsItsSymbolAndTextOnItsField)

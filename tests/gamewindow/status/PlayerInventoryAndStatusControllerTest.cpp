@@ -7,13 +7,13 @@
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TStateQMLInfo.h"
 #include "input/EGameActionType.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
 #include "input/actions/player/TGameActionSetCombatMode.h"
 #include "input/actions/player/TGameActionSetTactics.h"
-#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
-#include "input/actions/client/TGameActionSimple.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
@@ -84,8 +84,8 @@ protected:
     QQuickWindow m_Window;
     zarno::gamewindow::TDragAndDropController m_DragAndDrop { m_Window.contentItem(), nullptr };
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseTable
-        = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseTable
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<gamewindowtest::TStatusTestSession> m_pSession
         = std::make_shared<gamewindowtest::TStatusTestSession>();
     TPlayerInventoryAndStatusController m_Panel { m_pOptions, m_pMouseTable };

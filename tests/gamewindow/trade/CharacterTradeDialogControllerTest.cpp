@@ -1,22 +1,25 @@
 #include "appearances/TAppearancesManager.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/features/TGameActionOpenTradeCharacterDialog.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
-#include "qmlcomponents/appearance/TAppearanceInstanceInfoQmlType.h"
-#include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "qmlcomponents/appearance/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
+#include "store/TStoreStorage.h"
+#include "support/TIdleGameSession.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
-#include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -74,7 +77,10 @@ public:
         return pHandler;
     }
 
+    std::shared_ptr<zarno::store::TStoreStorage> getStoreStorage() const override { return pStore; }
+
     std::shared_ptr<TCharacterTradeStorage> pStorage = std::make_shared<TCharacterTradeStorage>();
+    std::shared_ptr<zarno::store::TStoreStorage> pStore = std::make_shared<zarno::store::TStoreStorage>();
     std::shared_ptr<zarno::trade::TCharacterTradeProtocolMessageHandler> pHandler
         = std::make_shared<zarno::trade::TCharacterTradeProtocolMessageHandler>(pStorage);
 };
@@ -405,6 +411,39 @@ TEST_F(CharacterTradeDialogControllerTest, ServerConditionTextsAreEscapedBeforeC
     const QString Text = columnOfTradeTest(model("conditionsModel"), "notification").at(0);
     EXPECT_TRUE(Text.startsWith(QStringLiteral("&lt;img src=x&gt; "))) << Text.toStdString();
     EXPECT_FALSE(Text.contains(QStringLiteral("{#00ff00|"))) << Text.toStdString();
+}
+
+// Beside the buttons the dialog shows the transferable coins the store reports, grouped by thousands.
+TEST_F(CharacterTradeDialogControllerTest, TheTransferableCoinsStandBesideTheButtons)
+{
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController Balance(nullptr);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &Balance);
+    Balance.connectToGameSession(m_pSession);
+    m_pSession->pStore->setBalance({ 14800, 1400, 80, true });
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+
+    auto* pBalance = pDialog->findChild<QQuickItem*>(QStringLiteral("transferableBalance"));
+    ASSERT_NE(pBalance, nullptr);
+    EXPECT_TRUE(pBalance->isVisible());
+    auto* pAmount = pBalance->findChild<QQuickItem*>(QStringLiteral("amount"));
+    ASSERT_NE(pAmount, nullptr);
+    EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("1,400"));
+    // Left of the buttons, on their row.
+    auto* pPrevious = pDialog->findChild<QQuickItem*>(QStringLiteral("previousButton"));
+    ASSERT_NE(pPrevious, nullptr);
+    const QRectF BalanceRect = pBalance->mapRectToScene(QRectF(0, 0, pBalance->width(), pBalance->height()));
+    const QRectF PreviousRect = pPrevious->mapRectToScene(QRectF(0, 0, pPrevious->width(), pPrevious->height()));
+    EXPECT_LT(BalanceRect.right(), PreviousRect.left());
+    EXPECT_GT(BalanceRect.bottom(), PreviousRect.top());
+    EXPECT_LT(BalanceRect.top(), PreviousRect.bottom());
+
+    m_pSession->pStore->setBalance({ 14800, 2250, 80, true });
+    pAmount = pBalance->findChild<QQuickItem*>(QStringLiteral("amount"));
+    EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("2,250"));
+    m_Controller.closeDialog();
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
 } // namespace

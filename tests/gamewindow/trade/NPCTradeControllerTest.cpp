@@ -28,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <functional>
@@ -260,6 +261,44 @@ TEST_F(NPCTradeControllerTest, SelectingPreselectsAllToSellAndOneToBuy)
     EXPECT_EQ(pWidget->amountPreselected(), 100);
     pWidget->traderObjectSelected(TAppearancesFileBuilder::CumulativeObject, 0);
     EXPECT_EQ(pWidget->amountPreselected(), 10000);
+}
+
+// The amount slider runs linearly to 50 over its first half and reaches a tenth of the rest halfway through its
+// second half; an amount the widget preselects moves the handle to its place on that scale.
+TEST_F(NPCTradeControllerTest, TheAmountSliderPutsATenthOfTheLargeAmountsAtThreeQuarters)
+{
+    const auto pWidget = openWidget();
+    offer({ { TAppearancesFileBuilder::CumulativeObject, "lamp oil", 20, 1, 0 } });
+    m_pSession->pNPCTradeStorage->setPlayerGoods({ { TAppearancesFileBuilder::CumulativeObject, 12000 } });
+    pWidget->switchToSellItems();
+    QCoreApplication::processEvents();
+    pWidget->traderObjectSelected(TAppearancesFileBuilder::CumulativeObject, 0);
+    ASSERT_EQ(pWidget->amountPreselected(), 10000);
+    auto* pSlider = pWidget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("amountSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    // The view makes the good's row current a turn later; the slider's range is that row's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSlider->property("maximumAmount").toInt() == 10000; }));
+
+    const struct
+    {
+        double position;
+        int amount;
+    } Rows[] = { { 0.25, 26 }, { 0.5, 50 }, { 0.75, 1000 }, { 1.0, 10000 } };
+    for (const auto& Row : Rows) {
+        pSlider->setProperty("value", Row.position);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pSlider, "moved"));
+        EXPECT_EQ(pWidget->amountPreselected(), Row.amount) << Row.position;
+    }
+    pWidget->setAmountPreselected(50);
+    EXPECT_NEAR(pSlider->property("value").toDouble(), 0.5, 1e-6);
+
+    // Buying, one piece is proposed before the good's row is current: the handle still ends at the left.
+    pWidget->switchToBuyItems();
+    QCoreApplication::processEvents();
+    pWidget->traderObjectSelected(TAppearancesFileBuilder::CumulativeObject, 0);
+    ASSERT_EQ(pWidget->amountPreselected(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSlider->property("maximumAmount").toInt() > 1; }));
+    EXPECT_NEAR(pSlider->property("value").toDouble(), 0.0, 1e-6);
 }
 
 // Above 100 pieces the player is asked first, unless that question is turned off.

@@ -23,7 +23,7 @@
 #include "input/actions/social/TGameActionRequestVipGroupUpdate.h"
 #include "input/actions/social/TGameActionVip.h"
 #include "input/actions/social/TGameActionVipGroup.h"
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "support/EventLoop.h"
@@ -93,7 +93,7 @@ protected:
         TContextMenuController::setInstance(m_pMenu);
         zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
         // A right click opens the menu, a middle click adds a VIP at once.
-        m_pMouseTable->registerScheme(1,
+        m_pMouseTable->registerControlScheme(1,
             { { 7, int(Qt::RightButton), int(Qt::NoModifier), { zarno::input::GAMEACTION_ContextMenu } },
                 { 7, int(Qt::MiddleButton), int(Qt::NoModifier), { zarno::input::GAMEACTION_OpenAddVipDialog } } });
         m_pPremium->setPremiumTime(true, 0);
@@ -138,7 +138,8 @@ protected:
     std::shared_ptr<TContextMenuController> m_pMenu;
     std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
         = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseTable = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseTable
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<zarno::game::TPremiumTimeStorage> m_pPremium
         = std::make_shared<zarno::game::TPremiumTimeStorage>(std::make_shared<testsupport::TManualClock>());
     std::shared_ptr<TVipWidgetTestSession> m_pSession = std::make_shared<TVipWidgetTestSession>();

@@ -1,28 +1,28 @@
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "support/TIdleGameSession.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
-#include "gamewindow/window/TMapWindowController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
-#include "input/keyboard/MouseControlSchemes.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
+#include "gamewindow/window/TMapWindowController.h"
+#include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowLenshelp.h"
-#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
+#include "input/actions/player/TGameActionCreature.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
-#include "input/keyboard/TMouseControlTable.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/keyboard/MouseControlSchemes.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/services/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
+#include "support/TIdleGameSession.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
 
@@ -135,8 +135,8 @@ protected:
 
     void SetUp() override
     {
-        m_pMouseTable->registerScheme(1, zarno::input::classicMouseControlScheme());
-        m_pMouseTable->selectScheme(1);
+        m_pMouseTable->registerControlScheme(1, zarno::input::classicMouseControlScheme());
+        m_pMouseTable->selectControlScheme(1);
         m_Window.resize(480, 352);
         m_Window.show();
         QQmlComponent Component(&m_Engine);
@@ -184,8 +184,8 @@ protected:
     QQuickItem* m_pPane = nullptr;
     zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
-    std::shared_ptr<zarno::input::TMouseControlTable> m_pMouseTable
-        = std::make_shared<zarno::input::TMouseControlTable>();
+    std::shared_ptr<zarno::input::TMouseInputToGameActionMapper> m_pMouseTable
+        = std::make_shared<zarno::input::TMouseInputToGameActionMapper>();
     std::shared_ptr<TMapTestSession> m_pSession = std::make_shared<TMapTestSession>();
     std::unique_ptr<TMapWindowController> m_pController;
     TMapActionRecorder m_Published;

@@ -1,4 +1,4 @@
-#include "input/keyboard/TMouseControlTable.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
 
 #include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
@@ -62,43 +62,43 @@ void applyLeftButtonLoot(std::vector<TMouseActionBinding>& Entries)
 
 } // namespace
 
-void TMouseControlTable::registerScheme(quint8 Scheme, std::vector<TMouseActionBinding> Entries)
+void TMouseInputToGameActionMapper::registerControlScheme(
+    quint8 ControlScheme, std::vector<TMouseActionBinding> MouseMappingTable)
 {
-    const auto Inserted = m_schemes.emplace(Scheme, std::move(Entries));
-    if (Inserted.second && m_activeEntries.empty()) {
-        m_currentScheme = Scheme;
-        m_activeEntries = Inserted.first->second;
+    m_RegisteredTables.emplace(ControlScheme, std::move(MouseMappingTable));
+    if (m_ActiveMouseMappingTable.empty()) {
+        selectControlScheme(ControlScheme);
     }
 }
 
-void TMouseControlTable::selectScheme(quint8 Scheme)
+void TMouseInputToGameActionMapper::selectControlScheme(quint8 ControlScheme)
 {
-    const auto Found = m_schemes.find(Scheme);
-    if (Found == m_schemes.end()) {
+    m_CurrentControlScheme = ControlScheme;
+    const auto Found = m_RegisteredTables.find(ControlScheme);
+    if (Found == m_RegisteredTables.end()) {
         throw std::out_of_range("invalid map<K, T> key");
     }
-    m_currentScheme = Scheme;
-    m_activeEntries = Found->second;
+    m_ActiveMouseMappingTable = Found->second;
 }
 
-void TMouseControlTable::applyLootScheme(int LootScheme)
+void TMouseInputToGameActionMapper::applyLootScheme(int LootScheme)
 {
-    if (m_currentScheme != MOUSE_TABLE_CLASSIC_SCHEME) {
+    if (m_CurrentControlScheme != MOUSE_TABLE_CLASSIC_SCHEME) {
         return;
     }
-    std::vector<TMouseActionBinding> Entries = m_schemes.at(MOUSE_TABLE_CLASSIC_SCHEME);
+    std::vector<TMouseActionBinding> Entries = m_RegisteredTables.at(MOUSE_TABLE_CLASSIC_SCHEME);
     if (LootScheme == 0) {
         applyRightButtonLoot(Entries);
     } else if (LootScheme == 2) {
         applyLeftButtonLoot(Entries);
     }
-    m_activeEntries = std::move(Entries);
+    m_ActiveMouseMappingTable = std::move(Entries);
 }
 
-std::vector<int> TMouseControlTable::findMouseBoundActions(int View, int Button, int Modifiers) const
+std::vector<int> TMouseInputToGameActionMapper::findMouseBoundActions(int View, int Button, int Modifiers) const
 {
     const TMouseActionBinding* pGeneric = nullptr;
-    for (const TMouseActionBinding& Entry : m_activeEntries) {
+    for (const TMouseActionBinding& Entry : m_ActiveMouseMappingTable) {
         if ((Entry.view != 0 && Entry.view != View) || Entry.button != Button
             || (Entry.modifiers != MOUSE_BINDING_ANY_MODIFIERS && Entry.modifiers != Modifiers)) {
             continue;
@@ -111,7 +111,7 @@ std::vector<int> TMouseControlTable::findMouseBoundActions(int View, int Button,
     return pGeneric == nullptr ? std::vector<int>() : pGeneric->actions;
 }
 
-std::shared_ptr<IGameAction> TMouseControlTable::firstAvailableMouseBoundAction(
+std::shared_ptr<IGameAction> TMouseInputToGameActionMapper::firstAvailableMouseBoundAction(
     int View, int Button, int Modifiers, const std::vector<std::shared_ptr<IGameAction>>& OfferedActions) const
 {
     const auto Selected = selectGameActionsByType(OfferedActions, findMouseBoundActions(View, Button, Modifiers));

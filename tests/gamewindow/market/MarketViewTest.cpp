@@ -1,0 +1,129 @@
+#include "support/TIdleGameSession.h"
+#include "support/TStagedViewTest.h"
+
+#include "game/player/TPlayerData.h"
+#include "gamewindow/market/TMarketController.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "market/TMarketProtocolMessageHandler.h"
+#include "market/TMarketStorage.h"
+#include "store/TStoreStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+// The market's storage and handler, the player's gold and the store's coins; no objects to trade.
+class TMarketViewSession : public testsupport::TIdleGameSession
+{
+public:
+    TMarketViewSession()
+    {
+        m_pMarketStorage = std::make_shared<zarno::market::TMarketStorage>(nullptr, m_pPlayerData);
+        m_pMarketProtocolMessageHandler
+            = std::make_shared<zarno::market::TMarketProtocolMessageHandler>(m_pMarketStorage);
+        m_pStoreStorage = std::make_shared<zarno::store::TStoreStorage>();
+    }
+    zarno::game::TPlayerData& player() const { return *m_pPlayerData; }
+    zarno::store::TStoreStorage& store() const { return *m_pStoreStorage; }
+};
+
+// The longest of the length variants a number text carries.
+QString marketViewLongestText(const QQuickItem* pText)
+{
+    return pText ? pText->property("text").toString().section(QChar(0x9C), 0, 0) : QStringLiteral("<missing>");
+}
+
+class MarketViewTest : public testsupport::TStagedViewTest
+{
+protected:
+    void SetUp() override
+    {
+        zarno::gamewindow::TDialogStackController::setInstance(m_pStack);
+        collectWarnings(m_Engine, m_Warnings);
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_Balance);
+        m_Balance.connectToGameSession(m_pSession);
+        m_Window.resize(800, 700);
+        m_Market.setGameSession(m_pSession);
+    }
+
+    void TearDown() override
+    {
+        m_Market.closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+        EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+    }
+
+    QQuickItem* viewItem(const char* pName) const
+    {
+        return m_Market.dialogItem() ? m_Market.dialogItem()->findChild<QQuickItem*>(pName) : nullptr;
+    }
+
+    QStringList m_Warnings;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::shared_ptr<zarno::gamewindow::TDialogStackController> m_pStack
+        = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    std::shared_ptr<TMarketViewSession> m_pSession = std::make_shared<TMarketViewSession>();
+    zarno::gamewindow::TStoreAndResourceBalanceHelperController m_Balance { nullptr };
+    zarno::market::TMarketController m_Market { nullptr, &m_Engine, m_Window.contentItem() };
+};
+
+// The bottom row shows the gold and the transferable coins as every balance view does: grouped by thousands.
+TEST_F(MarketViewTest, TheBalancesReadAsEveryOtherBalanceView)
+{
+    m_pSession->player().setBankGoldBalance(1234000);
+    m_pSession->player().setInventoryGoldBalance(567);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.totalGoldBalance() == 1234567u; }));
+    m_pSession->store().setBalance({ 14800, 1400, 80, true });
+    m_Market.showDialog();
+    ASSERT_NE(m_Market.dialogItem(), nullptr);
+
+    const struct
+    {
+        const char* view;
+        const char* amount;
+    } Rows[] = { { "GoldCoin", "1,234,567" }, { "ZarnoCoinTransferable", "1,400" } };
+    for (const auto& Row : Rows) {
+        QQuickItem* pView = viewItem(Row.view);
+        ASSERT_NE(pView, nullptr) << Row.view;
+        EXPECT_TRUE(pView->isVisible()) << Row.view;
+        EXPECT_EQ(marketViewLongestText(pView->findChild<QQuickItem*>(QStringLiteral("amount"))),
+            QString::fromLatin1(Row.amount))
+            << Row.view;
+    }
+}
+
+// The creation form's three summary lines say what they are: a sale's gross profit, fee and total profit, a
+// purchase's price, fee and total price.
+TEST_F(MarketViewTest, TheSummaryLinesNameTheirNumbers)
+{
+    m_Market.showDialog();
+    ASSERT_NE(m_Market.dialogItem(), nullptr);
+    viewItem("piecePrice")->setProperty("text", QStringLiteral("10"));
+
+    const struct
+    {
+        const char* side;
+        const char* gross;
+        const char* total;
+    } Rows[] = { { "sellButton", "Gross profit:", "Total profit:" }, { "buyButton", "Price:", "Total price:" } };
+    for (const auto& Row : Rows) {
+        viewItem(Row.side)->setProperty("checked", true);
+        EXPECT_EQ(viewItem("grossLabel")->property("text").toString(), QString::fromLatin1(Row.gross)) << Row.side;
+        EXPECT_EQ(viewItem("feeLabel")->property("text").toString(), QStringLiteral("Fee:")) << Row.side;
+        EXPECT_EQ(viewItem("totalLabel")->property("text").toString(), QString::fromLatin1(Row.total)) << Row.side;
+    }
+    // Without an amount the fee is that of one piece, and each line still shows its number beside its name.
+    EXPECT_EQ(marketViewLongestText(viewItem("feeLine")), QStringLiteral("20"));
+    EXPECT_EQ(marketViewLongestText(viewItem("totalLine")), QStringLiteral("20"));
+}
+
+} // namespace
