@@ -22,6 +22,8 @@ TeamFinderActivity& socialSettings(TeamFinderSettings& Settings)
     Settings.set_team_size(5);
     Settings.set_free_slots(2);
     Settings.set_start_time(16);
+    // No byte of the wire holds it: the server's settings never include the party.
+    Settings.set_include_party(0);
     return *Settings.mutable_activity();
 }
 
