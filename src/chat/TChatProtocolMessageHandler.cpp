@@ -21,6 +21,7 @@
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_features_metatypes.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -135,7 +136,8 @@ void TChatProtocolMessageHandler::handleTalkMessage(zarno::protobuf::protocol::G
 
 void TChatProtocolMessageHandler::talk(const zarno::protobuf::protocol::GameserverMessageTalk& Message)
 {
-    const EChatmessageMode Mode = toChatmessageMode(static_cast<quint32>(Message.mode()));
+    const EChatmessageMode Mode = toChatmessageMode(static_cast<quint32>(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_mode(), Message.mode(), Message.kModeFieldNumber)));
     const QString Speaker = QString::fromStdString(Message.speaker_name());
     const QString Text = m_pUrlTools ? m_pUrlTools->sanitize(QString::fromStdString(Message.text()))
                                      : QString::fromStdString(Message.text());
@@ -252,7 +254,8 @@ void TChatProtocolMessageHandler::handleMessageMessage(
 
 void TChatProtocolMessageHandler::message(const zarno::protobuf::protocol::GameserverMessageMessage& Message)
 {
-    const EChatmessageMode Mode = toChatmessageMode(static_cast<quint32>(Message.mode()));
+    const EChatmessageMode Mode = toChatmessageMode(static_cast<quint32>(zarno::protobuf::protocol::rawEnumValue(
+        Message, Message.has_mode(), Message.mode(), Message.kModeFieldNumber)));
     const QString Text = m_pUrlTools ? m_pUrlTools->sanitize(QString::fromStdString(Message.text()))
                                      : QString::fromStdString(Message.text());
     numericalEffects(Message, Mode);

@@ -8,12 +8,12 @@ namespace {
 
 quint8 paletteIndex(quint32 Value)
 {
-    const auto Index = static_cast<quint8>(Value & 0xFF);
-    if (Index >= OutfitColorPaletteSize) {
+    // The whole value is checked: cut to 8 bits first, 300 would pass as the index 44.
+    if (Value >= OutfitColorPaletteSize) {
         return 0;
     }
     // A colour the palette holds twice is stored under its first index.
-    return zarno::shared::eightBitHSVFromColor(zarno::shared::createColorFromEightBitHSV(Index));
+    return zarno::shared::eightBitHSVFromColor(zarno::shared::createColorFromEightBitHSV(static_cast<int>(Value)));
 }
 
 } // namespace

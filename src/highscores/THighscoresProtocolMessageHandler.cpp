@@ -1,6 +1,7 @@
 #include "highscores/THighscoresProtocolMessageHandler.h"
 
 #include "highscores/THighscoresStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -56,6 +57,8 @@ THighscoresProtocolMessageHandler::~THighscoresProtocolMessageHandler() = defaul
 void THighscoresProtocolMessageHandler::handleHighscoresMessage(
     zarno::protobuf::protocol::GameserverMessageHighscores HighscoresMessage)
 {
+    using zarno::protobuf::protocol::GameserverMessageHighscores;
+    using zarno::protobuf::protocol::rawEnumValue;
     const int Error = static_cast<int>(HighscoresMessage.error());
     if (Error < 0 || Error > 2) {
         throw std::runtime_error("unhandled enum value");
@@ -66,39 +69,48 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
         Q_EMIT Storage.highScoresError();
         return;
     }
+    // Everything is converted and checked before the storage changes: a refused reply leaves the last page whole.
+    std::vector<std::pair<qint32, QString>> VocationFilters;
+    for (const auto& Filter : HighscoresMessage.vocation_filters()) {
+        VocationFilters.emplace_back(
+            checkedVocationFilter(Filter.vocation_filter()), QString::fromStdString(Filter.name()));
+    }
+    const qint32 SelectedVocation = checkedVocationFilter(rawEnumValue(HighscoresMessage,
+        HighscoresMessage.has_selected_vocation_filter(), HighscoresMessage.selected_vocation_filter(),
+        GameserverMessageHighscores::kSelectedVocationFilterFieldNumber));
+    std::vector<THighscoreEntry> Entries;
+    for (const auto& Entry : HighscoresMessage.entries()) {
+        Entries.push_back(highscoreEntryFromProtocol(Entry));
+    }
+    std::vector<EWorldType> WorldTypes;
+    for (const int WorldType : HighscoresMessage.world_types()) {
+        WorldTypes.push_back(
+            zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::WORLD_TYPE>(WorldType)));
+    }
+    const int ValueType = rawEnumValue(HighscoresMessage, HighscoresMessage.has_value_type(),
+        HighscoresMessage.value_type(), GameserverMessageHighscores::kValueTypeFieldNumber);
+    if (ValueType < 0 || ValueType > 2) {
+        throw std::runtime_error("unhandled enum value");
+    }
+
     Storage.m_Worlds.clear();
     for (const std::string& World : HighscoresMessage.worlds()) {
         Storage.m_Worlds.push_back(QString::fromStdString(World));
     }
     Storage.m_SelectedWorld = QString::fromStdString(HighscoresMessage.selected_world());
-    Storage.m_VocationFilters.clear();
-    for (const auto& Filter : HighscoresMessage.vocation_filters()) {
-        Storage.m_VocationFilters.emplace_back(
-            checkedVocationFilter(Filter.vocation_filter()), QString::fromStdString(Filter.name()));
-    }
-    Storage.m_SelectedVocation = checkedVocationFilter(HighscoresMessage.selected_vocation_filter());
+    Storage.m_VocationFilters = std::move(VocationFilters);
+    Storage.m_SelectedVocation = SelectedVocation;
     Storage.m_Categories.clear();
     for (const auto& Category : HighscoresMessage.categories()) {
         Storage.m_Categories.emplace_back(Category.category_id(), QString::fromStdString(Category.name()));
     }
     Storage.m_SelectedCategory = HighscoresMessage.selected_category();
-    Storage.m_Entries.clear();
-    for (const auto& Entry : HighscoresMessage.entries()) {
-        Storage.m_Entries.push_back(highscoreEntryFromProtocol(Entry));
-    }
-    Storage.m_WorldTypes.clear();
-    for (const int WorldType : HighscoresMessage.world_types()) {
-        Storage.m_WorldTypes.push_back(
-            zarno::protocol::fromProtobuf(static_cast<zarno::protobuf::protocol::WORLD_TYPE>(WorldType)));
-    }
+    Storage.m_Entries = std::move(Entries);
+    Storage.m_WorldTypes = std::move(WorldTypes);
     Storage.m_CurrentPage = HighscoresMessage.page();
     Storage.m_PageCount = HighscoresMessage.total_pages();
     Storage.m_SelectedIndex = HighscoresMessage.selected_entry_index();
     Storage.m_ShowLoyaltyTitle = HighscoresMessage.show_loyalty_title();
-    const int ValueType = static_cast<int>(HighscoresMessage.value_type());
-    if (ValueType < 0 || ValueType > 2) {
-        throw std::runtime_error("unhandled enum value");
-    }
     Storage.m_ValueType = static_cast<THighscoresStorage::EValueType>(ValueType);
     Storage.m_LastUpdateTime = HighscoresMessage.seconds_since_update();
     Q_EMIT Storage.highScoresUpdated();

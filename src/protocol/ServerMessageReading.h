@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protobuf/UnknownEnumValue.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 // Small helpers that the server translator's reader files share. Included by those source files only.
@@ -34,6 +35,19 @@ void setEnum(TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(in
 {
     if (IsValid(Value)) {
         (Record.*Setter)(static_cast<TEnum>(Value));
+    }
+}
+
+// As setEnum, but a number the enumeration does not declare is kept among the record's unknown fields under the
+// field's number, as a parse would keep it: the handler of a field whose unknown values it must refuse still sees
+// them (rawEnumValue).
+template <typename TRecord, typename TEnum>
+void setOrKeepEnum(TRecord& Record, void (TRecord::*Setter)(TEnum), bool (*IsValid)(int), int Value, int FieldNumber)
+{
+    if (IsValid(Value)) {
+        (Record.*Setter)(static_cast<TEnum>(Value));
+    } else {
+        zarno::protobuf::protocol::appendUnknownVarint(*Record.mutable_unknown_fields(), FieldNumber, Value);
     }
 }
 

@@ -100,7 +100,9 @@ void TProtobufServerMessageTranslator::readTalk(GameserverMessageTalk& Message)
     }
     Message.set_speaker_level(m_pDeviceReader->readUInt16());
     const quint8 Mode = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageTalk::set_mode, EChatmessageMode_IsValid, Mode);
+    // A mode the enumeration lacks is kept for the chat handler, which refuses it.
+    setOrKeepEnum(Message, &GameserverMessageTalk::set_mode, EChatmessageMode_IsValid, Mode,
+        GameserverMessageTalk::kModeFieldNumber);
     if (isTalkWithPosition(Mode)) {
         setCoordinate(*Message.mutable_position(), m_pProtocolReader->readPosition(TProtocolReader::NoPreReadX));
     } else if (isTalkInChannel(Mode)) {
@@ -112,7 +114,8 @@ void TProtobufServerMessageTranslator::readTalk(GameserverMessageTalk& Message)
 void TProtobufServerMessageTranslator::readMessage(GameserverMessageMessage& Message)
 {
     const quint8 Mode = m_pDeviceReader->readUInt8();
-    setEnum(Message, &GameserverMessageMessage::set_mode, EChatmessageMode_IsValid, Mode);
+    setOrKeepEnum(Message, &GameserverMessageMessage::set_mode, EChatmessageMode_IsValid, Mode,
+        GameserverMessageMessage::kModeFieldNumber);
     const auto ReadPosition = [this, &Message] {
         setCoordinate(*Message.mutable_position(), m_pProtocolReader->readPosition(TProtocolReader::NoPreReadX));
     };

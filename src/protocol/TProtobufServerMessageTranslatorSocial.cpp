@@ -226,8 +226,9 @@ void TProtobufServerMessageTranslator::readHighscores(GameserverMessageHighscore
             m_pDeviceReader->readInt32());
         Filter.set_name(readString());
     }
-    setEnum(Message, &GameserverMessageHighscores::set_selected_vocation_filter, EVocationFilter_IsValid,
-        m_pDeviceReader->readInt32());
+    // The two values the highscores handler refuses out of range are kept for it when the enumeration lacks them.
+    setOrKeepEnum(Message, &GameserverMessageHighscores::set_selected_vocation_filter, EVocationFilter_IsValid,
+        m_pDeviceReader->readInt32(), GameserverMessageHighscores::kSelectedVocationFilterFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Category = *Message.add_categories();
         Category.set_category_id(m_pDeviceReader->readUInt8());
@@ -249,8 +250,8 @@ void TProtobufServerMessageTranslator::readHighscores(GameserverMessageHighscore
     }
     Message.set_selected_entry_index(m_pDeviceReader->readInt8());
     Message.set_show_loyalty_title(m_pDeviceReader->readBool());
-    setEnum(Message, &GameserverMessageHighscores::set_value_type, EHighscoresValueType_IsValid,
-        m_pDeviceReader->readUInt8());
+    setOrKeepEnum(Message, &GameserverMessageHighscores::set_value_type, EHighscoresValueType_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageHighscores::kValueTypeFieldNumber);
     Message.set_seconds_since_update(m_pDeviceReader->readUInt32());
 }
 
@@ -307,6 +308,9 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings
     } else if (Kind == TeamActivityQuest) {
         Activity.set_quest_id(m_pDeviceReader->readUInt16());
     }
+    // The server's settings carry no party choice (only the leader's request does): the record says so instead of
+    // leaving the field out, so every settings record the client holds is complete.
+    Settings.set_include_party(0);
 }
 
 } // namespace zarno::protocol

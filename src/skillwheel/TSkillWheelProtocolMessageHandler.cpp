@@ -19,7 +19,6 @@
 #include "skillwheel/rules/TSkillWheel.h"
 #include "skillwheel/texts/SkillWheelVocation.h"
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -81,11 +80,10 @@ const TEnumConversionTable& skillWheelVocationTable()
     return Gem;
 }
 
-// A count the storage can hold: balances beyond it read as the largest count rather than wrapping round.
-int clampedGemCount(quint64 Amount)
+// The storage's signed 32-bit count takes the low 32 bits of the 64-bit balance, as the daily-reward balances do.
+int lowGemCount(quint64 Amount)
 {
-    constexpr auto Largest = static_cast<quint64>(std::numeric_limits<int>::max());
-    return static_cast<int>(Amount > Largest ? Largest : Amount);
+    return static_cast<int>(static_cast<quint32>(Amount));
 }
 
 } // namespace
@@ -250,8 +248,7 @@ void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
     if (Resource == UnspentSkillPointsResource) {
         m_pSkillWheelStorage->setUnspentSkillPoints(static_cast<int>(Message.signed_amount()));
     } else if (Resource >= LesserUnrevealedGemsResource && Resource <= GreaterUnrevealedGemsResource) {
-        m_pSkillWheelStorage->setUnrevealedGems(
-            Resource - LesserUnrevealedGemsResource, clampedGemCount(Message.amount()));
+        m_pSkillWheelStorage->setUnrevealedGems(Resource - LesserUnrevealedGemsResource, lowGemCount(Message.amount()));
     }
 }
 

@@ -37,8 +37,8 @@ TEST(StaticData, RecordsAreReadFieldByField)
     EXPECT_EQ(Rat.name, "Rat");
     EXPECT_EQ(Rat.lookType, 130);
     EXPECT_EQ(Rat.objectLookType, 0);
-    // 200 and 134 lie beyond the palette; 263 keeps its low 8 bits.
-    EXPECT_EQ(Rat.colours, (std::array<quint8, 4> { 0, 133, 7, 0 }));
+    // 200, 263 and 134 lie beyond the palette: checked before any cut to 8 bits, 263 is no index 7.
+    EXPECT_EQ(Rat.colours, (std::array<quint8, 4> { 0, 133, 0, 0 }));
     EXPECT_TRUE(Rat.addon1);
     EXPECT_TRUE(Rat.addon2);
     EXPECT_EQ(Rat.unlisted, 0);

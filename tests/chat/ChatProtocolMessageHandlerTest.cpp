@@ -17,6 +17,7 @@
 #include "effects/TNumericalEffect.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
@@ -335,7 +336,7 @@ TEST_F(ChatProtocolMessageHandlerTest, JoinAndLeaveLinesReachOnlyOpenChannels)
 
 TEST_F(ChatProtocolMessageHandlerTest, ARecordWithoutAModeShowsNothingAndNoTextIsLogged)
 {
-    // An unknown mode never reaches a record (the reader leaves it unset): such a talk is mode 0 and shows nothing.
+    // A record whose mode is absent (and none kept among its unknown fields) is mode 0 and shows nothing.
     testsupport::TLogCapture Log;
     protocol::GameserverMessageTalk Nothing;
     Nothing.set_speaker_name("Maren");
@@ -343,6 +344,32 @@ TEST_F(ChatProtocolMessageHandlerTest, ARecordWithoutAModeShowsNothingAndNoTextI
     pHandler->handleTalkMessage(Nothing);
     EXPECT_TRUE(localChat().isEmpty());
     EXPECT_FALSE(Log.contains(QStringLiteral("secret words")));
+}
+
+// A mode the reader kept because the enumeration lacks it reaches the conversion, which refuses it: the message is
+// dropped with the conversion's error, and nothing of it is written or logged.
+TEST_F(ChatProtocolMessageHandlerTest, AModeTheEnumerationLacksIsRefusedByTheConversion)
+{
+    const QStringList LocalBefore = localChat();
+    const QStringList ServerLogBefore = serverLog();
+    for (const int Mode : { 41, 55 }) {
+        SCOPED_TRACE(Mode);
+        testsupport::TLogCapture Log;
+        protocol::GameserverMessageTalk Talk;
+        Talk.set_speaker_name("Maren");
+        Talk.set_text("secret words");
+        protocol::appendUnknownVarint(*Talk.mutable_unknown_fields(), Talk.kModeFieldNumber, Mode);
+        pHandler->handleTalkMessage(Talk);
+        protocol::GameserverMessageMessage Message;
+        Message.set_text("secret words");
+        protocol::appendUnknownVarint(*Message.mutable_unknown_fields(), Message.kModeFieldNumber, Mode);
+        pHandler->handleMessageMessage(Message);
+        const QString Refused = QStringLiteral("EChatmessageMode %1 couldn't be converted").arg(Mode);
+        EXPECT_EQ(Log.messages().filter(Refused).size(), 2) << Log.messages().join('\n').toStdString();
+        EXPECT_EQ(localChat(), LocalBefore);
+        EXPECT_EQ(serverLog(), ServerLogBefore);
+        EXPECT_FALSE(Log.contains(QStringLiteral("secret words")));
+    }
 }
 
 } // namespace

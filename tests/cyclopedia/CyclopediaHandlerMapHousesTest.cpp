@@ -356,14 +356,14 @@ TEST(CyclopediaHandlerPartyHuntTest, TheSessionStartLootTypeLeaderAndMembersFoll
     EXPECT_EQ(Party.members()[1].name, QStringLiteral("(unknown)"));
     EXPECT_EQ(Party.totalBalance(), 650);
 
-    // A second later with one more second of session: the start stays; the leader's change is told first. The
-    // members come without their names and so are taken again.
+    // A second later with one more second of session: the start stays; only the leader's change is told, as the
+    // members' figures and names are those of the last report.
     Signals.clear();
     Fixture.pClock->dateTime = Fixture.pClock->dateTime.addSecs(1);
     Message.set_session_seconds(601);
     Message.set_leader_id(6);
     Fixture.pHandler->handlePartyHuntAnalyserMessage(Message);
-    EXPECT_EQ(Signals, (std::vector<std::string> { "leader", "data" }));
+    EXPECT_EQ(Signals, (std::vector<std::string> { "leader" }));
     EXPECT_EQ(Party.partyLeaderId(), 6u);
     EXPECT_EQ(Party.lootType(), 1);
 }

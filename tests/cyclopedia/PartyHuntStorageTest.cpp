@@ -57,6 +57,41 @@ TEST(PartyHuntStorageTest, BalancesAndTotalsFollowTheMembersAndNamesComeFromTheN
     EXPECT_EQ(Storage.members()[0].name, "dummy_unknown");
 }
 
+// Every analyser message repeats the whole report; only one that differs is news.
+TEST(PartyHuntStorageTest, ARepeatedReportIsNoChange)
+{
+    TPartyHuntStorage Storage;
+    QSignalSpy DataChanged(&Storage, &TPartyHuntStorage::partyHuntDataChanged);
+    const TPartyHuntStorage::TMemberNames Names { { 7, QStringLiteral("Carol") }, { 9, QStringLiteral("Dunmore") } };
+    const auto report = [] {
+        return std::vector<TPartyHuntMember> { reportedPartyMember(7, 10, 5), reportedPartyMember(9, 3, 0) };
+    };
+    Storage.setPartyHuntData(report(), Names);
+    ASSERT_EQ(DataChanged.count(), 1);
+
+    struct TStep
+    {
+        const char* what;
+        std::vector<TPartyHuntMember> members;
+        TPartyHuntStorage::TMemberNames names;
+        int changes;
+    };
+    auto MoreGain = report();
+    MoreGain[1].gain = 4;
+    const std::vector<TStep> Steps = {
+        { "the same report with its names", report(), Names, 1 },
+        { "the same report without names", report(), {}, 1 },
+        { "a member renamed", report(), { { 7, QStringLiteral("Carol") }, { 9, QStringLiteral("Dunn") } }, 2 },
+        { "the renamed report again", report(), { { 7, QStringLiteral("Carol") }, { 9, QStringLiteral("Dunn") } }, 2 },
+        { "a figure changed", MoreGain, {}, 3 },
+    };
+    for (const TStep& Step : Steps) {
+        Storage.setPartyHuntData(Step.members, Step.names);
+        EXPECT_EQ(DataChanged.count(), Step.changes) << Step.what;
+    }
+    EXPECT_EQ(Storage.members()[1].name, QStringLiteral("Dunn"));
+}
+
 TEST(PartyHuntStorageTest, ALocalResetAnnouncesOnlyWhatWasSet)
 {
     TPartyHuntStorage Storage;

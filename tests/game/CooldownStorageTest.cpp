@@ -114,11 +114,11 @@ TEST_F(CooldownStorage, SpellsAndRunesAreBlockedByTheirGroups)
 
 TEST_F(CooldownStorage, PassiveAbilitiesAreReportedOnlyForKnownAbilities)
 {
-    Storage.setPassiveAbilityCooldown(1, 5000, 6000, true);
-    Storage.setPassiveAbilityCooldown(200, 5000, 6000, true);
+    Storage.setPassiveAbilityCooldown(1, 5000, 6000, true, 42000);
+    Storage.setPassiveAbilityCooldown(200, 5000, 6000, true, 42000);
     EXPECT_EQ(Storage.getPassiveAbilityCooldown(1).FirstDuration, 5000);
     EXPECT_TRUE(Storage.getPassiveAbilityCooldown(1).Flag);
-    EXPECT_GT(Storage.getPassiveAbilityCooldown(1).StoredAt, 0);
+    EXPECT_EQ(Storage.getPassiveAbilityCooldown(1).StoredAt, 42000) << "the caller's time, not the wall clock";
     EXPECT_EQ(Storage.getPassiveAbilityCooldown(200).FirstDuration, 0);
     Storage.setPassiveAbilityCounter(1, 2, 5);
     EXPECT_EQ(Storage.getPassiveAbilityCounter(1).Limit, 5);

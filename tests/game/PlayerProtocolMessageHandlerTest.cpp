@@ -1,6 +1,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/player/PlayerProtocolConversions.h"
+#include "game/player/TCooldownProgress.h"
 #include "game/player/TCooldownStorage.h"
 #include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TPlayerData.h"
@@ -196,9 +197,20 @@ TEST_F(PlayerMessages, DelaysBecomeCooldownsOnTheSessionClock)
     Passive.set_data_type(zarno::protobuf::protocol::INTERRUPTEDCOOLDOWN);
     Passive.set_cooldown_seconds_1(5);
     Passive.set_cooldown_seconds_2(7);
+    Passive.set_cooldown_flag(true);
     Handler.handlePassiveAbilityDataMessage(Passive);
-    EXPECT_EQ(Cooldowns->getPassiveAbilityCooldown(1).FirstDuration, 5000);
-    EXPECT_EQ(Cooldowns->getPassiveAbilityCooldown(1).SecondDuration, 7000);
+    const auto Stored = Cooldowns->getPassiveAbilityCooldown(1);
+    EXPECT_EQ(Stored.FirstDuration, 5000);
+    EXPECT_EQ(Stored.SecondDuration, 7000);
+    EXPECT_EQ(Stored.StoredAt, 10000) << "stamped on the session clock the frames use";
+    // A frame of the same clock at the end of the first duration finds the button's cooldown over.
+    zarno::game::TCooldownProgress Progress;
+    Progress.remaining = Stored.FirstDuration;
+    Progress.duration = Stored.SecondDuration;
+    Progress.stamp = Stored.StoredAt;
+    Progress.running = Stored.Flag;
+    EXPECT_EQ(Progress.remainingAt(10000 + 4999), 1);
+    EXPECT_EQ(Progress.remainingAt(10000 + 5000), 0);
 }
 
 TEST_F(PlayerMessages, TheServersPresetSwitchesTheHotkeysOfAVocation)

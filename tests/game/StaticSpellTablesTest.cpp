@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QTranslator>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,10 +22,34 @@ constexpr qint32 RUNE = 2;
 const std::optional<qint32> NO_DAMAGE;
 const TVocationSet ALL { 1, 2, 3, 4 };
 
+QByteArray expectedNameId(const char* Words)
+{
+    return "spell_name_" + QByteArray(Words).replace(' ', '_');
+}
+
 QString expectedName(const char* Words)
 {
-    return qtTrId(("spell_name_" + QByteArray(Words).replace(' ', '_')).constData());
+    return qtTrId(expectedNameId(Words).constData());
 }
+
+// Names a few text identifiers its own way and leaves every other text to the translators installed before it.
+class TRenamingTranslator : public QTranslator
+{
+public:
+    explicit TRenamingTranslator(std::map<QByteArray, QString> Names)
+        : m_Names(std::move(Names))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* pSourceText, const char*, int) const override
+    {
+        const auto Found = m_Names.find(QByteArray(pSourceText));
+        return Found != m_Names.end() ? Found->second : QString();
+    }
+
+private:
+    std::map<QByteArray, QString> m_Names;
+};
 
 TEST(StaticSpellTable, HoldsExactlyTheKnownSpellIds)
 {
@@ -57,7 +84,7 @@ TEST(StaticSpellTable, EveryRowKeepsTheTableRules)
     for (const auto& [Id, Info] : zarno::game::staticSpellInfoTable()) {
         SCOPED_TRACE("spell " + std::to_string(Id));
         EXPECT_EQ(Info.enumId, Id);
-        EXPECT_EQ(Info.name, expectedName(Info.formulaRaw.toLatin1().constData()));
+        EXPECT_EQ(Info.name(), expectedName(Info.formulaRaw.toLatin1().constData()));
         EXPECT_EQ(Info.formulaRaw, Info.formulaRaw.toLower());
         EXPECT_FALSE(Info.formulaRaw.isEmpty());
 
@@ -130,14 +157,14 @@ TEST(StaticSpellTable, FullyGivenRowsHoldEveryColumn)
     // clang-format on
     for (const TFullSpellRow& Row : Rows) {
         SCOPED_TRACE("spell " + std::to_string(Row.id));
-        const TSpellInfo Expected(Row.id, expectedName(Row.words), Row.words, Row.parameterHints, Row.group,
-            Row.secondaryGroup, Row.icon, Row.gold, Row.type, Row.level, Row.premium, Row.vocations, Row.mana, Row.soul,
-            Row.cooldown, Row.groupCooldown, Row.secondaryGroupCooldown, Row.damage);
+        const TSpellInfo Expected(Row.id, QString::fromLatin1(expectedNameId(Row.words)), Row.words, Row.parameterHints,
+            Row.group, Row.secondaryGroup, Row.icon, Row.gold, Row.type, Row.level, Row.premium, Row.vocations,
+            Row.mana, Row.soul, Row.cooldown, Row.groupCooldown, Row.secondaryGroupCooldown, Row.damage);
         const std::optional<TSpellInfo> Actual = zarno::game::findStaticSpellInfo(Row.id);
         ASSERT_TRUE(Actual);
         EXPECT_TRUE(*Actual == Expected);
         // Spelled out, so that a failure names the column.
-        EXPECT_EQ(Actual->name, Expected.name);
+        EXPECT_EQ(Actual->name(), Expected.name());
         EXPECT_EQ(Actual->formulaRaw, Expected.formulaRaw);
         EXPECT_EQ(Actual->parameterHints, Expected.parameterHints);
         EXPECT_EQ(Actual->allowedVocations, Expected.allowedVocations);
@@ -153,8 +180,8 @@ TEST(StaticSpellTable, ParameterHintsBelongToTheSpellsTakingAParameter)
         const auto Hint = Hints.find(Id);
         EXPECT_EQ(Info.parameterHints, Hint == Hints.end() ? QString() : Hint->second) << Id;
     }
-    EXPECT_EQ(zarno::game::staticSpellInfoTable().at(2).name, qtTrId("spell_name_exura_gran"));
-    EXPECT_NE(zarno::game::staticSpellInfoTable().at(2).name, QStringLiteral("spell_name_exura_gran"))
+    EXPECT_EQ(zarno::game::staticSpellInfoTable().at(2).name(), qtTrId("spell_name_exura_gran"));
+    EXPECT_NE(zarno::game::staticSpellInfoTable().at(2).name(), QStringLiteral("spell_name_exura_gran"))
         << "the name went through the translator";
 }
 
@@ -223,10 +250,33 @@ TEST(StaticPassiveAbilityTable, HoldsTheOneAbility)
     ASSERT_EQ(Table.size(), 1u);
     const zarno::game::TPassiveAbilityInfo& Ability = Table.at(1);
     EXPECT_EQ(Ability.enumId, 1);
-    EXPECT_EQ(Ability.name, qtTrId("passiveability_name_giftoflife"));
+    EXPECT_EQ(Ability.name(), qtTrId("passiveability_name_giftoflife"));
     EXPECT_EQ(Ability.iconIndex, 0);
     EXPECT_EQ(Ability.allowedVocations, ALL);
     EXPECT_FALSE(Ability.flag);
+}
+
+} // namespace
+
+namespace {
+
+// The tables are built on their first use, which may come before the translator is installed: a name is translated
+// when it is asked for, in the language of the translators installed then.
+TEST(StaticSpellTable, NamesFollowTheTranslatorInstalledWhenTheyAreShown)
+{
+    const zarno::game::TSpellInfo& Heal = zarno::game::staticSpellInfoTable().at(2);
+    const zarno::game::TPassiveAbilityInfo& Gift = zarno::game::staticPassiveAbilityInfoTable().at(1);
+    const QString HealBefore = Heal.name();
+    const QString GiftBefore = Gift.name();
+    TRenamingTranslator Renaming({ { "spell_name_exura_gran", QStringLiteral("Grand Mending") },
+        { "passiveability_name_giftoflife", QStringLiteral("Second Wind") } });
+    QCoreApplication::installTranslator(&Renaming);
+    EXPECT_EQ(Heal.name(), QStringLiteral("Grand Mending"));
+    EXPECT_EQ(zarno::game::findStaticSpellInfo(2)->name(), QStringLiteral("Grand Mending"));
+    EXPECT_EQ(Gift.name(), QStringLiteral("Second Wind"));
+    QCoreApplication::removeTranslator(&Renaming);
+    EXPECT_EQ(Heal.name(), HealBefore);
+    EXPECT_EQ(Gift.name(), GiftBefore);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "highscores/THighscoresEntriesModel.h"
 #include "highscores/THighscoresProtocolMessageHandler.h"
 #include "highscores/THighscoresStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -119,6 +120,50 @@ TEST_F(HighscoresStorageTest, AnErrorAfterAGoodReplyChangesOnlyTheResult)
     m_Handler.handleHighscoresMessage(Empty);
     EXPECT_EQ(Updated.count(), 1);
     EXPECT_TRUE(m_pStorage->entries().empty());
+}
+
+// The reader keeps a value type or selected vocation that the enumeration lacks; the handler refuses such a reply
+// before it changes anything, so the last good page stays whole.
+TEST_F(HighscoresStorageTest, ARefusedReplyLeavesTheLastPageWhole)
+{
+    m_Handler.handleHighscoresMessage(goodReply());
+    QSignalSpy Updated(m_pStorage.get(), &THighscoresStorage::highScoresUpdated);
+    const struct
+    {
+        const char* what;
+        int field;
+        int value;
+    } Cases[] = {
+        { "value type 7", GameserverMessageHighscores::kValueTypeFieldNumber, 7 },
+        { "selected vocation 9", GameserverMessageHighscores::kSelectedVocationFilterFieldNumber, 9 },
+        { "selected vocation -2", GameserverMessageHighscores::kSelectedVocationFilterFieldNumber, -2 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.what);
+        GameserverMessageHighscores Bad;
+        Bad.add_worlds("Elsewhere");
+        Bad.set_selected_world("Elsewhere");
+        Bad.add_entries()->set_rank(99);
+        Bad.set_page(5);
+        Bad.set_total_pages(6);
+        Bad.clear_value_type();
+        Bad.clear_selected_vocation_filter();
+        appendUnknownVarint(*Bad.mutable_unknown_fields(), Case.field, Case.value);
+        try {
+            m_Handler.handleHighscoresMessage(Bad);
+            ADD_FAILURE() << "the reply was taken";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_STREQ(Error.what(), "unhandled enum value");
+        }
+        EXPECT_EQ(m_pStorage->worlds(), (std::vector<QString> { "Amberfall", "Mossfen" }));
+        EXPECT_EQ(m_pStorage->selectedWorld(), QStringLiteral("Mossfen"));
+        EXPECT_EQ(m_pStorage->vocationFilters().size(), 2u);
+        EXPECT_EQ(m_pStorage->selectedVocation(), 4);
+        EXPECT_EQ(m_pStorage->entries().size(), 2u);
+        EXPECT_EQ(m_pStorage->pageCount(), 9u);
+        EXPECT_EQ(m_pStorage->valueType(), THighscoresStorage::HIGHSCORES_POINTS);
+        EXPECT_EQ(Updated.count(), 0);
+    }
 }
 
 TEST_F(HighscoresStorageTest, RequestsCarryTwentyPerPageAndRefuseBadValues)

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_map.pb.h"
@@ -78,13 +79,15 @@ TEST(ChatMessageReaders, TalkFieldsFollowTheMode)
                     coordinate(*M.mutable_position(), 1, 2, 3);
                     M.set_text("");
                 }) },
-        { "a mode named by no value reads neither", wireBytes("AA 00000000 0000 0000 29 0100'x'"),
+        { "a mode named by no value reads neither and is kept as a parse keeps it",
+            wireBytes("AA 00000000 0000 0000 29 0100'x'"),
             expectedEnvelope<GameserverMessageTalk>(170,
                 [](auto& M) {
                     M.set_statement_id(0);
                     M.set_speaker_name("");
                     M.set_speaker_level(0);
                     M.set_text("x");
+                    appendUnknownVarint(*M.mutable_unknown_fields(), GameserverMessageTalk::kModeFieldNumber, 41);
                 }) },
     });
 }
@@ -160,6 +163,12 @@ TEST(ChatMessageReaders, MessageFieldsFollowTheMode)
                     M.set_value(0x100000000LL);
                     M.set_color(0xD7);
                     M.set_text("");
+                }) },
+        { "a mode named by no value: kept, then the text", wireBytes("B4 37 0200'hi'"),
+            expectedEnvelope<GameserverMessageMessage>(180,
+                [](auto& M) {
+                    M.set_text("hi");
+                    appendUnknownVarint(*M.mutable_unknown_fields(), GameserverMessageMessage::kModeFieldNumber, 55);
                 }) },
         { "guild: a channel", wireBytes("B4 21 0500 0200'gm'"),
             expectedEnvelope<GameserverMessageMessage>(180,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace zarno::protobuf::protocol;
 
 namespace {
@@ -118,10 +120,10 @@ TEST(DailyRewardReaders, RewardWallFollowsItsStates)
 TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
 {
     checkMessageCases({
-        { "wildcards (2, 5) and (2, 7), boost (3, 30); an empty fixed reward; a pick reward; kind 3 is one byte",
+        { "wildcards (2, 5) and (2, 7), boost (3, 30); an empty fixed reward; a pick reward",
             wireBytes("E4 02 "
                       "02 03 02 05 02 07 03 1E00  02 00 "
-                      "01 02 01 6400 0300'Axe' 0A000000  03 "
+                      "01 02 01 6400 0300'Axe' 0A000000  02 00 "
                       "01 0300'Bed' 05 07"),
             expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
                 [](auto& M) {
@@ -134,14 +136,13 @@ TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
                     Pick.set_pick_count(2);
                     dailyRewardObject(*Pick.add_objects(), 100, "Axe");
                     Pick.mutable_objects(0)->set_weight(10);
-                    Second.mutable_premium_reward();
+                    dailyRewardFixed(*Second.mutable_premium_reward(), 0, 0);
                     auto& Bonus = *M.add_resting_area_bonuses();
                     Bonus.set_name("Bed");
                     Bonus.set_required_streak(5);
                     M.set_max_free_bonus_streak(7);
                 }) },
-        { "entry kind 9 is its kind byte only; an object entry",
-            wireBytes("E4 01 02 02 09 01 6400 0300'Axe' 03  00 00 00 EE"),
+        { "an object entry", wireBytes("E4 01 02 01 01 6400 0300'Axe' 03  02 00  00 00 EE"),
             expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
                 [](auto& M) {
                     auto& Day = *M.add_reward_sets();
@@ -149,8 +150,7 @@ TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
                     dailyRewardFixed(Fixed, 0, 0);
                     dailyRewardObject(*Fixed.add_objects(), 100, "Axe");
                     Fixed.mutable_objects(0)->set_amount(3);
-                    // Kind 0 is undeclared: consumed, left absent.
-                    Day.mutable_premium_reward();
+                    dailyRewardFixed(*Day.mutable_premium_reward(), 0, 0);
                     M.set_max_free_bonus_streak(0);
                 }),
             1 },
@@ -164,4 +164,32 @@ TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
                     E.set_new_streak_length(4);
                 }) },
     });
+}
+
+// A reward or entry of a kind the layout does not name has a length nobody knows: the message fails as a whole
+// rather than reading the rest of it from the wrong place.
+TEST(DailyRewardReaders, AnUnknownRewardOrEntryKindFailsTheMessage)
+{
+    const struct
+    {
+        const char* pName;
+        const char* pWire;
+        const char* pError;
+    } Cases[] = {
+        { "reward kind 3 before a valid day", "E4 02 03 02 00  02 00 02 00  00 00", "unknown daily reward type 3" },
+        { "reward kind 0", "E4 01 02 00 00  00 00", "unknown daily reward type 0" },
+        { "entry kind 9 before an object entry", "E4 01 02 02 09 01 6400 0300'Axe' 03  02 00  00 00",
+            "unknown daily reward entry 9" },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        TReaderBench Bench;
+        Bench.feed(wireBytes(Case.pWire));
+        try {
+            Bench.pProbe->translate();
+            ADD_FAILURE() << "the message was read";
+        } catch (const std::runtime_error& Error) {
+            EXPECT_STREQ(Error.what(), Case.pError);
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/map_base.pb.h"
@@ -22,6 +23,8 @@ TeamFinderActivity& socialSettings(TeamFinderSettings& Settings)
     Settings.set_team_size(5);
     Settings.set_free_slots(2);
     Settings.set_start_time(16);
+    // No byte of the wire holds it: the server's settings never include the party.
+    Settings.set_include_party(0);
     return *Settings.mutable_activity();
 }
 
@@ -211,6 +214,22 @@ TEST(SocialReaders, ExivaOptionsAndHighscores)
                     M.set_show_loyalty_title(true);
                     M.set_value_type(HIGHSCORES_SCORE);
                     M.set_seconds_since_update(60);
+                }) },
+        { "highscores: a selected vocation and a value type the enumerations lack are kept for the handler",
+            wireBytes("B1 00 00 0000 00 00 00 09000000 00 00 0000 0000 00 FF 00 07 00000000"),
+            expectedEnvelope<GameserverMessageHighscores>(177,
+                [](auto& M) {
+                    M.set_error(HIGHSCORES_NO_ERROR);
+                    M.set_selected_world("");
+                    M.set_selected_category(0);
+                    M.set_page(0);
+                    M.set_total_pages(0);
+                    M.set_selected_entry_index(-1);
+                    M.set_show_loyalty_title(false);
+                    M.set_seconds_since_update(0);
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageHighscores::kSelectedVocationFilterFieldNumber, 9);
+                    appendUnknownVarint(*M.mutable_unknown_fields(), GameserverMessageHighscores::kValueTypeFieldNumber, 7);
                 }) },
     });
 }

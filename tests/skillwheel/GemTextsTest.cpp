@@ -4,7 +4,11 @@
 #include "skillwheel/rules/GemModifiers.h"
 #include "skillwheel/texts/GemTexts.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <functional>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -27,7 +31,7 @@ void expectGemTextRows(const std::vector<TGemTextRow>& Rows)
 
 QString spellName(int Spell)
 {
-    return zarno::game::findStaticSpellInfo(static_cast<zarno::game::ESpell>(Spell))->name;
+    return zarno::game::findStaticSpellInfo(static_cast<zarno::game::ESpell>(Spell))->name();
 }
 
 TEST_F(SkillWheelTextsTest, BasicModifiersWriteOneLinePerEntry)
@@ -44,6 +48,39 @@ TEST_F(SkillWheelTextsTest, BasicModifiersWriteOneLinePerEntry)
         { "no vocation counts nothing", basic(31, 4), "0 Hit Points" },
         { "no entries", [] { return sw::basicModEffectText({}, 0); }, "Unknown" },
     });
+}
+
+// Names a spell's text identifier its own way; every other text is left to the translators installed before it.
+class TSpellRenamingTranslator : public QTranslator
+{
+public:
+    TSpellRenamingTranslator(QByteArray NameId, QString Name)
+        : m_NameId(std::move(NameId))
+        , m_Name(std::move(Name))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* pSourceText, const char*, int) const override
+    {
+        return m_NameId == pSourceText ? m_Name : QString();
+    }
+
+private:
+    QByteArray m_NameId;
+    QString m_Name;
+};
+
+// The spell table may be built before the translator is installed: an augmented spell is named in the language of
+// the translators installed when its text is shown.
+TEST_F(SkillWheelTextsTest, AugmentedSpellsAreNamedWhenTheTextIsShown)
+{
+    const auto Spell = zarno::game::findStaticSpellInfo(static_cast<zarno::game::ESpell>(3));
+    ASSERT_TRUE(Spell);
+    TSpellRenamingTranslator Renaming(Spell->nameId, QStringLiteral("Mending Light"));
+    QCoreApplication::installTranslator(&Renaming);
+    EXPECT_EQ(sw::supremeModName(4, true, false), QStringLiteral("Aug. Mending Light"));
+    QCoreApplication::removeTranslator(&Renaming);
+    EXPECT_EQ(sw::supremeModName(4, true, false), "Aug. " + spellName(3));
 }
 
 TEST_F(SkillWheelTextsTest, SupremeModifiersByCategory)

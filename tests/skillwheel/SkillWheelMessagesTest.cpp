@@ -270,7 +270,7 @@ TEST_F(SkillWheelMessagesTest, GemAtelierActionsNameTheGemOrTheQualityAndAnUnkno
     EXPECT_EQ(m_AtelierSent.size(), 4u);
 }
 
-TEST_F(SkillWheelMessagesTest, OnlyTheSkillWheelBalancesAreTakenAndGemCountsBeyond32BitsClamp)
+TEST_F(SkillWheelMessagesTest, OnlyTheSkillWheelBalancesAreTakenAndGemCountsKeepTheirLow32Bits)
 {
     const auto balance = [this](protocol::EResource Kind, quint64 Amount, qint32 Value) {
         protocol::GameserverMessageResourceBalance Message;
@@ -279,15 +279,15 @@ TEST_F(SkillWheelMessagesTest, OnlyTheSkillWheelBalancesAreTakenAndGemCountsBeyo
         Message.set_signed_amount(Value);
         m_Handler.handleResourceBalanceMessage(Message);
     };
-    constexpr int Largest = std::numeric_limits<int>::max();
     balance(protocol::RESOURCE_UNSPENT_SKILL_POINTS, 999, 12);
     balance(protocol::RESOURCE_LESSER_UNIDENTIFIED_GEMS, 3, 0);
     balance(protocol::RESOURCE_REGULAR_UNIDENTIFIED_GEMS, 0xFFFFFFFFull, 0);
     balance(protocol::RESOURCE_GREATER_UNIDENTIFIED_GEMS, (1ull << 32) + 5, 0);
     EXPECT_EQ(m_pStorage->getUnspentSkillPoints(), 12) << "kind 80 reads field 3";
     EXPECT_EQ(m_pStorage->getUnrevealedGems(0), 3);
-    EXPECT_EQ(m_pStorage->getUnrevealedGems(1), Largest) << "not wrapped to -1";
-    EXPECT_EQ(m_pStorage->getUnrevealedGems(2), Largest) << "not wrapped to 5";
+    // The signed 32-bit count holds the balance's low 32 bits.
+    EXPECT_EQ(m_pStorage->getUnrevealedGems(1), -1);
+    EXPECT_EQ(m_pStorage->getUnrevealedGems(2), 5);
 
     balance(protocol::RESOURCE_EXALTED_DUST, 1, 1);
     balance(protocol::RESOURCE_BANK_GOLD_BALANCE, 2, 2);

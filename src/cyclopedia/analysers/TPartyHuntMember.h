@@ -18,11 +18,12 @@ struct TPartyHuntMember
     quint64 damage = 0;
     quint64 healing = 0;
 
-    // The balance is derived, so it takes no part.
-    bool sameReportAs(const TPartyHuntMember& Other) const
+    // The server's figures of the line; the name comes from the storage's name table and the balance is derived,
+    // so neither takes part.
+    bool sameFiguresAs(const TPartyHuntMember& Other) const
     {
-        return characterId == Other.characterId && name == Other.name && isInParty == Other.isInParty
-            && gain == Other.gain && waste == Other.waste && damage == Other.damage && healing == Other.healing;
+        return characterId == Other.characterId && isInParty == Other.isInParty && gain == Other.gain
+            && waste == Other.waste && damage == Other.damage && healing == Other.healing;
     }
 };
 

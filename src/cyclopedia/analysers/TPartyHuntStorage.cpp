@@ -12,15 +12,18 @@ TPartyHuntStorage::~TPartyHuntStorage() = default;
 
 void TPartyHuntStorage::setPartyHuntData(std::vector<TPartyHuntMember> Members, const TMemberNames& Names)
 {
+    bool NamesChanged = false;
     if (!Names.isEmpty() && Names != m_MemberNames) {
         m_MemberNames = Names;
+        NamesChanged = true;
     }
     if (Members.empty()) {
         m_MemberNames.clear();
     }
-    if (Members.size() == m_Members.size()
+    // New records come without names (those are the table's), so the figures alone tell a repeated report.
+    if (!NamesChanged && Members.size() == m_Members.size()
         && std::equal(Members.begin(), Members.end(), m_Members.begin(),
-            [](const TPartyHuntMember& New, const TPartyHuntMember& Stored) { return New.sameReportAs(Stored); })) {
+            [](const TPartyHuntMember& New, const TPartyHuntMember& Stored) { return New.sameFiguresAs(Stored); })) {
         return;
     }
     m_Members = std::move(Members);

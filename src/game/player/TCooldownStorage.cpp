@@ -3,8 +3,6 @@
 #include "game/tables/StaticSpellTables.h"
 #include "game/player/TSpellInfoStorage.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -94,9 +92,10 @@ void TCooldownStorage::setMultiUseCooldown(qint64 Start, qint64 End)
     Q_EMIT multiUseCooldownChanged();
 }
 
-void TCooldownStorage::setPassiveAbilityCooldown(quint8 Ability, qint64 FirstDuration, qint64 SecondDuration, bool Flag)
+void TCooldownStorage::setPassiveAbilityCooldown(
+    quint8 Ability, qint64 FirstDuration, qint64 SecondDuration, bool Flag, qint64 Now)
 {
-    m_PassiveAbilityCooldowns[Ability] = { FirstDuration, SecondDuration, QDateTime::currentMSecsSinceEpoch(), Flag };
+    m_PassiveAbilityCooldowns[Ability] = { FirstDuration, SecondDuration, Now, Flag };
     Q_EMIT passiveAbilityCooldownChanged();
 }
 

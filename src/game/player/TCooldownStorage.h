@@ -37,7 +37,7 @@ public:
     {
         qint64 FirstDuration = 0;
         qint64 SecondDuration = 0;
-        // Wall-clock milliseconds since 1970-01-01 UTC.
+        // When it was stored, on the session's clock: the clock the frames count the cooldown down with.
         qint64 StoredAt = 0;
         bool Flag = false;
     };
@@ -58,7 +58,8 @@ public:
     virtual void setSpellCooldownEnd(quint16 Spell, qint64 End);
     virtual void setGroupCooldown(quint8 Group, qint64 Start, qint64 End);
     virtual void setMultiUseCooldown(qint64 Start, qint64 End);
-    virtual void setPassiveAbilityCooldown(quint8 Ability, qint64 FirstDuration, qint64 SecondDuration, bool Flag);
+    virtual void setPassiveAbilityCooldown(
+        quint8 Ability, qint64 FirstDuration, qint64 SecondDuration, bool Flag, qint64 Now);
     virtual void setPassiveAbilityCounter(quint8 Ability, qint32 Current, qint32 Limit);
     // Drops what ended before Now; an entry that ends exactly at Now stays.
     virtual void expireCooldowns(qint64 Now);

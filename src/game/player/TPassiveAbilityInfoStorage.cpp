@@ -43,7 +43,7 @@ TPassiveAbilityInfoIterator TPassiveAbilityInfoStorage::end() const
 QString TPassiveAbilityInfoStorage::passiveAbilityName(EPassiveAbility Ability) const
 {
     try {
-        return passiveAbilityInfo(Ability).name;
+        return passiveAbilityInfo(Ability).name();
     } catch (const std::out_of_range&) {
         return QString();
     }

@@ -316,10 +316,12 @@ void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
     const auto Ability = static_cast<quint8>(Message.ability());
     switch (static_cast<quint8>(Message.data_type())) {
     case 0:
-        // Multiplied in 32 bits, as the server's seconds always fit.
+        // Multiplied in 32 bits, as the server's seconds always fit. Stamped on the session's clock, which the
+        // frames count the cooldown down with.
         m_pCooldownStorage->setPassiveAbilityCooldown(Ability,
             static_cast<qint64>(static_cast<quint32>(Message.cooldown_seconds_1() * 1000U)),
-            static_cast<qint64>(static_cast<quint32>(Message.cooldown_seconds_2() * 1000U)), Message.cooldown_flag());
+            static_cast<qint64>(static_cast<quint32>(Message.cooldown_seconds_2() * 1000U)), Message.cooldown_flag(),
+            m_pClockService->currentMilliseconds());
         break;
     case 1:
         m_pCooldownStorage->setPassiveAbilityCounter(

@@ -311,11 +311,11 @@ std::optional<qint32> damageType(qint32 Damage)
 }
 
 // "exura gran" is named by the text "spell_name_exura_gran".
-QString spellName(const QByteArray& Words)
+QString spellNameId(const QByteArray& Words)
 {
     QByteArray Id = QByteArrayLiteral("spell_name_") + Words;
     Id.replace(' ', '_');
-    return qtTrId(Id.constData());
+    return QString::fromLatin1(Id);
 }
 
 std::map<ESpell, TSpellInfo> buildSpellTable()
@@ -324,7 +324,7 @@ std::map<ESpell, TSpellInfo> buildSpellTable()
     Rows.reserve(std::size(SPELL_ROWS));
     for (const TSpellRow& Row : SPELL_ROWS) {
         Rows.emplace_back(Row.id,
-            TSpellInfo(Row.id, spellName(Row.words), QString::fromLatin1(Row.words),
+            TSpellInfo(Row.id, spellNameId(Row.words), QString::fromLatin1(Row.words),
                 QString::fromLatin1(Row.parameterHints), Row.group, Row.secondaryGroup, Row.icon, Row.gold, Row.type,
                 Row.level, Row.premium, vocationSet(Row.vocations), Row.mana, Row.soul, Row.cooldown, Row.groupCooldown,
                 Row.secondaryGroupCooldown, damageType(Row.damage)));
@@ -361,7 +361,7 @@ const std::map<quint16, TRuneInfo>& staticRuneInfoTable()
 const std::map<EPassiveAbility, TPassiveAbilityInfo>& staticPassiveAbilityInfoTable()
 {
     static const std::map<EPassiveAbility, TPassiveAbilityInfo> Table {
-        { 1, TPassiveAbilityInfo(1, qtTrId("passiveability_name_giftoflife"), 0, allVocations(), false) },
+        { 1, TPassiveAbilityInfo(1, QStringLiteral("passiveability_name_giftoflife"), 0, allVocations(), false) },
     };
     return Table;
 }

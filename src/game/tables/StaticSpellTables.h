@@ -12,7 +12,8 @@
 namespace zarno::game {
 
 // The spells, runes and passive abilities the client knows; the server sends only modifications of a few values.
-// Each table is built on its first use and translated then, so the translator must be installed before.
+// Each table is built on its first use; names are translated each time they are asked for (TSpellInfo::name),
+// so a table built before the translator was installed still shows its names in the translator's language.
 const std::map<ESpell, TSpellInfo>& staticSpellInfoTable();
 // Keyed by the rune's object type id.
 const std::map<quint16, TRuneInfo>& staticRuneInfoTable();

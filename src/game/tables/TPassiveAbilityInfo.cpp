@@ -3,9 +3,9 @@
 namespace zarno::game {
 
 TPassiveAbilityInfo::TPassiveAbilityInfo(
-    EPassiveAbility EnumId, const QString& Name, quint16 IconIndex, const TVocationSet& AllowedVocations, bool Flag)
+    EPassiveAbility EnumId, const QString& NameId, quint16 IconIndex, const TVocationSet& AllowedVocations, bool Flag)
     : enumId(EnumId)
-    , name(Name)
+    , nameId(NameId.toUtf8())
     , iconIndex(IconIndex)
     , allowedVocations(AllowedVocations)
     , flag(Flag)
@@ -14,8 +14,13 @@ TPassiveAbilityInfo::TPassiveAbilityInfo(
 
 bool TPassiveAbilityInfo::operator==(const TPassiveAbilityInfo& Other) const
 {
-    return enumId == Other.enumId && name == Other.name && iconIndex == Other.iconIndex
+    return enumId == Other.enumId && nameId == Other.nameId && iconIndex == Other.iconIndex
         && allowedVocations == Other.allowedVocations && flag == Other.flag;
+}
+
+QString TPassiveAbilityInfo::name() const
+{
+    return qtTrId(nameId.constData());
 }
 
 } // namespace zarno::game

@@ -3,6 +3,7 @@
 #include "game/tables/ESpell.h"
 #include "game/tables/TSpellCastData.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace zarno::game {
@@ -15,7 +16,8 @@ public:
     static constexpr qint32 INSTANT = 1;
     static constexpr qint32 RUNE = 2; // a spell that makes a rune
 
-    TSpellInfo(ESpell EnumId, const QString& Name, const QString& FormulaRaw, const QString& ParameterHints,
+    // NameId is the text identifier of the name; one without a translation shows as it stands.
+    TSpellInfo(ESpell EnumId, const QString& NameId, const QString& FormulaRaw, const QString& ParameterHints,
         quint8 PrimaryGroup, quint8 SecondaryGroup, quint16 IconIndex, quint32 GoldPrice, qint32 SpellType,
         quint16 MinimumLevel, bool PremiumOnly, const TVocationSet& AllowedVocations, qint32 ManaCost,
         quint8 SoulPointsCost, qint64 Cooldown, qint64 CooldownPrimaryGroup, qint64 CooldownSecondaryGroup,
@@ -24,8 +26,12 @@ public:
     bool operator==(const TSpellInfo& Other) const;
     bool operator!=(const TSpellInfo& Other) const { return !(*this == Other); }
 
+    // The name in the language of the translator installed when it is asked: the tables are built on their first
+    // use, which may come before the translator.
+    QString name() const;
+
     ESpell enumId;
-    QString name;
+    QByteArray nameId;
     // The spell words in lower case, such as "exura gran".
     QString formulaRaw;
     // Empty for spells without a parameter.

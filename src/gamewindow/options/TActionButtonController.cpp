@@ -179,7 +179,7 @@ QString TActionButtonController::tooltipRows() const
             Formula += QLatin1Char(' ') + m_Text.toHtmlEscaped();
         }
         QString Rows = actionButtonTooltipRow(
-            ActionLabel, qtTrId("actionbar_tooltip_spell_action").arg(Info->name.toHtmlEscaped()));
+            ActionLabel, qtTrId("actionbar_tooltip_spell_action").arg(Info->name().toHtmlEscaped()));
         Rows += actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_formula"), Formula);
         Rows += actionButtonTooltipRow(
             qtTrId("cooldown"), zarno::shared::formatShortMinutesSeconds(Info->cooldown / 1000).toHtmlEscaped());
@@ -214,7 +214,7 @@ QString TActionButtonController::tooltipRows() const
         QString Name;
         if (m_pPassiveAbilityInfoStorage != nullptr && Table.find(m_PassiveAbility) != Table.end()) {
             const auto Info = m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(m_PassiveAbility);
-            Name = Info ? Info->name : QString();
+            Name = Info ? Info->name() : QString();
         }
         return actionButtonTooltipRow(qtTrId("actionbar_tooltip_label_passiveability"), Name.toHtmlEscaped());
     }

@@ -60,7 +60,7 @@ QString TAssignPassiveAbilityActionDialogController::passiveAbilityName() const
     const auto Info = m_pPassiveAbilityInfoStorage
         ? m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(m_SelectedPassiveAbility)
         : std::nullopt;
-    return Info ? Info->name : QString();
+    return Info ? Info->name() : QString();
 }
 
 QString TAssignPassiveAbilityActionDialogController::passiveAbilityIconUrl() const

@@ -54,7 +54,7 @@ uint TAssignSpellActionDialogController::spellListIndex() const
 QString TAssignSpellActionDialogController::spellName() const
 {
     const auto Info = m_pSpellInfoStorage ? m_pSpellInfoStorage->findSpellInfo(m_SelectedSpell) : std::nullopt;
-    return Info ? Info->name : QString();
+    return Info ? Info->name() : QString();
 }
 
 QString TAssignSpellActionDialogController::spellFormula() const

@@ -381,6 +381,10 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
             if (m_pMinimapTileStorage) {
                 m_pMinimapTileStorage->saveAllTilesToDisk();
             }
+            // The tiles just handed over are written on the disk thread: the archive waits for them.
+            if (m_pMinimapDiskIO) {
+                m_pMinimapDiskIO->waitForAllDiskOperations();
+            }
             zarno::config::TConfigBackupWriter Writer(
                 m_pFileSystemHelper->getFileSystemHelper(), zarno::config::collectMinimapFiles(*m_pFileSystemHelper));
             Writer.writeBackup(localFileOfUrlText(OutputFilename));

@@ -347,6 +347,10 @@ quint8 TSelectOutfitDialogController::showableAddOns(quint16 OutfitID, quint8 Ad
     if (!m_pAppearanceInstanceFactory) {
         return AddOns;
     }
+    // An outfit the assets do not know shows as the factory's placeholder, one plain look without add-ons.
+    if (!m_pAppearanceInstanceFactory->hasAppearanceType(EAppearanceKind::OUTFIT, OutfitID)) {
+        return 0;
+    }
     // One vertical pattern per look: the base, then one per add-on.
     const auto& Type = m_pAppearanceInstanceFactory->appearanceType(EAppearanceKind::OUTFIT, OutfitID);
     const quint32 Patterns = Type.frameGroupReference(EFrameGroup::OUTFIT_IDLE).patternHeight;

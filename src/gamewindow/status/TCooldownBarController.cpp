@@ -145,7 +145,7 @@ QString TCooldownBarController::spellTooltip(quint16 Spell) const
     if (zarno::game::findRuneObjectTypeForSpell(Spell, RuneObjectType)) {
         Cooldown = zarno::game::staticRuneInfoTable().at(RuneObjectType).cooldown;
     }
-    return qtTrId("spellcooldown_individual_spell").arg(Info->name).arg(Cooldown / 1000);
+    return qtTrId("spellcooldown_individual_spell").arg(Info->name()).arg(Cooldown / 1000);
 }
 
 } // namespace zarno::gamewindow

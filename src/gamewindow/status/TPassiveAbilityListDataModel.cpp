@@ -36,7 +36,7 @@ QVariant TPassiveAbilityListDataModel::data(const QModelIndex& Index, int Role) 
     case EnumIdRole:
         return static_cast<uint>(Info.enumId);
     case NameRole:
-        return Info.name;
+        return Info.name();
     case IconIndexRole:
         return static_cast<int>(Info.iconIndex);
     case IconUrlRole:

@@ -139,7 +139,7 @@ QVariant TSpellListDataModel::spellRoleValue(const zarno::game::TSpellInfo& Spel
     case EnumIdRole:
         return static_cast<uint>(Spell.enumId);
     case NameRole:
-        return Spell.name;
+        return Spell.name();
     case FormulaRawRole:
         return Spell.formulaRaw;
     case ParameterHintsRole:

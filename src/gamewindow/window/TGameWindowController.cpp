@@ -24,6 +24,7 @@
 #include "qmlcomponents/scenegraph/TRenderDriver.h"
 #include "shared/platform/IClockService.h"
 #include "shared/platform/TCapsLockProbe.h"
+#include "shared/text/WordCapitalization.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -479,15 +480,18 @@ int TGameWindowController::boostedBossRace() const
     return m_pBoostedCreature->getBoostedCreatureInformation().BossRaceId;
 }
 
+// Race names are shown with every word capitalised, as getRaceName gives them elsewhere.
 QString TGameWindowController::boostedCreatureName() const
 {
-    return zarno::cyclopedia::getMonsterRaceInfo(static_cast<zarno::cyclopedia::TMonsterRaceID>(boostedCreatureRace()))
-        .name;
+    return zarno::shared::capitalizeWords(
+        zarno::cyclopedia::getMonsterRaceInfo(static_cast<zarno::cyclopedia::TMonsterRaceID>(boostedCreatureRace()))
+            .name);
 }
 
 QString TGameWindowController::boostedBossName() const
 {
-    return zarno::cyclopedia::getBossRaceInfo(static_cast<zarno::cyclopedia::TMonsterRaceID>(boostedBossRace())).name;
+    return zarno::shared::capitalizeWords(
+        zarno::cyclopedia::getBossRaceInfo(static_cast<zarno::cyclopedia::TMonsterRaceID>(boostedBossRace())).name);
 }
 
 QObject* TGameWindowController::statusBarController() const

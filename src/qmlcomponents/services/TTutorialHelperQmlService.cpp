@@ -60,10 +60,10 @@ QJSValue TTutorialHelperQmlService::findSpellInfoForSpell(QString SpellName) con
 {
     const QString Wanted = SpellName.toLower();
     for (const auto& [Spell, Info] : zarno::game::staticSpellInfoTable()) {
-        if (Info.name.toLower() != Wanted) {
+        if (Info.name().toLower() != Wanted) {
             continue;
         }
-        const QJsonObject Record { { QStringLiteral("name"), Info.name }, { QStringLiteral("icon"), Info.iconIndex },
+        const QJsonObject Record { { QStringLiteral("name"), Info.name() }, { QStringLiteral("icon"), Info.iconIndex },
             { QStringLiteral("cooldown"), static_cast<qint64>(Info.cooldown) },
             { QStringLiteral("formula"), Info.formulaRaw } };
         if (m_pEngine == nullptr) {

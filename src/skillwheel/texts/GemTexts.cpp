@@ -39,11 +39,12 @@ QString augmentationName(int SupremeModifier, bool WithShortForm)
     if (!Spell) {
         return gemTextUnknown();
     }
-    const QString ShortName = qtTrId("perk_name_prefix_augmentation_short").arg(Spell->name);
+    const QString ShortName = qtTrId("perk_name_prefix_augmentation_short").arg(Spell->name());
     if (!WithShortForm) {
         return ShortName;
     }
-    return zarno::shared::joinWithUnitSeparator({ qtTrId("perk_name_prefix_augmentation").arg(Spell->name), ShortName });
+    return zarno::shared::joinWithUnitSeparator(
+        { qtTrId("perk_name_prefix_augmentation").arg(Spell->name()), ShortName });
 }
 
 QString revelationMasteryName(int SupremeModifier, bool LongForm, bool WithShortForm)

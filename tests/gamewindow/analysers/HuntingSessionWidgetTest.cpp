@@ -1,4 +1,5 @@
 #include "input/EGameActionType.h"
+#include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "TWidgetTestSession.h"
@@ -12,15 +13,18 @@
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/actions/client/TGameActionSaveJsonDocumentToFile.h"
 #include "input/actions/client/TGameActionSaveTextToFile.h"
+#include "input/handlers/TGenericGameActionHandler.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -316,6 +320,39 @@ TEST_F(HuntingSessionWidgetTest, SavesInOneSecondShareANameInTheLogDirectoryAndC
     EXPECT_EQ(pFirst->text(), m_Widget.buildSessionText());
     EXPECT_EQ(pFirst->savedNotice(), qtTrId("huntinganalyser_session_saved").arg(pFirst->fileName()));
     EXPECT_EQ(pJson->savedNotice(), qtTrId("huntinganalyser_session_saved").arg(pJson->fileName()));
+}
+
+// Unlike a notice posted without waiting for the write, the saved notice follows only a written file: a save that
+// cannot be written posts none and is reported as an error instead.
+TEST_F(HuntingSessionWidgetTest, ASaveThatCannotBeWrittenPostsNoNoticeButAnError)
+{
+    zarno::input::TGenericGameActionHandler Saver(nullptr, nullptr, nullptr, nullptr, m_pFiles);
+    std::vector<std::shared_ptr<zarno::input::IGameAction>> Notices;
+    QObject::connect(&Saver, &zarno::input::TGenericGameActionHandler::publishGameAction,
+        [&Notices](std::shared_ptr<zarno::input::IGameAction> pAction) { Notices.push_back(pAction); });
+    m_Widget.saveSessionToTextFile();
+    const auto pText = lastPublished<zarno::input::TGameActionSaveTextToFile>();
+    m_Widget.saveSessionToJsonFile();
+    const auto pJson = lastPublished<zarno::input::TGameActionSaveJsonDocumentToFile>();
+    ASSERT_TRUE(pText && pJson);
+    // A folder stands where each file should go.
+    ASSERT_TRUE(QDir().mkpath(pText->fileName()));
+    ASSERT_TRUE(QDir().mkpath(pJson->fileName()));
+
+    testsupport::TLogCapture Log;
+    Saver.handleGameAction(pText);
+    Saver.handleGameAction(pJson);
+    EXPECT_TRUE(Notices.empty());
+    EXPECT_TRUE(Log.contains(QStringLiteral("Saving a text failed")));
+    EXPECT_TRUE(Log.contains(QStringLiteral("Saving a JSON document failed")));
+
+    // Written, the same save is confirmed.
+    ASSERT_TRUE(QDir(pText->fileName()).removeRecursively());
+    Saver.handleGameAction(pText);
+    ASSERT_EQ(Notices.size(), 1U);
+    const auto pNotice = std::dynamic_pointer_cast<zarno::input::TGameActionAddTextMessage>(Notices[0]);
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_EQ(pNotice->text(), pText->savedNotice());
 }
 
 TEST_F(HuntingSessionWidgetTest, ATranslatedNameThatLeavesTheLogDirectoryIsCutToItsBaseName)

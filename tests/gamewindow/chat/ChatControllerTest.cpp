@@ -29,6 +29,7 @@
 #include "shared/net/TZarnoUrlTools.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
+#include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -269,13 +270,16 @@ TEST_F(ChatConsoleTest, SavingAChannelAppendsToItsLogFileAndConfirmsIt)
         std::make_shared<zarno::input::TGameActionVisibleChatChannel>(zarno::input::GAMEACTION_SaveChatChannel, 0));
     EXPECT_TRUE(Base.exists(QStringLiteral("log/.._x.txt")));
 
-    // A file that cannot be written is no saved channel: nothing confirms it.
+    // A file that cannot be written is no saved channel: nothing confirms it, and the failure is reported instead
+    // (unlike a confirmation posted whatever the write did).
     ASSERT_TRUE(QDir(Base.baseDirectory()).mkpath(QStringLiteral("log/Market.txt")));
     makeCurrent(Session->pStorage->openChannelById(7, QStringLiteral("Market"), false, {}, {}, Clock->dateTime));
     const auto LinesBefore = pLog->entryCount();
+    testsupport::TLogCapture Log;
     Console->handleGameAction(
         std::make_shared<zarno::input::TGameActionVisibleChatChannel>(zarno::input::GAMEACTION_SaveChatChannel, 0));
     EXPECT_EQ(pLog->entryCount(), LinesBefore);
+    EXPECT_TRUE(Log.contains(QStringLiteral("could not be saved"))) << Log.messages().join('\n').toStdString();
 }
 
 TEST_F(ChatConsoleTest, TheInputHistoryKeepsTheNewestDistinctLines)

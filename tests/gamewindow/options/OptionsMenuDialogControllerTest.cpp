@@ -30,21 +30,33 @@ using zarno::gamewindow::TOptionsMenuDialogController;
 
 namespace {
 
-// Counts the marker reloads the import asks for; the file work itself is not what these tests look at.
+// Counts the marker reloads the import asks for. Tiles handed over for saving are written only when someone waits
+// for the disk work, as a disk thread that has not come round to them yet would leave them.
 class TOptionsMenuMinimapDiskIO : public zarno::minimap::TMinimapDiskIO
 {
 public:
     using TMinimapDiskIO::TMinimapDiskIO;
     void loadTileFromFileSystemIfItExists(const zarno::worldmap::TWorldMapCoordinate&) override { }
-    void saveTileToFileSystemIfPossible(std::shared_ptr<zarno::minimap::TMinimapTile>) override { }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<zarno::minimap::TMinimapTile> pTile) override
+    {
+        pendingSaves.push_back(std::move(pTile));
+    }
     void loadMinimapMarkerFileContentFromDiskIfPossible() override { ++markerReloads; }
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<zarno::protobuf::minimap::MinimapMarkerFileContent>) override
     {
     }
-    bool waitForAllDiskOperations() override { return true; }
+    bool waitForAllDiskOperations() override
+    {
+        for (const auto& pTile : pendingSaves) {
+            saveTileNow(pTile);
+        }
+        pendingSaves.clear();
+        return true;
+    }
 
     int markerReloads = 0;
+    std::vector<std::shared_ptr<zarno::minimap::TMinimapTile>> pendingSaves;
 };
 
 // The older clients' file choosers answer what the test put here; empty stands for a cancelled chooser.
@@ -304,6 +316,29 @@ TEST_F(OptionsMenuDialogControllerTest, AnExportNeverHoldsTheLoginEMailWhichStay
         QUrl::fromLocalFile(m_Elsewhere.filePath(QStringLiteral("no/such/folder/backup.zip"))).toString());
     EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_error_caption");
     EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), "velmora@example.org");
+}
+
+// A tile explored in this session reaches the archive: the export waits for the disk work it just started.
+TEST_F(OptionsMenuDialogControllerTest, TheMinimapExportHoldsTheTilesExploredJustBefore)
+{
+    QObject::connect(m_pTiles.get(), &zarno::minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+        [this](
+            std::shared_ptr<zarno::minimap::TMinimapTile> pTile) { m_pDiskIO->saveTileToFileSystemIfPossible(pTile); });
+    const zarno::worldmap::TWorldMapCoordinate Field(32100, 32200, 7);
+    m_pTiles->setFieldData(Field, QColor(Qt::green), 90, false, false);
+    // No file of that tile on disk yet: the tile in memory is all there is.
+    m_pTiles->loadingMinimapTileFailed(zarno::minimap::TMinimapTile::tileCoordinateOf(Field));
+
+    const QString Archive = m_Elsewhere.filePath(QStringLiteral("minimap.zip"));
+    m_Dialog.requestExportMinimap(QUrl::fromLocalFile(Archive).toString());
+    EXPECT_EQ(fileResultCaption(), "optionsmenu_file_export_success_caption");
+    EXPECT_TRUE(m_pDiskIO->pendingSaves.empty());
+    const QString TileFile = QDir(m_Base.baseDirectory())
+                                 .relativeFilePath(m_pHelper->getMinimapColorImagePath(
+                                     zarno::minimap::TMinimapTile::tileCoordinateOf(Field), false));
+    const auto [Names, Found] = readOptionsZip(Archive, QByteArray());
+    EXPECT_TRUE(Names.contains(TileFile))
+        << TileFile.toStdString() << " missing from " << Names.join(' ').toStdString();
 }
 
 TEST_F(OptionsMenuDialogControllerTest, ImportsAskFirstAndReportWhatTheyChanged)

@@ -298,6 +298,33 @@ TEST_F(OutfitDialogTest, ALookWithoutItsFrameGroupsLeavesTheDialogClosed)
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
 }
 
+// An outfit the assets do not know is the factory's placeholder: one plain look, no add-ons, no colours.
+TEST_F(OutfitDialogTest, AnOutfitTheAssetsDoNotKnowOpensAsAPlainLook)
+{
+    constexpr quint16 UnknownOutfit = 4000;
+    constexpr quint16 UnknownMount = 4001;
+    testsupport::TLogCapture Log;
+    TSelectOutfitDialogData Data;
+    Data.CurrentOutfit.LookType = UnknownOutfit;
+    Data.CurrentOutfit.Addons = 3;
+    Data.Outfits = { entry(UnknownOutfit, "Stranger", EOutfitType::OutfitTypeOwned, 3),
+        entry(TwoPatternOutfit, "Two", EOutfitType::OutfitTypeOwned, 3) };
+    Data.Mounts = { entry(UnknownMount, "Unseen Steed", EOutfitType::OutfitTypeOwned) };
+    m_pSession->offer(Data);
+    ASSERT_TRUE(m_pDialog->isDialogOnStack()) << Log.messages().join('\n').toStdString();
+    EXPECT_NE(m_pDialog->dialogItem(), nullptr);
+    const auto& Outfits = m_pDialog->outfitsProxy().listModel().items();
+    ASSERT_EQ(Outfits.size(), 2u);
+    EXPECT_EQ(Outfits[0].OutfitID, UnknownOutfit);
+    EXPECT_EQ(Outfits[0].AddOns, 0);
+    EXPECT_FALSE(Outfits[0].CanBeColorized);
+    EXPECT_EQ(Outfits[1].AddOns, 1) << "the known look keeps what it can show";
+    const auto& Mounts = m_pDialog->mountsProxy().listModel().items();
+    ASSERT_EQ(Mounts.size(), 1u);
+    EXPECT_FALSE(Mounts[0].CanBeColorized);
+    EXPECT_FALSE(Log.contains(QStringLiteral("could not open"))) << Log.messages().join('\n').toStdString();
+}
+
 TEST_F(OutfitDialogTest, ConfirmingPublishesTheActionOfItsModeAndCloses)
 {
     struct TCase

@@ -161,7 +161,7 @@ TEST_F(CooldownBarControllerTest, ASpellsTooltipNamesItAndItsCooldownInWholeSeco
     QCoreApplication::removeTranslator(&Translator);
     const auto Spells = entries("spellCooldowns");
     ASSERT_EQ(Spells.size(), 1u);
-    const QString Name = m_SpellInfoStorage.spellInfo(HealingSpell).name;
+    const QString Name = m_SpellInfoStorage.spellInfo(HealingSpell).name();
     EXPECT_EQ(Spells[0].Tooltip, Name + " (2 s)");
 }
 

@@ -657,8 +657,11 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
         << "the named races show";
     EXPECT_EQ(item("boostedCreaturePicture")->property("raceID").toInt(), 12);
     EXPECT_EQ(item("boostedBossPicture")->property("raceID").toInt(), 900);
-    EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), QStringLiteral("cave rat"));
-    EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("living statue"));
+    // Shown as every race name is shown, each word capitalised.
+    EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), QStringLiteral("Cave Rat"));
+    EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("Living Statue"));
+    EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), zarno::cyclopedia::getRaceName(12));
+    EXPECT_EQ(m_pController->property("boostedBossName").toString(), zarno::cyclopedia::getRaceName(900));
     zarno::cyclopedia::setRaceTables({}, {});
 }
 
