@@ -83,7 +83,8 @@ Item {
         }
         ToolTip.visible: nameHover.containsMouse && nameText.truncated
         ToolTip.delay: 500
-        ToolTip.text: model.creatureName
+        // The name comes from the server: shown as typed, never as markup.
+        ToolTip.text: TextHelper.plainTextAsRichText(model.creatureName)
     }
 
     Row {

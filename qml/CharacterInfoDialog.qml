@@ -233,7 +233,7 @@ Item {
                                 height: 32
                                 source: badgeIcon
                                 ToolTip.visible: badgeTip.containsMouse
-                                ToolTip.text: badgeName
+                                ToolTip.text: TextHelper.plainTextAsRichText(badgeName)
                                 MouseArea { id: badgeTip; anchors.fill: parent; hoverEnabled: true }
                             }
                         }

@@ -217,7 +217,8 @@ ZarnoDialog {
                     onTextChanged: if (controller && text !== controller.characterName) controller.nameCheckDelay.restart()
                     ToolTip.visible: activeFocus && controller && controller.characterNameError !== ""
                         && dialog.currentDisplay === "FillForm"
-                    ToolTip.text: controller ? qsTrId(controller.characterNameError) : ""
+                    // The service names the problem; a name without a translation shows as the service's plain text.
+                    ToolTip.text: controller ? TextHelper.plainTextAsRichText(qsTrId(controller.characterNameError)) : ""
                 }
                 Image { objectName: "nameMark"; source: dialog.markImage(controller && controller.characterNameValid) }
                 Connections {

@@ -166,7 +166,7 @@ Item {
                             source: model.badgeIcon
                             MouseArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
                             ToolTip.visible: badgeArea.containsMouse
-                            ToolTip.text: model.badgeName
+                            ToolTip.text: TextHelper.plainTextAsRichText(model.badgeName)
                         }
                     }
                 }

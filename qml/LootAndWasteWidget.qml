@@ -117,8 +117,11 @@ ZarnoSidebarWidget {
                         anchors.fill: parent
                         hoverEnabled: true
                         ToolTip.visible: containsMouse
-                        ToolTip.text: lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value").arg(model.itemName)
-                                          .arg(model.itemValueString).arg(model.itemValueForCountString)
+                        // The item's name comes from the server: shown as typed, never as markup.
+                        ToolTip.text: TextHelper.plainTextAsRichText(
+                                          lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value")
+                                              .arg(model.itemName).arg(model.itemValueString)
+                                              .arg(model.itemValueForCountString))
                     }
                 }
             }

@@ -122,7 +122,7 @@ ZarnoSidebarWidget {
                             onClicked: if (preyWidget.controller) preyWidget.controller.requestOpenPreyDialog()
                         }
                         ToolTip.visible: preyRowArea.containsMouse
-                        ToolTip.text: preyWidget.preyTooltip(modelData)
+                        ToolTip.text: TextHelper.plainTextAsRichText(preyWidget.preyTooltip(modelData))
                     }
                 }
             }

@@ -74,7 +74,7 @@ ZarnoSidebarWidget {
             }
             ToolTip.visible: entryArea.containsMouse
             ToolTip.delay: 500
-            ToolTip.text: modelData.tooltip
+            ToolTip.text: TextHelper.plainTextAsRichText(modelData.tooltip)
         }
     }
     DialogTextButton {

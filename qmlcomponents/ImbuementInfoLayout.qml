@@ -58,6 +58,8 @@ Item {
         hoverEnabled: true
     }
     ToolTip.visible: hover.containsMouse
-    ToolTip.text: layout.used ? "%1\n\n%2 %3".arg(layout.name).arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime)
+    // The imbuement's name comes from the server: shown as typed, never as markup.
+    ToolTip.text: layout.used ? TextHelper.plainTextAsRichText("%1\n\n%2 %3".arg(layout.name)
+                                    .arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime))
                               : qsTrId("imbuement_tracker_empty_slot")
 }

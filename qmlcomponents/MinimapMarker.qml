@@ -60,7 +60,7 @@ Item {
         Tooltip {
             objectName: "minimapMarkerTooltip"
             anchors.fill: parent
-            text: minimapMarker.minimapMarkerInfoTooltiptext
+            text: TextHelper.plainTextAsRichText(minimapMarker.minimapMarkerInfoTooltiptext)
             onHoverEnter: {
                 if (minimapMarker.parent !== null)
                     minimapMarker.parent.infoOfCurrentlyHoveredMinimapMarker = minimapMarker.minimapMarkerInfo

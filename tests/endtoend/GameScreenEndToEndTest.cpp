@@ -3116,7 +3116,7 @@ TEST_F(GameScreenEndToEndTest, TheRewardWallOpensOnTheServersWordAndCollectsAtTh
         for (QObject* pObject : pPanel->playerStates()) {
             const auto* pState = qobject_cast<zarno::gamewindow::TStateQMLInfo*>(pObject);
             if (pState && pState->imageSource() == QStringLiteral("image://playerstate-flags/29")
-                && pState->tooltip() == QStringLiteral("Mossy Hollow")) {
+                && pState->tooltip() == QStringLiteral("<span>Mossy Hollow</span>")) {
                 return true;
             }
         }

@@ -62,7 +62,8 @@ QString calendarTooltip(const QVariantMap& Map, const QString& DateString)
         if (!Tooltip.isEmpty()) {
             Tooltip += QStringLiteral("<br><br>\n");
         }
-        Tooltip += QStringLiteral("<u>%1:</u><br>\n%2").arg(pEntry->title(), pEntry->description());
+        // The title is the event's plain name from the web service; the description is rich text already.
+        Tooltip += QStringLiteral("<u>%1:</u><br>\n%2").arg(pEntry->title().toHtmlEscaped(), pEntry->description());
     }
     return Tooltip;
 }

@@ -1,6 +1,7 @@
 #include "gamewindow/status/PlayerStateInfos.h"
 
 #include "gamewindow/status/TStateQMLInfo.h"
+#include "shared/text/RichTextMarkup.h"
 
 #include <QStringList>
 
@@ -228,8 +229,9 @@ void buildPlayerStateInfos(QList<QObject*>& StateInfos, const TPlayerStateInputs
     std::vector<std::unique_ptr<TStateQMLInfo>> Infos;
     if (Inputs.InRestingArea) {
         const int State = StateRestingArea + (Inputs.RestingAreaHasBonus ? 1 : 0);
-        Infos.push_back(
-            std::make_unique<TStateQMLInfo>(stateIconSource(State), Inputs.RestingAreaBonusText, stateOrderKey(State)));
+        // The bonus text is the server's plain text, shown in a tooltip that takes markup.
+        Infos.push_back(std::make_unique<TStateQMLInfo>(stateIconSource(State),
+            zarno::shared::plainTextAsRichText(Inputs.RestingAreaBonusText), stateOrderKey(State)));
     }
     const bool ProtectionZoneBlocked
         = std::find(Inputs.States.begin(), Inputs.States.end(), StateProtectionZoneBlock) != Inputs.States.end();

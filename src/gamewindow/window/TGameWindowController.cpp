@@ -50,9 +50,10 @@ constexpr int HintCacheSeconds = 3599;
 constexpr int LiveInformationIntervalMs = 600000;
 constexpr int EventScheduleTickMs = 6000;
 
+// The event's name is plain text from the web service and goes in escaped; its description is rich text already.
 QString tooltipBlock(const zarno::news::TEventInformation& Event)
 {
-    return QStringLiteral("<u>%1:</u><br>\n%2").arg(Event.name, Event.description);
+    return QStringLiteral("<u>%1:</u><br>\n%2").arg(Event.name.toHtmlEscaped(), Event.description);
 }
 
 void appendTooltipBlock(QString& Tooltip, const zarno::news::TEventInformation& Event)

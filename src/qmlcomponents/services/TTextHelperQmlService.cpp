@@ -102,6 +102,11 @@ QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(QString TextWithC
     return TextWithColorCodings;
 }
 
+QString TTextHelperQmlService::plainTextAsRichText(const QString& PlainText) const
+{
+    return zarno::shared::plainTextAsRichText(PlainText);
+}
+
 QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
 {
     return zarno::shared::formatTimestamp(static_cast<quint32>(Timestamp), WithSeconds);

@@ -7,6 +7,8 @@ namespace zarno::qmlcomponents {
 
 // The client's number, duration, date and colour-markup texts for QML (singleton "TextHelper"). Multi-length
 // results hold variants joined by U+009C, longest first, for Text items to pick the first that fits.
+// plainTextAsRichText is the one way a view puts a text from a server into a tooltip (or any other text shown in
+// Qt's automatic format): the text then shows as typed, never as markup.
 class TTextHelperQmlService : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     Q_INVOKABLE QString formatSecondsToMinutesTimeString(qlonglong Seconds) const;
     Q_INVOKABLE QString capitalizeEachWordInString(QString Text) const;
     Q_INVOKABLE QString replaceColorCodingsWithHtmlTags(QString TextWithColorCodings) const;
+    Q_INVOKABLE QString plainTextAsRichText(const QString& PlainText) const;
     Q_INVOKABLE QString formatDateTime(int Timestamp, bool WithSeconds) const;
     Q_INVOKABLE QString formatDateTime(int Timestamp) const;
     Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const;

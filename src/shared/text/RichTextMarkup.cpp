@@ -115,4 +115,30 @@ QString formatBulletLine(const QString& Text)
     return QStringLiteral("&bull; %1<br>").arg(Text);
 }
 
+QString plainTextAsRichText(const QString& Text)
+{
+    if (Text.isEmpty()) {
+        return Text;
+    }
+    const QString Escaped = Text.toHtmlEscaped();
+    QString Rich = QStringLiteral("<span>");
+    Rich.reserve(Escaped.size() + 16);
+    // Rich text folds a run of spaces into one and drops them at a line's start; a non-breaking space there keeps
+    // each one, while the first space of a run still lets a long line wrap.
+    bool AtLineStartOrAfterSpace = true;
+    for (const QChar Character : Escaped) {
+        if (Character == QLatin1Char('\n')) {
+            Rich += QStringLiteral("<br>");
+            AtLineStartOrAfterSpace = true;
+        } else if (Character == QLatin1Char(' ')) {
+            Rich += AtLineStartOrAfterSpace ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
+            AtLineStartOrAfterSpace = true;
+        } else {
+            Rich += Character;
+            AtLineStartOrAfterSpace = false;
+        }
+    }
+    return Rich + QStringLiteral("</span>");
+}
+
 } // namespace zarno::shared

@@ -36,5 +36,11 @@ void replaceNumberCodings(QString& Text, const TNumberCodingReplacer& Replacer);
 // Replaces every {#RRGGBB|text} by what the replacer returns; what it returns is not searched again.
 void replaceColorCodings(QString& Text, const TColorCodingReplacer& Replacer);
 QString formatBulletLine(const QString& Text);
+// A plain text (a name or other text from a server) for a view that tells plain from rich text itself, as Qt's
+// automatic text format does: a text with a tag in its first line would be taken as markup. The result is the
+// text escaped, with "<br>" for its line breaks and non-breaking spaces where rich text would fold spaces, inside
+// a span that makes every such view take it as rich text (outside rich text the escapes would show). So it shows
+// exactly the text's characters. An empty text stays empty, so that "no tooltip" still reads as empty.
+QString plainTextAsRichText(const QString& Text);
 
 } // namespace zarno::shared

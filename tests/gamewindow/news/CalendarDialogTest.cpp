@@ -131,6 +131,22 @@ TEST_F(CalendarDialogTest, DaysListTheirEventsMarkedOnFirstAndLastDayInDisplayOr
     EXPECT_TRUE(Calendar.seasonalEventsMap().isEmpty());
 }
 
+// An event's name is the web service's plain text and goes into the day's tooltip escaped; its description is rich
+// text and keeps its markup.
+TEST_F(CalendarDialogTest, TheTooltipShowsTheEventNameAsTypedAndFormatsTheDescription)
+{
+    TEventInformation Event = calendarEvent("x", QDate(2026, 5, 4), QDate(2026, 5, 4), 0);
+    Event.name = QStringLiteral("<b>Tide</b> & <img src=http://example.org/a.png>");
+    Event.description = QStringLiteral("<i>Double</i> catch");
+    m_pEvents->onEventsUpdated({ Event });
+    TCalendarDialogController Calendar(m_pClock, m_pEvents, nullptr, nullptr);
+    Calendar.handleGameAction(
+        std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_OpenEventCalendar));
+    EXPECT_EQ(Calendar.getTooltipForDay("2026-05-04"),
+        QStringLiteral("<u>&lt;b&gt;Tide&lt;/b&gt; &amp; &lt;img src=http://example.org/a.png&gt;:</u><br>\n"
+                       "<i>Double</i> catch"));
+}
+
 TEST_F(CalendarDialogTest, TheViewShowsTheMonthAndTheDays)
 {
     setBerlinTime(QDate(2026, 5, 10), QTime(9, 0));

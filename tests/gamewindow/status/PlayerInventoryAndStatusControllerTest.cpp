@@ -192,7 +192,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, ANewSessionClearsTheRestingAreaIc
         for (QObject* pObject : m_Panel.playerStates()) {
             const auto* pInfo = qobject_cast<zarno::gamewindow::TStateQMLInfo*>(pObject);
             if (pInfo->imageSource() == QStringLiteral("image://playerstate-flags/29")
-                && pInfo->tooltip() == QStringLiteral("Sunlit Glade")) {
+                && pInfo->tooltip() == QStringLiteral("<span>Sunlit Glade</span>")) {
                 return true;
             }
         }

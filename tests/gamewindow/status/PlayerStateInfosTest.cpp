@@ -54,14 +54,15 @@ TEST_F(PlayerStateInfosTest, IconsSortByTheirKeys)
     Inputs.States = { 16, 50, 13, 0 };
     Inputs.InRestingArea = true;
     Inputs.RestingAreaHasBonus = true;
-    Inputs.RestingAreaBonusText = QStringLiteral("Fresh Moss Bonus");
+    // The server's plain text, shown escaped in the rich tooltip.
+    Inputs.RestingAreaBonusText = QStringLiteral("Fresh Moss & <b>Bonus</b>");
     Inputs.PlayerKillerMark = 4;
     Inputs.GuildWar = true;
     Inputs.Hungry = true;
     const QStringList Expected = {
         QStringLiteral("image://playerstate-flags/0 | playerstatus_poisoned"),
         QStringLiteral("image://playerstate-flags/13 | playerstatus_pzblock"),
-        QStringLiteral("image://playerstate-flags/29 | Fresh Moss Bonus"),
+        QStringLiteral("image://playerstate-flags/29 | <span>Fresh Moss &amp; &lt;b&gt;Bonus&lt;/b&gt;</span>"),
         QStringLiteral("image://playerstate-flags/16 | playerstatus_hex_lesser(playerstatus_hex_lesser_effect)"),
         QStringLiteral("image://playerstate-playerkiller-flags/3 | playerstatus_pkflag_playerkiller"),
         QStringLiteral("image://playerstate-guildwar-flag/0 | playerstatus_guildwar"),

@@ -435,6 +435,20 @@ TEST_F(GameWindowControllerTest, EventScheduleFollowsTheServerDayInBerlin)
     EXPECT_TRUE(m_pController->eventsScheduleCurrentSeasonalTooltip().isEmpty());
 }
 
+// The event's name is the web service's plain text and goes into the start screen's tooltips escaped; the
+// description is rich text and keeps its markup.
+TEST_F(GameWindowControllerTest, EventTooltipsShowTheNameAsTypedAndFormatTheDescription)
+{
+    build(false);
+    m_pClock->dateTime = berlin(12, 0);
+    zarno::news::TEventInformation Event = event("x", -1, 1);
+    Event.name = QStringLiteral("<font size=40>Tide</font> & Co");
+    Event.description = QStringLiteral("<i>Double</i> catch");
+    m_pController->onEventScheduleUpdated({ Event });
+    EXPECT_EQ(m_pController->eventsScheduleCurrentTooltip(),
+        "<u>&lt;font size=40&gt;Tide&lt;/font&gt; &amp; Co:</u><br>\n<i>Double</i> catch");
+}
+
 // The start screen shows the running and the coming events as calendar days: a bar per listed event with the
 // descriptions as its tooltip, and a seasonal event only as the mark that carries its own tooltip.
 TEST_F(GameWindowControllerTest, TheStartScreenShowsTheEventsAsCalendarDays)
