@@ -13,6 +13,10 @@ Rectangle {
     property string dayOfMonthNumber: ""
     property var eventModel: []
     property bool rightFrameVisible: false
+    // The event's title comes from the server: only the markup added here may format it.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
     property string tooltip: ""
     property string seasonalTooltip: ""
     // Off the calendar (on the start screen) the day has no number and its mark sits closer to the edge.
@@ -82,7 +86,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.StyledText
                     color: day.isVisibleMonth ? ZarnoStyle.textColor : ZarnoStyle.captionTextColor
-                    text: "<div>" + (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title + "</div>"
+                    text: "<div>" + (modelData.startsOrEndsThatDay ? "*" : "") + day.escaped(modelData.title) + "</div>"
                 }
                 MouseArea { id: eventHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                 ToolTip.visible: eventHover.containsMouse && day.tooltip !== ""

@@ -1,5 +1,6 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "assetgen/TAppearancesFileBuilder.h"

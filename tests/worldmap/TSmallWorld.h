@@ -3,6 +3,7 @@
 #include "TTestAppearanceTypes.h"
 #include "support/TManualClock.h"
 
+#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"

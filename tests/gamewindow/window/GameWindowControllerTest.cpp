@@ -449,6 +449,33 @@ TEST_F(GameWindowControllerTest, EventTooltipsShowTheNameAsTypedAndFormatTheDesc
         "<u>&lt;font size=40&gt;Tide&lt;/font&gt; &amp; Co:</u><br>\n<i>Double</i> catch");
 }
 
+// The texts shown under an item, visual descendants included.
+void collectEventBarTexts(QQuickItem* pItem, QStringList& Texts)
+{
+    for (QQuickItem* pChild : pItem->childItems()) {
+        const QVariant Text = pChild->property("text");
+        if (Text.isValid()) {
+            Texts.append(Text.toString());
+        }
+        collectEventBarTexts(pChild, Texts);
+    }
+}
+
+// The event bars are styled text: the server's name shows as typed, only the bar's own markup formats it.
+TEST_F(GameWindowControllerTest, AnEventBarShowsTheNameAsTyped)
+{
+    build();
+    zarno::news::TEventInformation Event = event("x", -1, 3);
+    Event.name = QStringLiteral("<b>Tide</b> & Co");
+    m_pController->onEventScheduleUpdated({ Event });
+    QStringList Texts;
+    collectEventBarTexts(item("currentEvents"), Texts);
+    const QStringList Bars = Texts.filter(QStringLiteral("Tide"));
+    ASSERT_EQ(Bars.size(), 1) << Texts.join('|').toStdString();
+    EXPECT_TRUE(Bars.at(0).contains(QStringLiteral("&lt;b&gt;Tide&lt;/b&gt; &amp; Co"))) << Bars.at(0).toStdString();
+    EXPECT_FALSE(Bars.at(0).contains(QStringLiteral("<b>")));
+}
+
 // The start screen shows the running and the coming events as calendar days: a bar per listed event with the
 // descriptions as its tooltip, and a seasonal event only as the mark that carries its own tooltip.
 TEST_F(GameWindowControllerTest, TheStartScreenShowsTheEventsAsCalendarDays)
