@@ -1,4 +1,5 @@
 #include "ClientStageDir.h"
+#include "TMarketTestAppearances.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 
@@ -33,49 +34,6 @@ namespace {
 
 using zarno::market::TMarketController;
 
-// A cumulative mana draught (7620, potions), a rune (3155, runes) and a shield of classification 1 (3410, shields).
-class TMarketRulesAppearances : public zarno::appearances::TAppearancesManager
-{
-public:
-    TMarketRulesAppearances()
-    {
-        add(7620, "mana draught", zarno::appearances::EObjectCategory::POTIONS, 0);
-        add(3155, "sudden rune", zarno::appearances::EObjectCategory::RUNES, 0);
-        add(3410, "oak shield", zarno::appearances::EObjectCategory::SHIELDS, 1);
-    }
-    const zarno::appearances::TAppearanceType& appearanceType(
-        zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.at(Id);
-    }
-    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.count(Id) != 0;
-    }
-    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
-    {
-        std::vector<zarno::appearances::TAppearanceType> Types;
-        for (const auto& Entry : m_Types)
-            Types.push_back(Entry.second);
-        return Types;
-    }
-
-private:
-    void add(quint16 Id, const char* Name, zarno::appearances::EObjectCategory Category, quint8 Classification)
-    {
-        zarno::appearances::TAppearanceType Type;
-        Type.id = Id;
-        Type.name = QString::fromLatin1(Name);
-        Type.cumulative = Classification == 0;
-        Type.hasUpgradeClassification = Classification != 0;
-        Type.upgradeClassification = Classification;
-        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
-        Type.marketProperties->category = Category;
-        Type.objectCategory = Category;
-        m_Types[Id] = Type;
-    }
-    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
-};
 
 // The forge knows classification 1 with tiers 0 and 1.
 class TMarketRulesSession : public testsupport::TIdleGameSession
@@ -97,7 +55,14 @@ public:
     std::shared_ptr<zarno::exaltation::TExaltationStorage> getExaltationStorage() const override { return pExaltation; }
     zarno::market::TMarketStorage& storage() const { return *m_pMarketStorage; }
 
-    std::shared_ptr<TMarketRulesAppearances> pAppearances = std::make_shared<TMarketRulesAppearances>();
+    // A cumulative mana draught (7620, potions), a rune (3155, runes) and a shield of classification 1 (3410, shields).
+    std::shared_ptr<TMarketTestAppearances> pAppearances = []() {
+        auto pTypes = std::make_shared<TMarketTestAppearances>();
+        pTypes->add(7620, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->add(3155, "sudden rune", true, zarno::appearances::EObjectCategory::RUNES);
+        pTypes->add(3410, "oak shield", false, zarno::appearances::EObjectCategory::SHIELDS, 1);
+        return pTypes;
+    }();
     std::shared_ptr<zarno::exaltation::TExaltationStorage> pExaltation
         = std::make_shared<zarno::exaltation::TExaltationStorage>();
 };

@@ -1,3 +1,4 @@
+#include "TMarketTestAppearances.h"
 #include "support/TIdleGameSession.h"
 
 #include "appearances/TAppearanceMarketProperties.h"
@@ -29,46 +30,6 @@ namespace {
 
 using zarno::market::TMarketController;
 
-// Two market types: a cumulative potion (7620) and a shield (3410).
-class TMarketTestAppearances : public zarno::appearances::TAppearancesManager
-{
-public:
-    TMarketTestAppearances()
-    {
-        add(7620, "mana draught", true);
-        add(3410, "oak shield", false);
-    }
-    const zarno::appearances::TAppearanceType& appearanceType(
-        zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.at(Id);
-    }
-    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
-    {
-        return m_Types.count(Id) != 0;
-    }
-    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
-    {
-        std::vector<zarno::appearances::TAppearanceType> Types;
-        for (const auto& Entry : m_Types)
-            Types.push_back(Entry.second);
-        return Types;
-    }
-
-private:
-    void add(quint16 Id, const char* Name, bool Cumulative)
-    {
-        zarno::appearances::TAppearanceType Type;
-        Type.id = Id;
-        Type.name = QString::fromLatin1(Name);
-        Type.cumulative = Cumulative;
-        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
-        Type.marketProperties->category = zarno::appearances::EObjectCategory::POTIONS;
-        m_Types[Id] = Type;
-    }
-    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
-};
-
 class TMarketTestSession : public testsupport::TIdleGameSession
 {
 public:
@@ -88,7 +49,13 @@ public:
     zarno::game::TPlayerData& player() const { return *m_pPlayerData; }
     zarno::store::TStoreStorage& store() const { return *m_pStoreStorage; }
 
-    std::shared_ptr<TMarketTestAppearances> pAppearances = std::make_shared<TMarketTestAppearances>();
+    // Two market types: a cumulative potion (7620) and a shield (3410).
+    std::shared_ptr<TMarketTestAppearances> pAppearances = []() {
+        auto pTypes = std::make_shared<TMarketTestAppearances>();
+        pTypes->add(7620, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->add(3410, "oak shield", false, zarno::appearances::EObjectCategory::POTIONS);
+        return pTypes;
+    }();
 };
 
 // The market with a view of the test's own that only holds the properties the controller sets.

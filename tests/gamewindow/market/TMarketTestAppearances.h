@@ -1,0 +1,52 @@
+#pragma once
+
+#include "appearances/TAppearanceMarketProperties.h"
+#include "appearances/TAppearancesManager.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// The object types a market test trades: each test adds its own, and every one of them is a market type.
+class TMarketTestAppearances : public zarno::appearances::TAppearancesManager
+{
+public:
+    // A classification above 0 makes the type upgradeable with that classification.
+    void add(quint16 Id, const char* Name, bool Cumulative, zarno::appearances::EObjectCategory Category,
+        quint8 Classification = 0)
+    {
+        zarno::appearances::TAppearanceType Type;
+        Type.id = Id;
+        Type.name = QString::fromLatin1(Name);
+        Type.cumulative = Cumulative;
+        Type.hasUpgradeClassification = Classification != 0;
+        Type.upgradeClassification = Classification;
+        Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
+        Type.marketProperties->category = Category;
+        Type.objectCategory = Category;
+        m_Types[Id] = Type;
+    }
+
+    const zarno::appearances::TAppearanceType& appearanceType(
+        zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.at(Id);
+    }
+    bool hasAppearanceType(zarno::appearances::EAppearanceKind, const quint16& Id) const override
+    {
+        return m_Types.count(Id) != 0;
+    }
+    std::vector<zarno::appearances::TAppearanceType> marketAppearanceTypes() const override
+    {
+        std::vector<zarno::appearances::TAppearanceType> Types;
+        for (const auto& Entry : m_Types) {
+            Types.push_back(Entry.second);
+        }
+        return Types;
+    }
+
+private:
+    std::map<quint16, zarno::appearances::TAppearanceType> m_Types;
+};
