@@ -40,14 +40,14 @@ TEST(BattleListDataModelTest, NewRowsAreMergedInCreatureOrderWithExactNotificati
     QSignalSpy Reset(&Model, &QAbstractItemModel::modelReset);
 
     Model.updateDrawCommands(
-        { battleListRow(30, "Grey Wolf"), battleListRow(10, "Cave Rat"), battleListRow(20, "Orrin") });
-    EXPECT_EQ(namesOf(Model), QStringList({ "Cave Rat", "Orrin", "Grey Wolf" }));
+        { battleListRow(30, "Ashen Prowler"), battleListRow(10, "Cave Rat"), battleListRow(20, "Orrin") });
+    EXPECT_EQ(namesOf(Model), QStringList({ "Cave Rat", "Orrin", "Ashen Prowler" }));
     EXPECT_EQ(Inserted.count(), 3);
 
     Inserted.clear();
     Model.updateDrawCommands(
-        { battleListRow(40, "Bog Toad"), battleListRow(10, "Cave Rat", 0.5F), battleListRow(30, "Grey Wolf") });
-    EXPECT_EQ(namesOf(Model), QStringList({ "Cave Rat", "Grey Wolf", "Bog Toad" }));
+        { battleListRow(40, "Bog Toad"), battleListRow(10, "Cave Rat", 0.5F), battleListRow(30, "Ashen Prowler") });
+    EXPECT_EQ(namesOf(Model), QStringList({ "Cave Rat", "Ashen Prowler", "Bog Toad" }));
     EXPECT_EQ(Removed.count(), 1);
     EXPECT_EQ(Inserted.count(), 1);
     ASSERT_EQ(Changed.count(), 1);
@@ -61,7 +61,7 @@ TEST(BattleListDataModelTest, NewRowsAreMergedInCreatureOrderWithExactNotificati
     Removed.clear();
     Inserted.clear();
     Model.updateDrawCommands(
-        { battleListRow(40, "Bog Toad"), battleListRow(10, "Cave Rat", 0.5F), battleListRow(30, "Grey Wolf") });
+        { battleListRow(40, "Bog Toad"), battleListRow(10, "Cave Rat", 0.5F), battleListRow(30, "Ashen Prowler") });
     EXPECT_EQ(Changed.count() + Removed.count() + Inserted.count(), 0);
 
     Model.updateDrawCommands({});

@@ -90,7 +90,7 @@ protected:
         zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
         TMouseCursorController::setInstance(m_pCursor);
         m_pSession->giveCharacterConfiguration();
-        m_Model.updateDrawCommands({ battleListMouseRow(7, "Grey Wolf"), battleListMouseRow(8, "Cave Rat") });
+        m_Model.updateDrawCommands({ battleListMouseRow(7, "Ashen Prowler"), battleListMouseRow(8, "Cave Rat") });
         m_Window.resize(300, 300);
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
