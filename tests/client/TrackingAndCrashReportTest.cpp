@@ -83,6 +83,13 @@ protected:
         m_pClient->start(0);
     }
 
+    // The client's tracking periods, from now on passed by hand only: the real timers would add a sample whenever
+    // a wait for the fake server spins the event loop past a period (seen under the sanitisers).
+    void holdTrackingTimers()
+    {
+        m_pClient->m_fpsSampleTimer.stop();
+        m_pClient->m_fpsUploadTimer.stop();
+    }
     // One sample of the frame rate as the sampling timer takes it.
     void sample() { TTrackingTestClient::elapse(m_pClient->m_fpsSampleTimer); }
     int fpsUploads() const { return m_Server.requestCount("/fps"); }
@@ -113,6 +120,7 @@ TEST_F(TrackingAndCrashReportTest, FrameRateHistoryIsSampledAndUploadedByPeriodA
     ASSERT_TRUE(m_pClient->m_fpsUploadTimer.isActive());
     EXPECT_EQ(m_pClient->m_fpsUploadTimer.interval(), 90000);
     ASSERT_NE(m_pClient->m_pFpsDropsLogger, nullptr);
+    holdTrackingTimers();
 
     sample();
     sample();
@@ -147,6 +155,7 @@ TEST_F(TrackingAndCrashReportTest, AVisibleDialogPausesTheFrameDropsLogger)
 TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSamplesAndOnAgainStartsEmpty)
 {
     m_pClient->setFpsTracking(true);
+    holdTrackingTimers();
     sample();
 
     m_pClient->setFpsTracking(false);
@@ -161,6 +170,7 @@ TEST_F(TrackingAndCrashReportTest, SwitchingFrameRateTrackingOffDropsUnsentSampl
     EXPECT_EQ(fpsUploads(), 0);
 
     m_pClient->setFpsTracking(true);
+    holdTrackingTimers();
     ASSERT_NE(m_pClient->m_pFpsHistory, nullptr);
     EXPECT_EQ(m_pClient->m_pFpsHistory->getEntryCount(), 0u);
     // One sampling connection per period, not one per switch.
