@@ -48,13 +48,30 @@ _client_pch_carrier(client_test_pch pch_test.h Qt5::Core Qt5::Gui Qt5::Qml Qt5::
 # The flags travel with the test header, so that header and programs agree, as a precompiled header requires.
 target_compile_options(client_test_pch PUBLIC -O0 -g0)
 
+# moc through a wrapper that leaves the compiler's own include folders (the standard library, the system) out of its
+# search path; its output is the same, in a quarter of the time.
+get_target_property(CLIENT_MOC_EXECUTABLE Qt5::moc IMPORTED_LOCATION)
+set(_client_moc_dropped)
+foreach(folder ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  list(APPEND _client_moc_dropped "-I${folder}")
+endforeach()
+list(JOIN _client_moc_dropped "|" CLIENT_MOC_DROPPED_INCLUDES)
+set(CLIENT_MOC_WRAPPER ${CMAKE_BINARY_DIR}/tools/moc-without-system-headers)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-without-system-headers.sh.in ${CLIENT_MOC_WRAPPER} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Turns on AUTOMOC for a target, with the wrapper above as its moc.
+function(client_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${CLIENT_MOC_WRAPPER})
+endfunction()
+
 # Unity builds: the sources of a target are compiled in batches, each batch as one unit, which saves parsing the
 # same headers and generating the same inline code again for every file. Files of one folder therefore share one
 # scope: helpers in anonymous namespaces (and static functions) need names that are unique within the folder. A
 # file that cannot follow that rule is named under SEPARATE_UNITS of its area or test and compiled on its own.
 # CLIENT_UNITY_BUILD=OFF compiles every file on its own, which shows a file that misses an include.
 option(CLIENT_UNITY_BUILD "Compile the sources of each target in batches" ON)
-set(CLIENT_UNITY_FILES_PER_BATCH 32 CACHE STRING "Sources per unity batch")
+set(CLIENT_UNITY_FILES_PER_BATCH 64 CACHE STRING "Sources per unity batch")
 set(_client_unity_note "// Unity batch: on a name clash rename the helper or use SEPARATE_UNITS (README.md).")
 
 function(_client_unity target)
@@ -95,7 +112,7 @@ function(_client_common target)
   if(NOT ARG_PCH)
     set(ARG_PCH client_pch)
   endif()
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  client_automoc(${target})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_DEPRECATED_WARNINGS)
   target_compile_options(${target} PRIVATE ${CLIENT_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_PCH})
