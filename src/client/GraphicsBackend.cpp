@@ -14,6 +14,8 @@ namespace zarno::client {
 
 namespace {
 constexpr uint32_t DesktopOpenGLFlag = 0x01;
+// Pictures this wide or high, or more, stay out of the scene graph's texture atlas.
+constexpr int LargePictureSize = 512;
 } // namespace
 
 uint32_t probeSupportedRenderers()
@@ -74,6 +76,10 @@ void setSceneGraphEnvironment(const zarno::config::TZarnoConfig& Config)
     const uint32_t AtlasWidth = Config.getQsgAtlasWidth();
     qputenv("QSG_ATLAS_WIDTH", QByteArray::number(AtlasWidth));
     qputenv("QSG_ATLAS_HEIGHT", QByteArray::number(AtlasHeight));
+    // Pictures of 512 pixels or more (the title picture, dialog backgrounds) get textures of their own; the atlas is
+    // for icons. Copied into a 4096 x 4096 atlas, the title picture held the first frame back by about a quarter of
+    // a second on a software GL driver.
+    qputenv("QSG_ATLAS_SIZE_LIMIT", QByteArray::number(LargePictureSize));
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
 }

@@ -72,6 +72,7 @@ TEST_F(GraphicsBackendEnvironmentTest, AutomaticChoiceWithOpenGLSetsTheSceneGrap
     EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), "threaded");
     EXPECT_EQ(qgetenv("QSG_ATLAS_WIDTH"), "512");
     EXPECT_EQ(qgetenv("QSG_ATLAS_HEIGHT"), "2048");
+    EXPECT_EQ(qgetenv("QSG_ATLAS_SIZE_LIMIT"), "512");
     EXPECT_EQ(qgetenv("QML_XHR_ALLOW_FILE_READ"), "1");
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_Use96Dpi));
     EXPECT_EQ(QSurfaceFormat::defaultFormat().swapInterval(), 1);
