@@ -268,17 +268,17 @@ TEST_F(AppearanceRenderers, RacesAreNamedAndDrawnFromTheRaceTables)
     Rat.outfitId = TAppearancesFileBuilder::MaskedOutfit;
     Rat.headColor = 19;
     Rat.secondAddOn = true;
-    zarno::cyclopedia::TRaceInfo Statue;
-    Statue.raceId = 900;
-    Statue.name = QStringLiteral("living statue");
-    Statue.outfitId = TAppearancesFileBuilder::MaskedOutfit;
-    Statue.objectTypeId = TAppearancesFileBuilder::PlainObject;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+    zarno::cyclopedia::TRaceInfo Colossus;
+    Colossus.raceId = 900;
+    Colossus.name = QStringLiteral("lichen colossus");
+    Colossus.outfitId = TAppearancesFileBuilder::MaskedOutfit;
+    Colossus.objectTypeId = TAppearancesFileBuilder::PlainObject;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
 
     EXPECT_EQ(pRenderer->getRaceName(21), QStringLiteral("Cave Rat"));
-    EXPECT_EQ(pRenderer->getRaceName(900), QStringLiteral("Living Statue")) << "a boss";
+    EXPECT_EQ(pRenderer->getRaceName(900), QStringLiteral("Lichen Colossus")) << "a boss";
     EXPECT_EQ(pRenderer->getRaceName(0), qtTrId("monsters_unknown_name"));
-    EXPECT_EQ(zarno::cyclopedia::getBossRaceInfo(900).name, QStringLiteral("living statue")) << "copies keep the case";
+    EXPECT_EQ(zarno::cyclopedia::getBossRaceInfo(900).name, QStringLiteral("lichen colossus")) << "copies keep the case";
     EXPECT_EQ(zarno::cyclopedia::getMonsterRaceInfo(900).raceId, 0) << "no fall-back to the bosses";
     EXPECT_EQ(zarno::cyclopedia::getListedBossRaceIds(), std::vector<zarno::cyclopedia::TMonsterRaceID> { 900 });
 
@@ -312,11 +312,11 @@ TEST_F(AppearanceRenderers, TheRaceRendererDrawsTheRaceItIsGiven)
     Rat.raceId = 21;
     Rat.name = QStringLiteral("cave rat");
     Rat.outfitId = TAppearancesFileBuilder::MaskedOutfit;
-    zarno::cyclopedia::TRaceInfo Statue;
-    Statue.raceId = 900;
-    Statue.name = QStringLiteral("living statue");
-    Statue.objectTypeId = TAppearancesFileBuilder::PlainObject;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+    zarno::cyclopedia::TRaceInfo Colossus;
+    Colossus.raceId = 900;
+    Colossus.name = QStringLiteral("lichen colossus");
+    Colossus.objectTypeId = TAppearancesFileBuilder::PlainObject;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
     m_Harness.load(R"(import QtQuick 2.15
         import com.halvorn.qmlcomponents 1.0
         Item { RaceAppearanceInstanceRenderer { objectName: "renderer"; width: 64; height: 64; raceID: 21 } })");

@@ -681,11 +681,11 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
     Rat.raceId = 12;
     Rat.name = QStringLiteral("cave rat");
     Rat.outfitId = 130;
-    zarno::cyclopedia::TRaceInfo Statue;
-    Statue.raceId = 900;
-    Statue.name = QStringLiteral("living statue");
-    Statue.outfitId = 131;
-    zarno::cyclopedia::setRaceTables({ Rat }, { Statue });
+    zarno::cyclopedia::TRaceInfo Colossus;
+    Colossus.raceId = 900;
+    Colossus.name = QStringLiteral("lichen colossus");
+    Colossus.outfitId = 131;
+    zarno::cyclopedia::setRaceTables({ Rat }, { Colossus });
     testsupport::TFakeHttpResponse Boosted;
     Boosted.body = R"({"creatureraceid": 12, "bossraceid": 900})";
     m_Server.setRoute("POST", QStringLiteral("/service"), Boosted);
@@ -700,7 +700,7 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
     EXPECT_EQ(item("boostedBossPicture")->property("raceID").toInt(), 900);
     // Shown as every race name is shown, each word capitalised.
     EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), QStringLiteral("Cave Rat"));
-    EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("Living Statue"));
+    EXPECT_EQ(m_pController->property("boostedBossName").toString(), QStringLiteral("Lichen Colossus"));
     EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), zarno::cyclopedia::getRaceName(12));
     EXPECT_EQ(m_pController->property("boostedBossName").toString(), zarno::cyclopedia::getRaceName(900));
     zarno::cyclopedia::setRaceTables({}, {});
