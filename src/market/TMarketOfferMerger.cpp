@@ -8,7 +8,7 @@ namespace zarno::market {
 
 namespace {
 
-constexpr std::size_t NoMergedOfferRow = std::numeric_limits<std::size_t>::max();
+constexpr quint32 NoMergedOfferRow = std::numeric_limits<quint32>::max();
 
 // An offer's identity as one key: the termination time stamp and the stamp's unique identifier.
 quint64 mergedOfferIdentity(const TMarketOffer& Offer)
@@ -59,15 +59,15 @@ void TMarketOfferMerger::release()
 {
     m_Bits = 0;
     std::vector<TIdentitySlot>().swap(m_Slots);
-    std::vector<std::size_t>().swap(m_NextOfSameIdentity);
+    std::vector<quint32>().swap(m_NextOfSameIdentity);
     std::vector<char>().swap(m_Removed);
 }
 
 void TMarketOfferMerger::prepare(std::size_t StoredCount, std::size_t Identities)
 {
-    // At most half full, so a probe ends after a few slots; assign keeps the storage of an earlier, larger table.
+    // At most two thirds full, so a probe ends after a few slots; assign keeps the storage of an earlier, larger table.
     m_Bits = 4;
-    while ((std::size_t { 1 } << m_Bits) < 2 * Identities)
+    while ((std::size_t { 1 } << m_Bits) * 2 < 3 * Identities)
         ++m_Bits;
     m_Slots.assign(std::size_t { 1 } << m_Bits, TIdentitySlot { 0, NoMergedOfferRow, NoMergedOfferRow });
     m_NextOfSameIdentity.assign(StoredCount, NoMergedOfferRow);
@@ -88,7 +88,7 @@ TMarketOfferMerger::TIdentitySlot& TMarketOfferMerger::slotOf(quint64 Identity)
 
 void TMarketOfferMerger::indexStored(const std::vector<TMarketOffer>& Stored)
 {
-    for (std::size_t Row = 0; Row < Stored.size(); ++Row) {
+    for (quint32 Row = 0; Row < Stored.size(); ++Row) {
         TIdentitySlot& Rows = slotOf(mergedOfferIdentity(Stored[Row]));
         if (Rows.last == NoMergedOfferRow)
             Rows.first = Row;
@@ -112,7 +112,7 @@ void TMarketOfferMerger::applyIncoming(std::vector<TMarketOffer>& Stored, const 
             }
         } else if (Offer.amount != 0) {
             // No kept offer has this identity, so the appended one is its only one.
-            Rows.first = Stored.size();
+            Rows.first = static_cast<quint32>(Stored.size());
             Rows.last = Rows.first;
             Stored.push_back(Offer);
             m_NextOfSameIdentity.push_back(NoMergedOfferRow);

@@ -23,12 +23,13 @@ public:
 
 private:
     // Where an identity's offers sit: the first one still kept and, while the stored rows are indexed, the last one.
-    // A slot whose last row is unset is free.
+    // A slot whose last row is unset is free. Rows fit 32 bits (a list of 2^32 offers would not fit in memory), which
+    // keeps a slot at 16 bytes: a fresh table of thousands of identities is that much less memory to clear.
     struct TIdentitySlot
     {
         quint64 identity = 0;
-        std::size_t first = 0;
-        std::size_t last = 0;
+        quint32 first = 0;
+        quint32 last = 0;
     };
 
     void prepare(std::size_t StoredCount, std::size_t Identities);
@@ -40,7 +41,7 @@ private:
     int m_Bits = 0;
     std::vector<TIdentitySlot> m_Slots;
     // Per row: the next stored row of the same identity, and whether an update removed it.
-    std::vector<std::size_t> m_NextOfSameIdentity;
+    std::vector<quint32> m_NextOfSameIdentity;
     std::vector<char> m_Removed;
 };
 

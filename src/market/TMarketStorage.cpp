@@ -18,15 +18,31 @@ constexpr quint64 MarketMinimumFee = 20;
 constexpr quint64 MarketMaximumFee = 250000;
 
 // Best price first: the highest bid, the lowest ask; the older offer first at the same price.
-void sortMarketOffers(std::vector<TMarketOffer>& Offers, bool Buy)
+struct TMarketOfferOrder
 {
-    std::sort(Offers.begin(), Offers.end(), [Buy](const TMarketOffer& Left, const TMarketOffer& Right) {
+    bool buy = false;
+
+    bool operator()(const TMarketOffer& Left, const TMarketOffer& Right) const
+    {
         if (Left.piecePrice != Right.piecePrice)
-            return Buy ? Left.piecePrice > Right.piecePrice : Left.piecePrice < Right.piecePrice;
+            return buy ? Left.piecePrice > Right.piecePrice : Left.piecePrice < Right.piecePrice;
         if (Left.terminationTimestamp != Right.terminationTimestamp)
             return Left.terminationTimestamp < Right.terminationTimestamp;
         return Left.terminationTimestampUniqueIdentifier < Right.terminationTimestampUniqueIdentifier;
-    });
+    }
+};
+
+void sortMarketOffers(std::vector<TMarketOffer>& Offers, bool Buy)
+{
+    // A merged answer leaves the kept offers in order and appends the new ones: only the part after the ordered
+    // start is sorted, then the two merged. The order is total, so a stable sort gives the same list as any sort;
+    // it moves the offers through a buffer, which costs less than swapping them in place.
+    const TMarketOfferOrder Order { Buy };
+    const auto Unsorted = std::is_sorted_until(Offers.begin(), Offers.end(), Order);
+    if (Unsorted == Offers.end())
+        return;
+    std::stable_sort(Unsorted, Offers.end(), Order);
+    std::inplace_merge(Offers.begin(), Unsorted, Offers.end(), Order);
 }
 
 } // namespace

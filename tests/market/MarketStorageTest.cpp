@@ -112,6 +112,28 @@ TEST_F(MarketStorageTest, ARepeatedBrowseMergesAndAnotherItemReplaces)
     }
 }
 
+// A merge appends new offers behind the kept ones and may give a kept offer another price: the whole list is in order
+// afterwards, not only what was appended.
+TEST_F(MarketStorageTest, AMergedBrowseIsInOrderWhereverTheNewAndRepricedOffersFall)
+{
+    using T = EMarketOfferType;
+    const auto browse = [this](std::vector<TMarketOffer> Sell) {
+        std::vector<TMarketOffer> Buy = Sell;
+        for (auto& Offer : Buy)
+            Offer.offerType = T::Buy;
+        m_Storage.updateOffers({ 7620, false, 0 }, { Buy, Sell });
+    };
+    browse({ marketOffer(T::Sell, 100, 1), marketOffer(T::Sell, 120, 2), marketOffer(T::Sell, 140, 3) });
+    browse({ marketOffer(T::Sell, 110, 4), marketOffer(T::Sell, 95, 5), marketOffer(T::Sell, 150, 6) });
+    EXPECT_EQ(timestampsOf(m_Storage.offers().second), (std::vector<quint32> { 5, 1, 4, 2, 3, 6 }));
+    EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 6, 3, 2, 4, 1, 5 }));
+
+    // Offer 2 now asks 90 and offer 3 is gone: the kept part itself is out of order before the sort.
+    browse({ marketOffer(T::Sell, 90, 2), marketOffer(T::Sell, 140, 3, 0), marketOffer(T::Sell, 100, 7) });
+    EXPECT_EQ(timestampsOf(m_Storage.offers().second), (std::vector<quint32> { 2, 5, 1, 7, 4, 6 }));
+    EXPECT_EQ(timestampsOf(m_Storage.offers().first), (std::vector<quint32> { 6, 4, 1, 7, 5, 2 }));
+}
+
 TEST_F(MarketStorageTest, HistoryRightAfterOwnOffersReplacesASecondMerges)
 {
     using T = EMarketOfferType;
