@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The start-up figure: how long after process start the staged client shows its first frame, beside a bare Qt Quick
-# window (bench/startupwindow) started on the same virtual display, in turns, each run pinned to one core.
+# window (bench/startupwindow) started on the same virtual display, in turns, each run pinned to one core; and the
+# same bare window with the web view support initialised first, the one step of the client's start that must come
+# before its application object.
 #
 #   scripts/first-frame.sh [build folder] [runs] [core]      (defaults: build, 7, 1)
 #
@@ -62,7 +64,7 @@ client_first_frame() {
 }
 
 baseline_first_frame() {
-  taskset -c "$core" "$baseline" 2>/dev/null | grep -o "shown [0-9]* ms" | grep -o "[0-9]*"
+  taskset -c "$core" "$baseline" "$@" 2>/dev/null | grep -o "shown [0-9]* ms" | grep -o "[0-9]*"
 }
 
 median() {
@@ -73,13 +75,18 @@ client_first_frame >/dev/null # the first start writes the options file
 baseline_first_frame >/dev/null
 client_times=()
 baseline_times=()
+web_view_times=()
 for run in $(seq 1 "$runs"); do
   baseline_times+=("$(baseline_first_frame)")
+  web_view_times+=("$(baseline_first_frame --with-web-view)")
   client_times+=("$(client_first_frame)")
-  echo "run $run: client ${client_times[-1]} ms, bare window ${baseline_times[-1]} ms"
+  echo "run $run: client ${client_times[-1]} ms, bare window ${baseline_times[-1]} ms," \
+    "bare window with web view support ${web_view_times[-1]} ms"
 done
 client_median=$(printf '%s\n' "${client_times[@]}" | median)
 baseline_median=$(printf '%s\n' "${baseline_times[@]}" | median)
-echo "median: client $client_median ms, bare window $baseline_median ms, ratio" \
-  "$(awk -v c="$client_median" -v b="$baseline_median" 'BEGIN { printf "%.2f", c / b }')"
+web_view_median=$(printf '%s\n' "${web_view_times[@]}" | median)
+ratio() { awk -v c="$1" -v b="$2" 'BEGIN { printf "%.2f", c / b }'; }
+echo "median: client $client_median ms, bare window $baseline_median ms (ratio $(ratio "$client_median" "$baseline_median"))," \
+  "bare window with web view support $web_view_median ms (ratio $(ratio "$client_median" "$web_view_median"))"
 echo "load: $(uptime)"

@@ -1,6 +1,8 @@
 // A bare Qt Quick window, the floor under the client's first frame: the same kind of application object, a window of
 // the client window's first size and colour, one QML document of nothing else. It prints the line the client writes
 // into its log, counted the same way (a clock started while the globals are built), and ends after that frame.
+// With --with-web-view it first initialises the web view support, as the client must before its application object,
+// so that the figure shows how much of the client's start that step alone takes.
 
 #include <QApplication>
 #include <QByteArray>
@@ -9,8 +11,10 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QtWebView/QtWebView>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -30,6 +34,9 @@ const QByteArray BareWindowDocument = "import QtQuick 2.5\n"
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "--with-web-view") == 0) {
+        QtWebView::initialize();
+    }
     QApplication Application(argc, argv);
     QQmlEngine Engine;
     QQmlComponent Component(&Engine);

@@ -31,6 +31,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -40,6 +41,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSysInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -55,6 +57,8 @@ const char* const TGameApplication::BuildNumber = zarno::shared::ClientBuildNumb
 namespace {
 
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+// A display that never shows the window must not hold the start back for longer.
+constexpr int FirstFrameWaitLimitMs = 1000;
 
 // Started while the program's globals are built, before main: the start-up line counts from about process start.
 const QElapsedTimer ProcessClock = [] {
@@ -255,7 +259,22 @@ void TGameApplication::setUpClientWindow(int32_t StartArgument)
             << QStringLiteral("First frame shown %1 ms after process start").arg(ProcessClock.elapsed());
     });
     qCInfo(lcClient).noquote() << "Client window loaded at" << m_pMainWindow->geometry();
+    showFirstFrame();
     createGameClient(StartArgument);
+}
+
+void TGameApplication::showFirstFrame()
+{
+    // The title picture and the waiting box are drawn before the game client starts its managers and the sound
+    // device, so the player sees the window while they start. Input and sockets (the termination signal among them)
+    // wait for the main loop; a close of the window is kept until the client exists.
+    if (!m_pMainWindow->isVisible() || (m_pMainWindow->windowStates() & Qt::WindowMinimized) != 0) {
+        return;
+    }
+    QEventLoop FirstFrameLoop;
+    connect(m_pMainWindow, &QQuickWindow::frameSwapped, &FirstFrameLoop, &QEventLoop::quit);
+    QTimer::singleShot(FirstFrameWaitLimitMs, &FirstFrameLoop, &QEventLoop::quit);
+    FirstFrameLoop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TGameApplication::applyClientWindowOptions()
@@ -282,6 +301,9 @@ void TGameApplication::createGameClient(int32_t StartArgument)
         m_pMainWindow->requestActivate();
     }
     m_pGameClient->start(StartArgument);
+    if (std::exchange(m_CloseRequestedBeforeClient, false)) {
+        onRequestClose();
+    }
 
     // Take the list first: a window that is still not visible queues the texts again instead of looping.
     const QStringList Pending = std::exchange(m_PendingErrorMessages, QStringList());
@@ -330,9 +352,11 @@ void TGameApplication::showErrorDialog(const QString& ErrorMessage)
 
 void TGameApplication::onRequestClose()
 {
-    if (m_pGameClient != nullptr) {
-        m_pGameClient->onExitClientRequested();
+    if (m_pGameClient == nullptr) {
+        m_CloseRequestedBeforeClient = true;
+        return;
     }
+    m_pGameClient->onExitClientRequested();
 }
 
 void TGameApplication::onClientPluginReadyToClose()

@@ -77,6 +77,7 @@ private:
 
     void createGameClient(int32_t StartArgument);
     void setUpClientWindow(int32_t StartArgument);
+    void showFirstFrame();
     void applyClientWindowOptions();
     void installTranslation();
     void setUpCrashReports();
@@ -94,6 +95,8 @@ private:
     int32_t m_StartArgument = 0;
     bool m_PackageIsUpToDate = false;
     bool m_FirstStart = false;
+    // A close asked for while the first frame was drawn, before the client existed: handed to the client.
+    bool m_CloseRequestedBeforeClient = false;
     QStringList m_PendingErrorMessages;
     std::unique_ptr<TClientWindowPlacement> m_pWindowPlacement;
     std::unique_ptr<TRunningInstanceMarker> m_pRunningInstanceMarker;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -136,6 +137,52 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
+// The window draws its first frame before the game client starts, and a close asked for meanwhile reaches the client
+// once it exists: the window closes and the loop ends as for any close.
+TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
+{
+    for (const char* Folder : { "conf", "log", "crashdump" }) {
+        QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
+    }
+    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
+    QTemporaryDir RuntimeDirectory;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+    int Count = 1;
+    auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
+    zarno::client::TGameApplication& Application = *pApplication;
+
+    // Runs in the first frame's wait, the first thing it does.
+    bool RanBeforeTheClient = false;
+    bool VisibleRightAfterRequest = false;
+    bool FirstFrameShown = false;
+    bool ClientAtTheFirstFrame = true;
+    QTimer::singleShot(0, [&] {
+        QQuickWindow* pWindow = Application.mainWindow();
+        ASSERT_NE(pWindow, nullptr);
+        RanBeforeTheClient = Application.gameClient() == nullptr;
+        QObject::connect(pWindow, &QQuickWindow::frameSwapped, &Application, [&] {
+            if (!std::exchange(FirstFrameShown, true)) {
+                ClientAtTheFirstFrame = Application.gameClient() != nullptr;
+            }
+        });
+        pWindow->close();
+        VisibleRightAfterRequest = pWindow->isVisible();
+    });
+    Application.loadClientWindow();
+    ASSERT_NE(Application.gameClient(), nullptr);
+    EXPECT_TRUE(RanBeforeTheClient);
+    EXPECT_TRUE(FirstFrameShown);
+    EXPECT_FALSE(ClientAtTheFirstFrame);
+    EXPECT_TRUE(VisibleRightAfterRequest) << "the close waits for the client";
+
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(Application.mainWindow()->isVisible());
+    pApplication.reset();
+    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
 } // namespace
 
 // This program makes its own application object, so it has a main of its own.
@@ -145,6 +192,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // One application per process: each test runs in a process of its own (ctest names the one it wants), and a
+    // run without a filter runs the first.
+    if (::testing::GTEST_FLAG(filter) == "*") {
+        ::testing::GTEST_FLAG(filter) = "GameApplication.*";
+    }
     ArgumentCount = argc;
     Arguments = argv;
     return RUN_ALL_TESTS();
