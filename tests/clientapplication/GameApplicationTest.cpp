@@ -48,15 +48,34 @@ QString baseDirectory()
     return QFileInfo(QString::fromLocal8Bit(Arguments[0])).absoluteDir().absoluteFilePath("..");
 }
 
+// A start without what an earlier run left in the base directory, with a runtime directory of its own.
+class TFreshBaseDirectory
+{
+public:
+    TFreshBaseDirectory()
+    {
+        for (const char* Folder : { "conf", "log", "crashdump" }) {
+            QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
+        }
+        // A patch hand-over (no asset files here) leaves the marker behind.
+        QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_RuntimeDirectory.path()));
+    }
+    ~TFreshBaseDirectory()
+    {
+        QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    TFreshBaseDirectory(const TFreshBaseDirectory&) = delete;
+    TFreshBaseDirectory& operator=(const TFreshBaseDirectory&) = delete;
+
+private:
+    QTemporaryDir m_RuntimeDirectory;
+};
+
 TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheClient)
 {
-    for (const char* Folder : { "conf", "log", "crashdump" }) {
-        QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
-    }
-    // A patch hand-over of an earlier run (no asset files here) leaves the marker behind.
-    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
-    QTemporaryDir RuntimeDirectory;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+    const TFreshBaseDirectory BaseDirectory;
 
     std::vector<QByteArray> Storage = { Arguments[0], "--package-is-up-to-date" };
     std::vector<char*> ArgumentPointers;
@@ -133,20 +152,13 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
         = QJsonDocument::fromJson(Options.readAll()).object().value("clientWindowOptions").toObject();
     EXPECT_EQ(Window.value("clientWindowPositionX").toInt(), 30);
     EXPECT_EQ(Window.value("clientWindowWidth").toInt(), 1100);
-    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 // The window draws its first frame before the game client starts, and a close asked for meanwhile reaches the client
 // once it exists: the window closes and the loop ends as for any close.
 TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
 {
-    for (const char* Folder : { "conf", "log", "crashdump" }) {
-        QDir(QDir(baseDirectory()).filePath(Folder)).removeRecursively();
-    }
-    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
-    QTemporaryDir RuntimeDirectory;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeDirectory.path()));
+    const TFreshBaseDirectory BaseDirectory;
     int Count = 1;
     auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
     zarno::client::TGameApplication& Application = *pApplication;
@@ -179,8 +191,6 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(Application.mainWindow()->isVisible());
     pApplication.reset();
-    QFile::remove(QDir(baseDirectory()).filePath("FORCE_PATCH"));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace
