@@ -20,6 +20,11 @@ constexpr int LargePictureSize = 512;
 
 uint32_t probeSupportedRenderers()
 {
+    // The web view support has Qt make a context shared by all windows while the application object is built: when
+    // it exists, it answers without a second context made on the way to the first frame.
+    if (const QOpenGLContext* pSharedContext = QOpenGLContext::globalShareContext()) {
+        return pSharedContext->isValid() ? DesktopOpenGLFlag : 0;
+    }
     QOpenGLContext Context;
     return Context.create() ? DesktopOpenGLFlag : 0;
 }

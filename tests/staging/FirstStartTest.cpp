@@ -109,6 +109,8 @@ TEST_F(FirstStartTest, TheStagedTreeStartsAtTheLoginForm)
     stop();
     const QString Log = log();
     EXPECT_TRUE(Shown) << "no login form within 20 s; console:\n" << qPrintable(m_Console);
+    // Mesa's driver on the virtual display offers OpenGL, and a start without options takes it.
+    EXPECT_TRUE(Log.contains(QStringLiteral("Graphics back-end: renderer 1 (supported renderers 1)")));
     for (const QString& Fault : { QStringLiteral("Failed to load asset"), QStringLiteral("Failed to decode data"),
              LauncherFailed, QStringLiteral("Mouse cursor pictures that gave no frame"),
              QStringLiteral("lists no recording"), QStringLiteral("Cannot open"), QStringLiteral("No such file") }) {
