@@ -88,9 +88,12 @@ Window {
     }
 
     // Created at start so that the effect shaders exist before any screen-capture tool hooks the driver;
-    // some drivers crash when an effect shader is first created later.
+    // some drivers crash when an effect shader is first created later. The application shows it once the first
+    // frame is on screen, so that the title picture does not wait for its shaders.
     Glow {
+        objectName: "startupGlow"
         width: 1
         height: 1
+        visible: false
     }
 }

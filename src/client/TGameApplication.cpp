@@ -260,6 +260,11 @@ void TGameApplication::setUpClientWindow(int32_t StartArgument)
     });
     qCInfo(lcClient).noquote() << "Client window loaded at" << m_pMainWindow->geometry();
     showFirstFrame();
+    // Its shaders are built in the next frame, still long before anything could hook the driver.
+    if (auto* pStartupGlow = zarno::qmlcomponents::findDescendantItem(
+            m_pMainWindow->contentItem(), QStringLiteral("startupGlow"))) {
+        pStartupGlow->setVisible(true);
+    }
     createGameClient(StartArgument);
 }
 

@@ -4,6 +4,7 @@
 #include "client/TGameClient.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 
@@ -154,6 +155,12 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     EXPECT_EQ(Window.value("clientWindowWidth").toInt(), 1100);
 }
 
+QQuickItem* startupGlow(const zarno::client::TGameApplication& Application)
+{
+    return zarno::qmlcomponents::findDescendantItem(
+        Application.mainWindow()->contentItem(), QStringLiteral("startupGlow"));
+}
+
 // The window draws its first frame before the game client starts, and a close asked for meanwhile reaches the client
 // once it exists: the window closes and the loop ends as for any close.
 TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwhileIsKept)
@@ -168,6 +175,7 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     bool VisibleRightAfterRequest = false;
     bool FirstFrameShown = false;
     bool ClientAtTheFirstFrame = true;
+    bool GlowAtTheFirstFrame = true;
     QTimer::singleShot(0, [&] {
         QQuickWindow* pWindow = Application.mainWindow();
         ASSERT_NE(pWindow, nullptr);
@@ -175,6 +183,8 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
         QObject::connect(pWindow, &QQuickWindow::frameSwapped, &Application, [&] {
             if (!std::exchange(FirstFrameShown, true)) {
                 ClientAtTheFirstFrame = Application.gameClient() != nullptr;
+                const QQuickItem* pGlow = startupGlow(Application);
+                GlowAtTheFirstFrame = pGlow == nullptr || pGlow->isVisible();
             }
         });
         pWindow->close();
@@ -185,6 +195,10 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     EXPECT_TRUE(RanBeforeTheClient);
     EXPECT_TRUE(FirstFrameShown);
     EXPECT_FALSE(ClientAtTheFirstFrame);
+    // The effect item exists from the start; its shaders are built from the second frame on.
+    EXPECT_FALSE(GlowAtTheFirstFrame);
+    ASSERT_NE(startupGlow(Application), nullptr);
+    EXPECT_TRUE(startupGlow(Application)->isVisible());
     EXPECT_TRUE(VisibleRightAfterRequest) << "the close waits for the client";
 
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
