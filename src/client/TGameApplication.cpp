@@ -254,7 +254,10 @@ void TGameApplication::setUpClientWindow(int32_t StartArgument)
     // its render thread: the line is written on this one.
     auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
     *pFirstFrame = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, [pFirstFrame] {
-        QObject::disconnect(*pFirstFrame);
+        // With the render thread, a second swap may already be queued when the first one is handled.
+        if (!QObject::disconnect(*pFirstFrame)) {
+            return;
+        }
         qCInfo(lcClient).noquote()
             << QStringLiteral("First frame shown %1 ms after process start").arg(ProcessClock.elapsed());
     });
