@@ -1,7 +1,6 @@
 #include "market/TMarketTransactionStatistics.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zarno::market {
 
@@ -25,7 +24,8 @@ quint64 TMarketTransactionStatistics::averagePrice() const
 {
     if (numberOfTransactions == 0)
         return 0;
-    return static_cast<quint64>(std::floor(static_cast<double>(totalPrice) / numberOfTransactions));
+    // Integer division: a double would round totals above 2^53.
+    return totalPrice / numberOfTransactions;
 }
 
 } // namespace zarno::market

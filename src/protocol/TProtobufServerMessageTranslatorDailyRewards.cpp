@@ -12,8 +12,6 @@
 #include "protocol/ServerMessageReading.h"
 #include "shared/io/TIODeviceReader.h"
 
-#include <stdexcept>
-
 namespace zarno::protocol {
 
 using namespace zarno::protobuf::protocol;
@@ -35,14 +33,6 @@ constexpr quint8 RewardFixedObjects = 2;
 constexpr quint8 RewardEntryObject = 1;
 constexpr quint8 RewardEntryPreyWildcards = 2;
 constexpr quint8 RewardEntryXpBoost = 3;
-
-// The length of a reward or entry of another kind is unknown: reading on would take its bytes for the next
-// fields, so the whole message fails instead.
-[[noreturn]] void refuseUnknownDailyReward(const char* pWhat, quint8 Kind)
-{
-    throw std::runtime_error(
-        QStringLiteral("unknown daily reward %1 %2").arg(QLatin1String(pWhat)).arg(Kind).toStdString());
-}
 
 } // namespace
 
@@ -148,13 +138,11 @@ void TProtobufServerMessageTranslator::readDailyReward(DailyReward& Reward)
                 Reward.set_prey_wildcards(Reward.prey_wildcards() + m_pDeviceReader->readUInt8());
             } else if (Entry == RewardEntryXpBoost) {
                 Reward.set_xp_boost(Reward.xp_boost() + m_pDeviceReader->readUInt16());
-            } else {
-                refuseUnknownDailyReward("entry", Entry);
             }
+            // An entry of another kind is its kind byte alone.
         }
-    } else {
-        refuseUnknownDailyReward("type", Kind);
     }
+    // A reward of another kind is its kind byte alone.
 }
 
 void TProtobufServerMessageTranslator::readPickableDailyRewardObject(DailyRewardObjectInfo& Object)

@@ -125,10 +125,13 @@ void TProtobufServerMessageTranslator::readCharacterTradeConfiguration(
         Base.set_level(m_pDeviceReader->readUInt16());
         // One byte packs the base vocation (its last decimal digit) and the promotion (10 and above).
         const quint8 Vocation = m_pDeviceReader->readUInt8();
-        setEnum(Base, &CharacterTradeBaseData::set_vocation, EVocation_IsValid, Vocation % 10);
+        // Vocations and world types the record does not declare are kept for the handler, which refuses them.
+        setOrKeepEnum(Base, &CharacterTradeBaseData::set_vocation, EVocation_IsValid, Vocation % 10,
+            CharacterTradeBaseData::kVocationFieldNumber);
         Base.set_promoted(Vocation >= 10);
         readOutfitData(*Base.mutable_outfit(), true, true, true);
-        setEnum(Base, &CharacterTradeBaseData::set_world_type, WORLD_TYPE_IsValid, m_pDeviceReader->readUInt8());
+        setOrKeepEnum(Base, &CharacterTradeBaseData::set_world_type, WORLD_TYPE_IsValid, m_pDeviceReader->readUInt8(),
+            CharacterTradeBaseData::kWorldTypeFieldNumber);
         Base.set_minimum_auction_end_timestamp(m_pDeviceReader->readUInt32());
         Base.set_maximum_auction_end_timestamp(m_pDeviceReader->readUInt32());
         Base.set_lowest_minimum_bid(m_pDeviceReader->readUInt16());

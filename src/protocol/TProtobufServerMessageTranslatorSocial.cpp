@@ -308,9 +308,8 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings
     } else if (Kind == TeamActivityQuest) {
         Activity.set_quest_id(m_pDeviceReader->readUInt16());
     }
-    // The server's settings carry no party choice (only the leader's request does): the record says so instead of
-    // leaving the field out, so every settings record the client holds is complete.
-    Settings.set_include_party(0);
+    // No byte of the server's settings carries the party choice (only the leader's request does): the field stays
+    // absent.
 }
 
 } // namespace zarno::protocol

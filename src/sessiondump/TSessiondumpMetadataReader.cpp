@@ -60,7 +60,7 @@ void TSessiondumpMetadataReader::readMetadataFields()
     if (Read.version >= 7) {
         Read.assetsVersion = Reader.readString8();
     } else if (Read.version >= 4) {
-        Read.assetsVersion = QString::number(Reader.readInt32());
+        Read.assetsVersion = QString::number(Reader.readUInt32());
     }
     Read.recordingTime = QDateTime::fromSecsSinceEpoch(Reader.readUInt32(), Qt::LocalTime);
     Read.worldName = Reader.readString8();

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
-// Logging category of the sound system; routed into client.log like every Qt message. Its warnings are on and its
-// detail lines (debug) off by default; QT_LOGGING_RULES "zarno.sound.debug=true" switches those on.
+// The sound system's failures (a sound that cannot be loaded, an error caught where Qt calls in), routed into
+// client.log like every Qt message and on by default. Its detail lines have categories of their own, silent unless
+// the logging rules ask for them (shared/SoundLogCategories.h).
 Q_DECLARE_LOGGING_CATEGORY(lcSound)

@@ -1,11 +1,11 @@
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 
-#include "sound/SoundLogging.h"
+#include "shared/SoundLogCategories.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/AudioDevice.h"
 #include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/TSoundConfiguration.h"
 #include "sound/playback/TSoundManager.h"
-#include "sound/catalogue/TSoundMetadataManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,8 +31,9 @@ bool TSoundControllerAmbienceObjectSound::ambienceObjectSoundsAllowed() const
 void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     TSoundEffectID StreamId, quint32 Count, qint32 NearestDistance)
 {
-    qCDebug(lcSound) << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound"
-                     << StreamId << "new count:" << Count << "distance:" << NearestDistance;
+    qCDebug(logCategorySoundAmbienceObjectSounds)
+        << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound" << StreamId
+        << "new count:" << Count << "distance:" << NearestDistance;
     auto Found = m_Entries.find(StreamId);
     if (Found != m_Entries.end()) {
         Found->second.count = Count;
@@ -59,9 +60,9 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     const auto& Sounds = Entry.stream.loopingSoundsByCount;
     if (Count == 0 || Sounds.empty()) {
         if (isVoiceActive(Voice)) {
-            qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing"
-                                       << metadataManager()->soundDescription(Voice.currentSoundId())
-                                       << "for object sound " << StreamId << " with " << Count << " objects";
+            qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
+                << ObjectSoundLogPrefix << "stop playing" << metadataManager()->soundDescription(Voice.currentSoundId())
+                << "for object sound " << StreamId << " with " << Count << " objects";
             Voice.fadeOut();
         }
         return;
@@ -70,10 +71,9 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     auto Chosen = Sounds.upper_bound(Count);
     if (Chosen == Sounds.begin()) {
         if (isVoiceActive(Voice)) {
-            qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing"
-                                       << metadataManager()->soundDescription(Voice.currentSoundId())
-                                       << "for object sound" << StreamId << " because " << Count
-                                       << " is below threshold";
+            qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
+                << ObjectSoundLogPrefix << "stop playing" << metadataManager()->soundDescription(Voice.currentSoundId())
+                << "for object sound" << StreamId << " because " << Count << " is below threshold";
             Voice.fadeOut();
         }
         return;
@@ -82,36 +82,40 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
     playChosenSound(StreamId, Entry, Chosen->second);
 }
 
-void TSoundControllerAmbienceObjectSound::playChosenSound(TSoundEffectID StreamId, TEntry& Entry, TSoundEffectID SoundId)
+void TSoundControllerAmbienceObjectSound::playChosenSound(
+    TSoundEffectID StreamId, TEntry& Entry, TSoundEffectID SoundId)
 {
     TActiveSoundPlayer& Voice = *Entry.pVoice;
     const QString Description = metadataManager()->soundDescription(SoundId);
     std::optional<TPlayableSound> Sound = soundManager()->getPlayableSound(SoundId);
     if (!Sound || !Sound->hasData()) {
-        qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "stop playing" << Description << "for object sound "
-                                   << StreamId << " due to invalid EffectInfo";
+        qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
+            << ObjectSoundLogPrefix << "stop playing" << Description << "for object sound " << StreamId
+            << " due to invalid EffectInfo";
         Voice.fadeOut();
         return;
     }
     const auto& Settings = configuration()->settings();
     if (Voice.currentSoundId() != SoundId) {
         Voice.setFadeSettings(Settings.ambienceObjectStreamFadeDuration, Settings.fadeSteps);
-        qCDebug(lcSound).noquote() << ObjectSoundLogPrefix << "start playing" << Description << "for object sound"
-                                   << StreamId;
+        qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
+            << ObjectSoundLogPrefix << "start playing" << Description << "for object sound" << StreamId;
         Voice.setCurrentSound(std::move(*Sound));
         Voice.setLooping(true);
     }
     const qint64 Modifier
         = qint64(Settings.distanceFadeBase) - qint64(Entry.nearestDistance) * qint64(Settings.distanceFadePerStep);
     Voice.setDistanceModifier(quint8(std::clamp<qint64>(Modifier, 0, 100)));
-    qCDebug(lcSound).noquote() << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
-                               << "updating distance fade to" << Voice.distanceModifier() << "for" << Description;
+    qCDebug(logCategorySoundAmbienceObjectSounds).noquote()
+        << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
+        << "updating distance fade to" << Voice.distanceModifier() << "for" << Description;
     Voice.setVolume(configuration()->playbackDecision(ObjectSoundType, 0).second);
 }
 
 void TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()
 {
-    qCDebug(lcSound) << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
+    qCDebug(logCategorySoundAmbienceObjectSounds)
+        << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
     for (auto& [StreamId, Entry] : m_Entries) {
         if (Entry.pVoice) {
             Entry.pVoice->stopImmediately();

@@ -1,14 +1,14 @@
 #include "sound/TSoundControllerAmbienceStream.h"
 
+#include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "sound/SoundLogging.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/AudioDevice.h"
 #include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/triggers/TNumericSound.h"
-#include "sound/TSoundConfiguration.h"
 #include "sound/playback/TSoundManager.h"
-#include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TNumericSound.h"
 
 #include <algorithm>
 #include <vector>
@@ -61,11 +61,12 @@ void TSoundControllerAmbienceStream::startAmbienceStream(bool BringUpToDate)
         m_pLoopingVoice->setLooping(true);
         m_pLoopingVoice->setVolume(configuration()->playbackDecision(AmbienceStreamSoundType, 0).second);
         m_pLoopingVoice->setFadeSettings(Settings.ambienceStreamFadeDuration, Settings.fadeSteps);
-        qCDebug(lcSound).noquote() << "Start ambience stream " << Description;
+        qCDebug(logCategorySoundAmbience).noquote() << "Start ambience stream " << Description;
         m_pLoopingVoice->setCurrentSound(std::move(*Sound));
     } else {
         m_pLoopingVoice->fadeOut();
-        qCDebug(lcSound).noquote() << "Stop ambience stream due to invalid looping sound effect id " << Description;
+        qCDebug(logCategorySoundAmbience).noquote()
+            << "Stop ambience stream due to invalid looping sound effect id " << Description;
     }
     scheduleDelayedEffects();
 }
@@ -98,10 +99,10 @@ void TSoundControllerAmbienceStream::scheduleDelayedEffects()
             continue;
         }
         m_DelayedEffects.emplace(now() + Delays[Index], Catalogue[Index]);
-        qCDebug(lcSound).noquote() << "Append future ambience sound"
-                                   << metadataManager()->numericSoundEffectDescription(
-                                          Catalogue[Index].numericSoundEffectId)
-                                   << "in" << Delays[Index] / 1000 << "seconds";
+        qCDebug(logCategorySoundAmbience).noquote()
+            << "Append future ambience sound"
+            << metadataManager()->numericSoundEffectDescription(Catalogue[Index].numericSoundEffectId) << "in"
+            << Delays[Index] / 1000 << "seconds";
     }
 }
 
@@ -143,7 +144,8 @@ void TSoundControllerAmbienceStream::playDueEffect(const TAmbienceStream::TDelay
     Request.modifiers.volume = quint8(std::clamp(configuration()->ambienceVolume(), 0, 255));
     if (Request.soundId != 0) {
         if (auto Token = playSingleShotEffect(Request.soundId, Request.modifiers, Request.pitch)) {
-            qCDebug(lcSound).noquote() << "Play ambience numeric sound" << Description << "at" << now();
+            qCDebug(logCategorySoundAmbience).noquote()
+                << "Play ambience numeric sound" << Description << "at" << now();
             singleShotPlayers().push_back(std::move(*Token));
         }
     }
@@ -151,8 +153,8 @@ void TSoundControllerAmbienceStream::playDueEffect(const TAmbienceStream::TDelay
         // Each single sound of the stream comes again after a new random delay, played or not.
         const qint64 Delay = randomDelay(Effect.delay);
         m_DelayedEffects.emplace(now() + Delay, Effect);
-        qCDebug(lcSound).noquote() << "Append future ambience numeric sound" << Description << "in" << Delay / 1000
-                                   << "seconds";
+        qCDebug(logCategorySoundAmbience).noquote()
+            << "Append future ambience numeric sound" << Description << "in" << Delay / 1000 << "seconds";
     }
 }
 

@@ -1,14 +1,15 @@
 #include "sound/TSoundControllerBase.h"
 
+#include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "sound/SoundLogging.h"
-#include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/triggers/TNumericSound.h"
-#include "sound/catalogue/TNumericSoundEffect.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/playback/TSoundManager.h"
+#include "sound/catalogue/TNumericSoundEffect.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TActiveSoundPlayer.h"
+#include "sound/playback/TSoundManager.h"
 #include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TNumericSound.h"
 
 #include <QQmlEngine>
 
@@ -63,9 +64,7 @@ void TSoundControllerBase::setGameWindowState(bool BackgroundVisible)
     m_BackgroundVisible = BackgroundVisible;
 }
 
-void TSoundControllerBase::onSoundOptionsChanged()
-{
-}
+void TSoundControllerBase::onSoundOptionsChanged() { }
 
 TEffectRequest TSoundControllerBase::resolveNumericSound(const TNumericSound& Sound)
 {
@@ -89,7 +88,8 @@ TEffectRequest TSoundControllerBase::resolveNumericSound(const TNumericSound& So
     if (m_pConfiguration) {
         const TSoundPlaybackDecision Decision
             = m_pConfiguration->playbackDecision(Effect->numericSoundType, Sound.source, Sound.channel);
-        Request.modifiers.volume = quint8(Decision.first && Decision.second != 0 ? std::clamp(Decision.second, 0, 255) : 0);
+        Request.modifiers.volume
+            = quint8(Decision.first && Decision.second != 0 ? std::clamp(Decision.second, 0, 255) : 0);
     }
     return Request;
 }
@@ -100,15 +100,15 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShotEffect(
     std::optional<TPlayableSound> Sound = m_pSoundManager ? m_pSoundManager->getPlayableSound(SoundId) : std::nullopt;
     const auto pPool = m_pPlayerManager.lock();
     if (!pPool || !Sound || !Sound->hasData()) {
-        qCDebug(lcSound) << "Could not find Sound Effect ID" << SoundId;
+        qCDebug(logCategorySound) << "Could not find Sound Effect ID" << SoundId;
         return std::nullopt;
     }
     std::optional<TSoundPlayerToken> Token = pPool->acquirePlayer();
     if (!Token) {
-        qCDebug(lcSound) << "Could not get free player for single shot sound effect" << SoundId;
+        qCDebug(logCategorySound) << "Could not get free player for single shot sound effect" << SoundId;
         return std::nullopt;
     }
-    if (lcSound().isDebugEnabled()) {
+    if (logCategorySound().isDebugEnabled()) {
         QString Line = QStringLiteral("Play single shot effect %1 (free sound effects %2)")
                            .arg(TSoundMetadataManager::describeSound(Sound->record()))
                            .arg(pPool->countFreePlayers());
@@ -121,7 +121,7 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShotEffect(
         if (Modifiers.randomVolume != 100) {
             Line += QStringLiteral(" and random volume modifier of %1").arg(Modifiers.randomVolume);
         }
-        qCDebug(lcSound).noquote() << Line;
+        qCDebug(logCategorySound).noquote() << Line;
     }
     TSoundPlayer& Player = Token->player();
     if (!Player.holdsSound(*Sound)) {

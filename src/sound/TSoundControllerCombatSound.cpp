@@ -1,8 +1,8 @@
 #include "sound/TSoundControllerCombatSound.h"
 
-#include "sound/SoundLogging.h"
-#include "sound/triggers/TNumericSound.h"
+#include "shared/SoundLogCategories.h"
 #include "sound/TSoundConfiguration.h"
+#include "sound/triggers/TNumericSound.h"
 
 #include <QStringList>
 
@@ -60,9 +60,9 @@ void TSoundControllerCombatSound::playEffectSounds(const std::vector<TEffectSoun
         }
     }
     if (!Failures.isEmpty()) {
-        qCDebug(lcSound).noquote() << "Could not play" << Failures.size()
-                                   << "numeric sound effects because no player was available"
-                                   << QStringLiteral("(%1)").arg(Failures.join(QStringLiteral(", ")));
+        qCDebug(logCategorySound).noquote()
+            << "Could not play" << Failures.size() << "numeric sound effects because no player was available"
+            << QStringLiteral("(%1)").arg(Failures.join(QStringLiteral(", ")));
     }
 }
 

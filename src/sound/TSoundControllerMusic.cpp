@@ -1,12 +1,12 @@
 #include "sound/TSoundControllerMusic.h"
 
+#include "shared/SoundLogCategories.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "sound/SoundLogging.h"
+#include "sound/TSoundConfiguration.h"
+#include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/AudioDevice.h"
 #include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/TSoundConfiguration.h"
 #include "sound/playback/TSoundManager.h"
-#include "sound/catalogue/TSoundMetadataManager.h"
 
 #include <algorithm>
 
@@ -89,8 +89,8 @@ void TSoundControllerMusic::tick()
         const qint64 Duration = m_pVoice->duration();
         const qint64 Offset = m_pVoice->playingOffset();
         if (Duration > Length && Offset > Length && Offset < Duration - Length) {
-            qCDebug(lcSound) << "skipping music" << currentMusicDescription() << "to last" << Length
-                             << "ms for better debugging";
+            qCDebug(logCategorySoundMusic)
+                << "skipping music" << currentMusicDescription() << "to last" << Length << "ms for better debugging";
             m_pVoice->setPlayingOffset(Duration - Length);
         }
     }
@@ -144,7 +144,7 @@ void TSoundControllerMusic::startMusic(TSoundEffectID SoundId)
     }
     const QString Description = TSoundMetadataManager::describeSound(Sound->record());
     if (Sound->record().filename.isEmpty()) {
-        qCDebug(lcSound).noquote() << "no filename for music found. stopping music " << Description;
+        qCDebug(logCategorySoundMusic).noquote() << "no filename for music found. stopping music " << Description;
         m_pVoice->fadeOut();
         return;
     }
@@ -154,7 +154,7 @@ void TSoundControllerMusic::startMusic(TSoundEffectID SoundId)
             // The next update starts the new track fading in while this one fades out.
             m_pVoice->setVolume(Volume);
             m_pVoice->setSoundToPlay(std::move(*Sound));
-            qCDebug(lcSound).noquote() << "stopping music " << currentMusicDescription();
+            qCDebug(logCategorySoundMusic).noquote() << "stopping music " << currentMusicDescription();
             m_pVoice->fadeOut();
         }
         return;
@@ -164,7 +164,7 @@ void TSoundControllerMusic::startMusic(TSoundEffectID SoundId)
     const QString Kind = Type == MUSIC_TYPE_MUSIC_IMMEDIATE ? QStringLiteral("immediate music")
         : Type == MUSIC_TYPE_MUSIC_TITLE                    ? QStringLiteral("title music")
                                                             : QStringLiteral("music");
-    qCDebug(lcSound).noquote() << "starting" << Kind << Description << "with volume of" << Volume;
+    qCDebug(logCategorySoundMusic).noquote() << "starting" << Kind << Description << "with volume of" << Volume;
     m_pVoice->setCurrentSound(std::move(*Sound));
 }
 
@@ -173,7 +173,7 @@ void TSoundControllerMusic::stopMusic(bool Immediately)
     if (!isVoiceActive(*m_pVoice)) {
         return;
     }
-    qCDebug(lcSound).noquote() << "stopping music " << currentMusicDescription();
+    qCDebug(logCategorySoundMusic).noquote() << "stopping music " << currentMusicDescription();
     if (Immediately) {
         m_pVoice->stopImmediately();
     } else {
@@ -183,7 +183,7 @@ void TSoundControllerMusic::stopMusic(bool Immediately)
 
 void TSoundControllerMusic::onMusicStopped()
 {
-    qCDebug(lcSound).noquote() << "music has stopped:" << currentMusicDescription();
+    qCDebug(logCategorySoundMusic).noquote() << "music has stopped:" << currentMusicDescription();
     m_pVoice->releasePlayers();
 
     if (m_CurrentMusic) {
@@ -197,8 +197,8 @@ void TSoundControllerMusic::onMusicStopped()
             Delay = random().getRandom(qint64(Range.first), qint64(Range.second));
         }
         if (!backgroundVisible()) {
-            qCDebug(lcSound).noquote() << "Earliest time to play" << currentMusicDescription() << "again is" << Delay
-                                       << "seconds";
+            qCDebug(logCategorySoundMusic).noquote()
+                << "Earliest time to play" << currentMusicDescription() << "again is" << Delay << "seconds";
             m_EarliestTimes.insert(m_CurrentMusic->id, m_NowSeconds + Delay);
         }
     }
@@ -219,20 +219,22 @@ void TSoundControllerMusic::setMusicPause(int Kind)
     qint64 Pause = 0;
     switch (Kind) {
     case PauseImmediate:
-        qCDebug(lcSound) << "setting music pause to immediate (0 seconds)";
+        qCDebug(logCategorySoundMusic) << "setting music pause to immediate (0 seconds)";
         break;
     case PauseFirstTrack:
         Pause = random().getRandom(qint64(Settings.musicRandomDelayFirstTrackSeconds.first),
             qint64(Settings.musicRandomDelayFirstTrackSeconds.second));
-        qCDebug(lcSound).noquote() << QStringLiteral("setting music pause to first track (%1 seconds)").arg(Pause);
+        qCDebug(logCategorySoundMusic).noquote()
+            << QStringLiteral("setting music pause to first track (%1 seconds)").arg(Pause);
         break;
     case PauseBetweenMusic:
         Pause = random().getRandom(qint64(Settings.musicRandomDelayNextTrackSeconds.first),
             qint64(Settings.musicRandomDelayNextTrackSeconds.second));
-        qCDebug(lcSound).noquote() << QStringLiteral("setting music pause to between music (%1 seconds)").arg(Pause);
+        qCDebug(logCategorySoundMusic).noquote()
+            << QStringLiteral("setting music pause to between music (%1 seconds)").arg(Pause);
         break;
     default:
-        qCDebug(lcSound) << "setting music pause to unknown";
+        qCDebug(logCategorySoundMusic) << "setting music pause to unknown";
         break;
     }
     m_PauseEnd = m_NowSeconds + Pause;
@@ -241,14 +243,15 @@ void TSoundControllerMusic::setMusicPause(int Kind)
 void TSoundControllerMusic::setCurrentMusicTemplate(quint16 TemplateId)
 {
     m_CurrentTemplate = metadataManager()->musicTemplateById(TemplateId);
-    if (lcSound().isDebugEnabled()) {
-        QString Line = QStringLiteral("TSoundControllerMusic::setCurrentMusicTemplate: New Music Template %1").arg(TemplateId);
+    if (logCategorySoundMusic().isDebugEnabled()) {
+        QString Line
+            = QStringLiteral("TSoundControllerMusic::setCurrentMusicTemplate: New Music Template %1").arg(TemplateId);
         if (m_CurrentTemplate) {
             Line += QStringLiteral(" %1 (Type: %2)")
                         .arg(metadataManager()->soundDescription(m_CurrentTemplate->soundId),
                             musicTypeName(m_CurrentTemplate->musicType));
         }
-        qCDebug(lcSound).noquote() << Line;
+        qCDebug(logCategorySoundMusic).noquote() << Line;
     }
 
     const bool AnotherTemplate = m_CurrentMusic && m_CurrentMusic->id != TemplateId;
@@ -276,7 +279,7 @@ void TSoundControllerMusic::setGameWindowState(bool BackgroundVisible)
     TSoundControllerBase::setGameWindowState(BackgroundVisible);
     if (BackgroundVisible) {
         if (!m_EarliestTimes.isEmpty()) {
-            qCDebug(lcSound) << "Clear earliest times to play for all music tracks";
+            qCDebug(logCategorySoundMusic) << "Clear earliest times to play for all music tracks";
             m_EarliestTimes.clear();
         }
         if (const auto Title = metadataManager()->titleMusic()) {

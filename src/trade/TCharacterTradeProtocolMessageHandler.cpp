@@ -1,9 +1,13 @@
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 
+#include "cyclopedia/OutfitColors.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/payload_trade_progression.pb.h"
+#include "protobuf/protocol_enums.pb.h"
+#include "protocol/ProtocolEnumConverters.h"
 #include "shared/text/DisplayNames.h"
 #include "trade/TCharacterAuctionConfigurationData.h"
 #include "trade/TCharacterTradeStorage.h"
@@ -27,19 +31,28 @@ qint32 clampedToInt32OfTradeHandler(quint64 Value)
 
 TCharacterTradeStorage::TCharacterTradeRecord readBaseDataOfTradeHandler(const CharacterTradeBaseData& Base)
 {
+    using zarno::protobuf::protocol::rawEnumValue;
+    // Both converters throw for a value outside 0 to 4: the message is dropped before anything is stored.
+    const auto Vocation = zarno::protocol::fromProtobuf(static_cast<EVocation>(
+        rawEnumValue(Base, Base.has_vocation(), Base.vocation(), CharacterTradeBaseData::kVocationFieldNumber)));
+    const auto WorldType = zarno::protocol::fromProtobuf(static_cast<WORLD_TYPE>(
+        rawEnumValue(Base, Base.has_world_type(), Base.world_type(), CharacterTradeBaseData::kWorldTypeFieldNumber)));
+
     TCharacterTradeStorage::TCharacterTradeRecord Data;
     Data.CharacterName = QString::fromStdString(Base.character_name());
-    Data.VocationText
-        = zarno::shared::vocationDisplayName(Base.promoted(), static_cast<quint8>(static_cast<int>(Base.vocation())));
+    Data.VocationText = zarno::shared::vocationDisplayName(Base.promoted(), static_cast<quint8>(Vocation));
     const Outfit& SourceOutfit = Base.outfit();
     Data.Outfit.OutfitId = static_cast<quint16>(SourceOutfit.outfit_id());
-    Data.Outfit.Head = static_cast<quint8>(SourceOutfit.colors().head());
-    Data.Outfit.Torso = static_cast<quint8>(SourceOutfit.colors().torso());
-    Data.Outfit.Legs = static_cast<quint8>(SourceOutfit.colors().legs());
-    Data.Outfit.Detail = static_cast<quint8>(SourceOutfit.colors().detail());
+    const auto& Colors = SourceOutfit.colors();
+    const auto Palette
+        = zarno::cyclopedia::normalizeOutfitColors(Colors.head(), Colors.torso(), Colors.legs(), Colors.detail());
+    Data.Outfit.Head = Palette[0];
+    Data.Outfit.Torso = Palette[1];
+    Data.Outfit.Legs = Palette[2];
+    Data.Outfit.Detail = Palette[3];
     Data.Outfit.FirstAddOn = (SourceOutfit.addons() & 1U) != 0;
     Data.Outfit.SecondAddOn = (SourceOutfit.addons() & 2U) != 0;
-    Data.WorldTypeText = zarno::shared::worldPvpTypeDisplayName(static_cast<quint32>(Base.world_type()));
+    Data.WorldTypeText = zarno::shared::worldPvpTypeDisplayName(static_cast<quint32>(WorldType));
     Data.Level = static_cast<quint16>(std::min<quint32>(Base.level(), std::numeric_limits<quint16>::max()));
     Data.MinimumAuctionEnd = clampedToInt32OfTradeHandler(Base.minimum_auction_end_timestamp());
     Data.MaximumAuctionEnd = clampedToInt32OfTradeHandler(Base.maximum_auction_end_timestamp());
@@ -160,7 +173,8 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
         for (const std::string& Line : Message.summary_data().lines()) {
             Summary.ErrorTexts.append(QString::fromStdString(Line));
         }
-        Summary.AuctionFee = static_cast<quint16>(std::min<quint32>(Message.summary_data().auction_fee(), 0xFFFF));
+        // The fee keeps its low 16 bits.
+        Summary.AuctionFee = static_cast<quint16>(Message.summary_data().auction_fee());
         m_pCharacterTradeStorage->setSummary(std::move(Summary));
         break;
     }

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace zarno::protobuf::protocol;
 
 namespace {
@@ -166,30 +164,39 @@ TEST(DailyRewardReaders, RewardsSumTheirFixedEntries)
     });
 }
 
-// A reward or entry of a kind the layout does not name has a length nobody knows: the message fails as a whole
-// rather than reading the rest of it from the wrong place.
-TEST(DailyRewardReaders, AnUnknownRewardOrEntryKindFailsTheMessage)
+// A reward or an entry of a kind the layout does not name is its kind byte alone; what follows is read as the next
+// reward or entry.
+TEST(DailyRewardReaders, AnUnknownRewardOrEntryKindIsItsKindByteAlone)
 {
-    const struct
-    {
-        const char* pName;
-        const char* pWire;
-        const char* pError;
-    } Cases[] = {
-        { "reward kind 3 before a valid day", "E4 02 03 02 00  02 00 02 00  00 00", "unknown daily reward type 3" },
-        { "reward kind 0", "E4 01 02 00 00  00 00", "unknown daily reward type 0" },
-        { "entry kind 9 before an object entry", "E4 01 02 02 09 01 6400 0300'Axe' 03  02 00  00 00",
-            "unknown daily reward entry 9" },
-    };
-    for (const auto& Case : Cases) {
-        SCOPED_TRACE(Case.pName);
-        TReaderBench Bench;
-        Bench.feed(wireBytes(Case.pWire));
-        try {
-            Bench.pProbe->translate();
-            ADD_FAILURE() << "the message was read";
-        } catch (const std::runtime_error& Error) {
-            EXPECT_STREQ(Error.what(), Case.pError);
-        }
-    }
+    checkMessageCases({
+        { "a reward of kind 3 consumes one byte", wireBytes("E4 01 03 02 00  00 00 EE"),
+            expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
+                [](auto& M) {
+                    auto& Day = *M.add_reward_sets();
+                    Day.mutable_free_reward();
+                    dailyRewardFixed(*Day.mutable_premium_reward(), 0, 0);
+                    M.set_max_free_bonus_streak(0);
+                }),
+            1 },
+        { "a reward of kind 0 consumes one byte", wireBytes("E4 01 02 00 00  00 05"),
+            expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
+                [](auto& M) {
+                    auto& Day = *M.add_reward_sets();
+                    dailyRewardFixed(*Day.mutable_free_reward(), 0, 0);
+                    Day.mutable_premium_reward();
+                    M.set_max_free_bonus_streak(5);
+                }) },
+        { "an entry of kind 9 consumes only its kind byte",
+            wireBytes("E4 01 02 03 09 01 6400 0300'Axe' 03 02 04  02 00  00 00"),
+            expectedEnvelope<GameserverMessageDailyRewardBasic>(228,
+                [](auto& M) {
+                    auto& Day = *M.add_reward_sets();
+                    auto& Fixed = *Day.mutable_free_reward();
+                    dailyRewardFixed(Fixed, 4, 0);
+                    dailyRewardObject(*Fixed.add_objects(), 100, "Axe");
+                    Fixed.mutable_objects(0)->set_amount(3);
+                    dailyRewardFixed(*Day.mutable_premium_reward(), 0, 0);
+                    M.set_max_free_bonus_streak(0);
+                }) },
+    });
 }

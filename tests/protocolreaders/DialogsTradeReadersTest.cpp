@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
@@ -15,11 +16,13 @@ using namespace zarno::protobuf::protocol;
 
 namespace {
 
-// A base-data body around one vocation byte; the outfit is the invisible one (look 0, object look 0).
-TMessageCase dialogsTradeBase(quint8 VocationByte, int Vocation, bool Promoted)
+// A base-data body around one vocation byte and one world type byte; the outfit is the invisible one (look 0,
+// object look 0). A vocation or world type the record does not declare is kept among its unknown fields.
+TMessageCase dialogsTradeBase(quint8 VocationByte, int Vocation, bool Promoted, quint8 WorldType = OPTIONAL_PVP)
 {
     const QByteArray Wire = wireBytes("80 00 0300'Ann' 2C01") + QByteArray(1, static_cast<char>(VocationByte))
-        + wireBytes("0000 0000 01 10000000 20000000 6400 01 0400'Rich' 01");
+        + wireBytes("0000 0000") + QByteArray(1, static_cast<char>(WorldType))
+        + wireBytes("10000000 20000000 6400 01 0400'Rich' 01");
     return { "base data", Wire, expectedEnvelope<GameserverMessageCharacterTradeConfiguration>(128, [=](auto& M) {
                 M.set_data_type(BASE_DATA);
                 auto& B = *M.mutable_base_data();
@@ -30,13 +33,23 @@ TMessageCase dialogsTradeBase(quint8 VocationByte, int Vocation, bool Promoted)
                 }
                 B.set_promoted(Promoted);
                 B.mutable_outfit()->set_outfit_id(0);
-                B.set_world_type(OPTIONAL_PVP);
+                if (WORLD_TYPE_IsValid(WorldType)) {
+                    B.set_world_type(static_cast<WORLD_TYPE>(WorldType));
+                }
                 B.set_minimum_auction_end_timestamp(16);
                 B.set_maximum_auction_end_timestamp(32);
                 B.set_lowest_minimum_bid(100);
                 auto& Condition = *B.add_sell_conditions();
                 Condition.set_text("Rich");
                 Condition.set_fulfilled(true);
+                if (Vocation < 0) {
+                    appendUnknownVarint(
+                        *B.mutable_unknown_fields(), CharacterTradeBaseData::kVocationFieldNumber, VocationByte % 10);
+                }
+                if (!WORLD_TYPE_IsValid(WorldType)) {
+                    appendUnknownVarint(
+                        *B.mutable_unknown_fields(), CharacterTradeBaseData::kWorldTypeFieldNumber, WorldType);
+                }
             }) };
 }
 
@@ -44,9 +57,10 @@ TMessageCase dialogsTradeBase(quint8 VocationByte, int Vocation, bool Promoted)
 
 TEST(DialogsTradeReaders, CharacterTradeVocationBytePacksPromotion)
 {
-    // Byte 9 names no vocation the record knows: consumed, left absent, not promoted.
-    checkMessageCases({ dialogsTradeBase(9, -1, false), dialogsTradeBase(10, VOCATION_NONE, true),
-        dialogsTradeBase(12, VOCATION_PALADIN, true), dialogsTradeBase(2, VOCATION_PALADIN, false) });
+    // Byte 19 names no vocation the record knows (9, promoted): consumed and kept for the handler to refuse, as is
+    // world type 7.
+    checkMessageCases({ dialogsTradeBase(19, -1, true), dialogsTradeBase(10, VOCATION_NONE, true),
+        dialogsTradeBase(12, VOCATION_PALADIN, true), dialogsTradeBase(2, VOCATION_PALADIN, false, 7) });
 }
 
 TEST(DialogsTradeReaders, CharacterTradeBodies)

@@ -23,8 +23,7 @@ TeamFinderActivity& socialSettings(TeamFinderSettings& Settings)
     Settings.set_team_size(5);
     Settings.set_free_slots(2);
     Settings.set_start_time(16);
-    // No byte of the wire holds it: the server's settings never include the party.
-    Settings.set_include_party(0);
+    // The party choice is not on the wire and stays absent: the records are compared byte for byte.
     return *Settings.mutable_activity();
 }
 
@@ -227,9 +226,10 @@ TEST(SocialReaders, ExivaOptionsAndHighscores)
                     M.set_selected_entry_index(-1);
                     M.set_show_loyalty_title(false);
                     M.set_seconds_since_update(0);
+                    appendUnknownVarint(*M.mutable_unknown_fields(),
+                        GameserverMessageHighscores::kSelectedVocationFilterFieldNumber, 9);
                     appendUnknownVarint(
-                        *M.mutable_unknown_fields(), GameserverMessageHighscores::kSelectedVocationFilterFieldNumber, 9);
-                    appendUnknownVarint(*M.mutable_unknown_fields(), GameserverMessageHighscores::kValueTypeFieldNumber, 7);
+                        *M.mutable_unknown_fields(), GameserverMessageHighscores::kValueTypeFieldNumber, 7);
                 }) },
     });
 }

@@ -66,21 +66,23 @@ TEST(SessiondumpReaders, EachVersionReadsItsOwnFields)
         const char* pName;
         quint16 Version;
         quint32 Encoding;
+        quint32 AssetsVersionNumber;
         QString AssetsVersion;
         bool Extras;
     } Cases[] = {
-        { "version 3: no encoding byte, no assets version, no extras", 3, 0, QString(), false },
-        { "version 4: the assets version as a number", 4, 0, QStringLiteral("1234"), false },
-        { "version 5: the extras", 5, 0, QStringLiteral("1234"), true },
-        { "version 6: the encoding byte and the number shown as text", 6, 1, QStringLiteral("1234"), true },
-        { "version 7: the assets version as text", 7, 1, QStringLiteral("assets-of-emberfall"), true },
+        { "version 3: no encoding byte, no assets version, no extras", 3, 0, 1234, QString(), false },
+        { "version 4: the assets version as a number", 4, 0, 1234, QStringLiteral("1234"), false },
+        { "version 5: the extras", 5, 0, 1234, QStringLiteral("1234"), true },
+        { "version 6: the encoding byte and the number shown as text", 6, 1, 1234, QStringLiteral("1234"), true },
+        { "version 6: the number is unsigned", 6, 1, 3000000000U, QStringLiteral("3000000000"), true },
+        { "version 7: the assets version as text", 7, 1, 1234, QStringLiteral("assets-of-emberfall"), true },
     };
     for (const auto& Case : Cases) {
         TSessiondumpFileWriter::TMetadata Written;
         Written.version = Case.Version;
         Written.messageEncoding = 1;
         Written.assetsVersion = QStringLiteral("assets-of-emberfall");
-        Written.assetsVersionNumber = 1234;
+        Written.assetsVersionNumber = Case.AssetsVersionNumber;
         Written.recordingTime = 1797000000;
         Written.loginIdentifier = 77;
         Written.extraByte = 5;

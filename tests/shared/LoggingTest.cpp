@@ -1,4 +1,5 @@
 #include "shared/Logging.h"
+#include "shared/SoundLogCategories.h"
 #include "shared/crash/TCrashHandler.h"
 #include "support/TTemporaryBaseDirectory.h"
 
@@ -7,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -88,6 +90,41 @@ TEST_F(LoggingTest, MessagesFromSeveralThreadsStayWholeLines)
         EXPECT_TRUE(Format.match(Line).hasMatch()) << Line.toStdString();
     }
     EXPECT_EQ(Hooked, 200);
+}
+
+// The sound system's categories write nothing, not even warnings, until the logging rules switch them on.
+TEST_F(LoggingTest, SoundCategoriesAreSilentUnlessTheRulesEnableThem)
+{
+    const struct
+    {
+        const QLoggingCategory& (*pGetter)();
+        const char* pName;
+    } Categories[] = {
+        { zarno::sound::logCategorySound, "sound" },
+        { zarno::sound::logCategorySoundFades, "sound.fades" },
+        { zarno::sound::logCategorySoundMusic, "sound.music" },
+        { zarno::sound::logCategorySoundAmbience, "sound.ambience" },
+        { zarno::sound::logCategorySoundAmbienceObjectSounds, "sound.ambience.objectsounds" },
+        { zarno::sound::logCategorySoundTokens, "sound.tokens" },
+    };
+    for (const auto& Category : Categories) {
+        SCOPED_TRACE(Category.pName);
+        EXPECT_STREQ(Category.pGetter().categoryName(), Category.pName);
+        qCDebug(Category.pGetter) << "detail";
+        qCInfo(Category.pGetter) << "note";
+        qCWarning(Category.pGetter) << "warning";
+        qCCritical(Category.pGetter) << "critical";
+    }
+    EXPECT_TRUE(logLines().isEmpty()) << logLines().join('|').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
+    qCDebug(zarno::sound::logCategorySoundMusic) << "music starts";
+    qCDebug(zarno::sound::logCategorySound) << "still silent";
+    QLoggingCategory::setFilterRules(QString());
+    qCDebug(zarno::sound::logCategorySoundMusic) << "silent again";
+    const QStringList Lines = logLines();
+    ASSERT_EQ(Lines.size(), 1) << Lines.join('|').toStdString();
+    EXPECT_TRUE(Lines.front().endsWith("] music starts"));
 }
 
 TEST_F(LoggingTest, SettingUpTwiceIsRefusedUntilTheHandlerIsRemoved)

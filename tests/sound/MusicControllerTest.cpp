@@ -1,8 +1,8 @@
 #include "SoundControllerFixture.h"
 
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/TSoundControllerMusic.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundPlayer.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(MusicControllerTest, TheStartScreenPlaysTheTitleMusicUntilTheAnthemIsSwitchedOff)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
     testsupport::TLogCapture Log;
     controller().handleGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
         zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));
@@ -161,8 +161,7 @@ TEST_F(MusicControllerTest, AnEndedTrackWaitsForItsEarliestRepetitionAndThePause
     }
     ASSERT_FALSE(music().currentMusic()) << "the track did not end";
     const qint64 Stopped = seconds();
-    EXPECT_EQ(m_pRandom->integerRanges,
-        (std::vector<std::pair<qint64, qint64>> { { 600, 1200 }, { 120, 600 } }));
+    EXPECT_EQ(m_pRandom->integerRanges, (std::vector<std::pair<qint64, qint64>> { { 600, 1200 }, { 120, 600 } }));
     EXPECT_EQ(music().earliestTimes().value(ShortTemplate), Stopped + 900);
     EXPECT_EQ(music().pauseEnd(), Stopped + 300);
 

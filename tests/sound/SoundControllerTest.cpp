@@ -5,14 +5,14 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "protobuf/sounds_common.pb.h"
-#include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/triggers/TGameSessionSoundProvider.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerCombatSound.h"
 #include "sound/TSoundControllerMusic.h"
+#include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundPlayer.h"
+#include "sound/triggers/TGameSessionSoundProvider.h"
 #include "sound/triggers/TSoundStorage.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
@@ -199,16 +199,18 @@ TEST_F(SoundControllerTest, ABatchWithEveryPlayerBusyIsSummedUpForTwentyAndRepor
         }
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true"));
     testsupport::TLogCapture Log;
     Combat.playEffectSounds(Batch);
     QLoggingCategory::setFilterRules(QString());
 
     EXPECT_TRUE(Combat.singleShotPlayers().empty());
-    const QString Summary = QStringLiteral("Could not play 20 numeric sound effects because no player was available (%1)")
-                                .arg(Listed.join(QStringLiteral(", ")));
+    const QString Summary
+        = QStringLiteral("Could not play 20 numeric sound effects because no player was available (%1)")
+              .arg(Listed.join(QStringLiteral(", ")));
     EXPECT_EQ(Log.messages().filter(Summary).size(), 1) << Log.messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Log.messages().filter(QStringLiteral("Could not get free player for single shot sound effect")).size(), 5);
+    EXPECT_EQ(
+        Log.messages().filter(QStringLiteral("Could not get free player for single shot sound effect")).size(), 5);
 }
 
 TEST_F(SoundControllerTest, TheStartScreenBackgroundSilencesTheWorldButNotTheInterface)

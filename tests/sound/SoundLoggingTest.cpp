@@ -5,9 +5,9 @@
 
 namespace {
 
-// The sound system logs under one category: its warnings reach the log, its many detail lines only when the logging
-// rules ask for them.
-TEST(SoundLogging, WarningsAreOnAndDetailLinesOffUnlessTheRulesAskForThem)
+// The sound system's failures reach the log by default; its detail lines have categories of their own, silent
+// unless the logging rules ask for them.
+TEST(SoundLogging, FailuresAreOnAndDebugLinesOffUnlessTheRulesAskForThem)
 {
     {
         testsupport::TLogCapture Log;

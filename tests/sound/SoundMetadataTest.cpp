@@ -20,7 +20,7 @@ namespace {
 class TSoundDebugLines
 {
 public:
-    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("zarno.sound.debug=true")); }
+    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true")); }
     ~TSoundDebugLines() { QLoggingCategory::setFilterRules(QString()); }
 };
 

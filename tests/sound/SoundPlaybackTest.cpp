@@ -1,14 +1,12 @@
 #include "SoundTestFixtures.h"
 
 #include "sound/playback/TSoundPlayerManager.h"
+#include "support/EventLoop.h"
 #include "support/sound/TSoundFileGenerator.h"
 
 #include <SFML/Audio/SoundSource.hpp>
 
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
-#include <QThread>
 
 using testsupport::TSoundFileGenerator;
 using zarno::sound::TSoundPlayer;
@@ -27,18 +25,25 @@ zarno::sound::TPlayableSound streamedSound(zarno::sound::TSoundEffectID Id, cons
     return zarno::sound::TPlayableSound(zarno::sound::TPlayableSound::nextToken(), pEntry, Record);
 }
 
-// OpenAL's null back-end plays in real time without a sound card; the player's status follows it.
+// OpenAL's null back-end mixes on its own clock, in real time, which no test clock reaches: the tests wait for what
+// the device reports (a stop, a loop), never for a fixed time.
 bool becomesStopped(const TSoundPlayer& Player)
 {
-    QElapsedTimer Waited;
-    Waited.start();
-    while (Waited.elapsed() < 5000) {
-        if (Player.soundSource().getStatus() == sf::SoundSource::Stopped) {
-            return true;
+    return testsupport::waitUntil([&Player] { return Player.soundSource().getStatus() == sf::SoundSource::Stopped; });
+}
+
+// True once the stream's position has gone back below a position it had reached, while it kept playing.
+bool loopsWhilePlaying(const TSoundPlayer& Player)
+{
+    qint64 Furthest = 0;
+    return testsupport::waitUntil([&Player, &Furthest] {
+        const qint64 Offset = Player.playingOffset();
+        if (Offset < Furthest) {
+            return Player.isPlaying();
         }
-        QThread::msleep(10);
-    }
-    return false;
+        Furthest = Offset;
+        return false;
+    });
 }
 
 } // namespace
@@ -66,10 +71,12 @@ TEST(SoundPlaybackOnTheNullDevice, ALoopingOggStreamKeepsPlaying)
     Player.play();
     EXPECT_TRUE(Player.holdsMusic());
     EXPECT_EQ(Player.duration(), 100);
-    // Three times its length later it still plays.
-    QThread::msleep(300);
-    EXPECT_TRUE(Player.isPlaying());
-    Token->reset();
+    EXPECT_TRUE(loopsWhilePlaying(Player));
+    // The pool's check (run by hand here, by its timer in the client) keeps a looping stream that passed its end.
+    Pool.watchedTokens().push_back(std::move(*Token));
+    Pool.onCheckPlayers();
+    EXPECT_EQ(Pool.watchedTokens().size(), 1u);
+    Pool.watchedTokens().clear();
     EXPECT_EQ(Pool.countFreePlayers(), 1);
 }
 

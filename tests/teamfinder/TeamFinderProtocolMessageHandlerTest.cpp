@@ -80,8 +80,10 @@ TEST_F(TeamFinderProtocolMessageHandlerTest, ALeaderDataMessageStoresParametersA
     EXPECT_EQ(Members[0].vocation, 4);
     EXPECT_EQ(Members[0].status, protocol::TEAM_FINDER_STATUS_ACCEPTED);
     EXPECT_EQ(Members[1].name, QStringLiteral("Mira Quellstone"));
-    EXPECT_EQ(m_pStorage->getTeamParameters().activity, zarno::teamfinder::TTeamActivity(
-        zarno::teamfinder::TBossTeamActivity { 900 }));
+    EXPECT_EQ(m_pStorage->getTeamParameters().activity,
+        zarno::teamfinder::TTeamActivity(zarno::teamfinder::TBossTeamActivity { 900 }));
+    ASSERT_FALSE(Message.settings().has_include_party()) << "the server's settings carry no party choice";
+    EXPECT_FALSE(m_pStorage->getTeamParameters().includeParty);
     EXPECT_EQ(m_AssembleSpy.count(), 0);
 }
 

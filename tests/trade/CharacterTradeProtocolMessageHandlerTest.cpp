@@ -1,7 +1,10 @@
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/payload_trade_progression.pb.h"
+#include "protobuf/protocol_enums.pb.h"
+#include "shared/text/DisplayNames.h"
 #include "trade/TCharacterAuctionConfigurationData.h"
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/TCharacterTradeStorage.h"
@@ -11,6 +14,8 @@
 
 #include <QSignalSpy>
 
+#include <array>
+#include <string>
 #include <unordered_set>
 
 using namespace zarno::protobuf::protocol;
@@ -104,6 +109,97 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
               ECharacterTradeDataType::TextualHighlights, ECharacterTradeDataType::Summary };
     for (int Index = 0; Index < 4; ++Index) {
         EXPECT_EQ(m_Updated.at(Index).at(0).value<ECharacterTradeDataType>(), Types[Index]);
+    }
+}
+
+// A base-data message for the table below: an undeclared vocation or world type is kept among the record's unknown
+// fields, as the reader keeps it.
+GameserverMessageCharacterTradeConfiguration tradeBaseData(int Vocation, int WorldType, std::array<quint32, 4> Colors)
+{
+    GameserverMessageCharacterTradeConfiguration Message;
+    Message.set_data_type(BASE_DATA);
+    auto& Data = *Message.mutable_base_data();
+    Data.set_character_name("Tamsin Orrow");
+    Data.set_promoted(true);
+    if (EVocation_IsValid(Vocation)) {
+        Data.set_vocation(static_cast<EVocation>(Vocation));
+    } else {
+        appendUnknownVarint(*Data.mutable_unknown_fields(), CharacterTradeBaseData::kVocationFieldNumber, Vocation);
+    }
+    if (WORLD_TYPE_IsValid(WorldType)) {
+        Data.set_world_type(static_cast<WORLD_TYPE>(WorldType));
+    } else {
+        appendUnknownVarint(*Data.mutable_unknown_fields(), CharacterTradeBaseData::kWorldTypeFieldNumber, WorldType);
+    }
+    auto& Palette = *Data.mutable_outfit()->mutable_colors();
+    Palette.set_head(Colors[0]);
+    Palette.set_torso(Colors[1]);
+    Palette.set_legs(Colors[2]);
+    Palette.set_detail(Colors[3]);
+    return Message;
+}
+
+TEST_F(CharacterTradeProtocolMessageHandlerTest, BaseDataConvertsItsValuesOrIsDroppedWhole)
+{
+    const struct
+    {
+        const char* pName;
+        int Vocation;
+        int WorldType;
+        std::array<quint32, 4> Colors;
+        // Empty: stored.
+        const char* pError;
+        std::array<quint8, 4> StoredColors;
+    } Cases[] = {
+        { "colours beyond the palette become white", 4, 2, { 300, 140, 78, 133 }, "", { 0, 0, 78, 133 } },
+        { "no vocation and the lowest world type", 0, 0, { 0, 0, 0, 0 }, "", { 0, 0, 0, 0 } },
+        { "vocation 7 is refused", 7, 2, { 1, 1, 1, 1 }, "unhandled enum value", {} },
+        { "world type 5 is refused", 1, 5, { 1, 1, 1, 1 }, "invalid protocol world type enum value", {} },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        auto Earlier = tradeBaseData(1, 1, { 0, 0, 0, 0 });
+        Earlier.mutable_base_data()->set_character_name("Earlier Name");
+        m_Handler.handleCharacterTradeConfigurationMessage(Earlier);
+        m_Updated.clear();
+
+        std::string Error;
+        try {
+            m_Handler.handleCharacterTradeConfigurationMessage(
+                tradeBaseData(Case.Vocation, Case.WorldType, Case.Colors));
+        } catch (const std::exception& Thrown) {
+            Error = Thrown.what();
+        }
+        EXPECT_EQ(Error, Case.pError);
+        const auto& Stored = m_pStorage->baseData();
+        if (!Error.empty()) {
+            EXPECT_EQ(Stored.CharacterName, QStringLiteral("Earlier Name")) << "the storage keeps what it had";
+            EXPECT_EQ(m_Updated.count(), 0);
+            continue;
+        }
+        EXPECT_EQ(Stored.CharacterName, QStringLiteral("Tamsin Orrow"));
+        EXPECT_EQ(Stored.VocationText, zarno::shared::vocationDisplayName(true, quint8(Case.Vocation)));
+        EXPECT_EQ(Stored.WorldTypeText, zarno::shared::worldPvpTypeDisplayName(quint32(Case.WorldType)));
+        const std::array<quint8, 4> Colors
+            = { Stored.Outfit.Head, Stored.Outfit.Torso, Stored.Outfit.Legs, Stored.Outfit.Detail };
+        EXPECT_EQ(Colors, Case.StoredColors);
+        EXPECT_EQ(m_Updated.count(), 1);
+    }
+}
+
+TEST_F(CharacterTradeProtocolMessageHandlerTest, TheSummaryNumberKeepsItsLow16Bits)
+{
+    const struct
+    {
+        quint32 Sent;
+        quint16 Stored;
+    } Cases[] = { { 250, 250 }, { 65535, 65535 }, { 70000, 4464 }, { 65536, 0 } };
+    for (const auto& Case : Cases) {
+        GameserverMessageCharacterTradeConfiguration Summary;
+        Summary.set_data_type(SUMMARY);
+        Summary.mutable_summary_data()->set_auction_fee(Case.Sent);
+        m_Handler.handleCharacterTradeConfigurationMessage(Summary);
+        EXPECT_EQ(m_pStorage->summary().AuctionFee, Case.Stored) << Case.Sent;
     }
 }
 

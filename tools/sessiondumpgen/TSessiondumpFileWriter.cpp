@@ -41,7 +41,7 @@ QByteArray TSessiondumpFileWriter::metadataBlock(const TMetadata& Metadata)
     if (Metadata.version >= 7) {
         Block += text8(Metadata.assetsVersion);
     } else if (Metadata.version >= 4) {
-        Block += u32(static_cast<quint32>(Metadata.assetsVersionNumber));
+        Block += u32(Metadata.assetsVersionNumber);
     }
     Block += u32(Metadata.recordingTime) + text8(Metadata.worldName) + u32(Metadata.loginIdentifier)
         + text8(Metadata.characterName);

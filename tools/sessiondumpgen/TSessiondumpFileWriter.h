@@ -22,7 +22,7 @@ public:
         quint8 messageEncoding = 0;
         // Version 7 writes the text; versions 4 to 6 the number.
         QString assetsVersion = QStringLiteral("demo-assets-1");
-        qint32 assetsVersionNumber = 0;
+        quint32 assetsVersionNumber = 0;
         quint32 recordingTime = 1797000000;
         QString worldName = QStringLiteral("Emberfall");
         quint32 loginIdentifier = 0;

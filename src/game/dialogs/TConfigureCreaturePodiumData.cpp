@@ -1,10 +1,12 @@
 #include "game/dialogs/TConfigureCreaturePodiumData.h"
 
+#include "cyclopedia/RaceTables.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/OutfitFromProtocolOutfit.h"
+#include "shared/text/WordCapitalization.h"
 
 namespace zarno::game {
 
@@ -14,6 +16,30 @@ TSelectOutfitDialogData::TOutfit podiumOutfitOfLook(const zarno::shared::TOutfit
 {
     return { Look.OutfitId, Look.Head, Look.Torso, Look.Legs, Look.Detail,
         static_cast<quint8>((Look.FirstAddOn ? 1U : 0U) | (Look.SecondAddOn ? 2U : 0U)) };
+}
+
+// An entry without its own name and outfit shows the race as the bestiary knows it: the monster table first, then
+// the bosses.
+void lookUpPodiumRace(TConfigureCreaturePodiumData::TEntry& Entry)
+{
+    const zarno::cyclopedia::TRaceInfo* pRace
+        = zarno::cyclopedia::findRaceInfo(Entry.Race, zarno::cyclopedia::monsterRaceTable());
+    if (pRace == nullptr) {
+        pRace = zarno::cyclopedia::findRaceInfo(Entry.Race, zarno::cyclopedia::bossRaceTable());
+    }
+    if (pRace == nullptr) {
+        //: Name of a creature whose race the client does not know
+        Entry.Name = qtTrId("monsters_unknown_name");
+        return;
+    }
+    Entry.Name = zarno::shared::capitalizeWords(pRace->name);
+    Entry.IsObject = pRace->objectTypeId != 0;
+    if (Entry.IsObject) {
+        Entry.Outfit.LookType = pRace->objectTypeId;
+        return;
+    }
+    Entry.Outfit = { pRace->outfitId, pRace->headColor, pRace->torsoColor, pRace->legsColor, pRace->detailColor,
+        static_cast<quint8>((pRace->firstAddOn ? 1U : 0U) | (pRace->secondAddOn ? 2U : 0U)) };
 }
 
 } // namespace
@@ -35,9 +61,7 @@ TConfigureCreaturePodiumData TConfigureCreaturePodiumData::fromMessage(
             Entry.Outfit = podiumOutfitOfLook(Look);
             Entry.IsObject = Look.IsObjectOutfit;
         } else {
-            // The bestiary's race tables are not in the client yet, so every race without a name is unknown.
-            //: Name of a creature whose race the client does not know
-            Entry.Name = qtTrId("monsters_unknown_name");
+            lookUpPodiumRace(Entry);
         }
         Data.Entries.push_back(Entry);
     }

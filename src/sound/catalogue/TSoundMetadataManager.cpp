@@ -1,6 +1,7 @@
 #include "sound/catalogue/TSoundMetadataManager.h"
 
 #include "protobuf/sounds.pb.h"
+#include "shared/SoundLogCategories.h"
 #include "sound/SoundLogging.h"
 
 #include <QStringList>
@@ -168,8 +169,8 @@ void TSoundMetadataManager::givePriority(TSoundEffectID SoundId, qint32 Priority
     }
     const qint32 Old = Sound->memoryPriority;
     if (Old != 0 && Old != PriorityOtherEffect && Old != Priority) {
-        qCDebug(lcSound) << "Sound" << SoundId << "has already sound memory priority of" << Old
-                         << ". It will be reset to" << Priority;
+        qCDebug(logCategorySound) << "Sound" << SoundId << "has already sound memory priority of" << Old
+                                  << ". It will be reset to" << Priority;
     }
     Sound->memoryPriority = Priority;
 }
@@ -179,7 +180,7 @@ void TSoundMetadataManager::assignDataTypes()
     for (TSoundRecord& Record : m_Sounds) {
         switch (Record.memoryPriority) {
         case 0:
-            qCDebug(lcSound) << "sound" << soundDescription(Record.id) << "has no memory priority";
+            qCDebug(logCategorySound) << "sound" << soundDescription(Record.id) << "has no memory priority";
             break;
         case PriorityMusic:
         case PriorityAmbienceLoop:

@@ -1,6 +1,6 @@
 #include "sound/playback/TActiveSoundPlayer.h"
 
-#include "sound/SoundLogging.h"
+#include "shared/SoundLogCategories.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/TSoundPlayer.h"
 
@@ -66,9 +66,10 @@ void TFadingSoundPlayer::update(::shared::TMilliseconds Now)
     if (Level == Modifiers.fade) {
         return;
     }
-    if (token->currentSound() && lcSound().isDebugEnabled()) {
-        qCDebug(lcSound) << "Fading" << TSoundMetadataManager::describeSound(token->currentSound()->record()) << "from"
-                         << Modifiers.fade << "to" << Level;
+    if (token->currentSound() && logCategorySoundFades().isDebugEnabled()) {
+        qCDebug(logCategorySoundFades) << "Fading"
+                                       << TSoundMetadataManager::describeSound(token->currentSound()->record())
+                                       << "from" << Modifiers.fade << "to" << Level;
     }
     Modifiers.fade = Level;
     token->setVolumeModifiers(Modifiers);

@@ -1,11 +1,12 @@
 #include "sound/playback/TSoundManager.h"
 
+#include "shared/SoundLogCategories.h"
 #include "shared/io/EDirectory.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "sound/SoundLogging.h"
-#include "sound/playback/TSoundDecompressorThreadpool.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundDecompressorThreadpool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,7 +100,8 @@ void TSoundManager::onPreprocessingSoundDataFinished(zarno::sound::TSoundEffectI
 
 void TSoundManager::addPlayableSoundData(zarno::sound::TSoundEffectID SoundID, TPlayableSoundData PlayableSoundData)
 {
-    qCDebug(lcSound) << "sound id" << m_pMetadataManager->soundDescription(SoundID) << "is added to playable sounds";
+    qCDebug(logCategorySoundTokens) << "sound id" << m_pMetadataManager->soundDescription(SoundID)
+                                    << "is added to playable sounds";
     const auto Entry = m_Entries.constFind(SoundID);
     if (Entry == m_Entries.constEnd()) {
         return;
@@ -123,8 +125,8 @@ std::optional<TPlayableSound> TSoundManager::getPlayableSound(TSoundEffectID Sou
         Data.playableData = m_pDecompressor->convertToPlayable(SoundId, Data.storedData, Record->playableDataType);
     }
     if (isSoundDataState(Data.playableData, ESoundDataState::BeingPrepared)) {
-        qCDebug(lcSound) << "Sound" << m_pMetadataManager->soundDescription(SoundId)
-                         << "will be loaded and played asynchronously";
+        qCDebug(logCategorySoundTokens) << "Sound" << m_pMetadataManager->soundDescription(SoundId)
+                                        << "will be loaded and played asynchronously";
     }
     Data.lastUse = m_CurrentTime / 1000;
     return TPlayableSound(TPlayableSound::nextToken(), *Entry, *Record);
@@ -154,8 +156,8 @@ void TSoundManager::cleanupCache()
             pEntry->playableData = ESoundDataState::NotPrepared;
         } else if (Record->keepForCachingTime == 1 && pEntry->lastUse < Second - m_CachingTimeInSeconds) {
             if (!std::holds_alternative<ESoundDataState>(pEntry->playableData)) {
-                qCDebug(lcSound) << "Sound" << m_pMetadataManager->soundDescription(pEntry->soundId)
-                                 << "is no longer in use and can be removed from the cache";
+                qCDebug(logCategorySoundTokens) << "Sound" << m_pMetadataManager->soundDescription(pEntry->soundId)
+                                                << "is no longer in use and can be removed from the cache";
             }
             pEntry->playableData = ESoundDataState::NotPrepared;
         }
