@@ -929,6 +929,7 @@ protected:
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
         m_Window.resize(1280, 960);
+        m_Window.setColor(QColor(QStringLiteral("#041020"))); // the client's own window colour
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
