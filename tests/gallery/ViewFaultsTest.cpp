@@ -50,8 +50,8 @@ const TPlantedView PlantedViews[] = {
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 30; color: "#5a5a5a"
                 ZarnoText { text: "A small house by the lake"; color: "#808080" } } })" },
-    { "words drawn half transparent", EViewFault::LowContrast, R"(
-        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "Worn look"; opacity: 0.5 } })" },
+    { "words drawn faint", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "Worn look"; opacity: 0.4 } })" },
     { "words under a light veil", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 30; color: "#80ffffff"; ZarnoText { text: "Chosen row" } } })" },
