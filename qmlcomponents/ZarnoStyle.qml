@@ -64,7 +64,8 @@ QtObject {
     readonly property color calendarDayCaptionBackgroundColor: "#262626"
     readonly property color calendarSelectedDayTextColor: "#ffffff"
     readonly property color calendarCurrentDayTextColor: "#f0d060"
-    readonly property color calendarInvalidDayTextColor: "#606060"
+    // Dimmer than a valid day, yet readable on both day backgrounds.
+    readonly property color calendarInvalidDayTextColor: "#7a7a7a"
     readonly property int calendarDayCaptionHeight: 18
     readonly property int calendarEventEntryHeight: 14
     readonly property int calendarNarrowMargin: 2
