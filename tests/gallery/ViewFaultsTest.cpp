@@ -82,7 +82,8 @@ const TPlantedView PlantedViews[] = {
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
 // button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
-// moved by buttons of its own and a check box inside a bordered frame.
+// moved by buttons of its own, a check box inside a bordered frame and a row's amount field with its words in its
+// padding.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -105,6 +106,7 @@ const char* const SoundView = R"(
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item { width: list.width - 12; height: 24
                     ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Open the map " + index }
+                    ZarnoTextField { x: 150; width: 40; anchors.verticalCenter: parent.verticalCenter; text: "0" }
                     ZarnoText { anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         text: "Ctrl+G" } } } } })";
 

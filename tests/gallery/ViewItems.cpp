@@ -48,10 +48,12 @@ QRectF paintedRect(const QQuickItem* pItem)
     if (isText(pItem) && itemText(pItem).isEmpty()) {
         return {};
     }
-    // A text field's or editor's rectangle is where its words may stand.
+    // A text field's or editor's rectangle is where its words may stand. A one-line field's own bounding rectangle
+    // leaves its top padding out, though its words are drawn below it.
+    const qreal FieldTop = pItem->inherits("QQuickTextInput") ? pItem->property("topPadding").toReal() : 0;
     const QRectF Painted = pItem->inherits("QQuickText")
         ? wordsRect(pItem)
-        : pItem->boundingRect() & QRectF(0, 0, pItem->width(), pItem->height());
+        : pItem->boundingRect().translated(0, FieldTop) & QRectF(0, 0, pItem->width(), pItem->height());
     return pItem->mapRectToScene(Painted);
 }
 
