@@ -214,12 +214,12 @@ TEST(DamageListModelsTest, EqualDamageSortsByTypeOrNameAndTheFiguresRead)
         zarno::shared::damageTypeResistIconPath(qtTrId("damagetype_physical")));
 
     TSortedDamageSourceModel Sources;
-    Sources.listModel().setItems({ { QStringLiteral("marsh troll"), 20, 0.2 },
-        { QStringLiteral("Marsh Troll"), 20, 0.2 }, { QStringLiteral("bog wisp"), 3'000'000'000U, 0.6 } });
+    Sources.listModel().setItems({ { QStringLiteral("fen grumbler"), 20, 0.2 },
+        { QStringLiteral("Fen Grumbler"), 20, 0.2 }, { QStringLiteral("bog wisp"), 3'000'000'000U, 0.6 } });
     EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("bog wisp"));
     EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::DamageValueStringRole).toString(),
         QStringLiteral("3,000,000,000"));
-    EXPECT_EQ(Sources.index(1, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("Marsh Troll"));
+    EXPECT_EQ(Sources.index(1, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("Fen Grumbler"));
     EXPECT_FALSE(Sources.index(0, 0).data(Qt::DisplayRole).isValid());
 }
 
