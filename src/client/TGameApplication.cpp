@@ -95,11 +95,6 @@ public:
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // Read first: --help, --version and unknown options end the program before any file is written.
-    const TCommandLine CommandLine(QCoreApplication::arguments());
-    CommandLine.exitUnlessStarting();
-    m_PackageIsUpToDate = CommandLine.packageIsUpToDate();
-
     m_pZarnoFileSystemHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
         zarno::shared::getBaseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
@@ -154,6 +149,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
                                           QString::fromLocal8Bit(qgetenv("QSG_ATLAS_HEIGHT")));
 
     m_pQmlEngine = new QQmlEngine();
+
+    m_PackageIsUpToDate = TCommandLine(QCoreApplication::arguments()).packageIsUpToDate();
 
     setUpCrashReports();
 

@@ -78,7 +78,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
 {
     const TFreshBaseDirectory BaseDirectory;
 
-    std::vector<QByteArray> Storage = { Arguments[0], "--package-is-up-to-date" };
+    std::vector<QByteArray> Storage = { Arguments[0], "--unknown-option", "stray", "--package-is-up-to-date" };
     std::vector<char*> ArgumentPointers;
     for (QByteArray& Argument : Storage) {
         ArgumentPointers.push_back(Argument.data());
@@ -86,7 +86,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     int Count = int(ArgumentPointers.size());
     auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
     TDialogFailingApplication& Application = *pApplication;
-    EXPECT_TRUE(Application.packageIsUpToDate());
+    EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
     // Start-up hands the input's action table to the options: an action-button hotkey names its bar and button.
     zarno::config::TZarnoHotkeyActionSetting ActionButton;
     ActionButton.action = QStringLiteral("TriggerActionButton_1.5");
