@@ -169,6 +169,9 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     int Count = 1;
     auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
     zarno::client::TGameApplication& Application = *pApplication;
+    // The client's one second is for players; a slow machine or the sanitisers may need longer for the first frame,
+    // and this test is about what happens once it is there.
+    Application.setFirstFrameWaitLimit(300000);
 
     // Runs in the first frame's wait, the first thing it does.
     bool RanBeforeTheClient = false;
