@@ -161,7 +161,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -211,13 +210,10 @@ TGameClient::~TGameClient()
     // the members that go now.
     disconnect(m_AfterAnimatingConnection);
     disconnect(m_FrameSwappedConnection);
-    // Cutting the connection does not wait for a call the render thread is in already: that call checks this flag
-    // under the lock, so once the lock was taken here it has either finished its work or finds the gate closed, and
+    // Cutting the connection does not wait for a call the render thread is in already. That call holds the gate, which
+    // outlives this client: once it is closed here, a call has either finished its work or finds the gate closed, and
     // never stops a freed stop watch or posts to a client that is going.
-    {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
-        m_frameSwapsClosed = true;
-    }
+    m_pFrameSwapGate->close();
     // The menu belongs to this client's game window; it goes once no reader holds it.
     zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
@@ -477,8 +473,9 @@ void TGameClient::assembleGameWindow()
     if (pWindow != nullptr) {
         m_AfterAnimatingConnection = connect(pWindow, &QQuickWindow::afterAnimating, this,
             &TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
-        m_FrameSwappedConnection = connect(
-            pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
+        // The window itself is the context: the render thread's call reaches the gate before anything of this client.
+        m_FrameSwappedConnection
+            = connect(pWindow, &QQuickWindow::frameSwapped, pWindow, frameSwapHandler(), Qt::DirectConnection);
     }
     auto* pGameWindow = m_pGameWindowController.get();
     using zarno::gamewindow::TGameWindowController;
@@ -1277,7 +1274,7 @@ void TGameClient::prepareFrame()
     const qint64 FrameStart = m_pClockService->currentMicroseconds();
     qint64 AverageFrameDuration = 0;
     {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
+        const std::unique_lock<QMutex> Lock = m_pFrameSwapGate->lock();
         AverageFrameDuration = m_pFrameStopWatch->averageMicroseconds();
         m_pFrameStopWatch->start();
         m_pFpsCounter->update();
@@ -1364,19 +1361,30 @@ void TGameClient::updateIndicator(const zarno::game::IGameSession& Session)
 
 void TGameClient::onRenderThreadFrameSwapped()
 {
+    finishSwappedFrame(*m_pFrameSwapGate, this);
+}
+
+std::function<void()> TGameClient::frameSwapHandler()
+{
+    return [pGate = m_pFrameSwapGate, pClient = this] { finishSwappedFrame(*pGate, pClient); };
+}
+
+void TGameClient::finishSwappedFrame(TFrameSwapGate& Gate, TGameClient* pClient)
+{
     try {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
-        if (m_frameSwapsClosed || !m_pFrameStopWatch) {
+        std::unique_lock<QMutex> Lock = Gate.enter();
+        // Closed: the client is going, and nothing of it may be touched any more.
+        if (!Lock.owns_lock() || !pClient->m_pFrameStopWatch) {
             return;
         }
-        m_pFrameStopWatch->stop();
+        pClient->m_pFrameStopWatch->stop();
         // Only the stop watch is safe on the render thread; the session lives on the GUI thread.
-        if (QThread::currentThread() == thread()) {
+        if (QThread::currentThread() == pClient->thread()) {
             Lock.unlock();
-            afterFrameSwapped();
+            pClient->afterFrameSwapped();
         } else {
             QMetaObject::invokeMethod(
-                this, [this] { afterFrameSwapped(); }, Qt::QueuedConnection);
+                pClient, [pClient] { pClient->afterFrameSwapped(); }, Qt::QueuedConnection);
         }
     } catch (const std::exception& Error) {
         qCCritical(lcClient) << "Finishing a frame failed:" << Error.what();
