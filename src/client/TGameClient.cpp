@@ -2062,7 +2062,8 @@ void TGameClient::onGameSessionDisconnected()
         if (!m_pPrimaryGameSession) {
             return;
         }
-        // The offers of the outfit and podium dialogs were the old session's; the marker and list edits go too.
+        // The offers of the outfit and podium dialogs were the old session's; the marker and list edits go too, and a
+        // move waiting for the stash question is dropped, so that a late Yes sends nothing into the next session.
         using zarno::gamewindow::TDialogControllerBase;
         for (auto* pDialog : { static_cast<TDialogControllerBase*>(m_pConnectingDialog.get()),
                  static_cast<TDialogControllerBase*>(m_pEditMinimapMarkerDialogController.get()),
@@ -2070,6 +2071,7 @@ void TGameClient::onGameSessionDisconnected()
                  static_cast<TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pLoginAdviceDialog.get()),
                  static_cast<TDialogControllerBase*>(m_pWhiteBlacklistDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pConfirmMoveObjectToStashDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pTutorialHintDialogController.get()) }) {
             if (pDialog != nullptr) {
                 pDialog->closeDialog();

@@ -83,6 +83,8 @@
 #include "input/actions/client/TGameActionToggleActionBar.h"
 #include "input/actions/client/TGameActionToggleActionBars.h"
 #include "input/actions/client/TGameActionTryToSwitchHotkeySet.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
@@ -882,6 +884,12 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     m_Client.m_pTutorialHintDialogController->handleGameAction(
         std::make_shared<zarno::input::TGameActionShowTutorialHint>(3));
     ASSERT_NE(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
+    // A move onto the stash waits for the player's answer.
+    using zarno::gamewindow::TConfirmMoveObjectToStashDialogController;
+    TConfirmMoveObjectToStashDialogController& StashQuestion = *m_Client.m_pConfirmMoveObjectToStashDialogController;
+    StashQuestion.handleGameAction(std::make_shared<zarno::input::TGameActionShowConfirmMoveObjectToStashDialog>(
+        std::make_shared<zarno::input::TGameActionMoveObject>(nullptr, nullptr, 1)));
+    ASSERT_NE(StashQuestion.dialogItem(), nullptr);
     std::vector<std::shared_ptr<zarno::game::IGameSession>> Gone;
     QObject::connect(&m_Client, &zarno::client::TGameClient::currentGamesessionDisconnected,
         [&Gone](std::shared_ptr<zarno::game::IGameSession> pSession) { Gone.push_back(pSession); });
@@ -900,6 +908,11 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_EQ(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
+    EXPECT_EQ(StashQuestion.dialogItem(), nullptr);
+    // The move went with its session: a Yes that still comes carries nothing into the next one.
+    QSignalSpy StashMoves(&StashQuestion, &TConfirmMoveObjectToStashDialogController::publishGameAction);
+    StashQuestion.onYesClicked(true);
+    EXPECT_EQ(StashMoves.count(), 0);
     EXPECT_EQ(m_pSession->stops, 1);
     // Held keys no longer reach the client until the next session starts.
     using zarno::input::TKeyboardStatusStorage;
