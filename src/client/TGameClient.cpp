@@ -1049,9 +1049,14 @@ bool TGameClient::startLauncherForPatch()
             m_pAssetManager->terminateLoader();
         }
         createForcePatchMarker();
-        // No game window yet: it shows the message once it is built.
-        m_pendingErrorMessage = qtTrId("launcher_start_pointless_due_to_files_uptodate");
-        continueStartup();
+        const QString Text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        if (m_pGameWindowController) {
+            Q_EMIT showErrorAsPopupAndCriticalLog(Text);
+        } else {
+            // No game window yet: it shows the message once it is built.
+            m_pendingErrorMessage = Text;
+            continueStartup();
+        }
         return false;
     }
     const QString LauncherPath
@@ -1066,19 +1071,24 @@ bool TGameClient::startLauncherForPatch()
 
 void TGameClient::onOpenLauncherRequested()
 {
-    if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+    try {
+        // The explored map and the news are on disk before the launcher may touch the installation.
         saveAndWaitForDiskWork();
-        Q_EMIT clientReadyToClose();
-    } else {
-        Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+        if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+            Q_EMIT clientReadyToClose();
+        } else {
+            Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Opening the launcher failed:", Error);
     }
 }
 
 void TGameClient::onTryToPatchClient()
 {
     try {
+        saveAndWaitForDiskWork();
         if (startLauncherForPatch()) {
-            saveAndWaitForDiskWork();
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {

@@ -242,6 +242,8 @@ protected:
     virtual TOperatingSystemFacts operatingSystemFacts() const;
     // Seams for tests: the launcher process, the patch marker in the base directory, and the sessions of each kind.
     virtual bool startLauncherProcess(const QStringList& Arguments);
+    // Writes the minimap's tiles and the news copy and waits until both disk I/O pools have carried out their work.
+    virtual void saveAndWaitForDiskWork();
     virtual bool forcePatchMarkerExists() const;
     virtual void createForcePatchMarker();
     virtual std::shared_ptr<zarno::game::IGameSession> createGameSession(
@@ -497,8 +499,6 @@ private:
     // The primary session's periodic step, every 50 ms.
     void onSessionTick();
     void closeAfterSaving();
-    // Writes the minimap's tiles and waits until the minimap disk I/O has carried out all its work.
-    void saveAndWaitForDiskWork();
     void prepareFrame();
     void requestNextFrame();
     // The indicator learns this frame's rate and the session's frame count and latency.
