@@ -6,6 +6,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
+#include "authentication/TLoginRequestUploader.h"
 #include "chat/overlaytexts/SpeechBubbleDebugging.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
@@ -2129,6 +2130,11 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 {
     try {
         if (m_pAuthenticationProcessController) {
+            // The list shows the played character as it is now (level, outfit, daily reward), not as the login found
+            // it.
+            if (const auto pLoginRequestUploader = m_pAuthenticationProcessController->loginRequestUploader()) {
+                pLoginRequestUploader->updateCharacterFromGameSession();
+            }
             m_pAuthenticationProcessController->returnToCharacterSelection();
         }
     } catch (const std::exception& Error) {
