@@ -618,6 +618,20 @@ protected:
         QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
     }
 
+    // Logs in, sends the player and the map and waits for the game screen; pSession is the live session.
+    void enterTheGame(std::shared_ptr<zarno::game::IGameSession>& pSession)
+    {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            pSession = m_pClient->primaryGameSession();
+            return pSession && m_World.isLoggedIn(1);
+        }));
+        m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+        })) << "the game screen did not follow the player's creature";
+    }
+
     QQuickItem* worldMapItem() const
     {
         return m_Window.contentItem()->findChild<QQuickItem*>(QStringLiteral("worldmap"));
@@ -1256,16 +1270,8 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
 TEST_F(GameScreenEndToEndTest, TheInventoryShowsItsStackAndABackpackDroppedOnTheStashIsMovedAfterYes)
 {
     using Builder = assetgen::TAppearancesFileBuilder;
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     // Two of the cumulative object in the right hand.
     m_World.broadcast(testsupport::TFakeServerMessage(120).u8(5).u16(Builder::CumulativeObject).u8(2).bytes());
@@ -1799,21 +1805,12 @@ TEST_F(GameScreenEndToEndTest, AHighscoresReplyFillsTheDialogAndPagingAsksTheSer
     EXPECT_EQ(requests().back().toHex().toStdString(), "b10000ffffffff07004d6f737366656e0100000200" "14");
 }
 
-// A show-game-news message of the server lights the news button of the button bar.
 // The login service listed the character at level 8; a level gained in the running session shows in the character
 // selection that the player opens from the game.
 TEST_F(GameScreenEndToEndTest, ALevelGainedInTheGameShowsInTheCharacterSelectionOpenedFromIt)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    })) << "the game screen did not follow the player's creature";
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
     const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
     ASSERT_EQ(pSelection->dialogItem(), nullptr) << "the selection closed with the login";
 
@@ -1831,6 +1828,7 @@ TEST_F(GameScreenEndToEndTest, ALevelGainedInTheGameShowsInTheCharacterSelection
     EXPECT_EQ(Rows.front()->property("level").toString(), QStringLiteral("9"));
 }
 
+// A show-game-news message of the server lights the news button of the button bar.
 TEST_F(GameScreenEndToEndTest, AShowGameNewsMessageLightsTheNewsButton)
 {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -2031,16 +2029,8 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
 // damage taken with its source in the damage input analyser.
 TEST_F(GameScreenEndToEndTest, DamageDealtAndTakenShowInTheImpactAndDamageInputWidgets)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
     for (const auto Type : { zarno::gamewindow::IMPACT_ANALYSER, zarno::gamewindow::DAMAGE_INPUT_ANALYSER }) {
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
@@ -2673,16 +2663,8 @@ TEST_F(GameScreenEndToEndTest, TheDepotSearchAsksTheServerShowsItsAnswerAndRetri
 // button's hotkey F1 both trigger the button, whose handler puts the spell words up to be sent.
 TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerSendsTheSpellWords)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     const auto& Spells = zarno::game::staticSpellInfoTable();
     const auto Spell = std::find_if(Spells.begin(), Spells.end(),
@@ -3312,16 +3294,8 @@ TEST_F(GameScreenEndToEndTest, TheStashShowsItsSuppliesAndTheLootContainersDialo
 TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCharacterItOffers)
 {
     using Builder = assetgen::TAppearancesFileBuilder;
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     auto& Dialog = *m_pClient->m_pCharacterTradeDialogController;
     Dialog.showDialog();
