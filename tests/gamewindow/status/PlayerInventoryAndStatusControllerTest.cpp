@@ -248,7 +248,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, ADropOnTheMinimizedPanelGoesToAny
     for (const TCase& Case : { TCase { Qt::NoModifier, 80 }, TCase { Qt::ControlModifier, 39 } }) {
         m_Published.clear();
         auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
-            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5), nullptr, 1);
+            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5), nullptr, 20);
         m_DragAndDrop.startDrag(pView, pMove);
         QMetaObject::invokeMethod(
             &m_DragAndDrop, "onDragAndDropConfirmed", Q_ARG(Qt::KeyboardModifiers, Case.Modifiers));
