@@ -1178,6 +1178,17 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
     })) << "the game screen did not follow the player's creature";
     snap(QStringLiteral("game-window"));
+    // The inventory's blessings button in its three colours (some blessings, all, none); the server sends the state.
+    for (const auto& [Completion, pColour] :
+        { std::pair<quint8, const char*> { 2, "gold" }, { 3, "green" }, { 1, "grey" } }) {
+        m_World.broadcast(testsupport::TFakeServerMessage(156).u16(Completion == 1 ? 0 : 0x61).u8(Completion).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&, pColour = pColour] {
+            auto* pButton
+                = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("blessingsButton"));
+            return pButton && pButton->property("sourceUp").toString().contains(QLatin1String(pColour));
+        })) << pColour;
+        snap(QStringLiteral("panel-inventory-blessings-%1").arg(QLatin1String(pColour)));
+    }
 
     // The console with a channel the server opened, a few lines and that channel beside the local chat.
     m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes()

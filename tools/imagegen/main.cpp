@@ -320,6 +320,27 @@ QImage paintInventorySlot(const QString& Glyph)
     return Image;
 }
 
+// The blessings button of the inventory panel, 34 x 20, in the colour of the player's blessings (grey none, gold
+// some, green all): a bevelled face with a light cross, sunk and darker while pressed.
+QImage paintBlessingsButton(const QColor& Colour, bool Pressed)
+{
+    QImage Image(34, 20, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    const QColor Face = Pressed ? Colour.darker(140) : Colour;
+    Painter.fillRect(Image.rect(), Face);
+    Painter.setPen(Pressed ? Face.darker(200) : Face.lighter(150));
+    Painter.drawLine(0, 0, 33, 0);
+    Painter.drawLine(0, 0, 0, 19);
+    Painter.setPen(Pressed ? Face.lighter(150) : Face.darker(200));
+    Painter.drawLine(33, 0, 33, 19);
+    Painter.drawLine(0, 19, 33, 19);
+    const int Shift = Pressed ? 1 : 0;
+    const QColor Cross("#f8f4e4");
+    Painter.fillRect(15 + Shift, 4 + Shift, 4, 12, Cross);
+    Painter.fillRect(11 + Shift, 7 + Shift, 12, 4, Cross);
+    return Image;
+}
+
 // The mouse cursors: 32 x 32 frames, an animated cursor a strip of frames side by side (the cursor controller cuts
 // 32-pixel frames). Arrows point to their hot spot at the top left; the others centre on theirs.
 QImage paintCursor(char Shape, int Frames, const QColor& Accent)
@@ -945,6 +966,20 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         if (!savePicture(Output, QStringLiteral("images/inventory-%1.png").arg(QLatin1String(Slot.slot)),
                 paintInventorySlot(QString::fromLatin1(Slot.glyph)), Files)) {
             return false;
+        }
+    }
+    const struct
+    {
+        const char* colour;
+        const char* face;
+    } BlessingColours[] = { { "grey", "#767676" }, { "gold", "#c89a28" }, { "green", "#3c9440" } };
+    for (const auto& Blessing : BlessingColours) {
+        for (const bool Pressed : { false, true }) {
+            const QString Path = QStringLiteral("images/blessings/button-blessings-%1-%2.png")
+                                     .arg(QLatin1String(Blessing.colour), QLatin1String(Pressed ? "pressed" : "idle"));
+            if (!savePicture(Output, Path, paintBlessingsButton(QColor(Blessing.face), Pressed), Files)) {
+                return false;
+            }
         }
     }
     // Named after the damage types' English display names, lower-cased and without spaces.
