@@ -51,14 +51,59 @@ target_compile_options(client_test_pch PUBLIC -O0 -g0)
 # moc through a wrapper that leaves the compiler's own include folders (the standard library, the system) out of its
 # search path; its output is the same, in a quarter of the time.
 get_target_property(CLIENT_MOC_EXECUTABLE Qt5::moc IMPORTED_LOCATION)
-set(_client_moc_dropped)
-foreach(folder ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
-  list(APPEND _client_moc_dropped "-I${folder}")
-endforeach()
-list(JOIN _client_moc_dropped "|" CLIENT_MOC_DROPPED_INCLUDES)
+
+# Each word in single quotes for bash, so that a space, a glob character or a quote in a path stays part of it.
+function(_client_shell_words out)
+  set(words)
+  foreach(word IN LISTS ARGN)
+    string(REPLACE "'" "'\\''" word "${word}")
+    list(APPEND words "'${word}'")
+  endforeach()
+  list(JOIN words " " joined)
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+# Writes a moc wrapper at path that drops the -I arguments of the given folders.
+function(_client_moc_wrapper path)
+  _client_shell_words(CLIENT_MOC_DROPPED_FOLDERS ${ARGN})
+  _client_shell_words(CLIENT_MOC_COMMAND "${CLIENT_MOC_EXECUTABLE}")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-without-system-headers.sh.in ${path} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+
+function(_client_check_step what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The moc wrapper fails ${what}: ${output}")
+  endif()
+  set(_client_check_output "${output}" PARENT_SCOPE)
+endfunction()
+
+# A wrapper that bash cannot read fails every moc run of the build, so configuring checks it: the real one and one
+# without folders must parse, and one moc call through a wrapper whose folders hold a space, a glob character and a
+# quote must drop the folder it names and keep the others.
+function(_client_check_moc_wrappers)
+  set(check ${CMAKE_BINARY_DIR}/tools/moc-wrapper-check)
+  file(REMOVE_RECURSE ${check})
+  file(WRITE "${check}/dropped folder/dropped.h" "int dropped_folder_was_read;\n")
+  file(WRITE "${check}/kept folder/kept.h" "int kept_folder_was_read;\n")
+  file(WRITE "${check}/probe.h" "#include \"dropped.h\"\n#include \"kept.h\"\n")
+  _client_moc_wrapper(${check}/without-folders)
+  _client_moc_wrapper(${check}/odd-folders "${check}/dropped folder" "${check}/k*" "${check}/it's")
+  _client_check_step("to parse" bash -n ${CLIENT_MOC_WRAPPER})
+  _client_check_step("to parse without folders" bash -n ${check}/without-folders)
+  _client_check_step("to parse folders with spaces" bash -n ${check}/odd-folders)
+  _client_check_step("on folders with spaces" ${check}/odd-folders -E "-I${check}/dropped folder"
+                     "-I${check}/kept folder" ${check}/probe.h)
+  if(_client_check_output MATCHES "dropped_folder_was_read" OR NOT _client_check_output MATCHES "kept_folder_was_read")
+    message(FATAL_ERROR "The moc wrapper does not drop exactly the folders it names: ${_client_check_output}")
+  endif()
+  file(REMOVE_RECURSE ${check})
+endfunction()
+
 set(CLIENT_MOC_WRAPPER ${CMAKE_BINARY_DIR}/tools/moc-without-system-headers)
-configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-without-system-headers.sh.in ${CLIENT_MOC_WRAPPER} @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+_client_moc_wrapper(${CLIENT_MOC_WRAPPER} ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+_client_check_moc_wrappers()
 
 # Turns on AUTOMOC for a target, with the wrapper above as its moc.
 function(client_automoc target)

@@ -58,16 +58,15 @@ Item {
         interval: ZarnoStyle.actionBarServerEquipDelay
         onTriggered: actionButton.equipPending = false
     }
-    Connections {
-        target: actionButton.modelData
-        function onChanged() {
-            if (equipTimer.running && actionButton.modelData.objectIsEquiped !== actionButton.equippedShown) {
-                equipTimer.stop()
-                actionButton.equipPending = false
-            }
+    property bool equippedShown: modelData ? modelData.objectIsEquiped : false
+    // The server's answer ends the wait at once. Compared in the handler of "changed", the binding above could
+    // already hold the new value, and the wait would run its full time.
+    onEquippedShownChanged: {
+        if (equipTimer.running) {
+            equipTimer.stop()
+            equipPending = false
         }
     }
-    property bool equippedShown: modelData ? modelData.objectIsEquiped : false
     readonly property bool checkedLook: modelData !== null && modelData.isEquipeAction && (equippedShown || equipPending)
 
     Rectangle {

@@ -101,7 +101,7 @@ ZarnoDialog {
                     enabled: dialog.controller !== null && dialog.controller.canBeEquiped
                     checked: dialog.initialUseType === 4
                 }
-                CheckBox {
+                ZarnoCheckBox {
                     id: smartMode
                     objectName: "equipSmartMode"
                     Layout.leftMargin: 20

@@ -96,7 +96,7 @@ ZarnoDialog {
                 }
             }
         }
-        CheckBox {
+        ZarnoCheckBox {
             objectName: "showOnlyKnownSpells"
             text: qsTrId("actionbar_assign_spell_dialog_label_showonlyknownspells")
             checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true

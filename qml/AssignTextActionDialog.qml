@@ -35,7 +35,7 @@ ZarnoDialog {
             maximumLength: 255
             text: dialog.controller ? dialog.controller.text : ""
         }
-        CheckBox {
+        ZarnoCheckBox {
             id: sendBox
             objectName: "sendAutomatically"
             text: qsTrId("hotkeys_send_automatically")

@@ -144,7 +144,7 @@ Item {
                 cellHeight: 105
                 currentIndex: -1
                 model: column.bossList
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
                 delegate: Rectangle {
                     width: 88
                     height: 103

@@ -228,7 +228,7 @@ Item {
                     expertise: model.killsForExpertise
                     mastery: model.killsForMastery
                 }
-                CheckBox {
+                ZarnoCheckBox {
                     id: trackBox
                     objectName: "trackBox"
                     anchors { left: parent.left; bottom: parent.bottom; margins: 2 }

@@ -343,7 +343,7 @@ Item {
                     }
                     ZarnoText { visible: page.category === 5; text: page.category === 5 ? modelData.unjustified : "" }
                 }
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
             }
             Pager {}
         }
@@ -407,7 +407,7 @@ Item {
                     ZarnoText { width: 80; text: modelData.unlockDateString }
                     ZarnoText { width: 260; elide: Text.ElideRight; textFormat: Text.PlainText; text: modelData.description }
                 }
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
             }
         }
 
@@ -476,7 +476,7 @@ Item {
                             + (filter.showStoreInbox ? storeInboxAmount : 0) : ""
                     }
                 }
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
             }
         }
 
@@ -549,7 +549,7 @@ Item {
                         onClicked: if (page.controller) page.controller.openOutfitDialog(outfitID, isOutfit, isMount, isSummonSkin)
                     }
                 }
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
             }
         }
 
@@ -729,7 +729,7 @@ Item {
                         onClicked: if (page.controller) page.controller.showContextMenuForCharacterTitleID(titleId)
                     }
                 }
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
             }
         }
     }

@@ -309,7 +309,7 @@ ZarnoDialogFrameWithCaption {
 
         Row {
             spacing: ZarnoStyle.marginUnrelated
-            CheckBox {
+            ZarnoCheckBox {
                 id: showHiddenBox
                 objectName: "showHiddenCheckBox"
                 text: qsTrId("characterselection_show_hidden_characters")
@@ -321,7 +321,7 @@ ZarnoDialogFrameWithCaption {
                     text: showHiddenBox.text
                 }
             }
-            CheckBox {
+            ZarnoCheckBox {
                 id: showOutfitsBox
                 objectName: "showOutfitsCheckBox"
                 text: qsTrId("characterselection_show_outfits")

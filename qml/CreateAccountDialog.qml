@@ -185,7 +185,7 @@ ZarnoDialog {
             }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                CheckBox {
+                ZarnoCheckBox {
                     objectName: "termsCheckBox"
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.termsAndServicesAccepted : false

@@ -400,7 +400,7 @@ Item {
                     map.showHouses = shown
                 }
 
-                CheckBox {
+                ZarnoCheckBox {
                     objectName: "surfaceView"
                     text: qsTrId("cyclopedia_map_surface_view")
                     checked: map.userSelectedTileType === MinimapRenderer.Satellite
@@ -414,7 +414,7 @@ Item {
                     propertyName: "levelSeparator"
                     from: 0; to: 100; stepSize: 1
                 }
-                CheckBox {
+                ZarnoCheckBox {
                     objectName: "showAllMarkers"
                     text: qsTrId("cyclopedia_map_information_panel_show_all")
                     checked: displayPanel.allShown
@@ -429,7 +429,7 @@ Item {
                         model: page.markerKinds
                         Row {
                             spacing: 2
-                            CheckBox {
+                            ZarnoCheckBox {
                                 objectName: "markerKind" + index
                                 checked: map.minimapMarkersFilter[index] === true
                                 onToggled: displayPanel.setMarkerKind(index, checked)

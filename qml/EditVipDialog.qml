@@ -97,7 +97,7 @@ ZarnoDialog {
             }
         }
 
-        CheckBox {
+        ZarnoCheckBox {
             id: notify
             objectName: "notifyOnLogin"
             text: qsTrId("edit_vip_notify_on_login")
@@ -115,7 +115,7 @@ ZarnoDialog {
             Layout.fillWidth: true
             Repeater {
                 model: dialog.vipGroupInfos
-                CheckBox {
+                ZarnoCheckBox {
                     id: groupBox
                     objectName: "group-" + index
                     text: modelData ? modelData.groupName : ""

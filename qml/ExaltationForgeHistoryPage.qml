@@ -47,7 +47,7 @@ Item {
         anchors.bottomMargin: ZarnoStyle.marginRelated
         clip: true
         model: page.controller ? page.controller.exaltationHistoryModel : null
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ZarnoScrollBar {}
         delegate: Rectangle {
             width: table.width
             height: 30

@@ -27,7 +27,7 @@ Rectangle {
         cellWidth: 36
         cellHeight: 36
         model: grid.model
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ZarnoScrollBar {}
         delegate: ContainerSlot {
             slotID: index
             slotText: model.countString !== undefined ? model.countString : ""

@@ -26,7 +26,7 @@ ZarnoDialog {
     function closeDialog() { if (controller) controller.closeButtonClicked() }
 
     // A check box bound both ways to one switch of the controller.
-    component SwitchBox: CheckBox {
+    component SwitchBox: ZarnoCheckBox {
         id: box
         property var controller: null
         property string switchName: ""
@@ -75,7 +75,7 @@ ZarnoDialog {
                 contentWidth: width
                 contentHeight: edit.contentHeight
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
                 TextEdit {
                     id: edit
                     width: flick.width

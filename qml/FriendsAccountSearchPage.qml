@@ -193,7 +193,7 @@ Item {
                     clip: true
                     currentIndex: -1
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     model: page.characterList ? page.characterList.accountCharactersModel : null
                     delegate: Rectangle {
                         id: characterRow

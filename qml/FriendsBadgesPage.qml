@@ -74,7 +74,7 @@ Item {
                 clip: true
                 currentIndex: -1
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: ZarnoScrollBar {}
                 model: page.controller ? page.controller.badges : null
                 delegate: Item {
                     id: row
@@ -115,7 +115,7 @@ Item {
                         Item {
                             width: 150
                             height: parent.height
-                            CheckBox {
+                            ZarnoCheckBox {
                                 id: visibleBox
                                 objectName: "visibleBox"
                                 anchors.centerIn: parent

@@ -61,7 +61,7 @@ Item {
                 id: boxes
                 anchors { left: parent.left; top: caption.bottom; margins: ZarnoStyle.marginRelated }
                 spacing: ZarnoStyle.marginUnrelated
-                CheckBox {
+                ZarnoCheckBox {
                     id: characterBox
                     text: qsTrId("friends_show_character_info")
                     objectName: "showCharacterInfoBox"
@@ -76,7 +76,7 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("friends_show_character_info_tooltip")
                 }
-                CheckBox {
+                ZarnoCheckBox {
                     id: accountBox
                     text: qsTrId("friends_show_account_info")
                     objectName: "showAccountInfoBox"
@@ -91,7 +91,7 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("friends_show_account_info_tooltip")
                 }
-                CheckBox {
+                ZarnoCheckBox {
                     id: inspectBox
                     text: qsTrId("friends_allow_inspect")
                     objectName: "allowInspectBox"

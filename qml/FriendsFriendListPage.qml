@@ -93,7 +93,7 @@ Item {
                 currentIndex: -1
                 model: page.controller ? page.controller.friendList : null
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: ZarnoScrollBar {}
                 Component.onCompleted: forceActiveFocus()
                 delegate: Rectangle {
                     id: row

@@ -89,7 +89,7 @@ Item {
                         clip: true
                         currentIndex: -1
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { }
+                        ScrollBar.vertical: ZarnoScrollBar {}
                         model: page.controller ? (page.shown === FriendsInvitesController.SentInvites
                                                   ? page.controller.sentInvites : page.controller.receivedInvites)
                                                : null
@@ -171,7 +171,7 @@ Item {
                         clip: true
                         currentIndex: -1
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { }
+                        ScrollBar.vertical: ZarnoScrollBar {}
                         model: page.controller ? page.controller.blacklist : null
                         delegate: Rectangle {
                             id: blacklistRow

@@ -78,13 +78,10 @@ ZarnoDialog {
                                 height: 17
                                 spacing: ZarnoStyle.marginRelated
                                 enabled: !dialog.loading
-                                CheckBox {
+                                ZarnoCheckBox {
                                     objectName: "worldTypeCheckBox"
                                     anchors.verticalCenter: parent.verticalCenter
                                     padding: 0
-                                    // The rows are 17 high: a smaller box keeps the two rows apart.
-                                    indicator.width: 15
-                                    indicator.height: 15
                                     checked: model.checked
                                     onClicked: if (dialog.controller) dialog.controller.toggleSelectedWorldType(model.worldType)
                                 }

@@ -195,7 +195,7 @@ Item {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
             }
         }
-        CheckBox {
+        ZarnoCheckBox {
             id: guildHallInfo
             objectName: "guildHallInformation"
             visible: panel.isTransfer && panel.values && panel.values.isGuildHall
@@ -359,7 +359,7 @@ Item {
             clip: true
             spacing: 2
             model: page.controller ? page.controller.housesModel : null
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
             onCurrentIndexChanged: if (currentItem && page.controller) page.controller.selectHouse(currentItem.house.houseId)
             onCountChanged: if (count > 0 && currentIndex < 0) firstRowTimer.restart()
 
@@ -377,7 +377,7 @@ Item {
                 readonly property var house: model
                 width: houseList.width - 12
                 height: rowColumn.implicitHeight + 6
-                color: ListView.isCurrentItem ? "#505050" : ZarnoStyle.black3
+                color: ListView.isCurrentItem ? ZarnoStyle.selectionBackgroundColor : ZarnoStyle.black3
                 border.color: ZarnoStyle.dialogBorderColor
 
                 MouseArea { anchors.fill: parent; onClicked: houseList.currentIndex = index }
@@ -401,8 +401,9 @@ Item {
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
-                    ZarnoText { text: model.description; textFormat: Text.PlainText; visible: text !== ""
-                                elide: Text.ElideRight; Layout.fillWidth: true; color: ZarnoStyle.grey3 }
+                    // Set apart by its slant, not by a dim colour: it stays readable on the chosen card too.
+                    ZarnoText { objectName: "houseRowDescription"; text: model.description; textFormat: Text.PlainText
+                                visible: text !== ""; elide: Text.ElideRight; Layout.fillWidth: true; font.italic: true }
                     ZarnoText { objectName: "houseStatus"; text: model.shortStatusString; textFormat: Text.StyledText }
                     ZarnoText {
                         visible: model.state === ZarnoEnums.HouseStateAuctioned && model.hasBids

@@ -164,7 +164,7 @@ Item {
             }
         }
 
-        CheckBox {
+        ZarnoCheckBox {
             id: trackBox
             objectName: "trackDrops"
             visible: page.hasSelection
@@ -177,7 +177,7 @@ Item {
             visible: page.hasSelection && !trackBox.enabled
             text: qsTrId("iteminfo_maximum_number_of_tracked_items")
         }
-        CheckBox {
+        ZarnoCheckBox {
             id: lootListBox
             objectName: "quickLootList"
             visible: page.hasSelection

@@ -99,7 +99,7 @@ ZarnoDialog {
                 Layout.alignment: Qt.AlignTop
                 spacing: ZarnoStyle.marginNarrow
 
-                CheckBox {
+                ZarnoCheckBox {
                     id: fallbackBox
                     objectName: "useMainBackpackAsFallback"
                     text: qsTrId("managecontainer_use_main_backpack_as_fallback")
@@ -132,7 +132,7 @@ ZarnoDialog {
                     clip: true
                     spacing: 2
                     model: dialog.controller ? dialog.controller.lootContainers : []
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar { objectName: "categoryScrollBar" }
                     delegate: RowLayout {
                         width: categoryList.width - 12
                         ZarnoText {
@@ -189,7 +189,7 @@ ZarnoDialog {
                     Layout.preferredHeight: 220
                     clip: true
                     model: dialog.controller ? dialog.controller.listItems : null
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: RowLayout {
                         width: itemList.width - 12
                         ContainerSlot {

@@ -93,9 +93,6 @@ Item {
     // Compact boxes and combo boxes: in a sidebar widget the filters leave room for the list of types.
     component FilterBox: ZarnoCheckBox {
         padding: 1
-        spacing: 4
-        indicator.width: 16
-        indicator.height: 16
     }
     component FilterComboBox: ComboBox {
         Layout.fillWidth: true
@@ -143,7 +140,7 @@ Item {
                     }
                 }
             }
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
         }
 
         Flow {
@@ -257,7 +254,7 @@ Item {
                     font.bold: model.highlightText
                 }
             }
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
         }
     }
 }

@@ -172,7 +172,7 @@ ZarnoDialog {
                 width: 560
                 height: 150
                 clip: true
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
                 model: controller ? controller.multiTransactionChildTransactionList : []
                 delegate: Row {
                     objectName: "childTransaction"

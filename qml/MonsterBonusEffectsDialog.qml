@@ -41,7 +41,7 @@ Item {
         height: parent.height - 2 * ZarnoStyle.marginUnrelated
         clip: true
         contentHeight: cells.height
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar {}
 
         Grid {
             id: cells
@@ -228,7 +228,7 @@ Item {
                             }
                         }
                     }
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: ZarnoScrollBar {}
                 }
                 Rectangle {
                     width: 72

@@ -251,7 +251,7 @@ Item {
         clip: true
         contentHeight: raceColumn.height
         visible: page.dialogState === MonsterDialogController.SingleMonster && page.race !== null
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar {}
 
         Column {
             id: raceColumn
@@ -412,7 +412,7 @@ Item {
             // Tracking and the bonus effect.
             Row {
                 spacing: ZarnoStyle.marginUnrelated
-                CheckBox {
+                ZarnoCheckBox {
                     id: trackBox
                     objectName: "trackCheckBox"
                     text: qsTrId("monsters_track_monster")

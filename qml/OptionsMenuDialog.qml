@@ -126,7 +126,7 @@ ZarnoDialogFrameWithCaption {
         id: buttonRow
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         spacing: ZarnoStyle.marginRelated
-        CheckBox {
+        ZarnoCheckBox {
             id: advancedCheckBox
             objectName: "advancedCheckBox"
             text: qsTrId("optionsmenu_show_advanced_options")

@@ -8,6 +8,30 @@ ZarnoOptionsPage {
     id: page
     optionsSet: controller ? controller.buttonBarOptions : null
 
+    // One line per button, so that a frame shows as many as it can; the current one is highlighted across the list.
+    component ButtonRow: Rectangle {
+        id: buttonRow
+        property ListView list: null
+        property string buttonName: ""
+        property int rowIndex: -1
+        signal chosen()
+        signal activated()
+        objectName: "buttonRow"
+        width: list ? list.width - (list.ScrollBar.vertical.policy === ScrollBar.AlwaysOn ? list.ScrollBar.vertical.width : 0) : 0
+        height: 20
+        color: list && list.currentIndex === rowIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+        ZarnoText {
+            anchors { left: parent.left; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+            text: buttonRow.buttonName
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: buttonRow.chosen()
+            onDoubleClicked: buttonRow.activated()
+        }
+    }
+
     ZarnoDialogFrameWithCaption {
         width: parent.width
         height: 240
@@ -26,12 +50,13 @@ ZarnoOptionsPage {
                 if (Row >= 0)
                     positionViewAtIndex(Row, ListView.Contain)
             }
-            delegate: ItemDelegate {
-                width: enabledList.width
-                text: modelData
-                highlighted: ListView.isCurrentItem
-                onClicked: { enabledList.currentIndex = index; enabledList.selectedText = modelData }
-                onDoubleClicked: if (page.optionsSet) page.optionsSet.disableButton(modelData)
+            ScrollBar.vertical: ZarnoScrollBar { objectName: "enabledButtonsScrollBar" }
+            delegate: ButtonRow {
+                list: enabledList
+                rowIndex: index
+                buttonName: modelData
+                onChosen: { enabledList.currentIndex = index; enabledList.selectedText = modelData }
+                onActivated: if (page.optionsSet) page.optionsSet.disableButton(modelData)
             }
         }
         Column {
@@ -71,12 +96,13 @@ ZarnoOptionsPage {
             anchors { left: parent.left; right: addButton.left; top: parent.top; bottom: parent.bottom }
             clip: true
             model: page.optionsSet ? page.optionsSet.disabledButtons : []
-            delegate: ItemDelegate {
-                width: disabledList.width
-                text: modelData
-                highlighted: ListView.isCurrentItem
-                onClicked: disabledList.currentIndex = index
-                onDoubleClicked: if (page.optionsSet) page.optionsSet.enableButton(modelData)
+            ScrollBar.vertical: ZarnoScrollBar { objectName: "disabledButtonsScrollBar" }
+            delegate: ButtonRow {
+                list: disabledList
+                rowIndex: index
+                buttonName: modelData
+                onChosen: disabledList.currentIndex = index
+                onActivated: if (page.optionsSet) page.optionsSet.enableButton(modelData)
             }
         }
         Button {
@@ -87,7 +113,7 @@ ZarnoOptionsPage {
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("optionsmenu_buttonbar_enable_button_tooltip")
             onClicked: if (page.optionsSet && disabledList.currentItem)
-                           page.optionsSet.enableButton(disabledList.currentItem.text)
+                           page.optionsSet.enableButton(disabledList.currentItem.buttonName)
         }
     }
 }

@@ -101,54 +101,141 @@ ZarnoOptionsPage {
         }
     }
 
+    // The three hotkey categories share this document: a switch to another one shows its table from the top.
+    property bool modeJustChanged: false
+    Connections {
+        target: page.optionsSet
+        function onHotkeyModeChanged() {
+            page.modeJustChanged = true
+            page.scrollToTop()
+        }
+    }
+
     ListView {
         id: hotkeyTable
         objectName: "hotkeyTable"
         width: parent.width
         height: 300
         clip: true
+        currentIndex: -1
         model: page.optionsSet ? page.optionsSet.hotkeyModel : []
-        header: Row {
-            ZarnoText { width: hotkeyTable.width - 240; text: qsTrId("action_column_header") }
-            ZarnoText { width: 120; text: qsTrId("hotkeys_table_columnheader_firstkey") }
-            ZarnoText { width: 120; text: qsTrId("hotkeys_table_columnheader_secondkey") }
+        ScrollBar.vertical: ZarnoScrollBar { id: tableScrollBar }
+        onModelChanged: {
+            if (!page.modeJustChanged)
+                return
+            page.modeJustChanged = false
+            currentIndex = -1
+            positionViewAtBeginning()
         }
-        delegate: Row {
+
+        // Every row is one line of this height; the key columns keep their width, the action takes the rest.
+        readonly property int rowHeight: 22
+        readonly property int keyColumnWidth: 120
+        readonly property int rowWidth: width - (tableScrollBar.policy === ScrollBar.AlwaysOn ? tableScrollBar.width : 0)
+        readonly property int actionColumnWidth: rowWidth - 2 * keyColumnWidth
+
+        header: Row {
+            height: hotkeyTable.rowHeight
+            ZarnoText {
+                width: hotkeyTable.actionColumnWidth; anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 3; font.bold: true; elide: Text.ElideRight; text: qsTrId("action_column_header")
+            }
+            ZarnoText {
+                width: hotkeyTable.keyColumnWidth; anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 3; font.bold: true; elide: Text.ElideRight; text: qsTrId("hotkeys_table_columnheader_firstkey")
+            }
+            ZarnoText {
+                width: hotkeyTable.keyColumnWidth; anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 3; font.bold: true; elide: Text.ElideRight; text: qsTrId("hotkeys_table_columnheader_secondkey")
+            }
+        }
+        delegate: Rectangle {
+            id: hotkeyRow
+            objectName: "hotkeyRow"
             readonly property var row: modelData
+            readonly property int rowIndex: index
             readonly property bool current: ListView.isCurrentItem
             // A description that is not a chat text shows its part before ": " as a category.
             readonly property int categoryEnd: row.isChatText ? -1 : row.descriptionText.indexOf(": ")
-            // A row that uses an object shows the object before its description.
-            SingleObjecAppearanceInstanceRenderer {
-                objectName: "hotkeyObjectIcon"
-                visible: row.isUseObject
-                width: visible ? 20 : 0
-                height: 20
-                typeid: row.isUseObject ? row.objectID : 0
-                cumulativeCount: row.objectCount
-                liquidType: row.liquidType
-                hookDirection: row.hookDirection
+            width: hotkeyTable.rowWidth
+            height: hotkeyTable.rowHeight
+            color: current ? ZarnoStyle.selectionBackgroundColor : "transparent"
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: hotkeyTable.currentIndex = hotkeyRow.rowIndex
+                onDoubleClicked: if (page.customMode) page.optionsSet.requestEditActionForHotkey(hotkeyRow.rowIndex)
             }
-            ZarnoText {
-                width: hotkeyTable.width - 240 - (row.isUseObject ? 20 : 0)
-                text: categoryEnd >= 0 ? "<b>" + row.descriptionText.substring(0, categoryEnd) + "</b>"
-                                         + row.descriptionText.substring(categoryEnd)
-                                       : row.descriptionText
-                textFormat: categoryEnd >= 0 ? Text.StyledText : Text.PlainText
-                color: row.descriptionColor.valid ? row.descriptionColor : ZarnoStyle.textColor
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: hotkeyTable.currentIndex = index
-                    onDoubleClicked: if (page.customMode) page.optionsSet.requestEditActionForHotkey(index)
+            Row {
+                height: parent.height
+                // The action: a row that uses an object shows the object before its description.
+                Item {
+                    width: hotkeyTable.actionColumnWidth
+                    height: parent.height
+                    SingleObjecAppearanceInstanceRenderer {
+                        id: objectIcon
+                        objectName: "hotkeyObjectIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: hotkeyRow.row.isUseObject
+                        width: visible ? 20 : 0
+                        height: 20
+                        typeid: hotkeyRow.row.isUseObject ? hotkeyRow.row.objectID : 0
+                        cumulativeCount: hotkeyRow.row.objectCount
+                        liquidType: hotkeyRow.row.liquidType
+                        hookDirection: hotkeyRow.row.hookDirection
+                    }
+                    ZarnoText {
+                        objectName: "hotkeyAction"
+                        anchors { left: objectIcon.right; right: editButton.visible ? editButton.left : parent.right
+                                  verticalCenter: parent.verticalCenter }
+                        leftPadding: 3
+                        elide: Text.ElideRight
+                        text: hotkeyRow.categoryEnd >= 0
+                              ? "<b>" + hotkeyRow.row.descriptionText.substring(0, hotkeyRow.categoryEnd) + "</b>"
+                                + hotkeyRow.row.descriptionText.substring(hotkeyRow.categoryEnd)
+                              : hotkeyRow.row.descriptionText
+                        textFormat: hotkeyRow.categoryEnd >= 0 ? Text.StyledText : Text.PlainText
+                        color: hotkeyRow.row.descriptionColor.valid ? hotkeyRow.row.descriptionColor : ZarnoStyle.textColor
+                    }
+                    // A custom hotkey's action is edited from its row.
+                    Button {
+                        id: editButton
+                        objectName: "hotkeyEditAction"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        visible: hotkeyRow.current && page.customMode
+                        width: 28
+                        height: hotkeyTable.rowHeight
+                        padding: 0
+                        text: "..."
+                        onClicked: page.optionsSet.requestEditActionForHotkey(hotkeyRow.rowIndex)
+                    }
                 }
-            }
-            Repeater {
-                model: 2
-                Button {
-                    width: 120
-                    flat: !current
-                    text: index === 0 ? row.firstHotkeyText : row.secondHotkeyText
-                    onClicked: page.optionsSet.requestEnterNewHotkeyForAction(hotkeyTable.currentIndex, index)
+                // The two keys: their texts, and in the current row buttons that record a new key.
+                Repeater {
+                    model: 2
+                    Item {
+                        readonly property string keyText: index === 0 ? hotkeyRow.row.firstHotkeyText
+                                                                      : hotkeyRow.row.secondHotkeyText
+                        width: hotkeyTable.keyColumnWidth
+                        height: hotkeyTable.rowHeight
+                        ZarnoText {
+                            objectName: "hotkeyKey"
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                            leftPadding: 3
+                            visible: !hotkeyRow.current
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: parent.keyText
+                        }
+                        Button {
+                            objectName: "hotkeyKeyButton"
+                            anchors { fill: parent; margins: 1 }
+                            visible: hotkeyRow.current
+                            padding: 0
+                            text: parent.keyText
+                            onClicked: page.optionsSet.requestEnterNewHotkeyForAction(hotkeyRow.rowIndex, index)
+                        }
+                    }
                 }
             }
         }

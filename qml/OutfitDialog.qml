@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.halvorn.qmlcomponents 1.0
 import "outfitdialog.js" as OutfitDialog
@@ -225,8 +226,10 @@ ZarnoDialog {
                         anchors { fill: parent; margins: 1 }
                         clip: true
                         model: visible ? dialog.currentModel : null
+                        ScrollBar.vertical: ZarnoScrollBar { id: lookScrollBar }
                         delegate: Rectangle {
-                            width: lookList.width
+                            objectName: "lookRow" + outfitID
+                            width: lookList.width - (lookScrollBar.policy === ScrollBar.AlwaysOn ? lookScrollBar.width : 0)
                             height: 20
                             color: dialog.isChosen(dialog.currentTab, outfitID, otherGenderOutfitID)
                                    ? ZarnoStyle.selectionBackgroundColor : "transparent"
@@ -236,12 +239,14 @@ ZarnoDialog {
                                 dialog.outfitColorable = canBeColorized
                             }
                             ZarnoText {
+                                objectName: "lookName"
                                 anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                                 text: outfitName
                                 textFormat: Text.PlainText
                                 opacity: outfitType === ZarnoEnums.OutfitTypeOwned ? 1 : 0.5
                             }
                             MouseArea {
+                                objectName: "lookChooser"
                                 anchors.fill: parent
                                 enabled: outfitType === ZarnoEnums.OutfitTypeOwned
                                 onClicked: dialog.chooseRow(dialog.currentTab, outfitID, firstAddOn, secondAddOn,
@@ -266,15 +271,18 @@ ZarnoDialog {
                         anchors { fill: parent; margins: 1 }
                         clip: true
                         model: visible && dialog.controller ? dialog.controller.presetsModel : null
+                        ScrollBar.vertical: ZarnoScrollBar { id: presetScrollBar }
                         delegate: Rectangle {
-                            width: presetList.width
+                            width: presetList.width - (presetScrollBar.policy === ScrollBar.AlwaysOn ? presetScrollBar.width : 0)
                             height: 20
                             color: everythingowned ? "grey" : "darkgrey"
                             border.color: index === dialog.selectedPresetRow ? ZarnoStyle.captionTextColor : "transparent"
+                            // Dark words: the light text colour would hardly read on the presets' grey.
                             ZarnoText {
                                 anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                                 text: jsondata.name !== undefined ? jsondata.name : ""
                                 textFormat: Text.PlainText
+                                color: ZarnoStyle.captionBackgroundColor
                             }
                             ZarnoHelpIcon {
                                 visible: !everythingowned

@@ -63,7 +63,7 @@ ZarnoDialogFrameWithCaption {
             anchors { fill: parent; margins: 1 }
             clip: true
             model: dialog.questLines
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
             delegate: Rectangle {
                 width: lineList.width
                 height: 18
@@ -103,7 +103,7 @@ ZarnoDialogFrameWithCaption {
                 anchors { fill: parent; margins: 1 }
                 clip: true
                 model: dialog.parts
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
                 delegate: Rectangle {
                     width: partList.width
                     height: 18
@@ -139,7 +139,7 @@ ZarnoDialogFrameWithCaption {
                 }
             }
         }
-        CheckBox {
+        ZarnoCheckBox {
             id: trackBox
             objectName: "trackCheckBox"
             text: qsTrId("quest_tracker_show_in_quest_tracker")

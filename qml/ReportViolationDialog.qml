@@ -69,7 +69,7 @@ ZarnoDialogFrameWithCaption {
                 anchors { fill: parent; margins: 1 }
                 clip: true
                 model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZarnoScrollBar {}
                 delegate: Rectangle {
                     width: reasonList.width
                     height: 16

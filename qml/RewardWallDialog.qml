@@ -469,7 +469,7 @@ ZarnoDialog {
                     Layout.preferredHeight: 300
                     clip: true
                     model: controller ? controller.history : []
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Row {
                         readonly property color rowColor: modelData.changedBySupport ? ZarnoStyle.green1
                                                                                      : ZarnoStyle.textColor

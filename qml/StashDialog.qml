@@ -65,6 +65,20 @@ ZarnoDialog {
                         dialog.controller.traderFilterIndex = index
                     currentIndex = Qt.binding(function() { return dialog.controller ? dialog.controller.traderFilterIndex : 0 })
                 }
+                // A trader's name may be longer than the box: it ends in an ellipsis, the whole entry in the tooltip.
+                contentItem: Text {
+                    objectName: "traderFilterText"
+                    leftPadding: 6
+                    rightPadding: traderBox.indicator.width + traderBox.spacing
+                    text: traderBox.displayText
+                    textFormat: Text.PlainText
+                    font: traderBox.font
+                    color: traderBox.palette.buttonText
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                ToolTip.visible: hovered && traderBox.contentItem.truncated
+                ToolTip.text: traderBox.displayText
             }
             ZarnoText { text: qsTrId("search") + ":" }
             ZarnoTextField {

@@ -101,7 +101,7 @@ Item {
             clip: true
             cellWidth: 250
             cellHeight: 78
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
             model: page.controller ? page.controller.availableOffers : []
             delegate: StoreOfferDisplay {
                 offer: modelData

@@ -96,7 +96,7 @@ Item {
         clip: true
         focus: true
         spacing: 2
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar {}
         model: page.offers
         currentIndex: page.selectedIndex
         highlightFollowsCurrentItem: false

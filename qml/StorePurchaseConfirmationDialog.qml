@@ -111,7 +111,7 @@ ZarnoDialog {
                 }
             }
         }
-        CheckBox {
+        ZarnoCheckBox {
             id: doNotAskAgain
             objectName: "doNotAskAgain"
             visible: controller ? controller.showAskAgainCheckbox : false

@@ -46,7 +46,7 @@ Item {
         objectName: "historyEntries"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: pager.top; bottomMargin: 4 }
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ZarnoScrollBar {}
         model: page.history ? page.history.transactionEntries : []
         delegate: Row {
             objectName: "historyEntry"

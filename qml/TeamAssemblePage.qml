@@ -45,7 +45,8 @@ Item {
         // The activities to choose from, or the chosen one while the team is listed.
         Column {
             id: activityColumn
-            width: 250
+            // Narrow enough that the members' names fit beside the settings.
+            width: 210
             height: parent.height
             spacing: ZarnoStyle.marginRelated
 
@@ -80,7 +81,7 @@ Item {
                     currentIndex: -1
                     model: page.activities
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
                         width: activityTable.width
                         height: 30
@@ -288,29 +289,43 @@ Item {
             spacing: ZarnoStyle.marginRelated
 
             id: membersColumn
-            // The name takes what the level, vocation and status columns leave of the table's width.
-            readonly property int levelColumnWidth: 40
-            readonly property int vocationColumnWidth: 60
-            readonly property int statusColumnWidth: 40
+            // The level, vocation and status columns are as wide as their titles (the vocation at least as wide as the
+            // longest vocation); the name takes what they leave of the table's width.
+            readonly property int levelColumnWidth: Math.max(levelTitle.implicitWidth, 28)
+            readonly property int vocationColumnWidth: Math.max(vocationTitle.implicitWidth, 56)
+            readonly property int statusColumnWidth: Math.max(statusTitle.implicitWidth, 16)
             readonly property int nameColumnWidth: width - 6 - levelColumnWidth - vocationColumnWidth
                 - statusColumnWidth - 3 * ZarnoStyle.marginRelated
 
             ColumnCaption { text: qsTrId("teamfinder_members") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: membersColumn.nameColumnWidth; text: qsTrId("teamfinder_name"); font.bold: true }
-                ZarnoText { width: membersColumn.levelColumnWidth; text: qsTrId("teamfinder_level"); font.bold: true }
                 ZarnoText {
-                    width: membersColumn.vocationColumnWidth
-                    text: qsTrId("teamfinder_vocation")
+                    width: membersColumn.nameColumnWidth
+                    text: qsTrId("teamfinder_name")
                     font.bold: true
                     elide: Text.ElideRight
                 }
                 ZarnoText {
+                    id: levelTitle
+                    objectName: "levelTitle"
+                    width: membersColumn.levelColumnWidth
+                    text: qsTrId("teamfinder_level")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: vocationTitle
+                    objectName: "vocationTitle"
+                    width: membersColumn.vocationColumnWidth
+                    text: qsTrId("teamfinder_vocation")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: statusTitle
+                    objectName: "statusTitle"
                     width: membersColumn.statusColumnWidth
                     text: qsTrId("teamfinder_status")
                     font.bold: true
-                    elide: Text.ElideRight
                 }
             }
             Rectangle {
@@ -326,7 +341,7 @@ Item {
                     currentIndex: -1
                     model: page.members
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
                         id: memberRow
                         property var rowCharacterId: model.characterId
@@ -339,6 +354,7 @@ Item {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
                             ZarnoText {
+                                objectName: "memberName"
                                 width: membersColumn.nameColumnWidth
                                 text: model.isLeader ? model.name + " " + qsTrId("teamfinder_leader_mark") : model.name
                                 textFormat: Text.PlainText

@@ -23,8 +23,6 @@ Item {
     // Compact boxes: the whole filter column has to fit the social dialog's 420-pixel page area.
     component FilterCheckBox: ZarnoCheckBox {
         padding: 1
-        indicator.width: 16
-        indicator.height: 16
     }
 
     Rectangle {
@@ -178,7 +176,7 @@ Item {
                     currentIndex: -1
                     model: page.teams
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { }
+                    ScrollBar.vertical: ZarnoScrollBar {}
                     delegate: Rectangle {
                         // Without the names of the static data the rows carry nothing.
                         property var rowTeamId: model.teamId

@@ -128,10 +128,13 @@ ZarnoSidebarPanel {
 
         Row {
             spacing: 2
-            ZarnoButton {
+            ZarnoIconButton {
                 objectName: "blessingsButton"
+                readonly property string colour: inventory.panelController ? inventory.panelController.blessingButtonColor
+                                                                           : "grey"
                 width: 34; height: 20
-                text: "B"
+                sourceUp: "/images/blessings/button-blessings-" + colour + "-idle.png"
+                sourceDown: "/images/blessings/button-blessings-" + colour + "-pressed.png"
                 tooltip: inventory.panelController ? inventory.panelController.blessings : ""
                 onClicked: if (inventory.panelController) inventory.panelController.onBlessingsButtonClicked()
             }

@@ -101,7 +101,7 @@ ZarnoDialog {
             Layout.preferredHeight: 80
             clip: true
             model: table.offers
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZarnoScrollBar {}
             delegate: Rectangle {
                 width: rows.width - 12
                 height: 16
@@ -229,7 +229,7 @@ ZarnoDialog {
             }
         }
         RowLayout {
-            CheckBox { id: anonymousBox; objectName: "anonymousOffer" }
+            ZarnoCheckBox { id: anonymousBox; objectName: "anonymousOffer" }
             ZarnoText {
                 text: qsTrId("market_anonymous_offer")
                 MouseArea { anchors.fill: parent; onClicked: anonymousBox.toggle() }

@@ -12,6 +12,12 @@ Item {
     property string remainingTime: ""
     property int visualization: ZarnoEnums.AlmostNew
     readonly property bool used: iconID > 0
+    // The imbuement's name comes from the server: shown as typed, never as markup, and inserted last, so that no
+    // later arg() takes a "%2" in it for a place of its own.
+    readonly property string toolTipText: used ? TextHelper.plainTextAsRichText("%3\n\n%1 %2"
+                                                     .arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime)
+                                                     .arg(layout.name))
+                                               : qsTrId("imbuement_tracker_empty_slot")
 
     implicitWidth: 34
     implicitHeight: 34
@@ -58,8 +64,5 @@ Item {
         hoverEnabled: true
     }
     ToolTip.visible: hover.containsMouse
-    // The imbuement's name comes from the server: shown as typed, never as markup.
-    ToolTip.text: layout.used ? TextHelper.plainTextAsRichText("%1\n\n%2 %3".arg(layout.name)
-                                    .arg(qsTrId("imbuing_time_remaining")).arg(layout.remainingTime))
-                              : qsTrId("imbuement_tracker_empty_slot")
+    ToolTip.text: toolTipText
 }

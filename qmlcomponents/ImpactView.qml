@@ -74,32 +74,41 @@ Column {
         label: qsTrId("impact_all_time_max") + ":"
         value: view.allTimeMaxImpact
     }
-    Column {
+    // The whole gauge area, its rows as well as the gauge, answers a right click.
+    Item {
         objectName: "impactGaugeArea"
         visible: view.gaugeVisible
         width: view.width
-        spacing: 2
-        ZarnoHorizontalSeparator { width: view.width }
-        ValueRow {
-            label: qsTrId("impact_target_label") + view.amountLabel + ":"
-            value: view.targetImpactPerSecondString
-        }
-        ZarnoGauge {
-            objectName: "impactGauge"
-            width: view.width
-            value: view.impactPerSecond
-            targetValue: view.targetImpactPerSecond
-            valueText: view.impactPerSecondString
-            targetValueText: view.targetImpactPerSecondString
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                onClicked: view.requestGaugeContextMenu()
+        height: gaugeColumn.implicitHeight
+        Column {
+            id: gaugeColumn
+            width: parent.width
+            spacing: 2
+            ZarnoHorizontalSeparator { width: view.width }
+            ValueRow {
+                objectName: "impactTargetRow"
+                label: qsTrId("impact_target_label") + view.amountLabel + ":"
+                value: view.targetImpactPerSecondString
+            }
+            ZarnoGauge {
+                objectName: "impactGauge"
+                width: view.width
+                value: view.impactPerSecond
+                targetValue: view.targetImpactPerSecond
+                valueText: view.impactPerSecondString
+                targetValueText: view.targetImpactPerSecondString
+            }
+            ValueRow {
+                objectName: "impactGaugeValueRow"
+                label: view.amountLabel
+                value: view.impactPerSecondString
             }
         }
-        ValueRow {
-            label: view.amountLabel
-            value: view.impactPerSecondString
+        MouseArea {
+            objectName: "impactGaugeMouseArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: view.requestGaugeContextMenu()
         }
     }
     Column {

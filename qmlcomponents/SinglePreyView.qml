@@ -421,7 +421,7 @@ Rectangle {
                     { name: "lockPreyCheckBox", text: qsTrId("prey_lock_prey"), type: PreyRenderInfo.LOCK_PREY,
                       hover: qsTrId("prey_hover_lock_prey") }
                 ]
-                delegate: CheckBox {
+                delegate: ZarnoCheckBox {
                     id: extendBox
                     objectName: modelData.name
                     text: modelData.text

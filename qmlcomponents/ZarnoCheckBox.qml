@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
-// A check box over one boolean property of a page object: it shows the property and writes the user's choice back
-// while there is a page object.
+// The client's one check box: a 16-pixel box with its tick drawn inside it. Over one boolean property of a page
+// object it shows the property and writes the user's choice back while there is a page object; without one it is a
+// plain check box whose document handles the clicks.
 CheckBox {
     id: box
 
@@ -14,11 +15,51 @@ CheckBox {
     function targetValue() { return box.target ? !!box.target[box.propertyName] : false }
 
     checked: targetValue()
+    padding: 2
+    spacing: 4
     onToggled: {
-        if (box.target)
-            box.target[box.propertyName] = box.checked
+        if (!box.target)
+            return
+        box.target[box.propertyName] = box.checked
         // The user's click replaced the binding; the page object stays the source of truth.
         box.checked = Qt.binding(targetValue)
+    }
+
+    indicator: Rectangle {
+        objectName: "checkIndicator"
+        implicitWidth: 16
+        implicitHeight: 16
+        x: box.leftPadding
+        y: box.topPadding + Math.round((box.availableHeight - height) / 2)
+        color: box.down ? "#2a2a2a" : ZarnoStyle.captionBackgroundColor
+        border.color: box.visualFocus ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+        opacity: box.enabled ? 1 : 0.5
+
+        // The tick: two strokes that meet low in the box, well inside its border.
+        Item {
+            objectName: "checkTick"
+            anchors.fill: parent
+            visible: box.checkState === Qt.Checked
+            Rectangle {
+                x: 5.5; y: 6.5; width: 2; height: 4.5
+                antialiasing: true
+                transformOrigin: Item.Bottom
+                rotation: -45
+                color: ZarnoStyle.captionTextColor
+            }
+            Rectangle {
+                x: 5.5; y: 2.2; width: 2; height: 8.8
+                antialiasing: true
+                transformOrigin: Item.Bottom
+                rotation: 40
+                color: ZarnoStyle.captionTextColor
+            }
+        }
+        Rectangle {
+            anchors { fill: parent; margins: 4 }
+            visible: box.checkState === Qt.PartiallyChecked
+            color: ZarnoStyle.captionTextColor
+        }
     }
 
     contentItem: Text {

@@ -11,6 +11,9 @@ Item {
     property var optionsSet: null
     default property alias content: column.data
 
+    // A document shown for more than one category starts each of them at its top.
+    function scrollToTop() { pageArea.contentY = 0 }
+
     Flickable {
         id: pageArea
         objectName: "pageArea"

@@ -36,8 +36,9 @@ QtObject {
     readonly property color dialogBackgroundColor: "#2a2a2a"
     readonly property color dialogBorderColor: "#787878"
     readonly property color captionBackgroundColor: "#1f1f1f"
-    // The chosen row of a list or table: clear against the dialog, and the light text stays readable on it.
-    readonly property color selectionBackgroundColor: "#5a6e8c"
+    // The chosen row of a list or table: clear against the dialog, and the light text stays readable on it (the
+    // text colour reaches 4.6:1 on it).
+    readonly property color selectionBackgroundColor: "#3c4e6a"
     readonly property int fontPixelSize: 11
     readonly property int captionHeight: 18
     // The named colours that controllers also put into rich texts (gamewindow/shell/StyleColors.h).

@@ -8,6 +8,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "game/session/IGameSession.h"
 #include "game/player/TPlayerData.h"
 #include "shared/text/DisplayNames.h"
@@ -28,6 +29,11 @@ namespace {
 
 // The error code of a request that never left because the service's address is not safe for credentials.
 const qint32 LoginRequestRefusedErrorCode = -1;
+
+// The daily reward states of a character entry.
+constexpr qint32 DailyRewardStateCollected = 0;
+constexpr qint32 DailyRewardStateNotCollected = 1;
+constexpr qint32 DailyRewardStateNotAvailable = 2;
 
 } // namespace
 
@@ -141,7 +147,12 @@ void TLoginRequestUploader::updateCharacterFromGameSession()
     }
     Found->Level = static_cast<quint16>(pPlayerData->getLevel());
     Found->Vocation = zarno::shared::vocationDisplayName(pPlayerData->isPromoted(), pPlayerData->getVocation());
-    // The daily reward's state joins with the reward storage of the session.
+    // A character without daily rewards keeps that state; the others show whether a reward waits now.
+    const auto pDailyRewardStorage = m_pGameSession->getDailyRewardStorage();
+    if (pDailyRewardStorage && Found->DailyRewardState != DailyRewardStateNotAvailable) {
+        Found->DailyRewardState = pDailyRewardStorage->isDailyRewardReadyToPickUp() ? DailyRewardStateNotCollected
+                                                                                    : DailyRewardStateCollected;
+    }
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)

@@ -72,7 +72,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void handleTalkMessage(zarno::protobuf::protocol::GameserverMessageTalk TalkMessage);
-    void handleMessageMessage(zarno::protobuf::protocol::GameserverMessageMessage MessageMessage);
+    virtual void handleMessageMessage(zarno::protobuf::protocol::GameserverMessageMessage MessageMessage);
     void handleOpenChannelMessage(zarno::protobuf::protocol::GameserverMessageOpenChannel OpenChannelMessage);
     void handleOpenOwnChannelMessage(zarno::protobuf::protocol::GameserverMessageOpenOwnChannel OpenOwnChannelMessage);
     void handleCloseChannelMessage(zarno::protobuf::protocol::GameserverMessageCloseChannel CloseChannelMessage);

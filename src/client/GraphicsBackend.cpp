@@ -83,8 +83,11 @@ void setSceneGraphEnvironment(const zarno::config::TZarnoConfig& Config)
     qputenv("QSG_ATLAS_HEIGHT", QByteArray::number(AtlasHeight));
     // Pictures of 512 pixels or more (the title picture, dialog backgrounds) get textures of their own; the atlas is
     // for icons. Copied into a 4096 x 4096 atlas, the title picture held the first frame back by about a quarter of
-    // a second on a software GL driver.
-    qputenv("QSG_ATLAS_SIZE_LIMIT", QByteArray::number(LargePictureSize));
+    // a second on a software GL driver. Unlike the atlas size and the render loop, the limit has no key in
+    // config.ini, so a value the environment gives (someone trying another limit with a driver) is kept.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_SIZE_LIMIT")) {
+        qputenv("QSG_ATLAS_SIZE_LIMIT", QByteArray::number(LargePictureSize));
+    }
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
 }

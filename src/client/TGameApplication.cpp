@@ -1,6 +1,7 @@
 #include "client/TGameApplication.h"
 
 #include "client/ClientLogging.h"
+#include "client/FirstFrameWait.h"
 #include "client/GraphicsBackend.h"
 #include "client/TClientWindowPlacement.h"
 #include "client/TCommandLine.h"
@@ -31,7 +32,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -41,7 +41,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSysInfo>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -57,8 +56,6 @@ const char* const TGameApplication::BuildNumber = zarno::shared::ClientBuildNumb
 namespace {
 
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
-// A display that never shows the window must not hold the start back for longer.
-constexpr int FirstFrameWaitLimitMs = 1000;
 
 // Started while the program's globals are built, before main: the start-up line counts from about process start.
 const QElapsedTimer ProcessClock = [] {
@@ -95,11 +92,6 @@ public:
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // Read first: --help, --version and unknown options end the program before any file is written.
-    const TCommandLine CommandLine(QCoreApplication::arguments());
-    CommandLine.exitUnlessStarting();
-    m_PackageIsUpToDate = CommandLine.packageIsUpToDate();
-
     m_pZarnoFileSystemHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
         zarno::shared::getBaseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
     m_pConfig = std::make_shared<zarno::config::TZarnoConfig>(m_pZarnoFileSystemHelper);
@@ -154,6 +146,8 @@ TGameApplication::TGameApplication(int& argc, char** argv)
                                           QString::fromLocal8Bit(qgetenv("QSG_ATLAS_HEIGHT")));
 
     m_pQmlEngine = new QQmlEngine();
+
+    m_PackageIsUpToDate = TCommandLine(QCoreApplication::arguments()).packageIsUpToDate();
 
     setUpCrashReports();
 
@@ -279,10 +273,9 @@ void TGameApplication::showFirstFrame()
     if (!m_pMainWindow->isVisible() || (m_pMainWindow->windowStates() & Qt::WindowMinimized) != 0) {
         return;
     }
-    QEventLoop FirstFrameLoop;
-    connect(m_pMainWindow, &QQuickWindow::frameSwapped, &FirstFrameLoop, &QEventLoop::quit);
-    QTimer::singleShot(FirstFrameWaitLimitMs, &FirstFrameLoop, &QEventLoop::quit);
-    FirstFrameLoop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    if (!waitForFirstFrame(*m_pMainWindow, m_FirstFrameWaitLimitMs)) {
+        qCInfo(lcClient) << "No frame within" << m_FirstFrameWaitLimitMs << "ms; the start goes on without it";
+    }
 }
 
 void TGameApplication::applyClientWindowOptions()

@@ -55,6 +55,8 @@ public:
     bool packageIsUpToDate() const { return m_PackageIsUpToDate; }
     // True when no options file existed before this start; the game window then offers to create an account.
     bool isFirstStart() const { return m_FirstStart; }
+    // How long loadClientWindow waits for the window's first frame before it starts the client without it.
+    void setFirstFrameWaitLimit(int Milliseconds) { m_FirstFrameWaitLimitMs = Milliseconds; }
 
 public Q_SLOTS:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
@@ -95,6 +97,8 @@ private:
     int32_t m_StartArgument = 0;
     bool m_PackageIsUpToDate = false;
     bool m_FirstStart = false;
+    // A display that never shows the window must not hold the start back for longer.
+    int m_FirstFrameWaitLimitMs = 1000;
     // A close asked for while the first frame was drawn, before the client existed: handed to the client.
     bool m_CloseRequestedBeforeClient = false;
     QStringList m_PendingErrorMessages;

@@ -6,6 +6,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
+#include "authentication/TLoginRequestUploader.h"
 #include "chat/overlaytexts/SpeechBubbleDebugging.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TWhiteBlacklist.h"
@@ -161,7 +162,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -211,13 +211,10 @@ TGameClient::~TGameClient()
     // the members that go now.
     disconnect(m_AfterAnimatingConnection);
     disconnect(m_FrameSwappedConnection);
-    // Cutting the connection does not wait for a call the render thread is in already: that call checks this flag
-    // under the lock, so once the lock was taken here it has either finished its work or finds the gate closed, and
+    // Cutting the connection does not wait for a call the render thread is in already. That call holds the gate, which
+    // outlives this client: once it is closed here, a call has either finished its work or finds the gate closed, and
     // never stops a freed stop watch or posts to a client that is going.
-    {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
-        m_frameSwapsClosed = true;
-    }
+    m_pFrameSwapGate->close();
     // The menu belongs to this client's game window; it goes once no reader holds it.
     zarno::gamewindow::TContextMenuController::setInstance(nullptr);
 }
@@ -477,8 +474,9 @@ void TGameClient::assembleGameWindow()
     if (pWindow != nullptr) {
         m_AfterAnimatingConnection = connect(pWindow, &QQuickWindow::afterAnimating, this,
             &TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
-        m_FrameSwappedConnection = connect(
-            pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
+        // The window itself is the context: the render thread's call reaches the gate before anything of this client.
+        m_FrameSwappedConnection
+            = connect(pWindow, &QQuickWindow::frameSwapped, pWindow, frameSwapHandler(), Qt::DirectConnection);
     }
     auto* pGameWindow = m_pGameWindowController.get();
     using zarno::gamewindow::TGameWindowController;
@@ -1052,9 +1050,14 @@ bool TGameClient::startLauncherForPatch()
             m_pAssetManager->terminateLoader();
         }
         createForcePatchMarker();
-        // No game window yet: it shows the message once it is built.
-        m_pendingErrorMessage = qtTrId("launcher_start_pointless_due_to_files_uptodate");
-        continueStartup();
+        const QString Text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        if (m_pGameWindowController) {
+            Q_EMIT showErrorAsPopupAndCriticalLog(Text);
+        } else {
+            // No game window yet: it shows the message once it is built.
+            m_pendingErrorMessage = Text;
+            continueStartup();
+        }
         return false;
     }
     const QString LauncherPath
@@ -1069,19 +1072,24 @@ bool TGameClient::startLauncherForPatch()
 
 void TGameClient::onOpenLauncherRequested()
 {
-    if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+    try {
+        // The explored map and the news are on disk before the launcher may touch the installation.
         saveAndWaitForDiskWork();
-        Q_EMIT clientReadyToClose();
-    } else {
-        Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+        if (startLauncherProcess(zarno::shared::getLauncherArguments(zarno::shared::ELauncherStartMode::SHOW_UI, {}))) {
+            Q_EMIT clientReadyToClose();
+        } else {
+            Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+        }
+    } catch (const std::exception& Error) {
+        reportFailure("Opening the launcher failed:", Error);
     }
 }
 
 void TGameClient::onTryToPatchClient()
 {
     try {
+        saveAndWaitForDiskWork();
         if (startLauncherForPatch()) {
-            saveAndWaitForDiskWork();
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {
@@ -1277,7 +1285,7 @@ void TGameClient::prepareFrame()
     const qint64 FrameStart = m_pClockService->currentMicroseconds();
     qint64 AverageFrameDuration = 0;
     {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
+        const std::unique_lock<QMutex> Lock = m_pFrameSwapGate->lock();
         AverageFrameDuration = m_pFrameStopWatch->averageMicroseconds();
         m_pFrameStopWatch->start();
         m_pFpsCounter->update();
@@ -1364,19 +1372,30 @@ void TGameClient::updateIndicator(const zarno::game::IGameSession& Session)
 
 void TGameClient::onRenderThreadFrameSwapped()
 {
+    finishSwappedFrame(*m_pFrameSwapGate, this);
+}
+
+std::function<void()> TGameClient::frameSwapHandler()
+{
+    return [pGate = m_pFrameSwapGate, pClient = this] { finishSwappedFrame(*pGate, pClient); };
+}
+
+void TGameClient::finishSwappedFrame(TFrameSwapGate& Gate, TGameClient* pClient)
+{
     try {
-        QMutexLocker Lock(&m_frameStopWatchMutex);
-        if (m_frameSwapsClosed || !m_pFrameStopWatch) {
+        std::unique_lock<QMutex> Lock = Gate.enter();
+        // Closed: the client is going, and nothing of it may be touched any more.
+        if (!Lock.owns_lock() || !pClient->m_pFrameStopWatch) {
             return;
         }
-        m_pFrameStopWatch->stop();
+        pClient->m_pFrameStopWatch->stop();
         // Only the stop watch is safe on the render thread; the session lives on the GUI thread.
-        if (QThread::currentThread() == thread()) {
+        if (QThread::currentThread() == pClient->thread()) {
             Lock.unlock();
-            afterFrameSwapped();
+            pClient->afterFrameSwapped();
         } else {
             QMetaObject::invokeMethod(
-                this, [this] { afterFrameSwapped(); }, Qt::QueuedConnection);
+                pClient, [pClient] { pClient->afterFrameSwapped(); }, Qt::QueuedConnection);
         }
     } catch (const std::exception& Error) {
         qCCritical(lcClient) << "Finishing a frame failed:" << Error.what();
@@ -2054,7 +2073,8 @@ void TGameClient::onGameSessionDisconnected()
         if (!m_pPrimaryGameSession) {
             return;
         }
-        // The offers of the outfit and podium dialogs were the old session's; the marker and list edits go too.
+        // The offers of the outfit and podium dialogs were the old session's; the marker and list edits go too, and a
+        // move waiting for the stash question is dropped, so that a late Yes sends nothing into the next session.
         using zarno::gamewindow::TDialogControllerBase;
         for (auto* pDialog : { static_cast<TDialogControllerBase*>(m_pConnectingDialog.get()),
                  static_cast<TDialogControllerBase*>(m_pEditMinimapMarkerDialogController.get()),
@@ -2062,6 +2082,7 @@ void TGameClient::onGameSessionDisconnected()
                  static_cast<TDialogControllerBase*>(m_pConfigureCreaturePodiumDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pLoginAdviceDialog.get()),
                  static_cast<TDialogControllerBase*>(m_pWhiteBlacklistDialogController.get()),
+                 static_cast<TDialogControllerBase*>(m_pConfirmMoveObjectToStashDialogController.get()),
                  static_cast<TDialogControllerBase*>(m_pTutorialHintDialogController.get()) }) {
             if (pDialog != nullptr) {
                 pDialog->closeDialog();
@@ -2109,6 +2130,11 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 {
     try {
         if (m_pAuthenticationProcessController) {
+            // The list shows the played character as it is now (level, outfit, daily reward), not as the login found
+            // it.
+            if (const auto pLoginRequestUploader = m_pAuthenticationProcessController->loginRequestUploader()) {
+                pLoginRequestUploader->updateCharacterFromGameSession();
+            }
             m_pAuthenticationProcessController->returnToCharacterSelection();
         }
     } catch (const std::exception& Error) {

@@ -2,6 +2,7 @@
 
 #include "assets/TAsset.h"
 #include "client/OperatingSystemWarning.h"
+#include "client/TFrameSwapGate.h"
 #include "client/TGameClientBase.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
@@ -10,7 +11,6 @@
 #include "shared/TRunningDurationStatistic.h"
 #include "sprites/TSpritesheetID.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QTimer>
 
@@ -242,6 +242,8 @@ protected:
     virtual TOperatingSystemFacts operatingSystemFacts() const;
     // Seams for tests: the launcher process, the patch marker in the base directory, and the sessions of each kind.
     virtual bool startLauncherProcess(const QStringList& Arguments);
+    // Writes the minimap's tiles and the news copy and waits until both disk I/O pools have carried out their work.
+    virtual void saveAndWaitForDiskWork();
     virtual bool forcePatchMarkerExists() const;
     virtual void createForcePatchMarker();
     virtual std::shared_ptr<zarno::game::IGameSession> createGameSession(
@@ -250,6 +252,9 @@ protected:
     // True when the launcher started; with an installation the launcher has just declared up to date it is not
     // started again, the marker is left for the next start and the player is told.
     bool startLauncherForPatch();
+    // What the window's frameSwapped calls, on its render thread under the threaded render loop. It holds the gate,
+    // not the client, so a call that comes while the client goes is turned away instead of reaching freed members.
+    std::function<void()> frameSwapHandler();
 
     std::deque<std::shared_ptr<zarno::game::TGameSessionMetaInfo>> m_gameSessionQueue;
     // Shown once the game window exists.
@@ -294,10 +299,9 @@ protected:
     ::shared::TQtConnectionWrapper m_sessionDisconnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionConnectedRelay;
     ::shared::TQtConnectionWrapper m_sessionLoginSuccessfulRelay;
-    // Guards the stop watch, which the render thread stops when the threaded render loop runs, and the flag below.
-    QMutex m_frameStopWatchMutex;
-    // Set when this client goes: a frame the render thread finishes afterwards touches nothing of it.
-    bool m_frameSwapsClosed = false;
+    // Guards the stop watch, which the render thread stops when the threaded render loop runs; closed when this
+    // client goes, so that a frame the render thread finishes afterwards touches nothing of it.
+    std::shared_ptr<TFrameSwapGate> m_pFrameSwapGate = std::make_shared<TFrameSwapGate>();
     // The window's direct calls from its render thread; cut when this client goes, while the window may still draw.
     QMetaObject::Connection m_AfterAnimatingConnection;
     QMetaObject::Connection m_FrameSwappedConnection;
@@ -495,12 +499,12 @@ private:
     // The primary session's periodic step, every 50 ms.
     void onSessionTick();
     void closeAfterSaving();
-    // Writes the minimap's tiles and waits until the minimap disk I/O has carried out all its work.
-    void saveAndWaitForDiskWork();
     void prepareFrame();
     void requestNextFrame();
     // The indicator learns this frame's rate and the session's frame count and latency.
     void updateIndicator(const zarno::game::IGameSession& Session);
+    // Stops the frame stop watch and has the rest done on the client's thread, while the gate is open.
+    static void finishSwappedFrame(TFrameSwapGate& Gate, TGameClient* pClient);
     void afterFrameSwapped();
     // A game event asked for a screenshot of the frame just swapped.
     void takeScreenshotOfWaitingEvent();

@@ -1,13 +1,10 @@
 #include "client/ClientLogging.h"
-#include "client/TCommandLine.h"
 #include "client/TGameApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringList>
 #include <QtWebView/QtWebView>
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -50,19 +47,6 @@ int reportStartupFailure(int& argc, char** argv, const QString& Reason)
 
 int main(int argc, char* argv[])
 {
-    // Read before the GUI exists, so that --help and --version work without a display and leave no files behind.
-    QStringList Arguments;
-    for (int Index = 0; Index < argc; ++Index) {
-        Arguments.push_back(QString::fromLocal8Bit(argv[Index]));
-    }
-    const zarno::client::TCommandLine CommandLine(Arguments);
-    if (CommandLine.action() != zarno::client::TCommandLine::EAction::Start) {
-        const QCoreApplication Application(argc, argv);
-        const bool Refused = CommandLine.action() == zarno::client::TCommandLine::EAction::Refuse;
-        std::fputs(CommandLine.text().toLocal8Bit().constData(), Refused ? stderr : stdout);
-        return CommandLine.exitCode();
-    }
-
     Q_INIT_RESOURCE(resources);
     QtWebView::initialize();
 
@@ -70,9 +54,6 @@ int main(int argc, char* argv[])
     try {
         pApplication = std::make_unique<zarno::client::TGameApplication>(argc, argv);
         pApplication->loadClientWindow();
-    } catch (const zarno::client::TCommandLine::TEarlyExit& Exit) {
-        std::fputs(Exit.text().toLocal8Bit().constData(), Exit.toStandardError() ? stderr : stdout);
-        return Exit.exitCode();
     } catch (const std::exception& Error) {
         const int ExitCode = reportStartupFailure(argc, argv, QString::fromLocal8Bit(Error.what()));
         pApplication.reset();

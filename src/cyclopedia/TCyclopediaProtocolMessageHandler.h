@@ -113,7 +113,7 @@ public Q_SLOTS:
         zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails Message);
     void handleMonsterCyclopediaBonusEffectsMessage(
         zarno::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects Message);
-    void handleResourceBalanceMessage(zarno::protobuf::protocol::GameserverMessageResourceBalance Message);
+    virtual void handleResourceBalanceMessage(zarno::protobuf::protocol::GameserverMessageResourceBalance Message);
     void handleCyclopediaMapMessage(zarno::protobuf::protocol::GameserverMessageCyclopediaMapData Message);
     void handleCyclopediaCharacterInfoMessage(
         zarno::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo Message);

@@ -42,7 +42,7 @@ public:
 public Q_SLOTS:
     void handleImbuingDialogRefreshMessage(
         zarno::protobuf::protocol::GameserverMessageImbuingDialogRefresh ImbuingDialogRefreshMessage);
-    void handleShowMessageDialogMessage(
+    virtual void handleShowMessageDialogMessage(
         zarno::protobuf::protocol::GameserverMessageShowMessageDialog ShowMessageDialogMessage);
     void handleCloseImbuingDialogMessage(
         zarno::protobuf::protocol::GameserverMessageCloseImbuingDialog CloseImbuingDialogMessage);

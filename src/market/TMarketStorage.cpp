@@ -35,8 +35,8 @@ struct TMarketOfferOrder
 void sortMarketOffers(std::vector<TMarketOffer>& Offers, bool Buy)
 {
     // A merged answer leaves the kept offers in order and appends the new ones: only the part after the ordered
-    // start is sorted, then the two merged. The order is total, so a stable sort gives the same list as any sort;
-    // it moves the offers through a buffer, which costs less than swapping them in place.
+    // start is sorted, then the two merged. Offers may share an identity (price, end and its counter), so the order
+    // is not total: the stable sort and merge keep such offers as they came, the kept ones before the new ones.
     const TMarketOfferOrder Order { Buy };
     const auto Unsorted = std::is_sorted_until(Offers.begin(), Offers.end(), Order);
     if (Unsorted == Offers.end())

@@ -67,7 +67,8 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forwardPackets()
             Q_EMIT packetForwarded(Packet);
         }
     }
-    // Settled by the forwarded packet's last Ping, the walk would find nothing to do.
+    // The session hands a forwarded packet's messages back to handleAnyMessage before the emit returns (unless it
+    // simulates lag): when the last forwarded packet's last Ping settled them, the walk would find nothing to do.
     if (!m_Settled) {
         processConnectionPings();
     }

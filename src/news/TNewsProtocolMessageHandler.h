@@ -31,7 +31,7 @@ Q_SIGNALS:
     void showGameNewsMessage(zarno::news::ENewsType NewsType, bool NotificationOnly);
 
 public Q_SLOTS:
-    void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccessMessage);
+    virtual void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccessMessage);
     void handleShowGameNewsMessage(zarno::protobuf::protocol::GameserverMessageShowGameNews ShowGameNewsMessage);
 
 private:

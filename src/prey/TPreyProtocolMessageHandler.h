@@ -62,10 +62,10 @@ public Q_SLOTS:
     void handlePreyDataMessage(zarno::protobuf::protocol::GameserverMessagePreyData PreyDataMessage);
     void handlePreyPricesMessage(zarno::protobuf::protocol::GameserverMessagePreyPrices PreyPricesMessage);
     // Only the prey wildcards (type 10) and the hunting-task tokens (type 50).
-    void handleResourceBalanceMessage(
+    virtual void handleResourceBalanceMessage(
         zarno::protobuf::protocol::GameserverMessageResourceBalance ResourceBalanceMessage);
     // Only the prey message and prey error dialogs (types 20 and 21).
-    void handleShowMessageDialogMessage(
+    virtual void handleShowMessageDialogMessage(
         zarno::protobuf::protocol::GameserverMessageShowMessageDialog ShowMessageDialogMessage);
     void handlePreyHuntingTaskDataMessage(
         zarno::protobuf::protocol::GameserverMessagePreyHuntingTaskData PreyHuntingTaskDataMessage);

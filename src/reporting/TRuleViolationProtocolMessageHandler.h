@@ -44,7 +44,7 @@ Q_SIGNALS:
     void sendGetTextForReport(zarno::protobuf::protocol::GameclientMessageGetTextForReport GetTextForReportMessage);
 
 public Q_SLOTS:
-    void handleMessageMessage(zarno::protobuf::protocol::GameserverMessageMessage MessageMessage);
+    virtual void handleMessageMessage(zarno::protobuf::protocol::GameserverMessageMessage MessageMessage);
     void handleTextForReportMessage(zarno::protobuf::protocol::GameserverMessageTextForReport TextForReportMessage);
 
 private:

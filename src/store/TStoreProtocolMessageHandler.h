@@ -96,7 +96,7 @@ Q_SIGNALS:
         zarno::store::TOfferID OfferID, zarno::store::TStoreOfferDescription Description);
 
 public Q_SLOTS:
-    void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccessMessage);
+    virtual void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccessMessage);
     void handleStoreCategoriesMessage(
         zarno::protobuf::protocol::GameserverMessageStoreCategories StoreCategoriesMessage);
     // Every offer is converted before the storage is touched: an unknown value leaves the offers as they were.

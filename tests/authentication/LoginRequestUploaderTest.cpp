@@ -3,6 +3,10 @@
 #include "authentication/TLoginRequestUploader.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "creatures/TCreature.h"
+#include "dailyreward/TDailyRewardStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/session/TGameSessionBase.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
@@ -418,4 +422,102 @@ TEST(LoginRequestUploader, NeitherBodiesNorCredentialsAreLogged)
         { "hunter-of-the-moors", "velmora@example.org", "271828", "sesame-of-velmora", "Velmora Dunstan" }) {
         EXPECT_FALSE(Logged.contains(QLatin1String(pSecret))) << pSecret;
     }
+}
+
+namespace {
+
+// The played character as a session holds it: its creature, its player data and, when chosen, its reward storage.
+class TPlayedCharacterSession : public zarno::game::TGameSessionBase
+{
+public:
+    TPlayedCharacterSession()
+        : zarno::game::TGameSessionBase(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            std::make_shared<testsupport::TManualClock>(), nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+        pCreature->setName(QStringLiteral("Velmora Quint"));
+    }
+
+    void start() override { }
+    void stop() override { }
+    void update() override { }
+    std::weak_ptr<zarno::creatures::TCreature> getPlayerCreature() const override { return pCreature; }
+    std::shared_ptr<zarno::game::TPlayerData> getPlayerData() const override { return pPlayerData; }
+    std::shared_ptr<zarno::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override
+    {
+        return pDailyRewardStorage;
+    }
+
+    std::shared_ptr<zarno::creatures::TCreature> pCreature = std::make_shared<zarno::creatures::TCreature>(0x10000007);
+    std::shared_ptr<zarno::game::TPlayerData> pPlayerData = std::make_shared<zarno::game::TPlayerData>();
+    std::shared_ptr<zarno::dailyreward::TDailyRewardStorage> pDailyRewardStorage;
+};
+
+} // namespace
+
+// The character selection opened from the game shows the played character as it is now; a character without daily
+// rewards keeps that state, the others show whether a reward waits in the session.
+TEST(LoginRequestUploader, ThePlayedCharactersEntryFollowsTheSession)
+{
+    enum class ERewardStorage { None, RewardWaits, NothingWaits };
+    struct Row
+    {
+        const char* name;
+        const char* storedName;
+        int storedDailyRewardState;
+        ERewardStorage storage;
+        int expectedLevel;
+        int expectedDailyRewardState;
+    };
+    const Row Rows[] = {
+        { "collected, a new reward waits", "Velmora Quint", 0, ERewardStorage::RewardWaits, 23, 1 },
+        { "waiting, collected in the game", "Velmora Quint", 1, ERewardStorage::NothingWaits, 23, 0 },
+        { "waiting, still waits", "Velmora Quint", 1, ERewardStorage::RewardWaits, 23, 1 },
+        { "not available stays so", "Velmora Quint", 2, ERewardStorage::RewardWaits, 23, 2 },
+        { "not available, nothing waits", "Velmora Quint", 2, ERewardStorage::NothingWaits, 23, 2 },
+        { "no reward storage keeps the state", "Velmora Quint", 1, ERewardStorage::None, 23, 1 },
+        { "another character is not touched", "Orla Brisk", 0, ERewardStorage::RewardWaits, 8, 0 },
+    };
+    for (const Row& Case : Rows) {
+        TUploader Fixture(QUrl(QStringLiteral("https://login.example.org/login")));
+        const QString Reply = QStringLiteral(R"({"playdata": {"worlds": [], "characters": [
+            {"name": "%1", "worldid": 1, "level": 8, "vocation": "None", "dailyrewardstate": %2}]}})")
+                                  .arg(QLatin1String(Case.storedName))
+                                  .arg(Case.storedDailyRewardState);
+        Fixture.Uploader.onFinished(true, QJsonDocument::fromJson(Reply.toUtf8()));
+        ASSERT_EQ(Fixture.Uploader.characters().size(), 1u) << Case.name;
+
+        const auto pSession = std::make_shared<TPlayedCharacterSession>();
+        pSession->pPlayerData->setLevel(23);
+        pSession->pPlayerData->setVocation(2);
+        if (Case.storage != ERewardStorage::None) {
+            pSession->pDailyRewardStorage = std::make_shared<zarno::dailyreward::TDailyRewardStorage>();
+            pSession->pDailyRewardStorage->setDailyRewardReadyToPickUp(Case.storage == ERewardStorage::RewardWaits);
+        }
+        Fixture.Uploader.setGameSession(pSession);
+        Fixture.Uploader.updateCharacterFromGameSession();
+
+        const TCharacterEntry& Entry = Fixture.Uploader.characters().front();
+        EXPECT_EQ(Entry.Level, Case.expectedLevel) << Case.name;
+        EXPECT_EQ(Entry.DailyRewardState, Case.expectedDailyRewardState) << Case.name;
+        EXPECT_EQ(Entry.Vocation, Case.expectedLevel == 23 ? qtTrId("paladin") : QStringLiteral("None")) << Case.name;
+    }
+}
+
+// When the session goes, its last state is kept in the list before the session is forgotten.
+TEST(LoginRequestUploader, TheSessionsLastStateIsKeptWhenItGoes)
+{
+    TUploader Fixture(QUrl(QStringLiteral("https://login.example.org/login")));
+    Fixture.Uploader.onFinished(true, QJsonDocument::fromJson(R"({"playdata": {"worlds": [], "characters": [
+        {"name": "Velmora Quint", "worldid": 1, "level": 8, "dailyrewardstate": 1}]}})"));
+    const auto pSession = std::make_shared<TPlayedCharacterSession>();
+    pSession->pPlayerData->setLevel(9);
+    pSession->pDailyRewardStorage = std::make_shared<zarno::dailyreward::TDailyRewardStorage>();
+    Fixture.Uploader.setGameSession(pSession);
+
+    Fixture.Uploader.setGameSession(nullptr);
+    pSession->pPlayerData->setLevel(10);
+    Fixture.Uploader.updateCharacterFromGameSession();
+
+    EXPECT_EQ(Fixture.Uploader.characters().front().Level, 9);
+    EXPECT_EQ(Fixture.Uploader.characters().front().DailyRewardState, 0);
 }

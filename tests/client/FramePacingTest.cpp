@@ -1,5 +1,6 @@
 #include "TFakeGameSession.h"
 #include "client/TFramePacer.h"
+#include "client/TFrameSwapGate.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
@@ -149,6 +150,7 @@ public:
     ::shared::TQtConnectionWrapper& disconnectedRelay() { return m_sessionDisconnectedRelay; }
     const ::shared::TRunningDurationStatistic& prepareStatistics() const { return m_prepareFrameStatistics; }
     const ::shared::TRunningDurationStatistic& updateStatistics() const { return m_frameUpdateStatistics; }
+    using TGameClient::frameSwapHandler;
 
 protected:
     // No audio device and no asset files here.
@@ -298,6 +300,34 @@ TEST_F(GameClientFrameTest, RenderThreadSwapOnlyStopsTheWatchAndQueuesTheRest)
     EXPECT_EQ(pSession->movementWakeUps, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(pSession->movementWakeUps, 1);
+}
+
+// The window's call may already be under way on the render thread when the client goes: it holds the gate, not the
+// client, and finds it closed, so nothing of the freed client is touched and nothing is posted to it.
+TEST(GameClientFrameSwapGate, ASwapThatArrivesAfterTheClientWentTouchesNothing)
+{
+    auto pClient = std::make_unique<TPacedGameClient>(std::make_shared<zarno::config::TClientOptions>());
+    pClient->start(0);
+    const auto pSession = std::make_shared<clienttest::TFakeGameSession>(std::make_shared<testsupport::TManualClock>());
+    pClient->changePrimaryGameSession(pSession);
+    const std::function<void()> Swap = pClient->frameSwapHandler();
+    Swap();
+    EXPECT_EQ(pSession->movementWakeUps, 1);
+
+    pClient.reset();
+    std::thread RenderThread(Swap);
+    RenderThread.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pSession->movementWakeUps, 1);
+}
+
+TEST(FrameSwapGate, OpenUntilClosedWhileTheClientsOwnLockStaysUsable)
+{
+    zarno::client::TFrameSwapGate Gate;
+    EXPECT_TRUE(Gate.enter().owns_lock());
+    Gate.close();
+    EXPECT_FALSE(Gate.enter().owns_lock());
+    EXPECT_TRUE(Gate.lock().owns_lock());
 }
 
 TEST_F(GameClientFrameTest, FailureInsideAFrameIsReportedNotThrown)

@@ -83,6 +83,8 @@
 #include "input/actions/client/TGameActionToggleActionBar.h"
 #include "input/actions/client/TGameActionToggleActionBars.h"
 #include "input/actions/client/TGameActionTryToSwitchHotkeySet.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
@@ -161,6 +163,9 @@ public:
     bool firstStart = false;
     zarno::client::TOperatingSystemFacts facts { "debian", "x86_64", "12" };
     std::function<void()> onLauncherStart;
+    // The saves and launcher starts of the hand-overs, in order, and the patch markers written.
+    std::vector<std::string> handOverSteps;
+    int patchMarkers = 0;
 
     std::vector<std::shared_ptr<clienttest::TFakeGameSession>> createdSessions;
 
@@ -242,11 +247,19 @@ protected:
     }
     bool startLauncherProcess(const QStringList&) override
     {
+        handOverSteps.push_back("launcher");
         if (onLauncherStart) {
             onLauncherStart();
         }
         return true;
     }
+    void saveAndWaitForDiskWork() override
+    {
+        handOverSteps.push_back("save");
+        TGameClient::saveAndWaitForDiskWork();
+    }
+    bool forcePatchMarkerExists() const override { return patchMarkers > 0; }
+    void createForcePatchMarker() override { ++patchMarkers; }
 };
 
 // Receives what the client's game-action router delivers.
@@ -675,6 +688,70 @@ TEST(NewsCopyOfTheClientTest, IsLoadedAtStartAndWrittenBeforeTheHandOver)
     EXPECT_EQ(Written.value("gamenews").toArray().size(), 1);
 }
 
+// Both hand-overs save before the launcher may touch the installation. A patch that the launcher has just declared
+// pointless is refused; the player hears of it at once when the game window stands, else once it is built.
+TEST(LauncherHandOverTest, SavesFirstAndTellsThePlayerOfAPointlessPatchWhetherTheWindowStandsOrNot)
+{
+    zarno::qmlcomponents::registerQmlTypes();
+    const QString Pointless = QStringLiteral("launcher_start_pointless_due_to_files_uptodate");
+    struct Row
+    {
+        const char* name;
+        const char* slot;
+        bool upToDate;
+        bool windowBuilt;
+        std::vector<std::string> steps;
+        int closings;
+        int patchMarkers;
+        int errorsAtOnce;
+        bool messageKeptForTheWindow;
+    };
+    const Row Rows[] = {
+        { "patch, no window yet", "onTryToPatchClient", false, false, { "save", "launcher" }, 1, 0, 0, false },
+        { "patch from the game window", "onTryToPatchClient", false, true, { "save", "launcher" }, 1, 0, 0, false },
+        { "pointless patch, no window yet", "onTryToPatchClient", true, false, { "save" }, 0, 1, 0, true },
+        { "pointless patch from the game window", "onTryToPatchClient", true, true, { "save" }, 0, 1, 1, false },
+        { "open the launcher", "onOpenLauncherRequested", false, true, { "save", "launcher" }, 1, 0, 0, false },
+        { "open the launcher, up to date", "onOpenLauncherRequested", true, false, { "save", "launcher" }, 1, 0, 0,
+            false },
+    };
+    for (const Row& Case : Rows) {
+        testsupport::TTemporaryBaseDirectory Base;
+        const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
+            Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
+        QQmlEngine Engine;
+        QQuickWindow Window;
+        TAssemblyTestClient Client(&Engine, Window.contentItem(), pHelper,
+            std::make_shared<TAssemblyTestOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+        Client.m_packageIsUpToDate = Case.upToDate;
+        Client.start(0);
+        if (Case.windowBuilt) {
+            Client.showGameWindow();
+            ASSERT_NE(Client.m_pGameWindowController, nullptr) << Case.name;
+        }
+        QSignalSpy Closing(&Client, &zarno::client::TGameClient::clientReadyToClose);
+        QSignalSpy Errors(&Client, &zarno::client::TGameClient::showErrorAsPopupAndCriticalLog);
+
+        ASSERT_TRUE(QMetaObject::invokeMethod(&Client, Case.slot, Qt::DirectConnection)) << Case.name;
+
+        EXPECT_EQ(Client.handOverSteps, Case.steps) << Case.name;
+        EXPECT_EQ(Closing.count(), Case.closings) << Case.name;
+        EXPECT_EQ(Client.patchMarkers, Case.patchMarkers) << Case.name;
+        ASSERT_EQ(Errors.count(), Case.errorsAtOnce) << Case.name;
+        if (Case.errorsAtOnce > 0) {
+            EXPECT_EQ(Errors.front().front().toString(), Pointless) << Case.name;
+        }
+        EXPECT_EQ(Client.m_pendingErrorMessage, Case.messageKeptForTheWindow ? Pointless : QString()) << Case.name;
+        if (Case.messageKeptForTheWindow) {
+            // The start goes on to the game window, which shows the message.
+            ASSERT_TRUE(testsupport::waitUntil([&Client] { return Client.m_pGameWindowController != nullptr; }))
+                << Case.name;
+            ASSERT_EQ(Errors.count(), 1) << Case.name;
+            EXPECT_EQ(Errors.front().front().toString(), Pointless) << Case.name;
+        }
+    }
+}
+
 TEST(OperatingSystemWarningTest, PostponedWarningIsDueAgainAfterThreeDaysAlsoForTheNextStart)
 {
     testsupport::TTemporaryBaseDirectory Base;
@@ -882,6 +959,12 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     m_Client.m_pTutorialHintDialogController->handleGameAction(
         std::make_shared<zarno::input::TGameActionShowTutorialHint>(3));
     ASSERT_NE(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
+    // A move onto the stash waits for the player's answer.
+    using zarno::gamewindow::TConfirmMoveObjectToStashDialogController;
+    TConfirmMoveObjectToStashDialogController& StashQuestion = *m_Client.m_pConfirmMoveObjectToStashDialogController;
+    StashQuestion.handleGameAction(std::make_shared<zarno::input::TGameActionShowConfirmMoveObjectToStashDialog>(
+        std::make_shared<zarno::input::TGameActionMoveObject>(nullptr, nullptr, 1)));
+    ASSERT_NE(StashQuestion.dialogItem(), nullptr);
     std::vector<std::shared_ptr<zarno::game::IGameSession>> Gone;
     QObject::connect(&m_Client, &zarno::client::TGameClient::currentGamesessionDisconnected,
         [&Gone](std::shared_ptr<zarno::game::IGameSession> pSession) { Gone.push_back(pSession); });
@@ -900,6 +983,11 @@ TEST_F(SessionSlotsTest, DisconnectionLeavesNoSessionAndForgetsTheCharacter)
     EXPECT_EQ(m_Client.m_pEditMinimapMarkerDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pWhiteBlacklistDialogController->dialogItem(), nullptr);
     EXPECT_EQ(m_Client.m_pTutorialHintDialogController->dialogItem(), nullptr);
+    EXPECT_EQ(StashQuestion.dialogItem(), nullptr);
+    // The move went with its session: a Yes that still comes carries nothing into the next one.
+    QSignalSpy StashMoves(&StashQuestion, &TConfirmMoveObjectToStashDialogController::publishGameAction);
+    StashQuestion.onYesClicked(true);
+    EXPECT_EQ(StashMoves.count(), 0);
     EXPECT_EQ(m_pSession->stops, 1);
     // Held keys no longer reach the client until the next session starts.
     using zarno::input::TKeyboardStatusStorage;

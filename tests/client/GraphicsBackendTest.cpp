@@ -46,7 +46,11 @@ class GraphicsBackendEnvironmentTest : public ::testing::Test
 protected:
     // Once a window existed the scene graph ignores back-end changes, so these tests look at what the
     // choice records and sets in the environment.
-    void TearDown() override { qunsetenv("LIBGL_ALWAYS_SOFTWARE"); }
+    void TearDown() override
+    {
+        qunsetenv("LIBGL_ALWAYS_SOFTWARE");
+        qunsetenv("QSG_ATLAS_SIZE_LIMIT");
+    }
 
     std::unique_ptr<zarno::config::TZarnoConfig> config(const QByteArray& UserConfig)
     {
@@ -76,6 +80,30 @@ TEST_F(GraphicsBackendEnvironmentTest, AutomaticChoiceWithOpenGLSetsTheSceneGrap
     EXPECT_EQ(qgetenv("QML_XHR_ALLOW_FILE_READ"), "1");
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_Use96Dpi));
     EXPECT_EQ(QSurfaceFormat::defaultFormat().swapInterval(), 1);
+}
+
+TEST_F(GraphicsBackendEnvironmentTest, AnAtlasSizeLimitFromTheEnvironmentIsKept)
+{
+    struct Case
+    {
+        const char* name;
+        const char* given; // nullptr: not in the environment
+        QByteArray expected;
+    };
+    const std::vector<Case> Cases = {
+        { "not given", nullptr, "512" },
+        { "given empty", "", "512" },
+        { "given", "1024", "1024" },
+    };
+    const auto pConfig = config("");
+    for (const Case& Row : Cases) {
+        qunsetenv("QSG_ATLAS_SIZE_LIMIT");
+        if (Row.given) {
+            qputenv("QSG_ATLAS_SIZE_LIMIT", Row.given);
+        }
+        zarno::client::setSceneGraphEnvironment(*pConfig);
+        EXPECT_EQ(qgetenv("QSG_ATLAS_SIZE_LIMIT"), Row.expected) << Row.name;
+    }
 }
 
 TEST_F(GraphicsBackendEnvironmentTest, WithoutOpenGLTheSoftwareSceneGraphIsChosen)

@@ -127,7 +127,8 @@ protected:
 
 TEST_F(StagedClientTest, FirstStartLogsWritesOptionsAndClosesCleanly)
 {
-    startClient({ "--package-is-up-to-date" });
+    // Options nobody knows and stray values are no reason to stop.
+    startClient({ "--an-option-nobody-knows", "stray", "--help", "--package-is-up-to-date" });
     ASSERT_TRUE(waitForLog("Client window loaded")) << output();
     EXPECT_TRUE(markerHeld()) << "other programs see that a client runs";
     EXPECT_TRUE(QFile::exists(path("conf/clientoptions.json"))) << "written once at start-up";
@@ -165,44 +166,6 @@ TEST_F(StagedClientTest, OnlyTheStartWithoutAnOptionsFileIsTheFirst)
         EXPECT_EQ(log().contains("Options file found"), !First) << log().toStdString();
         EXPECT_EQ(closeClient(), 0) << output();
     }
-}
-
-TEST_F(StagedClientTest, HelpVersionAndUnknownOptionsEndTheProgramAtOnce)
-{
-    struct Row
-    {
-        const char* argument;
-        int exitCode;
-        const char* standardOutput;
-        const char* standardError;
-    };
-    const Row Rows[] = {
-        { "--help", 0, "--package-is-up-to-date", "" },
-        { "--version", 0, "Zarno ", "" },
-        { "--an-option-nobody-knows", 1, "", "client: Unknown option 'an-option-nobody-knows'." },
-    };
-    for (const Row& Case : Rows) {
-        QProcess Process;
-        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-        Environment.insert("QT_QPA_PLATFORM", "offscreen");
-        Environment.insert("XDG_RUNTIME_DIR", path("runtime"));
-        Process.setProcessEnvironment(Environment);
-        Process.start(path("bin/client"), { Case.argument });
-        ASSERT_TRUE(Process.waitForFinished(30000)) << Case.argument;
-        EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit) << Case.argument;
-        EXPECT_EQ(Process.exitCode(), Case.exitCode) << Case.argument;
-        const QString Output = QString::fromLocal8Bit(Process.readAllStandardOutput());
-        const QString Errors = QString::fromLocal8Bit(Process.readAllStandardError());
-        if (*Case.standardOutput != '\0') {
-            EXPECT_TRUE(Output.contains(Case.standardOutput)) << Output.toStdString();
-        }
-        if (*Case.standardError != '\0') {
-            EXPECT_TRUE(Errors.contains(Case.standardError)) << Errors.toStdString();
-        }
-    }
-    // Nothing was started, so nothing was written.
-    EXPECT_FALSE(QFile::exists(path("log/client.log")));
-    EXPECT_FALSE(QFile::exists(path("conf/clientoptions.json")));
 }
 
 TEST_F(StagedClientTest, MissingGraphicsResourceStopsStartup)

@@ -78,7 +78,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
 {
     const TFreshBaseDirectory BaseDirectory;
 
-    std::vector<QByteArray> Storage = { Arguments[0], "--package-is-up-to-date" };
+    std::vector<QByteArray> Storage = { Arguments[0], "--unknown-option", "stray", "--package-is-up-to-date" };
     std::vector<char*> ArgumentPointers;
     for (QByteArray& Argument : Storage) {
         ArgumentPointers.push_back(Argument.data());
@@ -86,7 +86,7 @@ TEST(GameApplication, PendingErrorsShowAfterTheClientExistsAndCloseWaitsForTheCl
     int Count = int(ArgumentPointers.size());
     auto pApplication = std::make_unique<TDialogFailingApplication>(Count, ArgumentPointers.data());
     TDialogFailingApplication& Application = *pApplication;
-    EXPECT_TRUE(Application.packageIsUpToDate());
+    EXPECT_TRUE(Application.packageIsUpToDate()) << "an unknown option does not stop the parser";
     // Start-up hands the input's action table to the options: an action-button hotkey names its bar and button.
     zarno::config::TZarnoHotkeyActionSetting ActionButton;
     ActionButton.action = QStringLiteral("TriggerActionButton_1.5");
@@ -169,6 +169,9 @@ TEST(GameApplicationEarlyClose, TheFirstFrameComesBeforeTheClientAndACloseMeanwh
     int Count = 1;
     auto pApplication = std::make_unique<zarno::client::TGameApplication>(Count, Arguments);
     zarno::client::TGameApplication& Application = *pApplication;
+    // The client's one second is for players; a slow machine or the sanitisers may need longer for the first frame,
+    // and this test is about what happens once it is there.
+    Application.setFirstFrameWaitLimit(300000);
 
     // Runs in the first frame's wait, the first thing it does.
     bool RanBeforeTheClient = false;

@@ -21,12 +21,14 @@
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/EventLoop.h"
 
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -438,3 +440,103 @@ TEST_F(HotkeysPage, WritingAnUntouchedPageChangesNothing)
     QCoreApplication::processEvents();
     EXPECT_EQ(HotkeysChanged.count(), 0);
 }
+
+// The table as a player reads it: each key on the line of its action, the chosen line highlighted across the table,
+// and a switch to another hotkey category (the same document stays loaded) shows that category from its top.
+TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
+{
+    static const bool Registered = [] {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Registered);
+    auto pTable = std::make_shared<TStaticActionTable>();
+    for (int Index = 0; Index < 40; ++Index) {
+        pTable->emplace(QStringLiteral("Wander%1").arg(Index, 2, 10, QLatin1Char('0')),
+            std::make_shared<zarno::input::gameactions::TGameActionSimple>(1100 + Index));
+    }
+    pTable->emplace(QStringLiteral("TriggerActionButton_1.1"),
+        std::make_shared<zarno::input::TGameActionActionButtonTriggered>(1, 1));
+    setStaticActionTable(pTable);
+    THotkeyOptions Hotkeys;
+    Hotkeys.setCurrentHotkeySetName(QStringLiteral("Hunting"));
+    Hotkeys.setKeyBinding(QStringLiteral("Hunting"), true, key("Ctrl+G"), staticAction(QStringLiteral("Wander01")));
+    m_Options.setHotkeyOptions(Hotkeys);
+    m_Page.readFromClientOptions(m_Options);
+
+    QQmlEngine Engine;
+    QQmlPropertyMap Controller;
+    Controller.insert(QStringLiteral("hotkeyOptions"), QVariant::fromValue<QObject*>(&m_Page));
+    QQuickWindow Window;
+    Window.resize(560, 440);
+    QQmlComponent Component(&Engine, QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")));
+    QObject* pObject = Component.beginCreate(Engine.rootContext());
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    pObject->setProperty("controller", QVariant::fromValue<QObject*>(&Controller));
+    const std::unique_ptr<QQuickItem> pRoot(qobject_cast<QQuickItem*>(pObject));
+    pRoot->setParentItem(Window.contentItem());
+    pRoot->setSize(Window.size());
+    Component.completeCreate();
+    Window.show();
+    auto* pTableView = pRoot->findChild<QQuickItem*>(QStringLiteral("hotkeyTable"));
+    ASSERT_NE(pTableView, nullptr);
+
+    // The rows are items of the visual tree only.
+    const auto rows = [&] {
+        std::vector<QQuickItem*> Rows;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QStringLiteral("hotkeyRow") && pItem->isVisible()) {
+                Rows.push_back(pItem);
+            }
+            for (QQuickItem* pChild : pItem->childItems()) {
+                collect(pChild);
+            }
+        };
+        collect(pTableView);
+        return Rows;
+    };
+    std::function<QQuickItem*(QQuickItem*, const QString&, const QString&)> textOf
+        = [&](QQuickItem* pItem, const QString& Name, const QString& Text) -> QQuickItem* {
+        if (pItem->objectName() == Name && pItem->property("text").toString() == Text) {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (QQuickItem* pFound = textOf(pChild, Name, Text)) {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rows().size() > 3; }));
+    const auto centreY
+        = [&](QQuickItem* pItem) { return pItem->mapToItem(pTableView, QPointF(0, pItem->height() / 2)).y(); };
+    QQuickItem* pKeyRow = nullptr;
+    for (QQuickItem* pRow : rows()) {
+        if (textOf(pRow, QStringLiteral("hotkeyKey"), QStringLiteral("Ctrl+G")) != nullptr) {
+            pKeyRow = pRow;
+        }
+    }
+    ASSERT_NE(pKeyRow, nullptr);
+    QQuickItem* pAction = pKeyRow->findChild<QQuickItem*>(QStringLiteral("hotkeyAction"));
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_NEAR(centreY(textOf(pKeyRow, QStringLiteral("hotkeyKey"), QStringLiteral("Ctrl+G"))), centreY(pAction), 1.0);
+
+    pTableView->setProperty("currentIndex", pKeyRow->property("rowIndex"));
+    testsupport::processEventsFor(0);
+    EXPECT_NE(pKeyRow->property("color").value<QColor>(), QColor(Qt::transparent));
+    EXPECT_GE(pKeyRow->width(), pTableView->width() - 16) << "highlighted across, beside the scroll bar at most";
+
+    auto* pPageArea = pRoot->findChild<QQuickItem*>(QStringLiteral("pageArea"));
+    ASSERT_NE(pPageArea, nullptr);
+    pPageArea->setProperty("contentY", 40);
+    pTableView->setProperty("contentY", 200);
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::ActionButtons);
+    m_Page.setHotkeyMode(THotkeysQMLOptionsPage::DefaultHotkeys);
+    testsupport::processEventsFor(0);
+    EXPECT_EQ(pTableView->property("currentIndex").toInt(), -1);
+    EXPECT_LE(pTableView->property("contentY").toReal(), pTableView->property("originY").toReal() + 1)
+        << "the table starts at its top";
+    EXPECT_EQ(pPageArea->property("contentY").toReal(), 0.0) << "and so does the page";
+}
+

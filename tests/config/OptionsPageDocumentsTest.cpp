@@ -19,11 +19,13 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "sound/playback/AudioDevice.h"
+#include "support/EventLoop.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -205,5 +207,47 @@ TEST_F(OptionsPageDocuments, SlidersAndListsShowTheirPages)
     const auto* pButtonBarPage
         = static_cast<TButtonBarQMLOptionsPage*>(m_Controller.page(QStringLiteral("buttonBarOptions")));
     EXPECT_EQ(pEnabled->property("count").toInt(), pButtonBarPage->enabledButtons().size());
+    EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every button of the bar can be reached on the button-bar page: a list shows all its rows, or a scroll bar says
+// that there are more.
+TEST_F(OptionsPageDocuments, EveryButtonOfTheBarIsReachableAndVisiblySo)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    auto* pButtonBarPage
+        = static_cast<TButtonBarQMLOptionsPage*>(m_Controller.page(QStringLiteral("buttonBarOptions")));
+    // Most buttons hidden, so that the lower list is the longer one.
+    for (const QString& Name : pButtonBarPage->enabledButtons().mid(2)) {
+        pButtonBarPage->disableButton(Name);
+    }
+    QQuickWindow Window;
+    Window.resize(560, 440);
+    const auto pRoot = load(QStringLiteral("OptionsPageButtonBar.qml"));
+    ASSERT_NE(pRoot, nullptr);
+    pRoot->setParentItem(Window.contentItem());
+    pRoot->setSize(Window.size());
+    Window.show();
+
+    struct TList
+    {
+        const char* Name;
+        const char* ScrollBar;
+        int Count;
+        bool Scrolls;
+    };
+    const TList Lists[] = { { "enabledButtons", "enabledButtonsScrollBar", 2, false },
+        { "disabledButtons", "disabledButtonsScrollBar", pButtonBarPage->disabledButtons().size(), true } };
+    for (const TList& List : Lists) {
+        SCOPED_TRACE(List.Name);
+        auto* pList = pRoot->findChild<QQuickItem*>(QString::fromLatin1(List.Name));
+        auto* pBar = pRoot->findChild<QQuickItem*>(QString::fromLatin1(List.ScrollBar));
+        ASSERT_NE(pList, nullptr);
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pList->property("count").toInt() == List.Count; }));
+        testsupport::processEventsFor(0);
+        EXPECT_EQ(pList->property("contentHeight").toReal() > pList->height(), List.Scrolls);
+        EXPECT_EQ(pBar->isVisible(), List.Scrolls) << "a scroll bar exactly when rows are below the frame";
+    }
     EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -46,14 +46,14 @@ TEST(CyclopediaHandlerAnalyserTest, KillsAreCountedByNameAndEveryDropOfAKillShar
     QSignalSpy Killed(Fixture.pHuntingSession.get(), &THuntingSessionStorage::killedMonstersChanged);
 
     // A kill without drops is still counted.
-    Handler.handleKillTrackingMessage(killOf("Marsh Stalker", {}));
+    Handler.handleKillTrackingMessage(killOf("Vellup Mirefiddler", {}));
     EXPECT_EQ(Killed.count(), 1);
-    Handler.handleKillTrackingMessage(
-        killOf("Marsh Stalker", { TAppearancesFileBuilder::PlainObject, TAppearancesFileBuilder::HangableObject }));
-    Handler.handleKillTrackingMessage(killOf("marsh stalker", { TAppearancesFileBuilder::PlainObject }));
+    Handler.handleKillTrackingMessage(killOf(
+        "Vellup Mirefiddler", { TAppearancesFileBuilder::PlainObject, TAppearancesFileBuilder::HangableObject }));
+    Handler.handleKillTrackingMessage(killOf("vellup mirefiddler", { TAppearancesFileBuilder::PlainObject }));
     EXPECT_EQ(Killed.count(), 3);
-    const THuntingSessionStorage::TKilledMonsters Expected { { QStringLiteral("Marsh Stalker"), 2 },
-        { QStringLiteral("marsh stalker"), 1 } };
+    const THuntingSessionStorage::TKilledMonsters Expected { { QStringLiteral("Vellup Mirefiddler"), 2 },
+        { QStringLiteral("vellup mirefiddler"), 1 } };
     EXPECT_EQ(Fixture.pHuntingSession->killedMonsters(), Expected);
 
     // Newest first.
@@ -63,7 +63,7 @@ TEST(CyclopediaHandlerAnalyserTest, KillsAreCountedByNameAndEveryDropOfAKillShar
     ASSERT_EQ(Hangable.size(), 1u);
     EXPECT_EQ(Hangable[0].killId, Plain[1].killId);
     EXPECT_NE(Plain[0].killId, Plain[1].killId);
-    EXPECT_EQ(Plain[1].creatureName, QStringLiteral("Marsh Stalker"));
+    EXPECT_EQ(Plain[1].creatureName, QStringLiteral("Vellup Mirefiddler"));
     EXPECT_EQ(Plain[1].expiry, Fixture.pClock->currentMilliseconds() + 60000);
     EXPECT_EQ(Plain[1].killSeconds, static_cast<quint32>(Fixture.pClock->dateTime.toMSecsSinceEpoch() / 1000));
     EXPECT_NE(Plain[1].creatureOutfit, nullptr);

@@ -24,7 +24,7 @@ namespace protocol = zarno::protobuf::protocol;
 namespace {
 
 constexpr quint16 BogWisp = 12;
-constexpr quint16 MarshStalker = 13;
+constexpr quint16 VellupMirefiddler = 13;
 
 // Two known races; 99 is in neither table.
 class CyclopediaHandlerBestiaryTest : public ::testing::Test
@@ -36,11 +36,11 @@ protected:
         Wisp.raceId = BogWisp;
         Wisp.name = QStringLiteral("bog wisp");
         Wisp.outfitId = TAppearancesFileBuilder::PlainOutfit;
-        zarno::cyclopedia::TRaceInfo Stalker;
-        Stalker.raceId = MarshStalker;
-        Stalker.name = QStringLiteral("marsh stalker");
-        Stalker.objectTypeId = TAppearancesFileBuilder::PlainObject;
-        zarno::cyclopedia::setRaceTables({ Wisp, Stalker }, {});
+        zarno::cyclopedia::TRaceInfo Fiddler;
+        Fiddler.raceId = VellupMirefiddler;
+        Fiddler.name = QStringLiteral("vellup mirefiddler");
+        Fiddler.objectTypeId = TAppearancesFileBuilder::PlainObject;
+        zarno::cyclopedia::setRaceTables({ Wisp, Fiddler }, {});
     }
     ~CyclopediaHandlerBestiaryTest() override { zarno::cyclopedia::setRaceTables({}, {}); }
 
@@ -106,7 +106,7 @@ TEST_F(CyclopediaHandlerBestiaryTest, RacesOfAClassificationAreReplacedEveryTime
     pWisp->set_unlock_state(protocol::MONSTER_UNLOCK_ONE_OR_MORE);
     pWisp->set_rarity(protocol::MONSTER_RARITY_VERYRARE);
     auto* pUnknown = Races.add_monsters();
-    pUnknown->set_race_id(MarshStalker);
+    pUnknown->set_race_id(VellupMirefiddler);
     pUnknown->set_unlock_state(protocol::MONSTER_UNLOCK_UNKOWN);
     m_Fixture.pHandler->handleMonsterCyclopediaMonstersMessage(Races);
     m_Fixture.pHandler->handleMonsterCyclopediaMonstersMessage(Races);
@@ -124,17 +124,18 @@ TEST_F(CyclopediaHandlerBestiaryTest, RacesOfAClassificationAreReplacedEveryTime
     EXPECT_EQ(Listed[1].lootInfo, nullptr);
 
     QSignalSpy Details(m_Fixture.pMonsterRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged);
-    m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(details(MarshStalker, protocol::MONSTER_UNLOCK_ONE_OR_MORE));
+    m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(
+        details(VellupMirefiddler, protocol::MONSTER_UNLOCK_ONE_OR_MORE));
     m_Fixture.pHandler->handleMonsterCyclopediaRaceMessage(details(99, protocol::MONSTER_UNLOCK_ONE_OR_MORE));
     ASSERT_EQ(Details.count(), 2);
     ASSERT_EQ(Listed.size(), 3u);
-    EXPECT_EQ(Listed[1].raceId, MarshStalker);
-    EXPECT_EQ(Listed[1].name, QStringLiteral("Marsh Stalker"));
+    EXPECT_EQ(Listed[1].raceId, VellupMirefiddler);
+    EXPECT_EQ(Listed[1].name, QStringLiteral("Vellup Mirefiddler"));
     EXPECT_EQ(Listed[1].totalKills, 250u);
     EXPECT_EQ(Listed[2].raceId, 99);
     EXPECT_EQ(Listed[2].name, QStringLiteral("Unknown creature"));
     EXPECT_EQ(Listed[2].appearance, nullptr);
-    EXPECT_EQ(Details.at(0).at(0).value<TMonsterRace>().raceId, MarshStalker);
+    EXPECT_EQ(Details.at(0).at(0).value<TMonsterRace>().raceId, VellupMirefiddler);
 }
 
 TEST_F(CyclopediaHandlerBestiaryTest, TheUnlockStateDecidesWhichDetailsAreStored)
@@ -216,7 +217,7 @@ TEST_F(CyclopediaHandlerBestiaryTest, BonusEffectsAndPointsSignalOnlyRealChanges
     pFree->set_id(4);
     pFree->set_unlocked(true);
     Message.set_remaining_assignable_bonus_effects(2);
-    Message.add_fully_unlocked_races(MarshStalker);
+    Message.add_fully_unlocked_races(VellupMirefiddler);
     m_Fixture.pHandler->handleMonsterCyclopediaBonusEffectsMessage(Message);
     m_Fixture.pHandler->handleMonsterCyclopediaBonusEffectsMessage(Message);
     EXPECT_EQ(EffectsChanged.count(), 2);
@@ -245,8 +246,8 @@ TEST_F(CyclopediaHandlerBestiaryTest, BonusEffectsAndPointsSignalOnlyRealChanges
     ASSERT_EQ(Unlocked.size(), 2u);
     ASSERT_NE(Unlocked.at(BogWisp).bonusEffectInfo, nullptr);
     EXPECT_TRUE(Unlocked.at(BogWisp).bonusEffectInfo->isAssigned);
-    EXPECT_EQ(Unlocked.at(MarshStalker).bonusEffectInfo, nullptr);
-    EXPECT_NE(m_Fixture.pMonsterRaces->fullyUnlockedRaceAppearance(MarshStalker), nullptr);
+    EXPECT_EQ(Unlocked.at(VellupMirefiddler).bonusEffectInfo, nullptr);
+    EXPECT_NE(m_Fixture.pMonsterRaces->fullyUnlockedRaceAppearance(VellupMirefiddler), nullptr);
 
     // The assigned effect is copied into a fully unlocked race's details.
     auto Race = details(BogWisp, protocol::MONSTER_UNLOCK_DETAIL_GRADE3);

@@ -87,7 +87,7 @@ protected:
             ? std::static_pointer_cast<zarno::appearances::TAppearanceInstance>(
                 m_pFactory->createObject(Type, zarno::worldmap::TWorldMapCoordinate(), {}))
             : m_pFactory->createCumulativeObject(Type, Count, {});
-        return TDroppedLoot(1765000000, QStringLiteral("Marsh Stalker"), Kill, pObject, Time, nullptr);
+        return TDroppedLoot(1765000000, QStringLiteral("Vellup Mirefiddler"), Kill, pObject, Time, nullptr);
     }
     static std::vector<quint16> order(const TItemTrackingStorage& Storage)
     {
@@ -192,7 +192,8 @@ TEST_F(ItemTrackingStorageTest, AKillWithTwoTrackedTypesGivesOneNoticeAndOneScre
     ASSERT_EQ(m_pChannels->texts.size(), 1);
     // Reversed: the last drop's name first; each name in its tier's colour, the separator in light grey.
     EXPECT_EQ(m_pChannels->texts[0],
-        QStringLiteral("Tracked loot: {#aaaaaa|amber shard}{#f0f0f0|, }{#aaaaaa|brass lantern} from Marsh Stalker."));
+        QStringLiteral(
+            "Tracked loot: {#aaaaaa|amber shard}{#f0f0f0|, }{#aaaaaa|brass lantern} from Vellup Mirefiddler."));
     EXPECT_EQ(m_pChannels->colors[0], QColor(240, 180, 0));
     EXPECT_EQ(m_pChannels->times[0], m_pClock->dateTime);
     EXPECT_TRUE(m_pTexts->isStatusTextHtml());

@@ -139,6 +139,7 @@
 #include "input/IGameAction.h"
 #include "input/actions/chat/TGameActionSendChatMessageWithSpeechVolume.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
+#include "input/actions/client/TGameActionChangeCharacter.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TSelectAtelierGemGameAction.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
@@ -325,10 +326,11 @@ QByteArray endToEndFullMap(bool WithMonsters = false)
     return Map.bytes();
 }
 
-// The player's current data: 150 of 150 hit points, capacity 400, experience 1000, level 8 at 50 %, gains of
+// The player's current data: 150 of 150 hit points, capacity 400, experience 1000, level 8 (unless another is asked
+// for) at 50 %, gains of
 // 100 %, 35 of 35 mana, 100 soul points, 42 hours of stamina, speed 220, food, training and store boost empty,
 // no boost button, no mana shield.
-QByteArray endToEndPlayerData()
+QByteArray endToEndPlayerData(quint16 Level = 8)
 {
     return testsupport::TFakeServerMessage(160)
         .u32(150)
@@ -336,7 +338,7 @@ QByteArray endToEndPlayerData()
         .u32(40000)
         .u32(1000)
         .u32(0)
-        .u16(8)
+        .u16(Level)
         .u8(50)
         .u16(100)
         .u16(0)
@@ -614,6 +616,20 @@ protected:
         ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }));
         QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
+    }
+
+    // Logs in, sends the player and the map and waits for the game screen; pSession is the live session.
+    void enterTheGame(std::shared_ptr<zarno::game::IGameSession>& pSession)
+    {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            pSession = m_pClient->primaryGameSession();
+            return pSession && m_World.isLoggedIn(1);
+        }));
+        m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
+        })) << "the game screen did not follow the player's creature";
     }
 
     QQuickItem* worldMapItem() const
@@ -1254,16 +1270,8 @@ TEST_F(GameScreenEndToEndTest, TheBossSlotsAndBosstiaryTabsReachTheServerAndTheC
 TEST_F(GameScreenEndToEndTest, TheInventoryShowsItsStackAndABackpackDroppedOnTheStashIsMovedAfterYes)
 {
     using Builder = assetgen::TAppearancesFileBuilder;
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     // Two of the cumulative object in the right hand.
     m_World.broadcast(testsupport::TFakeServerMessage(120).u8(5).u16(Builder::CumulativeObject).u8(2).bytes());
@@ -1797,6 +1805,29 @@ TEST_F(GameScreenEndToEndTest, AHighscoresReplyFillsTheDialogAndPagingAsksTheSer
     EXPECT_EQ(requests().back().toHex().toStdString(), "b10000ffffffff07004d6f737366656e0100000200" "14");
 }
 
+// The login service listed the character at level 8; a level gained in the running session shows in the character
+// selection that the player opens from the game.
+TEST_F(GameScreenEndToEndTest, ALevelGainedInTheGameShowsInTheCharacterSelectionOpenedFromIt)
+{
+    std::shared_ptr<zarno::game::IGameSession> pSession;
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
+    const auto pSelection = m_pClient->m_pAuthenticationProcessController->characterSelectionController();
+    ASSERT_EQ(pSelection->dialogItem(), nullptr) << "the selection closed with the login";
+
+    m_World.broadcast(endToEndPlayerData(9));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSession->getPlayerData()->getLevel() == 9; }));
+    // The game menu's "change character".
+    m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<zarno::input::TGameActionChangeCharacter>());
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pSelection->dialogItem() != nullptr; }))
+        << "the character selection did not open";
+    const QList<QObject*> Rows = pSelection->characterList();
+    ASSERT_EQ(Rows.size(), 1);
+    EXPECT_EQ(Rows.front()->property("characterName").toString(), EndToEndCharacter);
+    EXPECT_EQ(Rows.front()->property("level").toString(), QStringLiteral("9"));
+}
+
 // A show-game-news message of the server lights the news button of the button bar.
 TEST_F(GameScreenEndToEndTest, AShowGameNewsMessageLightsTheNewsButton)
 {
@@ -1998,16 +2029,8 @@ TEST_F(GameScreenEndToEndTest, LootedItemsAndTrackedDropsShowInTheLootWidgets)
 // damage taken with its source in the damage input analyser.
 TEST_F(GameScreenEndToEndTest, DamageDealtAndTakenShowInTheImpactAndDamageInputWidgets)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
     for (const auto Type : { zarno::gamewindow::IMPACT_ANALYSER, zarno::gamewindow::DAMAGE_INPUT_ANALYSER }) {
         m_pClient->m_pSidebarWidgetsManager->handleGameAction(
             std::make_shared<zarno::input::TGameActionToggleWidget>(Type, quint8(0)));
@@ -2640,16 +2663,8 @@ TEST_F(GameScreenEndToEndTest, TheDepotSearchAsksTheServerShowsItsAnswerAndRetri
 // button's hotkey F1 both trigger the button, whose handler puts the spell words up to be sent.
 TEST_F(GameScreenEndToEndTest, ASpellButtonShowsTheServersCooldownAndItsTriggerSendsTheSpellWords)
 {
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     const auto& Spells = zarno::game::staticSpellInfoTable();
     const auto Spell = std::find_if(Spells.begin(), Spells.end(),
@@ -3279,16 +3294,8 @@ TEST_F(GameScreenEndToEndTest, TheStashShowsItsSuppliesAndTheLootContainersDialo
 TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCharacterItOffers)
 {
     using Builder = assetgen::TAppearancesFileBuilder;
-    ASSERT_NO_FATAL_FAILURE(logIn());
     std::shared_ptr<zarno::game::IGameSession> pSession;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        pSession = m_pClient->primaryGameSession();
-        return pSession && m_World.isLoggedIn(1);
-    }));
-    m_World.broadcast(endToEndPlayerData() + endToEndFullMap());
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheGame(pSession));
 
     auto& Dialog = *m_pClient->m_pCharacterTradeDialogController;
     Dialog.showDialog();

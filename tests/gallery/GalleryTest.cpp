@@ -1,5 +1,6 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assetgen/TAssetSetWriter.h"
+#include "assetgen/TStaticDataBuilder.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "chat/channels/THelpChannelIdentifier.h"
 #include "chat/channels/TMessageToChatChannelIdentifier.h"
@@ -31,6 +32,7 @@
 #include "gamewindow/login/TCreateAccountDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gamewindow/market/TMarketController.h"
+#include "market/TMarketStorage.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
@@ -83,6 +85,7 @@
 #include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "gamewindow/forge/TExaltationForgeDialogController.h"
 #include "gamewindow/forge/TExaltationForgeFusionPageController.h"
+#include "gamewindow/forge/TExaltationForgeTransferPageController.h"
 #include "gamewindow/forge/TExaltationResultDialogController.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
@@ -152,6 +155,8 @@
 #include "support/TFakeAccountCreationService.h"
 #include "support/TFakeGameServer.h"
 #include "questlog/TQuestLogStorage.h"
+#include "reporting/TReportingStorage.h"
+#include "imbuing/TImbuementDurationsStorage.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
@@ -159,6 +164,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QBuffer>
 #include <QColor>
 #include <QCursor>
@@ -215,6 +221,12 @@ const QByteArray GalleryNews = R"({
 
 using Starter = assetgen::TAppearancesFileBuilder;
 
+// A moment some days after now by the client's own clock, for sales and offers that are still running.
+quint32 galleryDaysFromNow(int Days)
+{
+    return static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + Days * 86400);
+}
+
 // The generated world around the player: grass, a sand path through it, a stone wall along the north and a wooden
 // one to the west.
 quint16 galleryObjectAt(int X, int Y)
@@ -247,10 +259,17 @@ QByteArray galleryFullMap()
                 Map.u16(0).u8(0).u8(0).u16(180).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(1);
             }
             if (X == GalleryX && Y == GalleryY) {
-                // The player as a full creature (the fake server's login creature), in the plain outfit.
+                // The player as a full creature (the fake server's login creature), in the plain outfit, leading a
+                // party that shares its experience.
                 Map.u16(97).u32(0).u32(GalleryPlayerId).u8(0).string(GalleryCharacters.front().toLatin1()).u8(100).u8(2);
                 Map.u16(Starter::PlainOutfit).u8(0).u8(0).u8(0).u8(0).u8(0);
-                Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(220).u8(0).u8(0).u8(6).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+            }
+            if (X == GalleryX - 2 && Y == GalleryY + 2) {
+                // A member of the player's party near him, for the party list.
+                Map.u16(97).u32(0).u32(GalleryPlayerId + 1).u8(0).string(GalleryCharacters[1].toLatin1()).u8(85).u8(3);
+                Map.u16(Starter::MaskedOutfit).u8(10).u8(30).u8(50).u8(70).u8(1);
+                Map.u16(0).u8(0).u8(0).u16(210).u8(0).u8(0).u8(5).u8(0).u8(0).u8(4).u8(0).u8(0).u8(0).u8(0);
             }
             Map.u16(0xFF00);
         }
@@ -268,6 +287,18 @@ QByteArray galleryPlayerData()
         .u32(150).u32(150).u32(40000).u32(1000).u32(0).u16(8).u8(50).u16(100).u16(0).u16(0).u16(100).u32(35)
         .u32(35).u8(100).u16(2520).u16(220).u16(0).u16(0).u16(0).u8(0).u32(0).u32(0)
         .bytes();
+}
+
+// The player's basic data: a premium knight who learned a few spells of his vocation and of every vocation.
+QByteArray galleryPlayerBasics()
+{
+    const quint16 LearnedSpells[] = { 10, 11, 20, 29, 42, 61, 76, 81 };
+    testsupport::TFakeServerMessage Basic(159);
+    Basic.boolean(true).u32(0).u8(1).boolean(true).u16(static_cast<quint16>(std::size(LearnedSpells)));
+    for (const quint16 Spell : LearnedSpells) {
+        Basic.u16(Spell);
+    }
+    return Basic.boolean(false).bytes();
 }
 
 // The imbuing shrine's dialog for a plain object: an empty slot and one holding the first of two offered
@@ -292,6 +323,18 @@ QByteArray galleryImbuingDialog()
         .u16(2).raw(galleryImbuement(1, "Ember Ward", "Warding", false)).raw(galleryImbuement(2, "Deep Mending", "Vigour", true))
         .u32(1).u16(Starter::CumulativeObject).u16(12345)
         .bytes();
+}
+
+// The imbuements running on two worn objects, one of them with a free slot.
+QByteArray galleryImbuementDurations()
+{
+    testsupport::TFakeServerMessage Imbuements(93);
+    Imbuements.u8(2);
+    Imbuements.u8(1).u16(Starter::PlainObject).u8(2);
+    Imbuements.boolean(true).string("Ember Ward").u16(1).u32(5400).boolean(true).boolean(false);
+    Imbuements.u8(4).u16(Starter::HangableObject).u8(1);
+    Imbuements.boolean(true).string("Deep Mending").u16(2).u32(61200).boolean(false);
+    return Imbuements.bytes();
 }
 
 // The forge's base data (classification 2 at tier 1 costs 5000 gold, a transfer core cost at tier 1) and its refresh:
@@ -322,8 +365,6 @@ QByteArray galleryPreyData()
     const auto creature = [](testsupport::TFakeServerMessage& Message, const char* Name) {
         Message.string(Name).u16(Starter::MaskedOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
     };
-    testsupport::TFakeServerMessage Basic(159);
-    Basic.boolean(true).u32(0).u8(1).boolean(true).u16(0).boolean(false);
     testsupport::TFakeServerMessage Active(232);
     Active.u8(0).u8(2);
     creature(Active, "Moss Crawler");
@@ -350,21 +391,21 @@ QByteArray galleryPreyData()
     Selecting.u8(1).u8(2).u16(1).u16(1).boolean(true).u32(7200);
     testsupport::TFakeServerMessage LockedTask(187);
     LockedTask.u8(2).u8(0).u8(0).u32(0);
-    return Basic.bytes() + testsupport::TFakeServerMessage::resourceBalance(10, 4).bytes()
+    return galleryPlayerBasics() + testsupport::TFakeServerMessage::resourceBalance(10, 4).bytes()
         + testsupport::TFakeServerMessage::resourceBalance(50, 1250).bytes() + Prices.bytes() + Base.bytes()
         + Running.bytes() + Selecting.bytes() + LockedTask.bytes() + Active.bytes() + Grid.bytes() + Locked.bytes();
 }
 
-// The friend system's lists as the social dialog's friends pages show them: friends of each group, invites both
-// ways, a blacklisted account, a found account with two characters, badges locked and unlocked, and settings in
-// which everybody may inspect.
-QByteArray galleryFriendData()
+// A friend of the player's, whose account the account search finds too.
+testsupport::TFakeFriendCharacter galleryFriendAnsel()
 {
-    using testsupport::TFakeServerMessage;
-    testsupport::TFakeFriendCharacter Ansel { 11, 101, "Ansel Brook", "Lamplighter", "Brackenmoor", "Druid", 88,
-        Starter::PlainOutfit, 10, 20, 30, 40, 1, true, false };
-    testsupport::TFakeFriendCharacter Wren { 12, 102, "wren hollow", "", "Brackenmoor", "Knight", 140 };
-    testsupport::TFakeFriendCharacter Tamsin { 13, 103, "Tamsin Vey", "Mapmaker", "Coldmere", "Sorcerer", 45 };
+    return { 11, 101, "Ansel Brook", "Lamplighter", "Brackenmoor", "Druid", 88, Starter::PlainOutfit, 10, 20, 30, 40, 1,
+        true, false };
+}
+
+// The answer to an account search for Ansel: the account with two characters, the main one last.
+QByteArray galleryAccountSearch()
+{
     testsupport::TFakeAccountSearch Found;
     Found.accountId = 11;
     Found.showAccount = true;
@@ -373,14 +414,24 @@ QByteArray galleryFriendData()
     Found.loyaltyTitle = "Keeper of Lamps";
     Found.badges = { { 1, "Early Riser" }, { 3, "Old Oak" } };
     testsupport::TFakeFriendCharacter AnselAlt { 0, 104, "Ansel the Younger", "", "Coldmere", "Paladin", 21 };
-    Found.characters = { AnselAlt, Ansel };
+    Found.characters = { AnselAlt, galleryFriendAnsel() };
     Found.characters.back().isMain = true;
+    return testsupport::TFakeServerMessage::friendAccountSearch(Found).bytes();
+}
+
+// The friend system's lists as the social dialog's friends pages show them: friends of each group, invites both
+// ways, a blacklisted account, badges locked and unlocked, and settings in which everybody may inspect.
+QByteArray galleryFriendData()
+{
+    using testsupport::TFakeServerMessage;
+    const testsupport::TFakeFriendCharacter Ansel = galleryFriendAnsel();
+    testsupport::TFakeFriendCharacter Wren { 12, 102, "wren hollow", "", "Brackenmoor", "Knight", 140 };
+    testsupport::TFakeFriendCharacter Tamsin { 13, 103, "Tamsin Vey", "Mapmaker", "Coldmere", "Sorcerer", 45 };
     return TFakeServerMessage::friendList({ { Ansel, 3 }, { Wren, 2 }, { Tamsin, 1 } }).bytes()
         + TFakeServerMessage::friendInvites({ { false, 21, "Mirel Stone", "Ferryman", "Mirel Junior", 1700000000 },
                                                { true, 22, "Orla Finch", "", "Orrin Vale", 1700003600 } })
               .bytes()
         + TFakeServerMessage::friendBlacklist({ { 23, "Grumble Pot" } }, 1690000000).bytes()
-        + TFakeServerMessage::friendAccountSearch(Found).bytes()
         + TFakeServerMessage::friendBadges({ { 1, "Early Riser", "Logged in before dawn a hundred times.", true, true },
                                               { 2, "Deep Delver", "Reached the lowest floor of a cave.", true, false },
                                               { 3, "Old Oak", "Ten years of play.", false, false } })
@@ -408,6 +459,25 @@ QByteArray galleryBestiaryData()
               .u8(3)
               .u16(1).u16(1)
               .bytes();
+}
+
+// The cyclopedia's character information as the server answers for the player: his base information, then the
+// inspection of two worn objects and of himself.
+QByteArray galleryCharacterInfo()
+{
+    const QByteArray Name = GalleryCharacters.front().toLatin1();
+    testsupport::TFakeServerMessage Base(218);
+    Base.u8(0).u8(0).string(Name).string("Knight").u16(8);
+    Base.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0).boolean(true).string("Ferry Keeper");
+    testsupport::TFakeServerMessage Inspection(218);
+    Inspection.u8(9).u8(0).u8(2);
+    Inspection.u8(1).string("lantern of dusk").u16(Starter::PlainObject).u8(0);
+    Inspection.u8(1).string("Weight").string("8.00 oz");
+    Inspection.u8(9).string("ring of embers").u16(Starter::HangableObject).u8(1).u16(1);
+    Inspection.u8(1).string("Level").string("8");
+    Inspection.string(Name).u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Inspection.u8(2).string("Level").string("8").string("Vocation").string("Knight");
+    return Base.bytes() + Inspection.bytes();
 }
 
 // The character's blessings: two without charges, a history of a gain and a loss.
@@ -454,6 +524,34 @@ QByteArray galleryPodiumDialog()
     Podium.u16(GalleryX + 2).u16(GalleryY).u8(GalleryZ).u16(Starter::ShowOffSocketObject).u8(1);
     Podium.boolean(true).boolean(false).u8(2);
     return Podium.bytes();
+}
+
+// Runs the view's running animations to their end at once, so that its picture shows the view as it stays once they
+// are over. Only an item's own animations are completed: one inside another is a child of that one, not of an item.
+void finishAnimations(QQuickItem* pItem)
+{
+    for (QObject* pChild : pItem->children()) {
+        if (pChild->inherits("QQuickAbstractAnimation") && pChild->property("running").toBool()) {
+            QMetaObject::invokeMethod(pChild, "complete");
+        }
+    }
+    for (QQuickItem* pChild : pItem->childItems()) {
+        finishAnimations(pChild);
+    }
+}
+
+// The character trade's answer to the dialog's request: the character on offer, the auction's limits and the
+// conditions of a sale, one of them not met.
+QByteArray galleryCharacterTradeConditions()
+{
+    testsupport::TFakeServerMessage Base(128);
+    Base.u8(0).string(GalleryCharacters.front().toLatin1()).u16(8).u8(1);
+    Base.u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Base.u8(0).u32(1780000000).u32(1781209600).u16(57);
+    Base.u8(3).string("The character has reached level 8.").boolean(true);
+    Base.string("The character rents no house.").boolean(true);
+    Base.string("The character was not traded in the last 30 days.").boolean(false);
+    return Base.bytes();
 }
 
 // The store's picture server: every path below "/store/" answers with a generated PNG. "/store/<side>/<key>" is a
@@ -513,12 +611,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // One dialog of the client: its picture's name, its document and where the client keeps its controller.
+    // One dialog of the client: its picture's name, its document, where the client keeps its controller and, for a
+    // dialog that asks the server for its data when it opens, the server's answer.
     struct TDialogRow
     {
         const char* name;
         const char* document;
         std::function<TDialogControllerBase*(TGalleryClient&)> controller;
+        QByteArray answer = QByteArray();
+        std::function<bool(TGalleryClient&)> answered = nullptr;
     };
     template <class TController>
     static TDialogRow dialog(
@@ -526,15 +627,21 @@ public:
     {
         return { Name, Document, [Member](TGalleryClient& Client) { return (Client.*Member).get(); } };
     }
-    // Every dialog of the game window whose document exists and that shows its data when it is simply shown; a new
-    // dialog joins with one line. Those that show a server's or the player's data open below through the path the
-    // client opens them by.
+    // Every dialog of the game window whose document exists and that shows its data when it is simply shown (or that
+    // shows its loading state, named so); a new dialog joins with one line. Those that show a server's or the player's
+    // data open below through the path the client opens them by.
     static std::vector<TDialogRow> dialogRows()
     {
         using C = TGalleryClient;
         return {
-            dialog("dialog-character-trade", "CharacterTradeDialog", &C::m_pCharacterTradeDialogController),
-            dialog("dialog-market", "market", &C::m_pMarketController),
+            { "dialog-character-trade", "CharacterTradeDialog",
+                [](TGalleryClient& Client) { return Client.m_pCharacterTradeDialogController.get(); },
+                galleryCharacterTradeConditions(),
+                [](TGalleryClient& Client) {
+                    const auto* pConditions = qobject_cast<const QAbstractItemModel*>(
+                        Client.m_pCharacterTradeDialogController->conditionsModel());
+                    return pConditions != nullptr && pConditions->rowCount() > 0;
+                } },
             dialog("dialog-confirm-stash", "ConfirmMoveObjectToStashDialog",
                 &C::m_pConfirmMoveObjectToStashDialogController),
             dialog("dialog-reward-wall", "RewardWallDialog", &C::m_pRewardWallDialogController),
@@ -548,11 +655,10 @@ public:
                     return &Presets;
                 } },
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
-            dialog("dialog-highscores", "HighscorePage", &C::m_pHighscoresDialogController),
-            dialog("dialog-quest-log", "QuestlogDialog", &C::m_pQuestLogController),
+            dialog("dialog-highscores-loading", "HighscorePage", &C::m_pHighscoresDialogController),
             dialog("dialog-report-violation", "ReportViolationDialog", &C::m_pReportViolationController),
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
-            dialog("dialog-store", "StoreDialog", &C::m_pStoreDialogController),
+            dialog("dialog-store-loading", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
             dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
         };
@@ -563,6 +669,7 @@ public:
     zarno::gamewindow::TBlessingsDialogController& blessings() const { return *m_pBlessingsDialogController; }
 
     using TGameClient::m_pAuthenticationProcessController;
+    using TGameClient::m_pMarketController;
     using TGameClient::m_pSkillWheelDialogController;
     using TGameClient::m_pChatController;
     using TGameClient::m_pGameWindowController;
@@ -612,7 +719,6 @@ const struct
     { "widget-skills", zarno::gamewindow::SKILLS },
     { "widget-vip", zarno::gamewindow::VIP },
     { "widget-unjustified-points", zarno::gamewindow::UNJUSTIFIED_POINTS },
-    { "widget-prey", zarno::gamewindow::PREY },
     { "widget-spell-list", zarno::gamewindow::SPELL_LIST },
     { "widget-quest-tracker", zarno::gamewindow::QUEST_TRACKER },
     { "widget-bestiary-tracker", zarno::gamewindow::BESTIARY_TRACKER },
@@ -631,7 +737,7 @@ const struct
     { "widget-party-battle-list", zarno::gamewindow::PARTY_BATTLE_LIST },
 };
 
-// The widgets the session's handlers open (trade and depot search), by their open and close requests.
+// The widgets the session's handlers open (the depot search), by their open and close requests.
 using TWidgetRequest = void (zarno::gamewindow::TSidebarWidgetsManager::*)();
 const struct
 {
@@ -639,10 +745,6 @@ const struct
     TWidgetRequest open;
     TWidgetRequest close;
 } GalleryRequestedWidgets[] = {
-    { "widget-npc-trade", &zarno::gamewindow::TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest,
-        &zarno::gamewindow::TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest },
-    { "widget-player-trade", &zarno::gamewindow::TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest,
-        &zarno::gamewindow::TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest },
     { "widget-depot-search", &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest,
         &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest },
 };
@@ -757,6 +859,7 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
                     Quantity.price = 200 * Amount;
                     Quantity.basePrice = 250 * Amount;
                     Quantity.highlightState = 2;
+                    Quantity.saleEnd = galleryDaysFromNow(3);
                     Lantern.quantities.push_back(Quantity);
                 }
                 pDialog->showDialog(45, Lantern, nullptr, false, true);
@@ -911,7 +1014,19 @@ protected:
         zarno::cyclopedia::setRaceTables({ Swampling }, { Warden, Maw, Lurker });
 
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
+        // The two further bosses of the bosstiary and the boss slots join the starter data's races (repeated fields
+        // of the file add up when written one after the other).
+        assetgen::TStaticDataBuilder::TOutfit BossLook;
+        BossLook.lookType = Starter::MaskedOutfit;
+        BossLook.head = 20;
+        m_Base.writeFile(QStringLiteral("assets/") + assetgen::TAssetSetWriter::StaticDataFile,
+            assetgen::TAssetSetWriter::staticData()
+                + assetgen::TStaticDataBuilder()
+                      .boss(Maw.raceId, Maw.name, BossLook, false)
+                      .boss(Lurker.raceId, Lurker.name, BossLook, false)
+                      .bytes());
         m_Base.writeFile(NoticeDocument, R"({"id": 3, "dateOfCurrentChanges": 1780000000,
+            "compareDate": "the Thaw Update",
             "prefixText": "<b>The swamp creatures changed.</b>",
             "monsters": [{"race": 1, "dropChanceChange": "+10%", "dropChanceChangeBefore": "5%",
               "xpChange": "+20", "xpChangeBefore": "100"}],
@@ -1062,11 +1177,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.isLoggedIn(1); })) << "no world login";
-    m_World.broadcast(galleryPlayerData() + galleryFullMap());
+    m_World.broadcast(galleryPlayerBasics() + galleryPlayerData() + galleryFullMap());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
     })) << "the game screen did not follow the player's creature";
     snap(QStringLiteral("game-window"));
+    // The inventory's blessings button in its three colours (some blessings, all, none); the server sends the state.
+    for (const auto& [Completion, pColour] :
+        { std::pair<quint8, const char*> { 2, "gold" }, { 3, "green" }, { 1, "grey" } }) {
+        m_World.broadcast(testsupport::TFakeServerMessage(156).u16(Completion == 1 ? 0 : 0x61).u8(Completion).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&, pColour = pColour] {
+            auto* pButton
+                = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("blessingsButton"));
+            return pButton && pButton->property("sourceUp").toString().contains(QLatin1String(pColour));
+        })) << pColour;
+        snap(QStringLiteral("panel-inventory-blessings-%1").arg(QLatin1String(pColour)));
+    }
 
     // The console with a channel the server opened, a few lines and that channel beside the local chat.
     m_World.broadcast(testsupport::TFakeServerMessage::openChannel(5, "Trade").bytes()
@@ -1148,6 +1274,17 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->primaryGameSession()->getQuestLogStorage()->trackedQuestflags().size() == 2;
     })) << "the tracked missions did not arrive";
 
+    // The creatures the player tracks, a monster of the bestiary and two bosses, each on its way to the next stage.
+    {
+        using testsupport::TFakeServerMessage;
+        TFakeServerMessage Bestiary(185);
+        Bestiary.u8(0).u8(1).u16(1).u32(140).u16(25).u16(250).u16(500).boolean(false);
+        TFakeServerMessage Bosstiary(185);
+        Bosstiary.u8(1).u8(2).u16(2).u32(12).u16(5).u16(15).u16(30).boolean(false);
+        Bosstiary.u16(901).u32(64).u16(10).u16(30).u16(60).boolean(false);
+        m_World.broadcast(Bestiary.bytes() + Bosstiary.bytes());
+    }
+
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);
     for (const auto& Widget : GalleryWidgets) {
@@ -1156,6 +1293,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             pWidgets->handleGameAction(std::make_shared<zarno::input::TGameActionToggleWidget>(Widget.type, FirstSidebar));
         };
         toggle();
+        if (Widget.type == zarno::gamewindow::IMBUEMENT_TRACKER) {
+            // The server sends the imbuements while the shown tracker asks for them.
+            m_World.broadcast(galleryImbuementDurations());
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                return m_pClient->primaryGameSession()->getImbuementDurationsStorage()->imbuedObjects().size() == 2;
+            })) << "the tracked imbuements did not arrive";
+        }
         snap(QString::fromLatin1(Widget.name));
         toggle();
     }
@@ -1163,6 +1307,22 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         (pWidgets.get()->*Widget.open)();
         snap(QString::fromLatin1(Widget.name));
         (pWidgets.get()->*Widget.close)();
+    }
+
+    // The player trade as the server opens it: the player's offer of two objects and the partner's counter offer.
+    {
+        using testsupport::TFakeServerMessage;
+        TFakeServerMessage Own(125);
+        Own.string(GalleryCharacters.front().toLatin1()).u8(2);
+        Own.u16(Starter::PlainObject).u16(Starter::CumulativeObject).u8(12);
+        TFakeServerMessage Counter(126);
+        Counter.string(GalleryCharacters[1].toLatin1()).u8(1).u16(Starter::GoldCoin).u8(100);
+        m_World.broadcast(Own.bytes() + Counter.bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->playerTradeController() != nullptr; }))
+            << "the trade offers opened no player trade";
+        snap(QStringLiteral("widget-player-trade"));
+        m_World.broadcast(TFakeServerMessage(127).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->playerTradeController() == nullptr; }));
     }
 
     // The NPC trade widget as a trader's offer fills it: three goods in gold, the first picked.
@@ -1224,6 +1384,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         if (Page == zarno::gamewindow::TOptionsMenuDialogController::NoCategoryInitialState) {
             continue;
         }
+        // The basic page as a new player sees it; every other page with the advanced options on, whose menu lists
+        // them all.
+        pOptions->setShowAdvancedOptions(Page != zarno::gamewindow::TOptionsMenuDialogController::Basic);
         pOptions->setDialogCategory(Page);
         const QString Name = QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower());
         snap(Name);
@@ -1235,6 +1398,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             snap(Name + QStringLiteral("-end"));
         }
     }
+    pOptions->setShowAdvancedOptions(false);
     pOptions->aboutDialog().showDialog();
     snap(QStringLiteral("dialog-about"));
     // The licence texts as the about dialog's button shows them.
@@ -1265,6 +1429,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         Forge.requestTabSwitch(Tab.second);
         if (Tab.second == TForge::Fusion) {
             Forge.fusionPage().fusionObjectSelected(Starter::UpgradeableObject, 1);
+        } else if (Tab.second == TForge::Transfer) {
+            Forge.transferPage().sourceSelected(Starter::UpgradeableObject, 2);
+            Forge.transferPage().targetSelected(Starter::PlainObject);
         }
         snap(QString::fromLatin1(Tab.first));
     }
@@ -1274,7 +1441,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                           .u8(0)
                           .bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return Forge.resultDialog().dialogItem() != nullptr; }));
-    Forge.resultDialog().dialogItem()->setProperty("animationDone", true);
+    finishAnimations(Forge.resultDialog().dialogItem());
+    ASSERT_TRUE(Forge.resultDialog().dialogItem()->property("animationDone").toBool())
+        << "the fusion's result is still being shown";
     snap(QStringLiteral("dialog-exaltation-result"));
     Forge.requestClose();
 
@@ -1365,12 +1534,62 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pDialog->showDialog();
         EXPECT_TRUE(pDialog->dialogItem() != nullptr && pDialog->dialogItem()->isVisible())
             << Row.name << ": the picture would show no dialog";
+        if (!Row.answer.isEmpty()) {
+            m_World.broadcast(Row.answer);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return Row.answered(*m_pClient); }))
+                << Row.name << ": the server's answer did not reach the dialog";
+        }
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
     }
 
-    // The bug report as a right click on the map asks for it, and as a typo in a line of the console.
+    // The market as the server opens it at a depot that holds gold coins, then the gold coins picked among the
+    // valuables: the offers of other players and the details the server answers with.
     {
+        using testsupport::TFakeServerMessage;
+        auto& Market = *m_pClient->m_pMarketController;
+        m_World.broadcast(TFakeServerMessage(246).u8(2).u16(1).u16(Starter::GoldCoin).u16(350).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return Market.dialogItem() != nullptr; }))
+            << "the server's market opened no market";
+        // The player's picks in the view: the valuables category, then its first row.
+        constexpr int Valuables = 15;
+        const QList<QObject*> Categories = Market.categories();
+        const auto Found = std::find_if(Categories.begin(), Categories.end(),
+            [](const QObject* pCategory) { return pCategory->property("categoryIdentifier").toInt() == Valuables; });
+        ASSERT_NE(Found, Categories.end()) << "the market lists no valuables";
+        QQuickItem* pSelection
+            = zarno::qmlcomponents::findDescendantItem(Market.dialogItem(), QStringLiteral("categorySelection"));
+        ASSERT_NE(pSelection, nullptr);
+        QMetaObject::invokeMethod(pSelection, "selectCategoryAndFilter",
+            Q_ARG(QVariant, static_cast<int>(std::distance(Categories.begin(), Found))));
+        QMetaObject::invokeMethod(pSelection, "selectItemRow", Q_ARG(QVariant, 0));
+        TFakeServerMessage Details(248);
+        Details.u16(Starter::GoldCoin);
+        for (int Text = 0; Text < 23; ++Text) {
+            Details.string(Text == 4 ? "A coin of the realm, taken by every trader." : Text == 14 ? "0.10 oz" : "");
+        }
+        Details.u8(1).u32(42).u64(4200).u64(120).u64(80).u8(1).u32(17).u64(1530).u64(95).u64(85);
+        TFakeServerMessage Offers(249);
+        Offers.u8(3).u16(Starter::GoldCoin);
+        Offers.u32(2).u32(galleryDaysFromNow(10)).u16(1).u16(500).u64(98).string("Tamsin Vey");
+        Offers.u32(galleryDaysFromNow(20)).u16(2).u16(1200).u64(95).string("Corwen Ashdale");
+        Offers.u32(1).u32(galleryDaysFromNow(25)).u16(3).u16(800).u64(104).string("Ilva Brightwater");
+        m_World.broadcast(Details.bytes() + Offers.bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const auto& Offers = m_pClient->primaryGameSession()->getMarketStorage()->offers();
+            return Offers.first.size() + Offers.second.size() == 3;
+        })) << "the gold coins' offers did not arrive";
+        snap(QStringLiteral("dialog-market"));
+        Market.closeDialog();
+    }
+
+    // The bug report as a right click on the map asks for it, and as a typo in a line of the console; the server
+    // allows the player's reports.
+    {
+        m_World.broadcast(testsupport::TFakeServerMessage(26).u8(0).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return m_pClient->primaryGameSession()->getReportingStorage()->bugReportState() == 0;
+        })) << "the server's word on bug reports did not arrive";
         auto& BugReport = *m_pClient->m_pBugReportDialogController;
         BugReport.handleGameAction(std::make_shared<zarno::input::TGameActionReportMapBug>(
             zarno::worldmap::TWorldMapCoordinate(GalleryX + 2, GalleryY - 1, GalleryZ)));
@@ -1476,6 +1695,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             ASSERT_TRUE(testsupport::waitUntil([&] {
                 return Dialog.dialogItem() != nullptr && Dialog.dialogItem()->isVisible();
             })) << Opened[Index].first << ": the server's message opened no dialog";
+            // The welcome's cards fade in one after the other.
+            finishAnimations(Dialog.dialogItem());
             snap(QString::fromLatin1(Opened[Index].first));
             Dialog.closeDialog();
         }
@@ -1593,7 +1814,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Quantity.price = Price;
             if (BasePrice != 0) {
                 Quantity.highlight = 2;
-                Quantity.saleEnd = 1790000000;
+                Quantity.saleEnd = galleryDaysFromNow(5);
                 Quantity.basePrice = BasePrice;
             }
             return Quantity;
@@ -1670,9 +1891,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     }
 
     // The team finder's own team and team list from the server, shown by the social dialog's tab pages, each page's
-    // document placed alone over the window.
+    // document placed alone over the window; the teams are for levels 5 to 60, which holds the player's level 8.
     testsupport::TFakeTeamFinderSettings OwnTeam;
-    OwnTeam.minimumLevel = 20;
+    OwnTeam.minimumLevel = 5;
     OwnTeam.maximumLevel = 60;
     OwnTeam.vocationMask = 0x1E;
     OwnTeam.teamSize = 5;
@@ -1769,6 +1990,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         for (const auto& [pName, Tab] : SocialTabs) {
             Dialog.showDialog(Tab);
             ASSERT_NE(Dialog.dialogItem(), nullptr) << pName;
+            if (Tab == Social::AccountSearch) {
+                // The search's answer, as the server sends it once the player searched on the open tab.
+                QObject* pSearch = Dialog.property("accountSearchController").value<QObject*>();
+                m_World.broadcast(galleryAccountSearch());
+                ASSERT_TRUE(testsupport::waitUntil([&] { return pSearch->property("showAccountInfo").toBool(); }))
+                    << "the account search's answer did not arrive";
+            }
             snap(QString::fromLatin1(pName));
         }
         Dialog.closeDialog();
@@ -1803,6 +2031,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         for (const auto& [Name, Shown] : CyclopediaTabs) {
             Cyclopedia.showDialog(Shown);
             ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
+            if (Shown == Tab::CharacterInfo) {
+                // The answer to the tab's requests, read before the bestiary's data below.
+                m_World.broadcast(galleryCharacterInfo());
+            }
             m_World.broadcast(galleryBestiaryData());
             ASSERT_TRUE(testsupport::waitUntil(
                 [&] { return Cyclopedia.bonusEffectsTab().monsterBonusEffects().size() == 2; }))

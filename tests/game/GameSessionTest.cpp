@@ -4,6 +4,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
+#include "creatures/TVipStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "game/player/TCooldownStorage.h"
@@ -11,6 +12,11 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/player/TPlayerData.h"
+#include "highscores/THighscoresProtocolMessageHandler.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
+#include "input/actions/client/TGameActionSetStatusLine.h"
+#include "input/actions/objects/TGameActionGatherAll.h"
+#include "news/TNewsProtocolMessageHandler.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "protobuf/creature.pb.h"
@@ -27,6 +33,8 @@
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/TManualClock.h"
+#include "support/livesession/TLiveGameSession.h"
+#include "game/session/TGameserverGameSession.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapRenderProvider.h"
@@ -156,30 +164,106 @@ TEST_F(GameSession, FirstCurrentPlayerDataEndsTheLoginRampUpBeforeThePlayerHandl
     EXPECT_EQ(*pLog, (TReceiverLog { "session", "player", "player" }));
 }
 
-TEST_F(GameSession, LoginSuccessRunsThePlayerHandlerBeforeTheGameHandler)
+// Where several handlers hear one message they run in the order in which they were connected.
+TEST_F(GameSession, TheReceiversOfOneMessageRunInTheirFixedOrder)
+{
+    using namespace zarno::protobuf::protocol;
+    const struct
+    {
+        const char* Name;
+        std::shared_ptr<GameserverMessage> pMessage;
+        TReceiverLog Expected;
+    } Cases[] = {
+        { "login success", sessionEnvelope(GameserverMessageLoginSuccess()),
+            { "creature", "player", "game", "store", "news" } },
+        { "session dump start", sessionEnvelope(GameserverMessageSessionDumpStart()), { "creature", "game" } },
+        { "creature speed", sessionEnvelope(GameserverMessageCreatureSpeed()), { "creature", "player" } },
+        { "text message", sessionEnvelope(GameserverMessageMessage()), { "chat", "market", "rule violation" } },
+        { "resource balance", sessionEnvelope(GameserverMessageResourceBalance()),
+            { "player", "NPC trade", "prey", "daily reward", "cyclopedia", "exaltation", "skill wheel" } },
+        { "message dialog", sessionEnvelope(GameserverMessageShowMessageDialog()),
+            { "container", "prey", "imbuing", "daily reward", "boss bestiary", "exaltation" } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const auto pLog = std::make_shared<TReceiverLog>();
+        const auto pSession = initializedSession(pClock, pLog);
+        pSession->getProtocolMessageQueue()->enqueueGameserverMessage(Case.pMessage);
+        EXPECT_EQ(*pLog, Case.Expected);
+    }
+}
+
+TEST_F(GameSession, TheLoginIsReportedOnceTheCreatureStorageKnowsThePlayer)
+{
+    const auto pSession = initializedSession(pClock);
+    std::vector<quint32> PlayerAtLogin;
+    QObject::connect(pSession.get(), &zarno::game::IGameSession::gameLoginSuccessful,
+        [&] { PlayerAtLogin.push_back(pSession->getCreatureStorage()->getPlayerID()); });
+
+    zarno::protobuf::protocol::GameserverMessageLoginSuccess LoginSuccess;
+    LoginSuccess.set_player_creature_id(0x10000042);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(sessionEnvelope(LoginSuccess));
+    EXPECT_EQ(PlayerAtLogin, std::vector<quint32> { 0x10000042 });
+}
+
+// Only movement leaves a replay; the other handlers' requests reach the queue of a live session alone.
+TEST_F(GameSession, OnlyMovementSendsReachTheQueueOfAReplay)
+{
+    using zarno::game::TGameSessionBase;
+    const struct
+    {
+        const char* Name;
+        std::function<void(TGameSessionBase&)> request;
+        bool SentByAReplay;
+    } Cases[] = {
+        { "step north", [](TGameSessionBase& Session) { Session.getPlayerProtocolMessageHandler()->forwardGoNorth(); },
+            true },
+        { "enter the world",
+            [](TGameSessionBase& Session) { Session.getGameProtocolMessageHandler()->emitSendEnterWorldMessage(); },
+            false },
+        { "news read",
+            [](TGameSessionBase& Session) { Session.getNewsProtocolMessageHandler()->markGameNewsAsRead(7, true); },
+            false },
+        { "highscores page",
+            [](TGameSessionBase& Session) {
+                Session.getHighscoresProtocolMessageHandler()->requestHighscores(
+                    zarno::highscores::THighscoresProtocolMessageHandler::HIGHSCORES_REQUEST_REGULAR, 1, 0,
+                    QString(), -1, {});
+            },
+            false },
+        { "imbuement tracking",
+            [](TGameSessionBase& Session) { Session.getImbuingProtocolMessageHandler()->trackImbuements(true); },
+            false },
+        { "gather all",
+            [](TGameSessionBase& Session) {
+                Session.getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                    std::make_shared<zarno::input::gameactions::TGameActionGatherAll>(nullptr, nullptr));
+            },
+            false },
+    };
+    const std::vector<std::shared_ptr<TGameSessionBase>> Sessions { initializedSession(pClock),
+        testsupport::makeLiveGameSession() };
+    for (const auto& Case : Cases) {
+        for (const auto& pSession : Sessions) {
+            const bool Live = pSession == Sessions.back();
+            SCOPED_TRACE(std::string(Case.Name) + (Live ? " in a live session" : " in a replay"));
+            QSignalSpy Sent(pSession->getProtocolMessageQueue().get(),
+                &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+            Case.request(*pSession);
+            EXPECT_EQ(Sent.count(), Live || Case.SentByAReplay ? 1 : 0);
+        }
+    }
+}
+
+// Every action reaches the session's handlers in one order, once each: the creatures handler first, the generic
+// handler third and the gather-all handler last; a replay has them all.
+TEST_F(GameSession, AnActionOfTheVipListReachesTheCreaturesHandlerFirstAndTheGatherAllHandlerLast)
 {
     const auto pLog = std::make_shared<TReceiverLog>();
     const auto pSession = initializedSession(pClock, pLog);
-    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(
-        sessionEnvelope(zarno::protobuf::protocol::GameserverMessageLoginSuccess()));
-    EXPECT_EQ(*pLog, (TReceiverLog { "player", "game" }));
-}
-
-TEST_F(GameSession, OnlyMovementSendsReachTheQueue)
-{
-    const auto pSession = initializedSession(pClock);
-    std::vector<std::shared_ptr<GameclientMessage>> Sent;
-    QObject::connect(pSession->getProtocolMessageQueue().get(),
-        &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
-        [&](const std::shared_ptr<GameclientMessage>& pMessage) { Sent.push_back(pMessage); });
-
-    pSession->getPlayerProtocolMessageHandler()->forwardGoNorth();
-    ASSERT_EQ(Sent.size(), 1U);
-    EXPECT_TRUE(Sent.front()->HasExtension(zarno::protobuf::protocol::GameclientMessageGoNorth::payload));
-
-    // Entering the world is the live session's send; the shared wiring leaves it out.
-    pSession->getGameProtocolMessageHandler()->emitSendEnterWorldMessage();
-    EXPECT_EQ(Sent.size(), 1U);
+    Q_EMIT pSession->getVipStorage()->publishGameAction(
+        std::make_shared<zarno::input::TGameActionSetStatusLine>(QStringLiteral("Wenna logged in."), Qt::green));
+    EXPECT_EQ(*pLog, (TReceiverLog { "creatures", "generic", "gather all" }));
 }
 
 TEST_F(GameSession, HandlerSignalsAreForwardedOnce)

@@ -5,6 +5,7 @@
 #include "chat/channels/TChatChannelStorage.h"
 #include "chat/overlaytexts/TTextStorage.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/TClientOptions.h"
 #include "config/hotkeys/TActionBarOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"
@@ -18,6 +19,7 @@
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionGatherAll.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "sessiondump/TSessiondumpProgressClockService.h"
@@ -44,11 +46,13 @@ namespace {
 struct TReplaySession
 {
     explicit TReplaySession(const testsupport::TFakeHttpResponse& Recording = testsupport::TFakeHttpResponse(),
-        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper = nullptr)
+        std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pFileSystemHelper = nullptr,
+        std::shared_ptr<zarno::config::TClientOptions> pOptions = nullptr)
         : pClock(std::make_shared<testsupport::TManualClock>())
         , pAppearances(assetgen::TAppearancesFileBuilder::starter().load())
         , pSession(std::make_shared<TSessiondumpGameSession>(std::move(pFileSystemHelper), pAppearances,
-              std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances), nullptr, nullptr, nullptr,
+              std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(pAppearances), std::move(pOptions),
+              nullptr, nullptr,
               pClock, std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), nullptr, nullptr,
               nullptr, nullptr))
     {
@@ -106,6 +110,55 @@ TEST(SessiondumpGameSession, ALiveDescriptionIsRefused)
         EXPECT_STREQ(Error.what(), "wrong type of TGameSessionMetaInfo submitted");
     }
     EXPECT_FALSE(Replay.pSession->sessiondumpPlayer());
+}
+
+// A replay has the generic and gather-all handlers of every session: its toggles change the client's options, and
+// nothing it does leaves the client.
+TEST(SessiondumpGameSession, TogglesTakeEffectAndNothingGoesOut)
+{
+    using zarno::config::TClientOptions;
+    const auto pOptions = std::make_shared<TClientOptions>();
+    pOptions->setIntOption(zarno::config::soundMasterVolume, 60);
+    pOptions->setBoolOption(zarno::config::playerShowName, true);
+    pOptions->setBoolOption(zarno::config::creatureShowName, true);
+    TReplaySession Replay(testsupport::TFakeHttpResponse(), nullptr, pOptions);
+    Replay.pSession->initialize(Replay.pMetaInfo);
+    QSignalSpy Sent(Replay.pSession->getProtocolMessageQueue().get(),
+        &zarno::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    const auto publish = [&Replay](std::shared_ptr<zarno::input::IGameAction> pAction) {
+        Replay.pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    };
+
+    const struct
+    {
+        const char* Name;
+        int Type;
+        std::function<QString(const TClientOptions&)> state;
+    } Cases[] = {
+        { "fullscreen", zarno::input::GAMEACTION_ToggleFullscreen,
+            [](const TClientOptions& Options) { return QString::number(Options.getClientWindowOptions().isBorderless); } },
+        { "sound", zarno::input::GAMEACTION_ToggleSound,
+            [](const TClientOptions& Options) {
+                return QString::number(Options.getIntOption(zarno::config::soundMasterVolume));
+            } },
+        { "creature bars", zarno::input::GAMEACTION_ToggleCreatureHudsVisible,
+            [](const TClientOptions& Options) {
+                return QStringLiteral("%1 %2").arg(Options.getBoolOption(zarno::config::playerHudEnabled))
+                    .arg(Options.getBoolOption(zarno::config::creatureHudEnabled));
+            } },
+        { "frame-rate lag indicator", zarno::input::GAMEACTION_ToggleFpsLagIndicator,
+            [](const TClientOptions& Options) {
+                return QString::number(Options.getBoolOption(zarno::config::showFpsLagIndicator));
+            } },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const QString Before = Case.state(*pOptions);
+        publish(std::make_shared<zarno::input::gameactions::TGameActionSimple>(Case.Type));
+        EXPECT_NE(Case.state(*pOptions), Before);
+    }
+    publish(std::make_shared<zarno::input::gameactions::TGameActionGatherAll>(nullptr, nullptr));
+    EXPECT_EQ(Sent.count(), 0);
 }
 
 TEST(SessiondumpGameSession, PlaysTheRecordingThroughItsQueueAndSendsNothing)

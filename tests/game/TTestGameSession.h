@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "game/session/TGameSessionBase.h"
-#include "game/player/TPlayerProtocolMessageHandler.h"
 
 #include <memory>
 #include <string>
@@ -10,42 +10,14 @@
 
 namespace gametest {
 
-// Receivers append their names here, so a test can compare the order in which one message reached them.
+// Receivers append their names here, so a test can compare the order in which one message or action reached them.
 using TReceiverLog = std::vector<std::string>;
 
-class TRecordingPlayerProtocolMessageHandler : public zarno::game::TPlayerProtocolMessageHandler
-{
-public:
-    TRecordingPlayerProtocolMessageHandler(std::shared_ptr<TReceiverLog> pLog,
-        std::shared_ptr<zarno::game::TPlayerData> pPlayerData,
-        std::shared_ptr<zarno::creatures::TCreatureStorage> pCreatureStorage,
-        std::shared_ptr<zarno::game::TCooldownStorage> pCooldownStorage,
-        std::shared_ptr<zarno::game::TOutfitDialogStorage> pOutfitDialogStorage,
-        std::shared_ptr<::shared::IClockService> pClockService);
-
-    void handlePlayerDataCurrentMessage(zarno::protobuf::protocol::GameserverMessagePlayerDataCurrent Message) override;
-    void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess Message) override;
-
-private:
-    std::shared_ptr<TReceiverLog> m_pLog;
-};
-
-class TRecordingGameProtocolMessageHandler : public zarno::game::TGameProtocolMessageHandler
-{
-public:
-    TRecordingGameProtocolMessageHandler(std::shared_ptr<TReceiverLog> pLog,
-        std::shared_ptr<zarno::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
-        std::shared_ptr<::shared::IClockService> pClockService);
-
-    void handleLoginSuccessMessage(zarno::protobuf::protocol::GameserverMessageLoginSuccess Message) override;
-
-private:
-    std::shared_ptr<TReceiverLog> m_pLog;
-};
-
 // A session that runs the creation and wiring steps in the order of a replayed session. With a receiver log it
-// puts recording player and game handlers in place before the message wiring, so the log shows which of them
-// heard a message, in which order.
+// puts recording handlers in place before the wiring: the handlers of the messages that several handlers hear
+// (login success, session dump start, creature speed, text message, resource balance, message dialog) and the
+// creatures, generic and gather-all game-action handlers, so the log shows who heard a message or action, in which
+// order.
 class TTestGameSession : public zarno::game::TGameSessionBase
 {
 public:
@@ -62,6 +34,7 @@ public:
 
 protected:
     void connectProtocolMessageHandlers() override;
+    void createGameActionHandlers() override;
 
 private:
     std::shared_ptr<TReceiverLog> m_pReceiverLog;

@@ -12,6 +12,7 @@ public:
     {
         ticking = true;
         lastInterval = IntervalMilliseconds;
+        ++starts;
     }
     void stopTick() override { ticking = false; }
     bool isTicking() const override { return ticking; }
@@ -38,6 +39,8 @@ public:
 
     bool ticking = false;
     int lastInterval = 0;
+    // Every start counts, also one that restarts a wait.
+    int starts = 0;
 };
 
 } // namespace testsupport

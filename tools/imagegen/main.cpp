@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -185,6 +186,10 @@ void drawGlyph(QPainter& Painter, const QRectF& Area, const QString& Glyph, cons
     QFont Font(QStringLiteral("DejaVu Sans"));
     Font.setBold(true);
     Font.setPixelSize(qMax(6, static_cast<int>(Area.height() * 0.45)));
+    // A longer word gets a smaller font, so that it stays whole inside its picture.
+    while (Font.pixelSize() > 6 && QFontMetricsF(Font).horizontalAdvance(Glyph) > Area.width() - 2) {
+        Font.setPixelSize(Font.pixelSize() - 1);
+    }
     Painter.setFont(Font);
     Painter.setPen(Color);
     Painter.drawText(Area, Qt::AlignCenter, Glyph);
@@ -211,18 +216,25 @@ QImage paintButton(const QString& Path, int Width, int Height, const QString& Gl
     return Image;
 }
 
-// A round badge with a glyph, for the small icons.
-QImage paintBadge(const QString& Path, int Side, const QString& Glyph)
+// A round badge with a glyph, for the small icons; a wide one is a pill of its own size, its glyph inside it.
+QImage paintBadge(const QString& Path, int Width, int Height, const QString& Glyph)
 {
-    QImage Image(Side, Side, QImage::Format_ARGB32);
+    QImage Image(Width, Height, QImage::Format_ARGB32);
     Image.fill(Qt::transparent);
     QPainter Painter(&Image);
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(QPen(QColor("#202020"), 1));
     Painter.setBrush(QColor::fromHsv(pictureHue(Path), 160, 200));
-    Painter.drawEllipse(QRectF(0.5, 0.5, Side - 1, Side - 1));
-    drawGlyph(Painter, QRectF(0, 0, Side, Side), Glyph, QColor("#ffffff"));
+    const QRectF Outline(0.5, 0.5, Width - 1, Height - 1);
+    const qreal Radius = qMin(Width, Height) / 2.0 - 0.5;
+    Painter.drawRoundedRect(Outline, Radius, Radius);
+    drawGlyph(Painter, QRectF(0, 0, Width, Height), Glyph, QColor("#ffffff"));
     return Image;
+}
+
+QImage paintBadge(const QString& Path, int Side, const QString& Glyph)
+{
+    return paintBadge(Path, Side, Side, Glyph);
 }
 
 // The answer marks: a green tick, a red cross and a yellow warning triangle.
@@ -305,6 +317,27 @@ QImage paintInventorySlot(const QString& Glyph)
     Painter.setPen(QColor("#4a4238"));
     Painter.drawRect(Image.rect().adjusted(0, 0, -1, -1));
     drawGlyph(Painter, QRectF(Image.rect()), Glyph, QColor("#5c544a"));
+    return Image;
+}
+
+// The blessings button of the inventory panel, 34 x 20, in the colour of the player's blessings (grey none, gold
+// some, green all): a bevelled face with a light cross, sunk and darker while pressed.
+QImage paintBlessingsButton(const QColor& Colour, bool Pressed)
+{
+    QImage Image(34, 20, QImage::Format_ARGB32);
+    QPainter Painter(&Image);
+    const QColor Face = Pressed ? Colour.darker(140) : Colour;
+    Painter.fillRect(Image.rect(), Face);
+    Painter.setPen(Pressed ? Face.darker(200) : Face.lighter(150));
+    Painter.drawLine(0, 0, 33, 0);
+    Painter.drawLine(0, 0, 0, 19);
+    Painter.setPen(Pressed ? Face.lighter(150) : Face.darker(200));
+    Painter.drawLine(33, 0, 33, 19);
+    Painter.drawLine(0, 19, 33, 19);
+    const int Shift = Pressed ? 1 : 0;
+    const QColor Cross("#f8f4e4");
+    Painter.fillRect(15 + Shift, 4 + Shift, 4, 12, Cross);
+    Painter.fillRect(11 + Shift, 7 + Shift, 12, 4, Cross);
     return Image;
 }
 
@@ -804,11 +837,12 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         { "images/social/icon-friends-badges.png", 16, 16, "B" },
         { "images/social/icon-friends-configuration.png", 16, 16, "C" },
         { "images/social/friend-badge-locked.png", 64, 64, "x" },
-        // The reward wall: the streak's icons by length, the reward kinds, the marks, banners and arrows.
-        { "images/dailyreward/icon-streak-default.png", 52, 52, "S" },
-        { "images/dailyreward/icon-streak-bronze.png", 52, 52, "Sb" },
-        { "images/dailyreward/icon-streak-silver.png", 52, 52, "Ss" },
-        { "images/dailyreward/icon-streak-gold.png", 52, 52, "Sg" },
+        // The reward wall: the streak's icons by length (without a glyph: the wall writes the length on them), the
+        // reward kinds, the marks, banners and arrows.
+        { "images/dailyreward/icon-streak-default.png", 52, 52, "" },
+        { "images/dailyreward/icon-streak-bronze.png", 52, 52, "" },
+        { "images/dailyreward/icon-streak-silver.png", 52, 52, "" },
+        { "images/dailyreward/icon-streak-gold.png", 52, 52, "" },
         { "images/dailyreward/icon-reward-fixeditems.png", 40, 40, "F" },
         { "images/dailyreward/icon-reward-pickitems.png", 40, 40, "P" },
         { "images/dailyreward/icon-reward-xpboost.png", 40, 40, "XP" },
@@ -827,7 +861,7 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         const QString Path = QString::fromLatin1(Icon.path);
         const QString Glyph = QString::fromUtf8(Icon.glyph);
         const QImage Image = Icon.width == Icon.height ? paintButton(Path, Icon.width, Icon.height, Glyph, false)
-                                                       : paintBadge(Path, Icon.height, Glyph).scaled(Icon.width, Icon.height);
+                                                       : paintBadge(Path, Icon.width, Icon.height, Glyph);
         if (!savePicture(Output, Path, Image, Files)) {
             return false;
         }
@@ -932,6 +966,20 @@ bool writeViewPictures(const QDir& Output, QStringList& Files)
         if (!savePicture(Output, QStringLiteral("images/inventory-%1.png").arg(QLatin1String(Slot.slot)),
                 paintInventorySlot(QString::fromLatin1(Slot.glyph)), Files)) {
             return false;
+        }
+    }
+    const struct
+    {
+        const char* colour;
+        const char* face;
+    } BlessingColours[] = { { "grey", "#767676" }, { "gold", "#c89a28" }, { "green", "#3c9440" } };
+    for (const auto& Blessing : BlessingColours) {
+        for (const bool Pressed : { false, true }) {
+            const QString Path = QStringLiteral("images/blessings/button-blessings-%1-%2.png")
+                                     .arg(QLatin1String(Blessing.colour), QLatin1String(Pressed ? "pressed" : "idle"));
+            if (!savePicture(Output, Path, paintBlessingsButton(QColor(Blessing.face), Pressed), Files)) {
+                return false;
+            }
         }
     }
     // Named after the damage types' English display names, lower-cased and without spaces.

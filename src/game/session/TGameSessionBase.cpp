@@ -105,8 +105,13 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "input/handlers/TGatherAllGameActionHandler.h"
+#include "input/handlers/TGatherAllProtocolMessageHandler.h"
 #include "input/handlers/TGenericChatGameActionProvider.h"
+#include "input/handlers/TGenericGameActionHandler.h"
 #include "input/handlers/TGenericObjectGameActionProvider.h"
+#include "input/handlers/TUseWithGameActionHandler.h"
+#include "trade/TPlayerTradeGameActionHandler.h"
 #include "store/TStoreGameActionHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
@@ -992,8 +997,6 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pPreyHuntingTaskStorage = std::make_shared<zarno::prey::TPreyHuntingTaskStorage>(getClockService());
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &zarno::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
-    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
-        m_pChatChannelStorage.get(), &zarno::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
     m_pCyclopediaMapStorage = std::make_shared<zarno::cyclopedia::TCyclopediaMapStorage>();
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
         m_pCyclopediaMapStorage.get(), &zarno::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
@@ -1110,8 +1113,15 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pChatProtocolMessageHandler = std::make_shared<zarno::chat::TChatProtocolMessageHandler>(m_pItemPriceStorage,
         m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, getClockService(), m_pClientOptions,
         m_pZarnoUrlTools, m_pPlayerCreature);
+    // The chat learns the player after the storages and, in a live session, the character's configuration.
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pChatProtocolMessageHandler.get(), &zarno::chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
+        m_pChatChannelStorage.get(), &zarno::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
     m_pUnjustifiedPointsProtocolMessageHandler
         = std::make_shared<zarno::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+    m_pGatherAllProtocolMessageHandler = std::make_shared<zarno::input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<zarno::protocol::TGameActionContextHelper>());
     // Without sound the server's sound triggers are not handled.
     if (m_pSoundController) {
         m_pSoundProtocolMessageHandler = std::make_shared<zarno::sound::TSoundProtocolMessageHandler>(m_pSoundController);
@@ -1224,62 +1234,72 @@ void TGameSessionBase::createSoundProviders()
 
 void TGameSessionBase::createGameActionHandlers()
 {
-    // The providers live as long as the session; the ignore list and the loot options are handed in later.
-    m_pPartyGameActionProvider
-        = std::make_shared<zarno::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
-    m_pInspectPlayerGameActionProvider
-        = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
-    m_pGenericChatGameActionProvider
-        = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
-    m_pChatGameActionProvider = std::make_shared<zarno::chat::TChatGameActionProvider>(
-        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
-    m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
-        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
-        m_pInspectPlayerGameActionProvider,
-        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
-                                         : nullptr);
-    createQuickLootGameActionHandler();
-    m_pMarketGameActionHandler
-        = std::make_shared<zarno::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
-    m_pStoreGameActionHandler
-        = std::make_shared<zarno::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
-    m_pBattleListGameActionProvider
-        = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
-    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>(
-        m_pContainerStorage, m_pDepotSearchDetailListStorage, m_pStashStorage,
-        m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
-                                         : nullptr,
-        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
-    // The other game-action providers and handlers join the session with their areas.
-    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    createGameActionProviders();
+    // One context helper for the handlers that turn contexts into object positions; it keeps no state.
+    const auto pContextHelper = std::make_shared<zarno::protocol::TGameActionContextHelper>();
+    m_pGenericGameActionHandler = std::make_shared<zarno::input::TGenericGameActionHandler>(m_pContainerStorage,
+        pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pZarnoFileSystemHelper);
     m_pCreaturesGameActionHandler = std::make_shared<zarno::creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pZarnoClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
-    m_pWorldMapGameActionProvider = std::make_shared<zarno::worldmap::TWorldMapGameActionProvider>(
-        m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
-    m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(
-        std::make_shared<zarno::protocol::TGameActionContextHelper>());
-    m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pContainerGameActionHandler = std::make_shared<zarno::container::TContainerGameActionHandler>(m_pClientOptions,
+        m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper, m_pAppearancesManager);
+    m_pWorldMapGameActionHandler = std::make_shared<zarno::worldmap::TWorldMapGameActionHandler>(pContextHelper);
+    m_pUseWithGameActionHandler = std::make_shared<zarno::input::TUseWithGameActionHandler>(pContextHelper);
     m_pChatGameActionHandler = std::make_shared<zarno::chat::TChatGameActionHandler>(
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
-    m_pContainerGameActionHandler = std::make_shared<zarno::container::TContainerGameActionHandler>(m_pClientOptions,
-        m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage,
-        std::make_shared<zarno::protocol::TGameActionContextHelper>(), m_pAppearancesManager);
-    m_pVipWidgetGameActionProvider
-        = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
-    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
-    m_pExivaOptionsGameActionHandler = std::make_shared<zarno::exivaoptions::TExivaOptionsGameActionHandler>(
-        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
+    m_pVipGameActionHandler = std::make_shared<zarno::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pPlayerTradeGameActionHandler
+        = std::make_shared<zarno::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, pContextHelper);
+    m_pStoreGameActionHandler
+        = std::make_shared<zarno::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pBattleListGameActionHandler = std::make_shared<zarno::creatures::TBattleListGameActionHandler>(
         m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getSidebarOptions() : nullptr,
         m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pDailyRewardGameActionHandler = std::make_shared<zarno::dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
     m_pQuestLogGameActionHandler = std::make_shared<zarno::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
+    createQuickLootGameActionHandler();
+    m_pExivaOptionsGameActionHandler = std::make_shared<zarno::exivaoptions::TExivaOptionsGameActionHandler>(
+        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
+    m_pMarketGameActionHandler
+        = std::make_shared<zarno::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pGatherAllGameActionHandler
+        = std::make_shared<zarno::input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
     m_pSkillWheelGameActionHandler = std::make_shared<zarno::skillwheel::TSkillWheelGameActionHandler>(
         m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
     QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded,
         m_pSkillWheelGameActionHandler.get(),
         &zarno::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
+}
+
+void TGameSessionBase::createGameActionProviders()
+{
+    // The providers live as long as the session; the ignore list and the loot options are handed in later.
+    const auto pQuickLootList = m_pCharacterConfigurationManager
+        ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+        : nullptr;
+    m_pGenericChatGameActionProvider
+        = std::make_shared<zarno::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pPartyGameActionProvider
+        = std::make_shared<zarno::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider
+        = std::make_shared<zarno::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    m_pGenericObjectGameActionProvider = std::make_shared<zarno::input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider, pQuickLootList);
+    m_pBattleListGameActionProvider
+        = std::make_shared<zarno::creatures::TBattleListGameActionProvider>(m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionProvider = std::make_shared<zarno::worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
+    m_pContainerGameActionProvider = std::make_shared<zarno::container::TContainerGameActionProvider>(
+        m_pContainerStorage, m_pDepotSearchDetailListStorage, m_pStashStorage, pQuickLootList,
+        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    m_pChatGameActionProvider = std::make_shared<zarno::chat::TChatGameActionProvider>(
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+    m_pVipWidgetGameActionProvider
+        = std::make_shared<zarno::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
+    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
 }
 
 void TGameSessionBase::createQuickLootGameActionHandler()
@@ -1309,11 +1329,46 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     using zarno::protocol::TProtocolMessageQueue;
     const auto* pQueue = m_pProtocolMessageQueue.get();
 
+    // The first current player data ends the login ramp-up before the player handler sees it.
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
         &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    connectEffectMessages();
+    connectChatMessages();
+    connectWorldMapMessages();
+    connectCreatureMessages();
+    connectVipAndUnjustifiedPointsMessages();
+    connectPlayerMessages();
+    connectMovementSends();
+    connectGameMessages();
+    connectContainerMessages();
+    connectMarketMessages();
+    connectTradeMessages();
+    connectQuestLogDialogAndReportMessages();
+    connectStoreMessages();
+    connectNewsPremiumAndTutorialMessages();
+    connectPreyMessages();
+    connectImbuingAndBlessingsMessages();
+    connectDailyRewardMessages();
+    connectCyclopediaMessages();
+    connectTrackerAndSocialMessages();
+    connectBossBestiaryMessages();
+    connectExaltationMessages();
+    // Without sound the server's sound triggers reach nobody.
+    if (const auto* pSound = m_pSoundProtocolMessageHandler.get()) {
+        QObject::connect(pQueue, &TProtocolMessageQueue::receivedSoundTriggerMessage, pSound,
+            &zarno::sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
+    }
+    connectSkillWheelMessages();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
+        &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
+}
 
-    const auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
+void TGameSessionBase::connectPlayerMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
     using TPlayer = TPlayerProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, pPlayer,
         &TPlayer::handlePlayerDataBasicMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, pPlayer,
@@ -1349,22 +1404,14 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &TPlayer::handleHirelingNameChangeMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedPassiveAbilityDataMessage, pPlayer,
         &TPlayer::handlePassiveAbilityDataMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPremiumTriggerMessage,
-        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBugReportsAllowedMessage, m_pReportingStorage.get(),
-        &zarno::reporting::TReportingStorage::handleBugReportsAllowedMessage);
-    using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamLeaderMessage,
-        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamLeaderMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamMemberMessage,
-        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamMemberMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFriendSystemDataMessage,
-        m_pFriendsProtocolMessageHandler.get(),
-        &zarno::friends::TFriendsProtocolMessageHandler::handleFriendSystemDataMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage,
-        m_pPremiumProtocolMessageHandler.get(), &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
-    connectQuestLogReportAndScreenshotMessages();
-    // Movement is the only thing every session sends, replays included.
+}
+
+void TGameSessionBase::connectMovementSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TPlayer = TPlayerProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pPlayer = m_pPlayerProtocolMessageHandler.get();
     QObject::connect(pPlayer, &TPlayer::sendGoNorth, pQueue, &TProtocolMessageQueue::sendGoNorth);
     QObject::connect(pPlayer, &TPlayer::sendGoEast, pQueue, &TProtocolMessageQueue::sendGoEast);
     QObject::connect(pPlayer, &TPlayer::sendGoSouth, pQueue, &TProtocolMessageQueue::sendGoSouth);
@@ -1380,9 +1427,14 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     QObject::connect(pPlayer, &TPlayer::sendRotateEast, pQueue, &TProtocolMessageQueue::sendRotateEast);
     QObject::connect(pPlayer, &TPlayer::sendRotateSouth, pQueue, &TProtocolMessageQueue::sendRotateSouth);
     QObject::connect(pPlayer, &TPlayer::sendRotateWest, pQueue, &TProtocolMessageQueue::sendRotateWest);
+}
 
-    const auto* pGame = m_pGameProtocolMessageHandler.get();
+void TGameSessionBase::connectGameMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
     using TGame = TGameProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pGame = m_pGameProtocolMessageHandler.get();
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pGame, &TGame::handleLoginSuccessMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedSessionEndInformationMessage, pGame,
@@ -1393,11 +1445,28 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedInspectionListMessage, pGame, &TGame::handleInspectionListMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedSpellDataModificationMessage, pGame,
         &TGame::handleSpellDataModificationMessage);
+}
 
+void TGameSessionBase::connectQuestLogDialogAndReportMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    using TQuestLog = zarno::questlog::TQuestLogProtocolMessageHandler;
+    const auto* pQuestLog = m_pQuestLogProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedQuestLogMessage, pQuestLog, &TQuestLog::handleQuestLogMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedQuestLineMessage, pQuestLog, &TQuestLog::handleQuestLineMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTrackedQuestflagsMessage, pQuestLog,
+        &TQuestLog::handleTrackedQuestflagsMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowModalDialogMessage,
         m_pServerModalDialogProtocolMessageHandler.get(),
         &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
-
+    using TRuleViolation = zarno::reporting::TRuleViolationProtocolMessageHandler;
+    const auto* pRuleViolation = m_pRuleViolationProtocolMessageHandler.get();
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedMessageMessage, pRuleViolation, &TRuleViolation::handleMessageMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTextForReportMessage, pRuleViolation,
+        &TRuleViolation::handleTextForReportMessage);
     const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
     using TEditText = TEditTextProtocolMessageHandler;
     QObject::connect(
@@ -1406,49 +1475,73 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         pQueue, &TProtocolMessageQueue::receivedEditListMessage, pEditText, &TEditText::handleEditListMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedEditGuildMessageMessage, pEditText,
         &TEditText::handleEditGuildMessageMessage);
+}
 
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCharacterTradeConfigurationMessage,
-        m_pCharacterTradeProtocolMessageHandler.get(),
-        &zarno::trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBlessingsDialogMessage,
-        m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
-    QObject::connect(
-        pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage, pGame, &TGame::handleOutfitMemorialMessage);
-
-    connectWorldMapMessages();
-    connectChatMessages();
-    connectVipAndUnjustifiedPointsMessages();
-    connectExivaOptionsMessages();
-    connectSidebarWidgetRequests();
-    connectContainerMessages();
-    connectDailyRewardMessages();
-    connectMarketMessages();
-    connectStoreMessages();
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdateManagedContainersMessage,
-        m_pManagedContainersProtocolMessageHandler.get(),
-        &zarno::quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
-    connectCyclopediaMessages();
-    connectExaltationMessages();
-    connectSkillWheelMessages();
-    connectPreyMessages();
-
-    // The news and highscores handlers.
+void TGameSessionBase::connectNewsPremiumAndTutorialMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
     using zarno::news::TNewsProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
     const auto* pNews = m_pNewsProtocolMessageHandler.get();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pNews,
         &TNewsProtocolMessageHandler::handleLoginSuccessMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowGameNewsMessage, pNews,
         &TNewsProtocolMessageHandler::handleShowGameNewsMessage);
-    QObject::connect(pNews, &TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
-        &TProtocolMessageQueue::sendMarkGameNewsAsRead);
+    const auto* pPremium = m_pPremiumProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerDataBasicMessage, pPremium,
+        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedPremiumTriggerMessage, pPremium,
+        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTutorialHintMessage,
+        m_pTutorialProtocolMessageHandler.get(),
+        &zarno::tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+}
 
-    using zarno::highscores::THighscoresProtocolMessageHandler;
-    const auto* pHighscores = m_pHighscoresProtocolMessageHandler.get();
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedHighscoresMessage, pHighscores,
-        &THighscoresProtocolMessageHandler::handleHighscoresMessage);
-    QObject::connect(pHighscores, &THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
+void TGameSessionBase::connectTrackerAndSocialMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBestiaryTrackerMessage,
+        m_pBestiaryTrackerProtocolMessageHandler.get(),
+        &zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedUpdateManagedContainersMessage,
+        m_pManagedContainersProtocolMessageHandler.get(),
+        &zarno::quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
+    connectExivaOptionsMessages();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedFriendSystemDataMessage,
+        m_pFriendsProtocolMessageHandler.get(),
+        &zarno::friends::TFriendsProtocolMessageHandler::handleFriendSystemDataMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedScreenshotEventMessage,
+        m_pScreenshotProtocolMessageHandler.get(),
+        &zarno::screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedHighscoresMessage,
+        m_pHighscoresProtocolMessageHandler.get(),
+        &zarno::highscores::THighscoresProtocolMessageHandler::handleHighscoresMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedOutfitMemorialMessage,
+        m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
+    using TTeamFinder = zarno::teamfinder::TTeamFinderProtocolMessageHandler;
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamLeaderMessage,
+        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamLeaderMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTeamFinderTeamMemberMessage,
+        m_pTeamFinderProtocolMessageHandler.get(), &TTeamFinder::handleTeamFinderTeamMemberMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCharacterTradeConfigurationMessage,
+        m_pCharacterTradeProtocolMessageHandler.get(),
+        &zarno::trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage);
+}
+
+void TGameSessionBase::connectNewsHighscoresAndImbuementTrackingSends()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    QObject::connect(m_pNewsProtocolMessageHandler.get(),
+        &zarno::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
+        &TProtocolMessageQueue::sendMarkGameNewsAsRead);
+    QObject::connect(m_pHighscoresProtocolMessageHandler.get(),
+        &zarno::highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
         &TProtocolMessageQueue::sendHighscoresMessage);
-    connectBossBestiaryMessages();
+    QObject::connect(m_pImbuingProtocolMessageHandler.get(),
+        &zarno::imbuing::TImbuingProtocolMessageHandler::sendTrackImbuementsMessage, pQueue,
+        &TProtocolMessageQueue::sendTrackImbuementsMessage);
 }
 
 void TGameSessionBase::connectDailyRewardMessages()
@@ -1479,7 +1572,6 @@ void TGameSessionBase::connectBossBestiaryMessages()
 {
     using zarno::protocol::TProtocolMessageQueue;
     using TBossBestiary = zarno::bossbestiary::TBossBestiaryProtocolMessageHandler;
-    using TBestiaryTracker = zarno::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
     const auto* pQueue = m_pProtocolMessageQueue.get();
     const auto* pBosses = m_pBossBestiaryProtocolMessageHandler.get();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedBossTrackingMessage, pBosses,
@@ -1494,74 +1586,50 @@ void TGameSessionBase::connectBossBestiaryMessages()
         pQueue, &TProtocolMessageQueue::receivedBossSlotsMessage, pBosses, &TBossBestiary::handleBossSlotsMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pBosses,
         &TBossBestiary::handleShowMessageDialogMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBestiaryTrackerMessage,
-        m_pBestiaryTrackerProtocolMessageHandler.get(), &TBestiaryTracker::handleBestiaryTrackerMessage);
 }
 
-void TGameSessionBase::connectQuestLogReportAndScreenshotMessages()
-{
-    using zarno::protocol::TProtocolMessageQueue;
-    const auto* pQueue = m_pProtocolMessageQueue.get();
-    using TQuestLog = zarno::questlog::TQuestLogProtocolMessageHandler;
-    const auto* pQuestLog = m_pQuestLogProtocolMessageHandler.get();
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedQuestLogMessage, pQuestLog, &TQuestLog::handleQuestLogMessage);
-    QObject::connect(
-        pQueue, &TProtocolMessageQueue::receivedQuestLineMessage, pQuestLog, &TQuestLog::handleQuestLineMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTrackedQuestflagsMessage, pQuestLog,
-        &TQuestLog::handleTrackedQuestflagsMessage);
-    using TRuleViolation = zarno::reporting::TRuleViolationProtocolMessageHandler;
-    const auto* pRuleViolation = m_pRuleViolationProtocolMessageHandler.get();
-    QObject::connect(
-        pQueue, &TProtocolMessageQueue::receivedMessageMessage, pRuleViolation, &TRuleViolation::handleMessageMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTextForReportMessage, pRuleViolation,
-        &TRuleViolation::handleTextForReportMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedScreenshotEventMessage,
-        m_pScreenshotProtocolMessageHandler.get(),
-        &zarno::screenshot::TScreenshotProtocolMessageHandler::handleScreenshotEventMessage);
-    QObject::connect(pQueue, &TProtocolMessageQueue::receivedTutorialHintMessage,
-        m_pTutorialProtocolMessageHandler.get(),
-        &zarno::tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
-}
-
-void TGameSessionBase::connectSidebarWidgetRequests()
+void TGameSessionBase::connectTradeMessages()
 {
     using zarno::protocol::TProtocolMessageQueue;
     const auto* pQueue = m_pProtocolMessageQueue.get();
     using TNPCTrade = zarno::trade::TNPCTradeProtocolMessageHandler;
-    if (const auto* pNPCTrade = m_pNPCTradeProtocolMessageHandler.get()) {
-        QObject::connect(
-            pQueue, &TProtocolMessageQueue::receivedNPCOfferMessage, pNPCTrade, &TNPCTrade::handleNPCOfferMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade,
-            &TNPCTrade::handleCloseNPCTradeMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedPlayerGoodsMessage, pNPCTrade,
-            &TNPCTrade::handlePlayerGoodsMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pNPCTrade,
-            &TNPCTrade::handleResourceBalanceMessage);
-    }
+    const auto* pNPCTrade = m_pNPCTradeProtocolMessageHandler.get();
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedNPCOfferMessage, pNPCTrade, &TNPCTrade::handleNPCOfferMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedPlayerGoodsMessage, pNPCTrade, &TNPCTrade::handlePlayerGoodsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedResourceBalanceMessage, pNPCTrade,
+        &TNPCTrade::handleResourceBalanceMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCloseNPCTradeMessage, pNPCTrade, &TNPCTrade::handleCloseNPCTradeMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pNPCTrade, &TNPCTrade::handleDeadMessage);
     using TPlayerTrade = zarno::trade::TPlayerTradeProtocolMessageHandler;
-    if (const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get()) {
-        QObject::connect(
-            pQueue, &TProtocolMessageQueue::receivedOwnOfferMessage, pPlayerTrade, &TPlayerTrade::handleOwnOfferMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCounterOfferMessage, pPlayerTrade,
-            &TPlayerTrade::handleCounterOfferMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseTradeMessage, pPlayerTrade,
-            &TPlayerTrade::handleCloseTradeMessage);
-    }
+    const auto* pPlayerTrade = m_pPlayerTradeProtocolMessageHandler.get();
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedOwnOfferMessage, pPlayerTrade, &TPlayerTrade::handleOwnOfferMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCounterOfferMessage, pPlayerTrade,
+        &TPlayerTrade::handleCounterOfferMessage);
+    QObject::connect(
+        pQueue, &TProtocolMessageQueue::receivedCloseTradeMessage, pPlayerTrade, &TPlayerTrade::handleCloseTradeMessage);
+}
+
+void TGameSessionBase::connectImbuingAndBlessingsMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
     using TImbuing = zarno::imbuing::TImbuingProtocolMessageHandler;
-    if (const auto* pImbuing = m_pImbuingProtocolMessageHandler.get()) {
-        QObject::connect(pImbuing, &TImbuing::sendTrackImbuementsMessage, pQueue,
-            &TProtocolMessageQueue::sendTrackImbuementsMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuingDialogRefreshMessage, pImbuing,
-            &TImbuing::handleImbuingDialogRefreshMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pImbuing,
-            &TImbuing::handleShowMessageDialogMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseImbuingDialogMessage, pImbuing,
-            &TImbuing::handleCloseImbuingDialogMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pImbuing, &TImbuing::handleDeadMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuementDurationsMessage, pImbuing,
-            &TImbuing::handleImbuementDurationsMessage);
-    }
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pImbuing = m_pImbuingProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuingDialogRefreshMessage, pImbuing,
+        &TImbuing::handleImbuingDialogRefreshMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedShowMessageDialogMessage, pImbuing,
+        &TImbuing::handleShowMessageDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedCloseImbuingDialogMessage, pImbuing,
+        &TImbuing::handleCloseImbuingDialogMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedDeadMessage, pImbuing, &TImbuing::handleDeadMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedImbuementDurationsMessage, pImbuing,
+        &TImbuing::handleImbuementDurationsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedBlessingsDialogMessage,
+        m_pBlessingsProtocolMessageHandler.get(), &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
 }
 
 void TGameSessionBase::connectBossBestiarySends()
@@ -1923,66 +1991,57 @@ void TGameSessionBase::connectExivaOptionsSends()
 
 void TGameSessionBase::connectGameActionHandlers()
 {
-    m_pGameActionRouter->registerGameActionHandler(m_pPlayerGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pEffectStorage);
-    m_pGameActionRouter->registerGameActionPublisher(m_pWorldmapProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pCharacterConfigurationManager);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerData);
-    m_pGameActionRouter->registerGameActionHandler(m_pQuestLogGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pRuleViolationProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pScreenshotProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pTutorialProtocolMessageHandler);
-    if (m_pCreaturesGameActionHandler) {
-        m_pGameActionRouter->registerGameActionHandler(m_pCreaturesGameActionHandler);
-        m_pGameActionRouter->registerGameActionPublisher(m_pCreaturesGameActionHandler);
-    }
-    if (m_pWorldMapGameActionHandler)
-        m_pGameActionRouter->registerGameActionHandler(m_pWorldMapGameActionHandler);
-    if (m_pBattleListRenderProvider)
-        m_pGameActionRouter->registerGameActionPublisher(m_pBattleListRenderProvider);
-    if (m_pBattleListGameActionHandler) {
-        m_pGameActionRouter->registerGameActionHandler(m_pBattleListGameActionHandler);
-        m_pGameActionRouter->registerGameActionPublisher(m_pBattleListGameActionHandler);
-    }
-    m_pGameActionRouter->registerGameActionPublisher(m_pVipStorage);
-    if (m_pContainerProtocolMessageHandler)
-        m_pGameActionRouter->registerGameActionPublisher(m_pContainerProtocolMessageHandler);
-    if (m_pVipGameActionHandler)
-        m_pGameActionRouter->registerGameActionHandler(m_pVipGameActionHandler);
-    if (m_pExivaOptionsProtocolMessageHandler)
-        m_pGameActionRouter->registerGameActionPublisher(m_pExivaOptionsProtocolMessageHandler);
-    if (m_pExivaOptionsGameActionHandler) {
-        m_pGameActionRouter->registerGameActionHandler(m_pExivaOptionsGameActionHandler);
-        m_pGameActionRouter->registerGameActionPublisher(m_pExivaOptionsGameActionHandler);
-    }
-    if (m_pChatGameActionHandler) {
-        m_pGameActionRouter->registerGameActionHandler(m_pChatGameActionHandler);
-        m_pGameActionRouter->registerGameActionPublisher(m_pChatGameActionHandler);
-    }
-    if (m_pChatProtocolMessageHandler)
-        m_pGameActionRouter->registerGameActionPublisher(m_pChatProtocolMessageHandler);
-    if (m_pContainerGameActionHandler) {
-        m_pGameActionRouter->registerGameActionHandler(m_pContainerGameActionHandler);
-        m_pGameActionRouter->registerGameActionPublisher(m_pContainerGameActionHandler);
-    }
-    m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pBossBestiaryProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pDailyRewardGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pDailyRewardGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pExaltationProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pExaltationGameActionHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pQuickLootGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pQuickLootGameActionHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pMarketGameActionHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pStoreGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pSkillWheelGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pSkillWheelGameActionHandler);
-    if (m_pPreyGameActionHandler)
-        m_pGameActionRouter->registerGameActionHandler(m_pPreyGameActionHandler);
-    connectChatSends();
+    // Every action reaches the session's handlers in this order, published ones included.
+    TGameActionRouter& Router = *m_pGameActionRouter;
+    Router.registerGameActionHandler(m_pCreaturesGameActionHandler);
+    Router.registerGameActionHandler(m_pPlayerGameActionHandler);
+    Router.registerGameActionHandler(m_pGenericGameActionHandler);
+    Router.registerGameActionHandler(m_pContainerGameActionHandler);
+    Router.registerGameActionHandler(m_pWorldMapGameActionHandler);
+    Router.registerGameActionHandler(m_pUseWithGameActionHandler);
+    Router.registerGameActionHandler(m_pChatGameActionHandler);
+    Router.registerGameActionHandler(m_pVipGameActionHandler);
+    Router.registerGameActionHandler(m_pPlayerTradeGameActionHandler);
+    Router.registerGameActionHandler(m_pStoreGameActionHandler);
+    Router.registerGameActionHandler(m_pPreyGameActionHandler);
+    Router.registerGameActionHandler(m_pBattleListGameActionHandler);
+    Router.registerGameActionHandler(m_pDailyRewardGameActionHandler);
+    Router.registerGameActionHandler(m_pQuestLogGameActionHandler);
+    Router.registerGameActionHandler(m_pQuickLootGameActionHandler);
+    Router.registerGameActionHandler(m_pExivaOptionsGameActionHandler);
+    Router.registerGameActionHandler(m_pMarketGameActionHandler);
+    Router.registerGameActionHandler(m_pExaltationGameActionHandler);
+    Router.registerGameActionHandler(m_pSkillWheelGameActionHandler);
+    Router.registerGameActionHandler(m_pGatherAllGameActionHandler);
+
+    Router.registerGameActionPublisher(m_pGenericGameActionHandler);
+    Router.registerGameActionPublisher(m_pUseWithGameActionHandler);
+    Router.registerGameActionPublisher(m_pPlayerGameActionHandler);
+    Router.registerGameActionPublisher(m_pCreaturesGameActionHandler);
+    Router.registerGameActionPublisher(m_pVipStorage);
+    Router.registerGameActionPublisher(m_pPlayerTradeGameActionHandler);
+    Router.registerGameActionPublisher(m_pPlayerProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pTutorialProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pChatGameActionHandler);
+    Router.registerGameActionPublisher(m_pBattleListGameActionHandler);
+    Router.registerGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pDailyRewardGameActionHandler);
+    Router.registerGameActionPublisher(m_pCharacterConfigurationManager);
+    Router.registerGameActionPublisher(m_pQuickLootGameActionHandler);
+    Router.registerGameActionPublisher(m_pExivaOptionsProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pExivaOptionsGameActionHandler);
+    Router.registerGameActionPublisher(m_pScreenshotProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pPlayerData);
+    Router.registerGameActionPublisher(m_pContainerGameActionHandler);
+    Router.registerGameActionPublisher(m_pRuleViolationProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pExaltationProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pChatProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pBossBestiaryProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pWorldmapProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pBattleListRenderProvider);
+    Router.registerGameActionPublisher(m_pEffectStorage);
+    Router.registerGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
+    Router.registerGameActionPublisher(m_pSkillWheelGameActionHandler);
 }
 
 void TGameSessionBase::connectChatMessages()
@@ -2006,8 +2065,6 @@ void TGameSessionBase::connectChatMessages()
         pQueue, &TProtocolMessageQueue::receivedPrivateChannelMessage, pChat, &TChat::handlePrivateChannelMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedChannelEventMessage, pChat, &TChat::handleChannelEventMessage);
-    QObject::connect(m_pCreatureStorage.get(), &zarno::creatures::TCreatureStorage::playerAdded, pChat,
-        &TChat::onPlayerCreatureAddedToCreatureStorage);
 }
 
 void TGameSessionBase::connectChatSends()
@@ -2074,14 +2131,24 @@ void TGameSessionBase::connectCreatureSends()
         pActions, &TCreatureActions::sendJoinAggression, pQueue, &TProtocolMessageQueue::sendJoinAggression);
 }
 
+void TGameSessionBase::connectEffectMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TEffects = zarno::effects::TEffectProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    const auto* pEffects = m_pEffectProtocolMessageHandler.get();
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, pEffects,
+        &TEffects::handleGraphicalEffectsMessage);
+    QObject::connect(pQueue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, pEffects,
+        &TEffects::handleRemoveGraphicalEffectMessage);
+}
+
 void TGameSessionBase::connectWorldMapMessages()
 {
     using zarno::protocol::TProtocolMessageQueue;
     using TMap = zarno::worldmap::TWorldmapProtocolMessageHandler;
-    using TCreatures = zarno::creatures::TCreatureProtocolMessageHandler;
     const auto* pQueue = m_pProtocolMessageQueue.get();
     const auto* pMap = m_pWorldmapProtocolMessageHandler.get();
-    auto* pCreatures = m_pCreatureProtocolMessageHandler.get();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedFullMapMessage, pMap, &TMap::handleFullMapMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedLeftColumnMessage, pMap, &TMap::handleLeftColumnMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedRightColumnMessage, pMap, &TMap::handleRightColumnMessage);
@@ -2096,7 +2163,14 @@ void TGameSessionBase::connectWorldMapMessages()
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedAmbientLightMessage, pMap, &TMap::handleAmbientLightMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedZarnoTimeMessage, pMap, &TMap::handleZarnoTimeMessage);
+}
 
+void TGameSessionBase::connectCreatureMessages()
+{
+    using zarno::protocol::TProtocolMessageQueue;
+    using TCreatures = zarno::creatures::TCreatureProtocolMessageHandler;
+    const auto* pQueue = m_pProtocolMessageQueue.get();
+    auto* pCreatures = m_pCreatureProtocolMessageHandler.get();
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedMoveCreatureMessage, pCreatures,
         &TCreatures::handleMoveCreatureMessage);
     QObject::connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pCreatures,
@@ -2127,18 +2201,6 @@ void TGameSessionBase::connectWorldMapMessages()
         &TCreatures::handleCreatureLightMessage);
     QObject::connect(
         pQueue, &TProtocolMessageQueue::receivedClearTargetMessage, pCreatures, &TCreatures::handleClearTargetMessage);
-
-    using TEffects = zarno::effects::TEffectProtocolMessageHandler;
-    if (const auto* pEffects = m_pEffectProtocolMessageHandler.get()) {
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedGraphicalEffectsMessage, pEffects,
-            &TEffects::handleGraphicalEffectsMessage);
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedRemoveGraphicalEffectMessage, pEffects,
-            &TEffects::handleRemoveGraphicalEffectMessage);
-    }
-    if (const auto* pSound = m_pSoundProtocolMessageHandler.get()) {
-        QObject::connect(pQueue, &TProtocolMessageQueue::receivedSoundTriggerMessage, pSound,
-            &zarno::sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
-    }
 }
 
 } // namespace zarno::game

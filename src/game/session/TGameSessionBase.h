@@ -190,41 +190,56 @@ protected:
     virtual void createGameActionHandlers();
     virtual void connectProtocolMessageHandlers();
     virtual void connectGameActionHandlers();
-    // The map and creature messages of the queue to the world-map and creature handlers.
-    void connectWorldMapMessages();
+    // The receive direction in the order of its receivers: where several handlers hear one message, the one
+    // connected first runs first, so the creature storage knows the player before the game handler reports the login.
+    void connectEffectMessages();
     void connectChatMessages();
-    void connectChatSends();
-    // The creature handler's client messages to the queue; only a live session sends them.
-    void connectCreatureSends();
-    // The VIP list's client messages; live sessions only.
-    void connectVipSends();
+    void connectWorldMapMessages();
+    void connectCreatureMessages();
     void connectVipAndUnjustifiedPointsMessages();
-    // The exiva options' server messages in; their update out, which only a live session sends.
-    void connectExivaOptionsMessages();
-    void connectExivaOptionsSends();
-    // The server's requests for the NPC and player trade widgets; the imbuement tracker's reports.
-    void connectSidebarWidgetRequests();
-    void connectQuestLogReportAndScreenshotMessages();
+    void connectPlayerMessages();
+    // Movement is the only thing every session sends, replays included.
+    void connectMovementSends();
+    void connectGameMessages();
     // The container, inventory, object-info, stash and depot-search messages to the container handler.
     void connectContainerMessages();
-    // The daily reward messages reach their handler in every session; its requests go out in the live one only.
+    void connectMarketMessages();
+    // The NPC and player trade messages; the trade widgets open and close on them.
+    void connectTradeMessages();
+    void connectQuestLogDialogAndReportMessages();
+    void connectStoreMessages();
+    void connectNewsPremiumAndTutorialMessages();
+    void connectPreyMessages();
+    void connectImbuingAndBlessingsMessages();
     void connectDailyRewardMessages();
-    void createQuickLootGameActionHandler();
+    void connectCyclopediaMessages();
+    // The bestiary tracker, managed containers, exiva options, friends, screenshots, highscores, outfit memorial,
+    // team finder and character trade messages.
+    void connectTrackerAndSocialMessages();
+    void connectExivaOptionsMessages();
     void connectBossBestiaryMessages();
+    void connectExaltationMessages();
+    void connectSkillWheelMessages();
+
+    // The send direction of the handlers other than the player's movement: only a live session connects it.
+    void connectChatSends();
+    void connectCreatureSends();
+    void connectVipSends();
+    void connectExivaOptionsSends();
+    // The news read marks, highscore pages and the imbuement tracker's reports.
+    void connectNewsHighscoresAndImbuementTrackingSends();
+    // The game-action providers, in the order each one's inputs exist.
+    void createGameActionProviders();
+    void createQuickLootGameActionHandler();
     void createCyclopediaProtocolMessageHandler();
     // The three list storages of the friend system and the one that holds them.
     void createFriendsStorage();
-    void connectCyclopediaMessages();
     // The container handlers' requests (close, up, page, object info, moves, equips, stash and depot search); live
     // sessions only.
     void connectContainerSends();
     // The quick-loot, managed-container and quick-loot list messages: sent by the live session only.
     void connectQuickLootSends();
-    // The store's server messages reach its handler in every session; its requests go out in the live one only.
-    void connectStoreMessages();
     void connectStoreSends();
-    // The market's server messages reach its handler in every session; its requests go out in the live one only.
-    void connectMarketMessages();
     void connectMarketSends();
     // The imbuing dialog's imbue, clear and close requests.
     void connectImbuingSends();
@@ -233,10 +248,7 @@ protected:
     void createExaltationHandlers();
     // The prey and hunting-task handlers and their messages; the sends only where a server listens.
     void createPreyHandlers();
-    void connectPreyMessages();
     void connectPreySends();
-    void connectExaltationMessages();
-    void connectSkillWheelMessages();
     void connectExaltationSends();
     // Live sessions only: the bosstiary's and the bestiary tracker's requests reach the server.
     void connectBossBestiarySends();

@@ -162,6 +162,8 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pLoginProcessController = std::make_shared<zarno::authentication::TGameserverLoginProcessController>(
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     createMovementHandlers(pLiveMetaInfo);
+    m_pActionButtonGameActionHandler = std::make_shared<zarno::input::TActionButtonGameActionHandler>(
+        m_pClientOptions, m_pKeyboardShortcutHandler, m_pSpellInfoStorage);
 
     // Throws std::bad_weak_ptr for a session that is not held by a shared pointer.
     const std::shared_ptr<IGameSession> pSelf = shared_from_this();
@@ -536,7 +538,8 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     QObject::connect(pQuality, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered, this,
         &IGameSession::pingTimeoutRecovered);
 
-    // The send direction of the handlers present; movement already goes out through the shared wiring.
+    // The send direction of the handlers; movement already goes out through the shared wiring.
+    connectHandlerSends();
     const auto* pEditText = m_pEditTextProtocolMessageHandler.get();
     QObject::connect(
         pEditText, &TEditTextProtocolMessageHandler::sendEditText, pQueue, &TProtocolMessageQueue::sendEditText);
@@ -675,11 +678,20 @@ void TGameserverGameSession::connectQuestLogAndReportSends()
 void TGameserverGameSession::connectGameActionHandlers()
 {
     TGameSessionBase::connectGameActionHandlers();
-    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementGameActionHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pPlayerMovementIntentHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerMovementIntentHandler);
-    connectGenericGameActionHandler();
+    TGameActionRouter& Router = *m_pGameActionRouter;
+    Router.registerGameActionHandler(m_pPlayerMovementGameActionHandler);
+    Router.registerGameActionHandler(m_pPlayerMovementIntentHandler);
+    Router.registerGameActionHandler(m_pActionButtonGameActionHandler);
+    Router.registerGameActionPublisher(m_pPlayerMovementGameActionHandler);
+    Router.registerGameActionPublisher(m_pPlayerMovementIntentHandler);
+    Router.registerGameActionPublisher(m_pActionButtonGameActionHandler);
+    // A replay does not show the server's capacity warning: only here do its actions reach the handlers.
+    Router.registerGameActionPublisher(m_pContainerProtocolMessageHandler);
+}
+
+void TGameserverGameSession::connectHandlerSends()
+{
+    connectGenericGameActionHandlerSends();
     connectCreatureSends();
     connectVipSends();
     connectExivaOptionsSends();
@@ -691,61 +703,38 @@ void TGameserverGameSession::connectGameActionHandlers()
     connectExaltationSends();
     connectPreySends();
     connectBossBestiarySends();
+    connectChatSends();
+    connectNewsHighscoresAndImbuementTrackingSends();
     // Objects dropped onto the map move there.
-    if (m_pWorldMapGameActionHandler)
-        QObject::connect(m_pWorldMapGameActionHandler.get(),
-            &zarno::worldmap::TWorldMapGameActionHandler::sendMoveObject, m_pProtocolMessageQueue.get(),
-            &TProtocolMessageQueue::sendMoveObject);
-    connectObjectUseGameActionHandlers();
+    QObject::connect(m_pWorldMapGameActionHandler.get(), &zarno::worldmap::TWorldMapGameActionHandler::sendMoveObject,
+        m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::sendMoveObject);
+    connectObjectUseSends();
 }
 
-void TGameserverGameSession::connectObjectUseGameActionHandlers()
+void TGameserverGameSession::connectObjectUseSends()
 {
     using namespace zarno::input;
-    const auto pContextHelper = std::make_shared<zarno::protocol::TGameActionContextHelper>();
     const auto* pQueue = m_pProtocolMessageQueue.get();
-    m_pUseWithGameActionHandler = std::make_shared<TUseWithGameActionHandler>(pContextHelper);
-    m_pGameActionRouter->registerGameActionHandler(m_pUseWithGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pUseWithGameActionHandler);
     QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
         &TProtocolMessageQueue::sendUseTwoObjects);
     QObject::connect(m_pUseWithGameActionHandler.get(), &TUseWithGameActionHandler::sendUseOnCreature, pQueue,
         &TProtocolMessageQueue::sendUseOnCreature);
-
-    // Objects offered to another player: the partner is picked with the target cursor when none is named.
-    using zarno::trade::TPlayerTradeGameActionHandler;
-    m_pPlayerTradeGameActionHandler = std::make_shared<TPlayerTradeGameActionHandler>(m_pCreatureStorage, pContextHelper);
-    m_pGameActionRouter->registerGameActionHandler(m_pPlayerTradeGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pPlayerTradeGameActionHandler);
-    QObject::connect(m_pPlayerTradeGameActionHandler.get(), &TPlayerTradeGameActionHandler::sendTradeObject, pQueue,
-        &TProtocolMessageQueue::sendTradeObject);
-
-    m_pGatherAllProtocolMessageHandler = std::make_shared<TGatherAllProtocolMessageHandler>(pContextHelper);
+    QObject::connect(m_pPlayerTradeGameActionHandler.get(), &zarno::trade::TPlayerTradeGameActionHandler::sendTradeObject,
+        pQueue, &TProtocolMessageQueue::sendTradeObject);
     QObject::connect(m_pGatherAllProtocolMessageHandler.get(), &TGatherAllProtocolMessageHandler::sendGatherAll, pQueue,
         &TProtocolMessageQueue::sendGatherAll);
-    m_pGatherAllGameActionHandler = std::make_shared<TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pGatherAllGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pGatherAllGameActionHandler);
-
-    m_pActionButtonGameActionHandler = std::make_shared<TActionButtonGameActionHandler>(
-        m_pClientOptions, m_pKeyboardShortcutHandler, m_pSpellInfoStorage);
-    m_pGameActionRouter->registerGameActionHandler(m_pActionButtonGameActionHandler);
-    m_pGameActionRouter->registerGameActionPublisher(m_pActionButtonGameActionHandler);
 }
 
-void TGameserverGameSession::connectGenericGameActionHandler()
+void TGameserverGameSession::connectGenericGameActionHandlerSends()
 {
     using zarno::input::TGenericGameActionHandler;
-    m_pGenericGameActionHandler = std::make_shared<TGenericGameActionHandler>(m_pContainerStorage,
-        std::make_shared<zarno::protocol::TGameActionContextHelper>(), m_pClientOptions,
-        m_pCharacterConfigurationManager, m_pZarnoFileSystemHelper);
-    m_pGameActionRouter->registerGameActionPublisher(m_pGenericGameActionHandler);
-    m_pGameActionRouter->registerGameActionHandler(m_pGenericGameActionHandler);
     const auto* pHandler = m_pGenericGameActionHandler.get();
     const auto* pQueue = m_pProtocolMessageQueue.get();
     QObject::connect(pHandler, &TGenericGameActionHandler::sendToggleWrapState, pQueue,
         &TProtocolMessageQueue::sendToggleWrapState);
     QObject::connect(pHandler, &TGenericGameActionHandler::sendTurnObject, pQueue, &TProtocolMessageQueue::sendTurnObject);
+    QObject::connect(pHandler, &TGenericGameActionHandler::sendConfigureShowOffSocket, pQueue,
+        &TProtocolMessageQueue::sendConfigureShowOffSocket);
     QObject::connect(pHandler, &TGenericGameActionHandler::sendUseObject, pQueue, &TProtocolMessageQueue::sendUseObject);
     QObject::connect(pHandler, &TGenericGameActionHandler::sendLook, pQueue, &TProtocolMessageQueue::sendLook);
     QObject::connect(pHandler, &TGenericGameActionHandler::sendBrowseField, pQueue, &TProtocolMessageQueue::sendBrowseField);
@@ -754,8 +743,6 @@ void TGameserverGameSession::connectGenericGameActionHandler()
     QObject::connect(pHandler, &TGenericGameActionHandler::sendRequestResourceBalance, pQueue,
         &TProtocolMessageQueue::sendRequestResourceBalance);
     QObject::connect(pHandler, &TGenericGameActionHandler::sendTeleport, pQueue, &TProtocolMessageQueue::sendTeleport);
-    QObject::connect(pHandler, &TGenericGameActionHandler::sendConfigureShowOffSocket, pQueue,
-        &TProtocolMessageQueue::sendConfigureShowOffSocket);
     QObject::connect(pHandler, &TGenericGameActionHandler::showCharacterSelectionDialog, this,
         &IGameSession::showCharacterSelectionDialog);
 }

@@ -15,8 +15,6 @@ class TLoginProtocolMessageHandler;
 } // namespace zarno::authentication
 namespace zarno::input {
 class TActionButtonGameActionHandler;
-class TGatherAllGameActionHandler;
-class TGatherAllProtocolMessageHandler;
 class TPlayerMovementGameActionHandler;
 class TPlayerMovementIntentHandler;
 } // namespace zarno::input
@@ -118,10 +116,12 @@ protected:
     void connectGameActionHandlers() override;
     // The intent handler's step requests go to the player handler, which sends them.
     virtual void connectMovementIntentHandler();
-    void connectGenericGameActionHandler();
+    // The send direction of the shared handlers: only a live session's requests reach the server.
+    void connectHandlerSends();
+    void connectGenericGameActionHandlerSends();
     void connectQuestLogAndReportSends();
-    // Use-with, gather-all and the action-bar buttons.
-    void connectObjectUseGameActionHandlers();
+    // Use-with, player trade and gather-all.
+    void connectObjectUseSends();
     // The cyclopedia handler's requests to the server.
     void connectCyclopediaSends();
 
@@ -143,8 +143,6 @@ private:
     std::shared_ptr<zarno::authentication::TGameserverLoginProcessController> m_pLoginProcessController;
     std::shared_ptr<zarno::input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
     std::shared_ptr<zarno::input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
-    std::shared_ptr<zarno::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
-    std::shared_ptr<zarno::input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
     std::shared_ptr<zarno::input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     zarno::authentication::TGameserverLoginRequestData m_LoginInfo;
     std::shared_ptr<zarno::network::TGameserverDualConnection> m_pDualConnection;

@@ -39,7 +39,8 @@ QVariant TBossSkinModel::itemData(const zarno::game::TBossSkinData& Item, int Ro
     case OutfitNameRole:
         return Item.Name;
     case OutfitTypeRole:
-        return QVariant::fromValue(zarno::qmlcomponents::TZarnoEnumsQmlType::EOutfitType::OutfitTypeOwned);
+        // A number, as QML compares it with ZarnoEnums' values.
+        return static_cast<int>(zarno::qmlcomponents::TZarnoEnumsQmlType::EOutfitType::OutfitTypeOwned);
     case FirstAddOnRole:
         return (Item.Outfit.Addons & 1U) != 0;
     case SecondAddOnRole:

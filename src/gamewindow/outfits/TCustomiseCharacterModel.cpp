@@ -34,10 +34,12 @@ QVariant TCustomiseCharacterModel::itemData(const TCustomiseCharacterOutfitData&
         return Item.OutfitID;
     case OutfitNameRole:
         return Item.Name;
+    // The enumerations travel as plain numbers: QML compares them with ZarnoEnums' values, which are numbers, and
+    // a variant of the enumeration type itself equals none of them.
     case OutfitSourceRole:
-        return QVariant::fromValue(Item.Source);
+        return static_cast<int>(Item.Source);
     case OutfitTypeRole:
-        return QVariant::fromValue(Item.Type);
+        return static_cast<int>(Item.Type);
     case FirstAddOnRole:
         return (Item.AddOns & 1U) != 0;
     case SecondAddOnRole:

@@ -11,7 +11,7 @@ using ECustomiseOutfitType = zarno::qmlcomponents::TZarnoEnumsQmlType::EOutfitTy
 // Owned looks first, then those that cannot be had now (golden, token), the store's last.
 int customiseCharacterTypeRank(const QVariant& Type)
 {
-    switch (Type.value<ECustomiseOutfitType>()) {
+    switch (static_cast<ECustomiseOutfitType>(Type.toInt())) {
     case ECustomiseOutfitType::OutfitTypeOwned:
         return 1;
     case ECustomiseOutfitType::OutfitTypeUnavailableGoldenOutfit:
@@ -86,7 +86,7 @@ bool TCustomizeCharacterSortProxyModel::filterAcceptsRow(int SourceRow, const QM
 {
     const QModelIndex Row = m_Model.index(SourceRow, 0, SourceParent);
     if (m_ShowOnlyOwnOutfits
-        && Row.data(TCustomiseCharacterModel::OutfitTypeRole).value<ECustomiseOutfitType>()
+        && static_cast<ECustomiseOutfitType>(Row.data(TCustomiseCharacterModel::OutfitTypeRole).toInt())
             != ECustomiseOutfitType::OutfitTypeOwned) {
         return false;
     }

@@ -13,6 +13,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/StyleColors.h"
+#include "gamewindow/shell/TWaitDialogTickSource.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionShowMessageDialog.h"
@@ -38,6 +39,8 @@ namespace colors = stylecolors;
 namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
+// The shown times count in seconds.
+constexpr int RewardWallTickMilliseconds = 1000;
 // Store deep links of the wall's two store buttons.
 constexpr int StoreOpenAtCategory = 1;
 constexpr int StoreOpenAtOffer = 3;
@@ -70,21 +73,22 @@ QString rewardWallColor(const QColor& Color)
 
 } // namespace
 
-TRewardWallDialogController::TRewardWallDialogController(
-    std::shared_ptr<::shared::IClockService> pClockService, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::shared::IClockService> pClockService,
+    QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<TWaitDialogTickSource> pTickSource)
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pClockService(std::move(pClockService))
+    , m_pTickSource(pTickSource ? std::move(pTickSource) : std::make_shared<TWaitDialogTickSource>())
     , m_PickItemsDialog(pQmlEngine, pParentItem)
     , m_InformationDialog(pQmlEngine, pParentItem, nullptr)
     , m_InstantRewardAccessDialog(pQmlEngine, pParentItem, nullptr)
     , m_PartialCollectionWarningDialog(pQmlEngine, pParentItem, nullptr)
 {
-    m_Timer.setInterval(1000);
     for (TMessageDialogController* pDialog :
         { &m_InformationDialog, &m_InstantRewardAccessDialog, &m_PartialCollectionWarningDialog }) {
         pDialog->m_CloseOnButtonClick = true;
     }
-    m_Connections.add(connect(&m_Timer, &QTimer::timeout, this, &TRewardWallDialogController::timeChanged));
+    m_Connections.add(
+        connect(m_pTickSource.get(), &TWaitDialogTickSource::tick, this, &TRewardWallDialogController::onClockTick));
     m_Connections.add(connect(&m_PickItemsDialog, &TDailyRewardPickItemsDialogController::itemsPicked, this,
         &TRewardWallDialogController::onItemsPicked));
     m_Connections.add(connect(&m_PartialCollectionWarningDialog, &TMessageDialogController::acceptClicked, this,
@@ -104,7 +108,7 @@ TRewardWallDialogController::~TRewardWallDialogController()
         { &m_InformationDialog, &m_InstantRewardAccessDialog, &m_PartialCollectionWarningDialog }) {
         pDialog->closeDialog();
     }
-    m_Timer.stop();
+    m_pTickSource->stopTick();
     destroyDialogItem();
     qDeleteAll(m_RestingAreaBonuses);
     qDeleteAll(m_History);
@@ -298,7 +302,13 @@ void TRewardWallDialogController::showDialog()
         qCCritical(lcGamewindow) << "the reward wall cannot show its view:" << Error.what();
     }
     TDialogControllerBase::showDialog();
-    m_Timer.start();
+    m_pTickSource->startTick(RewardWallTickMilliseconds);
+}
+
+void TRewardWallDialogController::onClockTick()
+{
+    m_pTickSource->startTick(RewardWallTickMilliseconds);
+    Q_EMIT timeChanged();
 }
 
 void TRewardWallDialogController::closeDialog()
@@ -308,7 +318,7 @@ void TRewardWallDialogController::closeDialog()
         pDialog->closeDialog();
     }
     m_PickItemsDialog.closeDialog();
-    m_Timer.stop();
+    m_pTickSource->stopTick();
     TDialogControllerBase::closeDialog();
     clearLists();
     m_PickedItems.clear();

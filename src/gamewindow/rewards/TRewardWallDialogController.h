@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +25,10 @@ namespace zarno::game {
 class IGameSession;
 class TPremiumTimeStorage;
 } // namespace zarno::game
+
+namespace zarno::gamewindow {
+class TWaitDialogTickSource;
+}
 
 namespace zarno::input {
 class IGameAction;
@@ -58,8 +61,9 @@ class TRewardWallDialogController : public TDialogControllerBase
     Q_PROPERTY(uint maxDailyRewardJokerAmount READ maxDailyRewardJokerAmount CONSTANT)
 
 public:
-    TRewardWallDialogController(
-        std::shared_ptr<::shared::IClockService> pClockService, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    // The tick source gives the once-a-second heartbeat of the shown times (a timer of its own when none is given).
+    TRewardWallDialogController(std::shared_ptr<::shared::IClockService> pClockService, QQmlEngine* pQmlEngine,
+        QQuickItem* pParentItem, std::shared_ptr<TWaitDialogTickSource> pTickSource = nullptr);
     ~TRewardWallDialogController() override;
 
     // The primary session, or null when there is none; an open wall closes.
@@ -91,8 +95,6 @@ public:
     TMessageDialogController& informationDialog() { return m_InformationDialog; }
     TMessageDialogController& instantRewardAccessDialog() { return m_InstantRewardAccessDialog; }
     TMessageDialogController& partialCollectionWarningDialog() { return m_PartialCollectionWarningDialog; }
-    // Ticks every second while the wall is shown.
-    const QTimer& clockTimer() const { return m_Timer; }
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -151,12 +153,14 @@ private:
     QString rewardDescription(const std::shared_ptr<zarno::dailyreward::TDailyRewardBasic>& pReward) const;
     QString rewardObjectName(const zarno::appearances::TObjectAppearanceInstanceTypeID& Item) const;
     void handleGameActionOfKind(const std::shared_ptr<zarno::input::IGameAction>& pGameAction);
+    void onClockTick();
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_StorageConnections;
     ::shared::TQtConnectionManager m_PremiumConnections;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    QTimer m_Timer;
+    // Ticks every second while the wall is shown.
+    std::shared_ptr<TWaitDialogTickSource> m_pTickSource;
     TDailyRewardPickItemsDialogController m_PickItemsDialog;
     TMessageDialogController m_InformationDialog;
     TMessageDialogController m_InstantRewardAccessDialog;

@@ -14,11 +14,15 @@ std::shared_ptr<zarno::input::IGameAction> resolveStackMoveAction(
     if (!pMove) {
         return nullptr;
     }
-    if (pMove->moveMode() == TGameActionMoveObject::MoveWholeStack
+    // A single object has no part to choose: asking for an amount from 1 to 1 would only be in the way.
+    if (pMove->amount() == 1 || pMove->moveMode() == TGameActionMoveObject::MoveWholeStack
         || zarno::input::IGameActionContext::matches(
             pMove->sourceLocationContext(), pMove->destinationLocationContext())) {
         return pMove;
     }
+    // Shift marks the move as one of the whole stack rather than cutting it to one object: the container, map and
+    // inventory drops all promise the player that Shift moves the whole stack, and the move mode is what tells the
+    // server so.
     if (Modifiers.testFlag(Qt::ShiftModifier)) {
         pMove->setMoveMode(TGameActionMoveObject::MoveWholeStack);
         return pMove;

@@ -26,7 +26,7 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void handleGatherAllAction(std::shared_ptr<zarno::input::gameactions::TGameActionGatherAll> pAction);
 
 private:

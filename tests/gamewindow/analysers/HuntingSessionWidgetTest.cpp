@@ -199,12 +199,12 @@ TEST_F(HuntingSessionWidgetTest, KillsAreOneRowPerNameAndTheUpperCaseNameComesFi
 {
     QSignalSpy Killed(&m_Widget, &THuntingSessionWidgetController::killedMonstersChanged);
     for (int Kill = 0; Kill < 3; ++Kill) {
-        m_pHunting->countKill(QStringLiteral("marsh troll"));
+        m_pHunting->countKill(QStringLiteral("fen grumbler"));
     }
-    m_pHunting->countKill(QStringLiteral("Marsh Troll"));
+    m_pHunting->countKill(QStringLiteral("Fen Grumbler"));
     EXPECT_EQ(Killed.count(), 4);
     const QString Prefix = qtTrId("subentry_prefix");
-    EXPECT_EQ(m_Widget.killedMonsters(), (QStringList { Prefix.arg("1x Marsh Troll"), Prefix.arg("3x marsh troll") }));
+    EXPECT_EQ(m_Widget.killedMonsters(), (QStringList { Prefix.arg("1x Fen Grumbler"), Prefix.arg("3x fen grumbler") }));
 }
 
 TEST_F(HuntingSessionWidgetTest, TheMenuResetsSwitchesTheBaseExperienceAndCopies)

@@ -15,7 +15,9 @@
 #include "shared/net/ImageUrls.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -184,6 +186,58 @@ TEST_F(ImpactWidgetTest, TheTypeListFollowsTheModeAndTheResetBringsBothGraphBoun
     EXPECT_EQ(m_Widget.hpsGraphData().last().value<QVector2D>(), QVector2D(-1.0F, 0.0F));
 }
 
+// Given premium and the gauges shown, a right click on any part of a half's gauge area (the target row, the gauge,
+// the value row) opens that half's gauge menu.
+TEST_F(ImpactWidgetTest, ARightClickAnywhereOnTheGaugeAreaOpensItsMenu)
+{
+    m_pPremium->setPremiumTime(true, 0);
+    // Without the graphs and the type list both halves fit into the widget.
+    m_pImpact->setDesiredDpsGraphVisible(false);
+    m_pImpact->setDesiredHpsGraphVisible(false);
+    m_pImpact->setDesiredDamageTypesVisible(false);
+    QQuickItem* pWidget = m_Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    // A sidebar would place the widget; here it stands alone in the window.
+    pWidget->setParentItem(m_Window.contentItem());
+    pWidget->setProperty("widgetHeight", 560);
+    m_Window.resize(300, 600);
+    m_Window.show();
+    QCoreApplication::processEvents();
+
+    const QStringList DamageMenu { qtTrId("impact_set_dps_target") + "|", qtTrId("impact_show_dps_gauge") + "|" };
+    const QStringList HealingMenu { qtTrId("impact_set_hps_target") + "|", qtTrId("impact_show_hps_gauge") + "|" };
+    const struct
+    {
+        const char* half;
+        const char* part;
+        const QStringList& menu;
+    } Cases[] = {
+        { "damageView", "impactTargetRow", DamageMenu },
+        { "damageView", "impactGauge", DamageMenu },
+        { "damageView", "impactGaugeValueRow", DamageMenu },
+        { "healingView", "impactTargetRow", HealingMenu },
+        { "healingView", "impactGauge", HealingMenu },
+        { "healingView", "impactGaugeValueRow", HealingMenu },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.half) + " " + Case.part);
+        auto* pHalf = pWidget->findChild<QQuickItem*>(QString::fromLatin1(Case.half));
+        ASSERT_NE(pHalf, nullptr);
+        auto* pPart = pHalf->findChild<QQuickItem*>(QString::fromLatin1(Case.part));
+        ASSERT_NE(pPart, nullptr);
+        ASSERT_TRUE(pPart->isVisible());
+        const QPointF Point = pPart->mapToScene(QPointF(pPart->width() / 2, pPart->height() / 2));
+        ASSERT_TRUE(QRectF(QPointF(), QSizeF(m_Window.size())).contains(Point));
+        m_pMenu->clearEntries();
+        for (const QEvent::Type Type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Qt::RightButton,
+                Type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&m_Window, &Event);
+        }
+        EXPECT_EQ(menuTexts(), Case.menu);
+    }
+}
+
 TEST_F(ImpactWidgetTest, WithoutASessionEveryValueFallsBack)
 {
     TImpactWidgetController Unbound(m_Window.contentItem(), &m_Engine);
@@ -214,12 +268,12 @@ TEST(DamageListModelsTest, EqualDamageSortsByTypeOrNameAndTheFiguresRead)
         zarno::shared::damageTypeResistIconPath(qtTrId("damagetype_physical")));
 
     TSortedDamageSourceModel Sources;
-    Sources.listModel().setItems({ { QStringLiteral("marsh troll"), 20, 0.2 },
-        { QStringLiteral("Marsh Troll"), 20, 0.2 }, { QStringLiteral("bog wisp"), 3'000'000'000U, 0.6 } });
+    Sources.listModel().setItems({ { QStringLiteral("fen grumbler"), 20, 0.2 },
+        { QStringLiteral("Fen Grumbler"), 20, 0.2 }, { QStringLiteral("bog wisp"), 3'000'000'000U, 0.6 } });
     EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("bog wisp"));
     EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::DamageValueStringRole).toString(),
         QStringLiteral("3,000,000,000"));
-    EXPECT_EQ(Sources.index(1, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("Marsh Troll"));
+    EXPECT_EQ(Sources.index(1, 0).data(TDamageSourceModel::SourceNameRole).toString(), QStringLiteral("Fen Grumbler"));
     EXPECT_FALSE(Sources.index(0, 0).data(Qt::DisplayRole).isValid());
 }
 

@@ -395,7 +395,7 @@ protected:
         const auto pOutfit = m_pSession->pFactory->createOutfit(TAppearancesFileBuilder::MaskedOutfit,
             zarno::creatures::ECreatureLookDirection::SOUTH, zarno::appearances::TAnimationInfo());
         m_pSession->pTracking->addKillLoot({ zarno::cyclopedia::TDroppedLoot(
-            static_cast<quint32>(m_pClock->currentMilliseconds() / 1000), QStringLiteral("Marsh Stalker"),
+            static_cast<quint32>(m_pClock->currentMilliseconds() / 1000), QStringLiteral("Vellup Mirefiddler"),
             QUuid::createUuid(), pObject, m_pClock->currentMilliseconds(), pOutfit) });
     }
 };
@@ -444,7 +444,7 @@ TEST_F(LootTrackerWidgetTest, ADropRowGoesAfterAMinuteWhileTheCountStays)
     ASSERT_TRUE(testsupport::waitUntil([pItem] { return pItem->lootDrops().size() == 1; }));
     auto* pDrop = qobject_cast<TQmlDroppedLoot*>(pItem->lootDrops().front());
     ASSERT_NE(pDrop, nullptr);
-    EXPECT_EQ(pDrop->monsterName(), "Marsh Stalker");
+    EXPECT_EQ(pDrop->monsterName(), "Vellup Mirefiddler");
     EXPECT_EQ(pDrop->dropCountString(), "1");
     EXPECT_EQ(pDrop->creatureOutfitId(), TAppearancesFileBuilder::MaskedOutfit);
     EXPECT_EQ(pDrop->dropTimestamp(), lootTrackerTimeText(LootAnalyserStart / 1000));

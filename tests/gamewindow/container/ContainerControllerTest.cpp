@@ -166,13 +166,13 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    // A drag of part of a stack out of container 3, released over the shown slot of that id (-1: the free area)
-    // with the modifiers; the action the widget published, if any.
-    std::shared_ptr<zarno::input::IGameAction> drop(int SlotId, Qt::KeyboardModifiers Modifiers)
+    // A drag of part of a stack (Amount objects) out of container 3, released over the shown slot of that id (-1:
+    // the free area) with the modifiers; the action the widget published, if any. m_DropPublished counts them all.
+    std::shared_ptr<zarno::input::IGameAction> drop(int SlotId, Qt::KeyboardModifiers Modifiers, quint8 Amount = 5)
     {
         auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
             std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0),
-            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), 5);
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(quint16(101)), Amount);
         const QPointF Point = pointOf(SlotId);
         QSignalSpy Published(m_pController.get(), &TContainerController::publishGameAction);
         m_pDragAndDrop->startDrag(nullptr, pMove);
@@ -181,6 +181,7 @@ protected:
         mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton, Modifiers);
         // A drop nobody took leaves the payload behind; the next drag must not find it.
         m_pDragAndDrop->takeDraggedPayload();
+        m_DropPublished = Published.count();
         return Published.isEmpty() ? nullptr
                                    : Published.at(0).at(0).value<std::shared_ptr<zarno::input::IGameAction>>();
     }
@@ -189,6 +190,7 @@ protected:
     QQuickWindow m_Window;
     QQuickItem m_Root;
     QStringList m_Warnings;
+    int m_DropPublished = 0;
     zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<TContainerWidgetTestSession> m_pSession = std::make_shared<TContainerWidgetTestSession>();
@@ -309,6 +311,7 @@ TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
         Qt::KeyboardModifiers modifiers;
         int type;
         const char* name;
+        quint8 amount = 5;
     };
     const TCase Cases[] = {
         { false, Qt::NoModifier, SplitDialog, "option off, plain drop asks" },
@@ -317,12 +320,18 @@ TEST_F(ContainerControllerTest, SplitStackDialogFollowsTheOptionAndTheModifiers)
         { true, Qt::NoModifier, Move, "option on, plain drop moves" },
         { true, Qt::ControlModifier, SplitDialog, "option on, Ctrl asks" },
         { true, Qt::ShiftModifier, Move, "option on, Shift moves the stack" },
+        { false, Qt::NoModifier, Move, "a single object moves without asking", 1 },
     };
     for (const TCase& Case : Cases) {
         m_pOptions->setBoolOption(zarno::config::dragAndDropDefaultActionIsMoveAll, Case.moveAllByDefault);
-        const auto pAction = drop(24, Case.modifiers);
+        const auto pAction = drop(24, Case.modifiers, Case.amount);
         ASSERT_NE(pAction, nullptr) << Case.name;
+        EXPECT_EQ(m_DropPublished, 1) << Case.name;
         EXPECT_EQ(pAction->type(), Case.type) << Case.name;
+        if (Case.type == Move) {
+            EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionMoveObject>(pAction)->amount(), Case.amount)
+                << Case.name;
+        }
         if (Case.modifiers == Qt::ShiftModifier) {
             EXPECT_EQ(std::static_pointer_cast<zarno::input::TGameActionMoveObject>(pAction)->moveMode(),
                 zarno::input::TGameActionMoveObject::MoveWholeStack);

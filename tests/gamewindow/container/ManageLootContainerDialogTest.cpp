@@ -4,6 +4,7 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
+#include "gamewindow/shell/TDialogStackController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionSelectLootContainer.h"
@@ -14,12 +15,17 @@
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "qmlcomponents/RegisterQmlTypes.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <map>
@@ -219,3 +225,35 @@ TEST_F(ManageLootContainerDialogTest, TheListShowsTheActiveModesKnownTypes)
 }
 
 } // namespace
+
+// The dialog's frame holds nine of the 25 categories: a scroll bar, shown at rest, tells that more are below.
+TEST_F(ManageLootContainerDialogTest, TheCategoryListTallerThanItsFrameShowsItsScrollBar)
+{
+    static const bool Ready = [] {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        zarno::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    ASSERT_TRUE(Ready);
+    const auto pStack = std::make_shared<zarno::gamewindow::TDialogStackController>(nullptr);
+    zarno::gamewindow::TDialogStackController::setInstance(pStack);
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    Window.resize(1000, 700);
+    Window.show();
+    {
+        TManageLootContainerDialogController Dialog(&Engine, Window.contentItem(), nullptr);
+        Dialog.setGameSession(m_pSession);
+        Dialog.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(GAMEACTION_OpenManageLootContainer));
+        ASSERT_NE(Dialog.dialogItem(), nullptr);
+        auto* pList = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("categoryList"));
+        auto* pBar = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("categoryScrollBar"));
+        ASSERT_NE(pList, nullptr);
+        ASSERT_NE(pBar, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pList->property("count").toInt() == 25; }));
+        testsupport::processEventsFor(0);
+        EXPECT_GT(pList->property("contentHeight").toReal(), pList->height());
+        EXPECT_TRUE(pBar->isVisible());
+    }
+    zarno::gamewindow::TDialogStackController::setInstance(nullptr);
+}

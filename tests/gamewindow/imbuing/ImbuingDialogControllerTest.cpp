@@ -20,6 +20,7 @@
 #include "protobuf/gameclient_progression.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
+#include "shared/text/RichTextMarkup.h"
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
 
@@ -443,20 +444,25 @@ TEST_F(ImbuingDialogControllerTest, ANewSessionClosesTheDialogAndTheOldOneNoLong
     EXPECT_EQ(m_Controller.dialogItem(), nullptr);
 }
 
-// One imbuement of the tracker: a running one shows its icon and time, a free slot neither.
+// One imbuement of the tracker: a running one shows its icon and time, a free slot neither. The server's name
+// shows in the tooltip as typed, its markup and its place markers too.
 TEST_F(ImbuingDialogControllerTest, TheTrackersImbuementLayoutShowsARunningImbuementAndAFreeSlot)
 {
     QQmlComponent Component(&m_Engine, QUrl(QStringLiteral("qrc:/qmlcomponents/ImbuementInfoLayout.qml")));
     ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
+    const QString Name = QStringLiteral("Ember <b>Ward</b> %1%2 %3");
+    const QString RunningToolTip
+        = zarno::shared::plainTextAsRichText(Name + "\n\n" + qtTrId("imbuing_time_remaining") + " 1:05");
     const struct
     {
         int IconId;
         bool Used;
-    } Cases[] = { { 9, true }, { 0, false } };
+        QString ToolTip;
+    } Cases[] = { { 9, true, RunningToolTip }, { 0, false, qtTrId("imbuement_tracker_empty_slot") } };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.IconId);
-        std::unique_ptr<QObject> pLayout(Component.createWithInitialProperties({ { "iconID", Case.IconId },
-            { "name", "Ember <b>Ward</b>" }, { "remainingTime", "1:05" }, { "visualization", 2 } }));
+        std::unique_ptr<QObject> pLayout(Component.createWithInitialProperties(
+            { { "iconID", Case.IconId }, { "name", Name }, { "remainingTime", "1:05" }, { "visualization", 2 } }));
         ASSERT_NE(pLayout, nullptr);
         auto* pItem = qobject_cast<QQuickItem*>(pLayout.get());
         pItem->setParentItem(m_Window.contentItem());
@@ -469,5 +475,6 @@ TEST_F(ImbuingDialogControllerTest, TheTrackersImbuementLayoutShowsARunningImbue
         EXPECT_EQ(pTime->property("text").toString(), "1:05");
         EXPECT_EQ(pTime->property("timeStyle").toString(), "RemainingTimeAlmostGone");
         EXPECT_EQ(pIcon->property("source").toUrl().toString(), Case.Used ? "image://imbuement-icons/9" : "");
+        EXPECT_EQ(pItem->property("toolTipText").toString().toStdString(), Case.ToolTip.toStdString());
     }
 }

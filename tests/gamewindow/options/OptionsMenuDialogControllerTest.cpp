@@ -267,6 +267,60 @@ TEST_F(OptionsMenuDialogControllerTest, NoTurningKeyWarnsAndStillAppliesAndClose
     EXPECT_EQ(storedOptions().isEmpty(), false);
 }
 
+// Given assignments on action bars 1, 5 and 7: marks on bottom bar 1 and left bar 2 (bar 5) clear only those two on
+// Apply; a mark clicked twice (right bar 1, bar 7) or a cancelled dialog clears nothing; the marks start unset.
+TEST_F(OptionsMenuDialogControllerTest, ApplyClearsTheMarkedActionBarsAndResetsTheMarks)
+{
+    auto Mappings = m_pOptions->getCurrentActionBarOptions();
+    for (const quint8 Bar : { 1, 5, 7 }) {
+        Mappings.setting(Bar, 3).setChatText(QStringLiteral("hail the ferry"), false);
+        Mappings.setting(Bar, 8).setChatText(QStringLiteral("fair winds"), true);
+    }
+    m_pOptions->setCurrentActionBarOptions(Mappings);
+    const auto buttonsOf = [this](quint8 Bar) {
+        const auto& Bars = m_pOptions->getCurrentActionBarOptions().mappings();
+        const auto Found = Bars.find(Bar);
+        return Found == Bars.end() ? size_t(0) : Found->second.size();
+    };
+    // The default set may bring assignments of its own.
+    const size_t BottomBefore = buttonsOf(1);
+    const size_t RightBefore = buttonsOf(7);
+    ASSERT_GE(BottomBefore, 2u);
+    const char* const Marks[] = { "clearBottomActionBar1", "clearBottomActionBar2", "clearBottomActionBar3",
+        "clearLeftActionBar1", "clearLeftActionBar2", "clearLeftActionBar3", "clearRightActionBar1",
+        "clearRightActionBar2", "clearRightActionBar3" };
+    const auto markedBars = [&Marks](const QObject& Page) {
+        QStringList Marked;
+        for (const char* pMark : Marks) {
+            if (Page.property(pMark).toBool()) {
+                Marked << QString::fromLatin1(pMark);
+            }
+        }
+        return Marked;
+    };
+
+    open(0);
+    QObject& Page = *m_Dialog.actionBarsOptions();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&Page, "onClearBottomActionBar1Clicked"));
+    m_Dialog.cancelButtonClicked();
+    EXPECT_EQ(buttonsOf(1), BottomBefore) << "a cancelled dialog clears nothing";
+    open(0);
+    EXPECT_TRUE(markedBars(Page).isEmpty()) << "the dialog opens without marks";
+
+    for (const char* pSlot : { "onClearBottomActionBar1Clicked", "onClearLeftActionBar2Clicked",
+             "onClearRightActionBar1Clicked", "onClearRightActionBar1Clicked" }) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&Page, pSlot));
+    }
+    EXPECT_EQ(markedBars(Page), (QStringList { "clearBottomActionBar1", "clearLeftActionBar2" }));
+    QSignalSpy PageChanged(&Page, SIGNAL(changed()));
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(buttonsOf(1), 0u);
+    EXPECT_EQ(buttonsOf(5), 0u);
+    EXPECT_EQ(buttonsOf(7), RightBefore);
+    EXPECT_TRUE(markedBars(Page).isEmpty()) << "Apply resets the marks";
+    EXPECT_GE(PageChanged.count(), 1);
+}
+
 TEST_F(OptionsMenuDialogControllerTest, ResettingAllKeepsHotkeysAndSoundAndCancelStoresNothing)
 {
     m_pOptions->setBoolOption(EClientOption::autoChaseEnabled,

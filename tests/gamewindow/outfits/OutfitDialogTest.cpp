@@ -30,7 +30,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -551,6 +553,63 @@ TEST_F(OutfitDialogTest, ASessionChangeClosesTheDialogAndListensToTheNewSession)
     EXPECT_TRUE(m_pDialog->isDialogOnStack());
     ASSERT_NE(m_pDialog->dialogItem(), nullptr) << "the real document loads";
     EXPECT_TRUE(m_pDialog->dialogItem()->findChild<QQuickItem*>("okButton")->isVisible());
+}
+
+// The list as a player sees it: an owned look is drawn in full and can be chosen, a look the store sells is drawn
+// faint with a button to its offer.
+TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
+{
+    TSelectOutfitDialogData Data;
+    Data.CurrentOutfit.LookType = 21;
+    Data.Outfits = { entry(21, "Wayfarer", EOutfitType::OutfitTypeOwned), entry(22, "Drifter", EOutfitType::OutfitTypeOwned),
+        entry(23, "Lantern Keeper", EOutfitType::OutfitTypeStoreSold) };
+    m_Window.show();
+    m_pSession->offer(Data);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    // A list's rows are items of the visual tree only.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* pItem, const QString& Name) {
+        if (pItem->objectName() == Name) {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (QQuickItem* pFound = find(pChild, Name)) {
+                return pFound;
+            }
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const auto row = [&](quint16 Id) { return find(m_pDialog->dialogItem(), QStringLiteral("lookRow%1").arg(Id)); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return row(22) != nullptr && row(23) != nullptr; }));
+    const auto child = [&](QQuickItem* pRow, const char* pName) { return find(pRow, QString::fromLatin1(pName)); };
+
+    EXPECT_DOUBLE_EQ(child(row(22), "lookName")->opacity(), 1.0);
+    EXPECT_TRUE(child(row(22), "lookChooser")->property("enabled").toBool());
+    EXPECT_FALSE(child(row(22), "storeButton")->isVisible());
+    EXPECT_LT(child(row(23), "lookName")->opacity(), 1.0);
+    EXPECT_FALSE(child(row(23), "lookChooser")->property("enabled").toBool());
+    EXPECT_TRUE(child(row(23), "storeButton")->isVisible());
+
+    const auto click = [this](QQuickItem* pItem, qreal X) {
+        QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(X, pItem->height() / 2)).toPoint());
+        testsupport::processEventsFor(0);
+    };
+    click(row(22), 10);
+    click(m_pDialog->dialogItem()->findChild<QQuickItem*>("okButton"), 10);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pOwn = std::dynamic_pointer_cast<zarno::input::TGameActionSetPlayerOutfit>(m_Published[0]);
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->lookType(), 22) << "the clicked look is the one confirmed";
+
+    m_Published.clear();
+    m_pSession->offer(Data);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return row(23) != nullptr; }));
+    QQuickItem* pStoreButton = child(row(23), "storeButton");
+    click(pStoreButton, pStoreButton->width() / 2);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pStore = std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(m_Published[0]);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->parameters().offerId, 523u);
 }
 
 } // namespace

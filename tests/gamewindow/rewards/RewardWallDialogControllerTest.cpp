@@ -18,6 +18,7 @@
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
+#include "support/TManualTickSource.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,9 @@ public:
 class TTestViewRewardWall : public TRewardWallDialogController
 {
 public:
-    TTestViewRewardWall(
-        std::shared_ptr<::shared::IClockService> pClock, QQmlEngine* pEngine, QQuickItem* pParent, QUrl View)
-        : TRewardWallDialogController(std::move(pClock), pEngine, pParent)
+    TTestViewRewardWall(std::shared_ptr<::shared::IClockService> pClock, QQmlEngine* pEngine, QQuickItem* pParent,
+        QUrl View, std::shared_ptr<zarno::gamewindow::TWaitDialogTickSource> pTickSource)
+        : TRewardWallDialogController(std::move(pClock), pEngine, pParent, std::move(pTickSource))
         , m_View(std::move(View))
     {
     }
@@ -296,7 +297,8 @@ TEST_F(RewardWallDialogControllerTest, TheServersOpeningWhileOpenRebuildsInPlace
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     File.write("import QtQuick 2.15\nItem { property var controller }\n");
     File.close();
-    TTestViewRewardWall Wall(m_pClock, &m_Engine, m_Window.contentItem(), QUrl::fromLocalFile(File.fileName()));
+    const auto pTicks = std::make_shared<testsupport::TManualTickSource>();
+    TTestViewRewardWall Wall(m_pClock, &m_Engine, m_Window.contentItem(), QUrl::fromLocalFile(File.fileName()), pTicks);
     Wall.setGameSession(m_pSession);
     Wall.setPremiumTimeStorage(m_pPremium);
     addRewards();
@@ -306,21 +308,28 @@ TEST_F(RewardWallDialogControllerTest, TheServersOpeningWhileOpenRebuildsInPlace
     QQuickItem* pItem = Wall.dialogItem();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(Wall.dailyRewards().size(), 2);
-    const int RemainingBefore = Wall.clockTimer().remainingTime();
+    EXPECT_EQ(pTicks->lastInterval, 1000);
+    EXPECT_EQ(pTicks->starts, 1);
 
     QSignalSpy Rebuilt(&Wall, &TRewardWallDialogController::dailyRewardsChanged);
     storage().clearDailyRewards();
-    QTest::qWait(20);
     Wall.handleGameAction(Opened);
     EXPECT_EQ(Wall.dialogItem(), pItem);
     EXPECT_EQ(Rebuilt.count(), 2);
     EXPECT_TRUE(Wall.dailyRewards().isEmpty());
-    EXPECT_LT(Wall.clockTimer().remainingTime(), RemainingBefore) << "the clock went on";
+    // Openings that come faster than a second must not hold the shown times back.
+    EXPECT_TRUE(pTicks->ticking);
+    EXPECT_EQ(pTicks->starts, 1) << "the clock went on";
+
+    QSignalSpy Ticked(&Wall, &TRewardWallDialogController::timeChanged);
+    ASSERT_TRUE(pTicks->fire());
+    EXPECT_EQ(Ticked.count(), 1);
+    EXPECT_TRUE(pTicks->ticking) << "the next second";
 
     Wall.handleGameAction(
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_RewardWallClosed));
     EXPECT_EQ(Wall.dialogItem(), nullptr);
-    EXPECT_FALSE(Wall.clockTimer().isActive());
+    EXPECT_FALSE(pTicks->ticking);
 }
 
 TEST_F(RewardWallDialogControllerTest, TimesFollowTheClock)

@@ -25,12 +25,12 @@ namespace {
 
 using zarno::input::TGameActionMoveObject;
 
-std::shared_ptr<TGameActionMoveObject> moveFromTo(int FromX, int ToX)
+std::shared_ptr<TGameActionMoveObject> moveFromTo(int FromX, int ToX, quint8 Amount = 25)
 {
     auto pMove
         = std::make_shared<TGameActionMoveObject>(std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
                                                       zarno::worldmap::TWorldMapCoordinate(FromX, 200, 7)),
-            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), 25);
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(3031), Amount);
     pMove->setDestinationLocationContext(std::make_shared<zarno::input::TLocationWorldMapCoordinateContext>(
         zarno::worldmap::TWorldMapCoordinate(ToX, 200, 7)));
     return pMove;
@@ -41,6 +41,7 @@ TEST(StackMoveResolutionTest, ShiftMovesAllCtrlInvertsTheOptionAndSomeMovesNever
     struct Case
     {
         const char* name;
+        quint8 amount;
         bool wholeStackAlready;
         bool sameTarget;
         Qt::KeyboardModifiers modifiers;
@@ -49,16 +50,23 @@ TEST(StackMoveResolutionTest, ShiftMovesAllCtrlInvertsTheOptionAndSomeMovesNever
         bool wholeStackAfter;
     };
     const std::vector<Case> Cases = {
-        { "plain drop, option on", false, false, Qt::NoModifier, true, false, false },
-        { "Ctrl with the option on asks", false, false, Qt::ControlModifier, true, true, false },
-        { "plain drop with the option off asks", false, false, Qt::NoModifier, false, true, false },
-        { "Ctrl with the option off", false, false, Qt::ControlModifier, false, false, false },
-        { "Shift never asks", false, false, Qt::ShiftModifier | Qt::ControlModifier, true, false, true },
-        { "the same field never asks", false, true, Qt::ControlModifier, true, false, false },
-        { "a whole-stack move never asks", true, false, Qt::NoModifier, false, false, true },
+        { "plain drop, option on", 25, false, false, Qt::NoModifier, true, false, false },
+        { "Ctrl with the option on asks", 25, false, false, Qt::ControlModifier, true, true, false },
+        { "plain drop with the option off asks", 25, false, false, Qt::NoModifier, false, true, false },
+        { "Ctrl with the option off", 25, false, false, Qt::ControlModifier, false, false, false },
+        { "Shift never asks", 25, false, false, Qt::ShiftModifier | Qt::ControlModifier, true, false, true },
+        { "the same field never asks", 25, false, true, Qt::ControlModifier, true, false, false },
+        { "a whole-stack move never asks", 25, true, false, Qt::NoModifier, false, false, true },
+        // A single object passes as it is, whatever the option and the keys say.
+        { "one object, plain drop, option on", 1, false, false, Qt::NoModifier, true, false, false },
+        { "one object, Ctrl, option on", 1, false, false, Qt::ControlModifier, true, false, false },
+        { "one object, Shift, option on", 1, false, false, Qt::ShiftModifier, true, false, false },
+        { "one object, plain drop, option off", 1, false, false, Qt::NoModifier, false, false, false },
+        { "one object, Ctrl, option off", 1, false, false, Qt::ControlModifier, false, false, false },
+        { "one object, Shift, option off", 1, false, false, Qt::ShiftModifier, false, false, false },
     };
     for (const Case& Row : Cases) {
-        const auto pMove = moveFromTo(100, Row.sameTarget ? 100 : 101);
+        const auto pMove = moveFromTo(100, Row.sameTarget ? 100 : 101, Row.amount);
         if (Row.wholeStackAlready) {
             pMove->setMoveMode(TGameActionMoveObject::MoveWholeStack);
         }
@@ -73,6 +81,7 @@ TEST(StackMoveResolutionTest, ShiftMovesAllCtrlInvertsTheOptionAndSomeMovesNever
             EXPECT_EQ(pResult, pMove) << Row.name;
         }
         EXPECT_EQ(pMove->moveMode() == TGameActionMoveObject::MoveWholeStack, Row.wholeStackAfter) << Row.name;
+        EXPECT_EQ(pMove->amount(), Row.amount) << Row.name;
     }
 }
 

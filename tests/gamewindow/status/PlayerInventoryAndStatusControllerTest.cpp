@@ -1,6 +1,7 @@
 #include "TStatusTestSession.h"
 #include "TStatusTextTranslator.h"
 
+#include "ClientStageDir.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "gamewindow/shell/TDragAndDropController.h"
@@ -21,11 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 
 #include <memory>
@@ -248,7 +251,7 @@ TEST_F(PlayerInventoryAndStatusControllerTest, ADropOnTheMinimizedPanelGoesToAny
     for (const TCase& Case : { TCase { Qt::NoModifier, 80 }, TCase { Qt::ControlModifier, 39 } }) {
         m_Published.clear();
         auto pMove = std::make_shared<zarno::input::TGameActionMoveObject>(
-            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5), nullptr, 1);
+            std::make_shared<zarno::input::TLocationInventoryGameActionContext>(5), nullptr, 20);
         m_DragAndDrop.startDrag(pView, pMove);
         QMetaObject::invokeMethod(
             &m_DragAndDrop, "onDragAndDropConfirmed", Q_ARG(Qt::KeyboardModifiers, Case.Modifiers));
@@ -283,6 +286,34 @@ TEST_F(PlayerInventoryAndStatusControllerTest, BlessingsAndTheViewsMinimizedFlag
     EXPECT_TRUE(m_pSession->pSidebarOptions->getSidebarPanelsOptions().minimizeInventory);
     EXPECT_TRUE(m_Panel.inventoryMinimized());
     EXPECT_GE(Minimized.count(), 1);
+}
+
+TEST_F(PlayerInventoryAndStatusControllerTest, TheBlessingsButtonShowsThePicturesOfItsColour)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc")));
+    QQuickItem* pView = attachView();
+    ASSERT_NE(pView, nullptr);
+    auto* pButton = pView->findChild<QQuickItem*>(QStringLiteral("blessingsButton"));
+    ASSERT_NE(pButton, nullptr);
+    const struct
+    {
+        quint32 completion;
+        const char* colour;
+    } Cases[] = { { 1, "gold" }, { 2, "green" }, { 0, "grey" } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.colour);
+        m_pSession->pPlayerData->setBlessingCompletion(Case.completion);
+        deliverPlayerData();
+        const QString Stem = QStringLiteral("/images/blessings/button-blessings-%1-").arg(QLatin1String(Case.colour));
+        const QString Idle = pButton->property("sourceUp").toUrl().path();
+        const QString Pressed = pButton->property("sourceDown").toUrl().path();
+        EXPECT_EQ(Idle, Stem + "idle.png");
+        EXPECT_EQ(Pressed, Stem + "pressed.png");
+        // Both pictures are among the ones the client starts with.
+        EXPECT_FALSE(QImage(QLatin1Char(':') + Idle).isNull());
+        EXPECT_FALSE(QImage(QLatin1Char(':') + Pressed).isNull());
+    }
+    QResource::unregisterResource(QStringLiteral(CLIENT_STAGE_DIR "/bin/graphics_resources.rcc"));
 }
 
 TEST_F(PlayerInventoryAndStatusControllerTest, DocumentsNameThePanelTheBarsAnchorsAndTheResizingModes)

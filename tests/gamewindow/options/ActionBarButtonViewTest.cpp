@@ -1,0 +1,384 @@
+#include "TActionBarTestSession.h"
+
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "chat/TChatModeManager.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "config/hotkeys/TZarnoHotkeyActionSetting.h"
+#include "container/TInventoryContainer.h"
+#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "gamewindow/options/TActionBarController.h"
+#include "gamewindow/options/TActionButtonController.h"
+#include "gamewindow/options/TAssignObjectActionDialogController.h"
+#include "gamewindow/shell/TContextMenuController.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "input/EGameActionType.h"
+#include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "shared/images/ImageStrips.h"
+#include "support/TStagedViewTest.h"
+#include "support/TSteppedAnimationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+
+// The buttons of an action bar under a real mouse, over a real bar controller and its options; the repeat and
+// equip timers run on a stepped animation clock.
+namespace {
+
+using zarno::config::EClientOption;
+using zarno::gamewindow::TActionBarController;
+using zarno::gamewindow::TActionButtonController;
+
+class ActionBarButtonViewTest : public testsupport::TStagedViewTest
+{
+protected:
+    void SetUp() override
+    {
+        collectWarnings(m_Engine, m_Warnings);
+        zarno::shared::registerImageProviders(m_Engine);
+        zarno::gamewindow::TContextMenuController::setInstance(m_pMenu);
+        m_Root.setParentItem(m_Window.contentItem());
+        m_Root.setSize(QSizeF(700, 200));
+        m_BarPlace.setParentItem(&m_Root);
+        m_BarPlace.setSize(QSizeF(700, 40));
+        m_pDragAndDrop = new zarno::gamewindow::TDragAndDropController(&m_Root, nullptr);
+        m_Engine.rootContext()->setContextProperty(QStringLiteral("zarnoDragAndDropController"), m_pDragAndDrop);
+        m_Window.resize(700, 200);
+        m_Window.show();
+        m_pBar = std::make_unique<TActionBarController>(1, false, EClientOption::actionBarBottomLocked, m_pOptions,
+            m_pChatMode, nullptr, &m_Spells, &m_Abilities, 50, &m_Engine, &m_BarPlace, m_Window.contentItem());
+        m_pBar->setGameSession(m_pSession);
+        QObject::connect(m_pBar.get(), &TActionBarController::publishGameAction,
+            [this](const std::shared_ptr<zarno::input::IGameAction>& pAction) {
+                if (pAction->type() == zarno::input::GAMEACTION_ActionButtonTriggered) {
+                    ++m_Triggers;
+                }
+            });
+        m_Clock.step(0);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_pBar.reset();
+        zarno::gamewindow::TContextMenuController::setInstance(nullptr);
+        EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join('\n'));
+    }
+
+    void assign(int Button, const std::function<void(zarno::config::TZarnoHotkeyActionSetting&)>& Edit)
+    {
+        auto Mappings = m_pOptions->getCurrentActionBarOptions();
+        Edit(Mappings.setting(1, Button));
+        m_pOptions->setCurrentActionBarOptions(Mappings);
+        QCoreApplication::processEvents();
+    }
+    void assignText(int Button, const char* pText)
+    {
+        assign(Button, [pText](auto& Setting) { Setting.setChatText(QString::fromLatin1(pText), false); });
+    }
+    void assignSpell(int Button)
+    {
+        assign(Button, [](auto& Setting) { Setting.setChatText(gamewindowtest::plainSpell(true).formulaRaw, true); });
+    }
+    void assignEquip(int Button)
+    {
+        assign(Button, [](auto& Setting) {
+            Setting.setUseObject(gamewindowtest::TActionBarTestAppearances::Ring);
+            Setting.useType = zarno::config::EHotkeyUseObjectType::Equip;
+        });
+    }
+    // The ring on the finger or off it, as the server's inventory reports it.
+    void wearRing(bool Worn)
+    {
+        zarno::appearances::TObjectAppearanceInstanceTypeID Ring;
+        Ring.typeId = gamewindowtest::TActionBarTestAppearances::Ring;
+        m_pSession->pContainers->inventory()->setObject(
+            9, Worn ? m_pSession->pFactory->createObjectFromTypeID(Ring, {}) : nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    // The delegate that shows the button of that id.
+    QQuickItem* buttonItem(uint ButtonId) const
+    {
+        auto* pList = m_pBar->viewItem()->findChild<QQuickItem*>(QStringLiteral("buttonList"));
+        auto* pContent = pList != nullptr ? pList->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pContent != nullptr) {
+            for (QQuickItem* pItem : pContent->childItems()) {
+                const auto* pButton = qvariant_cast<QObject*>(pItem->property("modelData"));
+                if (pButton != nullptr && pButton->property("actionButtonID").toUInt() == ButtonId) {
+                    return pItem;
+                }
+            }
+        }
+        ADD_FAILURE() << "no delegate shows button " << ButtonId;
+        return nullptr;
+    }
+    QPointF centreOf(uint ButtonId) const
+    {
+        QQuickItem* pItem = buttonItem(ButtonId);
+        return pItem != nullptr ? pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)) : QPointF();
+    }
+    bool dragActive(uint ButtonId) const
+    {
+        auto* pArea = buttonItem(ButtonId)->findChild<QQuickItem*>(QStringLiteral("mouseArea"));
+        return pArea->property("drag").value<QObject*>()->property("active").toBool();
+    }
+    bool looksChecked(uint ButtonId) const { return buttonItem(ButtonId)->property("checkedLook").toBool(); }
+
+    void mouse(QEvent::Type Type, QPointF Point, Qt::MouseButton Button, Qt::MouseButtons Held)
+    {
+        QMouseEvent Event(Type, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Button, Held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Event);
+        QCoreApplication::sendPostedEvents();
+    }
+    void press(uint ButtonId) { mouse(QEvent::MouseButtonPress, centreOf(ButtonId), Qt::LeftButton, Qt::LeftButton); }
+    void release(QPointF Point) { mouse(QEvent::MouseButtonRelease, Point, Qt::LeftButton, Qt::NoButton); }
+    void moveHeld(QPointF Point) { mouse(QEvent::MouseMove, Point, Qt::NoButton, Qt::LeftButton); }
+    // A drag of the spell list (a drag of the platform) dropped onto the point.
+    void dropSpell(QPointF Point, zarno::game::ESpell SpellId)
+    {
+        QMimeData Data;
+        Data.setData(QStringLiteral("application/x-spell"), QByteArray::number(SpellId));
+        const QPoint At = Point.toPoint();
+        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Enter);
+        QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Move);
+        QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_Window, &Drop);
+        QCoreApplication::processEvents();
+    }
+    // A game object dragged out of a container and dropped onto the point.
+    void dropObject(QPointF Point)
+    {
+        m_pDragAndDrop->startDrag(nullptr,
+            std::make_shared<zarno::input::TGameActionMoveObject>(
+                std::make_shared<zarno::input::TLocationContainerWithSlotGameActionContext>(3, 0),
+                std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(
+                    gamewindowtest::TActionBarTestAppearances::Ring),
+                1));
+        moveHeld(Point - QPointF(2, 0));
+        moveHeld(Point);
+        release(Point);
+        // A drop nobody took leaves the payload behind; the next drag must not find it.
+        m_pDragAndDrop->takeDraggedPayload();
+        QCoreApplication::processEvents();
+    }
+
+    testsupport::TSteppedAnimationDriver m_Clock;
+    QStringList m_Warnings;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem m_Root;
+    QQuickItem m_BarPlace;
+    zarno::gamewindow::TDragAndDropController* m_pDragAndDrop = nullptr;
+    zarno::game::TSpellInfoStorage m_Spells;
+    zarno::game::TPassiveAbilityInfoStorage m_Abilities;
+    std::shared_ptr<zarno::gamewindow::TContextMenuController> m_pMenu
+        = std::make_shared<zarno::gamewindow::TContextMenuController>();
+    std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::chat::TChatModeManager> m_pChatMode = std::make_shared<zarno::chat::TChatModeManager>();
+    std::shared_ptr<gamewindowtest::TActionBarTestSession> m_pSession
+        = std::make_shared<gamewindowtest::TActionBarTestSession>(&m_Spells);
+    std::unique_ptr<TActionBarController> m_pBar;
+    int m_Triggers = 0;
+};
+
+TEST_F(ActionBarButtonViewTest, AHeldButtonTriggersAgainAfterHalfASecondAndThenByItsKind)
+{
+    assignSpell(2);
+    assignText(3, "hail the ferryman");
+    const struct
+    {
+        uint button;
+        const char* kind;
+        qint64 repeat;
+    } Cases[] = { { 2, "spell", 500 }, { 3, "text", 2500 } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.kind);
+        m_Triggers = 0;
+        press(Case.button);
+        EXPECT_EQ(m_Triggers, 1) << "the press triggers at once";
+        // A timer that starts anew begins with the animation system's next frame (10 ms here), so each moment is
+        // checked just before it and a frame and a millisecond after it.
+        m_Clock.run(499);
+        EXPECT_EQ(m_Triggers, 1);
+        m_Clock.run(12);
+        EXPECT_EQ(m_Triggers, 2) << "the first repeat after 500 ms";
+        m_Clock.run(Case.repeat - 12);
+        EXPECT_EQ(m_Triggers, 2);
+        m_Clock.run(24);
+        EXPECT_EQ(m_Triggers, 3);
+        release(centreOf(Case.button));
+        m_Clock.run(3000);
+        EXPECT_EQ(m_Triggers, 3) << "released, it stays quiet";
+    }
+
+    // An empty button and a right click trigger nothing.
+    press(7);
+    m_Clock.run(1000);
+    release(centreOf(7));
+    mouse(QEvent::MouseButtonPress, centreOf(2), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, centreOf(2), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(m_Triggers, 3);
+}
+
+TEST_F(ActionBarButtonViewTest, ARunningCooldownHoldsTheRepeatAndItsEndTriggersOnce)
+{
+    assignSpell(2);
+    TActionButtonController& Button = *m_pBar->button(2);
+    const struct
+    {
+        const char* name;
+        bool showCooldown;
+        bool showNumber;
+        int atHalfSecond;
+        int atCooldownEnd;
+    } Cases[] = {
+        { "graphical cooldown shown", true, false, 1, 2 },
+        { "cooldown number shown", false, true, 1, 2 },
+        { "no cooldown shown: repeats without waiting", false, false, 2, 2 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_pOptions->setBoolOption(EClientOption::actionButtonShowGraphicalCooldown, Case.showCooldown);
+        m_pOptions->setBoolOption(EClientOption::actionButtonShowCooldownNumbers, Case.showNumber);
+        QCoreApplication::processEvents();
+        // A cooldown of 10 s at the bar's time 0.
+        Button.setCooldown(10000, 10000);
+        Button.updateCooldownProgress(0);
+        ASSERT_GT(Button.cooldownRemainingPercent(), 0u);
+        m_Triggers = 0;
+        press(2);
+        m_Clock.run(500);
+        EXPECT_EQ(m_Triggers, Case.atHalfSecond);
+        m_Clock.run(200);
+        Button.updateCooldownProgress(10000);
+        EXPECT_EQ(Button.cooldownRemainingPercent(), 0u);
+        EXPECT_EQ(m_Triggers, Case.atCooldownEnd);
+        release(centreOf(2));
+    }
+}
+
+TEST_F(ActionBarButtonViewTest, AnEquipButtonLooksCheckedForHalfASecondOrUntilTheServerAnswers)
+{
+    assignEquip(4);
+    ASSERT_TRUE(m_pBar->button(4)->isEquipeAction());
+    EXPECT_FALSE(looksChecked(4));
+    press(4);
+    release(centreOf(4));
+    EXPECT_EQ(m_Triggers, 1);
+    EXPECT_TRUE(looksChecked(4));
+    m_Clock.run(499);
+    EXPECT_TRUE(looksChecked(4));
+    m_Clock.step(1);
+    EXPECT_FALSE(looksChecked(4)) << "no answer: the look falls back after 500 ms";
+
+    // The ring is worn; a click to take it off, and the server's answer ends the wait early.
+    wearRing(true);
+    EXPECT_TRUE(looksChecked(4));
+    press(4);
+    release(centreOf(4));
+    m_Clock.run(100);
+    EXPECT_TRUE(looksChecked(4));
+    wearRing(false);
+    EXPECT_FALSE(looksChecked(4)) << "the answer ends the wait";
+    m_Clock.run(1000);
+    EXPECT_FALSE(looksChecked(4));
+}
+
+TEST_F(ActionBarButtonViewTest, OnlyUnlockedAssignedButtonsDragAndOnlyAfterFourPixels)
+{
+    assignText(2, "north");
+    assignText(3, "south");
+    const struct
+    {
+        const char* name;
+        uint button;
+        bool locked;
+        qint64 holdFirst;
+        bool drags;
+    } Cases[] = {
+        { "an assigned button", 2, false, 0, true },
+        { "an empty button", 6, false, 0, false },
+        { "a button of a locked bar", 2, true, 0, false },
+        { "after a repeat", 3, false, 600, false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_pOptions->setBoolOption(EClientOption::actionBarBottomLocked, Case.locked);
+        QCoreApplication::processEvents();
+        const QPointF Start = centreOf(Case.button);
+        press(Case.button);
+        m_Clock.run(Case.holdFirst);
+        moveHeld(Start + QPointF(3, 0));
+        EXPECT_FALSE(dragActive(Case.button)) << "three pixels are no drag";
+        moveHeld(Start + QPointF(8, 0));
+        moveHeld(Start + QPointF(12, 0));
+        EXPECT_EQ(dragActive(Case.button), Case.drags);
+        release(Start + QPointF(12, 0));
+        EXPECT_FALSE(dragActive(Case.button));
+    }
+    // None of those drags moved an assignment.
+    EXPECT_EQ(m_pBar->button(2)->type(), TActionButtonController::TEXT);
+    EXPECT_EQ(m_pBar->button(3)->type(), TActionButtonController::TEXT);
+    EXPECT_EQ(m_pBar->button(6)->type(), TActionButtonController::EMPTY);
+}
+
+TEST_F(ActionBarButtonViewTest, DropsSwapButtonsAssignSpellsAndAskForObjectsButNotOnALockedBar)
+{
+    assignText(2, "north");
+    const zarno::game::ESpell SpellId = gamewindowtest::plainSpell(true).enumId;
+
+    // Locked: every route is refused.
+    m_pOptions->setBoolOption(EClientOption::actionBarBottomLocked, true);
+    QCoreApplication::processEvents();
+    dropSpell(centreOf(5), SpellId);
+    dropObject(centreOf(6));
+    EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(m_pBar->assignObjectDialog().dialogItem(), nullptr);
+
+    m_pOptions->setBoolOption(EClientOption::actionBarBottomLocked, false);
+    QCoreApplication::processEvents();
+
+    // Another button: the two swap, through the options; the target is framed while the drag hovers.
+    const QPointF From = centreOf(2);
+    const QPointF To = centreOf(4);
+    press(2);
+    moveHeld(From + QPointF(8, 0));
+    moveHeld(To - QPointF(2, 0));
+    moveHeld(To);
+    auto* pFrame = buttonItem(4)->findChild<QQuickItem*>(QStringLiteral("dropFrame"));
+    EXPECT_TRUE(pFrame->isVisible());
+    release(To);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pFrame->isVisible());
+    EXPECT_EQ(m_pBar->button(2)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(m_pBar->button(4)->type(), TActionButtonController::TEXT);
+    EXPECT_EQ(m_pOptions->getCurrentActionBarOptions().mappings().at(1).at(4).chatText, QStringLiteral("north"));
+
+    // A spell from the spell list.
+    dropSpell(centreOf(5), SpellId);
+    EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::SPELL);
+    EXPECT_EQ(m_pBar->button(5)->spell(), SpellId);
+
+    // A game object: the bar asks how to use it.
+    dropObject(centreOf(6));
+    ASSERT_NE(m_pBar->assignObjectDialog().dialogItem(), nullptr);
+    EXPECT_EQ(m_pBar->assignObjectDialog().objectID(), gamewindowtest::TActionBarTestAppearances::Ring);
+    m_pBar->closeAllDialogs();
+}
+
+} // namespace
