@@ -82,8 +82,8 @@ const TPlantedView PlantedViews[] = {
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
 // button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
-// moved by buttons of its own, a check box inside a bordered frame and a row's amount field with its words in its
-// padding.
+// moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
+// padding and a row's object slot with its count in the slot's corner.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -100,6 +100,10 @@ const char* const SoundView = R"(
                 model: 5; delegate: Rectangle { width: 30; height: 20; color: "#505050" } }
             Rectangle { width: 200; height: 50; color: "transparent"; border.color: "#787878"
                 ZarnoCheckBox { x: 4; y: 4; text: "Framed" } }
+            ListView { width: 200; height: 40; interactive: false; model: 1
+                delegate: Item { width: 200; height: 38
+                    ContainerSlot { anchors.verticalCenter: parent.verticalCenter; slotText: "12" }
+                    ZarnoText { x: 40; anchors.verticalCenter: parent.verticalCenter; text: "ember shard" } } }
             Rectangle { width: 200; height: 20; color: "#5a6e8c"
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10

@@ -216,6 +216,17 @@ void checkFieldLength(const QQuickItem* pField, std::vector<TViewFault>& Faults)
     }
 }
 
+// A count drawn on an object slot stands in the slot's corner on purpose, not on the row's line.
+bool isOnObjectSlot(const QQuickItem* pItem)
+{
+    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
+        if (isOfDocumentType(pStep, "ContainerSlot")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The row of a vertical list that holds the item: the child of the list's content item above it.
 const QQuickItem* listRowOf(const QQuickItem* pItem)
 {
@@ -320,7 +331,7 @@ void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
 {
     std::map<const QQuickItem*, std::vector<const TShownItem*>> Rows;
     for (const TShownItem& Entry : View.items) {
-        if (isText(Entry.item) && !Entry.visible.isEmpty()) {
+        if (isText(Entry.item) && !Entry.visible.isEmpty() && !isOnObjectSlot(Entry.item)) {
             if (const QQuickItem* pRow = listRowOf(Entry.item)) {
                 Rows[pRow].push_back(&Entry);
             }
