@@ -72,6 +72,7 @@ ZarnoDialog {
             onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
             highlight: Rectangle { color: "#505050" }
             highlightMoveDuration: 0
+            ScrollBar.vertical: ZarnoScrollBar {}
             KeyNavigation.tab: parameterField
             Keys.onUpPressed: selectRow(Math.max(0, currentIndex - 1))
             Keys.onDownPressed: selectRow(Math.min(count - 1, currentIndex + 1))

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A bug report: its kind and a comment. The controller's values are read once, when the view is made.
@@ -54,6 +55,10 @@ ZarnoDialogFrameWithCaption {
             anchors { fill: parent; margins: 1 }
             clip: true
             model: dialog.controller ? dialog.controller.classifications : []
+            // More categories than the box holds: the bar shows, at rest too, that there are more.
+            ScrollBar.vertical: ScrollBar {
+                policy: categoryList.contentHeight > categoryList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
             delegate: Rectangle {
                 width: categoryList.width
                 height: 16

@@ -10,6 +10,9 @@ ZarnoSidebarPanel {
     readonly property QtObject bar: panelController
     readonly property bool gridShown: dropdownButton.pressed || (bar ? bar.controlButtonsVisible : false)
     readonly property string lenshelpCaption: qsTrId("buttonbar_lenshelp_caption")
+    // Five grid columns and the column of the options and logout buttons share the panel's width.
+    readonly property int buttonSize: 24
+    readonly property int buttonCellSize: buttonSize + 2
     // The folded drop-down tells of highlighted buttons it hides; the bosstiary button is left out on purpose.
     readonly property bool dropdownHighlighted: !gridShown && bar !== null
         && (controllerHighlighted(bar.newsButtonController) || controllerHighlighted(bar.socialButtonController)
@@ -172,8 +175,8 @@ ZarnoSidebarPanel {
                 objectName: "buttonBarGrid"
                 width: 5 * cellWidth
                 height: Math.ceil(count / 5) * cellHeight
-                cellWidth: 34
-                cellHeight: 34
+                cellWidth: buttonBarPanel.buttonCellSize
+                cellHeight: buttonBarPanel.buttonCellSize
                 interactive: false
                 model: buttonBarPanel.bar ? buttonBarPanel.bar.buttonsModel : null
 
@@ -185,16 +188,18 @@ ZarnoSidebarPanel {
                     readonly property QtObject target: entry && entry.owner && bar ? bar[entry.owner] : bar
 
                     objectName: "buttonBarButton" + buttonId
-                    width: 32
-                    height: 32
+                    width: buttonBarPanel.buttonSize
+                    height: buttonBarPanel.buttonSize
 
                     Loader {
+                        anchors.fill: parent
                         active: cell.entry !== undefined && cell.entry.news === true
                         sourceComponent: NewsButton {
                             newsButtonController: cell.bar ? cell.bar.newsButtonController : null
                         }
                     }
                     Loader {
+                        anchors.fill: parent
                         active: cell.entry !== undefined && cell.entry.news !== true
                         sourceComponent: BarButton {
                             imageUp: cell.entry.image
@@ -229,6 +234,8 @@ ZarnoSidebarPanel {
 
                 BarButton {
                     objectName: "buttonBarOptionsButton"
+                    width: buttonBarPanel.buttonSize
+                    height: buttonBarPanel.buttonSize
                     imageUp: "/images/button-options-up.png"
                     tooltipText: qsTrId("buttonbar_options_open_tooltip")
                     lenshelpText: qsTrId("buttonbar_lenshelp_options")
@@ -236,6 +243,8 @@ ZarnoSidebarPanel {
                 }
                 BarButton {
                     objectName: "buttonBarLogoutButton"
+                    width: buttonBarPanel.buttonSize
+                    height: buttonBarPanel.buttonSize
                     imageUp: "/images/button-logout-up.png"
                     tooltipText: qsTrId("buttonbar_leave_game_tooltip")
                     lenshelpText: qsTrId("buttonbar_lenshelp_logout")

@@ -204,7 +204,8 @@ ZarnoDialog {
                 ZarnoText {
                     text: "\u203A"
                     font.pixelSize: 22
-                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : "#505050"
+                    // An empty arrow is dimmer than a filled one yet still seen on the dialog.
+                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : "#808080"
                 }
             }
             ForgeObject {

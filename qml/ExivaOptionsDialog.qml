@@ -57,7 +57,12 @@ ZarnoDialog {
 
         onListTextChanged: { edit.text = listText; edit.cursorPosition = edit.length }
 
-        ZarnoText { text: area.heading + " " + qsTrId("edit_text_one_per_line"); opacity: area.active ? 1 : 0.5 }
+        // The heading belongs to the area: greyed, and disabled with it, while its check box is off.
+        ZarnoText {
+            enabled: area.active
+            opacity: enabled ? 1 : 0.5
+            text: area.heading + " " + qsTrId("edit_text_one_per_line")
+        }
         Rectangle {
             Layout.fillWidth: true
             height: 100

@@ -44,7 +44,7 @@ ZarnoDialog {
                 radius: 7
                 color: "orange"
                 visible: dialog.controller !== null && !dialog.controller.nameIsValid
-                ZarnoText { anchors.centerIn: parent; text: "!" }
+                ZarnoText { anchors.centerIn: parent; color: "black"; text: "!" }
                 MouseArea { id: invalidNameHover; anchors.fill: parent; hoverEnabled: true }
                 ToolTip.visible: invalidNameHover.containsMouse
                 ToolTip.text: qsTrId("skill_wheel_manage_presets_invalid_name_info")
@@ -101,7 +101,7 @@ ZarnoDialog {
                     radius: 7
                     color: "orange"
                     visible: dialog.importErrorShown
-                    ZarnoText { anchors.centerIn: parent; text: "!" }
+                    ZarnoText { anchors.centerIn: parent; color: "black"; text: "!" }
                     MouseArea { id: importErrorHover; anchors.fill: parent; hoverEnabled: true }
                     ToolTip.visible: importErrorHover.containsMouse
                     ToolTip.text: dialog.controller && dialog.controller.importStringError !== ""

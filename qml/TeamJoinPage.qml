@@ -20,6 +20,14 @@ Item {
     implicitHeight: 420
 
     component ColumnCaption: ZarnoText { font.bold: true; color: ZarnoStyle.captionTextColor }
+    // A table cell that elides what its column cannot hold and shows it whole while hovered.
+    component ElidedCell: ZarnoText {
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        ToolTip.text: text
+        ToolTip.visible: truncated && cellHover.containsMouse
+        MouseArea { id: cellHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+    }
     // Compact boxes: the whole filter column has to fit the social dialog's 420-pixel page area.
     component FilterCheckBox: ZarnoCheckBox {
         padding: 1
@@ -206,7 +214,7 @@ Item {
                             }
                             ZarnoText { width: 60; text: model.levelRange || "" }
                             ZarnoText { width: 40; text: model.teamSizeString || "" }
-                            ZarnoText { width: 75; text: model.vocationString || ""; elide: Text.ElideRight }
+                            ElidedCell { width: 75; text: model.vocationString || "" }
                             ZarnoText {
                                 width: 70
                                 text: model.startTimeString || ""
@@ -220,12 +228,10 @@ Item {
                                 ToolTip.visible: startHover.containsMouse && ToolTip.text !== ""
                                 ToolTip.text: model.startTimeDetailString || ""
                             }
-                            ZarnoText {
+                            ElidedCell {
                                 width: 70
                                 text: model.isLeader === true ? model.leaderName + " " + qsTrId("teamfinder_leader_mark")
                                     : (model.leaderName || "")
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
                             }
                             ZarnoTeamFinderStatus { status: model.status || 0 }
                         }

@@ -71,7 +71,8 @@ ZarnoDialog {
     onBuyOffersModelChanged: requestMaximum()
     onSellOffersModelChanged: requestMaximum()
 
-    // One table of offers: a heading, the column captions and one row per offer.
+    // One table of offers: a heading, the column captions and one row per offer. The columns leave the end time
+    // room for a whole date and time.
     component OfferTable: ColumnLayout {
         id: table
         property string heading: ""
@@ -87,10 +88,10 @@ ZarnoDialog {
         ZarnoText { text: table.heading; font.bold: true }
         RowLayout {
             Layout.fillWidth: true
-            ZarnoText { Layout.preferredWidth: 150; text: table.showItem ? qsTrId("market_item_name_header") : qsTrId("name"); font.bold: true }
-            ZarnoText { Layout.preferredWidth: 70; text: qsTrId("market_amount_header"); font.bold: true }
-            ZarnoText { Layout.preferredWidth: 90; text: qsTrId("market_piece_price_header"); font.bold: true }
-            ZarnoText { Layout.preferredWidth: 100; text: qsTrId("market_total_price_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 125; text: table.showItem ? qsTrId("market_item_name_header") : qsTrId("name"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 55; text: qsTrId("market_amount_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 75; text: qsTrId("market_piece_price_header"); font.bold: true }
+            ZarnoText { Layout.preferredWidth: 85; text: qsTrId("market_total_price_header"); font.bold: true }
             ZarnoText { Layout.fillWidth: true; text: table.showItem ? qsTrId("market_ended_at_header") : qsTrId("market_ends_at_header"); font.bold: true }
             ZarnoText { Layout.preferredWidth: 70; visible: table.history; text: qsTrId("status"); font.bold: true }
         }
@@ -113,10 +114,10 @@ ZarnoDialog {
                                                   : ZarnoStyle.textColor
                 RowLayout {
                     anchors.fill: parent
-                    ZarnoText { Layout.preferredWidth: 150; elide: Text.ElideRight; color: parent.parent.rowColor; text: table.showItem ? modelData.itemNameWithTier : modelData.bidder }
-                    ZarnoText { Layout.preferredWidth: 70; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.amountText }
-                    ZarnoText { Layout.preferredWidth: 90; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.piecePriceText }
-                    ZarnoText { Layout.preferredWidth: 100; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.totalPriceText }
+                    ZarnoText { Layout.preferredWidth: 125; elide: Text.ElideRight; color: parent.parent.rowColor; text: table.showItem ? modelData.itemNameWithTier : modelData.bidder }
+                    ZarnoText { Layout.preferredWidth: 55; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.amountText }
+                    ZarnoText { Layout.preferredWidth: 75; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.piecePriceText }
+                    ZarnoText { Layout.preferredWidth: 85; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.totalPriceText }
                     ZarnoText { Layout.fillWidth: true; elide: Text.ElideRight; color: parent.parent.rowColor; text: modelData.endsAtTime }
                     ZarnoText { Layout.preferredWidth: 70; visible: table.history; color: parent.parent.rowColor; text: modelData.auctionStatus }
                 }

@@ -31,10 +31,14 @@ ZarnoSidebarWidget {
         property var controller: null
         spacing: 2
 
+        // A long name cut short in the narrow sidebar shows whole while hovered.
         ZarnoText {
             width: parent.width
             text: column.name
             elide: Text.ElideRight
+            ToolTip.text: text
+            ToolTip.visible: truncated && nameHover.containsMouse
+            MouseArea { id: nameHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
         }
         Grid {
             columns: 2

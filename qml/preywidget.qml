@@ -50,14 +50,21 @@ ZarnoSidebarWidget {
     }
 
     Flickable {
+        id: preyFlickable
         anchors.fill: parent
         anchors.margins: 2
         clip: true
         contentHeight: lists.height
+        // Lists taller than the widget show their bar at rest, so that the rows below are seen to be there.
+        ScrollBar.vertical: ScrollBar {
+            id: preyScrollBar
+            policy: preyFlickable.contentHeight > preyFlickable.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Column {
             id: lists
-            width: parent.width
+            // The rows end before the scroll bar, so that it covers none of their buttons.
+            width: parent.width - (preyScrollBar.visible ? preyScrollBar.width : 0)
             spacing: 2
 
             ZarnoText { text: "Prey Creatures"; textFormat: Text.PlainText; font.bold: true }

@@ -170,8 +170,10 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 12
                 value: view.preyInfo ? Math.min(view.preyInfo.timeLeftProgress, 1) : 0
+                // White reads on the green fill and on the dark track alike.
                 ZarnoText {
                     anchors.centerIn: parent
+                    color: "#ffffff"
                     textFormat: Text.PlainText
                     text: view.preyInfo ? view.preyInfo.timeLeft : ""
                 }
@@ -344,6 +346,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             fontSizeMode: Text.Fit
                             minimumPixelSize: 7
+                            color: "#ffffff"
                             textFormat: Text.PlainText
                             text: view.preyInfo ? view.firstVariant(view.preyInfo.timeToFreeListReroll) : ""
                         }

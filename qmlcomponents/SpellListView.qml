@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.halvorn.qmlcomponents 1.0
 
 // A list of spells with icons; the spell list widget and the dialog that puts spells on action buttons both use
@@ -23,6 +24,7 @@ ListView {
     Keys.onDownPressed: if (currentIndex < count - 1) currentIndex = currentIndex + 1
 
     highlight: Rectangle { color: "#505050" }
+    ScrollBar.vertical: ZarnoScrollBar {}
 
     delegate: Item {
         id: row

@@ -22,7 +22,8 @@ Item {
     ZarnoText {
         id: value
         anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
-        width: 28
+        // At least a column's width, so that short values line up; a longer value widens it and the bar gives way.
+        width: Math.max(28, implicitWidth)
         text: skill.entry ? skill.entry.valueString : ""
         color: !skill.entry ? ZarnoStyle.textColor
              : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"

@@ -25,6 +25,8 @@ Rectangle {
         objectName: "gaugeText"
         anchors.centerIn: parent
         font.pixelSize: ZarnoStyle.fontPixelSize - 2
+        // White reads on the blue and the green fill as well as on the empty bar.
+        color: "#ffffff"
         elide: Text.ElideRight
         width: Math.min(implicitWidth, parent.width - 4)
         text: gauge.valueText + " / " + gauge.targetValueText

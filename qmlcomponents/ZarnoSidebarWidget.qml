@@ -314,6 +314,15 @@ Item {
             elide: Text.ElideRight
             font.bold: widget.captionHighlighted
             color: widget.captionHighlighted ? ZarnoStyle.captionTextColor : ZarnoStyle.textColor
+            // A caption cut short in a narrow sidebar shows in whole while hovered.
+            ToolTip.text: text
+            ToolTip.visible: truncated && captionHover.containsMouse
+            MouseArea {
+                id: captionHover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
         }
         Row {
             id: buttons

@@ -32,7 +32,8 @@ QtObject {
 
     readonly property color textColor: "#c0c0c0"
     readonly property color captionTextColor: "#f0f0f0"
-    readonly property color dialogBackgroundColor: "#363636"
+    // Dark enough that the red of a negative value (red2) reads at least 3:1 on it.
+    readonly property color dialogBackgroundColor: "#2a2a2a"
     readonly property color dialogBorderColor: "#787878"
     readonly property color captionBackgroundColor: "#1f1f1f"
     // The chosen row of a list or table: clear against the dialog, and the light text stays readable on it (the
@@ -64,7 +65,8 @@ QtObject {
     readonly property color calendarDayCaptionBackgroundColor: "#262626"
     readonly property color calendarSelectedDayTextColor: "#ffffff"
     readonly property color calendarCurrentDayTextColor: "#f0d060"
-    readonly property color calendarInvalidDayTextColor: "#606060"
+    // Dimmer than a valid day, yet readable on both day backgrounds.
+    readonly property color calendarInvalidDayTextColor: "#7a7a7a"
     readonly property int calendarDayCaptionHeight: 18
     readonly property int calendarEventEntryHeight: 14
     readonly property int calendarNarrowMargin: 2

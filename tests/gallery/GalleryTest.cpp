@@ -922,10 +922,13 @@ std::vector<std::pair<const char*, TOwnDialogOpener>> galleryOwnDialogs()
 
 // The faults the view checks find on purpose, each with the reason the view must look so.
 const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
-    { "*", "speechBubbleOvelay/bubbleText",
+    { "*", gallerytest::EViewFault::OverlappingTexts, "speechBubbleOvelay/bubbleText", "creatureName",
         "the speech bubbles lie above the creatures' names and bars on the map, and their overlap layout moves them "
         "apart from each other only: a bubble over a neighbour's field may cover that creature's name" },
-    { "dialog-highscores-page", "highscoresTable is cut off at the side",
+    { "*", gallerytest::EViewFault::LowContrast, "SidebarManager/", nullptr,
+        "a sidebar manager's button that cannot act now stays enabled, so that its tooltip tells why, and is drawn "
+        "in the look of a disabled one" },
+    { "dialog-highscores-page", gallerytest::EViewFault::CutAtSide, "highscoresTable", nullptr,
         "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
         "shows it through its viewport: what is cut off is row background, no word or value" },
 };
@@ -1041,6 +1044,7 @@ protected:
         const auto pHelper = std::make_shared<zarno::shared::TZarnoFileSystemHelper>(
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
         m_Window.resize(1280, 960);
+        m_Window.setColor(QColor(QStringLiteral("#041020"))); // the client's own window colour
         m_Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
         m_pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
@@ -1093,7 +1097,7 @@ protected:
         for (const QString& Text : rawTextIdentifiers(m_Window.contentItem())) {
             ADD_FAILURE() << qPrintable(Name) << " shows the text identifier " << qPrintable(Text);
         }
-        const QStringList Faults = gallerytest::viewFaults(m_Window.contentItem());
+        const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
         for (const QString& Fault : gallerytest::unexpectedFaults(Name, Faults, GalleryAllowedFaults)) {
             ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Fault);
         }

@@ -9,25 +9,56 @@ class QQuickItem;
 
 namespace gallerytest {
 
-// A fault the checks find on purpose in one view: the picture's name ("*" for every view), a part of the fault's
-// line that names the item, and why that is how the view must look.
+// The kinds of fault a player sees in a picture.
+enum class EViewFault {
+    // An item that draws and reaches outside the dialog, sidebar panel or sidebar widget it stands in: what the
+    // player sees of it or can scroll to (what a scrolling view holds beyond its edge does not count, nor the rows a
+    // sidebar widget cuts off at its bottom: the player makes it taller).
+    OutsideFrame,
+    // An item that a scrolling view cuts at a side it does not scroll to: the player never sees the rest.
+    CutAtSide,
+    // An item that a clipping item of a dialog or sidebar panel cuts, though it does not scroll.
+    CutByContainer,
+    // Two texts of one frame drawn over each other.
+    OverlappingTexts,
+    // A check box's or radio button's indicator drawn over its words or over another item of its frame.
+    IndicatorOverItem,
+    // A text in one of the default style's text colours, which is dark on the dark dialogs.
+    DefaultStyleColour,
+    // An enabled text whose colour, blended by its opacity, reads under 3:1 against what is drawn behind it.
+    LowContrast,
+    // A scrolling view whose content is taller or wider than itself without a scroll bar at rest.
+    NoScrollBar,
+    // A text cut short: elided without a tooltip of the whole text, or wider than its box on one line.
+    CutText,
+    // Texts side by side in one list row that do not share a vertical centre.
+    MisalignedRow,
+};
+
+struct TViewFault
+{
+    EViewFault kind;
+    // One line that names the items and says what is wrong.
+    QString line;
+};
+
+// A fault the checks find on purpose in one view: the picture's name ("*" for every view), its kind, a part of its
+// line that names the item and, where not null, a part that names the other item, and why that is how the view must
+// look.
 struct TAllowedFault
 {
     const char* view;
+    EViewFault kind;
     const char* item;
+    const char* otherItem;
     const char* reason;
 };
 
-// The faults a player sees in a picture, read from the shown items below Root, one line each naming the item:
-// - an item that draws and reaches outside the dialog frame or sidebar widget it stands in: what the player sees of
-//   it, and in a sidebar widget also what the widget cuts off at its sides (what a scrolling view holds beyond its
-//   edge does not count, nor the rows a widget cuts off at its bottom: the player scrolls or makes it taller), and an
-//   item that a scrolling view cuts at a side it does not scroll to;
-// - two texts of one frame drawn over each other, or a check box's or radio button's indicator over its words;
-// - a text in one of the default style's text colours, which is dark on the dark dialogs.
-QStringList viewFaults(const QQuickItem* pRoot);
+// The faults a player sees in a picture, read from the shown items below Root.
+std::vector<TViewFault> viewFaults(const QQuickItem* pRoot);
 
-// The faults of View that no entry of Allowed names.
-QStringList unexpectedFaults(const QString& View, const QStringList& Faults, const std::vector<TAllowedFault>& Allowed);
+// The lines of the faults of View that no entry of Allowed names.
+QStringList unexpectedFaults(
+    const QString& View, const std::vector<TViewFault>& Faults, const std::vector<TAllowedFault>& Allowed);
 
 } // namespace gallerytest

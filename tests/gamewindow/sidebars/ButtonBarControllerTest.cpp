@@ -607,4 +607,44 @@ TEST_F(ButtonBarControllerTest, PanelShowsTheGridOnlyWhileControlButtonsAreShown
     m_pBar->destroyPanelItem();
 }
 
+// The item named Name among Item's shown items (a grid's cells are items of its content, not its children).
+QQuickItem* shownItemNamed(QQuickItem* pItem, const QString& Name)
+{
+    if (pItem->objectName() == Name) {
+        return pItem;
+    }
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (QQuickItem* pFound = shownItemNamed(pChild, Name)) {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The sidebar is narrow: a full grid row and the options and logout buttons beside it stay within the panel.
+TEST_F(ButtonBarControllerTest, PanelHoldsEveryButtonWithinItsWidth)
+{
+    m_Window.show();
+    QQuickItem* pPanel = zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/ButtonBarPanel.qml")), &m_Engine, m_Window.contentItem(), nullptr);
+    ASSERT_NE(pPanel, nullptr);
+    pPanel->setProperty("panelController", QVariant::fromValue<QObject*>(m_pBar.get()));
+    m_pBar->setPanelQuickItem(pPanel);
+    m_pBar->onDropdownButtonClicked();
+    // Rows and grids place their items when a frame is drawn.
+    m_Window.grabWindow();
+
+    for (const QString& Name : { QStringLiteral("buttonBarButton3"), QStringLiteral("buttonBarButton22"),
+             QStringLiteral("buttonBarOptionsButton"), QStringLiteral("buttonBarLogoutButton") }) {
+        SCOPED_TRACE(Name.toStdString());
+        QQuickItem* pButton = shownItemNamed(pPanel, Name);
+        ASSERT_NE(pButton, nullptr);
+        const QRectF Frame = pButton->mapRectToItem(pPanel, QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_GT(Frame.width(), 0);
+        EXPECT_GE(Frame.left(), 0);
+        EXPECT_LE(Frame.right(), pPanel->width());
+    }
+    m_pBar->destroyPanelItem();
+}
+
 } // namespace

@@ -1,0 +1,245 @@
+#include "ViewFaults.h"
+#include "ViewTextFaults.h"
+
+#include "support/TStagedViewTest.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+#include <memory>
+
+using gallerytest::EViewFault;
+
+namespace {
+
+// A small view that shows one kind of fault, as the views of the client might.
+struct TPlantedView
+{
+    const char* name;
+    EViewFault kind;
+    const char* qml;
+};
+
+const TPlantedView PlantedViews[] = {
+    { "a bar outside its dialog", EViewFault::OutsideFrame, R"(
+        ZarnoDialog { caption: "Planted"; width: 200
+            Rectangle { x: 150; width: 120; height: 20; color: "#808080" } })" },
+    { "a strip outside its sidebar panel", EViewFault::OutsideFrame, R"(
+        ZarnoSidebarPanel { Rectangle { width: 400; height: 10; color: "#808080" } })" },
+    { "words cut by a clipping box of a dialog", EViewFault::CutByContainer, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Item { width: 60; height: 20; clip: true; ZarnoText { text: "Bought by any trader of the town" } } })" },
+    { "rows cut at the side of a list", EViewFault::CutAtSide, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { width: 120; height: 80; clip: true; model: 3
+                delegate: Rectangle { width: 200; height: 20; color: "#505050" } } })" },
+    { "two texts drawn over each other", EViewFault::OverlappingTexts, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoText { text: "Reed hut" }
+            ZarnoText { x: 10; text: "Mossy bank" } })" },
+    { "an indicator over its words", EViewFault::IndicatorOverItem, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            CheckBox { id: box; text: "Watch the road"; contentItem: ZarnoText { text: box.text } } })" },
+    { "an indicator over a star beside it", EViewFault::IndicatorOverItem, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoCheckBox { text: "Track" }
+            Rectangle { x: 12; y: 12; width: 12; height: 12; color: "#e0c040" } })" },
+    { "a text in the default style's colour", EViewFault::DefaultStyleColour, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; Text { text: "Plain words"; color: "#353637" } })" },
+    { "grey words on a grey card", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 200; height: 30; color: "#5a5a5a"
+                ZarnoText { text: "A small house by the lake"; color: "#808080" } } })" },
+    { "words drawn faint", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "Worn look"; opacity: 0.4 } })" },
+    { "words under a light veil", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 200; height: 30; color: "#80ffffff"; ZarnoText { text: "Chosen row" } } })" },
+    { "a list with a bar only while it moves", EViewFault::NoScrollBar, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { width: 150; height: 60; clip: true; model: 10
+                delegate: ZarnoText { text: "Row " + index }
+                ScrollBar.vertical: ScrollBar {} } })" },
+    { "a list without a bar", EViewFault::NoScrollBar, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { width: 150; height: 60; clip: true; model: 10
+                delegate: ZarnoText { text: "Row " + index } } })" },
+    { "an elided text without a tooltip", EViewFault::CutText, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ZarnoText { width: 80; elide: Text.ElideRight; text: "Bought by any trader of the town" } })" },
+    { "a text wider than its box", EViewFault::CutText, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { width: 80; text: "Bought by any trader" } })" },
+    { "a combo box too narrow for its choice", EViewFault::CutText, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ComboBox { width: 90; model: ["Every creature of the swamp"] } })" },
+    { "a key half a row below its action", EViewFault::MisalignedRow, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { width: 260; height: 130; model: 3
+                delegate: Row {
+                    ZarnoText { width: 150; text: "Open the map " + index }
+                    Button { width: 100; text: "Ctrl+G" } } } })" },
+};
+
+// A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
+// button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
+// moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
+// padding and a row's object slot with its count in the slot's corner.
+const char* const SoundView = R"(
+    ZarnoDialog { caption: "Sound"; width: 340
+        Column { width: parent.width; spacing: 4
+            ZarnoCheckBox { text: "Track" }
+            ZarnoText { width: 120; elide: Text.ElideRight; text: "Bought by any trader of the town"
+                ToolTip.text: "Bought by any trader of the town" }
+            ComboBox { width: 120; model: ["All"]; palette.buttonText: "#f0f0f0" }
+            ZarnoButton { width: 15; height: 15; text: "-" }
+            ZarnoText { width: 45; elide: Text.ElideRight; text: "1,234,567\u009c1,234 k" }
+            Item { width: 40; height: 10; clip: true
+                Image { x: -30; width: 120; height: 10; source: "qrc:/images/timedisplay-scroll.png" } }
+            Item { width: 100; height: 0; clip: true; ZarnoText { text: "Folded away" } }
+            ListView { width: 60; height: 20; clip: true; interactive: false; orientation: ListView.Horizontal
+                model: 5; delegate: Rectangle { width: 30; height: 20; color: "#505050" } }
+            Rectangle { width: 200; height: 50; color: "transparent"; border.color: "#787878"
+                ZarnoCheckBox { x: 4; y: 4; text: "Framed" } }
+            ListView { width: 200; height: 40; interactive: false; model: 1
+                delegate: Item { width: 200; height: 38
+                    ContainerSlot { anchors.verticalCenter: parent.verticalCenter; slotText: "12" }
+                    ZarnoText { x: 40; anchors.verticalCenter: parent.verticalCenter; text: "ember shard" } } }
+            Rectangle { width: 200; height: 20; color: "#5a6e8c"
+                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }
+            ListView { id: list; width: 300; height: 100; clip: true; model: 10
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: Item { width: list.width - 12; height: 24
+                    ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Open the map " + index }
+                    ZarnoTextField { x: 150; width: 40; anchors.verticalCenter: parent.verticalCenter; text: "0" }
+                    ZarnoText { anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: "Ctrl+G" } } } } })";
+
+class ViewFaultsTest : public testsupport::TStagedViewTest
+{
+protected:
+    void SetUp() override
+    {
+        collectWarnings(m_Engine, m_Warnings);
+        m_Window.resize(640, 480);
+    }
+
+    // The view made from Body, laid out as the next frame shows it.
+    QQuickItem* show(const char* Body)
+    {
+        QQmlComponent Component(&m_Engine);
+        Component.setData(QByteArray("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                                     "import com.halvorn.qmlcomponents 1.0\nItem { width: 640; height: 480\n")
+                + Body + "\n}",
+            QUrl(QStringLiteral("planted.qml")));
+        m_pView.reset(qobject_cast<QQuickItem*>(Component.create()));
+        if (m_pView == nullptr) {
+            ADD_FAILURE() << qPrintable(Component.errorString());
+            return nullptr;
+        }
+        m_pView->setParentItem(m_Window.contentItem());
+        // The lists make their rows on the frame's polish; a second frame settles what the rows' sizes moved.
+        m_Window.grabWindow();
+        m_Window.grabWindow();
+        return m_pView.get();
+    }
+
+    static QString linesOf(const std::vector<gallerytest::TViewFault>& Faults)
+    {
+        QStringList Lines;
+        for (const gallerytest::TViewFault& Fault : Faults) {
+            Lines << Fault.line;
+        }
+        return Lines.join(QLatin1Char('\n'));
+    }
+
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<QQuickItem> m_pView;
+    QStringList m_Warnings;
+};
+
+} // namespace
+
+TEST_F(ViewFaultsTest, EachPlantedViewIsReportedWithItsKindOfFault)
+{
+    for (const TPlantedView& Planted : PlantedViews) {
+        const QQuickItem* pView = show(Planted.qml);
+        ASSERT_NE(pView, nullptr) << Planted.name;
+        const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+        const bool Found = std::any_of(Faults.begin(), Faults.end(),
+            [&Planted](const gallerytest::TViewFault& Fault) { return Fault.kind == Planted.kind; });
+        EXPECT_TRUE(Found) << "the checks did not see " << Planted.name << "; they found:\n"
+                           << qPrintable(linesOf(Faults));
+    }
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+TEST_F(ViewFaultsTest, AViewWithoutThePlantedFaultsIsClean)
+{
+    ASSERT_NE(show(SoundView), nullptr);
+    const auto Faults = gallerytest::viewFaults(m_Window.contentItem());
+    EXPECT_TRUE(Faults.empty()) << qPrintable(linesOf(Faults));
+    EXPECT_TRUE(m_Warnings.isEmpty()) << qPrintable(m_Warnings.join(QLatin1Char('\n')));
+}
+
+// The allowance for speech bubbles covers a bubble over a creature's name, not what else is wrong with a bubble.
+TEST_F(ViewFaultsTest, AnAllowedFaultWaivesOnlyItsKindAndItems)
+{
+    const std::vector<gallerytest::TAllowedFault> Allowed = {
+        { "*", EViewFault::OverlappingTexts, "bubbleText", "creatureName", "bubbles may cover a neighbour's name" },
+        { "dialog-highscores-page", EViewFault::CutAtSide, "highscoresTable", nullptr, "row background" },
+    };
+    const struct
+    {
+        const char* view;
+        gallerytest::TViewFault fault;
+        bool waived;
+    } Cases[] = {
+        { "game-window",
+            { EViewFault::OverlappingTexts,
+                QStringLiteral(
+                    "ZarnoText bubbleText \"Hi\" and Text creatureName \"Mira\" are drawn over each other") },
+            true },
+        { "game-window",
+            { EViewFault::OverlappingTexts,
+                QStringLiteral(
+                    "ZarnoText bubbleText \"Hi\" and ZarnoText statusText \"Saved\" are drawn over each other") },
+            false },
+        { "game-window", { EViewFault::LowContrast, QStringLiteral("ZarnoText bubbleText \"Hi\" reads 1.2:1") },
+            false },
+        { "game-window", { EViewFault::CutText, QStringLiteral("ZarnoText bubbleText \"Hi\" is cut short") }, false },
+        { "dialog-highscores-page",
+            { EViewFault::CutAtSide,
+                QStringLiteral("Rectangle is cut off at the side of the scrolling highscoresTable") },
+            true },
+        { "dialog-stash",
+            { EViewFault::CutAtSide,
+                QStringLiteral("Rectangle is cut off at the side of the scrolling highscoresTable") },
+            false },
+    };
+    for (const auto& Case : Cases) {
+        const QStringList Unexpected = gallerytest::unexpectedFaults(QLatin1String(Case.view), { Case.fault }, Allowed);
+        EXPECT_EQ(Unexpected.isEmpty(), Case.waived) << Case.view << ": " << qPrintable(Case.fault.line);
+    }
+}
+
+TEST(ViewContrastTest, RatiosFollowTheLuminanceOfBothColours)
+{
+    const struct
+    {
+        const char* first;
+        const char* second;
+        double ratio;
+    } Cases[] = {
+        { "#000000", "#ffffff", 21.0 },
+        { "#ffffff", "#000000", 21.0 },
+        { "#c0c0c0", "#c0c0c0", 1.0 },
+        // The selected rows' words before they were mended: under the readable 3:1.
+        { "#c0c0c0", "#5a6e8c", 2.85 },
+        { "#c0c0c0", "#363636", 6.64 },
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_NEAR(gallerytest::contrastRatio(QColor(Case.first), QColor(Case.second)), Case.ratio, 0.02)
+            << Case.first << " on " << Case.second;
+    }
+}

@@ -1,0 +1,355 @@
+#include "ViewTextFaults.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace gallerytest {
+
+namespace {
+
+// The text colours of Qt Quick Controls' default style (text, window text and button text, highlighted text): the
+// words of a plain control that no palette reached.
+const QColor DefaultStyleTextColors[] = { QColor("#353637"), QColor("#26282a"), QColor("#090909") };
+
+// The least contrast at which the player reads an enabled text without effort.
+constexpr qreal LeastContrast = 3.0;
+// How far the vertical centres of the texts of one row may lie apart.
+constexpr qreal RowTolerance = 3.0;
+// Text.ElideNone.
+constexpr int NoElision = 3;
+
+void addTextFault(std::vector<TViewFault>& Faults, EViewFault Kind, const QString& Line)
+{
+    Faults.push_back({ Kind, Line });
+}
+
+// The colours and opacities of the painters met on the way down to an opaque one.
+struct TLayer
+{
+    QColor color;
+    qreal alpha;
+};
+
+QColor blended(const QColor& Over, qreal Alpha, const QColor& Under)
+{
+    const auto mix = [Alpha](qreal Top, qreal Bottom) { return Top * Alpha + Bottom * (1.0 - Alpha); };
+    return QColor::fromRgbF(
+        mix(Over.redF(), Under.redF()), mix(Over.greenF(), Under.greenF()), mix(Over.blueF(), Under.blueF()));
+}
+
+qreal relativeLuminance(const QColor& Color)
+{
+    const auto channel
+        = [](qreal Value) { return Value <= 0.03928 ? Value / 12.92 : std::pow((Value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(Color.redF()) + 0.7152 * channel(Color.greenF()) + 0.0722 * channel(Color.blueF());
+}
+
+QColor windowColor(const QQuickItem* pItem)
+{
+    return pItem->window() != nullptr ? pItem->window()->color() : QColor(Qt::white);
+}
+
+// The colour behind Point before the item at Index is painted: the nearest opaque rectangle with the translucent
+// ones over it, the window where there is none. Nothing when a picture or another painter lies between: its colour
+// is not known here.
+std::optional<QColor> backdropAt(const TShownView& View, std::size_t Index, const QPointF& Point)
+{
+    std::vector<TLayer> Veils;
+    QColor Base = windowColor(View.items[Index].item);
+    for (std::size_t Below = Index; Below-- > 0;) {
+        const TShownItem& Entry = View.items[Below];
+        if (isText(Entry.item) || !Entry.visible.contains(Point)) {
+            continue;
+        }
+        if (!Entry.item->inherits("QQuickRectangle") || Entry.item->property("gradient").value<QObject*>() != nullptr) {
+            return std::nullopt;
+        }
+        const QColor Color = Entry.item->property("color").value<QColor>();
+        const qreal Alpha = Color.alphaF() * Entry.opacity;
+        if (Alpha >= 0.995) {
+            Base = Color;
+            break;
+        }
+        if (Alpha > 0.005) {
+            Veils.push_back({ Color, Alpha });
+        }
+    }
+    for (auto pVeil = Veils.rbegin(); pVeil != Veils.rend(); ++pVeil) {
+        Base = blended(pVeil->color, pVeil->alpha, Base);
+    }
+    return Base;
+}
+
+void checkContrast(const TShownView& View, std::size_t Index, std::vector<TViewFault>& Faults)
+{
+    const TShownItem& Entry = View.items[Index];
+    const QColor Color = Entry.item->property("color").value<QColor>();
+    const qreal Alpha = Color.alphaF() * Entry.opacity;
+    // A text fading in or out is not yet read.
+    if (Alpha < 0.1) {
+        return;
+    }
+    const std::optional<QColor> Backdrop = backdropAt(View, Index, Entry.visible.center());
+    if (!Backdrop) {
+        return;
+    }
+    const qreal Ratio = contrastRatio(blended(Color, Alpha, *Backdrop), *Backdrop);
+    if (Ratio < LeastContrast) {
+        addTextFault(Faults, EViewFault::LowContrast,
+            QStringLiteral("%1 reads %2:1, %3 at %4% on %5")
+                .arg(describe(Entry.item))
+                .arg(Ratio, 0, 'f', 1)
+                .arg(Color.name())
+                .arg(qRound(Alpha * 100))
+                .arg(Backdrop->name()));
+    }
+}
+
+// The words as the player reads them, without the markup of a styled text.
+QString plainWords(const QQuickItem* pText)
+{
+    static const QRegularExpression Markup(QStringLiteral("<[^>]*>"));
+    return itemText(pText).remove(Markup).simplified();
+}
+
+bool hasToolTipWith(const QObject* pOwner, const QString& Words)
+{
+    const QObjectList& Attached = pOwner->children();
+    return std::any_of(Attached.begin(), Attached.end(), [&Words](const QObject* pChild) {
+        return pChild->inherits("QQuickToolTipAttached")
+            && pChild->property("text").toString().simplified().contains(Words);
+    });
+}
+
+// An elided text may leave the rest to a tooltip of the whole text: on the text, a few items above it or a mouse area
+// in it.
+bool showsTheWholeTextOnHover(const QQuickItem* pText)
+{
+    const QString Words = plainWords(pText);
+    int Steps = 0;
+    for (const QQuickItem* pStep = pText; pStep != nullptr && Steps < 4; pStep = pStep->parentItem(), ++Steps) {
+        if (hasToolTipWith(pStep, Words)) {
+            return true;
+        }
+    }
+    const QList<QQuickItem*> Children = pText->childItems();
+    return std::any_of(
+        Children.begin(), Children.end(), [&Words](const QQuickItem* pChild) { return hasToolTipWith(pChild, Words); });
+}
+
+qreal wordsRoom(const QQuickItem* pText)
+{
+    return pText->width() - pText->property("leftPadding").toReal() - pText->property("rightPadding").toReal();
+}
+
+// A text of several lengths (separated by U+009C) shows the first that fits; it is cut only when none does.
+bool hasAFittingLength(const QQuickItem* pText, qreal Room)
+{
+    const QStringList Lengths = pText->property("text").toString().split(QChar(0x9c));
+    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+    return Lengths.size() > 1 && std::any_of(Lengths.begin(), Lengths.end(), [&](const QString& Length) {
+        return Metrics.horizontalAdvance(Length) <= Room + EdgeTolerance;
+    });
+}
+
+// Where a text's words may stand: its own box, or the whole control whose words it draws (their padding too).
+QRectF wordsBox(const TShownItem& Entry)
+{
+    const QQuickItem* pParent = Entry.item->parentItem();
+    const bool IsControlLabel
+        = pParent != nullptr && pParent->property("contentItem").value<QQuickItem*>() == Entry.item;
+    return sceneRect(IsControlLabel ? pParent : Entry.item);
+}
+
+void checkTextLength(const TShownItem& Entry, std::vector<TViewFault>& Faults)
+{
+    const QQuickItem* pText = Entry.item;
+    const qreal Room = wordsRoom(pText);
+    if (pText->property("truncated").toBool()) {
+        if (!showsTheWholeTextOnHover(pText) && !hasAFittingLength(pText, Room)) {
+            addTextFault(Faults, EViewFault::CutText,
+                QStringLiteral("%1 is cut short: its words take %2 px, its box %3 px")
+                    .arg(describe(pText))
+                    .arg(qRound(pText->implicitWidth()))
+                    .arg(qRound(Room)));
+        }
+        return;
+    }
+    const QRectF Box = wordsBox(Entry);
+    const QRectF Across(QPointF(Box.left(), Entry.painted.top()), QPointF(Box.right(), Entry.painted.bottom()));
+    // The glyphs' side bearings may reach a pixel beyond the box on each side.
+    const QRectF Words
+        = Entry.painted.adjusted(OverlapTolerance - EdgeTolerance, 0, EdgeTolerance - OverlapTolerance, 0);
+    if (pText->property("elide").toInt() == NoElision && pText->property("lineCount").toInt() == 1
+        && !outsideBy(Words, Across).isEmpty()) {
+        addTextFault(Faults, EViewFault::CutText,
+            QStringLiteral("%1 is wider than its box on one line (%2 px in %3 px)")
+                .arg(describe(pText))
+                .arg(qRound(Entry.painted.width()))
+                .arg(qRound(Box.width())));
+    }
+}
+
+// A field the player does not type into, the text of a combo box among them, neither elides nor scrolls.
+void checkFieldLength(const QQuickItem* pField, std::vector<TViewFault>& Faults)
+{
+    const qreal Words = pField->property("contentWidth").toReal();
+    const qreal Room = wordsRoom(pField);
+    const bool Scrolls
+        = pField->isEnabled() && !pField->property("readOnly").toBool() && pField->property("autoScroll").toBool();
+    if (!Scrolls && Words > Room + EdgeTolerance) {
+        addTextFault(Faults, EViewFault::CutText,
+            QStringLiteral("%1 is cut short: its words take %2 px, its box %3 px")
+                .arg(describe(pField))
+                .arg(qRound(Words))
+                .arg(qRound(Room)));
+    }
+}
+
+// A count drawn on an object slot stands in the slot's corner on purpose, not on the row's line.
+bool isOnObjectSlot(const QQuickItem* pItem)
+{
+    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
+        if (isOfDocumentType(pStep, "ContainerSlot")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The row of a vertical list that holds the item: the child of the list's content item above it.
+const QQuickItem* listRowOf(const QQuickItem* pItem)
+{
+    constexpr int Vertical = 2;
+    for (const QQuickItem* pStep = pItem; pStep->parentItem() != nullptr; pStep = pStep->parentItem()) {
+        const QQuickItem* pContent = pStep->parentItem();
+        const QQuickItem* pList = pContent->parentItem();
+        if (pList != nullptr && pList->inherits("QQuickListView") && pList->property("orientation").toInt() == Vertical
+            && pList->property("contentItem").value<QQuickItem*>() == pContent) {
+            return pStep;
+        }
+    }
+    return nullptr;
+}
+
+bool isOneLine(const QQuickItem* pText)
+{
+    return pText->inherits("QQuickTextInput") || pText->property("lineCount").toInt() == 1;
+}
+
+bool sideBySide(const QRectF& First, const QRectF& Second)
+{
+    return std::min(First.right(), Second.right()) - std::max(First.left(), Second.left()) <= OverlapTolerance;
+}
+
+// A text with another one above or below it in its row belongs to a stack of lines, not to the row's one line.
+bool isStacked(const TShownItem* pText, const std::vector<const TShownItem*>& Row)
+{
+    return std::any_of(Row.begin(), Row.end(),
+        [pText](const TShownItem* pOther) { return pOther != pText && !sideBySide(pOther->painted, pText->painted); });
+}
+
+// The first two texts of the row that stand side by side on one line each but not at one height.
+std::optional<QString> misalignedPair(const std::vector<const TShownItem*>& Row)
+{
+    std::vector<const TShownItem*> Line;
+    std::copy_if(Row.begin(), Row.end(), std::back_inserter(Line),
+        [&Row](const TShownItem* pText) { return isOneLine(pText->item) && !isStacked(pText, Row); });
+    for (std::size_t First = 0; First < Line.size(); ++First) {
+        for (std::size_t Second = First + 1; Second < Line.size(); ++Second) {
+            const qreal Apart = std::abs(Line[First]->painted.center().y() - Line[Second]->painted.center().y());
+            if (Apart > RowTolerance) {
+                return QStringLiteral("%1 and %2 stand %3 px apart in height")
+                    .arg(describe(Line[First]->item), describe(Line[Second]->item))
+                    .arg(qRound(Apart));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+qreal contrastRatio(const QColor& First, const QColor& Second)
+{
+    const qreal A = relativeLuminance(First);
+    const qreal B = relativeLuminance(Second);
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
+
+void findDefaultStyleTexts(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const TShownItem& Entry : View.items) {
+        if (!isText(Entry.item) || Entry.visible.isEmpty()) {
+            continue;
+        }
+        const QColor Color = Entry.item->property("color").value<QColor>();
+        if (std::find(std::begin(DefaultStyleTextColors), std::end(DefaultStyleTextColors), Color)
+            != std::end(DefaultStyleTextColors)) {
+            addTextFault(Faults, EViewFault::DefaultStyleColour,
+                QStringLiteral("%1 is drawn in the default style's text colour %2")
+                    .arg(describe(Entry.item), Color.name()));
+        }
+    }
+}
+
+void findLowContrastTexts(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (std::size_t Index = 0; Index < View.items.size(); ++Index) {
+        const TShownItem& Entry = View.items[Index];
+        if (isText(Entry.item) && Entry.item->isEnabled() && !Entry.visible.isEmpty()) {
+            checkContrast(View, Index, Faults);
+        }
+    }
+}
+
+void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const TShownItem& Entry : View.items) {
+        if (Entry.visible.isEmpty()) {
+            continue;
+        }
+        if (Entry.item->inherits("QQuickText")) {
+            checkTextLength(Entry, Faults);
+        } else if (Entry.item->inherits("QQuickTextInput")) {
+            checkFieldLength(Entry.item, Faults);
+        }
+    }
+}
+
+void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    std::map<const QQuickItem*, std::vector<const TShownItem*>> Rows;
+    for (const TShownItem& Entry : View.items) {
+        if (isText(Entry.item) && !Entry.visible.isEmpty() && !isOnObjectSlot(Entry.item)) {
+            if (const QQuickItem* pRow = listRowOf(Entry.item)) {
+                Rows[pRow].push_back(&Entry);
+            }
+        }
+    }
+    // One line per list: its rows share a delegate.
+    std::set<const QQuickItem*> Reported;
+    for (const auto& [pRow, Texts] : Rows) {
+        const QQuickItem* pList = pRow->parentItem()->parentItem();
+        if (Reported.count(pList) > 0) {
+            continue;
+        }
+        if (const std::optional<QString> Pair = misalignedPair(Texts)) {
+            Reported.insert(pList);
+            addTextFault(
+                Faults, EViewFault::MisalignedRow, QStringLiteral("in a row of %1, %2").arg(describe(pList), *Pair));
+        }
+    }
+}
+
+} // namespace gallerytest
