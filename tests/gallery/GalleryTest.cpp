@@ -527,11 +527,13 @@ QByteArray galleryPodiumDialog()
 }
 
 // Runs the view's running animations to their end at once, so that its picture shows the view as it stays once they
-// are over. Only an item's own animations are completed: one inside another is a child of that one, not of an item.
+// are over, however slowly the machine draws. Only an item's own animations are completed: one inside another is a
+// child of that one, not of an item. An endless one (a spinner, a glow) has no end and runs on.
 void finishAnimations(QQuickItem* pItem)
 {
     for (QObject* pChild : pItem->children()) {
-        if (pChild->inherits("QQuickAbstractAnimation") && pChild->property("running").toBool()) {
+        if (pChild->inherits("QQuickAbstractAnimation") && pChild->property("running").toBool()
+            && pChild->property("loops").toInt() == 1) {
             QMetaObject::invokeMethod(pChild, "complete");
         }
     }
@@ -1088,6 +1090,7 @@ protected:
     {
         movePointerOutOfTheWindow();
         testsupport::processEventsFor(300);
+        finishAnimations(m_Window.contentItem());
         const QImage Frame = m_Window.grabWindow();
         EXPECT_TRUE(Frame.save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name))) << qPrintable(Name);
         for (const QString& Warning : m_Warnings) {
