@@ -3,7 +3,6 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
-#include "chat/overlaytexts/ESpeechVolume.h"
 #include "chat/overlaytexts/TTextOverlayEntry.h"
 #include "chat/overlaytexts/TTextOverlayRenderProvider.h"
 #include "chat/overlaytexts/TTextStorage.h"
@@ -11,6 +10,7 @@
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "effects/TNumericalEffectRenderProvider.h"
+#include "protocol/types/ESpeechVolume.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/MapAreas.h"
