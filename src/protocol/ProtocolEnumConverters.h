@@ -10,8 +10,8 @@
 #include "protocol/types/EPreyBonusType.h"
 #include "protocol/types/EPreyHuntingTaskState.h"
 #include "protocol/types/EPreyState.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "protocol/types/EStoreCurrency.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QString>
 
