@@ -2,10 +2,10 @@
 
 #include "appearances/EAppearanceKind.h"
 #include "appearances/sprites/EFrameGroup.h"
-#include "appearances/EObjectCategory.h"
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/sprites/TAppearanceTypeSpritesInfo.h"
 #include "appearances/TNpcTradeData.h"
+#include "protocol/types/EObjectCategory.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "chat/TChatGameActionHandler.h"
 
 #include "chat/ChatLogging.h"
-#include "chat/EChatmessageMode.h"
 #include "chat/channels/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
@@ -33,6 +32,7 @@
 #include "input/contexts/TLocationNPCChatKeywordGameActionContext.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
+#include "protocol/types/EChatmessageMode.h"
 #include "shared/platform/IClockService.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chat/EChatmessageMode.h"
 #include "chat/channels/TChatChannelIdentifierBase.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/EChatmessageMode.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/EChatmessageMode.h"
 #include "chat/TWhiteBlacklistEntry.h"
+#include "protocol/types/EChatmessageMode.h"
 
 #include <QObject>
 #include <QString>

@@ -25,6 +25,7 @@
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/actions/objects/TGameActionStashStowType.h"
 #include "input/actions/objects/TGameActionTryToEquip.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TLocationDepotSearchDepotItemGameActionContext.h"
 #include "input/contexts/TLocationDepotSearchInboxItemGameActionContext.h"
@@ -32,7 +33,6 @@
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
-#include "protocol/TGameActionContextHelper.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "creatures/TBattleListDrawCommand.h"
 #include "input/IGameAction.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <QObject>
 

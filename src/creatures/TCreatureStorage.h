@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TCreature.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/EVipState.h"
+#include "protocol/types/EVipState.h"
 
 #include <QMetaType>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "input/actions/player/TGameActionReportCharacter.h"
 #include "input/actions/social/TGameActionSortFilterVipList.h"
 #include "input/actions/social/TGameActionVip.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 namespace zarno::creatures {
 

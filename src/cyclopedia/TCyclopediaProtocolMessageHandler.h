@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "cyclopedia/THouseInformation.h"
 #include "cyclopedia/TRaceInfo.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/ECharacterInfoDataType.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/WorldMapVisibility.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "friends/EFriendGroup.h"
 #include "friends/TAccountCharacterListEntry.h"
+#include "protocol/types/EFriendGroup.h"
 
 #include <vector>
 

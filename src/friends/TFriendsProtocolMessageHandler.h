@@ -1,7 +1,7 @@
 #pragma once
 
-#include "friends/EFriendGroup.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/EFriendGroup.h"
 
 #include <QObject>
 #include <QString>

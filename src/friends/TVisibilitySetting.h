@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/EFriendGroup.h"
+#include "protocol/types/EFriendGroup.h"
 
 namespace zarno::friends {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "highscores/THighscoreEntry.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cyclopedia/TRaceInfo.h"
-#include "prey/EPreyAutomaticExtendType.h"
-#include "prey/EPreyBonusType.h"
-#include "prey/EPreyState.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
+#include "protocol/types/EPreyBonusType.h"
+#include "protocol/types/EPreyState.h"
 #include "prey/EPreyUnlockOption.h"
 #include "prey/TPreyId.h"
 #include "prey/TPreyMonsterInformation.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "prey/EPreyHuntingTaskState.h"
 #include "prey/EPreyUnlockOption.h"
 #include "prey/TPreyHuntingTaskRaceInfo.h"
 #include "prey/TPreyId.h"
+#include "protocol/types/EPreyHuntingTaskState.h"
 
 #include <QObject>
 

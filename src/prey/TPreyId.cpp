@@ -1,8 +1,8 @@
 #include "prey/TPreyId.h"
 
 #include "cyclopedia/TRaceInfo.h"
-#include "prey/EPreyAutomaticExtendType.h"
-#include "prey/EPreyState.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
+#include "protocol/types/EPreyState.h"
 
 namespace zarno::prey {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cyclopedia/TRaceInfo.h"
-#include "prey/EPreyAutomaticExtendType.h"
 #include "prey/TPreyHuntingTaskRaceInfo.h"
 #include "prey/TPreyId.h"
 #include "prey/TPreyMonsterInformation.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cyclopedia/TRaceInfo.h"
-#include "prey/EPreyAutomaticExtendType.h"
-#include "prey/EPreyBonusType.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
+#include "protocol/types/EPreyBonusType.h"
 #include "prey/EPreyUnlockOption.h"
 #include "prey/TPreyId.h"
 #include "prey/TPreyMonsterInformation.h"

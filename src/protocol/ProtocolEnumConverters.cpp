@@ -7,8 +7,8 @@
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "store/TStoreOpenParameters.h"
-#include "store/TStoreVisualisation.h"
+#include "protocol/types/TStoreOpenParameters.h"
+#include "protocol/types/TStoreVisualisation.h"
 
 #include <google/protobuf/repeated_field.h>
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "appearances/EObjectCategory.h"
-#include "chat/EChatmessageMode.h"
-#include "creatures/EVipState.h"
-#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
+#include "protocol/types/EChatmessageMode.h"
+#include "protocol/types/EObjectCategory.h"
+#include "protocol/types/EVipState.h"
+#include "protocol/types/ECharacterInfoDataType.h"
 #include "enumconversion/ConnectionTypeConversion.h"
-#include "friends/EFriendGroup.h"
-#include "prey/EPreyAutomaticExtendType.h"
-#include "prey/EPreyBonusType.h"
-#include "prey/EPreyHuntingTaskState.h"
-#include "prey/EPreyState.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
-#include "store/EStoreCurrency.h"
+#include "protocol/types/EFriendGroup.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
+#include "protocol/types/EPreyBonusType.h"
+#include "protocol/types/EPreyHuntingTaskState.h"
+#include "protocol/types/EPreyState.h"
+#include "protocol/types/EStoreCurrency.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QString>
 

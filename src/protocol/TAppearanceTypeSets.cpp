@@ -1,6 +1,6 @@
 #include "protocol/TAppearanceTypeSets.h"
 
-#include "appearances/TSpecialAppearancesForProtocolParsing.h"
+#include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
 
 namespace zarno::protocol {
 

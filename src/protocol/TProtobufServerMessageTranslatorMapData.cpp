@@ -7,8 +7,8 @@
 #include "protobuf/map_base.pb.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "protocol/ServerMessageReading.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "shared/io/TIODeviceReader.h"
-#include "worldmap/TWorldMapCuboid.h"
 
 #include <stdexcept>
 

@@ -12,9 +12,9 @@
 #include "protobuf/payload_objects.pb.h"
 #include "protocol/ServerMessageReading.h"
 #include "protocol/TProtocolReader.h"
+#include "protocol/types/MapAreas.h"
 #include "shared/io/TIODeviceReader.h"
-#include "worldmap/MapAreas.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 namespace zarno::protocol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/EObjectCategory.h"
+#include "protocol/types/EObjectCategory.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/EObjectCategory.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/EObjectCategory.h"
 
 #include <QObject>
 

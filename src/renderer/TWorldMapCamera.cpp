@@ -1,7 +1,7 @@
 #include "renderer/TWorldMapCamera.h"
 
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <algorithm>
 

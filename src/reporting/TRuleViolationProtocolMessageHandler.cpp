@@ -1,6 +1,7 @@
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 
 #include "input/actions/player/TGameActionReportText.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_market_store.pb.h"
@@ -9,7 +10,6 @@
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "protobuf/gameserver_map_metatypes.h"
-#include "protocol/TGameActionContextHelper.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,5 @@
 #include "screenshot/TScreenshotManager.h"
 
-#include "chat/EChatmessageMode.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
@@ -9,6 +8,7 @@
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "protocol/types/EChatmessageMode.h"
 #include "screenshot/TOutstandingScreenshot.h"
 #include "screenshot/TScreenshotActionRelay.h"
 #include "shared/io/TZarnoFileSystemHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "protocol/types/TOfferID.h"
 #include "shared/TQtConnectionManager.h"
-#include "store/TOfferID.h"
 #include "store/TStoreOfferDescription.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "protocol/types/TStoreVisualisation.h"
 #include "store/TStoreOfferQuantityConfiguration.h"
 #include "store/TStoreProduct.h"
-#include "store/TStoreVisualisation.h"
 
 #include <QString>
 #include <QtGlobal>

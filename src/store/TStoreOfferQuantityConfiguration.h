@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 
 #include <QStringList>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TStoreVisualisation.h"
+#include "protocol/types/TStoreVisualisation.h"
 
 #include <QString>
 

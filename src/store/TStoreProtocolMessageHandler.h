@@ -1,11 +1,11 @@
 #pragma once
 
 #include "protobuf/ProtocolForward.h"
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 #include "store/TPossibleMainCharacterInformation.h"
 #include "store/TStoreCredits.h"
 #include "store/TStoreOfferDescription.h"
-#include "store/TStoreOpenParameters.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "store/TWorldTransferInformation.h"
 
 #include <QObject>

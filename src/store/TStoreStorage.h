@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 #include "store/TStoreBalance.h"
 #include "store/TStoreCategory.h"
 #include "store/TStoreCredits.h"

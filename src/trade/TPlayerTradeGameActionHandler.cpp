@@ -7,10 +7,10 @@
 #include "input/actions/objects/TGameActionPlayerTradeItem.h"
 #include "input/actions/player/TGameActionStartTargetSelection.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TObjectCreatureGameActionContext.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 
 #include <QColor>
 

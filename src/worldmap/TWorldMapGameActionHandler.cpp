@@ -1,10 +1,10 @@
 #include "worldmap/TWorldMapGameActionHandler.h"
 
 #include "input/actions/objects/TGameActionMoveObject.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "protocol/TGameActionContextHelper.h"
 
 namespace zarno::worldmap {
 

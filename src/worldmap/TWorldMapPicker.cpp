@@ -3,7 +3,7 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"

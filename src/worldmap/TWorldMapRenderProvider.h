@@ -2,9 +2,9 @@
 
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "worldmap/overlays/TAmbientLight.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"
 
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "appearances/TUseableAppearances.h"
+#include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
 #include "sprites/TAppearanceTypeSpritesheetMapping.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 

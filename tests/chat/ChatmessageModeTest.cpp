@@ -1,6 +1,6 @@
 #include "chat/EChannelEvent.h"
-#include "chat/EChatmessageMode.h"
 #include "chat/channels/TClientChatEntryFactory.h"
+#include "protocol/types/EChatmessageMode.h"
 #include "support/TManualClock.h"
 
 #include <QColor>

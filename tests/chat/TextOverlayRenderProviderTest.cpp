@@ -1,6 +1,6 @@
-#include "chat/overlaytexts/ESpeechVolume.h"
 #include "chat/overlaytexts/TTextOverlayRenderProvider.h"
 #include "chat/overlaytexts/TTextStorage.h"
+#include "protocol/types/ESpeechVolume.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

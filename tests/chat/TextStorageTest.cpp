@@ -1,9 +1,9 @@
-#include "chat/overlaytexts/ESpeechVolume.h"
 #include "chat/overlaytexts/TNpcSpeechBubble.h"
 #include "chat/overlaytexts/TPersonalizedSpeechBubble.h"
 #include "chat/overlaytexts/TTextMessageQueue.h"
 #include "chat/overlaytexts/TTextStorage.h"
 #include "creatures/TCreature.h"
+#include "protocol/types/ESpeechVolume.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

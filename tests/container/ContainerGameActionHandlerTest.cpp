@@ -20,6 +20,7 @@
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/actions/objects/TGameActionStashStowType.h"
 #include "input/actions/objects/TGameActionTryToEquip.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TLocationDepotSearchInboxItemGameActionContext.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
@@ -28,7 +29,6 @@
 #include "protobuf/ProtocolMetaTypes.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

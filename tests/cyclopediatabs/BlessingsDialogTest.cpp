@@ -5,8 +5,8 @@
 #include "game/premium/TQmlBlessingDialogData.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/images/ImageStrips.h"
-#include "store/TStoreOpenParameters.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 

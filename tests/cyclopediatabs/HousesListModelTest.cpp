@@ -1,7 +1,7 @@
 #include "gamewindow/houses/HouseTexts.h"
 #include "gamewindow/houses/THousesModel.h"
 #include "gamewindow/houses/THousesSortProxyModel.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include "TCyclopediaTabFixture.h"
 

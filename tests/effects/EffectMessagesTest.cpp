@@ -19,8 +19,8 @@
 #include "protobuf/gameserver_map_metatypes.h"
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
+#include "protocol/types/MapAreas.h"
 #include "sound/triggers/TSoundStorage.h"
-#include "worldmap/MapAreas.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -4,6 +4,7 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/actions/objects/TGameActionUseOnCreature.h"
 #include "input/actions/objects/TGameActionUseWith.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/handlers/TGatherAllGameActionHandler.h"
 #include "input/handlers/TGatherAllProtocolMessageHandler.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -16,7 +17,6 @@
 #include "input/handlers/TUseWithGameActionHandler.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The foundation stands alone: src/shared, src/protobuf and src/enumconversion include only each other, and
-src/network includes only those three and itself. Every other area may include what it needs.
+"""The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
+other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
+Every other area may include what it needs.
 
 usage: check_layering.py <src folder>
 Prints one line per offending include (file:line: what) and exits 1 when there is any."""
@@ -11,6 +12,7 @@ import sys
 FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
 ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
+ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
 
@@ -41,7 +43,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    print(f'{len(found)} include(s) across the foundation layer' if found else 'the foundation stands alone')
+    alone = 'the foundation and the transport stand alone'
+    print(f'{len(found)} include(s) across the lower layers' if found else alone)
     return 1 if found else 0
 
 

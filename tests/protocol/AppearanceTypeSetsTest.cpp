@@ -1,5 +1,5 @@
-#include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "protocol/TAppearanceTypeSets.h"
+#include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "protobuf/creature.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "store/TStoreOpenParameters.h"
-#include "store/TStoreVisualisation.h"
+#include "protocol/types/TStoreOpenParameters.h"
+#include "protocol/types/TStoreVisualisation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "protobuf/map.pb.h"
 #include "protobuf/map_base.pb.h"
 #include "protobuf/payload_objects.pb.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "support/TFakeServerMessage.h"
-#include "worldmap/TWorldMapCuboid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "worldmap/TTestAppearanceTypes.h"
 
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "protocol/types/MapAreas.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "worldmap/MapAreas.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"

@@ -1,8 +1,8 @@
 #include "input/actions/player/TGameActionReportText.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_map.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TStoreOpenParameters.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include <QStringList>

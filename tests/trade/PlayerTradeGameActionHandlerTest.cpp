@@ -5,6 +5,7 @@
 #include "input/actions/objects/TGameActionPlayerTradeItem.h"
 #include "input/actions/player/TGameActionStartTargetSelection.h"
 #include "input/actions/player/TGameActionTargetSelected.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
@@ -13,7 +14,6 @@
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/map_base.pb.h"
 #include "protobuf/payload_objects.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "trade/TPlayerTradeGameActionHandler.h"
 

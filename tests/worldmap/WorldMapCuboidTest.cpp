@@ -1,5 +1,5 @@
-#include "worldmap/MapAreas.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "protocol/types/MapAreas.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionSmartClick.h"
 #include "input/actions/objects/TGameActionUse.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/handlers/TGenericObjectGameActionProvider.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
@@ -19,7 +20,6 @@
 #include "input/movement/TMovementIntentTargetCoordinate.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 

@@ -5,9 +5,9 @@
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "effects/TNumericalEffectRenderProvider.h"
-#include "worldmap/MapAreas.h"
+#include "protocol/types/MapAreas.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 

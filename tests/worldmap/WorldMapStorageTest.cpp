@@ -7,7 +7,7 @@
 #include "creatures/TCreatureMovementTween.h"
 #include "minimap/TMinimapDataOfOneField.h"
 #include "minimap/TWaypointCostMap.h"
-#include "worldmap/MapAreas.h"
+#include "protocol/types/MapAreas.h"
 #include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"

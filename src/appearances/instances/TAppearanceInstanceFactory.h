@@ -1,12 +1,12 @@
 #pragma once
 
 #include "appearances/ELiquidType.h"
-#include "appearances/EObjectCategory.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "appearances/TOutfitConfiguration.h"
 #include "creatures/ECreatureLookDirection.h"
+#include "protocol/types/EObjectCategory.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <map>

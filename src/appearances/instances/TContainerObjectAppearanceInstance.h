@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/EObjectCategory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "protocol/types/EObjectCategory.h"
 
 #include <memory>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/overlaytexts/ESpeechVolume.h"
 #include "chat/overlaytexts/TFleetingText.h"
+#include "protocol/types/ESpeechVolume.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QColor>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "cyclopedia/characterinfo/ECharacterInfoErrorType.h"
 #include "cyclopedia/characterinfo/TAccountInfosStorage.h"
 #include "cyclopedia/characterinfo/TAchievementStorage.h"
@@ -11,6 +10,7 @@
 #include "cyclopedia/characterinfo/TOutfitsMountsSummonSkinsStorage.h"
 #include "cyclopedia/characterinfo/TStorePurchasesStorage.h"
 #include "protobuf/ProtocolForward.h"
+#include "protocol/types/ECharacterInfoDataType.h"
 
 #include <QObject>
 

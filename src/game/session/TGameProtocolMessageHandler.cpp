@@ -10,6 +10,7 @@
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TSpellModification.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"
@@ -23,7 +24,6 @@
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "shared/platform/IClockService.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

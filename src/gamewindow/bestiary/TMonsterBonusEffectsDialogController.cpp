@@ -14,8 +14,8 @@
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <algorithm>
 #include <exception>

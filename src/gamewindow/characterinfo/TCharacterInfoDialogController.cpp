@@ -37,9 +37,9 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <exception>
 #include <functional>

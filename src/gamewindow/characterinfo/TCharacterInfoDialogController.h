@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "cyclopedia/characterinfo/ECharacterInfoErrorType.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/status/TSkillsWidgetEntryUpdater.h"
+#include "protocol/types/ECharacterInfoDataType.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -1,7 +1,6 @@
 #include "gamewindow/chat/TChatController.h"
 
 #include "chat/EChatMode.h"
-#include "chat/EChatmessageMode.h"
 #include "chat/TChatGameActionProvider.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TChatProtocolMessageHandler.h"
@@ -39,6 +38,7 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/objects/TGameActionRecentlyTraded.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "protocol/types/EChatmessageMode.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
 #include "shared/platform/IClockService.h"

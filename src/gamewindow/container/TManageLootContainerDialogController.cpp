@@ -22,9 +22,9 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/IGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <QQuickItem>
 #include <QUrl>

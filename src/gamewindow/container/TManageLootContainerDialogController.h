@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appearances/EObjectCategory.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "protocol/types/EObjectCategory.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

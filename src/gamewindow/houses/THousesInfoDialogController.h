@@ -4,8 +4,8 @@
 #include "cyclopedia/THouseInformation.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
 #include "gamewindow/houses/THousesSortProxyModel.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/TZarnoEnumsQmlType.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "gamewindow/houses/THousesSortProxyModel.h"
 
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QLocale>
 

@@ -18,11 +18,11 @@
 #include "imbuing/TQmlImbuementSlots.h"
 #include "input/IGameAction.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/DurationFormatting.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <QLocale>
 #include <QQuickItem>

@@ -19,12 +19,12 @@
 #include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/platform/TClockService.h"
 #include "shared/text/NumberFormatting.h"
 #include "shared/text/WordCapitalization.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <algorithm>
 #include <stdexcept>

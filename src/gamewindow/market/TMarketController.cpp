@@ -18,8 +18,8 @@
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/MarketFee.h"
-#include "store/TStoreOpenParameters.h"
 #include "store/TStoreStorage.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "gamewindow/outfits/TBossSkinModel.h"
 
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 #include "shared/text/ColorCodes.h"
 
 namespace zarno::gamewindow {

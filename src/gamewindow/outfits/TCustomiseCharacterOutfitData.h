@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,8 +2,8 @@
 
 #include "gamewindow/shell/IDialogTabPage.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "prey/EPreyAutomaticExtendType.h"
 #include "prey/TPreyId.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "prey/EPreyAutomaticExtendType.h"
 #include "prey/TPreyId.h"
+#include "protocol/types/EPreyAutomaticExtendType.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QColor>

@@ -1,6 +1,5 @@
 #include "gamewindow/reporting/TReportViolationController.h"
 
-#include "chat/EChatmessageMode.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/EGameActionType.h"
@@ -11,6 +10,7 @@
 #include "input/actions/player/TGameActionReportHireling.h"
 #include "input/actions/player/TGameActionReportStatement.h"
 #include "input/actions/player/TGameActionReportText.h"
+#include "protocol/types/EChatmessageMode.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "shared/platform/IClockService.h"
 

@@ -7,7 +7,7 @@
 #include "game/session/IGameSession.h"
 #include "input/IGameAction.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "store/TStoreOpenParameters.h"
+#include "protocol/types/TStoreOpenParameters.h"
 
 #include <QUrl>
 

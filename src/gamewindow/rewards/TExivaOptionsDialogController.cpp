@@ -7,7 +7,7 @@
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QStringList>
 #include <QUrl>

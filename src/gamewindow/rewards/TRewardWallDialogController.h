@@ -4,8 +4,8 @@
 #include "gamewindow/rewards/TDailyRewardPickItemsDialogController.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QList>
 #include <QString>

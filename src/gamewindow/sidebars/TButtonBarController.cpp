@@ -21,8 +21,8 @@
 #include "input/actions/client/TGameActionQuitGame.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "skillwheel/TSkillWheelStorage.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <exception>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "creatures/EVipState.h"
 #include "creatures/TVipData.h"
 #include "creatures/TVipGroupEntry.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
+#include "protocol/types/EVipState.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/GemQuality.h"
 
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 #include "skillwheel/TInventoryGem.h"
 
 namespace zarno::gamewindow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QObject>
 #include <QUrl>

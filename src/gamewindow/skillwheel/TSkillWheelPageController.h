@@ -9,8 +9,8 @@
 #include "gamewindow/skillwheel/TSkillWheelPresetManagmentDialogController.h"
 #include "gamewindow/skillwheel/TTileInformation.h"
 #include "gamewindow/skillwheel/TVesselInformation.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/TZarnoEnumsQmlType.h"
 #include "skillwheel/GemPresentation.h"
 #include "skillwheel/rules/TSkillWheel.h"
 

@@ -1,6 +1,5 @@
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 
-#include "cyclopedia/characterinfo/ECharacterInfoDataType.h"
 #include "friends/TFriendsAccountSearchStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
@@ -13,6 +12,7 @@
 #include "input/actions/social/TGameActionFriendsDialogSearchAccount.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "protocol/types/ECharacterInfoDataType.h"
 #include "shared/text/DateTimeFormatting.h"
 
 #include <exception>

@@ -2,8 +2,8 @@
 
 #include "game/premium/EPremiumFeature.h"
 #include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/TQtConnectionManager.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <QList>
 #include <QObject>

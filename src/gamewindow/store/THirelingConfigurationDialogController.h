@@ -2,7 +2,7 @@
 
 #include "creatures/ECreatureSex.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/THighlightTimer.h"
-#include "store/TStoreOpenParameters.h"
 
 #include <QObject>
 

@@ -22,6 +22,7 @@
 #include "input/actions/features/TGameActionOpenTradeCharacterDialog.h"
 #include "input/actions/features/TGameActionRequestTransactionDetailsFromServer.h"
 #include "input/actions/player/TGameActionRequestOutfitsFromServer.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/platform/TClockService.h"
 #include "store/TDynamicallyLoadedImageManager.h"
@@ -30,7 +31,6 @@
 #include "store/TQmlStoreTransactionHistoryPage.h"
 #include "store/TQmlStoreVisualisation.h"
 #include "store/TStoreDescriptionManager.h"
-#include "store/TStoreOpenParameters.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 

@@ -2,8 +2,8 @@
 
 #include "creatures/ECreatureSex.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "protocol/types/TOfferID.h"
 #include "shared/TQtConnectionManager.h"
-#include "store/TOfferID.h"
 #include "store/TPossibleMainCharacterInformation.h"
 #include "store/TStoreCredits.h"
 #include "store/TWorldTransferInformation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/shell/TDialogControllerBase.h"
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 #include "store/TWorldTransferInformation.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/shell/TDialogControllerBase.h"
-#include "store/TOfferID.h"
+#include "protocol/types/TOfferID.h"
 #include "store/TPossibleMainCharacterInformation.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "creatures/EVipState.h"
 #include "creatures/TVipData.h"
+#include "protocol/types/EVipState.h"
 
 #include <QObject>
 #include <QString>

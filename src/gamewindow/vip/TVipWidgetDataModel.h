@@ -1,8 +1,8 @@
 #pragma once
 
-#include "creatures/EVipState.h"
 #include "creatures/TVipData.h"
 #include "creatures/TVipGroupEntry.h"
+#include "protocol/types/EVipState.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QAbstractListModel>

@@ -1,7 +1,7 @@
 #include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
 
-#include "creatures/EVipState.h"
 #include "gamewindow/vip/TVipWidgetDataModel.h"
+#include "protocol/types/EVipState.h"
 
 #include <algorithm>
 

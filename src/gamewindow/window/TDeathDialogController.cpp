@@ -5,7 +5,7 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/actions/client/TGameActionQuitGame.h"
-#include "store/TStoreOpenParameters.h"
+#include "protocol/types/TStoreOpenParameters.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "config/EClientOption.h"
 #include "news/TEventInformation.h"
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
+#include "shared/TZarnoEnumsQmlType.h"
 #include "shared/net/TDownloadPool.h"
 #include "shared/THint.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qmlcomponents/TZarnoEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"
+#include "shared/TZarnoEnumsQmlType.h"
 
 #include <QObject>
 #include <QPointF>

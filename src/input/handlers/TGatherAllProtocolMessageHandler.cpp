@@ -1,7 +1,7 @@
 #include "input/handlers/TGatherAllProtocolMessageHandler.h"
 
+#include "input/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_market_store.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 
 namespace zarno::input {
 

@@ -28,6 +28,7 @@
 #include "input/actions/objects/TGameActionSmartClick.h"
 #include "input/actions/player/TGameActionTeleportToCoordinate.h"
 #include "input/actions/objects/TGameActionUse.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_features_metatypes.h"
@@ -37,7 +38,6 @@
 #include "protobuf/map_base.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "protocol/TGameActionContextHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

@@ -5,9 +5,9 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/actions/objects/TGameActionUseOnCreature.h"
 #include "input/actions/objects/TGameActionUseWith.h"
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TObjectCreatureGameActionContext.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 
 namespace zarno::input {
 

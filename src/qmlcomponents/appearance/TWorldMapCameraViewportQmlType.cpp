@@ -3,7 +3,7 @@
 #include "qmlcomponents/appearance/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/appearance/TWorldMapCuboidQmlType.h"
 #include "qmlcomponents/appearance/TWorldMapSubfieldCoordinateQmlType.h"
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/actions/client/TGameActionSimple.h"
-#include "store/TStoreOpenParameters.h"
+#include "protocol/types/TStoreOpenParameters.h"
 
 #include <QtGlobal>
 

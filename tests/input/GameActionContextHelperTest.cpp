@@ -1,3 +1,4 @@
+#include "input/contexts/TGameActionContextHelper.h"
 #include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "input/contexts/TLocationBattleListGameActionContext.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -10,7 +11,6 @@
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/contexts/TUpgradeableObjectApperanceTypeGameActionContext.h"
 #include "protobuf/payload_objects.pb.h"
-#include "protocol/TGameActionContextHelper.h"
 
 #include <gtest/gtest.h>
 

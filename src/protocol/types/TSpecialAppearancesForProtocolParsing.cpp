@@ -1,4 +1,4 @@
-#include "appearances/TSpecialAppearancesForProtocolParsing.h"
+#include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
 
 #include <map>
 #include <set>

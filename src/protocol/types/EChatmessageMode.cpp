@@ -1,4 +1,4 @@
-#include "chat/EChatmessageMode.h"
+#include "protocol/types/EChatmessageMode.h"
 
 #include <QColor>
 #include <QString>

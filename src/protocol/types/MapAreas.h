@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 namespace zarno::worldmap {
 

@@ -1,4 +1,4 @@
-#include "worldmap/MapAreas.h"
+#include "protocol/types/MapAreas.h"
 
 #include <algorithm>
 

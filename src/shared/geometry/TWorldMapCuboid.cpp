@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/overlaytexts/ESpeechVolume.h"
+#include "protocol/types/ESpeechVolume.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "protocol/TGameActionContextHelper.h"
+#include "input/contexts/TGameActionContextHelper.h"
 
 #include "input/contexts/IGameActionContext.h"
 #include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
