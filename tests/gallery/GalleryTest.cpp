@@ -542,6 +542,18 @@ void finishAnimations(QQuickItem* pItem)
     }
 }
 
+// The supply stash as the server sends it when the player opens it: four stowed kinds of object and room for more.
+QByteArray galleryStash()
+{
+    testsupport::TFakeServerMessage Stash(41);
+    Stash.u16(4);
+    Stash.u16(Starter::PlainObject).u32(3);
+    Stash.u16(Starter::CumulativeObject).u32(240);
+    Stash.u16(Starter::HangableObject).u32(1);
+    Stash.u16(Starter::UpgradeableObject).u32(12);
+    return Stash.u16(1500).bytes();
+}
+
 // The character trade's answer to the dialog's request: the character on offer, the auction's limits and the
 // conditions of a sale, one of them not met.
 QByteArray galleryCharacterTradeConditions()
@@ -662,7 +674,9 @@ public:
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store-loading", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
-            dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
+            { "dialog-stash", "StashDialog",
+                [](TGalleryClient& Client) { return Client.m_pStashDialogController.get(); }, galleryStash(),
+                [](TGalleryClient& Client) { return !Client.m_pStashDialogController->stashContent().isEmpty(); } },
         };
     }
 
@@ -1250,8 +1264,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         }
     }
 
-    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down.
-    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(4000000000ULL).bytes());
+    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down for five
+    // hours and a quarter.
+    const quint64 CooldownEnd = static_cast<quint64>(QDateTime::currentSecsSinceEpoch()) + 5 * 3600 + 900;
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(CooldownEnd).bytes());
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->primaryGameSession()->getBossTrackerStorage()->bossEntries().size() == 2;
     })) << "the boss cooldowns did not arrive";
