@@ -10,6 +10,7 @@
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
@@ -335,6 +336,19 @@ QByteArray galleryImbuementDurations()
     Imbuements.u8(4).u16(Starter::HangableObject).u8(1);
     Imbuements.boolean(true).string("Deep Mending").u16(2).u32(61200).boolean(false);
     return Imbuements.bytes();
+}
+
+// The hunt of the player's party, led by the player, an hour and a half long: both members gained and spent.
+QByteArray galleryPartyHunt()
+{
+    testsupport::TFakeServerMessage Hunt(43);
+    Hunt.u32(5400).u32(GalleryPlayerId).u8(0).u8(2);
+    Hunt.u32(GalleryPlayerId).boolean(true).u64(48200).u64(12650).u64(91340).u64(2210);
+    Hunt.u32(GalleryPlayerId + 1).boolean(true).u64(30100).u64(17900).u64(40725).u64(28800);
+    Hunt.boolean(true).u8(2);
+    Hunt.u32(GalleryPlayerId).string(GalleryCharacters.front().toLatin1());
+    Hunt.u32(GalleryPlayerId + 1).string(GalleryCharacters[1].toLatin1());
+    return Hunt.bytes();
 }
 
 // The forge's base data (classification 2 at tier 1 costs 5000 gold, a transfer core cost at tier 1) and its refresh:
@@ -1318,6 +1332,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             ASSERT_TRUE(testsupport::waitUntil([this] {
                 return m_pClient->primaryGameSession()->getImbuementDurationsStorage()->imbuedObjects().size() == 2;
             })) << "the tracked imbuements did not arrive";
+        }
+        if (Widget.type == zarno::gamewindow::PARTY_HUNT_ANALYSER) {
+            // The server reports the party's hunt while the analyser is shown.
+            m_World.broadcast(galleryPartyHunt());
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                return m_pClient->primaryGameSession()->getPartyHuntStorage()->members().size() == 2;
+            })) << "the party's hunt did not arrive";
         }
         snap(QString::fromLatin1(Widget.name));
         toggle();
