@@ -13,6 +13,9 @@ ZarnoSidebarWidget {
     caption: qsTrId("bosstracker_caption")
     iconSource: "/images/skin/classic/icon-bosstracker-widget.png"
     minContentHeight: 45
+    // Opened for the first time, the widget shows the search field and two whole rows rather than half a row.
+    readonly property int rowHeight: 34
+    initialContentHeight: 3 + 19 + 3 + 2 * rowHeight + bossList.spacing + 3
 
     extraHeaderButtons: [
         ZarnoIconButton {
@@ -63,7 +66,7 @@ ZarnoSidebarWidget {
         delegate: Item {
             objectName: "trackedBoss" + index
             width: bossList.width
-            height: 34
+            height: bossTracker.rowHeight
 
             AppearanceInstanceRenderer {
                 id: bossLook

@@ -38,6 +38,7 @@ ZarnoSidebarWidget {
         objectName: "memberList"
         anchors { left: parent.left; right: parent.right; top: totals.bottom; bottom: parent.bottom; margins: 3 }
         clip: true
+        ScrollBar.vertical: ZarnoScrollBar {}
         model: controller ? controller.partyMemberModel : null
         delegate: Column {
             width: ListView.view.width

@@ -10,6 +10,7 @@
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
 #include "game/session/IGameSession.h"
@@ -337,6 +338,19 @@ QByteArray galleryImbuementDurations()
     return Imbuements.bytes();
 }
 
+// The hunt of the player's party, led by the player, an hour and a half long: both members gained and spent.
+QByteArray galleryPartyHunt()
+{
+    testsupport::TFakeServerMessage Hunt(43);
+    Hunt.u32(5400).u32(GalleryPlayerId).u8(0).u8(2);
+    Hunt.u32(GalleryPlayerId).boolean(true).u64(48200).u64(12650).u64(91340).u64(2210);
+    Hunt.u32(GalleryPlayerId + 1).boolean(true).u64(30100).u64(17900).u64(40725).u64(28800);
+    Hunt.boolean(true).u8(2);
+    Hunt.u32(GalleryPlayerId).string(GalleryCharacters.front().toLatin1());
+    Hunt.u32(GalleryPlayerId + 1).string(GalleryCharacters[1].toLatin1());
+    return Hunt.bytes();
+}
+
 // The forge's base data (classification 2 at tier 1 costs 5000 gold, a transfer core cost at tier 1) and its refresh:
 // two upgradeable objects at tier 1 in a fusion group, one at tier 2 that can give its tier to a plain object, and one
 // page of history.
@@ -542,6 +556,18 @@ void finishAnimations(QQuickItem* pItem)
     }
 }
 
+// The supply stash as the server sends it when the player opens it: four stowed kinds of object and room for more.
+QByteArray galleryStash()
+{
+    testsupport::TFakeServerMessage Stash(41);
+    Stash.u16(4);
+    Stash.u16(Starter::PlainObject).u32(3);
+    Stash.u16(Starter::CumulativeObject).u32(240);
+    Stash.u16(Starter::HangableObject).u32(1);
+    Stash.u16(Starter::UpgradeableObject).u32(12);
+    return Stash.u16(1500).bytes();
+}
+
 // The character trade's answer to the dialog's request: the character on offer, the auction's limits and the
 // conditions of a sale, one of them not met.
 QByteArray galleryCharacterTradeConditions()
@@ -662,7 +688,9 @@ public:
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store-loading", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
-            dialog("dialog-stash", "StashDialog", &C::m_pStashDialogController),
+            { "dialog-stash", "StashDialog",
+                [](TGalleryClient& Client) { return Client.m_pStashDialogController.get(); }, galleryStash(),
+                [](TGalleryClient& Client) { return !Client.m_pStashDialogController->stashContent().isEmpty(); } },
         };
     }
 
@@ -1250,8 +1278,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         }
     }
 
-    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down.
-    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(4000000000ULL).bytes());
+    // Two tracked bosses for the boss cooldowns, the generated boss ready and another one still cooling down for five
+    // hours and a quarter.
+    const quint64 CooldownEnd = static_cast<quint64>(QDateTime::currentSecsSinceEpoch()) + 5 * 3600 + 900;
+    m_World.broadcast(testsupport::TFakeServerMessage(189).u16(2).u32(2).u64(0).u32(901).u64(CooldownEnd).bytes());
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->primaryGameSession()->getBossTrackerStorage()->bossEntries().size() == 2;
     })) << "the boss cooldowns did not arrive";
@@ -1302,6 +1332,13 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             ASSERT_TRUE(testsupport::waitUntil([this] {
                 return m_pClient->primaryGameSession()->getImbuementDurationsStorage()->imbuedObjects().size() == 2;
             })) << "the tracked imbuements did not arrive";
+        }
+        if (Widget.type == zarno::gamewindow::PARTY_HUNT_ANALYSER) {
+            // The server reports the party's hunt while the analyser is shown.
+            m_World.broadcast(galleryPartyHunt());
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                return m_pClient->primaryGameSession()->getPartyHuntStorage()->members().size() == 2;
+            })) << "the party's hunt did not arrive";
         }
         snap(QString::fromLatin1(Widget.name));
         toggle();

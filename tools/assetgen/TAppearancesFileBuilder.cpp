@@ -132,6 +132,7 @@ TAppearancesFileBuilder TAppearancesFileBuilder::standard()
     Gold.mutable_flags()->set_cumulative(true);
     Gold.mutable_flags()->mutable_market()->set_category(zarno::protobuf::shared::ITEM_CATEGORY_VALUABLES);
     Gold.mutable_flags()->mutable_market()->set_trade_as_object_id(GoldCoin);
+    Gold.mutable_flags()->mutable_market()->set_show_as_object_id(GoldCoin);
     object(PlatinumCoin, 1, 1, 37).mutable_flags()->set_cumulative(true);
 
     // 2 layers (colour and mask), 4 directions, 3 rows (the outfit and its two add-ons).

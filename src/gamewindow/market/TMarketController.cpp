@@ -84,7 +84,7 @@ TMarketController::TMarketController(
     : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pClientOptions(pClientOptions)
     , m_Categories(zarno::gamewindow::allObjectCategories())
-    , m_ItemList(true, false, false, pClientOptions)
+    , m_ItemList(true, false, true, pClientOptions)
     , m_MessageDialog(pQmlEngine, pParentItem, this)
 {
     connect(&m_MessageDialog, &zarno::gamewindow::TMessageDialogController::acceptClicked, this,

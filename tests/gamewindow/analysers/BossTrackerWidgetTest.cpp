@@ -9,9 +9,11 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -168,6 +170,32 @@ TEST_F(BossTrackerWidgetTest, AStoredHeightOfZeroIsLeftAloneButTheSortKeyIsTaken
     Widget.saveWidgetOptions();
     EXPECT_EQ(m_pSession->pSidebarOptions->getBossTrackerWidgetOptions().sortKey,
         TBossTrackerSortProxyModel::RemainingCooldown);
+}
+
+TEST_F(BossTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTheSearchFieldAndTwoWholeRows)
+{
+    m_pSession->pBosses->setBossEntries({ trackedBoss(1, QStringLiteral("Reed Hag"), 0),
+        trackedBoss(2, QStringLiteral("Gloom Warden"), 0), trackedBoss(3, QStringLiteral("Orchid Maw"), 0) });
+    TBossTrackerWidgetController Widget(m_Window.contentItem(), &m_Engine, nullptr);
+    Widget.connectToGameSession(m_pSession);
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    pWidget->setWidth(170);
+    pWidget->setProperty("widgetHeight", pWidget->property("initialHeight"));
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("trackedBosses"));
+    ASSERT_NE(pList, nullptr);
+    QMetaObject::invokeMethod(pList, "forceLayout");
+
+    const QRectF Shown = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
+    for (const char* pRow : { "trackedBoss0", "trackedBoss1" }) {
+        QQuickItem* pRowItem = zarno::qmlcomponents::findDescendantItem(pWidget, QString::fromLatin1(pRow));
+        ASSERT_NE(pRowItem, nullptr) << pRow;
+        QQuickItem* pCooldown = zarno::qmlcomponents::findDescendantItem(pRowItem, QStringLiteral("bossCooldown"));
+        ASSERT_NE(pCooldown, nullptr) << pRow;
+        const QRectF Line = pCooldown->mapRectToScene(QRectF(0, 0, pCooldown->width(), pCooldown->height()));
+        EXPECT_TRUE(Shown.contains(Line)) << pRow << ": its cooldown line is cut off by the widget's first height";
+    }
 }
 
 TEST_F(BossTrackerWidgetTest, TheMenuChoosesTheSortKeyOnlyWithASessionAndARowOpensTheBosstiary)

@@ -5,6 +5,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/container/TAppearanceTypeListModel.h"
 #include "gamewindow/market/TDisplayMarketOffer.h"
 #include "gamewindow/market/TMarketController.h"
 #include "market/TMarketProtocolMessageHandler.h"
@@ -54,6 +55,7 @@ public:
         auto pTypes = std::make_shared<TMarketTestAppearances>();
         pTypes->add(7620, "mana draught", true, zarno::appearances::EObjectCategory::POTIONS);
         pTypes->add(3410, "oak shield", false, zarno::appearances::EObjectCategory::POTIONS);
+        pTypes->setCyclopediaType(7620, 7621);
         return pTypes;
     }();
 };
@@ -126,6 +128,23 @@ TEST_F(MarketControllerTest, TheItemListPassesTheModelTester)
     QAbstractItemModelTester Tester(&m_pMarket->itemList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     m_pMarket->onMarketFilterSelected("draught", false, false, false, false, false);
     EXPECT_EQ(m_pMarket->itemList().rowCount(), 1);
+}
+
+TEST_F(MarketControllerTest, TheItemListCountsWhatTheServerSaysTheDepotHoldsByTheTypesOwnId)
+{
+    // The draught's cyclopedia entry is another type: the market counts and trades the draught itself.
+    zarno::protobuf::protocol::GameserverMessageMarketEnter Enter;
+    auto& Draughts = *Enter.add_available_items();
+    Draughts.mutable_object()->set_type_id(7620);
+    Draughts.set_count(350);
+    m_pSession->handler().handleMarketEnterMessage(Enter);
+    m_pMarket->onMarketFilterSelected("draught", false, false, false, false, false);
+    ASSERT_EQ(m_pMarket->itemList().rowCount(), 1);
+
+    using zarno::gamewindow::TAppearanceTypeListModel;
+    const QModelIndex Row = m_pMarket->itemList().index(0, 0);
+    EXPECT_EQ(Row.data(TAppearanceTypeListModel::TypeCountRole).toUInt(), 350U);
+    EXPECT_EQ(Row.data(TAppearanceTypeListModel::CountStringRole).toString(), QStringLiteral("350"));
 }
 
 TEST_F(MarketControllerTest, AHundredActiveOffersAllowNoMore)

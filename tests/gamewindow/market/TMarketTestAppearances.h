@@ -25,8 +25,17 @@ public:
         Type.upgradeClassification = Classification;
         Type.marketProperties = std::make_shared<zarno::appearances::TAppearanceMarketProperties>();
         Type.marketProperties->category = Category;
+        // As in the real market data, a type shows as itself unless told otherwise.
+        Type.marketProperties->showAsObjectId = Id;
         Type.objectCategory = Category;
         m_Types[Id] = Type;
+    }
+
+    // Gives the type a cyclopedia entry of another type.
+    void setCyclopediaType(quint16 Id, quint16 CyclopediaType)
+    {
+        m_Types.at(Id).hasCyclopediaType = true;
+        m_Types.at(Id).cyclopediaType = CyclopediaType;
     }
 
     const zarno::appearances::TAppearanceType& appearanceType(
