@@ -1,5 +1,5 @@
 #include "config/TClientOptions.h"
-#include "config/pages/THotkeysQMLOptionsPage.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 
 #include <benchmark/benchmark.h>
 

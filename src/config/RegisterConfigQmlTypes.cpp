@@ -9,7 +9,6 @@
 #include "config/pages/TGameWindowQMLOptionsPage.h"
 #include "config/pages/TGameplayQMLOptionsPage.h"
 #include "config/pages/TGraphicsQMLOptionsPage.h"
-#include "config/pages/THotkeysQMLOptionsPage.h"
 #include "config/pages/THudQMLOptionsPage.h"
 #include "config/pages/TInterfaceQMLOptionsPage.h"
 #include "config/pages/TMiscQMLOptionsPage.h"
@@ -52,7 +51,6 @@ void registerConfigQmlTypes(const char* ModuleUri, int MajorVersion, int MinorVe
     add(static_cast<TGameplayQMLOptionsPage*>(nullptr), "GameplayQMLOptionsPage");
     add(static_cast<TGraphicsQMLOptionsPage*>(nullptr), "GraphicsQMLOptionsPage");
     add(static_cast<TEffectsQMLOptionsPage*>(nullptr), "EffectsQMLOptionsPage");
-    add(static_cast<THotkeysQMLOptionsPage*>(nullptr), "HotkeysQMLOptionsPage");
     add(static_cast<TControlsQMLOptionsPage*>(nullptr), "ControlsQMLOptionsPage");
     add(static_cast<TScreenshotsQMLOptionsPage*>(nullptr), "ScreenshotsQMLOptionsPage");
     add(static_cast<TSoundQMLOptionsPage*>(nullptr), "SoundQMLOptionsPage");

@@ -2,7 +2,7 @@
 
 #include "config/QtRenderer.h"
 #include "config/RegisterConfigQmlTypes.h"
-#include "config/pages/THotkeysQMLOptionsPage.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "game/player/TSkillsWidgetEntryData.h"
 #include "gamewindow/characterinfo/TAchievementInfoController.h"
 #include "gamewindow/options/TActionButtonController.h"
@@ -268,6 +268,9 @@ void registerQmlTypes()
     registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", &createClipboardHelperSingleton);
     // The options pages under their own names.
     zarno::config::registerConfigQmlTypes(ModuleUri, ModuleMajorVersion, ModuleMinorVersion);
+    // The hotkeys page opens the game window's dialogs, so it lives with them and is named here.
+    registerUncreatable<zarno::config::THotkeysQMLOptionsPage>(
+        "HotkeysQMLOptionsPage", QStringLiteral("HotkeysQMLOptionsPage objects belong to the options dialog"));
 }
 
 } // namespace zarno::qmlcomponents

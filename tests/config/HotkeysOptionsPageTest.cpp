@@ -7,7 +7,7 @@
 #include "config/hotkeys/BuiltInHotkeyOptions.h"
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/TClientOptions.h"
-#include "config/pages/THotkeysQMLOptionsPage.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "config/hotkeys/TZarnoHotkeyActionSettingQmlWrapper.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/options/TAssignObjectActionDialogController.h"

@@ -9,7 +9,7 @@
 #include "config/pages/TGameWindowQMLOptionsPage.h"
 #include "config/pages/TGameplayQMLOptionsPage.h"
 #include "config/pages/TGraphicsQMLOptionsPage.h"
-#include "config/pages/THotkeysQMLOptionsPage.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "config/pages/THudQMLOptionsPage.h"
 #include "config/pages/TInterfaceQMLOptionsPage.h"
 #include "config/pages/TMiscQMLOptionsPage.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
 other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
-Every other area may include what it needs.
+Areas higher up name only the neighbours they must not include: the options (src/config) never include the game
+window, the QML components or the client. Every other area may include what it needs.
 
 usage: check_layering.py <src folder>
 Prints one line per offending include (file:line: what) and exits 1 when there is any."""
@@ -13,12 +14,19 @@ FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
 ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
 ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
+FORBIDDEN = {'config': {'gamewindow', 'qmlcomponents', 'client'}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
 
 
+def refused(src, area, target):
+    if area in ALLOWED:
+        return os.path.isdir(os.path.join(src, target)) and target not in ALLOWED[area]
+    return target in FORBIDDEN[area]
+
+
 def offences(src):
-    for area, allowed in sorted(ALLOWED.items()):
+    for area in sorted(set(ALLOWED) | set(FORBIDDEN)):
         for folder, _, files in sorted(os.walk(os.path.join(src, area))):
             for name in sorted(files):
                 if not name.endswith(('.h', '.cpp', '.proto')):
@@ -30,8 +38,7 @@ def offences(src):
                         if not match:
                             continue
                         target = match.group(1)
-                        upper = os.path.isdir(os.path.join(src, target)) and target not in allowed
-                        if upper:
+                        if refused(src, area, target):
                             shown = os.path.relpath(path, os.path.dirname(src))
                             yield f'{shown}:{number}: the {area} area must not include "{target}/": {line.strip()}'
 
@@ -43,8 +50,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    alone = 'the foundation and the transport stand alone'
-    print(f'{len(found)} include(s) across the lower layers' if found else alone)
+    alone = 'the foundation and the transport stand alone, and the options include no area above them'
+    print(f'{len(found)} include(s) across the layers' if found else alone)
     return 1 if found else 0
 
 

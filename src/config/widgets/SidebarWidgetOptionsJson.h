@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebars/TBattleListID.h"
+#include "config/widgets/TBattleListID.h"
 
 #include <QJsonObject>
 

@@ -2,6 +2,7 @@
 
 #include "config/ICharacterConfigurationBase.h"
 #include "config/widgets/SidebarWidgetOptionsJson.h"
+#include "config/widgets/TBattleListID.h"
 #include "config/widgets/TBattleListOptions.h"
 #include "config/widgets/TBossTrackerWidgetOptions.h"
 #include "config/widgets/TCreatureTrackerWidgetOptions.h"
@@ -14,7 +15,6 @@
 #include "config/widgets/TSkillsWidgetOptions.h"
 #include "config/widgets/TSpellListWidgetOptions.h"
 #include "config/widgets/TVipWidgetOptions.h"
-#include "gamewindow/sidebars/TBattleListID.h"
 #include "input/IGameAction.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "config/widgets/TBattleListOptions.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
-#include "gamewindow/sidebars/TBattleListID.h"
+#include "config/widgets/TBattleListID.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/widgets/TBattleListID.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
-#include "gamewindow/sidebars/TBattleListID.h"
 #include "gamewindow/sidebars/TSidebarID.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,4 +1,4 @@
-#include "config/pages/THotkeysQMLOptionsPage.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
