@@ -1581,6 +1581,28 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             snap(Name + QStringLiteral("-end"));
         }
     }
+    // Every page was chosen once: the menu rows of the pages no longer chosen are drawn on the dialog's grey, none
+    // black where its highlight was.
+    {
+        const QImage Frame = m_Window.grabWindow();
+        int Rows = 0;
+        std::function<void(QQuickItem*)> checkRows = [&](QQuickItem* pItem) {
+            if (pItem->objectName().startsWith(QLatin1String("category_")) && pItem->isVisible()) {
+                const QQuickItem* pHighlight
+                    = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("categoryHighlight"));
+                if (pHighlight != nullptr && !pHighlight->isVisible()) {
+                    ++Rows;
+                    const QPointF Inside = pItem->mapToScene(QPointF(pItem->width() - 6, pItem->height() / 2));
+                    EXPECT_NE(Frame.pixelColor(Inside.toPoint()), QColor(Qt::black)) << qPrintable(pItem->objectName());
+                }
+            }
+            for (QQuickItem* pChild : pItem->childItems()) {
+                checkRows(pChild);
+            }
+        };
+        checkRows(pOptions->dialogItem());
+        EXPECT_GT(Rows, 10) << "the options menu showed too few rows";
+    }
     pOptions->setShowAdvancedOptions(false);
     pOptions->aboutDialog().showDialog();
     snap(QStringLiteral("dialog-about"));
