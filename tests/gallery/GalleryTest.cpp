@@ -2238,6 +2238,14 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
             if (Shown == Tab::ItemInfo) {
                 chooseFirstCategory(QString::fromLatin1(Name));
+                // The server's inspection of the chosen armour, for the tab's object window.
+                testsupport::TFakeServerMessage Inspection(118);
+                Inspection.u8(0).u8(1).u32(0).u8(1).string("bramble mail").u16(GalleryBrambleMail).u8(0);
+                Inspection.u8(3).string("Protection").string("9").string("Weight").string("72.00 oz");
+                Inspection.string("Level").string("20");
+                m_World.broadcast(Inspection.bytes());
+                ASSERT_TRUE(testsupport::waitUntil([&] { return Cyclopedia.itemInfoTab().inspectData() != nullptr; }))
+                    << "the inspection of the chosen armour did not arrive";
             }
             if (Shown == Tab::CharacterInfo) {
                 // The answer to the tab's requests, read before the bestiary's data below.
