@@ -13,6 +13,10 @@ ZarnoSidebarWidget {
     caption: bosstiary ? qsTrId("bosstiary_tracker_caption") : qsTrId("bestiary_tracker_caption")
     iconSource: bosstiary ? "/images/skin/classic/icon-bosstiarytracker-widget.png"
                           : "/images/skin/classic/icon-bestiarytracker-widget.png"
+    // Opened for the first time, the widget shows two whole rows rather than one and a cut half (the list's margins
+    // and the 2 pixels of the widget's bottom edge around them).
+    readonly property int rowHeight: 22
+    initialContentHeight: 3 + 2 * rowHeight + creatureList.spacing + 3 + 2
 
     extraHeaderButtons: [
         ZarnoIconButton {
@@ -51,7 +55,7 @@ ZarnoSidebarWidget {
             id: row
             objectName: "trackedCreature" + index
             width: creatureList.width
-            height: 22
+            height: creatureTracker.rowHeight
 
             RaceAppearanceInstanceRenderer {
                 id: raceImage

@@ -126,6 +126,10 @@ Item {
             clip: true
             currentIndex: -1
             model: selection.categories
+            // A new model makes the list choose its first row on its own; no filter was asked for that row, so it
+            // would read as chosen above an empty object list. Nothing is chosen until the player or the owner
+            // chooses.
+            onModelChanged: currentIndex = -1
             delegate: ZarnoText {
                 width: categoryList.width
                 text: modelData ? modelData.text : ""

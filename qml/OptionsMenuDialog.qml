@@ -93,11 +93,18 @@ ZarnoDialogFrameWithCaption {
                     anchors { fill: parent; margins: 2 }
                     Repeater {
                         model: modelData
-                        delegate: Rectangle {
+                        delegate: Item {
                             objectName: "category_" + modelData[0]
                             width: groupColumn.width
                             height: 18
-                            color: modelData[0] === dialog.category ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                            // The highlight comes and goes rather than the row's colour turning transparent: a row
+                            // that was chosen once was then drawn black on the scene graph.
+                            Rectangle {
+                                objectName: "categoryHighlight"
+                                anchors.fill: parent
+                                visible: modelData[0] === dialog.category
+                                color: ZarnoStyle.selectionBackgroundColor
+                            }
                             ZarnoText {
                                 anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
                                 text: qsTrId(modelData[1])

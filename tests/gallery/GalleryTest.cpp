@@ -10,6 +10,7 @@
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/TZarnoConfig.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
@@ -62,6 +63,7 @@
 #include "input/actions/features/TGameActionOpenHighscoresDialog.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "input/actions/player/TGameActionReportCharacter.h"
 #include "input/actions/player/TGameActionReportMapBug.h"
 #include "input/actions/player/TGameActionReportTypo.h"
 #include "prey/TPreyHuntingTaskStorage.h"
@@ -300,6 +302,91 @@ QByteArray galleryPlayerBasics()
         Basic.u16(Spell);
     }
     return Basic.boolean(false).bytes();
+}
+
+// Objects of the gallery's own asset folder beyond the starter set: two armours for the armour category of the
+// cyclopedia and the depot search, and a potion the player spends, each with a trader's prices so that loot and waste
+// have a value.
+constexpr quint32 GalleryReedVest = 400;
+constexpr quint32 GalleryBrambleMail = 401;
+constexpr quint32 GalleryMendingDraught = 402;
+
+QByteArray galleryObjects()
+{
+    namespace file = zarno::protobuf::appearances;
+    const struct
+    {
+        quint32 id;
+        const char* name;
+        quint32 sprite;
+        zarno::protobuf::shared::ITEM_CATEGORY category;
+        quint32 clothesSlot;
+        quint32 minimumLevel;
+        quint32 salePrice;
+        quint32 buyPrice;
+    } Objects[] = {
+        { GalleryReedVest, "reedwoven vest", 114, zarno::protobuf::shared::ITEM_CATEGORY_ARMORS, 4, 0, 120, 45 },
+        { GalleryBrambleMail, "bramble mail", 115, zarno::protobuf::shared::ITEM_CATEGORY_ARMORS, 4, 20, 2400, 900 },
+        { GalleryMendingDraught, "mending draught", 116, zarno::protobuf::shared::ITEM_CATEGORY_POTIONS, 0, 0, 50, 0 },
+    };
+    Starter Builder;
+    for (const auto& Object : Objects) {
+        Starter::TAppearance& Appearance = Builder.addObject(Object.id);
+        Starter::addFrameGroup(Appearance, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Object.sprite);
+        Appearance.set_name(Object.name);
+        file::AppearanceFlags& Flags = *Appearance.mutable_flags();
+        if (Object.clothesSlot != 0) {
+            Flags.mutable_clothes()->set_slot(Object.clothesSlot);
+        } else {
+            Flags.set_cumulative(true);
+        }
+        // As market objects carry it: the encyclopedia lists the object, and the depot counts it, by this id.
+        Flags.mutable_cyclopediaitem()->set_cyclopedia_type(Object.id);
+        Flags.mutable_market()->set_category(Object.category);
+        Flags.mutable_market()->set_trade_as_object_id(Object.id);
+        Flags.mutable_market()->set_show_as_object_id(Object.id);
+        if (Object.minimumLevel != 0) {
+            Flags.mutable_market()->set_minimum_level(Object.minimumLevel);
+        }
+        file::AppearanceFlagNPC& Trader = *Flags.add_npcsaledata();
+        Trader.set_name("Mirela Quillon");
+        Trader.set_location("Mossfen");
+        Trader.set_sale_price(Object.salePrice);
+        Trader.set_buy_price(Object.buyPrice);
+    }
+    return Builder.bytes();
+}
+
+// An hour's hunting as the server reports it while it happens: kills of the generated monster with their loot, the
+// loot picked up, potions spent, experience gained, damage and healing done and damage taken.
+QByteArray galleryHunt()
+{
+    using testsupport::TFakeServerMessage;
+    QByteArray Hunt;
+    for (int Kill = 0; Kill < 3; ++Kill) {
+        TFakeServerMessage Killed(209);
+        Killed.string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+        Killed.u8(2).u16(GalleryReedVest).u16(Starter::GoldCoin).u8(static_cast<quint8>(20 + 7 * Kill));
+        Hunt += Killed.bytes();
+        Hunt += TFakeServerMessage(207).u16(GalleryReedVest).string("a reedwoven vest").bytes();
+        Hunt += TFakeServerMessage(207)
+                    .u16(Starter::GoldCoin)
+                    .u8(static_cast<quint8>(20 + 7 * Kill))
+                    .string("gold coins")
+                    .bytes();
+        Hunt += TFakeServerMessage(206).u16(GalleryMendingDraught).bytes();
+        Hunt += TFakeServerMessage(175).u64(180).u64(270).bytes();
+        Hunt += TFakeServerMessage(204).u8(1).u32(140 + 30 * Kill).u8(0).bytes();
+        Hunt += TFakeServerMessage(204).u8(1).u32(95).u8(1).bytes();
+        Hunt += TFakeServerMessage(204).u8(0).u32(60 + 10 * Kill).bytes();
+        Hunt += TFakeServerMessage(204).u8(2).u32(35 + 5 * Kill).u8(0).string("moss crawler").bytes();
+        Hunt += TFakeServerMessage(204).u8(2).u32(22).u8(2).string("moss crawler").bytes();
+    }
+    TFakeServerMessage Mail(209);
+    Mail.string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
+    Mail.u8(1).u16(GalleryBrambleMail);
+    Hunt += Mail.bytes() + TFakeServerMessage(207).u16(GalleryBrambleMail).string("a bramble mail").bytes();
+    return Hunt;
 }
 
 // The imbuing shrine's dialog for a plain object: an empty slot and one holding the first of two offered
@@ -684,7 +771,14 @@ public:
                 } },
             dialog("dialog-calendar", "CalendarDialog", &C::m_pCalendarDialogController),
             dialog("dialog-highscores-loading", "HighscorePage", &C::m_pHighscoresDialogController),
-            dialog("dialog-report-violation", "ReportViolationDialog", &C::m_pReportViolationController),
+            { "dialog-report-violation", "ReportViolationDialog",
+                [](TGalleryClient& Client) -> TDialogControllerBase* {
+                    // As the player reports a name from a character's context menu.
+                    Client.m_pReportViolationController->handleGameAction(
+                        std::make_shared<zarno::input::TGameActionReportCharacter>(
+                            zarno::input::GAMEACTION_ReportName, QStringLiteral("Grell Vantor")));
+                    return Client.m_pReportViolationController.get();
+                } },
             dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
             dialog("dialog-store-loading", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
@@ -712,6 +806,7 @@ public:
         return *m_pExaltationForgeDialogController;
     }
     zarno::gamewindow::TPreyDialogController& preyDialog() const { return *m_pPreyDialogController; }
+    using TGameClient::m_pReportViolationController;
     using TGameClient::m_pSidebarWidgetsManager;
     using TGameClient::m_pBugReportDialogController;
     using TGameClient::m_pCrashReportDialogController;
@@ -767,17 +862,6 @@ const struct
     { "widget-party-battle-list", zarno::gamewindow::PARTY_BATTLE_LIST },
 };
 
-// The widgets the session's handlers open (the depot search), by their open and close requests.
-using TWidgetRequest = void (zarno::gamewindow::TSidebarWidgetsManager::*)();
-const struct
-{
-    const char* name;
-    TWidgetRequest open;
-    TWidgetRequest close;
-} GalleryRequestedWidgets[] = {
-    { "widget-depot-search", &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest,
-        &zarno::gamewindow::TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest },
-};
 
 // What the dialogs the client creates on a server's or service's word need to be opened here.
 struct TGalleryContext
@@ -1044,6 +1128,10 @@ protected:
         zarno::cyclopedia::setRaceTables({ Swampling }, { Warden, Maw, Lurker });
 
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
+        // The gallery's own objects join the starter set's (repeated fields of the file add up when written one after
+        // the other).
+        m_Base.writeFile(QStringLiteral("assets/") + assetgen::TAssetSetWriter::AppearancesFile,
+            assetgen::TAssetSetWriter::appearances() + galleryObjects());
         // The two further bosses of the bosstiary and the boss slots join the starter data's races (repeated fields
         // of the file add up when written one after the other).
         assetgen::TStaticDataBuilder::TOutfit BossLook;
@@ -1132,6 +1220,22 @@ protected:
         for (const QString& Fault : gallerytest::unexpectedFaults(Name, Faults, GalleryAllowedFaults)) {
             ADD_FAILURE() << qPrintable(Name) << ": " << qPrintable(Fault);
         }
+    }
+
+    // Chooses the first category of the shown category list, the armours, as the player's click does, and then the
+    // first object the list shows.
+    void chooseFirstCategory(const QString& Name)
+    {
+        QQuickItem* pSelection
+            = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("categorySelection"));
+        ASSERT_NE(pSelection, nullptr) << qPrintable(Name);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pSelection, "selectCategoryAndFilter", Q_ARG(QVariant, 0)));
+        const auto objectList = [this] {
+            return zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("itemList"));
+        };
+        ASSERT_TRUE(testsupport::waitUntil([&] { return objectList() && objectList()->property("count").toInt() > 0; }))
+            << qPrintable(Name) << ": the armours were not listed";
+        ASSERT_TRUE(QMetaObject::invokeMethod(pSelection, "selectItemRow", Q_ARG(QVariant, 0)));
     }
 
     void movePointerOutOfTheWindow()
@@ -1318,6 +1422,25 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         m_World.broadcast(Bestiary.bytes() + Bosstiary.bytes());
     }
 
+    // The player picks objects in the cyclopedia's object list to track and to put on the quick-loot list, then hunts.
+    {
+        auto& Cyclopedia = m_pClient->cyclopedia();
+        Cyclopedia.showDialog(zarno::gamewindow::TCyclopediaDialogController::DialogTab::ItemInfo);
+        auto& Objects = Cyclopedia.itemInfoTab();
+        for (const quint32 Object : { GalleryBrambleMail, GalleryReedVest, quint32(Starter::GoldCoin) }) {
+            Objects.requestItemSelect(static_cast<int>(Object));
+            Objects.requestItemTracking(true);
+            Objects.requestItemBlackWhitelisting(true);
+        }
+        Cyclopedia.requestClose();
+        const auto pConfiguration = m_pClient->primaryGameSession()->getCharacterConfigurationManager();
+        ASSERT_EQ(pConfiguration->getItemTrackingStorage()->trackedItems().size(), 3u) << "no object was tracked";
+        m_World.broadcast(galleryHunt());
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return pConfiguration->getItemTrackingStorage()->recentDrops().size() == 7;
+        })) << "the hunt's kills did not arrive";
+    }
+
     const auto& pWidgets = m_pClient->m_pSidebarWidgetsManager;
     ASSERT_NE(pWidgets, nullptr);
     for (const auto& Widget : GalleryWidgets) {
@@ -1333,6 +1456,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                 return m_pClient->primaryGameSession()->getImbuementDurationsStorage()->imbuedObjects().size() == 2;
             })) << "the tracked imbuements did not arrive";
         }
+        if (Widget.type == zarno::gamewindow::IMPACT_ANALYSER) {
+            // The hunt goes on while the analyser is shown: its list of damage types follows the next hit.
+            m_World.broadcast(testsupport::TFakeServerMessage(204).u8(1).u32(120).u8(3).bytes());
+            ASSERT_TRUE(testsupport::waitUntil([this] {
+                const QQuickItem* pNoData = zarno::qmlcomponents::findDescendantItem(
+                    m_Window.contentItem(), QStringLiteral("typedDamageNoData"));
+                return pNoData != nullptr && !pNoData->isVisible();
+            })) << "the impact analyser listed no damage types";
+        }
         if (Widget.type == zarno::gamewindow::PARTY_HUNT_ANALYSER) {
             // The server reports the party's hunt while the analyser is shown.
             m_World.broadcast(galleryPartyHunt());
@@ -1343,10 +1475,21 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         snap(QString::fromLatin1(Widget.name));
         toggle();
     }
-    for (const auto& Widget : GalleryRequestedWidgets) {
-        (pWidgets.get()->*Widget.open)();
-        snap(QString::fromLatin1(Widget.name));
-        (pWidgets.get()->*Widget.close)();
+    // The depot search as the server opens it with its search result: what the depot holds, by type.
+    {
+        testsupport::TFakeServerMessage Result(148);
+        Result.u16(4);
+        Result.u16(Starter::GoldCoin).u16(1234);
+        Result.u16(GalleryReedVest).u16(2);
+        Result.u16(GalleryBrambleMail).u16(1);
+        Result.u16(GalleryMendingDraught).u16(85);
+        m_World.broadcast(Result.bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() != nullptr; }))
+            << "the search result opened no depot search";
+        chooseFirstCategory(QStringLiteral("widget-depot-search"));
+        snap(QStringLiteral("widget-depot-search"));
+        m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return pWidgets->depotSearchWidgetController() == nullptr; }));
     }
 
     // The player trade as the server opens it: the player's offer of two objects and the partner's counter offer.
@@ -1437,6 +1580,28 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             pPageArea->setProperty("contentY", pPageArea->property("contentHeight").toReal() - pPageArea->height());
             snap(Name + QStringLiteral("-end"));
         }
+    }
+    // Every page was chosen once: the menu rows of the pages no longer chosen are drawn on the dialog's grey, none
+    // black where its highlight was.
+    {
+        const QImage Frame = m_Window.grabWindow();
+        int Rows = 0;
+        std::function<void(QQuickItem*)> checkRows = [&](QQuickItem* pItem) {
+            if (pItem->objectName().startsWith(QLatin1String("category_")) && pItem->isVisible()) {
+                const QQuickItem* pHighlight
+                    = zarno::qmlcomponents::findDescendantItem(pItem, QStringLiteral("categoryHighlight"));
+                if (pHighlight != nullptr && !pHighlight->isVisible()) {
+                    ++Rows;
+                    const QPointF Inside = pItem->mapToScene(QPointF(pItem->width() - 6, pItem->height() / 2));
+                    EXPECT_NE(Frame.pixelColor(Inside.toPoint()), QColor(Qt::black)) << qPrintable(pItem->objectName());
+                }
+            }
+            for (QQuickItem* pChild : pItem->childItems()) {
+                checkRows(pChild);
+            }
+        };
+        checkRows(pOptions->dialogItem());
+        EXPECT_GT(Rows, 10) << "the options menu showed too few rows";
     }
     pOptions->setShowAdvancedOptions(false);
     pOptions->aboutDialog().showDialog();
@@ -2071,6 +2236,17 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         for (const auto& [Name, Shown] : CyclopediaTabs) {
             Cyclopedia.showDialog(Shown);
             ASSERT_NE(Cyclopedia.dialogItem(), nullptr) << Name;
+            if (Shown == Tab::ItemInfo) {
+                chooseFirstCategory(QString::fromLatin1(Name));
+                // The server's inspection of the chosen armour, for the tab's object window.
+                testsupport::TFakeServerMessage Inspection(118);
+                Inspection.u8(0).u8(1).u32(0).u8(1).string("bramble mail").u16(GalleryBrambleMail).u8(0);
+                Inspection.u8(3).string("Protection").string("9").string("Weight").string("72.00 oz");
+                Inspection.string("Level").string("20");
+                m_World.broadcast(Inspection.bytes());
+                ASSERT_TRUE(testsupport::waitUntil([&] { return Cyclopedia.itemInfoTab().inspectData() != nullptr; }))
+                    << "the inspection of the chosen armour did not arrive";
+            }
             if (Shown == Tab::CharacterInfo) {
                 // The answer to the tab's requests, read before the bestiary's data below.
                 m_World.broadcast(galleryCharacterInfo());

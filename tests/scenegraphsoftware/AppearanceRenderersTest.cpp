@@ -219,6 +219,42 @@ TEST_F(AppearanceRenderers, ThreeWritesInOneTurnRefreshAndRebuildOnce)
     EXPECT_FALSE(pRenderer->completeBoundingRect().isNull()) << "and keeps the last rectangle";
 }
 
+// A view binds the outfit to data that arrives after the view is made, as the character page binds its character's
+// look to the server's answer: each change of the bound look is drawn.
+TEST_F(AppearanceRenderers, AnOutfitBoundToLateDataIsDrawnWhenItArrivesAndChanges)
+{
+    auto* pRenderer = load<TCountingRenderer>(R"(
+        property int lookType: 0
+        property color head: "white"
+        CountingRenderer {
+            objectName: "renderer"; width: 64; height: 64; center: true
+            appearanceInstances: [ OutfitAppearanceInstance { typeid: lookType; headColor: head } ]
+        })");
+    ASSERT_NE(pRenderer, nullptr);
+    QQuickItem* pView = pRenderer->parentItem();
+    m_Harness.grabFrame();
+    ASSERT_TRUE(drawnRects(*pRenderer).empty()) << "no look yet";
+    const struct
+    {
+        const char* what;
+        const char* property;
+        QVariant value;
+        std::size_t drawn;
+    } Rows[] = {
+        { "the look arrives", "lookType", int(TAppearancesFileBuilder::MaskedOutfit), 1 },
+        { "its colours change", "head", QColor(Qt::red), 1 },
+        { "another look", "lookType", int(TAppearancesFileBuilder::PlainOutfit), 1 },
+        { "the look goes", "lookType", 0, 0 },
+    };
+    for (const auto& Row : Rows) {
+        const int Refreshes = pRenderer->refreshes;
+        pView->setProperty(Row.property, Row.value);
+        m_Harness.grabFrame();
+        EXPECT_EQ(pRenderer->refreshes, Refreshes + 1) << Row.what;
+        EXPECT_EQ(drawnRects(*pRenderer).size(), Row.drawn) << Row.what;
+    }
+}
+
 TEST_F(AppearanceRenderers, ASingleObjectOfFieldSizeStaysAtItsFieldALargerOneIsScaledDownAndCentred)
 {
     auto* pRenderer = load<TSingleObjectAppearanceInstanceRenderer>(R"(

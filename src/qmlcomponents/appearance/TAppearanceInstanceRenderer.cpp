@@ -76,6 +76,15 @@ void TAppearanceInstanceRenderer::appendAppearanceInstance(TAppearanceInstanceIn
         return;
     m_InfoConnections.add(connect(
         pInfo, &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged, this, [this] { requestRefresh(); }));
+    // A view binds the type and the outfit's look to data that often arrives after the view is made (a character's
+    // outfit from the server's answer): the instance is made anew from the changed description, or the old one (or
+    // none) would stay on screen.
+    m_InfoConnections.add(
+        connect(pInfo, &TAppearanceInstanceInfoQmlType::typeIDChanged, this, [this] { requestRefresh(); }));
+    if (auto* pOutfitInfo = qobject_cast<TOutfitAppearanceInstanceQmlType*>(pInfo)) {
+        m_InfoConnections.add(connect(pOutfitInfo, &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged, this,
+            [this] { requestRefresh(); }));
+    }
     m_Infos.push_back(pInfo);
     Q_EMIT appearancesChanged(this);
     requestRefresh();

@@ -11,9 +11,11 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -285,3 +287,30 @@ TEST_F(CreatureTrackerWidgetTest, StopTrackingSendsTheLowHalfOfTheRaceAndWithout
 }
 
 } // namespace
+
+// Two tracked bosses: at its first height the widget shows both rows whole, the second not cut in half.
+TEST_F(CreatureTrackerWidgetTest, AtItsFirstHeightTheWidgetShowsTwoWholeRows)
+{
+    TCreatureTrackerWidgetController Widget(
+        m_Window.contentItem(), &m_Engine, TCreatureTrackerWidgetController::Bosstiary);
+    Widget.connectToGameSession(m_pSession);
+    trackBosses({ trackedCreature(32, QStringLiteral("Gloom Warden"), 1, 5),
+        trackedCreature(33, QStringLiteral("Reed Hag"), 2, 5),
+        trackedCreature(34, QStringLiteral("Orchid Maw"), 3, 5) });
+    QQuickItem* pWidget = Widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(m_Window.contentItem());
+    pWidget->setWidth(170);
+    pWidget->setProperty("widgetHeight", pWidget->property("initialHeight"));
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("trackedCreatures"));
+    ASSERT_NE(pList, nullptr);
+    QMetaObject::invokeMethod(pList, "forceLayout");
+
+    const QRectF Shown = pList->mapRectToScene(QRectF(0, 0, pList->width(), pList->height()));
+    for (const char* pRow : { "trackedCreature0", "trackedCreature1" }) {
+        QQuickItem* pRowItem = zarno::qmlcomponents::findDescendantItem(pWidget, QString::fromLatin1(pRow));
+        ASSERT_NE(pRowItem, nullptr) << pRow;
+        const QRectF Row = pRowItem->mapRectToScene(QRectF(0, 0, pRowItem->width(), pRowItem->height()));
+        EXPECT_TRUE(Shown.contains(Row)) << pRow << ": the widget's first height cuts the row off";
+    }
+}
