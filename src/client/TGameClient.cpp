@@ -4,7 +4,7 @@
 #include "assets/TAssetManager.h"
 #include "authentication/AuthenticationProcessFactory.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "chat/overlaytexts/SpeechBubbleDebugging.h"

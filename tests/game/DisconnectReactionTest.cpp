@@ -1,6 +1,6 @@
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TGameserverLoginProcessController.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/ESessionEndInformation.h"
