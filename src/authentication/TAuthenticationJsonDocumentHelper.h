@@ -1,10 +1,10 @@
 #pragma once
 
-#include "authentication/TCharacterEntry.h"
+#include "worldlogin/TCharacterEntry.h"
 #include "authentication/TCharacterTradePayment.h"
 #include "authentication/TPlaySessionData.h"
 #include "authentication/TSurveyInvitation.h"
-#include "authentication/TWorldEntry.h"
+#include "worldlogin/TWorldEntry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "authentication/TAuthenticationProcessController.h"
 
 #include "assets/TAssetManager.h"
-#include "authentication/AuthenticationLogging.h"
+#include "worldlogin/AuthenticationLogging.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "config/TClientOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"

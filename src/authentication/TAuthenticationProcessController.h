@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 #include "gamewindow/shell/TEmergencyDialogController.h"

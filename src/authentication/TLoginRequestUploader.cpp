@@ -2,7 +2,7 @@
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
-#include "authentication/AuthenticationLogging.h"
+#include "worldlogin/AuthenticationLogging.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TLoginCredentials.h"
 #include "config/EClientOption.h"

@@ -4,7 +4,7 @@
 #include "assets/TAssetManager.h"
 #include "authentication/AuthenticationProcessFactory.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "chat/overlaytexts/SpeechBubbleDebugging.h"
@@ -637,9 +637,15 @@ void TGameClient::createDialogRows18To20(QQuickItem* pDialogPlaceholder)
     m_pServerModalDialogController
         = std::make_shared<zarno::gamewindow::TServerModalDialogController>(m_pQmlEngine, pDialogPlaceholder, nullptr);
     using zarno::gamewindow::TGameSessionDisconnectReactionController;
-    m_pGameSessionDisconnectReactionController
-        = std::make_shared<TGameSessionDisconnectReactionController>(m_pAuthenticationProcessController,
-            m_pGameWindowController, m_pQmlEngine, pDialogPlaceholder, waitDialogTickSourceFactory());
+    m_pGameSessionDisconnectReactionController = std::make_shared<TGameSessionDisconnectReactionController>(
+        m_pGameWindowController, m_pQmlEngine, pDialogPlaceholder, waitDialogTickSourceFactory());
+    using zarno::authentication::TAuthenticationProcessController;
+    connect(m_pGameSessionDisconnectReactionController.get(),
+        &TGameSessionDisconnectReactionController::characterSelectionRequested,
+        m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::returnToCharacterSelection);
+    connect(m_pGameSessionDisconnectReactionController.get(),
+        &TGameSessionDisconnectReactionController::authenticationResetRequested,
+        m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::resetAuthentication);
     // Queued: the next attempt starts once the countdown that asked for it has finished closing.
     connect(m_pGameSessionDisconnectReactionController.get(),
         &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,

@@ -12,6 +12,7 @@
 #include "config/TZarnoConfig.h"
 #include "creatures/TCreature.h"
 #include "game/player/TCooldownStorage.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "game/session/TGameserverGameSession.h"
@@ -208,6 +209,7 @@ public:
     using TGameClient::m_pOperatingSystemWarningDialog;
     using TGameClient::m_pOptionsMenuDialogController;
     using TGameClient::m_pOutfitMemorialDialogController;
+    using TGameClient::m_pPremiumTimeStorage;
     using TGameClient::m_pPreyDialogController;
     using TGameClient::m_pQuestLogController;
     using TGameClient::m_pReportViolationController;
@@ -1284,6 +1286,18 @@ TEST_F(SessionSlotsTest, TheReactionsAskToLogInAgainOnTheNextPassAndToQuitForAnU
     Q_EMIT Reaction.quitAndPatchClient();
     EXPECT_EQ(LauncherStarts, 1);
     EXPECT_EQ(Closing.count(), 1);
+}
+
+// A swapped pair would forget the account on every return to the character list.
+TEST_F(SessionSlotsTest, TheReactionsReachTheLoginProcessToShowTheCharactersOrToForgetTheAccount)
+{
+    auto& Reaction = *m_Client.m_pGameSessionDisconnectReactionController;
+    auto& Premium = *m_Client.m_pPremiumTimeStorage;
+    Premium.setPremiumTime(true, 0);
+    Q_EMIT Reaction.characterSelectionRequested();
+    EXPECT_TRUE(Premium.isPremium()) << "the account is kept for its character list";
+    Q_EMIT Reaction.authenticationResetRequested();
+    EXPECT_FALSE(Premium.isPremium()) << "the account is forgotten";
 }
 
 TEST_F(SessionSlotsTest, ARecordingIsNeverReconnected)

@@ -1,6 +1,6 @@
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "client/TGameClient.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"

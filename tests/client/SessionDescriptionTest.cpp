@@ -1,4 +1,4 @@
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"

@@ -14,7 +14,7 @@
 #include "game/session/TSessiondumpGameSession.h"
 #include "game/session/TTutorialSessiondumpGameSession.h"
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 #include "authentication/TLoginCredentials.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/shell/TMessageDialogController.h"

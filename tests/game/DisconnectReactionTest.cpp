@@ -1,6 +1,6 @@
 #include "authentication/TAuthenticationProcessController.h"
-#include "authentication/TGameserverLoginProcessController.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/ESessionEndInformation.h"
@@ -81,10 +81,16 @@ protected:
         m_pGameWindow = std::make_shared<zarno::gamewindow::TGameWindowController>(
             nullptr, nullptr, &m_Engine, m_pOptions, nullptr, nullptr, QUrl(), QUrl(), nullptr, nullptr, m_pClock);
         m_pReaction = std::make_unique<TGameSessionDisconnectReactionController>(
-            m_pAuthentication, m_pGameWindow, &m_Engine, m_Window.contentItem(), [this] {
+            m_pGameWindow, &m_Engine, m_Window.contentItem(), [this] {
                 m_Ticks.push_back(std::make_shared<testsupport::TManualTickSource>());
                 return m_Ticks.back();
             });
+        // Wired as the client wires them.
+        QObject::connect(m_pReaction.get(), &TGameSessionDisconnectReactionController::characterSelectionRequested,
+            m_pAuthentication.get(),
+            &zarno::authentication::TAuthenticationProcessController::returnToCharacterSelection);
+        QObject::connect(m_pReaction.get(), &TGameSessionDisconnectReactionController::authenticationResetRequested,
+            m_pAuthentication.get(), &zarno::authentication::TAuthenticationProcessController::resetAuthentication);
         EXPECT_TRUE(m_Server.listen());
         EXPECT_TRUE(m_Server.listenUnprotected());
         m_Server.setPlaysSession(true);

@@ -1,5 +1,5 @@
-#include "authentication/TGameserverLoginProcessController.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameActionRouter.h"

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
-other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
-Areas higher up name only the neighbours they must not include: the options (src/config) never include the game
-window, the QML components or the client. Every other area may include what it needs.
+other, src/network includes only those three and itself, and src/protocol only those, the network and itself; so
+does src/worldlogin, the login to a game world. Areas higher up name only the neighbours they must not include: the
+options (src/config) never include the game window, the QML components or the client, and the session (src/game)
+and the game window never include the login service's process (src/authentication) or the client. Every other area
+may include what it needs.
 
 usage: check_layering.py <src folder>
 Prints one line per offending include (file:line: what) and exits 1 when there is any."""
@@ -14,7 +16,12 @@ FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
 ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
 ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
-FORBIDDEN = {'config': {'gamewindow', 'qmlcomponents', 'client'}}
+ALLOWED['worldlogin'] = FOUNDATION | {'network', 'worldlogin'}
+FORBIDDEN = {
+    'config': {'gamewindow', 'qmlcomponents', 'client'},
+    'game': {'authentication', 'client'},
+    'gamewindow': {'authentication', 'client'},
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
 
@@ -50,7 +57,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    alone = 'the foundation and the transport stand alone, and the options include no area above them'
+    alone = ('the foundation and the transport stand alone, the options include no area above them, and neither '
+             'the session nor the game window includes the login process')
     print(f'{len(found)} include(s) across the layers' if found else alone)
     return 1 if found else 0
 

@@ -1,6 +1,6 @@
 #include "TTransportTestSession.h"
 
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameserverGameSession.h"

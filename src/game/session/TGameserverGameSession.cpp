@@ -1,9 +1,9 @@
 #include "game/session/TGameserverGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "authentication/TAuthenticationAndEncryptionInfo.h"
-#include "authentication/TGameserverLoginProcessController.h"
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TAuthenticationAndEncryptionInfo.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"

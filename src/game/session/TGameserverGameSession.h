@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authentication/TGameserverLoginRequestData.h"
+#include "worldlogin/TGameserverLoginRequestData.h"
 #include "game/session/TGameSessionBase.h"
 #include "protobuf/ProtocolForward.h"
 #include "shared/TMilliseconds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authentication/TGameserverLoginRequestData.h"
+#include "worldlogin/TGameserverLoginRequestData.h"
 #include "game/session/TGameSessionMetaInfo.h"
 #include "shared/crypto/TRsaHelper.h"
 

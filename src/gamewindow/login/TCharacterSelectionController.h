@@ -1,8 +1,8 @@
 #pragma once
 
-#include "authentication/TCharacterEntry.h"
-#include "authentication/TCharacterLoginData.h"
-#include "authentication/TWorldEntry.h"
+#include "worldlogin/TCharacterEntry.h"
+#include "worldlogin/TCharacterLoginData.h"
+#include "worldlogin/TWorldEntry.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,6 +1,5 @@
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 
-#include "authentication/TAuthenticationProcessController.h"
 #include "game/session/ESessionEndInformation.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
@@ -51,11 +50,9 @@ template <typename TFunction> void runGuardedDisconnectReaction(const char* pWha
 } // namespace
 
 TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionController(
-    std::shared_ptr<zarno::authentication::TAuthenticationProcessController> pAuthentication,
     std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     TTickSourceFactory TickSourceFactory)
     : QObject(nullptr)
-    , m_pAuthentication(std::move(pAuthentication))
     , m_pGameWindowController(std::move(pGameWindowController))
 {
     const auto makeTickSource = [&TickSourceFactory]() {
@@ -345,17 +342,13 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
     runGuardedDisconnectReaction("an aborted reconnection", [this] {
         m_ReconnectAttempts = 0;
         showStartScreen();
-        if (m_pAuthentication) {
-            m_pAuthentication->resetAuthentication();
-        }
+        Q_EMIT authenticationResetRequested();
     });
 }
 
 void TGameSessionDisconnectReactionController::returnToCharacterSelection()
 {
-    if (m_pAuthentication) {
-        m_pAuthentication->returnToCharacterSelection();
-    }
+    Q_EMIT characterSelectionRequested();
     m_ReturnToCharacterSelection = true;
 }
 

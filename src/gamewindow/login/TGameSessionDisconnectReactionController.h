@@ -13,9 +13,6 @@
 class QQmlEngine;
 class QQuickItem;
 
-namespace zarno::authentication {
-class TAuthenticationProcessController;
-}
 namespace zarno::game {
 class IGameSession;
 enum class ESessionEndInformation : int;
@@ -34,6 +31,8 @@ class TWaitDialogTickSource;
 // Decides what the player sees when a game session cannot log in, has to wait, stops answering or ends: reconnect
 // countdowns, the server's login wait, error boxes, the offer to restart for an update, and the way back to the
 // start screen and the character selection. Expected ends (logout, death, trade, quitting) pass without a box.
+// The login process sits above the game window: it is asked through signals to show the characters again or to
+// forget the account.
 class TGameSessionDisconnectReactionController : public QObject
 {
     Q_OBJECT
@@ -43,10 +42,8 @@ public:
     using EMessageDialogButtonIdentifier = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
     // Without a factory each countdown ticks on a timer of its own.
-    TGameSessionDisconnectReactionController(
-        std::shared_ptr<zarno::authentication::TAuthenticationProcessController> pAuthentication,
-        std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
-        TTickSourceFactory TickSourceFactory = {});
+    TGameSessionDisconnectReactionController(std::shared_ptr<TGameWindowController> pGameWindowController,
+        QQmlEngine* pQmlEngine, QQuickItem* pParentItem, TTickSourceFactory TickSourceFactory = {});
     ~TGameSessionDisconnectReactionController() override;
 
     // The primary session, or null when there is none.
@@ -74,6 +71,8 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
     void loginAgainAfterLoginWaitElapsed();
     void quitAndPatchClient();
+    void characterSelectionRequested();
+    void authenticationResetRequested();
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
@@ -112,7 +111,6 @@ private:
     int m_ReconnectAttempts = 0;
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_ConnectionManager;
-    std::shared_ptr<zarno::authentication::TAuthenticationProcessController> m_pAuthentication;
     std::shared_ptr<TGameWindowController> m_pGameWindowController;
     bool m_LoginChallengeReceived = false;
     bool m_LoginSuccessful = false;

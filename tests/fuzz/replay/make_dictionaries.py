@@ -23,7 +23,7 @@ TARGETS = {
     "event_schedule": ["news/EventScheduleJson.cpp"],
     "news_replies": ["news/NewsJson.cpp", "news/TNewsEntry.cpp"],
     "hints": ["shared/THint.cpp"],
-    "login_replies": ["authentication/TAuthenticationJsonDocumentHelper.cpp", "authentication/*Login*.cpp"],
+    "login_replies": ["authentication/TAuthenticationJsonDocumentHelper.cpp", "authentication/*Login*.cpp", "worldlogin/*Login*.cpp"],
     "tutorial_catalog": ["sessiondump/TSessiondumpCatalog.cpp"],
     "web_replies": ["game/session/TBoostedCreatureInformation.cpp", "game/session/TLiveInformation.cpp",
                     "game/session/JsonCountMember.cpp", "shared/net/CachedDocumentTimestamps.cpp"],

@@ -1,7 +1,7 @@
-#include "authentication/TLoginProtocolMessageHandler.h"
+#include "worldlogin/TLoginProtocolMessageHandler.h"
 
-#include "authentication/AuthenticationLogging.h"
-#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "worldlogin/AuthenticationLogging.h"
+#include "worldlogin/TAuthenticationAndEncryptionInfo.h"
 #include "enumconversion/ConnectionTypeConversion.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"

@@ -1,8 +1,8 @@
-#include "authentication/TGameserverLoginProcessController.h"
+#include "worldlogin/TGameserverLoginProcessController.h"
 
-#include "authentication/AuthenticationLogging.h"
-#include "authentication/TAuthenticationAndEncryptionInfo.h"
-#include "authentication/TGameserverLoginRequestData.h"
+#include "worldlogin/AuthenticationLogging.h"
+#include "worldlogin/TAuthenticationAndEncryptionInfo.h"
+#include "worldlogin/TGameserverLoginRequestData.h"
 #include "network/TDualConnectionUrlInfo.h"
 #include "network/TGameserverDualConnection.h"
 #include "shared/crash/TCrashHandler.h"

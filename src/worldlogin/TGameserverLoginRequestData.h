@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authentication/TCharacterLoginData.h"
+#include "worldlogin/TCharacterLoginData.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "authentication/TAuthenticationAndEncryptionInfo.h"
+#include "worldlogin/TAuthenticationAndEncryptionInfo.h"
 
 #include "shared/crypto/TXteaHelper.h"
 

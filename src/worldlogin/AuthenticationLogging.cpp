@@ -1,3 +1,3 @@
-#include "authentication/AuthenticationLogging.h"
+#include "worldlogin/AuthenticationLogging.h"
 
 Q_LOGGING_CATEGORY(lcAuthentication, "zarno.authentication")
