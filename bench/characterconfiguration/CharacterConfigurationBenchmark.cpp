@@ -1,5 +1,5 @@
 #include "config/hotkeys/TActionBarOptions.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"

@@ -13,7 +13,6 @@
 #include "config/pages/TInterfaceQMLOptionsPage.h"
 #include "config/pages/TMiscQMLOptionsPage.h"
 #include "config/pages/TScreenshotsQMLOptionsPage.h"
-#include "config/pages/TSoundQMLOptionsPage.h"
 #include "config/pages/TUISoundsQMLOptionsPage.h"
 #include "config/hotkeys/TZarnoHotkeyActionSettingQmlWrapper.h"
 
@@ -53,7 +52,6 @@ void registerConfigQmlTypes(const char* ModuleUri, int MajorVersion, int MinorVe
     add(static_cast<TEffectsQMLOptionsPage*>(nullptr), "EffectsQMLOptionsPage");
     add(static_cast<TControlsQMLOptionsPage*>(nullptr), "ControlsQMLOptionsPage");
     add(static_cast<TScreenshotsQMLOptionsPage*>(nullptr), "ScreenshotsQMLOptionsPage");
-    add(static_cast<TSoundQMLOptionsPage*>(nullptr), "SoundQMLOptionsPage");
     add(static_cast<TBattleSoundsQMLOptionsPage*>(nullptr), "BattleSoundsQMLOptionsPage");
     add(static_cast<TUISoundsQMLOptionsPage*>(nullptr), "UISoundsQMLOptionsPage");
     add(static_cast<TZarnoHotkeyActionSettingQmlWrapper*>(nullptr), "ZarnoHotkeyActionSettingQmlWrapper");

@@ -6,6 +6,7 @@
 #include "game/player/TSkillsWidgetEntryData.h"
 #include "gamewindow/characterinfo/TAchievementInfoController.h"
 #include "gamewindow/options/TActionButtonController.h"
+#include "gamewindow/options/TSoundQMLOptionsPage.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
@@ -268,9 +269,12 @@ void registerQmlTypes()
     registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", &createClipboardHelperSingleton);
     // The options pages under their own names.
     zarno::config::registerConfigQmlTypes(ModuleUri, ModuleMajorVersion, ModuleMinorVersion);
-    // The hotkeys page opens the game window's dialogs, so it lives with them and is named here.
+    // The hotkeys page opens the game window's dialogs and the sound page asks the sound area whether a device
+    // opened, so they live with the options dialog and are named here.
     registerUncreatable<zarno::config::THotkeysQMLOptionsPage>(
         "HotkeysQMLOptionsPage", QStringLiteral("HotkeysQMLOptionsPage objects belong to the options dialog"));
+    registerUncreatable<zarno::config::TSoundQMLOptionsPage>(
+        "SoundQMLOptionsPage", QStringLiteral("SoundQMLOptionsPage objects belong to the options dialog"));
 }
 
 } // namespace zarno::qmlcomponents

@@ -1,6 +1,6 @@
 #include "quickloot/TManagedContainersProtocolMessageHandler.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "config/ICharacterConfigurationLoadState.h"
 #include "input/contexts/IGameActionContext.h"
 #include "input/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_features.pb.h"
@@ -22,20 +22,23 @@ namespace protocol = zarno::protobuf::protocol;
 
 TManagedContainersProtocolMessageHandler::TManagedContainersProtocolMessageHandler(
     std::shared_ptr<TManagedContainerStorage> pStorage,
-    std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
+    std::shared_ptr<zarno::config::ICharacterConfigurationLoadState> pConfigurationLoadState,
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> pBlackWhitelistStorage,
     std::shared_ptr<zarno::protocol::TGameActionContextHelper> pContextHelper)
     : m_pStorage(std::move(pStorage))
-    , m_pCharacterConfigurationManager(std::move(pCharacterConfigurationManager))
+    , m_pConfigurationLoadState(std::move(pConfigurationLoadState))
+    , m_pBlackWhitelistStorage(std::move(pBlackWhitelistStorage))
     , m_pContextHelper(std::move(pContextHelper))
 {
-    if (!m_pCharacterConfigurationManager)
+    if (!m_pConfigurationLoadState)
         return;
-    QObject::connect(m_pCharacterConfigurationManager.get(),
-        &zarno::config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+    QObject::connect(m_pConfigurationLoadState.get(),
+        &zarno::config::ICharacterConfigurationLoadState::configurationLoadedForCharacter, this,
         &TManagedContainersProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationChanged);
-    if (const auto pList = m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()) {
-        QObject::connect(pList.get(), &zarno::config::ICharacterConfigurationBase::configurationChangedFromUserInput,
-            this, &TManagedContainersProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationChanged);
+    if (m_pBlackWhitelistStorage) {
+        QObject::connect(m_pBlackWhitelistStorage.get(),
+            &zarno::config::ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+            &TManagedContainersProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationChanged);
     }
 }
 
@@ -149,9 +152,9 @@ void TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMess
 
 void TManagedContainersProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationChanged()
 {
-    if (!m_pCharacterConfigurationManager || !m_pCharacterConfigurationManager->isConfigurationLoaded())
+    if (!m_pConfigurationLoadState || !m_pConfigurationLoadState->isConfigurationLoaded())
         return;
-    const auto pList = m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage();
+    const auto& pList = m_pBlackWhitelistStorage;
     if (!pList)
         return;
     const auto& Active = pList->activeList();

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace zarno::config {
-class TCharacterConfigurationManager;
+class ICharacterConfigurationLoadState;
 }
 
 namespace zarno::input {
@@ -23,6 +23,7 @@ class TGameActionContextHelper;
 namespace zarno::quickloot {
 
 class TManagedContainerStorage;
+class TQuickLootBlackWhitelistStorage;
 
 // Builds the quick-loot and managed-container messages and reads the server's list of assigned containers. The
 // server learns the whole active quick-loot list after every change the user makes and after every load of a
@@ -36,7 +37,8 @@ public:
     using EObjectCategory = zarno::appearances::EObjectCategory;
 
     TManagedContainersProtocolMessageHandler(std::shared_ptr<TManagedContainerStorage> pStorage,
-        std::shared_ptr<zarno::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
+        std::shared_ptr<zarno::config::ICharacterConfigurationLoadState> pConfigurationLoadState,
+        std::shared_ptr<TQuickLootBlackWhitelistStorage> pBlackWhitelistStorage,
         std::shared_ptr<zarno::protocol::TGameActionContextHelper> pContextHelper);
     ~TManagedContainersProtocolMessageHandler() override;
 
@@ -72,7 +74,8 @@ private:
     void sendContainerAction(int Action, EObjectCategory Category, const TContext& pLocation, const TContext& pObject);
 
     std::shared_ptr<TManagedContainerStorage> m_pStorage;
-    std::shared_ptr<zarno::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<zarno::config::ICharacterConfigurationLoadState> m_pConfigurationLoadState;
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> m_pBlackWhitelistStorage;
     std::shared_ptr<zarno::protocol::TGameActionContextHelper> m_pContextHelper;
 };
 

@@ -1,6 +1,6 @@
 #include "TFakeGameSession.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "client/TGameClient.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/TZarnoConfig.h"

@@ -1,4 +1,4 @@
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/hotkeys/TActionBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"

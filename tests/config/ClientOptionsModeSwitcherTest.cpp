@@ -1,9 +1,9 @@
 #include "OptionsTestSupport.h"
 
+#include "client/TClientOptionsModeSwitcher.h"
 #include "config/hotkeys/ControlAndLootSchemes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "config/TClientOptionsModeSwitcher.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSwitchClientOptions.h"

@@ -13,8 +13,8 @@
 #include "config/pages/TInterfaceQMLOptionsPage.h"
 #include "config/pages/TMiscQMLOptionsPage.h"
 #include "config/pages/TScreenshotsQMLOptionsPage.h"
-#include "config/pages/TSoundQMLOptionsPage.h"
 #include "config/pages/TUISoundsQMLOptionsPage.h"
+#include "gamewindow/options/TSoundQMLOptionsPage.h"
 #include "sound/playback/AudioDevice.h"
 
 #include "OptionsTestSupport.h"

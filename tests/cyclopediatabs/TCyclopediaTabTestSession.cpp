@@ -2,7 +2,7 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"

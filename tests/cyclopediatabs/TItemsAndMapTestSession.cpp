@@ -3,7 +3,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "assetgen/TAppearancesFileBuilder.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"

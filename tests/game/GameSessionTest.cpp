@@ -1,6 +1,6 @@
 #include "TTestGameSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"

@@ -1,5 +1,5 @@
 #include "config/hotkeys/TActionBarOptions.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"

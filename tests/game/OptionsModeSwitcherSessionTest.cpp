@@ -1,8 +1,8 @@
 #include "TTestGameSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
+#include "client/TClientOptionsModeSwitcher.h"
 #include "config/TClientOptions.h"
-#include "config/TClientOptionsModeSwitcher.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarPanelsOptions.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"

@@ -1,5 +1,5 @@
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainer.h"
 #include "container/TContainerStorage.h"

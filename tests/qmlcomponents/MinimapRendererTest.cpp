@@ -1,6 +1,6 @@
 #include "TQmlViewTest.h"
 #include "assetgen/TStaticMapBuilder.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"

@@ -1,5 +1,5 @@
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
@@ -76,7 +76,7 @@ protected:
     std::shared_ptr<zarno::config::TClientOptions> m_pOptions = std::make_shared<zarno::config::TClientOptions>();
     std::shared_ptr<zarno::quickloot::TManagedContainersProtocolMessageHandler> m_pProtocol
         = std::make_shared<zarno::quickloot::TManagedContainersProtocolMessageHandler>(
-            m_pStorage, m_pConfiguration, std::make_shared<zarno::protocol::TGameActionContextHelper>());
+            m_pStorage, m_pConfiguration, m_pList, std::make_shared<zarno::protocol::TGameActionContextHelper>());
     zarno::quickloot::TQuickLootGameActionHandler m_Handler { m_pProtocol, m_pList, m_pOptions };
     std::vector<protocol::GameclientMessageQuickLoot> m_QuickLoots;
     std::vector<protocol::GameclientMessageManagedContainer> m_Managed;

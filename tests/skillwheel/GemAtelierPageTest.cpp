@@ -1,7 +1,7 @@
 #include "ClientStageDir.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogButton.h"

@@ -1,6 +1,6 @@
 #include "config/hotkeys/KeySequenceText.h"
 
-#include "input/keyboard/NormalizeBacktabKeyText.h"
+#include "config/hotkeys/NormalizeBacktabKeyText.h"
 
 namespace zarno::config {
 

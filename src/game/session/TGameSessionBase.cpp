@@ -3,9 +3,9 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/overlaytexts/TTextStorage.h"
 #include "config/hotkeys/TActionBarOptions.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
@@ -1061,7 +1061,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
         = std::make_shared<zarno::store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pManagedContainersProtocolMessageHandler
         = std::make_shared<zarno::quickloot::TManagedContainersProtocolMessageHandler>(m_pManagedContainerStorage,
-            m_pCharacterConfigurationManager, std::make_shared<zarno::protocol::TGameActionContextHelper>());
+            m_pCharacterConfigurationManager,
+            m_pCharacterConfigurationManager ? m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()
+                                             : nullptr,
+            std::make_shared<zarno::protocol::TGameActionContextHelper>());
     m_pImbuingProtocolMessageHandler = std::make_shared<zarno::imbuing::TImbuingProtocolMessageHandler>(
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
     createCyclopediaProtocolMessageHandler();

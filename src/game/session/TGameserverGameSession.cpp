@@ -1,11 +1,11 @@
 #include "game/session/TGameserverGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "worldlogin/TAuthenticationAndEncryptionInfo.h"
 #include "worldlogin/TGameserverLoginProcessController.h"
 #include "worldlogin/TLoginProtocolMessageHandler.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"

@@ -1,8 +1,8 @@
 #include "game/session/TSessiondumpGameSession.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/channels/TChatChannelStorage.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "container/TContainerStorage.h"
 #include "game/GameLogging.h"
 #include "game/session/TGameActionRouter.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/HuntingSessionTimeTexts.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/analysers/THuntingSessionStorage.h"
 #include "game/session/IGameSession.h"
 #include "shared/platform/IClockService.h"

@@ -1,10 +1,10 @@
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "bossbestiary/TBossTrackerStorage.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "game/session/IGameSession.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

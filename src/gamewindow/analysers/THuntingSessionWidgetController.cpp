@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/THuntingSessionWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TExperienceChangeTracker.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"

@@ -1,9 +1,9 @@
 #include "gamewindow/analysers/TImpactWidgetController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"

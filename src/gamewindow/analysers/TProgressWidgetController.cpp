@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TProgressWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TExperienceChangeTracker.h"
 #include "cyclopedia/analysers/TProgressStorage.h"

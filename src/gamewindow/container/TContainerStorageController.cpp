@@ -1,6 +1,6 @@
 #include "gamewindow/container/TContainerStorageController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"

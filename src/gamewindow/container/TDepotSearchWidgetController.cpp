@@ -3,7 +3,7 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TDepotSearchDetailListStorage.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/premium/FollowPremiumTimeStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

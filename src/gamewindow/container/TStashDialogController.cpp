@@ -1,7 +1,7 @@
 #include "gamewindow/container/TStashDialogController.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerProtocolMessageHandler.h"

@@ -1,9 +1,9 @@
 #include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TImbuementTrackerWidgetOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "game/session/IGameSession.h"

@@ -1,8 +1,8 @@
 #include "gamewindow/items/TItemInfoDialogController.h"
 
 #include "appearances/TAppearancesManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 
 #include "assets/StaticData.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"

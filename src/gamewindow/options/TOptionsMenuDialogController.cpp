@@ -1,9 +1,9 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/channels/THelpChannelIdentifier.h"
 #include "config/ConfigBackupEntries.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/TConfigBackupReader.h"
 #include "config/TConfigBackupWriter.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 
-#include "input/keyboard/NormalizeBacktabKeyText.h"
+#include "config/hotkeys/NormalizeBacktabKeyText.h"
 #include "input/keyboard/TEventFilterManager.h"
 
 #include <QUrl>

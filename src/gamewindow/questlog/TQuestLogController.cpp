@@ -1,6 +1,6 @@
 #include "gamewindow/questlog/TQuestLogController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/EGameActionType.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sidebars/TBattleListController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
 #include "game/premium/TPremiumTimeStorage.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TBattleListRenderProvider.h"
 #include "game/session/IGameSession.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/sidebars/TButtonBarController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TButtonBarOptions.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "exaltation/TExaltationStorage.h"

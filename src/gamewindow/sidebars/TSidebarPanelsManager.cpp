@@ -1,6 +1,6 @@
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/sidebars/ESidebarPanel.h"

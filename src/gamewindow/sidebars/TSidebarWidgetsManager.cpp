@@ -1,6 +1,6 @@
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"

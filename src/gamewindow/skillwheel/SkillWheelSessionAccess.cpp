@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

@@ -2,7 +2,7 @@
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"

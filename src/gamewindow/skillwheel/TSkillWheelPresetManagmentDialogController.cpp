@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/TSkillWheelPresetManagmentDialogController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/status/TSkillsWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/analysers/TProgressStorage.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/status/TUnjustifiedPointsWidgetController.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TUnjustifiedPointsStorage.h"

@@ -7,7 +7,7 @@
 #include "appearances/instances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/player/TPlayerData.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/window/TStatusBarController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
 #include "game/player/TPlayerData.h"

@@ -1,7 +1,7 @@
 #include "input/handlers/TGenericGameActionHandler.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"

@@ -1,6 +1,6 @@
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/session/IGameSession.h"

@@ -1,5 +1,5 @@
 #include "TWidgetTestSession.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"
 #include "gamewindow/analysers/DamageListModels.h"

@@ -1,7 +1,7 @@
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "input/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"

@@ -9,7 +9,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "assetgen/TAppearancesFileBuilder.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/ECreatureLookDirection.h"
 #include "cyclopedia/analysers/TAnalyserItemHistory.h"

@@ -1,6 +1,6 @@
 #include "TSidebarStorageTestSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetOptions.h"
 #include "container/TContainer.h"

@@ -1,7 +1,7 @@
 #include "TWidgetTestSession.h"
 
 #include "appearances/TAppearancesManager.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "gamewindow/container/TManageLootContainerDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"

@@ -3,7 +3,7 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/hotkeys/TActionBarOptions.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"

@@ -1,6 +1,6 @@
 #include "TWidgetTestSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "gamewindow/questlog/TQuestTrackerInfo.h"
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 #include "gamewindow/questlog/TQuestLogController.h"

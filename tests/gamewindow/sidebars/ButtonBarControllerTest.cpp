@@ -1,6 +1,6 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TButtonBarOptions.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "exaltation/TExaltationStorage.h"

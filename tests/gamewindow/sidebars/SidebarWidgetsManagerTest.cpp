@@ -1,7 +1,7 @@
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarWidgetsManagerOptions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"
 #include "container/TContainerStorage.h"

@@ -1,6 +1,6 @@
 #include "TWidgetTestSession.h"
 
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
 #include "appearances/TAppearancesManager.h"

@@ -1,4 +1,4 @@
-#include "config/TCharacterConfigurationManager.h"
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 
 #include "config/ConfigLogging.h"
 #include "config/hotkeys/TActionBarOptions.h"
@@ -82,7 +82,7 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     }
     connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
         &TCharacterConfigurationManager::publishGameAction);
-    // By signature: the analyser stores live in an area that builds on this one.
+    // By signature, as both stores declare it.
     connect(m_pItemTrackingStorage.get(), PublishGameActionSignal, this, PublishGameActionSignal);
     connect(m_pImpactStorage.get(), PublishGameActionSignal, this, PublishGameActionSignal);
 }

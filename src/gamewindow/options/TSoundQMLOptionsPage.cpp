@@ -1,4 +1,4 @@
-#include "config/pages/TSoundQMLOptionsPage.h"
+#include "gamewindow/options/TSoundQMLOptionsPage.h"
 
 #include "config/TClientOptions.h"
 #include "sound/playback/AudioDevice.h"

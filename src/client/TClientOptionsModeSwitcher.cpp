@@ -1,8 +1,8 @@
-#include "config/TClientOptionsModeSwitcher.h"
+#include "client/TClientOptionsModeSwitcher.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/ConfigLogging.h"
 #include "config/EClientOption.h"
-#include "config/TCharacterConfigurationManager.h"
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarPanelsOptions.h"

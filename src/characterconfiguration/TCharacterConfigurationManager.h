@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ICharacterConfigurationLoadState.h"
 #include "input/IGameAction.h"
 
 #include <QObject>
@@ -47,7 +48,7 @@ class TActionBarOptions;
 // Owns the fifteen per-character stores of one game session and keeps one JSON file per store in the
 // character's directory. Files are read when the player's character becomes known and written only after
 // the user changed something.
-class TCharacterConfigurationManager : public QObject
+class TCharacterConfigurationManager : public ICharacterConfigurationLoadState
 {
     Q_OBJECT
 
@@ -72,7 +73,7 @@ public:
 
     virtual void saveConfiguration();
     virtual void loadConfigurationForCharacter(uint32_t CharacterId);
-    virtual bool isConfigurationLoaded() const;
+    bool isConfigurationLoaded() const override;
     // The character whose configuration was loaded last; 0 before the first.
     uint32_t currentCharacterId() const { return m_CurrentCharacterId; }
 
@@ -96,7 +97,6 @@ public Q_SLOTS:
     virtual void onPlayerCreatureLoaded(std::weak_ptr<zarno::creatures::TCreature> pPlayer);
 
 Q_SIGNALS:
-    void configurationLoadedForCharacter();
     void configurationChangedFromUserInput();
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);
 
