@@ -1,11 +1,11 @@
 #include "ClientStageDir.h"
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "input/keyboard/NormalizeBacktabKeyText.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
-#include "input/actions/client/TGameActionToggleActionBar.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionToggleActionBar.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
 other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
+What the areas share about game actions (src/gameactions) includes only those, the drawing areas and itself.
 Areas higher up name only the neighbours they must not include: the options (src/config) never include the game
-window, the QML components or the client. Every other area may include what it needs.
+window, the QML components or the client; the features and the QML components never include the handlers the
+session creates (src/actionhandlers) or the keys and mouse (src/input). Every other area may include what it needs.
 
 usage: check_layering.py <src folder>
 Prints one line per offending include (file:line: what) and exits 1 when there is any."""
@@ -14,7 +16,15 @@ FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
 ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
 ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
+DRAWING = {'assets', 'sprites', 'appearances', 'animation', 'renderer'}
+ALLOWED['gameactions'] = FOUNDATION | {'network', 'protocol', 'gameactions'} | DRAWING
 FORBIDDEN = {'config': {'gamewindow', 'qmlcomponents', 'client'}}
+FEATURES = {'creatures', 'worldmap', 'effects', 'minimap', 'chat', 'container', 'trade', 'market', 'store',
+            'cyclopedia', 'prey', 'friends', 'news', 'highscores', 'bossbestiary', 'dailyreward', 'exaltation',
+            'exivaoptions', 'imbuing', 'questlog', 'quickloot', 'reporting', 'skillwheel', 'teamfinder', 'tutorial',
+            'sessiondump', 'sound', 'screenshot', 'systemsurvey', 'qmlcomponents'}
+for feature in FEATURES:
+    FORBIDDEN.setdefault(feature, set()).update({'actionhandlers', 'input'})
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
 
@@ -50,7 +60,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    alone = 'the foundation and the transport stand alone, and the options include no area above them'
+    alone = ('the foundation, the transport and the game actions stand alone, and the options and the features '
+             'include no area above them')
     print(f'{len(found)} include(s) across the layers' if found else alone)
     return 1 if found else 0
 
