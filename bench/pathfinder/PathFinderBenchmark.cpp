@@ -2,7 +2,7 @@
 // baseline in both cases. No goal in milliseconds for the flooded case: its own Dijkstra baseline already needs
 // more than the 5 ms once set for it.
 
-#include "input/movement/PathFinder.h"
+#include "actionhandlers/movement/PathFinder.h"
 #include "minimap/TMinimapTileStorage.h"
 
 #include <benchmark/benchmark.h>

@@ -9,8 +9,8 @@
 #include "gamewindow/trade/TDuePaymentModel.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
-#include "input/actions/client/TGameActionFinishedTutorialForCharacter.h"
-#include "input/actions/features/TGameActionRefreshCompendiumNews.h"
+#include "gameactions/actions/client/TGameActionFinishedTutorialForCharacter.h"
+#include "gameactions/actions/features/TGameActionRefreshCompendiumNews.h"
 #include "news/TNewsStorage.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ICharacterConfigurationLoadState.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QObject>
 

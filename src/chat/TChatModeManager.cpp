@@ -1,6 +1,6 @@
 #include "chat/TChatModeManager.h"
 
-#include "input/actions/chat/TGameActionSwitchChatMode.h"
+#include "gameactions/actions/chat/TGameActionSwitchChatMode.h"
 
 namespace zarno::chat {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
 #include "protobuf/ProtocolForward.h"
 #include "protocol/types/EChatmessageMode.h"
 

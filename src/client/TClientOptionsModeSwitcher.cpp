@@ -7,7 +7,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarPanelsOptions.h"
 #include "game/session/IGameSession.h"
-#include "input/actions/client/TGameActionSwitchClientOptions.h"
+#include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
 
 namespace zarno::config {
 

@@ -10,21 +10,21 @@
 #include "container/TInventoryContainer.h"
 #include "container/TObjectCountKey.h"
 #include "container/TStashStorage.h"
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
-#include "input/actions/client/TGameActionContextMenu.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
-#include "input/actions/objects/TGameActionMarketBrowse.h"
-#include "input/actions/objects/TGameActionMoveUp.h"
-#include "input/actions/objects/TGameActionOpenParentContainer.h"
-#include "input/actions/objects/TGameActionStashOpenRetrieveDialog.h"
-#include "input/actions/objects/TGameActionStashRetrieve.h"
-#include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
-#include "input/contexts/TLocationDepotSearchDepotItemGameActionContext.h"
-#include "input/contexts/TLocationDepotSearchInboxItemGameActionContext.h"
-#include "input/contexts/TLocationInventoryGameActionContext.h"
-#include "input/handlers/TGenericObjectGameActionProvider.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/GameActionSelection.h"
+#include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "gameactions/actions/client/TGameActionContextMenu.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/objects/TGameActionMarketBrowse.h"
+#include "gameactions/actions/objects/TGameActionMoveUp.h"
+#include "gameactions/actions/objects/TGameActionOpenParentContainer.h"
+#include "gameactions/actions/objects/TGameActionStashOpenRetrieveDialog.h"
+#include "gameactions/actions/objects/TGameActionStashRetrieve.h"
+#include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
+#include "gameactions/contexts/TLocationDepotSearchDepotItemGameActionContext.h"
+#include "gameactions/contexts/TLocationDepotSearchInboxItemGameActionContext.h"
+#include "gameactions/contexts/TLocationInventoryGameActionContext.h"
+#include "gameactions/IObjectGameActionProvider.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 
 namespace zarno::container {
@@ -67,7 +67,7 @@ TContainerGameActionProvider::TContainerGameActionProvider(std::shared_ptr<TCont
     std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
     std::shared_ptr<TStashStorage> pStashStorage,
     std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootList,
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pGenericObjectProvider,
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> pGenericObjectProvider,
     std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager)
     : m_pContainerStorage(std::move(pContainerStorage))
     , m_pDepotSearchDetailListStorage(std::move(pDepotSearchDetailListStorage))

@@ -13,7 +13,7 @@ class TAppearancesManager;
 
 namespace zarno::input {
 class IGameAction;
-class TGenericObjectGameActionProvider;
+class IObjectGameActionProvider;
 } // namespace zarno::input
 
 namespace zarno::quickloot {
@@ -43,7 +43,7 @@ public:
         std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
         std::shared_ptr<TStashStorage> pStashStorage,
         std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootList,
-        std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pGenericObjectProvider,
+        std::shared_ptr<zarno::input::IObjectGameActionProvider> pGenericObjectProvider,
         std::shared_ptr<zarno::appearances::TAppearancesManager> pAppearancesManager);
     virtual ~TContainerGameActionProvider();
 
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
     std::shared_ptr<TStashStorage> m_pStashStorage;
     std::shared_ptr<zarno::quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootList;
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> m_pGenericObjectProvider;
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> m_pGenericObjectProvider;
     std::shared_ptr<zarno::appearances::TAppearancesManager> m_pAppearancesManager;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "container/TContainerID.h"
-#include "tutorial/TTutorialMarkerID.h"
+#include "gameactions/tutorial/TTutorialMarkerID.h"
 
 #include <QObject>
 

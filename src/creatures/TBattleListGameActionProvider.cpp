@@ -1,12 +1,12 @@
 #include "creatures/TBattleListGameActionProvider.h"
 
-#include "input/actions/client/TGameActionContextMenu.h"
-#include "input/handlers/TGenericObjectGameActionProvider.h"
+#include "gameactions/actions/client/TGameActionContextMenu.h"
+#include "gameactions/IObjectGameActionProvider.h"
 
 namespace zarno::creatures {
 
 TBattleListGameActionProvider::TBattleListGameActionProvider(
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pObjectActionProvider)
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> pObjectActionProvider)
     : m_pObjectActionProvider(std::move(pObjectActionProvider))
 {
 }

@@ -7,7 +7,7 @@
 
 namespace zarno::input {
 class IGameAction;
-class TGenericObjectGameActionProvider;
+class IObjectGameActionProvider;
 } // namespace zarno::input
 
 namespace zarno::creatures {
@@ -17,13 +17,13 @@ class TBattleListGameActionProvider
 {
 public:
     explicit TBattleListGameActionProvider(
-        std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pObjectActionProvider);
+        std::shared_ptr<zarno::input::IObjectGameActionProvider> pObjectActionProvider);
     virtual ~TBattleListGameActionProvider();
 
     virtual std::vector<std::shared_ptr<zarno::input::IGameAction>> getGameActions(qint32 CreatureId) const;
 
 private:
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> m_pObjectActionProvider;
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> m_pObjectActionProvider;
 };
 
 } // namespace zarno::creatures

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TBattleListDrawCommand.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "shared/geometry/TWorldMapCuboid.h"
 
 #include <QObject>

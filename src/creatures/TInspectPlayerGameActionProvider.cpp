@@ -4,8 +4,8 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionCreatureWithName.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/player/TGameActionCreatureWithName.h"
 
 namespace zarno::creatures {
 

@@ -3,10 +3,10 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
-#include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionCreatureWithName.h"
-#include "input/actions/player/TGameActionSetSharedExperience.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/player/TGameActionCreatureWithName.h"
+#include "gameactions/actions/player/TGameActionSetSharedExperience.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 
 namespace zarno::creatures {
 

@@ -2,12 +2,12 @@
 
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipStorage.h"
-#include "input/actions/social/TGameActionAddNewVip.h"
-#include "input/actions/social/TGameActionAddNewVipGroup.h"
-#include "input/actions/social/TGameActionRemoveVip.h"
-#include "input/actions/social/TGameActionRemoveVipGroup.h"
-#include "input/actions/social/TGameActionRequestVipDataUpdate.h"
-#include "input/actions/social/TGameActionRequestVipGroupUpdate.h"
+#include "gameactions/actions/social/TGameActionAddNewVip.h"
+#include "gameactions/actions/social/TGameActionAddNewVipGroup.h"
+#include "gameactions/actions/social/TGameActionRemoveVip.h"
+#include "gameactions/actions/social/TGameActionRemoveVipGroup.h"
+#include "creatures/TGameActionRequestVipDataUpdate.h"
+#include "gameactions/actions/social/TGameActionRequestVipGroupUpdate.h"
 
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/payload_chat_market.pb.h"

@@ -1,9 +1,9 @@
 #include "creatures/TVipStorage.h"
 
 #include "creatures/EmptyVipEntry.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionAddTextMessage.h"
-#include "input/actions/client/TGameActionSetStatusLine.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionAddTextMessage.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
 
 #include <QColor>
 

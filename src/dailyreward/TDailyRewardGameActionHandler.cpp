@@ -3,9 +3,9 @@
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
 #include "game/player/TPlayerData.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionCollectPickItemsDailyReward.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "dailyreward/TGameActionCollectPickItemsDailyReward.h"
 
 #include <utility>
 

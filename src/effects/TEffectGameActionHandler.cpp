@@ -3,10 +3,10 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "effects/TEffectStorage.h"
-#include "input/actions/client/TGameActionAddGUITutorialMarker.h"
-#include "input/actions/client/TGameActionRemoveAllTutorialMarkers.h"
-#include "input/contexts/TLocationWorldMapCoordinateContext.h"
-#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "gameactions/actions/client/TGameActionAddGUITutorialMarker.h"
+#include "gameactions/actions/client/TGameActionRemoveAllTutorialMarkers.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 
 namespace zarno::effects {
 

@@ -2,11 +2,11 @@
 
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
-#include "input/actions/features/TGameActionExaltationForgeFusion.h"
-#include "input/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
 
 #include <utility>
 

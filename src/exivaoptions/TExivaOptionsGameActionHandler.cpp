@@ -2,10 +2,10 @@
 
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSetStatusLine.h"
-#include "input/actions/social/TGameActionUpdateExivaOptions.h"
-#include "input/actions/social/TGameActionVip.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
+#include "exivaoptions/TGameActionUpdateExivaOptions.h"
+#include "gameactions/actions/social/TGameActionVip.h"
 
 #include <QColor>
 

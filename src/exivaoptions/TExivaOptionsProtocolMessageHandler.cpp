@@ -1,8 +1,8 @@
 #include "exivaoptions/TExivaOptionsProtocolMessageHandler.h"
 
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"

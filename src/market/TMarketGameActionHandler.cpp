@@ -1,7 +1,7 @@
 #include "market/TMarketGameActionHandler.h"
 
-#include "input/IGameAction.h"
-#include "input/actions/objects/TGameActionMarketBrowse.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/objects/TGameActionMarketBrowse.h"
 #include "market/TMarketProtocolMessageHandler.h"
 
 #include <utility>

@@ -1,12 +1,12 @@
 #include "minimap/TMinimapGameActionProvider.h"
 
-#include "input/actions/client/TGameActionContextMenu.h"
-#include "input/actions/features/TGameActionDeleteMinimapMarker.h"
-#include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/actions/objects/TGameActionSmartClick.h"
-#include "input/actions/player/TGameActionPlayerMovementIntent.h"
-#include "input/actions/player/TGameActionTeleportToCoordinate.h"
+#include "gameactions/actions/client/TGameActionContextMenu.h"
+#include "gameactions/actions/features/TGameActionDeleteMinimapMarker.h"
+#include "gameactions/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
+#include "gameactions/actions/features/TGameActionShowDialogEditMinimapMarker.h"
+#include "gameactions/actions/objects/TGameActionSmartClick.h"
+#include "gameactions/actions/player/TGameActionPlayerMovementIntent.h"
+#include "gameactions/actions/player/TGameActionTeleportToCoordinate.h"
 
 namespace zarno::minimap {
 

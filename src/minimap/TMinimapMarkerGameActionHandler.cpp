@@ -1,6 +1,6 @@
 #include "minimap/TMinimapMarkerGameActionHandler.h"
 
-#include "input/actions/features/TGameActionDeleteMinimapMarker.h"
+#include "gameactions/actions/features/TGameActionDeleteMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 
 namespace zarno::minimap {

@@ -1,8 +1,8 @@
 #include "minimap/TMinimapTileManager.h"
 
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
-#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "gameactions/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "sprites/TMinimapTileSpritesheetIdentifier.h"

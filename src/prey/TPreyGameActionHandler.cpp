@@ -1,10 +1,10 @@
 #include "prey/TPreyGameActionHandler.h"
 
-#include "input/EGameActionType.h"
-#include "input/actions/features/TGameActionChangeAutoPreyExtendType.h"
-#include "input/actions/features/TGameActionPreySystem.h"
-#include "input/actions/features/TGameActionSelectPreyMonsterFromBestiary.h"
-#include "input/actions/features/TGameActionSelectPreyMonsterFromList.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
+#include "gameactions/actions/features/TGameActionPreySystem.h"
+#include "gameactions/actions/features/TGameActionSelectPreyMonsterFromBestiary.h"
+#include "gameactions/actions/features/TGameActionSelectPreyMonsterFromList.h"
 #include "prey/PreyLogging.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 

@@ -1,6 +1,6 @@
 #include "questlog/TQuestLogGameActionHandler.h"
 
-#include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
+#include "gameactions/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "questlog/TQuestLogStorage.h"

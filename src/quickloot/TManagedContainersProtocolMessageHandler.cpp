@@ -1,8 +1,8 @@
 #include "quickloot/TManagedContainersProtocolMessageHandler.h"
 
 #include "config/ICharacterConfigurationLoadState.h"
-#include "input/contexts/IGameActionContext.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/contexts/IGameActionContext.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"

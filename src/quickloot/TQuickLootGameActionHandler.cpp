@@ -2,15 +2,15 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "input/actions/client/TGameActionSetStatusLine.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
 
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
-#include "input/actions/objects/TGameActionManagedContainer.h"
-#include "input/actions/objects/TGameActionQuickLoot.h"
-#include "input/actions/objects/TGameActionSelectLootContainer.h"
-#include "input/actions/objects/TGameActionSelectObtainContainer.h"
-#include "input/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "gameactions/actions/objects/TGameActionManagedContainer.h"
+#include "gameactions/actions/objects/TGameActionQuickLoot.h"
+#include "gameactions/actions/objects/TGameActionSelectLootContainer.h"
+#include "gameactions/actions/objects/TGameActionSelectObtainContainer.h"
+#include "gameactions/actions/objects/TGameActionSetLootContainerFallback.h"
 #include "quickloot/TManagedContainersProtocolMessageHandler.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 

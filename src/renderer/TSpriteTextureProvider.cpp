@@ -2,8 +2,8 @@
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "config/QtRenderer.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
 #include "sprites/TQtTextureAtlasTextureCreator.h"

@@ -1,7 +1,7 @@
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 
-#include "input/actions/player/TGameActionReportText.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/actions/player/TGameActionReportText.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_chat_combat_metatypes.h"
 #include "protobuf/gameclient_market_store.pb.h"

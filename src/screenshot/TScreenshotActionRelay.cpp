@@ -1,6 +1,6 @@
 #include "screenshot/TScreenshotActionRelay.h"
 
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 namespace zarno::screenshot {
 

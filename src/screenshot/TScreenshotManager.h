@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "screenshot/EScreenshotEvent.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "screenshot/TScreenshotProtocolMessageHandler.h"
 
-#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_container_trade_social_metatypes.h"
 #include "screenshot/EScreenshotEvent.h"

@@ -1,8 +1,8 @@
 #include "sessiondump/TSessiondumpPlayer.h"
 
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSessiondumpSkipTo.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_map.pb.h"
 #include "sessiondump/TSessiondumpAsyncLoader.h"

@@ -2,11 +2,11 @@
 
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionSaveSkillWheel.h"
-#include "input/actions/player/TGameActionCreature.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "skillwheel/TGameActionSaveSkillWheel.h"
+#include "gameactions/actions/player/TGameActionCreature.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include <utility>

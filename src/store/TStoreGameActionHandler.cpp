@@ -1,8 +1,8 @@
 #include "store/TStoreGameActionHandler.h"
 
-#include "input/actions/features/TGameActionBuyHirelingNameOrSexChange.h"
-#include "input/actions/features/TGameActionOpenStore.h"
-#include "input/actions/features/TGameActionRequestTransactionDetailsFromServer.h"
+#include "gameactions/actions/features/TGameActionBuyHirelingNameOrSexChange.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionRequestTransactionDetailsFromServer.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include <utility>

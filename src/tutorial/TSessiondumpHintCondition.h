@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tutorial/TSessiondumpHintBase.h"
-#include "tutorial/TTutorialMarkerID.h"
+#include "gameactions/tutorial/TTutorialMarkerID.h"
 
 class QJsonObject;
 

@@ -1,6 +1,6 @@
 #include "tutorial/TSessiondumpHintPublishGameAction.h"
 
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 namespace zarno::tutorial {
 

@@ -1,6 +1,6 @@
 #include "tutorial/TSessiondumpHintSkipTo.h"
 
-#include "input/actions/client/TGameActionSessiondumpSkipTo.h"
+#include "gameactions/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "tutorial/SessiondumpHintReading.h"
 
 #include <QJsonObject>

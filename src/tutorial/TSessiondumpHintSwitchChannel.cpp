@@ -2,8 +2,8 @@
 
 #include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionChatChannel.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionChatChannel.h"
 #include "tutorial/SessiondumpHintReading.h"
 
 #include <QJsonObject>

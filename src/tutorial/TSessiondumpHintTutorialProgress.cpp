@@ -1,6 +1,6 @@
 #include "tutorial/TSessiondumpHintTutorialProgress.h"
 
-#include "input/actions/client/TGameActionTutorialProgress.h"
+#include "gameactions/actions/client/TGameActionTutorialProgress.h"
 #include "tutorial/SessiondumpHintReading.h"
 
 #include <QJsonObject>

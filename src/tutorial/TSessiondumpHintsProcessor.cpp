@@ -1,6 +1,6 @@
 #include "tutorial/TSessiondumpHintsProcessor.h"
 
-#include "input/actions/client/TGameActionSessiondumpSkipTo.h"
+#include "gameactions/actions/client/TGameActionSessiondumpSkipTo.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHintCondition.h"
 #include "tutorial/TSessiondumpHints.h"

@@ -1,7 +1,7 @@
 #include "tutorial/TTutorialProtocolMessageHandler.h"
 
-#include "input/actions/client/TGameActionShowTutorialHint.h"
-#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "gameactions/actions/client/TGameActionShowTutorialHint.h"
+#include "gameactions/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 
 namespace zarno::tutorial {

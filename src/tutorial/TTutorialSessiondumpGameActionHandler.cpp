@@ -1,10 +1,10 @@
 #include "tutorial/TTutorialSessiondumpGameActionHandler.h"
 
-#include "input/actions/client/TGameActionChangeContextMenuEnabled.h"
-#include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
-#include "input/actions/client/TGameActionFinishedTutorialForCharacter.h"
-#include "input/actions/client/TGameActionSwitchClientOptions.h"
-#include "input/actions/client/TGameActionTutorialProgress.h"
+#include "gameactions/actions/client/TGameActionChangeContextMenuEnabled.h"
+#include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
+#include "gameactions/actions/client/TGameActionFinishedTutorialForCharacter.h"
+#include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
+#include "gameactions/actions/client/TGameActionTutorialProgress.h"
 #include "tutorial/TTutorialProgressUploader.h"
 
 namespace zarno::tutorial {

@@ -1,8 +1,8 @@
 #include "worldmap/TWorldMapGameActionHandler.h"
 
-#include "input/actions/objects/TGameActionMoveObject.h"
-#include "input/contexts/TGameActionContextHelper.h"
-#include "input/contexts/TLocationWorldMapCoordinateContext.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protocol/ProtocolEnumConverters.h"
 

@@ -5,24 +5,24 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
-#include "input/actions/chat/TGameActionAddTextMessage.h"
-#include "input/actions/objects/TGameActionBrowseField.h"
-#include "input/actions/client/TGameActionContextMenu.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/objects/TGameActionLook.h"
-#include "input/actions/player/TGameActionPlayerMovementIntent.h"
-#include "input/actions/player/TGameActionReportMapBug.h"
-#include "input/actions/objects/TGameActionSmartClick.h"
-#include "input/actions/chat/TGameActionStartTalkingToNPC.h"
-#include "input/actions/objects/TGameActionUse.h"
-#include "input/actions/objects/TGameActionUseOnCreature.h"
-#include "input/actions/objects/TGameActionUseWith.h"
-#include "input/handlers/TGenericObjectGameActionProvider.h"
-#include "input/contexts/TLocationWorldMapCoordinateContext.h"
-#include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "input/movement/TMovementIntentTargetCoordinate.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/GameActionSelection.h"
+#include "gameactions/actions/chat/TGameActionAddTextMessage.h"
+#include "gameactions/actions/objects/TGameActionBrowseField.h"
+#include "gameactions/actions/client/TGameActionContextMenu.h"
+#include "gameactions/actions/player/TGameActionCreature.h"
+#include "gameactions/actions/objects/TGameActionLook.h"
+#include "gameactions/actions/player/TGameActionPlayerMovementIntent.h"
+#include "gameactions/actions/player/TGameActionReportMapBug.h"
+#include "gameactions/actions/objects/TGameActionSmartClick.h"
+#include "gameactions/actions/chat/TGameActionStartTalkingToNPC.h"
+#include "gameactions/actions/objects/TGameActionUse.h"
+#include "gameactions/actions/objects/TGameActionUseOnCreature.h"
+#include "gameactions/actions/objects/TGameActionUseWith.h"
+#include "gameactions/IObjectGameActionProvider.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "gameactions/movement/TMovementIntentTargetCoordinate.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -128,7 +128,7 @@ const zarno::appearances::TAppearanceInstance* mapActionsObjectAt(
 } // namespace
 
 TWorldMapGameActionProvider::TWorldMapGameActionProvider(std::shared_ptr<TWorldMapPicker> pPicker,
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pObjectActionProvider)
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> pObjectActionProvider)
     : m_pPicker(std::move(pPicker))
     , m_pObjectActionProvider(std::move(pObjectActionProvider))
 {

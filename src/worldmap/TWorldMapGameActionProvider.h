@@ -13,7 +13,7 @@ class TAppearanceInstance;
 }
 namespace zarno::input {
 class IGameAction;
-class TGenericObjectGameActionProvider;
+class IObjectGameActionProvider;
 } // namespace zarno::input
 
 namespace zarno::worldmap {
@@ -30,7 +30,7 @@ public:
     using TActions = std::vector<std::shared_ptr<zarno::input::IGameAction>>;
 
     TWorldMapGameActionProvider(std::shared_ptr<TWorldMapPicker> pPicker,
-        std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> pObjectActionProvider);
+        std::shared_ptr<zarno::input::IObjectGameActionProvider> pObjectActionProvider);
     virtual ~TWorldMapGameActionProvider();
 
     // Pixel is in world pixels.
@@ -48,7 +48,7 @@ private:
     const zarno::appearances::TAppearanceInstance* creaturePlaceholder(qint32 CreatureId) const;
 
     std::shared_ptr<TWorldMapPicker> m_pPicker;
-    std::shared_ptr<zarno::input::TGenericObjectGameActionProvider> m_pObjectActionProvider;
+    std::shared_ptr<zarno::input::IObjectGameActionProvider> m_pObjectActionProvider;
 };
 
 } // namespace zarno::worldmap

@@ -4,11 +4,11 @@
 #include "chat/TChatGameActionProvider.h"
 #include "chat/channels/TClientChatEntryFactory.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionChatChannel.h"
-#include "input/actions/chat/TGameActionVisibleChatChannel.h"
-#include "input/actions/player/TGameActionReportStatement.h"
-#include "input/handlers/TGenericChatGameActionProvider.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionChatChannel.h"
+#include "gameactions/actions/chat/TGameActionVisibleChatChannel.h"
+#include "gameactions/actions/player/TGameActionReportStatement.h"
+#include "chat/TGenericChatGameActionProvider.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

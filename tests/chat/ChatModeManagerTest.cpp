@@ -1,5 +1,5 @@
 #include "chat/TChatModeManager.h"
-#include "input/actions/chat/TGameActionSwitchChatMode.h"
+#include "gameactions/actions/chat/TGameActionSwitchChatMode.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSoundTrigger.h"
+#include "gameactions/IGameAction.h"
+#include "sound/triggers/TGameActionSoundTrigger.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QObject>

@@ -17,7 +17,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapTileManager.h"

@@ -15,7 +15,7 @@
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "gamewindow/sidebars/TSidebarPanelsManager.h"
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"

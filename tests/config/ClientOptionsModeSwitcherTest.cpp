@@ -4,9 +4,9 @@
 #include "config/hotkeys/ControlAndLootSchemes.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionAddTextMessage.h"
-#include "input/actions/client/TGameActionSwitchClientOptions.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionAddTextMessage.h"
+#include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
 
 #include <QSignalSpy>
 

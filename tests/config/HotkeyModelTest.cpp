@@ -2,7 +2,7 @@
 #include "config/hotkeys/KeySequenceText.h"
 #include "config/hotkeys/StaticActionTable.h"
 #include "config/hotkeys/THotkeyOptions.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 
 #include <gtest/gtest.h>
 

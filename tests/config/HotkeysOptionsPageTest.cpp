@@ -18,8 +18,8 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 

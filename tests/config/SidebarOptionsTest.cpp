@@ -1,8 +1,8 @@
 #include "config/widgets/NpcTradePurchaseLimit.h"
 #include "config/widgets/TNpcTradeOptions.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionSetTactics.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/player/TGameActionSetTactics.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/social/TGameActionVip.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/social/TGameActionVip.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

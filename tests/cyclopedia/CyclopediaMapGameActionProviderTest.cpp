@@ -1,12 +1,12 @@
 #include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 
-#include "input/EGameActionType.h"
-#include "input/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
-#include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
-#include "input/actions/objects/TGameActionSmartClick.h"
-#include "input/actions/player/TGameActionPlayerMovementIntent.h"
-#include "input/actions/player/TGameActionTeleportToCoordinate.h"
-#include "input/movement/TMovementIntentTargetCoordinate.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/features/TGameActionForMinimapMarkerUsingCoordinate.h"
+#include "gameactions/actions/features/TGameActionShowDialogEditMinimapMarker.h"
+#include "gameactions/actions/objects/TGameActionSmartClick.h"
+#include "gameactions/actions/player/TGameActionPlayerMovementIntent.h"
+#include "gameactions/actions/player/TGameActionTeleportToCoordinate.h"
+#include "gameactions/movement/TMovementIntentTargetCoordinate.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 #include "cyclopedia/analysers/TImpactStorage.h"
-#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "support/TManualClock.h"
 

@@ -14,8 +14,8 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/IGameAction.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 

@@ -4,7 +4,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/premium/TQmlBlessingDialogData.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "shared/images/ImageStrips.h"
 #include "support/TLogCapture.h"

@@ -12,8 +12,8 @@
 #include "gamewindow/bosstiary/TBossesModel.h"
 #include "gamewindow/bosstiary/TBosstiaryDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionShowMessageDialog.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "support/EventLoop.h"
 

@@ -13,7 +13,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/ProtocolMetaTypes.h"

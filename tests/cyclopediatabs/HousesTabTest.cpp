@@ -5,7 +5,7 @@
 #include "game/session/TGameWorldVolumeStorage.h"
 #include "gamewindow/houses/THousesInfoDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapStorage.h"

@@ -6,7 +6,7 @@
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "gamewindow/items/TItemInfoDialogController.h"
 #include "gamewindow/items/TQmlObjectCategory.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

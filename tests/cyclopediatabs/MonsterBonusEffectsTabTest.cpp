@@ -10,8 +10,8 @@
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

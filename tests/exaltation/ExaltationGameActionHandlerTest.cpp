@@ -1,11 +1,11 @@
 #include "exaltation/TExaltationGameActionHandler.h"
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
-#include "input/actions/features/TGameActionExaltationForgeFusion.h"
-#include "input/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
 #include "protobuf/gameclient_progression.pb.h"
 
 #include <gtest/gtest.h>

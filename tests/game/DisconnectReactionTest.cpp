@@ -11,7 +11,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
-#include "input/actions/client/TGameActionQuitGame.h"
+#include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"

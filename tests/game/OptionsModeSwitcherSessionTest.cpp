@@ -6,7 +6,7 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarPanelsOptions.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
-#include "input/actions/client/TGameActionSwitchClientOptions.h"
+#include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "ClientStageDir.h"
 #include "config/hotkeys/NormalizeBacktabKeyText.h"
-#include "input/EGameActionType.h"
-#include "input/keyboard/HotkeyActionTable.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
-#include "input/actions/client/TGameActionToggleActionBar.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionToggleActionBar.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
+#include "input/keyboard/HotkeyActionTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 

@@ -3,8 +3,8 @@
 #include "config/TClientOptions.h"
 #include "input/keyboard/TKeyboardInputToGameActionConverter.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
-#include "input/movement/TMovementIntentDirection.h"
-#include "input/movement/TMovementIntentRotate.h"
+#include "actionhandlers/movement/TMovementIntentDirection.h"
+#include "gameactions/movement/TMovementIntentRotate.h"
 #include "input/movement/TPlayerMovementInputInterpreter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "input/movement/PathFinder.h"
+#include "actionhandlers/movement/PathFinder.h"
 #include "TAsciiMapTileStorage.h"
-#include "input/handlers/TMyException.h"
-#include "input/movement/TOffsetArray.h"
-#include "input/movement/TOffsetGrid.h"
+#include "actionhandlers/handlers/TMyException.h"
+#include "actionhandlers/movement/TOffsetArray.h"
+#include "actionhandlers/movement/TOffsetGrid.h"
 #include "worldmap/StepDirections.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "assetgen/TStaticMapBuilder.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
-#include "input/actions/client/TGameActionSpriteResolved.h"
+#include "gameactions/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "renderer/TWorldMapCamera.h"

@@ -1,5 +1,5 @@
-#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
-#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "gameactions/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileManager.h"
 #include "minimap/TMinimapTileStorage.h"

@@ -1,5 +1,5 @@
-#include "input/EGameActionType.h"
-#include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"

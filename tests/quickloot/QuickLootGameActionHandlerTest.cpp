@@ -1,10 +1,10 @@
-#include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/objects/TGameActionOpenLootContainer.h"
-#include "input/actions/objects/TGameActionQuickLoot.h"
-#include "input/actions/objects/TGameActionSetLootContainerFallback.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/player/TGameActionCreature.h"
+#include "gameactions/actions/objects/TGameActionOpenLootContainer.h"
+#include "gameactions/actions/objects/TGameActionQuickLoot.h"
+#include "gameactions/actions/objects/TGameActionSetLootContainerFallback.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "quickloot/TQuickLootGameActionHandler.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "input/actions/player/TGameActionReportText.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/actions/player/TGameActionReportText.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_map.pb.h"

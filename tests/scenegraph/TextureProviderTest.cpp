@@ -1,5 +1,5 @@
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
-#include "input/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "minimap/TMinimapTileManager.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"

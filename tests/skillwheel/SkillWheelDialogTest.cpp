@@ -5,10 +5,10 @@
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionOpenStore.h"
-#include "input/actions/features/TSelectAtelierGemGameAction.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TSelectAtelierGemGameAction.h"
 #include "support/TManualClock.h"
 
 #include <QSignalSpy>

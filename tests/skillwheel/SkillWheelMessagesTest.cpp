@@ -2,9 +2,9 @@
 
 #include "creatures/TCreatureStorage.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TSelectAtelierGemGameAction.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TSelectAtelierGemGameAction.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"

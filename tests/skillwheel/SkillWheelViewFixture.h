@@ -6,7 +6,7 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "skillwheel/TSkillWheelStorage.h"

@@ -2,8 +2,8 @@
 
 #include "creatures/TCreature.h"
 #include "game/player/TPlayerData.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/client/TGameActionSoundTrigger.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "sound/triggers/TGameActionSoundTrigger.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"

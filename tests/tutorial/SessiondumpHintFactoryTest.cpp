@@ -1,10 +1,10 @@
 #include "tutorial/SessiondumpHintFactory.h"
 #include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionChatChannel.h"
-#include "input/actions/client/TGameActionSessiondumpSkipTo.h"
-#include "input/actions/client/TGameActionTutorialProgress.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionChatChannel.h"
+#include "gameactions/actions/client/TGameActionSessiondumpSkipTo.h"
+#include "gameactions/actions/client/TGameActionTutorialProgress.h"
 #include "tutorial/TSessiondumpHintBase.h"
 
 #include <gtest/gtest.h>

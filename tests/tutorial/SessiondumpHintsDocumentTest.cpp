@@ -1,4 +1,4 @@
-#include "input/actions/client/TGameActionTutorialProgress.h"
+#include "gameactions/actions/client/TGameActionTutorialProgress.h"
 #include "tutorial/TSessiondumpHintBase.h"
 #include "tutorial/TSessiondumpHints.h"
 

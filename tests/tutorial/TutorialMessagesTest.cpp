@@ -1,5 +1,5 @@
-#include "input/actions/client/TGameActionShowTutorialHint.h"
-#include "input/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
+#include "gameactions/actions/client/TGameActionShowTutorialHint.h"
+#include "gameactions/actions/features/TGameActionLoadDefaultMinimapTilesFromResources.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
 #include "chat/channels/TChatEntry.h"
 #include "chat/channels/TChatEntryID.h"
 #include "chat/channels/TKeywordGuiTutorialMarkerInfo.h"

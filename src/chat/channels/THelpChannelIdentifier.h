@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 
 namespace zarno::chat {
 

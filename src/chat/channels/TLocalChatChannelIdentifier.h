@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
 
 namespace zarno::chat {
 

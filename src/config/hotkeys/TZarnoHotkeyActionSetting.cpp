@@ -1,8 +1,8 @@
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 
 #include "config/hotkeys/StaticActionTable.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 
 namespace zarno::config {
 

@@ -1,7 +1,7 @@
 #include "config/widgets/TSidebarOptions.h"
 
 #include "config/widgets/SidebarLayoutJson.h"
-#include "input/actions/player/TGameActionSetTactics.h"
+#include "gameactions/actions/player/TGameActionSetTactics.h"
 #include "shared/json/JsonValueReaders.h"
 
 #include <iterator>

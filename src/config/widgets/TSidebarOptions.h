@@ -15,7 +15,7 @@
 #include "config/widgets/TSkillsWidgetOptions.h"
 #include "config/widgets/TSpellListWidgetOptions.h"
 #include "config/widgets/TVipWidgetOptions.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "cyclopedia/analysers/TImpactStorage.h"
 
 #include "cyclopedia/analysers/WeightedAverage.h"
-#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "shared/json/JsonValueReaders.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "config/ICharacterConfigurationBase.h"
 #include "cyclopedia/analysers/TImpactStatistics.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "shared/TMilliseconds.h"
 
 #include <array>

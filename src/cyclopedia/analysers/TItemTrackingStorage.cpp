@@ -10,7 +10,7 @@
 #include "config/TClientOptions.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "protocol/types/EChatmessageMode.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/json/JsonValueReaders.h"

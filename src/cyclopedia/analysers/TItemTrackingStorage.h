@@ -3,7 +3,7 @@
 #include "config/ICharacterConfigurationBase.h"
 #include "cyclopedia/analysers/TDroppedLoot.h"
 #include "cyclopedia/analysers/TTrackedItem.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "shared/TMilliseconds.h"
 
 #include <QTimer>

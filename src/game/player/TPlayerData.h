@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/player/IPlayerDataProvider.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/ECreatureMoveDirection.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QObject>

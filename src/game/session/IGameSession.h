@@ -127,12 +127,12 @@ class TImbuingStorage;
 } // namespace zarno::imbuing
 
 namespace zarno::input {
+class IHotkeyGameActionSource;
 class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
 class TGenericChatGameActionProvider;
 class TGenericGameActionHandler;
 class TGenericObjectGameActionProvider;
-class TKeyboardShortcutHandler;
 class TUseWithGameActionHandler;
 } // namespace zarno::input
 
@@ -424,7 +424,7 @@ public:
     virtual std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const = 0;
-    virtual std::shared_ptr<zarno::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
+    virtual std::shared_ptr<zarno::input::IHotkeyGameActionSource> getKeyboardShortcutHandler() const = 0;
     virtual zarno::game::TSpellInfoStorage* getSpellInfoStorage() const = 0;
     virtual std::shared_ptr<zarno::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
     virtual std::shared_ptr<zarno::sound::TObjectSoundController> getObjectSoundController() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/session/TInternalGameActionRouter.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QObject>
 

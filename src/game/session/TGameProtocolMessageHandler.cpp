@@ -10,7 +10,7 @@
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "game/player/TSpellModification.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/gameclient_session_metatypes.h"

@@ -57,7 +57,7 @@
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "highscores/THighscoresProtocolMessageHandler.h"
 #include "highscores/THighscoresStorage.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "news/TNewsProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
@@ -106,12 +106,12 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
-#include "input/handlers/TGatherAllGameActionHandler.h"
-#include "input/handlers/TGatherAllProtocolMessageHandler.h"
-#include "input/handlers/TGenericChatGameActionProvider.h"
-#include "input/handlers/TGenericGameActionHandler.h"
-#include "input/handlers/TGenericObjectGameActionProvider.h"
-#include "input/handlers/TUseWithGameActionHandler.h"
+#include "actionhandlers/handlers/TGatherAllGameActionHandler.h"
+#include "actionhandlers/handlers/TGatherAllProtocolMessageHandler.h"
+#include "chat/TGenericChatGameActionProvider.h"
+#include "actionhandlers/handlers/TGenericGameActionHandler.h"
+#include "actionhandlers/handlers/TGenericObjectGameActionProvider.h"
+#include "actionhandlers/handlers/TUseWithGameActionHandler.h"
 #include "trade/TPlayerTradeGameActionHandler.h"
 #include "store/TStoreGameActionHandler.h"
 #include "store/TStoreProtocolMessageHandler.h"
@@ -190,7 +190,7 @@ TGameSessionBase::TGameSessionBase(std::shared_ptr<zarno::shared::TZarnoFileSyst
     std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : m_pZarnoFileSystemHelper(std::move(pFileSystemHelper))
     , m_pZarnoUrlTools(std::move(pUrlTools))
@@ -838,7 +838,7 @@ TGameSessionBase::getSkillWheelGameActionHandler() const
     return m_pSkillWheelGameActionHandler;
 }
 
-std::shared_ptr<zarno::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
+std::shared_ptr<zarno::input::IHotkeyGameActionSource> TGameSessionBase::getKeyboardShortcutHandler() const
 {
     return m_pKeyboardShortcutHandler;
 }

@@ -27,7 +27,7 @@ public:
         std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
         std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-        std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+        std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
         TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
     ~TGameSessionBase() override;
 
@@ -162,7 +162,7 @@ public:
     std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;
     std::shared_ptr<zarno::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> getKeyboardShortcutHandler() const override;
     zarno::game::TSpellInfoStorage* getSpellInfoStorage() const override;
     std::shared_ptr<zarno::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
     std::shared_ptr<zarno::sound::TObjectSoundController> getObjectSoundController() const override;
@@ -269,7 +269,7 @@ protected:
     std::shared_ptr<zarno::game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<zarno::store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<zarno::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> m_pKeyboardShortcutHandler;
     zarno::game::TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
     bool m_CanChangePvPFrameSetting = true;
     zarno::game::TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage = nullptr;

@@ -19,14 +19,14 @@
 #include "game/player/TPlayerGameActionHandler.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
-#include "input/contexts/TGameActionContextHelper.h"
-#include "input/handlers/TActionButtonGameActionHandler.h"
-#include "input/handlers/TGatherAllGameActionHandler.h"
-#include "input/handlers/TGatherAllProtocolMessageHandler.h"
-#include "input/handlers/TGenericGameActionHandler.h"
-#include "input/movement/TPlayerMovementGameActionHandler.h"
-#include "input/movement/TPlayerMovementIntentHandler.h"
-#include "input/handlers/TUseWithGameActionHandler.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
+#include "actionhandlers/handlers/TActionButtonGameActionHandler.h"
+#include "actionhandlers/handlers/TGatherAllGameActionHandler.h"
+#include "actionhandlers/handlers/TGatherAllProtocolMessageHandler.h"
+#include "actionhandlers/handlers/TGenericGameActionHandler.h"
+#include "actionhandlers/movement/TPlayerMovementGameActionHandler.h"
+#include "actionhandlers/movement/TPlayerMovementIntentHandler.h"
+#include "actionhandlers/handlers/TUseWithGameActionHandler.h"
 #include "network/TDualConnectionInfo.h"
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacket.h"
@@ -73,12 +73,12 @@
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeGameActionHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
-#include "input/handlers/TGenericGameActionHandler.h"
+#include "actionhandlers/handlers/TGenericGameActionHandler.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"
 #include "protobuf/gameclient_progression_metatypes.h"
-#include "input/contexts/TGameActionContextHelper.h"
+#include "gameactions/contexts/TGameActionContextHelper.h"
 #include "questlog/TQuestLogGameActionHandler.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
@@ -122,7 +122,7 @@ TGameserverGameSession::TGameserverGameSession(std::shared_ptr<zarno::shared::TZ
     std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
         std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),

@@ -8,8 +8,8 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "protocol/TAppearanceTypeSets.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "renderer/TNextFrameUpdater.h"
@@ -42,7 +42,7 @@ TSessiondumpGameSession::TSessiondumpGameSession(
     std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
         std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),

@@ -35,7 +35,7 @@ public:
         std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
         std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-        std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+        std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
         TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
     ~TSessiondumpGameSession() override;
 

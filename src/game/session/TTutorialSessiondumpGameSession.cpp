@@ -7,7 +7,7 @@
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
-#include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
+#include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TSessiondumpPlayer.h"
@@ -40,7 +40,7 @@ TTutorialSessiondumpGameSession::TTutorialSessiondumpGameSession(
     std::shared_ptr<zarno::shared::TZarnoUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<zarno::sound::TSoundController> pSoundController,
-    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    std::shared_ptr<zarno::input::IHotkeyGameActionSource> pKeyboardShortcutHandler,
     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
     : TSessiondumpGameSession(std::move(pFileSystemHelper), std::move(pAppearancesManager),
         std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),

@@ -7,7 +7,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 
 namespace zarno::gamewindow {
 

@@ -11,7 +11,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include <QHash>
 
 namespace zarno::gamewindow {

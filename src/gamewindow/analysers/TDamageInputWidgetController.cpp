@@ -8,7 +8,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "shared/ScaleMaximum.h"
 #include "shared/text/NumberFormatting.h"
 

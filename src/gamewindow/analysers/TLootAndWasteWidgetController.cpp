@@ -12,7 +12,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "shared/SaturatingNumbers.h"
 
 #include <QVector2D>

@@ -11,7 +11,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 
 #include <QMetaObject>
 

@@ -13,7 +13,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/platform/IClockService.h"
 

@@ -13,7 +13,7 @@
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 

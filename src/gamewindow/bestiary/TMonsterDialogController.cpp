@@ -23,9 +23,9 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "shared/net/ImageUrls.h"
 

@@ -2,7 +2,7 @@
 
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionShowMessageDialog.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 
 #include <algorithm>
 #include <exception>

@@ -13,8 +13,8 @@
 #include "gamewindow/chat/TChatTutorialMarkerRenderInfo.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionCopyTextToClipboard.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/text/RichTextMarkup.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
 #include "chat/channels/TChatEntryID.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QAbstractListModel>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
-#include "input/IGameAction.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
+#include "gameactions/IGameAction.h"
 
 #include <QObject>
 #include <QPointer>

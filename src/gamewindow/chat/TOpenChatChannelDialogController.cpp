@@ -1,7 +1,7 @@
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
 
-#include "chat/channels/TChatChannelIdentifierBase.h"
-#include "chat/channels/TMessageToChatChannelIdentifier.h"
+#include "gameactions/chat/TChatChannelIdentifierBase.h"
+#include "gameactions/chat/TMessageToChatChannelIdentifier.h"
 #include "gamewindow/GamewindowLogging.h"
 
 #include <QQuickItem>

@@ -3,10 +3,10 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "input/IGameAction.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
-#include "input/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
-#include "input/actions/objects/TGameActionStashStowContainerContent.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
+#include "gameactions/actions/objects/TGameActionStashStowContainerContent.h"
 
 #include <QUrl>
 

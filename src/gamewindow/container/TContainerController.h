@@ -5,7 +5,7 @@
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "shared/TMilliseconds.h"
-#include "tutorial/TTutorialMarkerID.h"
+#include "gameactions/tutorial/TTutorialMarkerID.h"
 
 #include <QList>
 #include <QTimer>

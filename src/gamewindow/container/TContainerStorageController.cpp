@@ -10,8 +10,8 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "input/EGameActionType.h"
-#include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
 
 #include <exception>
 #include <utility>

@@ -15,9 +15,9 @@
 #include "gamewindow/items/TQmlObjectCategory.h"
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/net/ImageUrls.h"
 

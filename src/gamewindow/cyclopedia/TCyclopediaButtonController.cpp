@@ -3,7 +3,7 @@
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 
 #include <limits>
 #include <utility>

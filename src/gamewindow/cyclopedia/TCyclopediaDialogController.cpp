@@ -19,11 +19,11 @@
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
-#include "input/actions/features/TGameActionRequestResourceBalance.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -9,12 +9,12 @@
 #include "gamewindow/forge/TExaltationForgeHistoryPageController.h"
 #include "gamewindow/forge/TExaltationForgeTransferPageController.h"
 #include "gamewindow/forge/TExaltationResultDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TGameActionRequestResourceBalance.h"
-#include "input/actions/client/TGameActionShowMessageDialog.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionShowExaltationResultDialog.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
+#include "gameactions/actions/client/TGameActionShowMessageDialog.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "exaltation/TGameActionShowExaltationResultDialog.h"
 
 #include <QUrl>
 

@@ -7,8 +7,8 @@
 #include "gamewindow/container/AppearanceInstanceRoleData.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
 #include "gamewindow/forge/TUpgradeableObjectModel.h"
-#include "input/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
-#include "input/actions/features/TGameActionExaltationForgeFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
 
 #include <algorithm>
 #include <stdexcept>

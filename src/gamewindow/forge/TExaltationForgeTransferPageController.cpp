@@ -9,7 +9,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
 #include "gamewindow/forge/TUpgradeableObjectModel.h"
-#include "input/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
 
 #include <algorithm>
 #include <stdexcept>

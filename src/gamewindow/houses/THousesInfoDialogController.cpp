@@ -13,7 +13,7 @@
 #include "gamewindow/login/ServerSave.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
 #include "renderer/TWorldMapCameraViewport.h"
 #include "shared/geometry/TWorldMapCuboid.h"

@@ -11,8 +11,8 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/GameActionSelection.h"
 #include <vector>
 
 namespace zarno::gamewindow {

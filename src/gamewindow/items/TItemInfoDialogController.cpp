@@ -18,7 +18,7 @@
 #include "gamewindow/items/TQmlObjectCategory.h"
 #include "gamewindow/market/UpgradeClassificationFilters.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "shared/net/ImageUrls.h"

@@ -7,7 +7,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/shell/TWaitDialogTickSource.h"
-#include "input/actions/client/TGameActionQuitGame.h"
+#include "gameactions/actions/client/TGameActionQuitGame.h"
 
 namespace zarno::gamewindow {
 

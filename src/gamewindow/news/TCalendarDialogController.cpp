@@ -1,8 +1,8 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
 #include "news/TEventInformation.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"

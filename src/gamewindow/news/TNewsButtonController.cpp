@@ -1,7 +1,7 @@
 #include "gamewindow/news/TNewsButtonController.h"
 
 #include "game/session/IGameSession.h"
-#include "input/actions/features/TGameActionOpenNewsDialog.h"
+#include "gameactions/actions/features/TGameActionOpenNewsDialog.h"
 #include "news/TNewsProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {

@@ -36,12 +36,12 @@
 #include "gamewindow/shell/TDragAndDropController.h"
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionAddGUITutorialMarker.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
-#include "input/contexts/TLocationActionButtonGameActionContext.h"
-#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionAddGUITutorialMarker.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/contexts/TLocationActionButtonGameActionContext.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -4,8 +4,8 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TActionBarController.h"
-#include "input/actions/client/TGameActionToggleActionBar.h"
-#include "input/actions/client/TGameActionToggleActionBars.h"
+#include "gameactions/actions/client/TGameActionToggleActionBar.h"
+#include "gameactions/actions/client/TGameActionToggleActionBars.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/EClientOption.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionManager.h"
 

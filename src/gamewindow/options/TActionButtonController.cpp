@@ -7,7 +7,7 @@
 #include "game/tables/StaticSpellTables.h"
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TSpellInfoStorage.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/DurationFormatting.h"

@@ -1,9 +1,9 @@
 #include "gamewindow/options/TEditMinimapMarkerDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
-#include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
+#include "gameactions/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
 

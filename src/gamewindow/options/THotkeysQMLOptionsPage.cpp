@@ -20,8 +20,8 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 
 #include <algorithm>
 #include <map>

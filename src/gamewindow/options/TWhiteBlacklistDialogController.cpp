@@ -4,8 +4,8 @@
 #include "chat/TWhiteBlacklistEntry.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TWhiteBlacklistQmlEntry.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
 
 #include <QQuickItem>
 #include <QUrl>

@@ -7,8 +7,8 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TBossSkinSortProxyModel.h"
-#include "input/IGameAction.h"
-#include "input/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
 

@@ -8,11 +8,11 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
 #include "gamewindow/shell/TMouseCursorController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
-#include "input/actions/player/TGameActionCreature.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/player/TGameActionCreature.h"
 
 #include <QQmlEngine>
 #include <QUrl>

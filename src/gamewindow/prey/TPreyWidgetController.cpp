@@ -5,7 +5,7 @@
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/prey/TSinglePreyHuntingTaskController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/features/TGameActionOpenPreyDialog.h"
+#include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"

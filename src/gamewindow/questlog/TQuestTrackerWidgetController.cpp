@@ -6,9 +6,9 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/features/TGameActionChangeTrackedQuestflags.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "questlog/TQuestLogStorage.h"
 #include "shared/platform/IClockService.h"
 

@@ -3,9 +3,9 @@
 #include "creatures/TCreature.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionReportMapBug.h"
-#include "input/actions/player/TGameActionReportTypo.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/player/TGameActionReportMapBug.h"
+#include "gameactions/actions/player/TGameActionReportTypo.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
 

@@ -1,7 +1,7 @@
 #include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 
 #include "config/TClientOptions.h"
-#include "input/actions/client/TGameActionOpenSurveyUrl.h"
+#include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -5,8 +5,8 @@
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "game/premium/TQmlBlessingDialogData.h"
 #include "game/session/IGameSession.h"
-#include "input/IGameAction.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protocol/types/TStoreOpenParameters.h"
 
 #include <QUrl>

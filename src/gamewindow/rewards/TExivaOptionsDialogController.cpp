@@ -4,9 +4,9 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/social/TGameActionUpdateExivaOptions.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "exivaoptions/TGameActionUpdateExivaOptions.h"
 #include "shared/TZarnoEnumsQmlType.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "gamewindow/shell/ContextMenuGameActions.h"
 
-#include "input/actions/client/TGameActionContextMenuSeparator.h"
+#include "gameactions/actions/client/TGameActionContextMenuSeparator.h"
 
 namespace zarno::gamewindow {
 

@@ -1,8 +1,8 @@
 #include "gamewindow/shell/ResolveStackMoveAction.h"
 
-#include "input/contexts/IGameActionContext.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
-#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
+#include "gameactions/contexts/IGameActionContext.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/actions/objects/TGameActionShowSplitStackDialog.h"
 
 namespace zarno::gamewindow {
 

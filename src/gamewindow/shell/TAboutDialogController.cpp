@@ -1,8 +1,8 @@
 #include "gamewindow/shell/TAboutDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
 #include "shared/io/TZarnoFileSystemHelper.h"

@@ -3,7 +3,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "input/handlers/TOpenWebsiteGameActionHandler.h"
+#include "actionhandlers/handlers/TOpenWebsiteGameActionHandler.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 

@@ -7,8 +7,8 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TEditTextUIData.h"
-#include "input/IGameAction.h"
-#include "input/actions/player/TGameActionReportText.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/player/TGameActionReportText.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 #include "gamewindow/shell/TLinkCopyWarningDialogController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
-#include "input/actions/client/TGameActionRequestConformationForCopyingTextToClipboard.h"
+#include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "gameactions/actions/client/TGameActionRequestConformationForCopyingTextToClipboard.h"
 
 namespace zarno::gamewindow {
 

@@ -4,9 +4,9 @@
 #include "config/TClientOptions.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TWindowsNativeEventFilter.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/objects/TGameActionSmartClick.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/objects/TGameActionSmartClick.h"
 #include "shared/platform/IClockService.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/shell/TTargetSelectionEventFilter.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

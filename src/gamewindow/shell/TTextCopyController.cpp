@@ -1,8 +1,8 @@
 #include "gamewindow/shell/TTextCopyController.h"
 
 #include "gamewindow/GamewindowLogging.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionCopyTextToClipboard.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 
 #include <QVariant>
 

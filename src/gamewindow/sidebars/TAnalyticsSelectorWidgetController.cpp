@@ -3,8 +3,8 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "game/premium/FollowPremiumTimeStorage.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "input/actions/features/TGameActionOpenStore.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 
 namespace zarno::gamewindow {
 

@@ -8,8 +8,8 @@
 #include "gamewindow/skillwheel/SkillWheelParameters.h"
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
 #include "gamewindow/skillwheel/SkillWheelSummaries.h"
-#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
-#include "input/actions/features/TGameActionSaveSkillWheel.h"
+#include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "skillwheel/TGameActionSaveSkillWheel.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/ExportCode.h"
 

@@ -10,7 +10,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/social/TFriendListModel.h"
 #include "gamewindow/social/TFriendListSortProxyModel.h"
-#include "input/actions/social/TGameActionFriendsDialogSearchAccount.h"
+#include "gameactions/actions/social/TGameActionFriendsDialogSearchAccount.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/social/TSocialDialogController.h"
-#include "input/actions/social/TGameActionOpenSocialDialog.h"
+#include "gameactions/actions/social/TGameActionOpenSocialDialog.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {

@@ -13,9 +13,9 @@
 #include "gamewindow/social/TFriendsInvitesPageController.h"
 #include "gamewindow/teamfinder/TTeamAssemblePageController.h"
 #include "gamewindow/teamfinder/TTeamJoinPageController.h"
-#include "input/IGameAction.h"
-#include "input/actions/social/TGameActionFriendsDialogSearchAccount.h"
-#include "input/actions/social/TGameActionOpenSocialDialog.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/social/TGameActionFriendsDialogSearchAccount.h"
+#include "gameactions/actions/social/TGameActionOpenSocialDialog.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 #include <QUrl>

@@ -1,15 +1,15 @@
 #include "gamewindow/status/TPremiumPanelController.h"
 
 #include "game/session/IGameSession.h"
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "game/premium/PremiumMessages.h"
 #include "game/premium/TPremiumMessage.h"
 #include "game/premium/TPremiumMessageRenewPremium.h"
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/premium/TPremiumTimeStorage.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionChangeTutorialModeEnabled.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "shared/platform/IClockService.h"
 
 #include <QQuickItem>

@@ -11,7 +11,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "shared/TExperienceGainChangeTracker.h"
 
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
-#include "input/actions/features/TGameActionSetHirelingName.h"
+#include "gameactions/actions/features/TGameActionSetHirelingName.h"
 
 namespace zarno::gamewindow {
 

@@ -8,7 +8,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "teamfinder/ActivityTypeText.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/tutorial/TTutorialHintDialogController.h"
 
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionShowTutorialHint.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionShowTutorialHint.h"
 
 
 #include <utility>

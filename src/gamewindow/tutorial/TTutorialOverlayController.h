@@ -2,7 +2,7 @@
 
 #include "gamewindow/shell/TDialogControllerBase.h"
 #include "gamewindow/tutorial/TTutorialOverlayItemController.h"
-#include "input/IGameAction.h"
+#include "gameactions/IGameAction.h"
 
 #include <QPointer>
 #include <QQuickItem>

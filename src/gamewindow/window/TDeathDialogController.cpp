@@ -4,7 +4,7 @@
 #include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "input/actions/client/TGameActionQuitGame.h"
+#include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "store/TStoreProtocolMessageHandler.h"
 

@@ -1,5 +1,5 @@
 #include "input/keyboard/MouseControlSchemes.h"
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 
 namespace zarno::input {
 

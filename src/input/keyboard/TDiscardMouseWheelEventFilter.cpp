@@ -1,6 +1,6 @@
 #include "input/keyboard/TDiscardMouseWheelEventFilter.h"
 
-#include "input/InputLogging.h"
+#include "actionhandlers/InputLogging.h"
 
 #include <QEvent>
 

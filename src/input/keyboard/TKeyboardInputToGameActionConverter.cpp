@@ -1,8 +1,8 @@
 #include "input/keyboard/TKeyboardInputToGameActionConverter.h"
 
-#include "input/movement/TMovementIntentDirection.h"
-#include "input/movement/TMovementIntentRotate.h"
-#include "input/movement/TMovementIntentStop.h"
+#include "actionhandlers/movement/TMovementIntentDirection.h"
+#include "gameactions/movement/TMovementIntentRotate.h"
+#include "gameactions/movement/TMovementIntentStop.h"
 #include "input/movement/TPlayerMovementInputInterpreter.h"
 
 namespace zarno::input {

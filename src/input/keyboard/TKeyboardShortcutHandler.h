@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actionhandlers/handlers/IHotkeyGameActionSource.h"
 #include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "shared/TMilliseconds.h"
 
@@ -32,7 +33,7 @@ class TKeyboardShortcutHandlerEventFilter;
 
 // Makes the hotkeys of the current preset and chat mode publish their game actions. Holding a key repeats only
 // actions that are safe to repeat, each no faster than its interval. It also switches between the presets.
-class TKeyboardShortcutHandler : public QObject
+class TKeyboardShortcutHandler : public QObject, public IHotkeyGameActionSource
 {
     Q_OBJECT
 
@@ -52,7 +53,7 @@ public:
 
     // Empty when the setting yields nothing. Action buttons share it, so a button and a key act alike.
     std::shared_ptr<IGameAction> gameActionFromHotkeyActionSetting(
-        const zarno::config::TZarnoHotkeyActionSetting& Setting) const;
+        const zarno::config::TZarnoHotkeyActionSetting& Setting) const override;
     // True when the key event is consumed.
     bool onShortcutPressed(const QKeySequence& KeySequence, bool IsAutoRepeat);
 

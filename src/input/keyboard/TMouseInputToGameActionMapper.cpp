@@ -1,8 +1,8 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 
-#include "input/EGameActionType.h"
-#include "input/GameActionSelection.h"
-#include "input/IGameAction.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/GameActionSelection.h"
+#include "gameactions/IGameAction.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "qmlcomponents/services/TLenshelpManager.h"
 
 #include "gamewindow/shell/TMouseCursorController.h"
-#include "input/EGameActionType.h"
-#include "input/IGameAction.h"
-#include "input/actions/client/TGameActionShowLenshelp.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/IGameAction.h"
+#include "gameactions/actions/client/TGameActionShowLenshelp.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QmlComponentsLogging.h"
 #include "qmlcomponents/services/TLenshelpQuickItem.h"

@@ -1,6 +1,6 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 
-#include "input/actions/client/TGameActionSoundTrigger.h"
+#include "sound/triggers/TGameActionSoundTrigger.h"
 
 namespace zarno::qmlcomponents {
 

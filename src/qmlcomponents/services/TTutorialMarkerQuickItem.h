@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/TTutorialMarkerID.h"
+#include "gameactions/tutorial/TTutorialMarkerID.h"
 
 #include <QQuickItem>
 

@@ -9,7 +9,7 @@
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

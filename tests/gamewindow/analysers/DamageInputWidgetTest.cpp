@@ -6,7 +6,7 @@
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>

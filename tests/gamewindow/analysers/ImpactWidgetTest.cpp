@@ -1,5 +1,5 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 #include "support/TManualClock.h"
 #include "TWidgetTestSession.h"
 #include "config/widgets/TSidebarOptions.h"
@@ -10,7 +10,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/net/ImageUrls.h"
 

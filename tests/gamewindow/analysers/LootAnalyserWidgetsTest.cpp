@@ -26,8 +26,8 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
-#include "input/actions/features/TGameActionOpenCyclopedia.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

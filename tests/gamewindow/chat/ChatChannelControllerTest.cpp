@@ -1,4 +1,4 @@
-#include "chat/channels/TChannelIDChatChannelIdentifier.h"
+#include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatEntry.h"
 #include "gamewindow/chat/TChatChannelController.h"

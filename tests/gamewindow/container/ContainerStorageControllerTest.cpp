@@ -8,8 +8,8 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

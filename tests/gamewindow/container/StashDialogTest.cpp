@@ -11,8 +11,8 @@
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "gamewindow/container/TStashDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "shared/net/ImageUrls.h"
 

@@ -10,7 +10,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>

@@ -10,7 +10,7 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/market/TDisplayMarketOffer.h"
 #include "gamewindow/market/TMarketController.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
 

@@ -4,7 +4,7 @@
 #include "game/player/TPassiveAbilityInfoStorage.h"
 #include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/options/TActionButtonController.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 
 #include <gtest/gtest.h>
 

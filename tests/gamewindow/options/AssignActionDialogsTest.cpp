@@ -10,11 +10,11 @@
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
 #include "gamewindow/options/TAssignTextActionDialogController.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/actions/player/TGameActionTargetSelected.h"
-#include "input/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
-#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/actions/player/TGameActionTargetSelected.h"
+#include "gameactions/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 
 #include <gtest/gtest.h>
 

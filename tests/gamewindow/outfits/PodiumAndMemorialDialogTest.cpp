@@ -7,7 +7,7 @@
 #include "gamewindow/outfits/TConfigureCreaturePodiumDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
-#include "input/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
+#include "gameactions/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

@@ -1,8 +1,8 @@
 #include "gamewindow/shell/ContextMenuGameActions.h"
 #include "gamewindow/options/TActionBarManager.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionContextMenuSeparator.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionContextMenuSeparator.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/TEventFilterManager.h"
-#include "input/actions/client/TGameActionSoundTrigger.h"
+#include "sound/triggers/TGameActionSoundTrigger.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 

@@ -3,12 +3,12 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TTargetSelectionController.h"
 #include "gamewindow/shell/TTargetSelectionEventFilter.h"
-#include "input/EGameActionType.h"
-#include "input/actions/objects/TGameActionMoveObject.h"
-#include "input/actions/objects/TGameActionShowSplitStackDialog.h"
-#include "input/actions/client/TGameActionSimple.h"
-#include "input/contexts/TLocationWorldMapCoordinateContext.h"
-#include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/actions/objects/TGameActionShowSplitStackDialog.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 
 #include <gtest/gtest.h>
 

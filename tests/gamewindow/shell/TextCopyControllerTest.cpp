@@ -1,6 +1,6 @@
 #include "gamewindow/shell/TTextCopyController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionCopyTextToClipboard.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

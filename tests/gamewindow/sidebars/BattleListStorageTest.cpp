@@ -8,10 +8,10 @@
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "input/actions/player/TGameActionMakeBattleListPrimary.h"
-#include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
-#include "input/actions/client/TGameActionSetStatusLine.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
+#include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "gameactions/actions/client/TGameActionSetStatusLine.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

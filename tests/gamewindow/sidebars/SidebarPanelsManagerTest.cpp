@@ -9,8 +9,8 @@
 #include "gamewindow/status/TMinimapController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TPremiumPanelController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

@@ -1,6 +1,6 @@
 #include "TWidgetTestSession.h"
 
-#include "input/EGameActionType.h"
+#include "gameactions/EGameActionType.h"
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
@@ -21,8 +21,8 @@
 #include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebars/TVipWidgetController.h"
 #include "gamewindow/trade/TNPCTradeController.h"
-#include "input/actions/client/TGameActionToggleWidget.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

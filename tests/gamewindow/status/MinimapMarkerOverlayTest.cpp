@@ -1,5 +1,5 @@
 #include "gamewindow/status/TMinimapController.h"
-#include "input/actions/features/TGameActionDeleteMinimapMarker.h"
+#include "gameactions/actions/features/TGameActionDeleteMinimapMarker.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerController.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"

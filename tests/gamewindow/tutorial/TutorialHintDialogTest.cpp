@@ -1,8 +1,8 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/tutorial/TTutorialHintDialogController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/client/TGameActionShowTutorialHint.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionShowTutorialHint.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 

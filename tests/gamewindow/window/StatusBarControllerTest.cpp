@@ -5,8 +5,8 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/window/TStatusBarController.h"
-#include "input/EGameActionType.h"
-#include "input/actions/features/TGameActionOpenStore.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 

@@ -5,6 +5,7 @@
 #include "config/TClientOptions.h"
 #include "game/session/TGameserverGameSession.h"
 #include "game/session/TGameserverGameSessionMetaInfo.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "support/EventLoop.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TManualClock.h"

@@ -1,0 +1,3 @@
+#include "actionhandlers/InputLogging.h"
+
+Q_LOGGING_CATEGORY(lcInput, "zarno.input")

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gameactions/actions/client/TGameActionSimple.h"
+#include "sprites/ISpriteIdentifier.h"
+
+#include <memory>
+
+namespace zarno::input {
+
+// Ask for the picture of a sprite identifier.
+class TGameActionResolveSprite : public gameactions::TGameActionSimple
+{
+public:
+    static constexpr int Type = 273;
+
+    explicit TGameActionResolveSprite(std::unique_ptr<zarno::sprites::ISpriteIdentifier> pSpriteIdentifier)
+        : gameactions::TGameActionSimple(Type)
+        , m_pSpriteIdentifier(std::move(pSpriteIdentifier))
+    {
+    }
+
+    const std::unique_ptr<zarno::sprites::ISpriteIdentifier>& spriteIdentifier() const { return m_pSpriteIdentifier; }
+
+private:
+    std::unique_ptr<zarno::sprites::ISpriteIdentifier> m_pSpriteIdentifier;
+};
+
+} // namespace zarno::input

@@ -1,3 +1,0 @@
-#include "input/InputLogging.h"
-
-Q_LOGGING_CATEGORY(lcInput, "zarno.input")
