@@ -4,7 +4,7 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"

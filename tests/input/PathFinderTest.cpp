@@ -3,7 +3,7 @@
 #include "input/handlers/TMyException.h"
 #include "input/movement/TOffsetArray.h"
 #include "input/movement/TOffsetGrid.h"
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "gamewindow/items/TItemInfoDialogController.h"
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionContextMenuSeparator.h"
