@@ -2,8 +2,8 @@
 #include "cyclopedia/map/TCyclopediaMapItemIndex.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
-#include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "renderer/TWorldMapCamera.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/RaceTables.h"
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
 #include "protobuf/gameclient_features_metatypes.h"

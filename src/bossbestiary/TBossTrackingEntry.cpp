@@ -1,6 +1,6 @@
 #include "bossbestiary/TBossTrackingEntry.h"
 
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 
 namespace zarno::bossbestiary {
 

@@ -2,6 +2,7 @@
 
 #include "chat/ChatLogging.h"
 #include "chat/EChannelEvent.h"
+#include "chat/ILootValueColorCoding.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
@@ -17,7 +18,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
 #include "gameactions/actions/chat/TGameActionOpenMessageToChatChannel.h"
@@ -84,7 +84,7 @@ template <typename TFunction> void guardedChatMessage(const char* pMessage, TFun
 } // namespace
 
 TChatProtocolMessageHandler::TChatProtocolMessageHandler(
-    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<ILootValueColorCoding> pItemPriceStorage,
     std::shared_ptr<zarno::effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
     std::shared_ptr<TChatChannelStorage> pChannelStorage, std::shared_ptr<::shared::IClockService> pClock,
     std::shared_ptr<zarno::config::TClientOptions> pClientOptions,

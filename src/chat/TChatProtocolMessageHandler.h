@@ -19,9 +19,6 @@ class TClientOptions;
 namespace zarno::creatures {
 class TCreature;
 }
-namespace zarno::cyclopedia {
-class TItemPriceStorage;
-}
 namespace zarno::effects {
 class TEffectStorage;
 }
@@ -34,6 +31,7 @@ class TZarnoUrlTools;
 
 namespace zarno::chat {
 
+class ILootValueColorCoding;
 class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
@@ -48,7 +46,7 @@ class TChatProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    TChatProtocolMessageHandler(std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    TChatProtocolMessageHandler(std::shared_ptr<ILootValueColorCoding> pItemPriceStorage,
         std::shared_ptr<zarno::effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
         std::shared_ptr<TChatChannelStorage> pChannelStorage, std::shared_ptr<::shared::IClockService> pClock,
         std::shared_ptr<zarno::config::TClientOptions> pClientOptions,
@@ -118,7 +116,7 @@ private:
     bool isPlayersOwn(const QString& Speaker) const;
     QDateTime now() const;
 
-    std::shared_ptr<zarno::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<ILootValueColorCoding> m_pItemPriceStorage;
     std::shared_ptr<zarno::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::shared_ptr<TChatChannelStorage> m_pChannelStorage;

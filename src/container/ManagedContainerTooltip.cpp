@@ -1,6 +1,6 @@
 #include "container/ManagedContainerTooltip.h"
 
-#include "gamewindow/items/ObjectCategories.h"
+#include "container/ObjectCategories.h"
 
 #include <QStringList>
 

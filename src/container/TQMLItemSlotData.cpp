@@ -1,6 +1,6 @@
 #include "container/TQMLItemSlotData.h"
 
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include <algorithm>
 

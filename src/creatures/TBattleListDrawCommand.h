@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/TCreature.h"
-#include "worldmap/overlays/TCreatureIcons.h"
+#include "creatures/TCreatureIcons.h"
 
 #include <QColor>
 #include <QString>

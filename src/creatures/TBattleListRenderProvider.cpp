@@ -7,7 +7,6 @@
 #include "qmlcomponents/services/TColorHelperQmlService.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "shared/net/ImageUrls.h"
-#include "worldmap/TWorldMapStorage.h"
 
 #include <cstdlib>
 
@@ -151,7 +150,7 @@ TBattleListDrawCommand TBattleListRenderProvider::drawCommandFor(const TCreature
     Command.isTemporarySelected = Creature.getID() == Highlighted;
     Command.showMana = Creature.hasPartySharedExperienceState() && Creature.isPlayerType();
     Command.isInSharedXPDistance = Creature.isInSharedExperienceDistance();
-    Command.isInViewport = Creature.isOnMap() && zarno::worldmap::TWorldMapStorage::isInCuboid(Volume, Position);
+    Command.isInViewport = Creature.isOnMap() && zarno::worldmap::isInCuboid(Volume, Position);
     Command.playerVocation = Creature.getVocation();
     return Command;
 }

@@ -7,7 +7,7 @@
 #include "creatures/TCreatureMovementTween.h"
 #include "creatures/TCreatureStep.h"
 #include "shared/text/WordCapitalization.h"
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 namespace zarno::creatures {
 

@@ -5,8 +5,8 @@
 #include "creatures/TCreatureLight.h"
 #include "shared/TMilliseconds.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <QColor>
 #include <QObject>

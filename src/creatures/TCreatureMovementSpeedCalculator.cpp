@@ -1,7 +1,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 
 #include "creatures/TCreature.h"
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "creatures/TCreatureMovementTween.h"
 
 #include "animation/TDurationTween.h"
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 #include <algorithm>
 #include <cmath>

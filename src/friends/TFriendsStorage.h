@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/TAccountBadge.h"
+#include "cyclopedia/characterinfo/TAccountBadge.h"
 #include "friends/TVisibilitySetting.h"
 
 #include <QObject>

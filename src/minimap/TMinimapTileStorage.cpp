@@ -1,6 +1,6 @@
 #include "minimap/TMinimapTileStorage.h"
 
-#include "minimap/TMinimapDataOfOneField.h"
+#include "worldmap/TMinimapDataOfOneField.h"
 #include "shared/text/ColorCodes.h"
 #include "shared/io/ZarnoResourceHelpers.h"
 #include "worldmap/TWorldMapStorage.h"

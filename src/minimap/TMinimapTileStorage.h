@@ -1,7 +1,8 @@
 #pragma once
 
 #include "minimap/TMinimapTile.h"
-#include "minimap/TWaypointCostMap.h"
+#include "worldmap/IWorldMapFieldObserver.h"
+#include "worldmap/TWaypointCostMap.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/geometry/TWorldMapExtent.h"
@@ -25,7 +26,7 @@ namespace zarno::minimap {
 // map writes every field of the current floor it learns about; path finding reads the waypoint costs and the
 // positions flagged as obstacles; tiles come from and go to disk through the signals. Only loaded tiles are ever
 // handed to saving, so a tile whose file has not been merged yet never overwrites that file.
-class TMinimapTileStorage : public QObject
+class TMinimapTileStorage : public QObject, public zarno::worldmap::IWorldMapFieldObserver
 {
     Q_OBJECT
 
@@ -38,12 +39,12 @@ public:
 
     virtual void setWorldMapStorage(std::shared_ptr<zarno::worldmap::TWorldMapStorage> pWorldMapStorage);
     // A new floor re-reads what the world map holds of it.
-    virtual void setCurrentFloor(int Floor);
+    void setCurrentFloor(int Floor) override;
     // After the world map's volume moved: the fields of the current floor inside it that it does not hold are
     // known to be empty (black, impassable).
-    virtual void markFieldlessPositions();
+    void markFieldlessPositions() override;
     virtual int getCurrentFloor() const;
-    virtual void onWorldMapFieldChanged(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
+    void onWorldMapFieldChanged(const zarno::worldmap::TWorldMapCoordinate& Coordinate) override;
     virtual void updateFieldFromWorldMap(const zarno::worldmap::TWorldMapCoordinate& Coordinate);
     virtual void setFieldData(const zarno::worldmap::TWorldMapCoordinate& Coordinate, const QColor& Color,
         quint8 WaypointCost, bool Impassable, bool Obstacle);

@@ -9,7 +9,7 @@
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/player/TCooldownStorage.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -1,7 +1,7 @@
 #include "skillwheel/GemPresentation.h"
 
 #include "appearances/TAppearanceType.h"
-#include "gamewindow/skillwheel/GemQuality.h"
+#include "skillwheel/GemQuality.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/WordCapitalization.h"
 #include "skillwheel/rules/GemModifiers.h"

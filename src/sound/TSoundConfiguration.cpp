@@ -12,13 +12,11 @@
 #include "game/session/IGameSession.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/playback/AudioDevice.h"
+#include "worldmap/ObjectSoundFloorWeight.h"
 
 namespace zarno::sound {
 
 namespace {
-
-// Process-wide, read by the map's object-sound counting on the GUI thread.
-qint32 SoundConfigurationFloorWeight = 1;
 
 using zarno::config::EClientOption;
 namespace proto = zarno::protobuf::sound;
@@ -35,7 +33,7 @@ TSoundConfiguration::TSoundConfiguration(const zarno::config::TSoundSettings& Se
             &TSoundConfiguration::onSoundOptionsChanged);
     }
     Q_EMIT soundConfigurationChanged();
-    SoundConfigurationFloorWeight = qint32(m_Settings.distanceModifierForZ);
+    zarno::worldmap::setObjectSoundFloorWeight(qint32(m_Settings.distanceModifierForZ));
     if (m_Settings.failInitialization) {
         setAudioDeviceAvailable(false);
     }
@@ -45,7 +43,7 @@ TSoundConfiguration::~TSoundConfiguration() = default;
 
 qint32 TSoundConfiguration::floorWeight()
 {
-    return SoundConfigurationFloorWeight;
+    return zarno::worldmap::objectSoundFloorWeight();
 }
 
 void TSoundConfiguration::setGameSession(const std::shared_ptr<zarno::game::IGameSession>& pGameSession)

@@ -16,7 +16,7 @@
 #include "sound/playback/TSoundManager.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
 #include "sound/playback/TSoundPlayerManager.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 #include "sound/triggers/TSoundTriggerData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "sound/triggers/TEffectSoundEntry.h"
+#include "effects/TEffectSoundEntry.h"
 #include "sound/TSoundControllerBase.h"
 
 #include <vector>

@@ -36,7 +36,7 @@ const std::vector<TWorldMapExtent>& TCacheForWorldmapStorageLookupMembers::openS
 
 qint64 TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate& Coordinate) const
 {
-    if (m_Values.empty() || !TWorldMapStorage::isInCuboid(m_Volume, Coordinate))
+    if (m_Values.empty() || !isInCuboid(m_Volume, Coordinate))
         return -1;
     const TWorldMapCoordinate& TopLeft = m_Volume.highestTopLeftCoordinate;
     const qint64 Floor = qint64(Coordinate.z) - TopLeft.z;

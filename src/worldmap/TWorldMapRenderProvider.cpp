@@ -17,17 +17,17 @@
 #include "creatures/TCreatureFurtherIcon.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
-#include "gamewindow/shell/TContextMenuController.h"
 #include "renderer/ESpriteHighlight.h"
 #include "renderer/RenderPriorityOfAppearanceType.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "sound/TSoundConfiguration.h"
+#include "worldmap/IObjectHighlightHold.h"
+#include "worldmap/ObjectSoundFloorWeight.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 #include "worldmap/overlays/TLightMap.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <QDateTime>
 
@@ -478,8 +478,7 @@ void TWorldMapRenderProvider::markHiddenSprites(TOcclusionGrid& Grid, TRecords& 
 
 void TWorldMapRenderProvider::setHighlightedObject(const zarno::appearances::TAppearanceInstance* pObject)
 {
-    const auto pContextMenu = zarno::gamewindow::TContextMenuController::instance();
-    if (pContextMenu && pContextMenu->isMenuItemVisible())
+    if (IObjectHighlightHold::isHighlightHeld())
         return;
     m_pHighlightedObject = pObject;
 }
@@ -526,7 +525,7 @@ void TWorldMapRenderProvider::countInHistogram(
     if (Type.id >= HistogramRows)
         return;
     const qint64 Distance = std::max(std::abs(qint64(Field.x) - Centre.x), std::abs(qint64(Field.y) - Centre.y))
-        + std::abs(qint64(Field.z) - Centre.z) * zarno::sound::TSoundConfiguration::floorWeight();
+        + std::abs(qint64(Field.z) - Centre.z) * objectSoundFloorWeight();
     if (Distance < 0 || Distance >= HistogramDistances)
         return;
     auto& Row = m_ObjectSoundHistogram[Type.id];

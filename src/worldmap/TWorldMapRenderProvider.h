@@ -5,7 +5,7 @@
 #include "shared/geometry/TWorldMapCuboid.h"
 #include "worldmap/overlays/TAmbientLight.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QtGlobal>
 

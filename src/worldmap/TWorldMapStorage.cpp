@@ -5,8 +5,8 @@
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
-#include "minimap/TMinimapDataOfOneField.h"
-#include "minimap/TWaypointCostMap.h"
+#include "worldmap/TMinimapDataOfOneField.h"
+#include "worldmap/TWaypointCostMap.h"
 #include "shared/platform/IClockService.h"
 #include "worldmap/TWorldMapField.h"
 
@@ -45,18 +45,6 @@ TWorldMapStorage::TWorldMapStorage(
 }
 
 TWorldMapStorage::~TWorldMapStorage() = default;
-
-bool TWorldMapStorage::isInCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate)
-{
-    const TWorldMapCoordinate& Min = Cuboid.highestTopLeftCoordinate;
-    const TWorldMapCoordinate& Max = Cuboid.lowestBottomRightCoordinate;
-    if (Coordinate.z < Min.z || Coordinate.z >= Max.z)
-        return false;
-    const qint64 Shear = qint64(Coordinate.z) - Min.z;
-    const qint64 X = Coordinate.x + Shear;
-    const qint64 Y = Coordinate.y + Shear;
-    return X >= Min.x && X < Max.x && Y >= Min.y && Y < Max.y;
-}
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& Volume)
 {

@@ -97,9 +97,6 @@ public:
     // Returns whether the field is not walkable.
     virtual bool fillMinimapData(const TWorldMapField& Field, zarno::minimap::TMinimapDataOfOneField& Data) const;
 
-    // The sheared containment test of a coordinate in any cuboid.
-    static bool isInCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate);
-
 Q_SIGNALS:
     void informationAtWorldMapCoordinateHasChanged(zarno::worldmap::TWorldMapCoordinate Coordinate);
     void storedVolumeHasChanged(zarno::worldmap::TWorldMapCuboid NewStoredVolume);

@@ -3,14 +3,14 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
-#include "minimap/TMinimapTileStorage.h"
 #include "protocol/types/MapAreas.h"
 #include "shared/text/ColorCodes.h"
 #include "shared/platform/IClockService.h"
 #include "shared/crash/TCrashHandler.h"
+#include "worldmap/IWorldMapFieldObserver.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -55,8 +55,7 @@ TWorldmapProtocolMessageHandler::TWorldmapProtocolMessageHandler(std::shared_ptr
 
 TWorldmapProtocolMessageHandler::~TWorldmapProtocolMessageHandler() = default;
 
-void TWorldmapProtocolMessageHandler::setMinimapTileStorage(
-    std::shared_ptr<zarno::minimap::TMinimapTileStorage> pTileStorage)
+void TWorldmapProtocolMessageHandler::setMinimapTileStorage(std::shared_ptr<IWorldMapFieldObserver> pTileStorage)
 {
     m_pMinimapTileStorage = std::move(pTileStorage);
 }

@@ -29,10 +29,6 @@ namespace zarno::input {
 class IGameAction;
 }
 
-namespace zarno::minimap {
-class TMinimapTileStorage;
-}
-
 namespace zarno::protobuf::protocol {
 class AppearanceInstance;
 class GameserverMessageAmbientLight;
@@ -53,6 +49,7 @@ class MapArea;
 
 namespace zarno::worldmap {
 
+class IWorldMapFieldObserver;
 class TAmbientLightStorage;
 class TWorldMapStorage;
 class TWorldMapViewport;
@@ -80,7 +77,7 @@ public:
     // Null when the record's type is unknown or its creature cannot be found.
     virtual std::shared_ptr<zarno::appearances::TAppearanceInstance> appearanceInstanceFromProtobuf(
         const zarno::protobuf::protocol::AppearanceInstance& Record, const TWorldMapCoordinate& Coordinate);
-    virtual void setMinimapTileStorage(std::shared_ptr<zarno::minimap::TMinimapTileStorage> pTileStorage);
+    virtual void setMinimapTileStorage(std::shared_ptr<IWorldMapFieldObserver> pTileStorage);
     TWorldMapCoordinate centre() const { return m_Centre; }
 
     // The receiving operations, connected to the message queue's signals of the same names.
@@ -116,7 +113,7 @@ private:
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<zarno::creatures::TCreatureProtocolMessageHandler> m_pCreatureHandler;
     TWorldMapCoordinate m_Centre { 10, 8, 7 };
-    std::shared_ptr<zarno::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<IWorldMapFieldObserver> m_pMinimapTileStorage;
 };
 
 } // namespace zarno::worldmap

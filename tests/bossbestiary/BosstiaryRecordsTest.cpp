@@ -1,7 +1,7 @@
 #include "bossbestiary/TBossTrackingEntry.h"
 #include "bossbestiary/TBosstiaryRecords.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/status/THitpointManabarController.h"
 #include "gamewindow/status/TMinimapController.h"
-#include "minimap/TMinimapQuickItem.h"
+#include "gamewindow/status/TMinimapQuickItem.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TPremiumPanelController.h"
 #include "gamewindow/sidebars/TSidebarController.h"

@@ -5,7 +5,7 @@
 #include "creatures/TBattleListGameActionProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "creatures/TCreaturesGameActionHandler.h"
+#include "worldmap/TCreaturesGameActionHandler.h"
 #include "creatures/TInspectPlayerGameActionProvider.h"
 #include "creatures/TPartyGameActionProvider.h"
 #include "game/player/TPlayerData.h"

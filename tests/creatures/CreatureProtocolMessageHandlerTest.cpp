@@ -6,7 +6,7 @@
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
-#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -12,7 +12,7 @@
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerStorage.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"

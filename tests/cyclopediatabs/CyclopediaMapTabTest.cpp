@@ -15,7 +15,7 @@
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"

@@ -5,7 +5,7 @@
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
 #include "gamewindow/items/TItemInfoDialogController.h"
-#include "gamewindow/items/TQmlObjectCategory.h"
+#include "container/TQmlObjectCategory.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 
 #include <QAbstractItemModelTester>

@@ -8,7 +8,7 @@
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "effects/TEffectGameActionHandler.h"
-#include "effects/TEffectProtocolMessageHandler.h"
+#include "worldmap/TEffectProtocolMessageHandler.h"
 #include "effects/TEffectStorage.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "gameactions/actions/client/TGameActionAddGUITutorialMarker.h"
@@ -20,7 +20,7 @@
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "protocol/types/MapAreas.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -3,7 +3,7 @@
 #include "actionhandlers/handlers/TMyException.h"
 #include "actionhandlers/movement/TOffsetArray.h"
 #include "actionhandlers/movement/TOffsetGrid.h"
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 #include <gtest/gtest.h>
 

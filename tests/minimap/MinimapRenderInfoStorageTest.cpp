@@ -3,7 +3,7 @@
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "gameactions/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapMarkerStorage.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TSprite.h"

@@ -1,4 +1,4 @@
-#include "minimap/TWaypointCostMap.h"
+#include "worldmap/TWaypointCostMap.h"
 
 #include <QImage>
 

@@ -11,7 +11,7 @@
 #include "effects/TEffectStorage.h"
 #include "game/player/TCooldownStorage.h"
 #include "renderer/TNextFrameUpdater.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 

@@ -1,5 +1,5 @@
 #include "config/QtRenderer.h"
-#include "minimap/TMinimapQuickItem.h"
+#include "gamewindow/status/TMinimapQuickItem.h"
 #include "minimap/TMinimapRenderProvider.h"
 #include "minimap/TMinimapTile.h"
 #include "minimap/TMinimapTileStorage.h"

@@ -13,7 +13,7 @@
 #include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundPlayer.h"
 #include "sound/triggers/TGameSessionSoundProvider.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"

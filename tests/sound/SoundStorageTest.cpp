@@ -1,6 +1,6 @@
 #include "sound/TSoundConfiguration.h"
 #include "sound/triggers/TGameSessionSoundProvider.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
-#include "effects/TNumericalEffectRenderProvider.h"
+#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 #include "protocol/types/ESpeechVolume.h"
 #include "protocol/types/MapAreas.h"
 #include "renderer/TRenderVolumeProvider.h"

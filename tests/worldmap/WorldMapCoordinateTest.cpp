@@ -1,6 +1,6 @@
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QDebug>
 #include <QString>

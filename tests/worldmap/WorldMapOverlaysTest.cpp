@@ -4,7 +4,7 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"
-#include "effects/TNumericalEffectRenderProvider.h"
+#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 #include "protocol/types/MapAreas.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"
 #include "shared/geometry/TWorldMapCuboid.h"

@@ -4,7 +4,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
-#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "minimap/TMinimapTileStorage.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/ILootValueColorCoding.h"
 #include "config/ICharacterConfigurationBase.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ namespace zarno::cyclopedia {
 // average market prices of the current world, the player's value source per type and custom sale prices (premium
 // only). Per-character store "itemprices" for the sources and custom prices; made once by the client for the whole
 // run and shared by every session, so that market prices gathered for a world are found again on return.
-class TItemPriceStorage : public zarno::config::ICharacterConfigurationBase
+class TItemPriceStorage : public zarno::config::ICharacterConfigurationBase, public zarno::chat::ILootValueColorCoding
 {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ public:
     // Opaque black for a tier outside 0 to 5.
     virtual QColor getLootValueTierColor(int Tier) const;
     // The text in the colour markup "{#rrggbb|text}" of the object type's loot value tier.
-    virtual QString colorCodeByLootValue(const QString& Text, quint16 TypeId);
+    QString colorCodeByLootValue(const QString& Text, quint16 TypeId) override;
     virtual bool setPrimaryLootValueSource(quint16 TypeId, int Source);
     virtual int getPrimaryLootValueSource(quint16 TypeId) const;
     // The world of the session about to start: market prices are kept per world.

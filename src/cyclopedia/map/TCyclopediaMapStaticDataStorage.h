@@ -4,7 +4,7 @@
 #include "cyclopedia/map/TCyclopediaMapAreaRecord.h"
 #include "cyclopedia/map/TCyclopediaMapItemIndex.h"
 #include "cyclopedia/map/TCyclopediaMapSubareaRecord.h"
-#include "cyclopedia/map/TMapScaleFactor.h"
+#include "worldmap/TMapScaleFactor.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/map/TCyclopediaMapItemIndex.h"
-#include "cyclopedia/map/TMapScaleFactor.h"
+#include "worldmap/TMapScaleFactor.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

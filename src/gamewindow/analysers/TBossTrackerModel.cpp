@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/TBossTrackerModel.h"
 
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 #include "shared/text/DurationFormatting.h"
 
 namespace zarno::gamewindow {

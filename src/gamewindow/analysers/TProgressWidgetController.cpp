@@ -9,7 +9,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"

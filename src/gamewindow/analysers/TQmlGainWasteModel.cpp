@@ -1,7 +1,7 @@
 #include "gamewindow/analysers/TQmlGainWasteModel.h"
 
 #include "cyclopedia/analysers/TGainWasteItem.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/SaturatingNumbers.h"
 

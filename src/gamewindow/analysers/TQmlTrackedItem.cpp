@@ -3,7 +3,7 @@
 #include "cyclopedia/analysers/TDroppedLoot.h"
 #include "cyclopedia/analysers/TTrackedItem.h"
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include <QLocale>
 

@@ -11,7 +11,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/bestiary/TQmlMonsterBonusEffect.h"
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "protocol/types/TStoreOpenParameters.h"

@@ -19,7 +19,7 @@
 #include "gamewindow/bestiary/TQmlLootOfRarity.h"
 #include "gamewindow/bestiary/TQmlMonsterClassificationSummary.h"
 #include "gamewindow/bestiary/TQmlMonsterRace.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogController.h"

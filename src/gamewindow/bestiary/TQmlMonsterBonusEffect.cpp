@@ -1,6 +1,6 @@
 #include "gamewindow/bestiary/TQmlMonsterBonusEffect.h"
 
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/net/ImageUrls.h"
 

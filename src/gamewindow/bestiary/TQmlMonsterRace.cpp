@@ -3,7 +3,7 @@
 #include "config/QtRenderer.h"
 #include "gamewindow/bestiary/TQmlLootOfRarity.h"
 #include "gamewindow/bestiary/TQmlMonsterSensitivity.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
 #include "shared/net/ImageUrls.h"
 

@@ -1,6 +1,6 @@
 #include "gamewindow/bosstiary/TBossSlotQMLInformation.h"
 
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 
 namespace zarno::gamewindow {
 

@@ -11,7 +11,7 @@
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/chat/TChatTutorialMarkerRenderInfo.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"

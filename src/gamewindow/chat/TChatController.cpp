@@ -17,7 +17,7 @@
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"

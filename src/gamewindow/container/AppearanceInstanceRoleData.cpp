@@ -15,7 +15,7 @@
 #include "container/ManagedContainerTooltip.h"
 #include "container/TObjectCountStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/NumberFormatting.h"

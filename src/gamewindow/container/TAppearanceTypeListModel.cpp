@@ -4,7 +4,7 @@
 #include "container/TObjectCountStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/NumberFormatting.h"
 

@@ -1,6 +1,6 @@
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 
-#include "gamewindow/items/ObjectCategories.h"
+#include "container/ObjectCategories.h"
 
 namespace zarno::gamewindow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/map/TMapScaleFactor.h"
+#include "worldmap/TMapScaleFactor.h"
 #include "cyclopedia/TRaceInfo.h"
 #include "shared/THighlightTimer.h"
 #include "shared/geometry/TWorldMapCoordinate.h"

@@ -18,12 +18,12 @@
 #include "gamewindow/items/TItemInfoDialogController.h"
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -8,7 +8,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 
 #include <exception>

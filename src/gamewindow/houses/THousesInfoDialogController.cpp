@@ -11,7 +11,7 @@
 #include "gamewindow/houses/THousSortOption.h"
 #include "gamewindow/houses/THousStateFilterOption.h"
 #include "gamewindow/login/ServerSave.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
@@ -21,7 +21,7 @@
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/NumberFormatting.h"
 #include "worldmap/TWorldMapQuickItem.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include "protobuf/map.pb.h"

@@ -13,7 +13,7 @@
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/map/TCyclopediaMapSelectionInfoPassage.h"
 #include "gamewindow/map/TCyclopediaMapSelectionInfoSubArea.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TMouseCursorController.h"
@@ -28,12 +28,12 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "gameactions/movement/TMovementIntentTargetCoordinate.h"
 #include "minimap/TMinimapMarkerStorage.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/text/NumberFormatting.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <QCursor>

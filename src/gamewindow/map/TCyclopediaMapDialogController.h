@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/map/TAreaData.h"
-#include "cyclopedia/map/TMapScaleFactor.h"
+#include "worldmap/TMapScaleFactor.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
 #include "gamewindow/map/ICyclopediaMapSelectionInfo.h"
 #include "gamewindow/map/TCyclopediaMapSelectionRecords.h"

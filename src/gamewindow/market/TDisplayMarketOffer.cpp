@@ -1,6 +1,6 @@
 #include "gamewindow/market/TDisplayMarketOffer.h"
 
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include <QDateTime>
 

@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"

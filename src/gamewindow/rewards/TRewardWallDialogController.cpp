@@ -11,7 +11,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/StyleColors.h"
 #include "gamewindow/shell/TWaitDialogTickSource.h"
 #include "gameactions/EGameActionType.h"

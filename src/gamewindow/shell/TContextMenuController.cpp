@@ -137,6 +137,7 @@ void TContextMenuController::createView()
 
 void TContextMenuController::setInstance(std::shared_ptr<TContextMenuController> pInstance)
 {
+    zarno::worldmap::IObjectHighlightHold::setInstance(pInstance);
     contextMenuInstanceSlot() = std::move(pInstance);
 }
 

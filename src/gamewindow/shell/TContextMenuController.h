@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worldmap/IObjectHighlightHold.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -25,7 +27,7 @@ class TContextMenuEntryItem;
 // triggered or toggled to its own handler) and shows it; or it hands over the game actions offered for a target,
 // and the chosen entry publishes its action. The menu shows on the next pass of the event loop, after the view
 // laid out the new entries, at the mouse cursor inside the parent item.
-class TContextMenuController : public QObject
+class TContextMenuController : public QObject, public zarno::worldmap::IObjectHighlightHold
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> entries READ entryObjects NOTIFY entriesChanged)
@@ -39,7 +41,7 @@ public:
         std::shared_ptr<zarno::input::TEventFilterManager> pEventFilterManager = nullptr);
     ~TContextMenuController() override;
 
-    // The process-wide menu; readers keep the returned copy while they use it.
+    // The process-wide menu, also the hold of the map's highlight; readers keep the returned copy while they use it.
     static void setInstance(std::shared_ptr<TContextMenuController> pInstance);
     static std::shared_ptr<TContextMenuController> instance();
 
@@ -72,6 +74,7 @@ public:
     void setMenuItem(QQuickItem* pItem);
     // The menu's item exists and is visible on screen: the map keeps the highlight of the object it belongs to.
     bool isMenuItemVisible() const;
+    bool holdsObjectHighlight() const override { return isMenuItemVisible(); }
 
     // Fills and shows cut, copy, paste, delete and select all for a QML text field, text input or text area.
     Q_INVOKABLE void showContextMenuForTextInputQmlItem(QObject* pTextInput);

@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/SkillWheelParameters.h"
 
-#include "gamewindow/skillwheel/GemQuality.h"
+#include "skillwheel/GemQuality.h"
 #include "gamewindow/skillwheel/SkillWheelPerkRows.h"
 #include "gamewindow/skillwheel/TSkillWheelCornerQMLInfo.h"
 #include "gamewindow/skillwheel/TSkillWheelTileQMLInfo.h"

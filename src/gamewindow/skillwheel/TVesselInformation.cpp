@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/TVesselInformation.h"
 
-#include "gamewindow/skillwheel/GemQuality.h"
+#include "skillwheel/GemQuality.h"
 #include "skillwheel/rules/GemModifiers.h"
 #include "skillwheel/rules/TSkillWheel.h"
 #include "skillwheel/texts/GemTexts.h"

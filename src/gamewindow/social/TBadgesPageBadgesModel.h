@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friends/TAccountBadge.h"
+#include "cyclopedia/characterinfo/TAccountBadge.h"
 #include "shared/models/TSimpleVectorAbstractListModel.h"
 
 namespace zarno::gamewindow::friendsbadges {

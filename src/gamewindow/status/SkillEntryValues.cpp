@@ -4,7 +4,7 @@
 #include "game/tables/DamageTypeNames.h"
 #include "game/player/ExperienceForLevel.h"
 #include "game/player/IPlayerDataProvider.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/net/ImageUrls.h"
 

@@ -17,7 +17,7 @@
 #include "game/premium/TBlessingsProtocolMessageHandler.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"

@@ -6,7 +6,7 @@
 #include "game/premium/IPremiumStatusProvider.h"
 #include "game/player/TSkillsWidgetEntryData.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/status/SkillEntryValues.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/IExperienceGainChangeTracker.h"

@@ -13,7 +13,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TMessageDialogController.h"

@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"

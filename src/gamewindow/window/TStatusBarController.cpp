@@ -7,7 +7,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/player/TStatusbarStorage.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/status/SkillEntryValues.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"

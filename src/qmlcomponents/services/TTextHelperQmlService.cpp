@@ -1,6 +1,6 @@
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/RichTextMarkup.h"

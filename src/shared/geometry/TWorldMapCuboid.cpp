@@ -75,6 +75,18 @@ TWorldMapCoordinate TWorldMapCuboid::calculateWorldMapCoordinateForIndexByColumn
     return TWorldMapCoordinate(TopLeft.x + OffsetX - OffsetZ, TopLeft.y + OffsetY - OffsetZ, TopLeft.z + OffsetZ);
 }
 
+bool isInCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate)
+{
+    const TWorldMapCoordinate& Min = Cuboid.highestTopLeftCoordinate;
+    const TWorldMapCoordinate& Max = Cuboid.lowestBottomRightCoordinate;
+    if (Coordinate.z < Min.z || Coordinate.z >= Max.z)
+        return false;
+    const qint64 Shear = qint64(Coordinate.z) - Min.z;
+    const qint64 X = Coordinate.x + Shear;
+    const qint64 Y = Coordinate.y + Shear;
+    return X >= Min.x && X < Max.x && Y >= Min.y && Y < Max.y;
+}
+
 bool operator==(const TWorldMapCuboid& A, const TWorldMapCuboid& B)
 {
     return A.highestTopLeftCoordinate == B.highestTopLeftCoordinate

@@ -31,6 +31,9 @@ public:
     TWorldMapExtent extent;
 };
 
+// The sheared containment test of a coordinate in any cuboid.
+bool isInCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate);
+
 bool operator==(const TWorldMapCuboid& A, const TWorldMapCuboid& B);
 bool operator!=(const TWorldMapCuboid& A, const TWorldMapCuboid& B);
 

@@ -2,7 +2,7 @@
 
 #include "game/tables/DamageTypeNames.h"
 #include "game/tables/StaticSpellTables.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/NumberFormatting.h"

@@ -1,6 +1,6 @@
 #include "sound/triggers/TGameSessionSoundProvider.h"
 
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 
 namespace zarno::sound {
 

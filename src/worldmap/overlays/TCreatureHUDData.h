@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/overlays/TCreatureIcons.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "creatures/TCreatureIcons.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 #include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 
-#include "effects/TNumericalEffectRenderProvider.h"
+#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 #include "game/session/IGameSession.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"

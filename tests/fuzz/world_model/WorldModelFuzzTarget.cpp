@@ -10,7 +10,7 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
-#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/TProtocolMessageQueue.h"

@@ -5,7 +5,7 @@
 #include "gamewindow/analysers/TBossTrackerModel.h"
 #include "gamewindow/analysers/TBossTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"

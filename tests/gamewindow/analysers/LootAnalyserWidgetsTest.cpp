@@ -22,7 +22,7 @@
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
 #include "gamewindow/analysers/TQmlTrackedItem.h"
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"

@@ -1,7 +1,7 @@
-#include "gamewindow/items/ObjectCategories.h"
-#include "gamewindow/skillwheel/GemQuality.h"
+#include "container/ObjectCategories.h"
+#include "skillwheel/GemQuality.h"
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
-#include "gamewindow/items/TQmlObjectCategory.h"
+#include "container/TQmlObjectCategory.h"
 #include "skillwheel/TInventoryGem.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 

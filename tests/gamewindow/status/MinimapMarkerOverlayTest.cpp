@@ -3,7 +3,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "minimap/TMinimapMarkerController.h"
 #include "minimap/TMinimapMarkerGameActionHandler.h"
-#include "minimap/TMinimapMarkerOverlayController.h"
+#include "gamewindow/status/TMinimapMarkerOverlayController.h"
 #include "minimap/TMinimapMarkerQmlRenderInfo.h"
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapVisibleArea.h"

@@ -1,4 +1,4 @@
-#include "creatures/TCreaturesGameActionHandler.h"
+#include "worldmap/TCreaturesGameActionHandler.h"
 
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "chat/channels/TLocalChatChannelIdentifier.h"

@@ -1,4 +1,4 @@
-#include "effects/TNumericalEffectRenderProvider.h"
+#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 
 #include "effects/TEffectStorage.h"
 #include "effects/TNumericalEffect.h"

@@ -1,4 +1,4 @@
-#include "effects/TEffectProtocolMessageHandler.h"
+#include "worldmap/TEffectProtocolMessageHandler.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TDelayedEffectInstance.h"
@@ -10,8 +10,8 @@
 #include "protobuf/map.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/platform/IClockService.h"
-#include "sound/triggers/TEffectSoundEntry.h"
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TEffectSoundEntry.h"
+#include "effects/TSoundStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "shared/text/NumberSearchTexts.h"
 
 #include "shared/text/NumberFormatting.h"
 

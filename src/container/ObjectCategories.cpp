@@ -1,6 +1,6 @@
-#include "gamewindow/items/ObjectCategories.h"
+#include "container/ObjectCategories.h"
 
-#include "gamewindow/items/TQmlObjectCategory.h"
+#include "container/TQmlObjectCategory.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "minimap/TMinimapMarkerOverlayController.h"
+#include "gamewindow/status/TMinimapMarkerOverlayController.h"
 
 #include "minimap/TMinimapMarkerController.h"
 #include "minimap/TMinimapMarkerQmlRenderInfo.h"

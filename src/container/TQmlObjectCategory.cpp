@@ -1,6 +1,6 @@
-#include "gamewindow/items/TQmlObjectCategory.h"
+#include "container/TQmlObjectCategory.h"
 
-#include "gamewindow/items/ObjectCategories.h"
+#include "container/ObjectCategories.h"
 
 namespace zarno::gamewindow {
 

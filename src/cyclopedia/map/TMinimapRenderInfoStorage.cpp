@@ -1,8 +1,8 @@
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStorage.h"
-#include "minimap/MinimapIconSprites.h"
+#include "cyclopedia/map/MinimapIconSprites.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/TWorldMapArea.h"
 

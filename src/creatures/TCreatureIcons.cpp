@@ -1,4 +1,4 @@
-#include "worldmap/overlays/TCreatureIcons.h"
+#include "creatures/TCreatureIcons.h"
 
 #include "shared/net/ImageUrls.h"
 

@@ -1,4 +1,4 @@
-#include "minimap/MinimapIconSprites.h"
+#include "cyclopedia/map/MinimapIconSprites.h"
 
 #include "sprites/TResourceSpritesManager.h"
 

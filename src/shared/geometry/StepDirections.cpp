@@ -1,4 +1,4 @@
-#include "worldmap/StepDirections.h"
+#include "shared/geometry/StepDirections.h"
 
 #include <array>
 #include <sstream>

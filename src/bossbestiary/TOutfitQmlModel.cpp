@@ -1,4 +1,4 @@
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "bossbestiary/TOutfitQmlModel.h"
 
 namespace zarno::gamewindow {
 

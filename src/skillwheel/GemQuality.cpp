@@ -1,4 +1,4 @@
-#include "gamewindow/skillwheel/GemQuality.h"
+#include "skillwheel/GemQuality.h"
 
 #include "shared/TZarnoEnumsQmlType.h"
 #include "skillwheel/TInventoryGem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/map/TMapScaleFactor.h"
+#include "worldmap/TMapScaleFactor.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "worldmap/TGenericWorldMapAreaData.h"

@@ -1,4 +1,4 @@
-#include "sound/triggers/TSoundStorage.h"
+#include "effects/TSoundStorage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "minimap/TMinimapQuickItem.h"
+#include "gamewindow/status/TMinimapQuickItem.h"
 
 #include "config/QtRenderer.h"
 #include "gamewindow/shell/TMouseCursorController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/triggers/TEffectSoundEntry.h"
+#include "effects/TEffectSoundEntry.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "creatures/TCreatureProtocolMessageHandler.h"
+#include "worldmap/TCreatureProtocolMessageHandler.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/shell/ContextMenuGameActions.h"
+#include "worldmap/ContextMenuGameActions.h"
 
 #include "gameactions/actions/client/TGameActionContextMenuSeparator.h"
 

@@ -1,7 +1,7 @@
-#include "minimap/TMinimapRendererScenegraphDrawCommandProvider.h"
+#include "cyclopedia/map/TMinimapRendererScenegraphDrawCommandProvider.h"
 
-#include "minimap/MinimapIconSprites.h"
-#include "minimap/TMinimapRenderInfoStorage.h"
+#include "cyclopedia/map/MinimapIconSprites.h"
+#include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/services/HighlightPulse.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TColoredRectangleScenegraphDrawCommand.h"
