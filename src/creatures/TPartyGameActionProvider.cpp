@@ -2,11 +2,11 @@
 
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/player/TPlayerData.h"
 #include "input/EGameActionType.h"
+#include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/player/TGameActionCreatureWithName.h"
 #include "input/actions/player/TGameActionSetSharedExperience.h"
-#include "input/actions/client/TGameActionSimple.h"
+#include "player/TPlayerData.h"
 
 namespace zarno::creatures {
 

@@ -2,20 +2,20 @@
 
 #include "creatures/TVipStorage.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "input/EGameActionType.h"
+#include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/client/TGameActionContextMenu.h"
 #include "input/actions/player/TGameActionCopyCreatureNameToClipboard.h"
+#include "input/actions/player/TGameActionReportCharacter.h"
 #include "input/actions/social/TGameActionOpenAddVipDialog.h"
 #include "input/actions/social/TGameActionOpenAddVipGroupDialog.h"
 #include "input/actions/social/TGameActionOpenEditVipDialog.h"
 #include "input/actions/social/TGameActionOpenEditVipGroupDialog.h"
-#include "input/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "input/actions/social/TGameActionRemoveVip.h"
 #include "input/actions/social/TGameActionRemoveVipGroup.h"
-#include "input/actions/player/TGameActionReportCharacter.h"
 #include "input/actions/social/TGameActionSortFilterVipList.h"
 #include "input/actions/social/TGameActionVip.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "shared/TZarnoEnumsQmlType.h"
 
 namespace zarno::creatures {

@@ -2,10 +2,10 @@
 
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
-#include "game/player/TPlayerData.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionCollectPickItemsDailyReward.h"
+#include "player/TPlayerData.h"
 
 #include <utility>
 

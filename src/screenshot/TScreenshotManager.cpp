@@ -3,7 +3,6 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/session/IGameSession.h"
 #include "input/EGameActionType.h"
 #include "input/actions/chat/TGameActionAddTextMessage.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
@@ -11,6 +10,7 @@
 #include "protocol/types/EChatmessageMode.h"
 #include "screenshot/TOutstandingScreenshot.h"
 #include "screenshot/TScreenshotActionRelay.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/platform/IClockService.h"
 

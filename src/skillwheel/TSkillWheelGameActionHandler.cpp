@@ -1,12 +1,12 @@
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionSaveSkillWheel.h"
 #include "input/actions/player/TGameActionCreature.h"
+#include "player/TPlayerData.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include <utility>

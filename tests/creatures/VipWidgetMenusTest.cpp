@@ -1,10 +1,10 @@
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/social/TGameActionVip.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

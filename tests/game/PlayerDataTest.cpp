@@ -1,6 +1,6 @@
-#include "game/player/TPlayerData.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "player/TPlayerData.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,17 +1,17 @@
-#include "game/player/TPlayerData.h"
-#include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/EGameActionType.h"
-#include "input/actions/player/TGameActionCreature.h"
-#include "input/actions/player/TGameActionPlayerMovementIntent.h"
-#include "input/actions/objects/TGameActionPlayerTradeItem.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "input/actions/objects/TGameActionPlayerTradeItem.h"
 #include "input/actions/objects/TGameActionUse.h"
 #include "input/actions/objects/TGameActionUseWith.h"
+#include "input/actions/player/TGameActionCreature.h"
+#include "input/actions/player/TGameActionPlayerMovementIntent.h"
 #include "input/contexts/TLocationInventoryGameActionContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/movement/TMovementIntentRotate.h"
 #include "input/movement/TPlayerMovementGameActionHandler.h"
 #include "input/movement/TPlayerMovementIntentHandler.h"
+#include "player/TPlayerData.h"
+#include "player/TPlayerMovementIntentHandlerConfiguration.h"
 
 #include <gtest/gtest.h>
 

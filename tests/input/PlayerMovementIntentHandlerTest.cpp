@@ -4,8 +4,6 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
 #include "input/EGameActionType.h"
 #include "input/actions/player/TGameActionCreature.h"
 #include "input/movement/TMovementIntentDirection.h"
@@ -13,6 +11,8 @@
 #include "input/movement/TMovementIntentStop.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
 #include "input/movement/TPlayerMovementIntentHandler.h"
+#include "player/TPlayerData.h"
+#include "player/TPlayerMovementIntentHandlerConfiguration.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapStorage.h"
 

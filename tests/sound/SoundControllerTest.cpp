@@ -1,9 +1,9 @@
 #include "SoundControllerFixture.h"
 
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
+#include "player/TPlayerData.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"

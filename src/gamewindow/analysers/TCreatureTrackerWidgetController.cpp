@@ -1,17 +1,17 @@
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 
-#include "config/widgets/TSidebarOptions.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
+#include "sessioninterface/IGameSession.h"
 #include <QHash>
 
 namespace zarno::gamewindow {

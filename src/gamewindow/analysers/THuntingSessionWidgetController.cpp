@@ -7,7 +7,6 @@
 #include "cyclopedia/analysers/THuntingSessionStorage.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/HuntingSessionTimeTexts.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
@@ -19,6 +18,7 @@
 #include "input/actions/client/TGameActionSaveJsonDocumentToFile.h"
 #include "input/actions/client/TGameActionSaveTextToFile.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/text/DurationFormatting.h"
 

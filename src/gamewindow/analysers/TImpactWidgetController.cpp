@@ -1,18 +1,18 @@
 #include "gamewindow/analysers/TImpactWidgetController.h"
 
-#include "config/widgets/TSidebarOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "config/TCharacterConfigurationManager.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "input/actions/features/TGameActionOpenStore.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/ScaleMaximum.h"
 #include <QVector2D>
 #include <algorithm>

@@ -2,8 +2,6 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "config/TCharacterConfigurationManager.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "input/EGameActionType.h"
@@ -22,9 +20,11 @@
 #include "input/actions/player/TGameActionTargetSelected.h"
 #include "input/contexts/IGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQuickItem>
 #include <QUrl>

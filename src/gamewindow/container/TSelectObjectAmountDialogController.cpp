@@ -3,7 +3,6 @@
 #include "appearances/instances/TAppearanceInstance.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TQMLItemSlotData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "input/IGameAction.h"
 #include "input/actions/objects/TGameActionMoveObject.h"
@@ -13,6 +12,7 @@
 #include "input/actions/objects/TGameActionStashRetrieve.h"
 #include "input/actions/objects/TGameActionStashStowStack.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
 #include "shared/platform/TClockService.h"
 

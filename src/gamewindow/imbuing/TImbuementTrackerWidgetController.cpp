@@ -1,18 +1,18 @@
 #include "gamewindow/imbuing/TImbuementTrackerWidgetController.h"
 
-#include "config/widgets/TSidebarOptions.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TImbuementTrackerWidgetOptions.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "input/EGameActionType.h"
 #include "input/GameActionSelection.h"
+#include "sessioninterface/IGameSession.h"
 #include <vector>
 
 namespace zarno::gamewindow {

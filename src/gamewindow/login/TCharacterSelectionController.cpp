@@ -2,16 +2,16 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/premium/TPremiumMessage.h"
 #include "gamewindow/login/ServerSave.h"
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionOpenGetPremiumUrl.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "shared/text/DisplayNames.h"
-#include "shared/crypto/THashHelper.h"
+#include "player/premium/TPremiumMessage.h"
 #include "shared/TRandomNumberGenerator.h"
+#include "shared/crypto/THashHelper.h"
+#include "shared/text/DisplayNames.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "gamewindow/options/TActionBarManager.h"
 
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "input/actions/client/TGameActionToggleActionBar.h"
 #include "input/actions/client/TGameActionToggleActionBars.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QVariant>
 

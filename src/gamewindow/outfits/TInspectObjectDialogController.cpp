@@ -1,7 +1,7 @@
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
 
+#include "appearances/instances/TObjectAppearanceInstance.h"
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
@@ -10,7 +10,7 @@
 #include "input/actions/objects/TGameActionInspectObject.h"
 #include "input/contexts/TLocationNpcTradeGameActionContext.h"
 #include "input/contexts/TLocationPlayerTradeGameActionContext.h"
-#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "sessioninterface/IGameSession.h"
 #include "trade/ETradeSide.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"

@@ -2,8 +2,6 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "input/EGameActionType.h"
@@ -11,8 +9,10 @@
 #include "input/actions/features/TGameActionChangeAutoPreyExtendType.h"
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/actions/features/TGameActionPreySystem.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/NumberFormatting.h"
 
 #include <QLocale>

@@ -1,12 +1,12 @@
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/IGameAction.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/TZarnoEnumsQmlType.h"
 
 #include <QStringList>

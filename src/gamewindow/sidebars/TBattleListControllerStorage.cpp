@@ -3,15 +3,15 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TBattleListRenderProvider.h"
-#include "game/session/IGameSession.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "input/actions/player/TGameActionMakeBattleListPrimary.h"
-#include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
+#include "input/actions/player/TGameActionMakeBattleListPrimary.h"
+#include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QColor>
 

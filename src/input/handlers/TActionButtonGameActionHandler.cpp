@@ -1,10 +1,10 @@
 #include "input/handlers/TActionButtonGameActionHandler.h"
 
 #include "config/TClientOptions.h"
-#include "game/player/TSpellInfoStorage.h"
-#include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
+#include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "player/TSpellInfoStorage.h"
 
 namespace zarno::input {
 

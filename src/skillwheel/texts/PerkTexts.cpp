@@ -1,8 +1,8 @@
 #include "skillwheel/texts/PerkTexts.h"
 
-#include "game/tables/DamageTypeNames.h"
-#include "game/tables/StaticSpellTables.h"
 #include "gamewindow/numbertexts/NumberSearchTexts.h"
+#include "player/tables/DamageTypeNames.h"
+#include "player/tables/StaticSpellTables.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/NumberFormatting.h"

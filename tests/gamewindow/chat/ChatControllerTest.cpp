@@ -1,15 +1,14 @@
 #include "ClientStageDir.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/channels/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
-#include "chat/TChatModeManager.h"
-#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/channels/TClientChatEntryFactory.h"
 #include "chat/channels/TLootChannelIdentifier.h"
 #include "chat/channels/TMessageToChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
@@ -22,6 +21,7 @@
 #include "input/actions/chat/TGameActionVisibleChatChannel.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/actions/client/TGameActionSimple.h"
+#include "player/TPlayerData.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -42,9 +42,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
-#include <QTranslator>
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
