@@ -2,14 +2,14 @@
 #include "config/hotkeys/TActionBarHotkeyMappings.h"
 #include "container/TContainerStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/tables/StaticSpellTables.h"
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "game/session/TGameSessionBase.h"
 #include "gamewindow/options/TActionBarManager.h"
 #include "gamewindow/options/TActionButtonController.h"
+#include "player/TCooldownStorage.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TPlayerData.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/StaticSpellTables.h"
 
 #include <benchmark/benchmark.h>
 

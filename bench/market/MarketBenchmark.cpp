@@ -1,10 +1,10 @@
 #include "appearances/TAppearanceMarketProperties.h"
 #include "appearances/TAppearancesManager.h"
 #include "container/TStashStorage.h"
-#include "game/dialogs/TTraderStorage.h"
 #include "game/session/TGameSessionBase.h"
 #include "gamewindow/container/TStashDialogController.h"
 #include "market/TMarketStorage.h"
+#include "player/dialogs/TTraderStorage.h"
 
 #include <benchmark/benchmark.h>
 

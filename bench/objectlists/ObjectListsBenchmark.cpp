@@ -2,9 +2,9 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
 #include "config/TClientOptions.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/container/TAppearanceInstanceListModel.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
+#include "player/TPlayerData.h"
 
 #include <benchmark/benchmark.h>
 

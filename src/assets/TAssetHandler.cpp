@@ -4,10 +4,10 @@
 #include "assets/AssetsLogging.h"
 #include "assets/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
-#include "game/dialogs/TTraderStorage.h"
+#include "player/dialogs/TTraderStorage.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
-#include "sound/playback/TSoundManager.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
 #include "sprites/TSpritesheetManager.h"
 
 #include <stdexcept>

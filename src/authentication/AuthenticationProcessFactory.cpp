@@ -3,8 +3,8 @@
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "authentication/TLoginRequestUploader.h"
-#include "game/premium/PremiumMessages.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
+#include "player/premium/PremiumMessages.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
 namespace zarno::authentication {

@@ -4,14 +4,14 @@
 #include "worldlogin/AuthenticationLogging.h"
 #include "authentication/TLoginRequestUploader.h"
 #include "config/TClientOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
-#include "gamewindow/trade/TDuePaymentModel.h"
-#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gameactions/actions/client/TGameActionFinishedTutorialForCharacter.h"
 #include "gameactions/actions/features/TGameActionRefreshCompendiumNews.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "gamewindow/trade/TDuePaymentModel.h"
 #include "news/TNewsStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 
 #include <QDateTime>
 #include <QFinalState>

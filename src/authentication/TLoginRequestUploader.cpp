@@ -9,13 +9,13 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "dailyreward/TDailyRewardStorage.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "shared/text/DisplayNames.h"
-#include "shared/platform/IClockService.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/json/JsonValueReaders.h"
 #include "shared/net/SecureServiceUrl.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/platform/IClockService.h"
+#include "shared/text/DisplayNames.h"
 
 #include <QDateTime>
 #include <QFile>

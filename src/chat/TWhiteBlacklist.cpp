@@ -3,7 +3,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TVipData.h"
 #include "creatures/TVipStorage.h"
-#include "game/session/IGameSession.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "config/TClientOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "config/widgets/TSidebarPanelsOptions.h"
-#include "game/session/IGameSession.h"
 #include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::config {
 

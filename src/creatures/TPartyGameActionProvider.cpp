@@ -2,11 +2,11 @@
 
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gameactions/EGameActionType.h"
+#include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/player/TGameActionCreatureWithName.h"
 #include "gameactions/actions/player/TGameActionSetSharedExperience.h"
-#include "gameactions/actions/client/TGameActionSimple.h"
+#include "player/TPlayerData.h"
 
 namespace zarno::creatures {
 

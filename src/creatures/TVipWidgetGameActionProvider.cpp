@@ -2,20 +2,20 @@
 
 #include "creatures/TVipStorage.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "gameactions/actions/client/TGameActionContextMenu.h"
 #include "gameactions/actions/player/TGameActionCopyCreatureNameToClipboard.h"
+#include "gameactions/actions/player/TGameActionReportCharacter.h"
 #include "gameactions/actions/social/TGameActionOpenAddVipDialog.h"
 #include "gameactions/actions/social/TGameActionOpenAddVipGroupDialog.h"
 #include "gameactions/actions/social/TGameActionOpenEditVipDialog.h"
 #include "gameactions/actions/social/TGameActionOpenEditVipGroupDialog.h"
-#include "gameactions/actions/chat/TGameActionOpenMessageToChatChannel.h"
 #include "gameactions/actions/social/TGameActionRemoveVip.h"
 #include "gameactions/actions/social/TGameActionRemoveVipGroup.h"
-#include "gameactions/actions/player/TGameActionReportCharacter.h"
 #include "gameactions/actions/social/TGameActionSortFilterVipList.h"
 #include "gameactions/actions/social/TGameActionVip.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "shared/TZarnoEnumsQmlType.h"
 
 namespace zarno::creatures {

@@ -2,10 +2,10 @@
 
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/TDailyRewardStorage.h"
-#include "game/player/TPlayerData.h"
+#include "dailyreward/TGameActionCollectPickItemsDailyReward.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "dailyreward/TGameActionCollectPickItemsDailyReward.h"
+#include "player/TPlayerData.h"
 
 #include <utility>
 

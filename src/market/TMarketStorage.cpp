@@ -2,13 +2,13 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 #include "shared/MarketFee.h"
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace zarno::market {
 

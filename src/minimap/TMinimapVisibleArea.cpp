@@ -2,8 +2,8 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "minimap/TMinimapTile.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QPointF>
 

@@ -8,10 +8,11 @@
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
-#include "game/player/TCooldownStorage.h"
 #include "effects/TSoundStorage.h"
+#include "player/TCooldownStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 namespace zarno::renderer {
 

@@ -1,6 +1,5 @@
 #include "sessiondump/TClientSessiondumpRecorder.h"
 
-#include "game/session/TGameserverGameSessionMetaInfo.h"
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "sessiondump/ESessiondumpMessageEncoding.h"
@@ -28,7 +27,8 @@ qint64 TClientSessiondumpRecorder::now() const
     return m_pRecordingClock->currentMilliseconds() - m_RecordingStart;
 }
 
-void TClientSessiondumpRecorder::startRecording(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo)
+void TClientSessiondumpRecorder::startRecording(
+    const QString& CharacterName, const QString& WorldName, const QString& AssetsVersion)
 {
     m_RecordingStart = m_pRecordingClock->currentMilliseconds();
     m_PreviousMark = 0;
@@ -37,14 +37,9 @@ void TClientSessiondumpRecorder::startRecording(const std::shared_ptr<zarno::gam
     m_pPartialSessiondump->beginPacket(0, 0);
 
     m_CurrentMetadata = TSessiondumpMetadata();
-    // Only a live description gets here; nothing but these three texts is taken from it (never the credentials).
-    if (pMetaInfo && pMetaInfo->kind() == zarno::game::TGameSessionMetaInfo::GameserverKind) {
-        const auto& LoginData
-            = static_cast<const zarno::game::TGameserverGameSessionMetaInfo&>(*pMetaInfo).LoginRequestData;
-        m_CurrentMetadata.characterName = LoginData.CharacterLoginData.CharacterName;
-        m_CurrentMetadata.worldName = LoginData.CharacterLoginData.WorldName;
-        m_CurrentMetadata.assetsVersion = LoginData.AssetsVersion;
-    }
+    m_CurrentMetadata.characterName = CharacterName;
+    m_CurrentMetadata.worldName = WorldName;
+    m_CurrentMetadata.assetsVersion = AssetsVersion;
     m_CurrentMetadata.version = 7;
     m_CurrentMetadata.clientVersion = 1334;
     m_CurrentMetadata.messageEncoding = ProtobufRecords;

@@ -4,6 +4,7 @@
 #include "sessiondump/TClientPartialSessiondump.h"
 
 #include <QObject>
+#include <QString>
 
 #include <chrono>
 #include <memory>
@@ -13,8 +14,7 @@ class IClockService;
 }
 namespace zarno::game {
 class IGameSession;
-class TGameSessionMetaInfo;
-} // namespace zarno::game
+}
 
 namespace zarno::sessiondump {
 
@@ -33,7 +33,8 @@ public:
         std::shared_ptr<::shared::IClockService> pRecordingClock = nullptr);
     ~TClientSessiondumpRecorder() override;
 
-    virtual void startRecording(const std::shared_ptr<zarno::game::TGameSessionMetaInfo>& pMetaInfo);
+    // Only these three texts of the session's description reach the recording, never its credentials.
+    virtual void startRecording(const QString& CharacterName, const QString& WorldName, const QString& AssetsVersion);
     // The whole session-dump file of what is kept now.
     QByteArray buildFileBytes();
     // What the crash handler writes: never waits longer than a moment for the recording thread (see

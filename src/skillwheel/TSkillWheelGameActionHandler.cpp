@@ -1,12 +1,12 @@
 #include "skillwheel/TSkillWheelGameActionHandler.h"
 
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "skillwheel/TGameActionSaveSkillWheel.h"
 #include "gameactions/actions/player/TGameActionCreature.h"
+#include "player/TPlayerData.h"
+#include "skillwheel/TGameActionSaveSkillWheel.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
 #include <utility>

@@ -9,8 +9,8 @@
 #include "chat/channels/TNpcChatChannelIdentifier.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
 #include "protobuf/sounds_common.pb.h"
+#include "sessioninterface/IGameSession.h"
 #include "sound/playback/AudioDevice.h"
 #include "worldmap/ObjectSoundFloorWeight.h"
 

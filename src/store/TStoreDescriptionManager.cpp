@@ -1,6 +1,6 @@
 #include "store/TStoreDescriptionManager.h"
 
-#include "game/session/IGameSession.h"
+#include "sessioninterface/IGameSession.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TInventoryContainer.h"
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 
 namespace zarno::trade {
 

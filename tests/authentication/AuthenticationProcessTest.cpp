@@ -6,13 +6,13 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "game/session/TGameSessionBase.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
-#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "gameactions/actions/client/TGameActionFinishedTutorialForCharacter.h"
 #include "gameactions/actions/features/TGameActionRefreshCompendiumNews.h"
+#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "news/TNewsStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
@@ -21,8 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlEngine>

@@ -1,10 +1,10 @@
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/social/TGameActionVip.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

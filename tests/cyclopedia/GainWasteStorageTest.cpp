@@ -7,7 +7,7 @@
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "support/TManualClock.h"
 

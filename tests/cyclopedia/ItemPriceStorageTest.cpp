@@ -2,7 +2,7 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

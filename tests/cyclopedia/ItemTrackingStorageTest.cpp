@@ -9,8 +9,8 @@
 #include "config/TClientOptions.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "support/TManualClock.h"
 

@@ -2,11 +2,10 @@
 
 #include "config/TClientOptions.h"
 #include "cyclopedia/RaceTables.h"
-#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
-#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
-#include "game/player/TPlayerData.h"
+#include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/bestiary/TQmlMonsterClassificationSummary.h"
 #include "gamewindow/bestiary/TQmlMonsterRace.h"
@@ -16,6 +15,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
+#include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 

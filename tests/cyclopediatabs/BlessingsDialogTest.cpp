@@ -1,10 +1,10 @@
 #include "TCyclopediaTabFixture.h"
 
-#include "game/premium/TBlessingsProtocolMessageHandler.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/premium/TQmlBlessingDialogData.h"
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/TBlessingsProtocolMessageHandler.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "player/premium/TQmlBlessingDialogData.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "shared/images/ImageStrips.h"
 #include "support/TLogCapture.h"

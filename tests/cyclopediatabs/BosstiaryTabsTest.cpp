@@ -5,7 +5,6 @@
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/bosstiary/TAssignableBossSortProxyModel.h"
 #include "gamewindow/bosstiary/TBossSlotQMLInformation.h"
 #include "gamewindow/bosstiary/TBossSlotsDialogController.h"
@@ -14,6 +13,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
+#include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "support/EventLoop.h"
 

@@ -3,8 +3,6 @@
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
 #include "gamewindow/bestiary/TQmlMonsterBonusEffect.h"
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
@@ -12,6 +10,8 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

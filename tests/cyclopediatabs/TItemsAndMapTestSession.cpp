@@ -5,12 +5,12 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
-#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
-#include "game/player/TPlayerData.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
+#include "player/TPlayerData.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 namespace cyclopediatabstest {

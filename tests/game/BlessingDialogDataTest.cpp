@@ -1,7 +1,7 @@
-#include "game/premium/BlessingNames.h"
-#include "game/premium/TQmlBlessingDialogData.h"
-#include "game/premium/TQmlBlessingHistoryEntry.h"
-#include "game/premium/TQmlBlessingWithCharges.h"
+#include "player/premium/BlessingNames.h"
+#include "player/premium/TQmlBlessingDialogData.h"
+#include "player/premium/TQmlBlessingHistoryEntry.h"
+#include "player/premium/TQmlBlessingWithCharges.h"
 
 #include <gtest/gtest.h>
 

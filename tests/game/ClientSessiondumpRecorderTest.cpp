@@ -33,7 +33,9 @@ struct TRecording
         pMetaInfo->LoginRequestData.CharacterLoginData.WorldName = QStringLiteral("Thornvale");
         pMetaInfo->LoginRequestData.AssetsVersion = QStringLiteral("a1");
         pMetaInfo->LoginRequestData.Password = QStringLiteral("hunter-of-the-moors");
-        Recorder.startRecording(pMetaInfo);
+        const auto& LoginData = pMetaInfo->LoginRequestData;
+        Recorder.startRecording(LoginData.CharacterLoginData.CharacterName, LoginData.CharacterLoginData.WorldName,
+            LoginData.AssetsVersion);
     }
 
     // Packet records (0x70) in the file after the header and the metadata block.

@@ -1,5 +1,5 @@
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TSpellInfoStorage.h"
+#include "player/TCooldownStorage.h"
+#include "player/TSpellInfoStorage.h"
 
 #include <QSignalSpy>
 

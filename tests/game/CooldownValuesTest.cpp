@@ -1,5 +1,5 @@
-#include "game/player/TCooldownInterval.h"
-#include "game/player/TCooldownProgress.h"
+#include "player/TCooldownInterval.h"
+#include "player/TCooldownProgress.h"
 
 #include <gtest/gtest.h>
 

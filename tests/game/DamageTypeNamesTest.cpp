@@ -1,5 +1,5 @@
+#include "player/tables/DamageTypeNames.h"
 #include "ClientStageDir.h"
-#include "game/tables/DamageTypeNames.h"
 #include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>

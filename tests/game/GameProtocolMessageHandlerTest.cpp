@@ -1,6 +1,6 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "game/session/TGameProtocolMessageHandler.h"
-#include "game/player/TSpellInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
 #include "protobuf/gameclient_session.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_features.pb.h"

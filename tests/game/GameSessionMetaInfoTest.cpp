@@ -1,7 +1,7 @@
 #include "game/session/TGameserverGameSessionMetaInfo.h"
-#include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
 #include "game/session/TSessiondumpGameSessionMetaInfo.h"
 #include "game/session/TTutorialSessiondumpGameSessionMetaInfo.h"
+#include "player/TPlayerMovementIntentHandlerConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "game/player/TPlayerData.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
+#include "player/TPlayerData.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "game/premium/TPremiumTimeStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/player/TSkillsWidgetEntryData.h"
+#include "player/TSkillsWidgetEntryData.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "appearances/TAppearanceType.h"
-#include "game/tables/StaticSpellTables.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TSpellInfoStorage.h"
-#include "game/dialogs/TTraderStorage.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/dialogs/TTraderStorage.h"
+#include "player/tables/StaticSpellTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/tables/StaticSpellTables.h"
+#include "player/tables/StaticSpellTables.h"
 
 #include <gtest/gtest.h>
 

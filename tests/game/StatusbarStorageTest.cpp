@@ -1,4 +1,4 @@
-#include "game/player/TStatusbarStorage.h"
+#include "player/TStatusbarStorage.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

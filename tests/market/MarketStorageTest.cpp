@@ -1,7 +1,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
-#include "game/player/TPlayerData.h"
 #include "market/TMarketStorage.h"
+#include "player/TPlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
-#include "game/player/TCooldownStorage.h"
+#include "player/TCooldownStorage.h"
 #include "renderer/TNextFrameUpdater.h"
 #include "effects/TSoundStorage.h"
 #include "worldmap/TWorldMapStorage.h"

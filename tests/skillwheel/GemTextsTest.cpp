@@ -1,6 +1,6 @@
 #include "SkillWheelTextsEnvironment.h"
 
-#include "game/tables/StaticSpellTables.h"
+#include "player/tables/StaticSpellTables.h"
 #include "skillwheel/rules/GemModifiers.h"
 #include "skillwheel/texts/GemTexts.h"
 
@@ -8,8 +8,8 @@
 #include <QTranslator>
 
 #include <functional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "SkillWheelTextsEnvironment.h"
 
-#include "game/tables/StaticSpellTables.h"
+#include "player/tables/StaticSpellTables.h"
 #include "shared/text/DisplayNames.h"
 #include "skillwheel/rules/TSkillWheel.h"
 #include "skillwheel/texts/PerkTexts.h"

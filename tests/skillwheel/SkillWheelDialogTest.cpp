@@ -1,5 +1,4 @@
 #include "SkillWheelViewFixture.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/TGemAtelierPageController.h"
@@ -9,6 +8,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/features/TSelectAtelierGemGameAction.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "support/TManualClock.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,5 @@
 #include "TFriendsTestSession.h"
 
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -11,6 +10,7 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/social/TGameActionFriendsDialogSearchAccount.h"
 #include "gameactions/actions/social/TGameActionOpenSocialDialog.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/payload_social.pb.h"
@@ -21,9 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <memory>

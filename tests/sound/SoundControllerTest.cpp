@@ -1,8 +1,8 @@
 #include "SoundControllerFixture.h"
 
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "player/TPlayerData.h"
 #include "sound/triggers/TGameActionSoundTrigger.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TObjectSoundController.h"

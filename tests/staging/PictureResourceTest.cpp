@@ -1,7 +1,7 @@
 #include "ClientStageDir.h"
-#include "game/tables/DamageTypeNames.h"
-#include "shared/net/ImageUrls.h"
+#include "player/tables/DamageTypeNames.h"
 #include "shared/SharedQmlNames.h"
+#include "shared/net/ImageUrls.h"
 
 #include <gtest/gtest.h>
 

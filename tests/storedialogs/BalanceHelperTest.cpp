@@ -1,8 +1,8 @@
 #include "TStoreDialogsFixture.h"
 
 #include "exaltation/TExaltationStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "store/TQmlStoreBalance.h"

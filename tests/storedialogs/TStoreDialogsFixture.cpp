@@ -2,8 +2,8 @@
 
 #include "ClientStageDir.h"
 #include "exaltation/TExaltationStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/shell/TDialogStackController.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

@@ -5,7 +5,7 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "container/TInventoryContainer.h"
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "trade/TNPCTradeStorage.h"
 

@@ -9,15 +9,15 @@
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 #include "protocol/types/MapAreas.h"
 #include "renderer/TRenderVolumeProvider.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
-#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
+#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
 
 #include <gtest/gtest.h>
 

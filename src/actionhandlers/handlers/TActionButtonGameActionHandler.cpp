@@ -1,10 +1,11 @@
 #include "actionhandlers/handlers/TActionButtonGameActionHandler.h"
 
 #include "config/TClientOptions.h"
-#include "game/player/TSpellInfoStorage.h"
-#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "actionhandlers/handlers/IHotkeyGameActionSource.h"
+#include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
+#include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "player/TSpellInfoStorage.h"
 
 namespace zarno::input {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/analysers/IExperiencePerHourProvider.h"
-#include "game/TExperiencePoints.h"
+#include "player/TExperiencePoints.h"
 #include "shared/TMilliseconds.h"
 
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TNpcTradeData.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
-#include "game/premium/TPremiumTimeStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "shared/json/JsonValueReaders.h"
 
 #include <QJsonValue>

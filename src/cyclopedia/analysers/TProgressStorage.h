@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ICharacterConfigurationBase.h"
-#include "game/TExperiencePoints.h"
+#include "player/TExperiencePoints.h"
 #include "shared/TMilliseconds.h"
 
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/IPlayerDataProvider.h"
+#include "player/IPlayerDataProvider.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <array>

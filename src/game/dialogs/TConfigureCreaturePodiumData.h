@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dialogs/TSelectOutfitDialogData.h"
-#include "game/dialogs/TShowOffSocketValues.h"
+#include "player/dialogs/TSelectOutfitDialogData.h"
+#include "player/dialogs/TShowOffSocketValues.h"
 #include "protobuf/ProtocolForward.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "game/session/TBoostedCreatureRequestUploader.h"
 
-#include "game/GameLogging.h"
-#include "shared/net/CachedDocumentTimestamps.h"
-#include "shared/platform/IClockService.h"
-#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "player/GameLogging.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
+#include "shared/net/CachedDocumentTimestamps.h"
+#include "shared/net/TJsonDocumentHttpPostSender.h"
+#include "shared/platform/IClockService.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "game/session/TGameActionRouter.h"
 
-#include "game/GameLogging.h"
 #include "game/session/TInternalGameActionRouter.h"
+#include "player/GameLogging.h"
 
 namespace zarno::game {
 

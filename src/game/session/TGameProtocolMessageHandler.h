@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/EWorldType.h"
-#include "game/dialogs/TFairFightFactor.h"
-#include "game/dialogs/TInspectObjectData.h"
-#include "game/dialogs/TOutfitMemorialData.h"
-#include "game/session/ESessionEndInformation.h"
+#include "player/EWorldType.h"
+#include "player/dialogs/TFairFightFactor.h"
+#include "player/dialogs/TInspectObjectData.h"
+#include "player/dialogs/TOutfitMemorialData.h"
 #include "protobuf/ProtocolForward.h"
+#include "sessioninterface/ESessionEndInformation.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/EWorldType.h"
-#include "game/session/IGameSession.h"
+#include "player/EWorldType.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::quickloot {
 class TQuickLootOptions;

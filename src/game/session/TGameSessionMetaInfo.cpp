@@ -1,6 +1,6 @@
 #include "game/session/TGameSessionMetaInfo.h"
 
-#include "game/player/TPlayerMovementIntentHandlerConfiguration.h"
+#include "player/TPlayerMovementIntentHandlerConfiguration.h"
 #include "protocol/TProtocolMessageQueueConfiguration.h"
 
 namespace zarno::game {

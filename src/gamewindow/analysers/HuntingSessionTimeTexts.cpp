@@ -2,7 +2,7 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/analysers/THuntingSessionStorage.h"
-#include "game/session/IGameSession.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
 
 #include <QDateTime>

@@ -2,12 +2,12 @@
 
 #include "bossbestiary/TBossTrackerStorage.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -1,17 +1,19 @@
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
 
+#include "bossbestiary/TBossTrackerStorage.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
-#include "bossbestiary/TBossTrackerStorage.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
+#include "sessioninterface/IGameSession.h"
 #include <QHash>
 
 namespace zarno::gamewindow {

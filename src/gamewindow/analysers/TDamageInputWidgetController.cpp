@@ -2,13 +2,13 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/ScaleMaximum.h"
 #include "shared/text/NumberFormatting.h"
 

@@ -7,7 +7,6 @@
 #include "cyclopedia/analysers/THuntingSessionStorage.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/HuntingSessionTimeTexts.h"
 #include "shared/text/NumberSearchTexts.h"
@@ -19,6 +18,7 @@
 #include "gameactions/actions/client/TGameActionSaveJsonDocumentToFile.h"
 #include "gameactions/actions/client/TGameActionSaveTextToFile.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/text/DurationFormatting.h"
 

@@ -2,10 +2,8 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "shared/text/NumberSearchTexts.h"
@@ -13,6 +11,9 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/ScaleMaximum.h"
 #include <QVector2D>
 #include <algorithm>

@@ -4,8 +4,6 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -13,6 +11,8 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/SaturatingNumbers.h"
 
 #include <QVector2D>

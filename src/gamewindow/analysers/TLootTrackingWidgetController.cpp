@@ -4,7 +4,6 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/analysers/TQmlTrackedItem.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -12,6 +11,7 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QMetaObject>
 

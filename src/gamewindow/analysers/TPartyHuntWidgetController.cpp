@@ -5,17 +5,17 @@
 #include "creatures/TCreature.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TPartyHuntStorage.h"
-#include "game/session/IGameSession.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
+#include "shared/platform/IClockService.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/DurationFormatting.h"
-#include "shared/platform/IClockService.h"
 
 #include <QDateTime>
 #include <QQuickItem>

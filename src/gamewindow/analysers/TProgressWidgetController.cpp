@@ -4,18 +4,19 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TExperienceChangeTracker.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
-#include "game/player/ExperienceForLevel.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/ExperienceForLevel.h"
+#include "player/TPlayerData.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/platform/IClockService.h"
+#include "shared/text/DurationFormatting.h"
 
 #include <QLocale>
 #include <QQuickItem>

@@ -4,18 +4,18 @@
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/bestiary/TQmlMonsterBonusEffect.h"
 #include "gamewindow/bestiary/TQmlMonsterInfo.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <exception>

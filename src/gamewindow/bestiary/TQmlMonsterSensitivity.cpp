@@ -1,6 +1,6 @@
 #include "gamewindow/bestiary/TQmlMonsterSensitivity.h"
 
-#include "game/tables/DamageTypeNames.h"
+#include "player/tables/DamageTypeNames.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/TBosstiaryStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 

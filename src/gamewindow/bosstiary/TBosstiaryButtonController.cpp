@@ -1,8 +1,8 @@
 #include "gamewindow/bosstiary/TBosstiaryButtonController.h"
 
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <utility>
 

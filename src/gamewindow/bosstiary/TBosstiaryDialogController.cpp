@@ -1,14 +1,14 @@
 #include "gamewindow/bosstiary/TBosstiaryDialogController.h"
 
-#include "bossbestiary/TBosstiaryStorage.h"
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowMessageDialog.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <exception>

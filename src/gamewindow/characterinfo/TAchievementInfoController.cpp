@@ -2,8 +2,8 @@
 
 #include "assets/StaticData.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/characterinfo/TQmlAchievement.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,9 +2,9 @@
 
 #include "cyclopedia/characterinfo/TCombatPlayerStatisticsProvider.h"
 #include "enumconversion/TEnumConversionTable.h"
-#include "game/tables/DamageTypeNames.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/characterinfo/TDamageReductionQmlData.h"
+#include "player/tables/DamageTypeNames.h"
 #include "protobuf/payload_character_info.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
 #include "shared/net/ImageUrls.h"

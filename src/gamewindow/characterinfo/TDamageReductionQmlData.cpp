@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TDamageReductionQmlData.h"
 
-#include "game/tables/DamageTypeNames.h"
+#include "player/tables/DamageTypeNames.h"
 #include "shared/net/ImageUrls.h"
 #include "shared/text/NumberFormatting.h"
 

@@ -8,7 +8,6 @@
 #include "chat/channels/TKeywordGuiTutorialMarkerInfo.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/chat/TChatTutorialMarkerRenderInfo.h"
 #include "worldmap/ContextMenuGameActions.h"
@@ -16,6 +15,7 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/RichTextMarkup.h"
 
 #include <QAbstractTextDocumentLayout>

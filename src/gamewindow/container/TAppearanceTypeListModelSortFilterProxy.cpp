@@ -1,6 +1,6 @@
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 
 #include <algorithm>
 #include <utility>

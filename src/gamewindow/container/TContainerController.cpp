@@ -16,7 +16,6 @@
 #include "container/TContainerRenderInfo.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
@@ -32,6 +31,7 @@
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/appearance/AppearanceInstanceQmlConversions.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

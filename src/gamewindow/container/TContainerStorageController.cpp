@@ -5,13 +5,13 @@
 #include "container/TContainerRenderProvider.h"
 #include "container/TContainerStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 #include <utility>

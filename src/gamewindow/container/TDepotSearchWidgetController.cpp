@@ -8,7 +8,6 @@
 #include "container/TContainerGameActionProvider.h"
 #include "container/TDepotSearchDetailListStorage.h"
 #include "container/TObjectCountStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TContainerController.h"
 #include "container/ObjectCategories.h"
@@ -31,6 +30,7 @@
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -2,10 +2,6 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
-#include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/container/TLootContainerQMLInfo.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
@@ -22,9 +18,13 @@
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/IGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/container/TLootContainerQMLInfo.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQuickItem>
 #include <QUrl>

@@ -3,7 +3,6 @@
 #include "appearances/instances/TAppearanceInstance.h"
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TQMLItemSlotData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
@@ -13,6 +12,7 @@
 #include "gameactions/actions/objects/TGameActionStashRetrieve.h"
 #include "gameactions/actions/objects/TGameActionStashStowStack.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
 #include "shared/platform/TClockService.h"
 

@@ -8,8 +8,6 @@
 #include "container/TQMLItemSlotData.h"
 #include "container/TStashStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
-#include "game/dialogs/TTraderStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "container/ObjectCategories.h"
 #include "container/TQmlObjectCategory.h"
@@ -19,6 +17,8 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "player/dialogs/TTraderStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QUrl>

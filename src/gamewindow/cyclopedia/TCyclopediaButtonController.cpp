@@ -1,9 +1,9 @@
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 
-#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
+#include "cyclopedia/map/TCyclopediaMapStorage.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <limits>
 #include <utility>

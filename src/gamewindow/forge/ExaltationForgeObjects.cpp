@@ -5,11 +5,11 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 

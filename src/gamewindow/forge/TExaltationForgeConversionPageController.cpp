@@ -2,8 +2,8 @@
 
 #include "exaltation/TExaltationProtocolMessageHandler.h"
 #include "exaltation/TExaltationStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <utility>

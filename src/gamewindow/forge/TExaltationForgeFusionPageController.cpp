@@ -2,13 +2,13 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "container/TObjectCountStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/container/AppearanceInstanceRoleData.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
 #include "gamewindow/forge/TUpgradeableObjectModel.h"
 #include "gameactions/actions/features/TGameActionExaltationForgeConvergenceFusion.h"
 #include "gameactions/actions/features/TGameActionExaltationForgeFusion.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "gamewindow/forge/TExaltationForgeHistoryPageController.h"
 
-#include "game/session/IGameSession.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/RichTextMarkup.h"
 

@@ -5,11 +5,11 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "container/TObjectCountStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
 #include "gamewindow/forge/TUpgradeableObjectModel.h"
 #include "gameactions/actions/features/TGameActionExaltationForgeTransfer.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <stdexcept>

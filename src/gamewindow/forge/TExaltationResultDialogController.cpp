@@ -3,8 +3,8 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "exaltation/TExaltationStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/forge/ExaltationForgeObjects.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

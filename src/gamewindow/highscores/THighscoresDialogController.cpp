@@ -1,6 +1,5 @@
 #include "gamewindow/highscores/THighscoresDialogController.h"
 
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "highscores/HighscoresWorldTypes.h"
 #include "highscores/THighscoresData.h"
@@ -8,6 +7,7 @@
 #include "highscores/THighscoresStorage.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionOpenHighscoresDialog.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/models/TSimpleVectorAbstractListModel.h"
 #include "shared/platform/IClockService.h"
 #include "shared/text/DurationFormatting.h"

@@ -2,17 +2,20 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "config/widgets/TImbuementTrackerWidgetOptions.h"
+#include "config/widgets/TSidebarOptions.h"
 #include "container/TContainerGameActionProvider.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/GameActionSelection.h"
+#include "sessioninterface/IGameSession.h"
 #include <vector>
 
 namespace zarno::gamewindow {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "appearances/TNpcTradeData.h"
-#include "game/dialogs/TInspectObjectData.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "player/dialogs/TInspectObjectData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -2,16 +2,18 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/premium/TPremiumMessage.h"
 #include "gamewindow/login/ServerSave.h"
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionOpenGetPremiumUrl.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "shared/text/DisplayNames.h"
+#include "player/premium/TPremiumMessage.h"
 #include "shared/crypto/THashHelper.h"
+#include "shared/text/DisplayNames.h"
 #include "shared/TRandomNumberGenerator.h"
+#include "shared/crypto/THashHelper.h"
+#include "shared/text/DisplayNames.h"
 
 #include <QColor>
 #include <QCoreApplication>

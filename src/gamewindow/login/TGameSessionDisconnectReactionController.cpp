@@ -1,13 +1,14 @@
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 
-#include "game/session/ESessionEndInformation.h"
-#include "game/session/IGameSession.h"
+#include "authentication/TAuthenticationProcessController.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"
 #include "gamewindow/shell/TWaitDialogTickSource.h"
 #include "gameactions/actions/client/TGameActionQuitGame.h"
+#include "gamewindow/window/TGameWindowController.h"
+#include "sessioninterface/ESessionEndInformation.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

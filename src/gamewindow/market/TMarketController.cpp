@@ -4,8 +4,6 @@
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/container/TAppearanceTypeListModel.h"
 #include "container/ObjectCategories.h"
@@ -18,7 +16,9 @@
 #include "shared/text/NumberSearchTexts.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "player/TPlayerData.h"
 #include "protocol/types/TStoreOpenParameters.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/MarketFee.h"
 #include "store/TStoreStorage.h"
 

@@ -1,7 +1,7 @@
 #include "gamewindow/market/UpgradeClassificationFilters.h"
 
 #include "exaltation/TExaltationStorage.h"
-#include "game/session/IGameSession.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::market {
 

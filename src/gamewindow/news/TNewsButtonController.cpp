@@ -1,8 +1,8 @@
 #include "gamewindow/news/TNewsButtonController.h"
 
-#include "game/session/IGameSession.h"
 #include "gameactions/actions/features/TGameActionOpenNewsDialog.h"
 #include "news/TNewsProtocolMessageHandler.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -1,6 +1,5 @@
 #include "gamewindow/news/TNewsDialogController.h"
 
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gameactions/IGameAction.h"
@@ -16,6 +15,7 @@
 #include "news/TNewsStorage.h"
 #include "news/TNewsViewsUploader.h"
 #include "news/TQmlNewsCategory.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 
 #include <QColor>

@@ -18,12 +18,6 @@
 #include "container/TContainerStorage.h"
 #include "container/TInventoryContainer.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/tables/StaticSpellTables.h"
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TSpellInfoStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TActionButtonController.h"
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
@@ -42,6 +36,12 @@
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationActionButtonGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "player/TCooldownStorage.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TPlayerData.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/StaticSpellTables.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -3,9 +3,9 @@
 #include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "config/EClientOption.h"
 #include "config/hotkeys/EHotkeyUseObjectType.h"
-#include "game/tables/EPassiveAbility.h"
-#include "game/tables/ESpell.h"
 #include "gamewindow/options/TActionButtonID.h"
+#include "player/tables/EPassiveAbility.h"
+#include "player/tables/ESpell.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,11 +1,11 @@
 #include "gamewindow/options/TActionBarManager.h"
 
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "gameactions/actions/client/TGameActionToggleActionBar.h"
 #include "gameactions/actions/client/TGameActionToggleActionBars.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QVariant>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/hotkeys/EHotkeyUseObjectType.h"
-#include "game/tables/EPassiveAbility.h"
-#include "game/tables/ESpell.h"
-#include "game/player/TCooldownProgress.h"
 #include "gamewindow/options/TActionButtonID.h"
+#include "player/TCooldownProgress.h"
+#include "player/tables/EPassiveAbility.h"
+#include "player/tables/ESpell.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 
 #include <QKeySequence>

@@ -1,8 +1,8 @@
 #include "gamewindow/options/TAssignPassiveAbilityActionDialogController.h"
 
-#include "game/player/TPassiveAbilityInfoStorage.h"
 #include "gamewindow/status/TPassiveAbilityListDataModel.h"
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
+#include "player/TPassiveAbilityInfoStorage.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tables/EPassiveAbility.h"
 #include "gamewindow/options/TAssignActionDialogControllerBase.h"
+#include "player/tables/EPassiveAbility.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
 
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/status/TSpellListDataModel.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
+#include "player/TSpellInfoStorage.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tables/ESpell.h"
 #include "gamewindow/options/TAssignActionDialogControllerBase.h"
+#include "player/tables/ESpell.h"
 
 #include <QString>
 #include <QVariant>

@@ -4,8 +4,8 @@
 #include "config/hotkeys/EHotkeyUseObjectType.h"
 #include "config/hotkeys/THotkeyOptions.h"
 #include "config/pages/TOptionPageQMLWrapperBase.h"
-#include "game/tables/ESpell.h"
 #include "gamewindow/options/TActionButtonID.h"
+#include "player/tables/ESpell.h"
 
 #include <QKeySequence>
 #include <QPointer>

@@ -2,15 +2,15 @@
 
 #include "config/TClientOptions.h"
 #include "game/dialogs/TConfigureCreaturePodiumData.h"
-#include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TBossSkinSortProxyModel.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
+#include "player/dialogs/TOutfitDialogStorage.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQmlEngine>
 #include <QUrl>

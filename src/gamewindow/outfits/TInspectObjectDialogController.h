@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dialogs/TInspectObjectData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "player/dialogs/TInspectObjectData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

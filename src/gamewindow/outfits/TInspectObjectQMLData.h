@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dialogs/TInspectObjectData.h"
+#include "player/dialogs/TInspectObjectData.h"
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 
 #include <QColor>

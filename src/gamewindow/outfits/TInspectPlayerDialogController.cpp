@@ -3,7 +3,6 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
@@ -13,6 +12,7 @@
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gameactions/actions/player/TGameActionCreature.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQmlEngine>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 
-#include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dialogs/TOutfitMemorialData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "player/dialogs/TOutfitMemorialData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

@@ -1,7 +1,5 @@
 #include "gamewindow/prey/TPreyDialogController.h"
 
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/prey/TPreyHuntingTasksPageController.h"
 #include "gamewindow/prey/TPreyPreyPageController.h"
@@ -11,9 +9,11 @@
 #include "gameactions/actions/features/TGameActionOpenPreyDialog.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QColor>
 #include <QUrl>

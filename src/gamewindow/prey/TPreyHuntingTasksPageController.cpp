@@ -1,14 +1,14 @@
 #include "gamewindow/prey/TPreyHuntingTasksPageController.h"
 
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/prey/TSinglePreyHuntingTaskController.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/NumberFormatting.h"
 
 #include <QLocale>

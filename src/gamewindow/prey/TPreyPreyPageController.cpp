@@ -2,17 +2,17 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
-#include "shared/text/NumberSearchTexts.h"
-#include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionChangeAutoPreyExtendType.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/features/TGameActionPreySystem.h"
+#include "gamewindow/prey/TPreyRenderInfo.h"
+#include "player/TPlayerData.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "prey/TPreyData.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/NumberFormatting.h"
 
 #include <QLocale>

@@ -1,7 +1,6 @@
 #include "gamewindow/prey/TPreyWidgetController.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/prey/TPreyRenderInfo.h"
 #include "gamewindow/prey/TSinglePreyHuntingTaskController.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
@@ -10,6 +9,7 @@
 #include "prey/TPreyHuntingTaskData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

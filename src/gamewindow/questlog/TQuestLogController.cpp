@@ -1,7 +1,6 @@
 #include "gamewindow/questlog/TQuestLogController.h"
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
@@ -13,6 +12,7 @@
 #include "questlog/TQmlQuestLinePart.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"
 #include "questlog/TQuestLogStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

@@ -1,7 +1,6 @@
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/questlog/TQuestTrackerInfo.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
@@ -10,6 +9,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionChangeTrackedQuestflags.h"
 #include "questlog/TQuestLogStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "gamewindow/reporting/TBugReportDialogController.h"
 
 #include "creatures/TCreature.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/player/TGameActionReportMapBug.h"
 #include "gameactions/actions/player/TGameActionReportTypo.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

@@ -1,6 +1,5 @@
 #include "gamewindow/reporting/TReportViolationController.h"
 
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
@@ -12,6 +11,7 @@
 #include "gameactions/actions/player/TGameActionReportText.h"
 #include "protocol/types/EChatmessageMode.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/platform/IClockService.h"
 
 #include <QUrl>

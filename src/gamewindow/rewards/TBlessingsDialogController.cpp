@@ -1,13 +1,13 @@
 #include "gamewindow/rewards/TBlessingsDialogController.h"
 
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/premium/TBlessingDialogData.h"
-#include "game/premium/TBlessingsProtocolMessageHandler.h"
-#include "game/premium/TQmlBlessingDialogData.h"
-#include "game/session/IGameSession.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
+#include "player/premium/TBlessingDialogData.h"
+#include "player/premium/TBlessingsProtocolMessageHandler.h"
+#include "player/premium/TQmlBlessingDialogData.h"
 #include "protocol/types/TStoreOpenParameters.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/premium/TBlessingDialogData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "player/premium/TBlessingDialogData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

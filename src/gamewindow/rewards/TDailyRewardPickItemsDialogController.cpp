@@ -4,10 +4,10 @@
 #include "dailyreward/TDailyRewardPickItems.h"
 #include "dailyreward/TDailyRewardStorage.h"
 #include "dailyreward/TQmlObjectToPick.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "player/TPlayerData.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

@@ -1,12 +1,12 @@
 #include "gamewindow/rewards/TExivaOptionsDialogController.h"
 
 #include "exivaoptions/TExivaOptionsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "exivaoptions/TGameActionUpdateExivaOptions.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
-#include "exivaoptions/TGameActionUpdateExivaOptions.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/TZarnoEnumsQmlType.h"
 
 #include <QStringList>

@@ -3,12 +3,12 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "game/dialogs/TEditTextProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TEditTextUIData.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/player/TGameActionReportText.h"
+#include "player/dialogs/TEditTextProtocolMessageHandler.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/dialogs/EEditListType.h"
-#include "game/dialogs/TEditIdentifier.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "player/dialogs/EEditListType.h"
+#include "player/dialogs/TEditIdentifier.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "gamewindow/shell/TServerModalDialogController.h"
 
-#include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QUrl>
 

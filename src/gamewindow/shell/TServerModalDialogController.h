@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dialogs/TServerModalDialogData.h"
 #include "gamewindow/shell/TDialogControllerBase.h"
+#include "player/dialogs/TServerModalDialogData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -1,10 +1,10 @@
 #include "gamewindow/sidebars/TAnalyticsSelectorWidgetController.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
 #include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
-#include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
 
 namespace zarno::gamewindow {
 

@@ -3,8 +3,6 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TBattleListGameActionProvider.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -19,6 +17,8 @@
 #include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -3,15 +3,15 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TBattleListRenderProvider.h"
-#include "game/session/IGameSession.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
-#include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
+#include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QColor>
 

@@ -3,8 +3,8 @@
 #include "creatures/TBattleListGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -2,17 +2,17 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/sidebars/ESidebarPanel.h"
 #include "gamewindow/sidebars/TButtonBarController.h"
+#include "gamewindow/sidebars/TSidebarManager.h"
+#include "gamewindow/sidebars/TSidebarWidgetsManager.h"
+#include "gamewindow/social/TSocialDialogController.h"
 #include "gamewindow/status/THitpointManabarController.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/status/TPremiumPanelController.h"
-#include "gamewindow/sidebars/TSidebarManager.h"
-#include "gamewindow/sidebars/TSidebarWidgetsManager.h"
-#include "gamewindow/social/TSocialDialogController.h"
 #include "qmlcomponents/ComponentCreation.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QQuickItem>
 #include <QUrl>

@@ -1,10 +1,10 @@
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "qmlcomponents/ComponentCreation.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QMetaObject>
 #include <QQuickItem>

@@ -4,7 +4,6 @@
 #include "creatures/EmptyVipEntry.h"
 #include "creatures/TVipStorage.h"
 #include "creatures/TVipWidgetGameActionProvider.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -24,6 +23,7 @@
 #include "gameactions/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 #include <utility>

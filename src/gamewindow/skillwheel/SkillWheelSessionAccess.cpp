@@ -1,9 +1,9 @@
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/ExportCode.h"
 #include "skillwheel/texts/SkillWheelVocation.h"

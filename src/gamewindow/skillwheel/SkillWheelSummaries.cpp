@@ -1,6 +1,6 @@
 #include "gamewindow/skillwheel/SkillWheelSummaries.h"
 
-#include "game/tables/DamageTypeNames.h"
+#include "player/tables/DamageTypeNames.h"
 #include "skillwheel/rules/TSkillWheel.h"
 #include "skillwheel/texts/GemTexts.h"
 #include "skillwheel/texts/PerkTexts.h"

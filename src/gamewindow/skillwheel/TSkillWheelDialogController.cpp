@@ -1,8 +1,6 @@
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 
 #include "creatures/TCreature.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
@@ -13,6 +11,8 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/features/TSelectAtelierGemGameAction.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/texts/SkillWheelVocation.h"
 

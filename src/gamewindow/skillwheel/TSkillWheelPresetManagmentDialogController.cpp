@@ -1,9 +1,9 @@
 #include "gamewindow/skillwheel/TSkillWheelPresetManagmentDialogController.h"
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/skillwheel/SkillWheelSessionAccess.h"
+#include "sessioninterface/IGameSession.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
 #include <QUrl>

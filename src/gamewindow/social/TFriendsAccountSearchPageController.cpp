@@ -3,7 +3,6 @@
 #include "friends/TFriendsAccountSearchStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/social/TAccountBadgeListData.h"
@@ -13,6 +12,7 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protocol/types/ECharacterInfoDataType.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/text/DateTimeFormatting.h"
 
 #include <exception>

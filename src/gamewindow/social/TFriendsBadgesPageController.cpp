@@ -2,9 +2,9 @@
 
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/social/TAccountBadgesSortProxyModel.h"
 #include "gamewindow/social/TBadgesPageBadgesModel.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/social/TVisibilitySettingsModel.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <exception>

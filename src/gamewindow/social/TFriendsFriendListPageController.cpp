@@ -3,7 +3,6 @@
 #include "friends/TFriendsFriendListStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
@@ -11,6 +10,7 @@
 #include "gamewindow/social/TFriendListModel.h"
 #include "gamewindow/social/TFriendListSortProxyModel.h"
 #include "gameactions/actions/social/TGameActionFriendsDialogSearchAccount.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 

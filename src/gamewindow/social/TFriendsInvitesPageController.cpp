@@ -3,12 +3,12 @@
 #include "friends/TFriendsInviteStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/social/TBlacklistModel.h"
 #include "gamewindow/social/TInviteListModel.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 #include <functional>

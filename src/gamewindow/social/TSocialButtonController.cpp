@@ -1,9 +1,9 @@
 #include "gamewindow/social/TSocialButtonController.h"
 
 #include "friends/TFriendsProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/social/TSocialDialogController.h"
 #include "gameactions/actions/social/TGameActionOpenSocialDialog.h"
+#include "sessioninterface/IGameSession.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {

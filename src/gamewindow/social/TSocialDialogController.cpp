@@ -1,8 +1,6 @@
 #include "gamewindow/social/TSocialDialogController.h"
 
 #include "friends/TFriendsProtocolMessageHandler.h"
-#include "game/premium/FollowPremiumTimeStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -16,6 +14,8 @@
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/social/TGameActionFriendsDialogSearchAccount.h"
 #include "gameactions/actions/social/TGameActionOpenSocialDialog.h"
+#include "player/premium/FollowPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 
 #include <QUrl>

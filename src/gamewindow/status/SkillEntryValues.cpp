@@ -1,12 +1,13 @@
 #include "gamewindow/status/SkillEntryValues.h"
 
 #include "cyclopedia/analysers/IExperiencePerHourProvider.h"
-#include "game/tables/DamageTypeNames.h"
-#include "game/player/ExperienceForLevel.h"
-#include "game/player/IPlayerDataProvider.h"
-#include "shared/text/NumberSearchTexts.h"
+#include "player/ExperienceForLevel.h"
+#include "player/IPlayerDataProvider.h"
+#include "player/tables/DamageTypeNames.h"
 #include "shared/text/DurationFormatting.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "shared/net/ImageUrls.h"
+#include "shared/text/DurationFormatting.h"
 
 #include <QLocale>
 

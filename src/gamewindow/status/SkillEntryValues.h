@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/TSkillValue.h"
-#include "game/player/TSkillsWidgetEntryData.h"
+#include "player/TSkillValue.h"
+#include "player/TSkillsWidgetEntryData.h"
 
 #include <QColor>
 #include <QString>

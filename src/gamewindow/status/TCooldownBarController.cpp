@@ -1,14 +1,14 @@
 #include "gamewindow/status/TCooldownBarController.h"
 
-#include "game/session/IGameSession.h"
-#include "game/tables/StaticSpellTables.h"
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/status/TCooldownProgressDataForQML.h"
-#include "shared/text/DisplayNames.h"
+#include "player/TCooldownStorage.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/StaticSpellTables.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/net/ImageUrls.h"
+#include "shared/text/DisplayNames.h"
 
 #include <QQmlEngine>
 #include <QVariant>

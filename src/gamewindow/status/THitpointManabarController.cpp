@@ -2,11 +2,11 @@
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <exception>
 

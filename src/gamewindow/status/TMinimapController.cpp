@@ -2,7 +2,6 @@
 
 #include "creatures/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/TContextMenuController.h"
@@ -27,6 +26,7 @@
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "qmlcomponents/QuickItemSearch.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <QGuiApplication>

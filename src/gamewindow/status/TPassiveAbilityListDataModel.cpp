@@ -1,6 +1,6 @@
 #include "gamewindow/status/TPassiveAbilityListDataModel.h"
 
-#include "game/player/TPassiveAbilityInfoStorage.h"
+#include "player/TPassiveAbilityInfoStorage.h"
 #include "shared/net/ImageUrls.h"
 
 namespace zarno::gamewindow {

@@ -1,10 +1,10 @@
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
 
-#include "game/session/IGameSession.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/status/TPassiveAbilityListDataModel.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TPlayerData.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -12,10 +12,6 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/BlessingNames.h"
-#include "game/premium/TBlessingsProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
@@ -35,7 +31,11 @@
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/TLocationInventoryGameActionContext.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "player/TPlayerData.h"
+#include "player/premium/BlessingNames.h"
+#include "player/premium/TBlessingsProtocolMessageHandler.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

@@ -1,16 +1,17 @@
 #include "gamewindow/status/TPremiumPanelController.h"
 
-#include "game/session/IGameSession.h"
 #include "gameactions/EGameActionType.h"
-#include "store/TStoreProtocolMessageHandler.h"
-#include "game/premium/PremiumMessages.h"
-#include "game/premium/TPremiumMessage.h"
-#include "game/premium/TPremiumMessageRenewPremium.h"
-#include "game/premium/TPremiumProtocolMessageHandler.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
+#include "player/premium/PremiumMessages.h"
+#include "player/premium/TPremiumMessage.h"
+#include "player/premium/TPremiumMessageRenewPremium.h"
+#include "player/premium/TPremiumProtocolMessageHandler.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
+#include "store/TStoreProtocolMessageHandler.h"
 #include "shared/platform/IClockService.h"
+#include "store/TStoreProtocolMessageHandler.h"
 
 #include <QQuickItem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/premium/EPremiumFeature.h"
 #include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
+#include "player/premium/EPremiumFeature.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -4,14 +4,14 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/TPremiumTimeStorage.h"
-#include "game/player/TSkillsWidgetEntryData.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
+#include "player/TSkillsWidgetEntryData.h"
+#include "player/premium/TPremiumTimeStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/TExperienceGainChangeTracker.h"
 
 #include <QLocale>

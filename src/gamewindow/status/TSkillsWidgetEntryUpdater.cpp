@@ -2,14 +2,14 @@
 
 #include "cyclopedia/analysers/IExperiencePerHourProvider.h"
 #include "cyclopedia/characterinfo/TCombatPlayerStatisticsProvider.h"
-#include "game/player/IPlayerDataProvider.h"
-#include "game/premium/IPremiumStatusProvider.h"
-#include "game/player/TSkillsWidgetEntryData.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/status/SkillEntryValues.h"
-#include "shared/text/DurationFormatting.h"
+#include "player/IPlayerDataProvider.h"
+#include "player/TSkillsWidgetEntryData.h"
+#include "player/premium/IPremiumStatusProvider.h"
 #include "shared/IExperienceGainChangeTracker.h"
+#include "shared/text/DurationFormatting.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
 #include "gamewindow/status/TSpellListDataModel.h"
 
-#include "game/tables/DamageTypeNames.h"
-#include "game/player/TSpellInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/DamageTypeNames.h"
+#include "shared/net/ImageUrls.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/text/DurationFormatting.h"
-#include "shared/net/ImageUrls.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
 
 #include "config/widgets/TSpellListWidgetOptions.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/status/TSpellListDataModel.h"
+#include "player/TPlayerData.h"
+#include "player/TSpellInfoStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -4,8 +4,8 @@
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QQuickItem>

@@ -1,10 +1,10 @@
 #include "gamewindow/store/THirelingNameChangeController.h"
 
-#include "game/session/IGameSession.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionSetHirelingName.h"
+#include "sessioninterface/IGameSession.h"
 
 namespace zarno::gamewindow {
 

@@ -1,11 +1,11 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 
 #include "exaltation/TExaltationStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
+#include "player/TPlayerData.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "sessioninterface/IGameSession.h"
 #include "store/TQmlStoreBalance.h"
 #include "store/TStoreStorage.h"
 

@@ -1,7 +1,7 @@
 #include "gamewindow/store/TStoreButtonController.h"
 
-#include "game/session/IGameSession.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "sessioninterface/IGameSession.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 namespace zarno::gamewindow {

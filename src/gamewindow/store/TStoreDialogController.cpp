@@ -2,8 +2,6 @@
 
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
@@ -22,7 +20,9 @@
 #include "gameactions/actions/features/TGameActionOpenTradeCharacterDialog.h"
 #include "gameactions/actions/features/TGameActionRequestTransactionDetailsFromServer.h"
 #include "gameactions/actions/player/TGameActionRequestOutfitsFromServer.h"
+#include "player/TPlayerData.h"
 #include "protocol/types/TStoreOpenParameters.h"
+#include "sessioninterface/IGameSession.h"
 #include "shared/TRandomNumberGenerator.h"
 #include "shared/platform/TClockService.h"
 #include "store/TDynamicallyLoadedImageManager.h"

@@ -1,11 +1,11 @@
 #include "gamewindow/trade/TPlayerTradeController.h"
 
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/objects/TGameActionInspectObject.h"
 #include "gameactions/contexts/TLocationPlayerTradeGameActionContext.h"
+#include "sessioninterface/IGameSession.h"
 #include "trade/TPlayerTradeObject.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"

@@ -1,11 +1,11 @@
 #include "gamewindow/window/TDeathDialogController.h"
 
 #include "game/player/TPlayerProtocolMessageHandler.h"
-#include "game/session/IGameSession.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gameactions/actions/client/TGameActionQuitGame.h"
 #include "protocol/types/TStoreOpenParameters.h"
+#include "sessioninterface/IGameSession.h"
 #include "store/TStoreProtocolMessageHandler.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/dialogs/TFairFightFactor.h"
 #include "gamewindow/shell/TMessageDialogController.h"
+#include "player/dialogs/TFairFightFactor.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

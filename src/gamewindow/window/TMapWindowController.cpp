@@ -2,7 +2,6 @@
 
 #include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "worldmap/ContextMenuGameActions.h"
 #include "gamewindow/shell/ResolveStackMoveAction.h"
@@ -22,6 +21,7 @@
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/services/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
 #include "worldmap/TWorldMapQuickItem.h"

@@ -3,16 +3,17 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "game/session/IGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TStatusbarStorage.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/status/SkillEntryValues.h"
+#include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "gamewindow/status/SkillEntryValues.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
+#include "player/TStatusbarStorage.h"
+#include "sessioninterface/IGameSession.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/TSkillsWidgetEntryData.h"
+#include "player/TSkillsWidgetEntryData.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -3,7 +3,6 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
-#include "game/session/IGameSession.h"
 #include "minimap/TMinimapManager.h"
 #include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "cyclopedia/map/TMinimapRendererScenegraphDrawCommandProvider.h"
@@ -15,6 +14,7 @@
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
+#include "sessioninterface/IGameSession.h"
 #include "sprites/TResourceSpritesManager.h"
 
 #include <QQmlComponent>

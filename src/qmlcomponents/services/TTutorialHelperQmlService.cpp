@@ -1,7 +1,7 @@
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
 
-#include "game/tables/StaticSpellTables.h"
 #include "gameactions/tutorial/TutorialMarkerIDCounter.h"
+#include "player/tables/StaticSpellTables.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>

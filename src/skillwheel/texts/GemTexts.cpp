@@ -1,7 +1,7 @@
 #include "skillwheel/texts/GemTexts.h"
 
-#include "game/tables/DamageTypeNames.h"
-#include "game/tables/StaticSpellTables.h"
+#include "player/tables/DamageTypeNames.h"
+#include "player/tables/StaticSpellTables.h"
 #include "shared/text/NumberFormatting.h"
 #include "skillwheel/texts/PerkTexts.h"
 

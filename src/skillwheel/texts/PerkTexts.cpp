@@ -1,7 +1,7 @@
 #include "skillwheel/texts/PerkTexts.h"
 
-#include "game/tables/DamageTypeNames.h"
-#include "game/tables/StaticSpellTables.h"
+#include "player/tables/DamageTypeNames.h"
+#include "player/tables/StaticSpellTables.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/text/DurationFormatting.h"

@@ -1,10 +1,10 @@
 #include "worldmap/overlays/TCreatureHUDOverlayController.h"
 
-#include "game/session/IGameSession.h"
 #include "renderer/TWorldMapCamera.h"
+#include "sessioninterface/IGameSession.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "worldmap/overlays/TCreatureHUDController.h"
 #include "worldmap/overlays/TCreatureHUDRenderProvider.h"
-#include "worldmap/TWorldMapViewport.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -6,7 +6,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "game/player/TPlayerData.h"
+#include "player/TPlayerData.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"

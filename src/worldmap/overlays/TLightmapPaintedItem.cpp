@@ -1,9 +1,9 @@
 #include "worldmap/overlays/TLightmapPaintedItem.h"
 
-#include "game/session/IGameSession.h"
-#include "worldmap/overlays/TLightMap.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/overlays/TLightMap.h"
 
 #include <QMetaObject>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 
 #include "worldmap/overlays/TNumericalEffectRenderProvider.h"
-#include "game/session/IGameSession.h"
 #include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
-#include "worldmap/overlays/TNumericEffecstItemController.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TNumericEffecstItemController.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

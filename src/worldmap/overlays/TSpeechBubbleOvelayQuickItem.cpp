@@ -2,8 +2,8 @@
 
 #include "chat/overlaytexts/TTextOverlayEntry.h"
 #include "chat/overlaytexts/TTextOverlayRenderProvider.h"
-#include "game/session/IGameSession.h"
 #include "renderer/TWorldMapCamera.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/WorldMapLogging.h"
 #include "worldmap/overlays/SpeechBubbleLayout.h"
 #include "worldmap/overlays/TSpeechBubbleController.h"

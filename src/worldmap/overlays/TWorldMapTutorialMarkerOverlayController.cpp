@@ -1,6 +1,5 @@
 #include "worldmap/overlays/TWorldMapTutorialMarkerOverlayController.h"
 
-#include "game/session/IGameSession.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionAddGUITutorialMarker.h"
 #include "gameactions/actions/client/TGameActionRemoveAllTutorialMarkers.h"
@@ -9,6 +8,7 @@
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
+#include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/WorldMapLogging.h"
 

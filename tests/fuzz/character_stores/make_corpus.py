@@ -25,9 +25,9 @@ STORES = {
     "lootBlackWhitelist": "quickloot/TQuickLootBlackWhitelistStorage.cpp",
     "sidebars": "config/widgets/TSidebarOptions.cpp",
     "actionbars": "config/hotkeys/TActionBarOptions.cpp",
-    "statusBarData": "game/player/TStatusbarStorage.cpp",
+    "statusBarData": "player/TStatusbarStorage.cpp",
     "cyclopediaMapConfiguration": "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.cpp",
-    "outfitdialog": "game/dialogs/TOutfitDialogStorage.cpp",
+    "outfitdialog": "player/dialogs/TOutfitDialogStorage.cpp",
     "wheelOfDestiny": "skillwheel/TSkillWheelStorage.cpp",
 }
 

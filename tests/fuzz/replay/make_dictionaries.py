@@ -30,8 +30,8 @@ TARGETS = {
     "sessiondump_hints": ["tutorial/*.cpp"],
     "character_stores": ["cyclopedia/T*Storage.cpp", "cyclopedia/*/T*Storage.cpp", "questlog/TQuestLogStorage.cpp",
                          "quickloot/TQuickLootBlackWhitelistStorage.cpp", "config/widgets/*.cpp",
-                         "config/hotkeys/*.cpp", "game/player/TStatusbarStorage.cpp",
-                         "game/dialogs/TOutfitDialogStorage.cpp", "skillwheel/TSkillWheelStorage.cpp"],
+                         "config/hotkeys/*.cpp", "player/TStatusbarStorage.cpp",
+                         "player/dialogs/TOutfitDialogStorage.cpp", "skillwheel/TSkillWheelStorage.cpp"],
     "analyser_stores": ["cyclopedia/analysers/*.cpp"],
 }
 

@@ -4,15 +4,16 @@
 #include "TWidgetTestSession.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "cyclopedia/analysers/TImpactStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/DamageListModels.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/net/ImageUrls.h"
+#include "support/TManualClock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -17,7 +17,6 @@
 #include "cyclopedia/analysers/TGainWasteStorage.h"
 #include "cyclopedia/analysers/TItemPriceStorage.h"
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/TLootAndWasteWidgetController.h"
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
@@ -28,6 +27,7 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

@@ -1,27 +1,27 @@
 #include "ClientStageDir.h"
+#include "chat/TChatModeManager.h"
+#include "chat/TChatProtocolMessageHandler.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
-#include "chat/TChatModeManager.h"
-#include "chat/TChatProtocolMessageHandler.h"
 #include "chat/channels/TClientChatEntryFactory.h"
 #include "chat/channels/TLootChannelIdentifier.h"
 #include "gameactions/chat/TMessageToChatChannelIdentifier.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TChatController.h"
-#include "gameactions/EGameActionType.h"
-#include "gameactions/actions/chat/TGameActionChatChannel.h"
 #include "chat/TGameActionSendChatMessageWithChannelID.h"
 #include "chat/TGameActionSendChatMessageWithRecipient.h"
 #include "chat/TGameActionSendChatMessageWithSpeechVolume.h"
+#include "gameactions/EGameActionType.h"
+#include "gameactions/actions/chat/TGameActionChatChannel.h"
 #include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "gameactions/actions/chat/TGameActionVisibleChatChannel.h"
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
+#include "player/TPlayerData.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
@@ -42,9 +42,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
-#include <QTranslator>
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "appearances/TAppearanceType.h"
 #include "config/TClientOptions.h"
 #include "container/TObjectCountStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
+#include "player/TPlayerData.h"
 
 #include <gtest/gtest.h>
 

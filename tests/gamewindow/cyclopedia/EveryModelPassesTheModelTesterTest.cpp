@@ -1,26 +1,26 @@
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/sprites/TAnimationInfo.h"
 #include "chat/channels/TChatChannel.h"
 #include "chat/channels/TChatChannelStorage.h"
 #include "chat/channels/TClientChatEntryFactory.h"
-#include "appearances/instances/TObjectAppearanceInstance.h"
-#include "appearances/sprites/TAnimationInfo.h"
 #include "config/TClientOptions.h"
-#include "game/player/TPlayerData.h"
+#include "creatures/TVipStorage.h"
 #include "gamewindow/analysers/TBossTrackerModel.h"
 #include "gamewindow/analysers/TBossTrackerSortProxyModel.h"
-#include "gamewindow/container/TAppearanceInstanceListModel.h"
-#include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
-#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
-#include "gamewindow/chat/TChatChannelController.h"
-#include "gamewindow/chat/TChatChannelTabController.h"
-#include "gamewindow/items/TItemHighlightsAbstractListModel.h"
-#include "gamewindow/items/TItemHighlightsSortProxyModel.h"
-#include "gamewindow/items/TTextualHighlightsAbstractListModel.h"
-#include "gamewindow/items/TTextualHighlightsSortProxyModel.h"
 #include "gamewindow/characterinfo/THouseItemModel.h"
-#include "gamewindow/items/TItemSummaryModelSortFilterProxy.h"
 #include "gamewindow/characterinfo/TSimpleNameAndCountModel.h"
 #include "gamewindow/characterinfo/TTitlesSortProxyModel.h"
+#include "gamewindow/chat/TChatChannelController.h"
+#include "gamewindow/chat/TChatChannelTabController.h"
+#include "gamewindow/container/TAppearanceInstanceListModel.h"
+#include "gamewindow/container/TAppearanceTypeListModelSortFilterProxy.h"
+#include "gamewindow/imbuing/TImbuedObjectsSortFilterProxyModel.h"
+#include "gamewindow/items/TItemHighlightsAbstractListModel.h"
+#include "gamewindow/items/TItemHighlightsSortProxyModel.h"
+#include "gamewindow/items/TItemSummaryModelSortFilterProxy.h"
+#include "gamewindow/items/TTextualHighlightsAbstractListModel.h"
+#include "gamewindow/items/TTextualHighlightsSortProxyModel.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
 #include "gamewindow/outfits/TCustomizeCharacterSortProxyModel.h"
 #include "gamewindow/outfits/TOutfitMountSummonSkinsListDataModelSortFilterProxy.h"
@@ -29,24 +29,24 @@
 #include "gamewindow/teamfinder/TActivitiesSortProxyModel.h"
 #include "gamewindow/teamfinder/TTeamMembersSortProxyModel.h"
 #include "gamewindow/teamfinder/TTeamsListSortProxyModel.h"
-#include "teamfinder/TTeamfinderActivityNameResolver.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TDuePaymentModel.h"
 #include "gamewindow/vip/TVipWidgetDataModel.h"
 #include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
-#include "creatures/TVipStorage.h"
-#include "worldmap/overlays/TCreatureOtherIconModel.h"
+#include "player/TPlayerData.h"
 #include "support/TManualClock.h"
+#include "teamfinder/TTeamfinderActivityNameResolver.h"
+#include "worldmap/overlays/TCreatureOtherIconModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 
+#include "gamewindow/analysers/DamageListModels.h"
 #include <functional>
 #include <memory>
 #include <vector>
-#include "gamewindow/analysers/DamageListModels.h"
 
 namespace {
 

@@ -3,11 +3,9 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "game/player/TPlayerData.h"
-#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
@@ -17,6 +15,8 @@
 #include "imbuing/TQmlImbuementSlots.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
+#include "player/TPlayerData.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
@@ -32,8 +32,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
-#include <QTranslator>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <vector>
 

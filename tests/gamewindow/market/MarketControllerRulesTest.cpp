@@ -7,12 +7,12 @@
 #include "appearances/TAppearancesManager.h"
 #include "config/TClientOptions.h"
 #include "exaltation/TExaltationStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/market/TDisplayMarketOffer.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "player/TPlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
 
-#include "game/player/TPlayerData.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "market/TMarketProtocolMessageHandler.h"
 #include "market/TMarketStorage.h"
+#include "player/TPlayerData.h"
 #include "store/TStoreStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "TActionBarTestTexts.h"
 
-#include "game/tables/StaticSpellTables.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/options/TActionButtonController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/StaticSpellTables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,6 @@
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/options/TAssignPassiveAbilityActionDialogController.h"
 #include "gamewindow/options/TAssignSpellActionDialogController.h"
@@ -15,6 +13,8 @@
 #include "gameactions/actions/player/TGameActionTargetSelected.h"
 #include "gameactions/contexts/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
 
 #include <gtest/gtest.h>
 

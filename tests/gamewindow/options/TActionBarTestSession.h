@@ -8,10 +8,10 @@
 #include "container/TContainerProtocolMessageHandler.h"
 #include "container/TContainerStorage.h"
 #include "container/TObjectAppearanceInstanceInfoStorage.h"
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TSpellInfoStorage.h"
-#include "game/tables/StaticSpellTables.h"
+#include "player/TCooldownStorage.h"
+#include "player/TPlayerData.h"
+#include "player/TSpellInfoStorage.h"
+#include "player/tables/StaticSpellTables.h"
 #include "support/TIdleGameSession.h"
 
 #include <functional>

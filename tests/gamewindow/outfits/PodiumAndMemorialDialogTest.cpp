@@ -1,5 +1,4 @@
 #include "game/dialogs/TConfigureCreaturePodiumData.h"
-#include "game/dialogs/TOutfitDialogStorage.h"
 #include "game/player/TPlayerGameActionHandler.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/session/TGameProtocolMessageHandler.h"
@@ -8,6 +7,7 @@
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gameactions/actions/objects/TGameActionSetCreaturePodiumConfiguration.h"
+#include "player/dialogs/TOutfitDialogStorage.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/payload_objects.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"

@@ -1,5 +1,5 @@
-#include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
+#include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"

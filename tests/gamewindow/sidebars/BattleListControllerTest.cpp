@@ -1,7 +1,6 @@
 #include "TWidgetTestSession.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/sidebars/TBattleListController.h"
@@ -9,6 +8,7 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 

@@ -1,18 +1,18 @@
 #include "TSidebarStorageTestSession.h"
 
-#include "support/TManualClock.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/sidebars/EWidgetType.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
-#include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/client/TGameActionToggleWidget.h"
+#include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
+#include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
+#include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 

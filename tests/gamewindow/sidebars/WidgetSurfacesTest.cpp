@@ -4,7 +4,6 @@
 #include "support/TManualClock.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/TBossTrackerWidgetController.h"
 #include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/analysers/TCreatureTrackerWidgetController.h"
@@ -25,6 +24,7 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 

@@ -1,9 +1,9 @@
 #include "TWidgetTestSession.h"
 
-#include "game/player/TCooldownStorage.h"
-#include "game/player/TSpellInfoStorage.h"
 #include "gamewindow/status/TCooldownBarController.h"
 #include "gamewindow/status/TCooldownProgressDataForQML.h"
+#include "player/TCooldownStorage.h"
+#include "player/TSpellInfoStorage.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"

@@ -1,9 +1,9 @@
 #include "TWidgetTestSession.h"
 
-#include "game/player/TPassiveAbilityInfoStorage.h"
-#include "game/player/TPlayerData.h"
 #include "gamewindow/status/TPassiveAbilityListDataModel.h"
 #include "gamewindow/status/TPassiveAbilityListDataModelSortFilterProxy.h"
+#include "player/TPassiveAbilityInfoStorage.h"
+#include "player/TPlayerData.h"
 
 #include <gtest/gtest.h>
 

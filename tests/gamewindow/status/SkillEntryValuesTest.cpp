@@ -1,15 +1,15 @@
 #include "TStatusTextTranslator.h"
 
 #include "cyclopedia/analysers/IExperiencePerHourProvider.h"
-#include "game/player/ExperienceForLevel.h"
-#include "game/premium/IPremiumStatusProvider.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TSkillsWidgetEntryData.h"
+#include "cyclopedia/analysers/TNullExperiencePerHourProvider.h"
 #include "gamewindow/status/SkillEntryValues.h"
 #include "gamewindow/status/TSkillsWidgetEntryUpdater.h"
+#include "player/ExperienceForLevel.h"
+#include "player/TPlayerData.h"
+#include "player/TSkillsWidgetEntryData.h"
+#include "player/premium/IPremiumStatusProvider.h"
 #include "shared/TExperienceGainChangeTracker.h"
 #include "shared/TNullExperienceGainChangeTracker.h"
-#include "cyclopedia/analysers/TNullExperiencePerHourProvider.h"
 
 #include <gtest/gtest.h>
 

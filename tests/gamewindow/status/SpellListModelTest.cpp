@@ -1,9 +1,9 @@
 #include "TSpellListTestStorage.h"
 #include "TWidgetTestSession.h"
 
-#include "game/player/TPlayerData.h"
 #include "gamewindow/status/TSpellListDataModel.h"
 #include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
+#include "player/TPlayerData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/TSpellInfoStorage.h"
+#include "player/TSpellInfoStorage.h"
 
 #include <map>
 

@@ -6,10 +6,10 @@
 #include "container/TContainerStorage.h"
 #include "creatures/TCreatureStorage.h"
 #include "dailyreward/TDailyRewardProtocolMessageHandler.h"
-#include "game/premium/TBlessingsProtocolMessageHandler.h"
+#include "player/TPlayerData.h"
+#include "player/TStatusbarStorage.h"
+#include "player/premium/TBlessingsProtocolMessageHandler.h"
 #include "support/TIdleGameSession.h"
-#include "game/player/TPlayerData.h"
-#include "game/player/TStatusbarStorage.h"
 
 #include <memory>
 #include <vector>

@@ -1,3 +1,0 @@
-#include "game/GameLogging.h"
-
-Q_LOGGING_CATEGORY(lcGame, "zarno.game")

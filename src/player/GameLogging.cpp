@@ -1,0 +1,3 @@
+#include "player/GameLogging.h"
+
+Q_LOGGING_CATEGORY(lcGame, "zarno.game")
