@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/TDurationTween.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 namespace zarno::animation {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "creatures/ECreatureLookDirection.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "creatures/TCreatureFurtherIcon.h"
 #include "creatures/TCreatureLight.h"
 #include "shared/TMilliseconds.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <QColor>
 #include <QObject>

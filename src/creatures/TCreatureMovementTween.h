@@ -2,7 +2,7 @@
 
 #include "creatures/TCreatureStep.h"
 #include "shared/geometry/TWorldMapExtent.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <memory>
 

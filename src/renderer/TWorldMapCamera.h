@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QMatrix4x4>
 #include <QObject>

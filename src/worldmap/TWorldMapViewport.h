@@ -3,7 +3,7 @@
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/geometry/TWorldMapCuboid.h"
 #include "shared/geometry/TWorldMapExtent.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 
 #include <QObject>
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
 other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
+Assets and drawing (src/sprites, src/animation, src/appearances, src/renderer, src/assets) include only those and
+each other, one way: sprites, then animation, appearances and renderer, with the assets on the sprites.
 Areas higher up name only the neighbours they must not include: the options (src/config) never include the game
 window, the QML components or the client. Every other area may include what it needs.
 
@@ -14,6 +16,14 @@ FOUNDATION = {'shared', 'protobuf', 'enumconversion'}
 ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
 ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
+TRANSPORT = FOUNDATION | {'network', 'protocol'}
+# Assets and drawing, bottom to top: the sprites, then the animations, the appearances and the renderer that draws
+# them; the assets read the sprites' sheet records.
+ALLOWED['sprites'] = TRANSPORT | {'sprites'}
+ALLOWED['animation'] = TRANSPORT | {'animation'}
+ALLOWED['appearances'] = TRANSPORT | {'sprites', 'animation', 'appearances'}
+ALLOWED['renderer'] = TRANSPORT | {'sprites', 'animation', 'appearances', 'renderer'}
+ALLOWED['assets'] = TRANSPORT | {'sprites', 'assets'}
 FORBIDDEN = {'config': {'gamewindow', 'qmlcomponents', 'client'}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
@@ -50,7 +60,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    alone = 'the foundation and the transport stand alone, and the options include no area above them'
+    alone = ('the foundation, the transport and the assets and drawing stand alone, and the options include no area '
+             'above them')
     print(f'{len(found)} include(s) across the layers' if found else alone)
     return 1 if found else 0
 

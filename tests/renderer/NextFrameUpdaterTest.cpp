@@ -10,7 +10,7 @@
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/player/TCooldownStorage.h"
-#include "renderer/TNextFrameUpdater.h"
+#include "game/session/TNextFrameUpdater.h"
 #include "sound/triggers/TSoundStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"

@@ -1,23 +1,23 @@
 #include "TTestAppearanceTypes.h"
 #include "support/TManualClock.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "game/player/TPlayerData.h"
 #include "protocol/types/MapAreas.h"
-#include "renderer/TRenderVolumeProvider.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
-#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
+#include "worldmap/overlays/TCreatureHUDRenderProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "worldmap/StepDirections.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "worldmap/StepDirections.h"
 
 #include <QDebug>
 #include <QString>

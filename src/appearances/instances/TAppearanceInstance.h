@@ -1,10 +1,10 @@
 #pragma once
 
-#include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/instances/TAppearanceInstanceUniqueID.h"
+#include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/sprites/TSpritePattern.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 
-#include "appearances/sprites/TAnimationInfo.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
-#include "creatures/ECreatureLookDirection.h"
+#include "appearances/sprites/TAnimationInfo.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "game/player/TSpellInfoStorage.h"
@@ -24,8 +24,8 @@
 #include "protobuf/payload_store.pb.h"
 #include "protobuf/payload_trade_progression.pb.h"
 #include "protocol/ProtocolEnumConverters.h"
-#include "shared/platform/IClockService.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/platform/IClockService.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "gamewindow/houses/THousesInfoDialogController.h"
 
-#include "assets/StaticData.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/session/IGameSession.h"
@@ -17,11 +17,11 @@
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
 #include "renderer/TWorldMapCameraViewport.h"
 #include "shared/geometry/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "shared/platform/IClockService.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/NumberFormatting.h"
 #include "worldmap/TWorldMapQuickItem.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include "protobuf/map.pb.h"

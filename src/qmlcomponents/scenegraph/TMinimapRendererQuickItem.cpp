@@ -11,9 +11,9 @@
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "qmlcomponents/services/TAreaCaptionController.h"
 #include "renderer/IScenegraphDrawCommand.h"
-#include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sprites/TResourceSpritesManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/overlays/TCreatureIcons.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,10 +2,10 @@
 
 #include "effects/TNumericalEffectRenderProvider.h"
 #include "game/session/IGameSession.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
-#include "worldmap/overlays/TNumericEffecstItemController.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapStorage.h"
+#include "worldmap/overlays/TNumericEffecstItemController.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/geometry/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "shared/geometry/TWorldMapSubfieldExtent.h"
 
 #include <QtGlobal>
 

@@ -1,13 +1,13 @@
-#include "assets/TAssetHandler.h"
+#include "client/TAssetHandler.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "assets/AssetsLogging.h"
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/dialogs/TTraderStorage.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"
-#include "sound/playback/TSoundManager.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
+#include "sound/playback/TSoundManager.h"
 #include "sprites/TSpritesheetManager.h"
 
 #include <stdexcept>
