@@ -12,29 +12,29 @@
 // counters give the CPU time per frame of the GUI thread and of the whole process (the driver's own threads too),
 // and the GUI thread's share of each phase: the provider's preparation, the item's sync, the renderer, the swap.
 
-#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "appearances/TAppearanceType.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
+#include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureStorage.h"
 #include "effects/TEffectStorage.h"
 #include "protocol/types/MapAreas.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
-#include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/platform/IClockService.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapQuickItem.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
+#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

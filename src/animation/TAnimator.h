@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/sprites/TSpriteAnimation.h"
+#include "animation/TSpriteAnimation.h"
 
 #include <QtGlobal>
 

@@ -1,11 +1,11 @@
 #include "appearances/TAppearancesManager.h"
 
 #include "appearances/AppearanceConversion.h"
+#include "appearances/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "appearances/TUseableAppearances.h"
 #include "protobuf/appearances.pb.h"
 #include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
-#include "sprites/TAppearanceTypeSpritesheetMapping.h"
 
 #include <stdexcept>
 

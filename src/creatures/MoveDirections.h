@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/ECreatureLookDirection.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "creatures/ECreatureMoveDirection.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

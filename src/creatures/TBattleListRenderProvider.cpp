@@ -5,8 +5,9 @@
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureStorage.h"
 #include "qmlcomponents/services/TColorHelperQmlService.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "shared/net/ImageUrls.h"
+#include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapStorage.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "creatures/TCreature.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreatureMovementTween.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStep.h"
 #include "shared/text/WordCapitalization.h"
 #include "shared/geometry/StepDirections.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/ECreatureLookDirection.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "creatures/TCreatureFurtherIcon.h"
 #include "creatures/TCreatureLight.h"
 #include "shared/TMilliseconds.h"

@@ -1,6 +1,6 @@
 #include "cyclopedia/THousesStorage.h"
 
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 #include "shared/platform/IClockService.h"
 
 #include <QDateTime>

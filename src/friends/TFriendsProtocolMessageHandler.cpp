@@ -1,6 +1,6 @@
 #include "friends/TFriendsProtocolMessageHandler.h"
 
-#include "cyclopedia/OutfitColors.h"
+#include "appearances/OutfitColors.h"
 #include "friends/TFriendsAccountSearchStorage.h"
 #include "friends/TFriendsFriendListStorage.h"
 #include "friends/TFriendsInviteStorage.h"

@@ -68,6 +68,22 @@ std::shared_ptr<TMinimapTile> TMinimapTileManager::getTile(const TMinimapTileID&
     return nullptr;
 }
 
+std::optional<QImage> TMinimapTileManager::minimapTileImage(
+    const zarno::worldmap::TWorldMapCoordinate& Coordinate, qint32 TileKind)
+{
+    const auto pTile = getTile(Coordinate);
+    if (!pTile) {
+        return std::nullopt;
+    }
+    if (TileKind == 0) {
+        return pTile->getColorImage();
+    }
+    if (TileKind == 1) {
+        return pTile->getUnexploredMaskImage();
+    }
+    return QImage();
+}
+
 void TMinimapTileManager::invalidateTileSprites(const TMinimapTileID& TileCoordinate)
 {
     for (const qint32 ImageKind : { MINIMAP_TILE_UNEXPLORED_MASK, MINIMAP_TILE_COLOR_IMAGE }) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minimap/TMinimapTile.h"
+#include "sprites/IMinimapTileImageSource.h"
 
 #include <QObject>
 
@@ -21,7 +22,7 @@ class TMinimapTileStorage;
 // Minimap tiles for the sprite side: copies of the tile storage's tiles, or of tiles read from disk through a disk
 // input and output of its own. A changed tile makes the sprite side forget its pictures. The cache is read under a
 // lock, since textures may be made on the render thread; disk loads and storage look-ups happen on the GUI thread.
-class TMinimapTileManager : public QObject
+class TMinimapTileManager : public QObject, public zarno::sprites::IMinimapTileImageSource
 {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ public:
 
     // Empty while the tile is not available yet: the sprite side asks again later.
     virtual std::shared_ptr<TMinimapTile> getTile(const TMinimapTileID& TileCoordinate);
+    std::optional<QImage> minimapTileImage(
+        const zarno::worldmap::TWorldMapCoordinate& Coordinate, qint32 TileKind) override;
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<zarno::input::IGameAction> pGameAction);

@@ -1,8 +1,8 @@
 #include "prey/TPreyProtocolMessageHandler.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
-#include "creatures/ECreatureLookDirection.h"
 #include "cyclopedia/RaceTables.h"
 #include "prey/PreyLogging.h"
 #include "prey/TPreyHuntingTaskStorage.h"

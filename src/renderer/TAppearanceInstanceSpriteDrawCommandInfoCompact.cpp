@@ -1,7 +1,7 @@
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 namespace zarno::renderer {
 

@@ -1,7 +1,7 @@
 #include "teamfinder/TTeamfinderActivityNameResolver.h"
 
-#include "assets/StaticData.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "shared/text/WordCapitalization.h"
 

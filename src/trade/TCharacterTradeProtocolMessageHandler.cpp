@@ -1,6 +1,6 @@
 #include "trade/TCharacterTradeProtocolMessageHandler.h"
 
-#include "cyclopedia/OutfitColors.h"
+#include "appearances/OutfitColors.h"
 #include "protobuf/UnknownEnumValue.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameclient_objects_trade_metatypes.h"

@@ -1,12 +1,12 @@
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/CreaturesLogging.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStorage.h"
-#include "shared/text/ColorCodes.h"
 #include "shared/platform/IClockService.h"
+#include "shared/text/ColorCodes.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 

@@ -1,10 +1,10 @@
 #include "worldmap/TWorldMapField.h"
 
-#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 
 #include <algorithm>
 

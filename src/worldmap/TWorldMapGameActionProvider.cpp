@@ -1,9 +1,9 @@
 #include "worldmap/TWorldMapGameActionProvider.h"
 
-#include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/TAppearanceType.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/GameActionSelection.h"
 #include "gameactions/IObjectGameActionProvider.h"

@@ -1,9 +1,9 @@
 #include "worldmap/TWorldMapPicker.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
-#include "renderer/TRenderVolumeProvider.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "shared/geometry/TWorldMapCuboid.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"

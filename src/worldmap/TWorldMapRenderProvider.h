@@ -1,11 +1,11 @@
 #pragma once
 
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
-#include "shared/geometry/TWorldMapCuboid.h"
-#include "worldmap/overlays/TAmbientLight.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
+#include "shared/geometry/TWorldMapCuboid.h"
 #include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "worldmap/overlays/TAmbientLight.h"
 
 #include <QtGlobal>
 

@@ -1,10 +1,10 @@
 #include "worldmap/TWorldMapStorage.h"
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/MoveDirections.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "worldmap/TMinimapDataOfOneField.h"
 #include "worldmap/TWaypointCostMap.h"
 #include "shared/platform/IClockService.h"

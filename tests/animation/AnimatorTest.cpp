@@ -1,5 +1,5 @@
 #include "animation/TAnimator.h"
-#include "appearances/sprites/TSpriteAnimation.h"
+#include "animation/TSpriteAnimation.h"
 #include "shared/TRandomNumberGenerator.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 
+#include "appearances/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/TSpecialMeaningAppearanceIds.h"
 #include "appearances/TUseableAppearances.h"
 #include "protocol/types/TSpecialAppearancesForProtocolParsing.h"
-#include "sprites/TAppearanceTypeSpritesheetMapping.h"
 #include "sprites/TSpritesheetsMetadataManager.h"
 
 #include <gtest/gtest.h>

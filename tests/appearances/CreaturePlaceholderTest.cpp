@@ -1,12 +1,12 @@
 #include "TTestCreature.h"
 #include "assetgen/TAppearancesFileBuilder.h"
 
-#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 
 #include <gtest/gtest.h>
 

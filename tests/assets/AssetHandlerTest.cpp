@@ -3,8 +3,8 @@
 
 #include "appearances/TAppearancesManager.h"
 #include "assets/TAssetAsyncLoader.h"
-#include "assets/TAssetHandler.h"
 #include "assets/TAssetManager.h"
+#include "client/TAssetHandler.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "player/dialogs/TTraderStorage.h"
 #include "protobuf/sounds_common.pb.h"

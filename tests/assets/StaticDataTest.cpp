@@ -1,6 +1,6 @@
 #include "assetgen/TStaticDataBuilder.h"
 
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "creatures/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
-#include "renderer/TRenderVolumeProvider.h"
+#include "worldmap/TRenderVolumeProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 
-#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "worldmap/TCreatureProtocolMessageHandler.h"
 #include "creatures/TCreatureStorage.h"
 #include "worldmap/TWorldMapStorage.h"

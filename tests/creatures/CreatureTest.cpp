@@ -1,8 +1,8 @@
 #include "appearances/TAppearanceType.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/CreatureMarkFlags.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "shared/text/WordCapitalization.h"
 
 #include <gtest/gtest.h>

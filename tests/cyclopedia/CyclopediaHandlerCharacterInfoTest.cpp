@@ -1,9 +1,9 @@
 #include "CyclopediaHandlerFixture.h"
 
 #include "assetgen/TAppearancesFileBuilder.h"
-#include "assets/StaticData.h"
-#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards_metatypes.h"
 #include "protobuf/map.pb.h"

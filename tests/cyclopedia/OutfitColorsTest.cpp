@@ -1,4 +1,4 @@
-#include "cyclopedia/OutfitColors.h"
+#include "appearances/OutfitColors.h"
 #include "shared/text/ColorCodes.h"
 
 #include <gtest/gtest.h>

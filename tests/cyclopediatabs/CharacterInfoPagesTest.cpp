@@ -1,8 +1,8 @@
 #include "TCyclopediaTabTestSession.h"
 
-#include "assets/StaticData.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/TStaticContentInformation.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "gamewindow/characterinfo/TAccountInfoQmlData.h"

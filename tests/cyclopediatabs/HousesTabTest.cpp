@@ -1,6 +1,6 @@
 #include "TCyclopediaTabFixture.h"
 
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "game/session/TGameWorldVolumeStorage.h"
 #include "gamewindow/houses/THousesInfoDialogController.h"

@@ -116,6 +116,30 @@ TEST_F(MinimapTileManager, AChangedStorageTileEmptiesTheCacheAndTheNextCopyIsCur
     EXPECT_NE(pFirst->getColorImage().pixelColor(9, 2), QColor(0, 0, 255)) << "a copy does not follow the storage";
 }
 
+TEST_F(MinimapTileManager, TheSpriteSideGetsNoPictureBeforeTheTileAndThenThePictureOfItsKind)
+{
+    EXPECT_FALSE(m_Manager.minimapTileImage(m_Tile, 0).has_value());
+    m_pStorage->setFieldData(TWorldMapCoordinate(520, 770, 7), QColor(255, 0, 0), 90, false, false);
+    const auto pTile = m_Manager.getTile(m_Tile);
+    ASSERT_NE(pTile, nullptr);
+    const struct
+    {
+        const char* name;
+        qint32 kind;
+        QImage expected;
+    } Cases[] = {
+        { "colours", 0, pTile->getColorImage() },
+        { "unexplored mask", 1, pTile->getUnexploredMaskImage() },
+        { "unknown kind", 2, QImage() },
+    };
+    for (const auto& Case : Cases) {
+        const std::optional<QImage> Image = m_Manager.minimapTileImage(m_Tile, Case.kind);
+        ASSERT_TRUE(Image.has_value()) << Case.name;
+        EXPECT_EQ(*Image, Case.expected) << Case.name;
+    }
+    EXPECT_NE(pTile->getColorImage(), pTile->getUnexploredMaskImage()) << "the kinds must be told apart";
+}
+
 TEST_F(MinimapTileManager, RemovalsOfOtherSpriteKindsLeaveTheCacheAlone)
 {
     m_pStorage->setFieldData(TWorldMapCoordinate(520, 770, 7), QColor(255, 0, 0), 90, false, false);

@@ -9,9 +9,9 @@
 #include "cyclopedia/analysers/TItemTrackingStorage.h"
 #include "cyclopedia/analysers/TProgressStorage.h"
 #include "effects/TEffectStorage.h"
-#include "player/TCooldownStorage.h"
-#include "renderer/TNextFrameUpdater.h"
 #include "effects/TSoundStorage.h"
+#include "game/session/TNextFrameUpdater.h"
+#include "player/TCooldownStorage.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 

@@ -3,8 +3,8 @@
 
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "protocol/types/MapAreas.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"

@@ -1,8 +1,8 @@
 #include "TBoxSpriteInfo.h"
 
 #include "appearances/TAppearanceType.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/RenderPriorityOfAppearanceType.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
 #include <gtest/gtest.h>

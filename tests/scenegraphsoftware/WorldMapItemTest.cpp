@@ -1,6 +1,6 @@
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/sprites/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "renderer/EScenegraphDrawCommandType.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"

@@ -1,7 +1,7 @@
 #include "ClientStageDir.h"
 #include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "sprites/TSprite.h"
-#include "sprites/TSpriteResolver.h"
 
 #include <QResource>
 

@@ -1,5 +1,5 @@
+#include "renderer/ImageResourceSpriteDrawCommand.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
-#include "sprites/ImageResourceSpriteDrawCommand.h"
 #include "sprites/TCreatureStateFlagIconReference.h"
 #include "sprites/TImageResourceSpriteIdentifier.h"
 

@@ -1,6 +1,6 @@
 #include "assetgen/TStaticMapBuilder.h"
-#include "assets/StaticData.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "teamfinder/ActivityTypeText.h"
 #include "teamfinder/TTeamfinderActivityNameResolver.h"

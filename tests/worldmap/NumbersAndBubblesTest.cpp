@@ -12,15 +12,15 @@
 #include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 #include "protocol/types/ESpeechVolume.h"
 #include "protocol/types/MapAreas.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
+#include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/TWorldMapField.h"
+#include "worldmap/TWorldMapStorage.h"
+#include "worldmap/TWorldMapViewport.h"
 #include "worldmap/overlays/TNumericEffecstItemController.h"
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 #include "worldmap/overlays/TSpeechBubbleController.h"
 #include "worldmap/overlays/TSpeechBubbleOvelayQuickItem.h"
-#include "worldmap/TWorldMapField.h"
-#include "worldmap/TWorldMapStorage.h"
-#include "worldmap/TWorldMapViewport.h"
 
 #include <gtest/gtest.h>
 

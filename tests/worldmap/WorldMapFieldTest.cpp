@@ -1,8 +1,8 @@
 #include "TTestAppearanceTypes.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "worldmap/TWorldMapField.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TSmallWorld.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "support/TManualClock.h"
 #include "TTestAppearanceTypes.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureMovementTween.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "worldmap/TMinimapDataOfOneField.h"
 #include "worldmap/TWaypointCostMap.h"
 #include "protocol/types/MapAreas.h"

@@ -1,6 +1,5 @@
 #include "actionhandlers/movement/TPlayerMovementIntentHandler.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "chat/overlaytexts/TTextStorage.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
@@ -8,6 +7,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "creatures/TCreatureMovementTween.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStorage.h"
 #include "actionhandlers/movement/PathFinder.h"
 #include "actionhandlers/movement/TMovementIntentDirection.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/instances/TAppearanceInstanceUniqueID.h"
+#include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/sprites/TSpritePattern.h"
 #include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "shared/geometry/TWorldMapSubfieldExtent.h"

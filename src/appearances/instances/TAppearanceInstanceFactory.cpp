@@ -1,7 +1,8 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 
-#include "appearances/instances/TAppearanceInstanceTracker.h"
+#include "appearances/OutfitColors.h"
 #include "appearances/TAppearancesManager.h"
+#include "appearances/instances/TAppearanceInstanceTracker.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
@@ -17,7 +18,6 @@
 #include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/instances/TWearoutObjectAppearanceInstance.h"
-#include "cyclopedia/OutfitColors.h"
 #include "protobuf/creature.pb.h"
 #include "protobuf/map.pb.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/ELiquidType.h"
-#include "appearances/sprites/TAnimationInfo.h"
 #include "appearances/TAppearanceType.h"
-#include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
 #include "appearances/TOutfitConfiguration.h"
-#include "creatures/ECreatureLookDirection.h"
+#include "appearances/instances/TObjectAppearanceInstanceTypeID.h"
+#include "appearances/sprites/TAnimationInfo.h"
 #include "protocol/types/EObjectCategory.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 

@@ -1,7 +1,7 @@
 #include "appearances/instances/TAppearanceInstanceTracker.h"
 
 #include "appearances/AppearancesLogging.h"
-#include "sprites/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/TAppearanceTypeSpritesheetMapping.h"
 
 #include <QDebug>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "animation/TSpritePhase.h"
 #include "appearances/instances/TAppearanceInstance.h"
-#include "appearances/sprites/TSpritePhase.h"
 
 #include <memory>
 

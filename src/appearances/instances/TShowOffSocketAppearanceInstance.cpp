@@ -1,8 +1,8 @@
 #include "appearances/instances/TShowOffSocketAppearanceInstance.h"
 
 #include "appearances/TAppearanceType.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 namespace zarno::appearances {
 

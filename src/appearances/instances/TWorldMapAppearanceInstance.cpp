@@ -1,6 +1,6 @@
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
 
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 namespace zarno::appearances {
 

@@ -1,6 +1,6 @@
 #include "cyclopedia/characterinfo/TAchievementStorage.h"
 
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 
 #include <algorithm>
 

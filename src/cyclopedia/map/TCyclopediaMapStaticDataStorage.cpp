@@ -1,7 +1,7 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
-#include "assets/StaticData.h"
 #include "cyclopedia/CyclopediaLogging.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionResolveSprite.h"

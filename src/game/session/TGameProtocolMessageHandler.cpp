@@ -1,11 +1,11 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "appearances/sprites/TAnimationInfo.h"
-#include "creatures/ECreatureLookDirection.h"
 #include "creatures/TCreatureMovementSpeedCalculator.h"
 #include "enumconversion/TEnumConversionTable.h"
 #include "gameactions/contexts/TGameActionContextHelper.h"

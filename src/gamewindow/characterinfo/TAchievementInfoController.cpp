@@ -1,6 +1,6 @@
 #include "gamewindow/characterinfo/TAchievementInfoController.h"
 
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "gamewindow/characterinfo/TQmlAchievement.h"
 #include "sessioninterface/IGameSession.h"

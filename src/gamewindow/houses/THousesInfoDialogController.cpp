@@ -1,7 +1,7 @@
 #include "gamewindow/houses/THousesInfoDialogController.h"
 
-#include "assets/StaticData.h"
 #include "config/TClientOptions.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/THousesStorage.h"
 #include "game/session/TGameWorldVolumeStorage.h"
 #include "gamewindow/GamewindowLogging.h"
@@ -17,6 +17,7 @@
 #include "renderer/TWorldMapCameraViewport.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/geometry/TWorldMapCuboid.h"
+#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "shared/platform/IClockService.h"
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/NumberFormatting.h"

@@ -1,8 +1,8 @@
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 
-#include "assets/StaticData.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
@@ -32,8 +32,8 @@
 #include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
-#include "shared/text/NumberFormatting.h"
 #include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "shared/text/NumberFormatting.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "gamewindow/social/TFriendListModel.h"
 
-#include "cyclopedia/OutfitColors.h"
+#include "appearances/OutfitColors.h"
 
 namespace zarno::gamewindow {
 

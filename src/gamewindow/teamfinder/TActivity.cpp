@@ -1,7 +1,7 @@
 #include "gamewindow/teamfinder/TActivity.h"
 
-#include "assets/StaticData.h"
 #include "cyclopedia/RaceTables.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "teamfinder/ActivityTypeText.h"
 #include "teamfinder/TTeamfinderActivityNameResolver.h"

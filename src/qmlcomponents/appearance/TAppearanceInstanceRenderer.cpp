@@ -1,7 +1,8 @@
 #include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
 
-#include "appearances/instances/TAppearanceInstanceGenericStorage.h"
 #include "appearances/TAppearanceType.h"
+#include "appearances/instances/TAppearanceInstanceGenericStorage.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/instances/TEffectInstance.h"
 #include "appearances/instances/TObjectOutfitAppearanceInstance.h"
@@ -12,7 +13,6 @@
 #include "qmlcomponents/appearance/TObjectAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/appearance/TOutfitAppearanceInstanceQmlType.h"
 #include "renderer/IScenegraphDrawCommand.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sprites/ISpriteIdentifier.h"

@@ -1,9 +1,9 @@
 #include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
 
 #include "appearances/instances/TAppearanceInstanceGenericStorage.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
 #include "renderer/IScenegraphDrawCommand.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "renderer/TAppearanceInstanceSpriteScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sprites/ISpriteIdentifier.h"

@@ -7,6 +7,7 @@
 #include "qmlcomponents/scenegraph/TQSGOpacityNode.h"
 #include "qmlcomponents/scenegraph/TQSGSpriteNode.h"
 #include "qmlcomponents/scenegraph/TQSGTransformNode.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "renderer/EScenegraphDrawCommandType.h"
 #include "renderer/ESpriteHighlight.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
@@ -14,7 +15,6 @@
 #include "renderer/TOpacityScenegraphDrawCommand.h"
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "renderer/TSpriteTexture.h"
-#include "renderer/TSpriteTextureProvider.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "qmlcomponents/QmlComponentsLogging.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "renderer/IScenegraphDrawCommand.h"
-#include "renderer/TSpriteTextureProvider.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -7,7 +7,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "player/TPlayerData.h"
-#include "renderer/TRenderVolumeProvider.h"
+#include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"

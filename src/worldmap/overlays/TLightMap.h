@@ -1,8 +1,8 @@
 #pragma once
 
-#include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "shared/geometry/TWorldMapSubfieldCoordinate.h"
+#include "worldmap/TCacheForWorldmapStorageLookupMembers.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 
-#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
-#include "renderer/TRenderVolumeProvider.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
+#include "worldmap/TRenderVolumeProvider.h"
+#include "worldmap/overlays/TNumericalEffectRenderProvider.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/overlays/TNumericEffecstItemController.h"
 

@@ -6,16 +6,16 @@
 //   4: a static map data file: parsed and stored.
 // Nothing may crash, hang or grow without bound.
 
+#include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
-#include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
-#include "assets/StaticData.h"
 #include "assets/TContentCatalog.h"
+#include "cyclopedia/StaticData.h"
 #include "shared/io/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "sprites/SpriteGeometry.h"
 #include "sprites/TSpritesheetDecompressor.h"

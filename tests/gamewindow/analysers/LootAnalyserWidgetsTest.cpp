@@ -3,6 +3,7 @@
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/TAppearancesManager.h"
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -11,7 +12,6 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "creatures/ECreatureLookDirection.h"
 #include "cyclopedia/analysers/TAnalyserItemHistory.h"
 #include "cyclopedia/analysers/TDroppedLoot.h"
 #include "cyclopedia/analysers/TGainWasteStorage.h"

@@ -1,8 +1,8 @@
 #include "ClientStageDir.h"
 #include "support/scene/TSceneWindowHarness.h"
 
-#include "renderer/TSpriteTextureProvider.h"
-#include "sprites/TSpriteResolver.h"
+#include "qmlcomponents/scenegraph/TSpriteResolver.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 
 #include <QPixmap>
 #include <QQmlComponent>

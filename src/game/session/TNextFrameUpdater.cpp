@@ -1,4 +1,4 @@
-#include "renderer/TNextFrameUpdater.h"
+#include "game/session/TNextFrameUpdater.h"
 
 #include "chat/overlaytexts/TTextStorage.h"
 #include "cyclopedia/analysers/TDamageInputStorage.h"

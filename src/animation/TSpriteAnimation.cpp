@@ -1,4 +1,4 @@
-#include "appearances/sprites/TSpriteAnimation.h"
+#include "animation/TSpriteAnimation.h"
 
 #include "shared/TRandomNumberGenerator.h"
 

@@ -1,10 +1,10 @@
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 
 #include "appearances/TAppearanceType.h"
-#include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
 #include "creatures/TCreature.h"
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 namespace zarno::appearances {
 

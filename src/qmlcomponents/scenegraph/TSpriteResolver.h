@@ -18,12 +18,9 @@ class TSpritesheetAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace zarno::appearances
 
-namespace zarno::minimap {
-class TMinimapTileManager;
-}
-
 namespace zarno::sprites {
 
+class IMinimapTileImageSource;
 class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
@@ -42,7 +39,7 @@ public:
     using TSpritePointer = std::shared_ptr<TSprite>;
 
     TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-        std::shared_ptr<zarno::minimap::TMinimapTileManager> pMinimapTileManager, QObject* pParent = nullptr);
+        std::shared_ptr<IMinimapTileImageSource> pMinimapTiles, QObject* pParent = nullptr);
     ~TSpriteResolver() override;
 
     virtual TSpritePointer resolve(const ISpriteIdentifier& Identifier) const;
@@ -77,7 +74,7 @@ private:
     static QImage highlightBaseplateImage();
 
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<zarno::minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<IMinimapTileImageSource> m_pMinimapTiles;
     QTimer m_Timer;
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
     // Requests made while a pass publishes its answers wait for the next pass.

@@ -1,6 +1,6 @@
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 
-#include "cyclopedia/OutfitColors.h"
+#include "appearances/OutfitColors.h"
 #include "protobuf/staticdata.pb.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "sprites/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/TAppearanceTypeSpritesheetMapping.h"
 
 #include "sprites/TSpriteFromSpritesheetInfo.h"
 #include "sprites/TSpritesheetMetadata.h"

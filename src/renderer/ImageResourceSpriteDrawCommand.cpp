@@ -1,4 +1,4 @@
-#include "sprites/ImageResourceSpriteDrawCommand.h"
+#include "renderer/ImageResourceSpriteDrawCommand.h"
 
 #include "renderer/TSpriteScenegraphDrawCommand.h"
 #include "sprites/SpriteGeometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/sprites/EAnimationLoopType.h"
-#include "appearances/sprites/TSpritePhase.h"
+#include "animation/EAnimationLoopType.h"
+#include "animation/TSpritePhase.h"
 
 #include <memory>
 #include <vector>

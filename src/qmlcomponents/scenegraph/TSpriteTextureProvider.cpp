@@ -1,14 +1,14 @@
-#include "renderer/TSpriteTextureProvider.h"
+#include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 #include "config/QtRenderer.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "qmlcomponents/scenegraph/TSpriteResolver.h"
 #include "renderer/TSpriteTexture.h"
 #include "renderer/TSpriteTextureCache.h"
 #include "sprites/TQtTextureAtlasTextureCreator.h"
 #include "sprites/TSprite.h"
-#include "sprites/TSpriteResolver.h"
 
 #include <QLoggingCategory>
 #include <QQuickWindow>

@@ -1,8 +1,8 @@
-#include "assets/TAssetHandler.h"
+#include "client/TAssetHandler.h"
 
 #include "appearances/TAppearancesManager.h"
 #include "assets/AssetsLogging.h"
-#include "assets/StaticData.h"
+#include "cyclopedia/StaticData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "player/dialogs/TTraderStorage.h"
 #include "shared/io/TReadOnlyMemoryBlob.h"

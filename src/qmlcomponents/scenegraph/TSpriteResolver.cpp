@@ -1,4 +1,4 @@
-#include "sprites/TSpriteResolver.h"
+#include "qmlcomponents/scenegraph/TSpriteResolver.h"
 
 #include "appearances/sprites/TCreatureMarkAppearanceInstanceSpriteInfo.h"
 #include "appearances/sprites/TLayeredAppearanceInstanceSpriteInfo.h"
@@ -9,6 +9,7 @@
 #include "gameactions/actions/client/TGameActionSpriteResolved.h"
 #include "minimap/TMinimapTile.h"
 #include "minimap/TMinimapTileManager.h"
+#include "sprites/IMinimapTileImageSource.h"
 #include "sprites/SpritesLogging.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TEffectWrapperSpritesheetIdentifier.h"
@@ -47,10 +48,10 @@ QRgb colourOfMaskPixel(QRgb Mask, const std::array<QColor, 4>& Colors)
 } // namespace
 
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-    std::shared_ptr<zarno::minimap::TMinimapTileManager> pMinimapTileManager, QObject* pParent)
+    std::shared_ptr<IMinimapTileImageSource> pMinimapTiles, QObject* pParent)
     : QObject(pParent)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
-    , m_pMinimapTileManager(std::move(pMinimapTileManager))
+    , m_pMinimapTiles(std::move(pMinimapTiles))
 {
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(0);
@@ -270,18 +271,14 @@ TSpriteResolver::TSpritePointer TSpriteResolver::resolveAssetSpritesheet(
 TSpriteResolver::TSpritePointer TSpriteResolver::resolveMinimapTile(
     const TMinimapTileSpritesheetIdentifier& Identifier) const
 {
-    const auto pTile = m_pMinimapTileManager ? m_pMinimapTileManager->getTile(Identifier.coordinate()) : nullptr;
-    if (!pTile) {
+    const std::optional<QImage> Image = m_pMinimapTiles
+        ? m_pMinimapTiles->minimapTileImage(Identifier.coordinate(), Identifier.tileKind())
+        : std::nullopt;
+    if (!Image) {
         // Not resolved yet: the tile may be on its way from the disk, and the request is retried.
         return {};
     }
-    QImage Image;
-    if (Identifier.tileKind() == 0) {
-        Image = pTile->getColorImage();
-    } else if (Identifier.tileKind() == 1) {
-        Image = pTile->getUnexploredMaskImage();
-    }
-    return std::make_shared<TSingleSprite>(Image, Identifier.scale());
+    return std::make_shared<TSingleSprite>(*Image, Identifier.scale());
 }
 
 TSpriteResolver::TSpritePointer TSpriteResolver::resolveEffectWrapper(

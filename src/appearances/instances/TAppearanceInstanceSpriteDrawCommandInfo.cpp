@@ -1,4 +1,4 @@
-#include "renderer/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 #include "appearances/sprites/IAppearanceInstanceSpriteInfo.h"
 

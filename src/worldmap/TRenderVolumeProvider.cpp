@@ -1,4 +1,4 @@
-#include "renderer/TRenderVolumeProvider.h"
+#include "worldmap/TRenderVolumeProvider.h"
 
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
