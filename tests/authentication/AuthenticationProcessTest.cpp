@@ -13,7 +13,7 @@
 #include "input/actions/client/TGameActionFinishedTutorialForCharacter.h"
 #include "input/actions/features/TGameActionRefreshCompendiumNews.h"
 #include "news/TNewsStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/net/TJsonDocumentHttpPostSender.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"

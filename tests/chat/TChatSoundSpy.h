@@ -2,7 +2,7 @@
 
 #include "input/IGameAction.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 
 #include <QObject>
 

@@ -20,7 +20,7 @@
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "input/actions/client/TGameActionActionButtonTriggered.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <QJsonDocument>

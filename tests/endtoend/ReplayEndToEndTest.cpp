@@ -22,7 +22,7 @@
 #include "sessiondump/TSessiondumpPlayer.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "input/actions/client/TGameActionSessiondumpStart.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "sessiondumpgen/TSessiondumpDemo.h"
 #include "starterdata/TStarterResourceWriter.h"
 #include "shared/io/TFileSystemHelper.h"

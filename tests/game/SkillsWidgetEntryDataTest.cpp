@@ -1,5 +1,5 @@
 #include "game/player/TSkillsWidgetEntryData.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "input/movement/TMovementIntentRotate.h"
 #include "input/movement/TMovementIntentStop.h"
 #include "input/movement/TMovementIntentTargetCoordinate.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 """The foundation and the transport stand alone: src/shared, src/protobuf and src/enumconversion include only each
 other, src/network includes only those three and itself, and src/protocol only those, the network and itself.
 Areas higher up name only the neighbours they must not include: the options (src/config) never include the game
-window, the QML components or the client. Every other area may include what it needs.
+window, the QML components or the client; the QML components (src/qmlcomponents) include no feature, session or
+client area, and the drawing areas never include the QML components. Every other area may include what it needs.
 
 usage: check_layering.py <src folder>
 Prints one line per offending include (file:line: what) and exits 1 when there is any."""
@@ -15,6 +16,14 @@ ALLOWED = {area: FOUNDATION for area in FOUNDATION}
 ALLOWED['network'] = FOUNDATION | {'network'}
 ALLOWED['protocol'] = FOUNDATION | {'network', 'protocol'}
 FORBIDDEN = {'config': {'gamewindow', 'qmlcomponents', 'client'}}
+# The QML toolkit sits below every feature: their items and services live with them, and the client registers them.
+FORBIDDEN['qmlcomponents'] = {
+    'authentication', 'bossbestiary', 'chat', 'client', 'container', 'creatures', 'cyclopedia', 'dailyreward',
+    'effects', 'exaltation', 'exivaoptions', 'friends', 'game', 'highscores', 'imbuing', 'market', 'minimap', 'news',
+    'prey', 'questlog', 'quickloot', 'reporting', 'screenshot', 'sessiondump', 'skillwheel', 'sound', 'store',
+    'systemsurvey', 'teamfinder', 'trade', 'tutorial'}
+for drawing in ('assets', 'sprites', 'appearances', 'animation', 'renderer'):
+    FORBIDDEN.setdefault(drawing, set()).add('qmlcomponents')
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
 
@@ -50,7 +59,8 @@ def main():
     found = list(offences(os.path.abspath(sys.argv[1])))
     for line in found:
         print(line)
-    alone = 'the foundation and the transport stand alone, and the options include no area above them'
+    alone = ('the foundation and the transport stand alone, and the options and the QML components include no area'
+             ' above them')
     print(f'{len(found)} include(s) across the layers' if found else alone)
     return 1 if found else 0
 

@@ -7,7 +7,7 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/shell/TDialogStackController.h"
 #include "input/IGameAction.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/TSkillWheel.h"

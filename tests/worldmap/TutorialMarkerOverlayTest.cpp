@@ -5,7 +5,7 @@
 #include "input/contexts/TLocationInventoryGameActionContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/overlays/TWorldMapTutorialMarkerOverlayController.h"
 #include "worldmap/TWorldMapViewport.h"

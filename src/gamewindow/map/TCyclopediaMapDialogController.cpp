@@ -30,7 +30,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
-#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
+#include "minimap/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/text/NumberFormatting.h"
 #include "worldmap/TWorldMapSubfieldCoordinate.h"

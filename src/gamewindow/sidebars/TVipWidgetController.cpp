@@ -23,7 +23,7 @@
 #include "input/actions/social/TGameActionVip.h"
 #include "input/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 
 #include <exception>
 #include <utility>

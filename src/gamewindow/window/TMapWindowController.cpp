@@ -20,7 +20,7 @@
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/services/TLenshelpManager.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"

@@ -7,7 +7,7 @@
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/WorldMapLogging.h"

@@ -7,7 +7,7 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "input/actions/client/TGameActionCopyTrustedTextToClipboard.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

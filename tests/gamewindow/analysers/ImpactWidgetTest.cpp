@@ -11,7 +11,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/net/ImageUrls.h"
 
 #include <QCoreApplication>

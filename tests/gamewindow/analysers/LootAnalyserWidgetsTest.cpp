@@ -28,7 +28,7 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "input/actions/features/TGameActionOpenCyclopedia.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "input/actions/objects/TGameActionMoveObject.h"
 #include "input/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "gamewindow/sidebars/TSidebarManager.h"
 #include "input/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

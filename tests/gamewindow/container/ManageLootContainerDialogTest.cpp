@@ -15,7 +15,7 @@
 #include "input/contexts/TLocationWorldMapCoordinateContext.h"
 #include "input/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "quickloot/TManagedContainerStorage.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 #include "support/EventLoop.h"

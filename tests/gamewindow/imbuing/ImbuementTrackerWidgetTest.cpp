@@ -11,7 +11,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -5,7 +5,7 @@
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/crypto/THashHelper.h"
 #include "support/EventLoop.h"
 

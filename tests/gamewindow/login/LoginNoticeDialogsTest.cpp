@@ -11,7 +11,7 @@
 #include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "input/actions/client/TGameActionOpenSurveyUrl.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TTemporaryBaseDirectory.h"
 

@@ -8,7 +8,7 @@
 #include "input/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "input/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
 

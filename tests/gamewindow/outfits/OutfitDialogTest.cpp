@@ -13,7 +13,7 @@
 #include "input/actions/features/TGameActionSetHirelingOutfit.h"
 #include "input/actions/objects/TGameActionSetShowOffSocketConfiguration.h"
 #include "input/actions/player/TGameActionSetPlayerOutfit.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
 #include "shared/platform/TClipboardHelper.h"

@@ -13,7 +13,7 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/features/TGameActionCollectPickItemsDailyReward.h"
 #include "input/actions/features/TGameActionOpenStore.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/text/DurationFormatting.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"

@@ -4,8 +4,8 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/actions/client/TGameActionSoundTrigger.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "client/RegisterQmlTypes.h"
+#include "sound/TSoundHelperService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "protobuf/gameclient_market_store.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>

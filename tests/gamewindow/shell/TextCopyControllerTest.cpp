@@ -1,7 +1,7 @@
 #include "gamewindow/shell/TTextCopyController.h"
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionCopyTextToClipboard.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

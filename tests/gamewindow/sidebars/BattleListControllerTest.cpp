@@ -9,7 +9,7 @@
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

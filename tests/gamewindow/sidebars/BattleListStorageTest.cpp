@@ -12,7 +12,7 @@
 #include "input/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/actions/client/TGameActionSetStatusLine.h"
 #include "input/actions/client/TGameActionToggleWidget.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>

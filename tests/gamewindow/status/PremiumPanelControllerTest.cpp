@@ -9,7 +9,7 @@
 #include "input/actions/client/TGameActionSimple.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "store/TStoreProtocolMessageHandler.h"

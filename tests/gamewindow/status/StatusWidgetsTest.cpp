@@ -25,7 +25,7 @@
 #include "input/actions/features/TGameActionOpenStore.h"
 #include "input/contexts/TLocationPlayerTradeGameActionContext.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 

@@ -3,7 +3,7 @@
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionShowTutorialHint.h"
 #include "input/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

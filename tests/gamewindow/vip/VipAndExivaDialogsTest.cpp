@@ -7,7 +7,7 @@
 #include "input/EGameActionType.h"
 #include "input/actions/client/TGameActionSimple.h"
 #include "input/actions/social/TGameActionUpdateExivaOptions.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 

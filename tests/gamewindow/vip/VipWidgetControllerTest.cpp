@@ -24,8 +24,8 @@
 #include "input/actions/social/TGameActionVip.h"
 #include "input/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "client/RegisterQmlTypes.h"
+#include "sound/TSoundHelperService.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

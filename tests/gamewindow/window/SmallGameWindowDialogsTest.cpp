@@ -12,7 +12,7 @@
 #include "input/actions/client/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "input/actions/features/TGameActionSetHirelingName.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "tutorial/TTutorialHelperQmlService.h"
 
 #include "game/tables/StaticSpellTables.h"
 #include "input/handlers/TutorialMarkerIDCounter.h"

@@ -1,4 +1,4 @@
-#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
+#include "minimap/TMinimapRendererQuickItem.h"
 
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -11,7 +11,7 @@
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
-#include "qmlcomponents/services/TAreaCaptionController.h"
+#include "minimap/TAreaCaptionController.h"
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TSpriteTextureProvider.h"
 #include "renderer/TWorldMapCamera.h"
