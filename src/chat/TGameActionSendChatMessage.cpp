@@ -1,6 +1,6 @@
 #include "chat/TGameActionSendChatMessage.h"
 
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 
 namespace zarno::input {
 

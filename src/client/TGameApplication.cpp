@@ -17,7 +17,7 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/HotkeyActionTable.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/BuildNumber.h"
 #include "shared/crash/ClientIdentity.h"
 #include "shared/Logging.h"

@@ -2,7 +2,7 @@
 
 #include "config/TZarnoConfig.h"
 #include "gamewindow/login/TWorldSelectionSortProxyModel.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/EventLoop.h"

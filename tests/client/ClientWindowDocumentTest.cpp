@@ -1,6 +1,6 @@
 #include "ClientStageDir.h"
 #include "client/TGameClient.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

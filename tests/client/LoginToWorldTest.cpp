@@ -11,7 +11,7 @@
 #include "gamewindow/window/TGameWindowController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "network/TGameserverDualConnection.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/crash/TCrashHandler.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"

@@ -17,7 +17,7 @@
 #include "gamewindow/sidebars/TSidebarWidgetsManager.h"
 #include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TManualClock.h"

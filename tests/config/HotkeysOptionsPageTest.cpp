@@ -20,8 +20,8 @@
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/TSpellInfoStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <QJsonDocument>

@@ -17,7 +17,7 @@
 #include "config/pages/TUISoundsQMLOptionsPage.h"
 #include "gamewindow/options/TSoundQMLOptionsPage.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "sound/playback/AudioDevice.h"
 #include "support/EventLoop.h"
 

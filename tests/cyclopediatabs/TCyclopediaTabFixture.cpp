@@ -1,7 +1,7 @@
 #include "TCyclopediaTabFixture.h"
 
 #include "ClientStageDir.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QCoreApplication>
 #include <QResource>

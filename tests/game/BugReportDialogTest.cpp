@@ -10,7 +10,7 @@
 #include "protobuf/gameserver_session.pb.h"
 #include "protobuf/payload_store.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "reporting/TBugReportProtocolMessageHandler.h"
 #include "reporting/TReportingStorage.h"
 #include "support/TManualClock.h"

@@ -12,7 +12,7 @@
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/sidebars/ESidebarPosition.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TFakeGameServer.h"
 #include "support/TFakeServerMessage.h"

@@ -1,5 +1,5 @@
+#include "client/RegisterQmlTypes.h"
 #include "player/TSkillsWidgetEntryData.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "QmlDocumentFixture.h"
 
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QFile>
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
-#include "qmlcomponents/services/TTutorialHelperQmlService.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialHelperQmlService.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 
 #include <gtest/gtest.h>
 

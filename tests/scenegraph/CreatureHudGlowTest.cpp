@@ -1,4 +1,4 @@
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/scene/TSceneWindowHarness.h"
 
 #include <QQuickItem>

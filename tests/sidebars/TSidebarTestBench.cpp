@@ -1,6 +1,6 @@
 #include "TSidebarTestBench.h"
 
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QVariant>
 

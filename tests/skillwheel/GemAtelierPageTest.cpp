@@ -8,7 +8,7 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_progression.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "skillwheel/TQmlSocketedGem.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"

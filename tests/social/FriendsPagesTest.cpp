@@ -27,7 +27,7 @@
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/payload_social.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/payload_social.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 

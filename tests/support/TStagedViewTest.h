@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ClientStageDir.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

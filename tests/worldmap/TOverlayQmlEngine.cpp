@@ -1,6 +1,6 @@
 #include "TOverlayQmlEngine.h"
 
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "gameactions/contexts/TLocationInventoryGameActionContext.h"
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "gameactions/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "worldmap/overlays/TWorldMapTutorialMarkerOverlayController.h"
 #include "worldmap/TWorldMapViewport.h"

@@ -2,7 +2,7 @@
 
 #include "chat/ChatLogging.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 #include "sound/triggers/TNumericSound.h"
 
 namespace zarno::chat {

@@ -22,8 +22,8 @@
 #include "gameactions/actions/social/TGameActionVip.h"
 #include "gameactions/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
 #include "sessioninterface/IGameSession.h"
+#include "sound/TSoundHelperService.h"
 
 #include <exception>
 #include <utility>

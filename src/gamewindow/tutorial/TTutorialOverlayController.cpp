@@ -10,7 +10,7 @@
 #include "gameactions/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 
 #include <QUrl>
 #include <QtMath>

@@ -6,7 +6,7 @@
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "gameactions/contexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
 #include "worldmap/TWorldMapViewport.h"

@@ -10,7 +10,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -12,7 +12,7 @@
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

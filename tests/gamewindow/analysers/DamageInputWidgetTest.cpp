@@ -6,8 +6,8 @@
 #include "gamewindow/analysers/TDamageInputWidgetController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

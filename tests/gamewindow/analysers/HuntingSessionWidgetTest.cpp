@@ -19,7 +19,7 @@
 #include "gameactions/actions/client/TGameActionSaveTextToFile.h"
 #include "actionhandlers/handlers/TGenericGameActionHandler.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 

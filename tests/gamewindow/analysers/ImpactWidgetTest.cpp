@@ -9,9 +9,9 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/net/ImageUrls.h"
 #include "support/TManualClock.h"
 

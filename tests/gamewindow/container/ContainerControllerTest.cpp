@@ -16,11 +16,11 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "gamewindow/container/TContainerController.h"
 #include "gamewindow/container/TContainerStorageController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
-#include "gameactions/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "gameactions/actions/objects/TGameActionOpenContainerInSpecificSidebar.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "gameactions/actions/objects/TGameActionStashOpenRetrieveDialog.h"
 #include "gameactions/actions/objects/TGameActionStashRetrieve.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_progression.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"

@@ -10,7 +10,7 @@
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/payload_social.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"
 

@@ -10,8 +10,8 @@
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

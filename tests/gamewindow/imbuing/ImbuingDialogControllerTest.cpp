@@ -18,7 +18,7 @@
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameclient_progression.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "shared/text/RichTextMarkup.h"
 #include "support/TIdleGameSession.h"

@@ -3,9 +3,9 @@
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/shell/TPreventAutoCloseEventFilter.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/premium/PremiumMessages.h"
 #include "player/premium/TPremiumMessage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "shared/crypto/THashHelper.h"
 #include "support/EventLoop.h"
 

@@ -10,8 +10,8 @@
 #include "gamewindow/trade/TQmlWorldTransferCondition.h"
 #include "gamewindow/reporting/TSurveyInvitationDialogController.h"
 #include "gamewindow/login/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionOpenSurveyUrl.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TTemporaryBaseDirectory.h"
 

@@ -12,7 +12,7 @@
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "store/TStoreStorage.h"
 
 #include <gtest/gtest.h>

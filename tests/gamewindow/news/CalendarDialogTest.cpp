@@ -4,7 +4,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "news/TEventQMLEntry.h"
 #include "news/TEventsStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "news/TNewsEntry.h"
 #include "news/TNewsProtocolMessageHandler.h"
 #include "news/TNewsStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TFakeHttpServer.h"
 #include "support/TIdleGameSession.h"

@@ -8,7 +8,7 @@
 #include "gameactions/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "gameactions/actions/features/TGameActionShowDialogEditMinimapMarker.h"
 #include "minimap/TMinimapMarkerStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>

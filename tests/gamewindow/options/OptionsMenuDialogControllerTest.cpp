@@ -6,7 +6,7 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapTileStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TFakeBrowser.h"

@@ -33,8 +33,8 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gamewindow/options/TWhiteBlacklistDialogController.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
 

@@ -20,7 +20,7 @@
 #include "gameactions/contexts/TLocationWorldMapCoordinateContext.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
 #include "protobuf/payload_objects.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/text/ColorCodes.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"

@@ -1,5 +1,5 @@
 #include "bossbestiary/TOutfitQmlModel.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "player/dialogs/TOutfitDialogStorage.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/payload_objects.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
 #include "support/EventLoop.h"

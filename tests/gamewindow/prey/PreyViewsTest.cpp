@@ -31,7 +31,7 @@
 #include "prey/TPreyStorage.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>

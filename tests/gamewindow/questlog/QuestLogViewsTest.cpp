@@ -14,7 +14,7 @@
 #include "protobuf/gameserver_features.pb.h"
 #include "protobuf/gameserver_market_store.pb.h"
 #include "protobuf/payload_chat_market.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "questlog/TQmlQuestLine.h"
 #include "questlog/TQmlQuestLinePart.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"

@@ -1,5 +1,5 @@
 #include "gamewindow/reporting/TCrashReportDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/crash/TCrashReportData.h"
 
 #include <gtest/gtest.h>

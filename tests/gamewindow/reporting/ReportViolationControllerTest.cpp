@@ -9,7 +9,7 @@
 #include "gameactions/contexts/TGameActionContextHelper.h"
 #include "protobuf/gameclient_market_store.pb.h"
 #include "protobuf/gameserver_map.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "reporting/TRuleViolationProtocolMessageHandler.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"

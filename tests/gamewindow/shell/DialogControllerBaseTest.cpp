@@ -1,5 +1,5 @@
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

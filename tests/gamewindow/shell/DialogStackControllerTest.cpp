@@ -3,9 +3,9 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/TEventFilterManager.h"
+#include "client/RegisterQmlTypes.h"
+#include "sound/TSoundHelperService.h"
 #include "sound/triggers/TGameActionSoundTrigger.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "player/dialogs/TEditTextProtocolMessageHandler.h"
 #include "protobuf/gameclient_chat_combat.pb.h"
 #include "protobuf/gameclient_objects_trade.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "gamewindow/shell/TMessageDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TFakeBrowser.h"
 #include "support/TLogCapture.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/shell/TServerModalDialogController.h"
 #include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "protobuf/gameclient_market_store.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "gamewindow/shell/TTextCopyController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionCopyTextToClipboard.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "gamewindow/shell/TWaitDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TManualTickSource.h"
 
 #include <gtest/gtest.h>

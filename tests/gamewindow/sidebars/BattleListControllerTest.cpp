@@ -8,8 +8,8 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "gameactions/actions/player/TGameActionCreature.h"
 #include "input/keyboard/MouseControlSchemes.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TBattleListControllerStorage.h"
 #include "gamewindow/sidebars/TSidebarManager.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/client/TGameActionToggleWidget.h"
 #include "gameactions/actions/player/TGameActionMakeBattleListPrimary.h"
 #include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>

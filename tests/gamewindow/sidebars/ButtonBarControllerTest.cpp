@@ -20,7 +20,7 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "skillwheel/TSkillWheelStorage.h"
 #include "support/TIdleGameSession.h"
 #include "support/TManualClock.h"

@@ -4,7 +4,7 @@
 #include "gamewindow/sidebars/TSidebarWidgetControllerWithFocusHandling.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

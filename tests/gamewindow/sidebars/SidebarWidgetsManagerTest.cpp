@@ -26,7 +26,7 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameclient_features.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "support/TLogCapture.h"

@@ -24,8 +24,8 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 
 #include <gtest/gtest.h>

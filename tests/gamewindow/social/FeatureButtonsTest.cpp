@@ -17,7 +17,7 @@
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TIdleGameSession.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "player/TCooldownStorage.h"
 #include "player/TSpellInfoStorage.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 
 #include <gtest/gtest.h>

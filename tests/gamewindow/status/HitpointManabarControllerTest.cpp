@@ -7,7 +7,7 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/status/THitpointManabarController.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "minimap/TMinimapTileStorage.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

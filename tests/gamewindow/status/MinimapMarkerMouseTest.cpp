@@ -10,7 +10,7 @@
 #include "gamewindow/status/TMinimapQuickItem.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"
 

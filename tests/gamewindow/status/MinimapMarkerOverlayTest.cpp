@@ -8,7 +8,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "minimap/TMinimapVisibleArea.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

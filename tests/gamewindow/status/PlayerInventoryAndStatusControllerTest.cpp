@@ -17,7 +17,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "protobuf/gameserver_player_chat.pb.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

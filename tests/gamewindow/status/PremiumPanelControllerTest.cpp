@@ -9,7 +9,7 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "protocol/types/TStoreOpenParameters.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"
 #include "support/TIdleGameSession.h"

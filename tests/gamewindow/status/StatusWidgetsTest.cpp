@@ -25,7 +25,7 @@
 #include "player/TSkillsWidgetEntryData.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"

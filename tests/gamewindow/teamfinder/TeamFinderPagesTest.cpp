@@ -16,7 +16,7 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/payload_social.pb.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/TManualClock.h"
 #include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "teamfinder/TTeamFinderStorage.h"

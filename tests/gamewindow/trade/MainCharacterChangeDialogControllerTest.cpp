@@ -1,5 +1,5 @@
 #include "gamewindow/trade/TMainCharacterChangeDialogController.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

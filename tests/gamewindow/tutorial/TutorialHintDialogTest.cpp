@@ -1,9 +1,9 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "gamewindow/tutorial/TTutorialHintDialogController.h"
+#include "client/RegisterQmlTypes.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionShowTutorialHint.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/TLogCapture.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "gameactions/actions/client/TGameActionChangeTutorialModeEnabled.h"
 #include "gameactions/actions/client/TGameActionRemoveAllTutorialMarkers.h"
 #include "input/keyboard/TEventFilterManager.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "client/RegisterQmlTypes.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 

@@ -4,10 +4,10 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/vip/TEditVipDialogController.h"
 #include "gamewindow/vip/TVipGroupInfo.h"
+#include "client/RegisterQmlTypes.h"
+#include "exivaoptions/TGameActionUpdateExivaOptions.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "exivaoptions/TGameActionUpdateExivaOptions.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 

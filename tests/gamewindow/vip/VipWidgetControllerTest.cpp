@@ -23,9 +23,9 @@
 #include "gameactions/actions/social/TGameActionVip.h"
 #include "gameactions/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "client/RegisterQmlTypes.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

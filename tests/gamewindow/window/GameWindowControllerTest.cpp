@@ -12,7 +12,7 @@
 #include "input/keyboard/TKeyEventHandler.h"
 #include "news/TEventQMLEntry.h"
 #include "qmlcomponents/QuickItemSearch.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "shared/platform/ICapsLockProbe.h"
 #include "shared/net/QNetworkAccessManagerWrapper.h"
 #include "shared/io/TFileSystemHelper.h"

@@ -12,7 +12,7 @@
 #include "gameactions/actions/client/TGameActionRequestConformationForCopyingTextToClipboard.h"
 #include "gameactions/actions/features/TGameActionSetHirelingName.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>

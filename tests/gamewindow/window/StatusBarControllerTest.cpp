@@ -8,7 +8,7 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "qmlcomponents/RegisterQmlTypes.h"
+#include "client/RegisterQmlTypes.h"
 
 #include <gtest/gtest.h>
 

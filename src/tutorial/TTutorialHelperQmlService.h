@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 
 #include <QJSValue>
 #include <QObject>

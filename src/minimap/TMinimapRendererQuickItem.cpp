@@ -1,4 +1,4 @@
-#include "qmlcomponents/scenegraph/TMinimapRendererQuickItem.h"
+#include "minimap/TMinimapRendererQuickItem.h"
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -10,8 +10,8 @@
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
+#include "minimap/TAreaCaptionController.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
-#include "qmlcomponents/services/TAreaCaptionController.h"
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"

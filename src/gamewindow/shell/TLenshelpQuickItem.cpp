@@ -1,6 +1,6 @@
-#include "qmlcomponents/services/TLenshelpQuickItem.h"
+#include "gamewindow/shell/TLenshelpQuickItem.h"
 
-#include "qmlcomponents/services/TLenshelpManager.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 
 namespace zarno::qmlcomponents {
 

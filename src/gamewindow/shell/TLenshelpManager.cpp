@@ -1,4 +1,4 @@
-#include "qmlcomponents/services/TLenshelpManager.h"
+#include "gamewindow/shell/TLenshelpManager.h"
 
 #include "gamewindow/shell/TMouseCursorController.h"
 #include "gameactions/EGameActionType.h"
@@ -6,7 +6,7 @@
 #include "gameactions/actions/client/TGameActionShowLenshelp.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QmlComponentsLogging.h"
-#include "qmlcomponents/services/TLenshelpQuickItem.h"
+#include "gamewindow/shell/TLenshelpQuickItem.h"
 #include "qmlcomponents/services/TNotMouseMoveEventFilter.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "qmlcomponents/appearance/TAppearanceInstanceRenderer.h"
+#include "cyclopedia/TAppearanceInstanceRenderer.h"
 
 #include "appearances/TAppearanceType.h"
 #include "appearances/instances/TAppearanceInstanceGenericStorage.h"

@@ -1,4 +1,4 @@
-#include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
+#include "store/TDynamicallyLoadedImageQuickItem.h"
 
 #include "store/TDynamicallyLoadedImageManager.h"
 

@@ -1,4 +1,4 @@
-#include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "tutorial/TTutorialHelperQmlService.h"
 
 #include "gameactions/tutorial/TutorialMarkerIDCounter.h"
 #include "player/tables/StaticSpellTables.h"

@@ -1,4 +1,4 @@
-#include "qmlcomponents/services/TSoundHelperService.h"
+#include "sound/TSoundHelperService.h"
 
 #include "sound/triggers/TGameActionSoundTrigger.h"
 

@@ -1,6 +1,6 @@
-#include "qmlcomponents/services/TTutorialMarkerQuickItem.h"
+#include "tutorial/TTutorialMarkerQuickItem.h"
 
-#include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "tutorial/TTutorialHelperQmlService.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "qmlcomponents/services/TAreaCaptionController.h"
+#include "minimap/TAreaCaptionController.h"
 
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "worldmap/overlays/IncubatedItemRelease.h"
