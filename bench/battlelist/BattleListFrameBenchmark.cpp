@@ -1,5 +1,5 @@
 #include "creatures/TBattleListDrawCommand.h"
-#include "creatures/TBattleListGameActionHandler.h"
+#include "worldmap/TBattleListGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"

@@ -1,6 +1,6 @@
 #include "chat/TGameActionSendChatMessage.h"
 
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 namespace zarno::input {
 

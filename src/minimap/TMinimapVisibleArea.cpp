@@ -1,6 +1,5 @@
 #include "minimap/TMinimapVisibleArea.h"
 
-#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "minimap/TMinimapTile.h"
 #include "sessioninterface/IGameSession.h"
@@ -27,7 +26,8 @@ TMinimapVisibleArea::TMinimapVisibleArea() = default;
 
 TMinimapVisibleArea::~TMinimapVisibleArea() = default;
 
-void TMinimapVisibleArea::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
+void TMinimapVisibleArea::setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession,
+    std::shared_ptr<zarno::config::TSidebarOptions> pSidebarOptions)
 {
     m_Connections.disconnectAll();
     m_pSidebarOptions.reset();
@@ -35,9 +35,7 @@ void TMinimapVisibleArea::setGameSession(std::shared_ptr<zarno::game::IGameSessi
     if (!m_pGameSession) {
         return;
     }
-    if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager()) {
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
-    }
+    m_pSidebarOptions = std::move(pSidebarOptions);
     if (m_pSidebarOptions) {
         m_Connections.add(connect(m_pSidebarOptions.get(), &zarno::config::TSidebarOptions::sidebarPanelsOptionsChanged,
             this, &TMinimapVisibleArea::restoreZoomLevelFromOptions));

@@ -32,7 +32,10 @@ public:
     TMinimapVisibleArea();
     ~TMinimapVisibleArea() override;
 
-    virtual void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession);
+    // The sidebar options of the session's character keep the zoom level; the caller takes them from the character's
+    // configuration, which lives above the minimap.
+    virtual void setGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession,
+        std::shared_ptr<zarno::config::TSidebarOptions> pSidebarOptions);
     virtual zarno::worldmap::TWorldMapCoordinate getTopLeftCoordinate() const;
     virtual zarno::worldmap::TWorldMapExtent getExtent() const;
     // Not clamped: the player may stand anywhere.

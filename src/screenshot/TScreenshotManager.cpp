@@ -6,7 +6,7 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "protocol/types/EChatmessageMode.h"
 #include "screenshot/TOutstandingScreenshot.h"
 #include "screenshot/TScreenshotActionRelay.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/geometry/TWorldMapExtent.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "gameactions/IGameAction.h"
 #include "player/TPlayerData.h"
 #include "sessioninterface/IGameSession.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "sound/SoundLogging.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundConfiguration.h"
@@ -17,7 +17,7 @@
 #include "sound/playback/TSoundPlayerManager.h"
 #include "effects/TSoundStorage.h"
 #include "sound/triggers/TGameSessionSoundProvider.h"
-#include "sound/triggers/TSoundTriggerData.h"
+#include "gameactions/sound/TSoundTriggerData.h"
 
 #include <algorithm>
 #include <exception>

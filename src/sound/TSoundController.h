@@ -6,7 +6,7 @@
 #include "shared/geometry/TWorldMapExtent.h"
 #include "sound/TEffectRequest.h"
 #include "sound/TSoundControllerBase.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QHash>
 #include <QObject>

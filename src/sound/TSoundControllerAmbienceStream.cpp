@@ -8,7 +8,7 @@
 #include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundManager.h"
 #include "sound/playback/TSoundPlayer.h"
-#include "sound/triggers/TNumericSound.h"
+#include "gameactions/sound/TNumericSound.h"
 
 #include <algorithm>
 #include <vector>

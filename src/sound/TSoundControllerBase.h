@@ -2,7 +2,7 @@
 
 #include "shared/TMilliseconds.h"
 #include "sound/TEffectRequest.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 #include "sound/playback/TSoundPlayerManager.h"
 
 #include <QObject>

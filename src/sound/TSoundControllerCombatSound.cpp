@@ -2,7 +2,7 @@
 
 #include "shared/SoundLogCategories.h"
 #include "sound/TSoundConfiguration.h"
-#include "sound/triggers/TNumericSound.h"
+#include "gameactions/sound/TNumericSound.h"
 
 #include <QStringList>
 

@@ -20,7 +20,6 @@
 #include "renderer/ESpriteHighlight.h"
 #include "renderer/RenderPriorityOfAppearanceType.h"
 #include "shared/geometry/TWorldMapSubfieldExtent.h"
-#include "sound/TSoundConfiguration.h"
 #include "worldmap/IObjectHighlightHold.h"
 #include "worldmap/ObjectSoundFloorWeight.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"

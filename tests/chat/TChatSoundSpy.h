@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameactions/IGameAction.h"
-#include "sound/TSoundHelperService.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 
 #include <QObject>
 

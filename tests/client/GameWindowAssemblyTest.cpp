@@ -84,7 +84,7 @@
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
 #include "gamewindow/window/TGameWindowController.h"
 #include "sessiondump/TGameActionSessiondumpStart.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"

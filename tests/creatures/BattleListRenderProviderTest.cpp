@@ -1,7 +1,7 @@
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
 #include "creatures/CreatureMarkFlags.h"
-#include "creatures/TBattleListRenderProvider.h"
+#include "worldmap/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "worldmap/TRenderVolumeProvider.h"

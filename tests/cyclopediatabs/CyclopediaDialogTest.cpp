@@ -25,7 +25,7 @@
 #include "player/TPlayerData.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
-#include "minimap/TMinimapRendererQuickItem.h"
+#include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "shared/images/ImageStrips.h"
 #include "support/EventLoop.h"

@@ -14,7 +14,7 @@
 #include "minimap/TMinimapMarkerStorage.h"
 #include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
-#include "minimap/TMinimapRendererQuickItem.h"
+#include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"
 #include "sprites/TSprite.h"

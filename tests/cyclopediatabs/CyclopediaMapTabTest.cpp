@@ -17,7 +17,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
-#include "minimap/TMinimapRendererQuickItem.h"
+#include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"

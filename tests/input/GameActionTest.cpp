@@ -19,8 +19,8 @@
 #include "gameactions/movement/TMovementIntentRotate.h"
 #include "gameactions/movement/TMovementIntentStop.h"
 #include "gameactions/movement/TMovementIntentTargetCoordinate.h"
-#include "sound/TSoundHelperService.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 
 #include <gtest/gtest.h>
 

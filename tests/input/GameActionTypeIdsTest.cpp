@@ -49,7 +49,7 @@
 #include "gameactions/actions/client/TGameActionSetStatusLine.h"
 #include "gameactions/actions/client/TGameActionShowLenshelp.h"
 #include "gameactions/actions/client/TGameActionShowTutorialHint.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "gameactions/actions/client/TGameActionSpriteResolved.h"
 #include "gameactions/actions/client/TGameActionSwitchClientOptions.h"
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"

@@ -1,6 +1,6 @@
 #include "QmlDocumentFixture.h"
 #include "ClientStageDir.h"
-#include "minimap/TAreaCaptionController.h"
+#include "gamewindow/map/TAreaCaptionController.h"
 #include "store/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "store/TDynamicallyLoadedImageManager.h"

@@ -1,6 +1,6 @@
 #include "QmlDocumentFixture.h"
 #include "config/QtRenderer.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "creatures/TCreature.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "gameactions/actions/client/TGameActionTakeAutomaticScreenshot.h"
 #include "gameactions/actions/client/TGameActionTakeManualScreenshot.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"

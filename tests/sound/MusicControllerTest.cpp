@@ -1,6 +1,6 @@
 #include "SoundControllerFixture.h"
 
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "sound/TSoundControllerMusic.h"
 #include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundPlayer.h"

@@ -3,7 +3,7 @@
 #include "creatures/TCreature.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "player/TPlayerData.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "protobuf/sounds_common.pb.h"
 #include "sound/TObjectSoundController.h"
 #include "sound/TSoundControllerAmbienceObjectSound.h"

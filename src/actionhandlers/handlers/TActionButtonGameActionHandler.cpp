@@ -4,7 +4,6 @@
 #include "actionhandlers/handlers/IHotkeyGameActionSource.h"
 #include "gameactions/actions/chat/TGameActionSetCurrentChatChannelInputText.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "player/TSpellInfoStorage.h"
 
 namespace zarno::input {

@@ -2,8 +2,8 @@
 
 #include "chat/ChatLogging.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
-#include "sound/TSoundHelperService.h"
-#include "sound/triggers/TNumericSound.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+#include "gameactions/sound/TNumericSound.h"
 
 namespace zarno::chat {
 

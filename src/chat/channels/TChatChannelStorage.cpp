@@ -10,7 +10,7 @@
 #include "chat/channels/TNpcChatChannelIdentifier.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
 #include "creatures/TCreature.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "gamewindow/login/TGameSessionDisconnectReactionController.h"
 
-#include "authentication/TAuthenticationProcessController.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/shell/TWaitDialogController.h"

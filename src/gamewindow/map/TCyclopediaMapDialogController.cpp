@@ -29,7 +29,7 @@
 #include "cyclopedia/map/TMinimapRenderInfoStorage.h"
 #include "player/TPlayerData.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
-#include "minimap/TMinimapRendererQuickItem.h"
+#include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/geometry/TWorldMapSubfieldCoordinate.h"

@@ -1,6 +1,7 @@
 #include "gamewindow/options/TActionBarManager.h"
 
 #include "config/TClientOptions.h"
+#include "config/hotkeys/ActionBarLocationTables.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/options/TActionBarController.h"
 #include "gameactions/actions/client/TGameActionToggleActionBar.h"
@@ -16,16 +17,6 @@
 namespace zarno::gamewindow {
 
 namespace {
-
-TActionBarManager::TLocationTable makeLocationTable(
-    std::initializer_list<std::pair<zarno::config::EClientOption, quint8>> Pairs)
-{
-    TActionBarManager::TLocationTable Table;
-    for (const auto& [Option, ActionBarId] : Pairs) {
-        Table.insert({ Option, ActionBarId });
-    }
-    return Table;
-}
 
 TActionBarManager::TPlaceTable makePlaceTable(
     std::initializer_list<std::pair<zarno::config::EClientOption, TActionBarManager::EActionBarPosition>> Pairs)
@@ -83,26 +74,17 @@ QQuickItem* findActionBarContainer(QQuickItem* pItem)
 
 const TActionBarManager::TLocationTable& TActionBarManager::bottomLocationTable()
 {
-    using namespace zarno::config;
-    static const TLocationTable Table
-        = makeLocationTable({ { actionBarShowBottom1, 1 }, { actionBarShowBottom2, 2 }, { actionBarShowBottom3, 3 } });
-    return Table;
+    return zarno::config::bottomActionBarLocationTable();
 }
 
 const TActionBarManager::TLocationTable& TActionBarManager::leftLocationTable()
 {
-    using namespace zarno::config;
-    static const TLocationTable Table
-        = makeLocationTable({ { actionBarShowLeft1, 4 }, { actionBarShowLeft2, 5 }, { actionBarShowLeft3, 6 } });
-    return Table;
+    return zarno::config::leftActionBarLocationTable();
 }
 
 const TActionBarManager::TLocationTable& TActionBarManager::rightLocationTable()
 {
-    using namespace zarno::config;
-    static const TLocationTable Table
-        = makeLocationTable({ { actionBarShowRight1, 7 }, { actionBarShowRight2, 8 }, { actionBarShowRight3, 9 } });
-    return Table;
+    return zarno::config::rightActionBarLocationTable();
 }
 
 const TActionBarManager::TPlaceTable& TActionBarManager::showAllTable()
@@ -165,13 +147,7 @@ TActionBarManager::~TActionBarManager()
 
 quint8 TActionBarManager::actionBarIdForClientOption(zarno::config::EClientOption Option)
 {
-    for (const TLocationTable* pTable : { &bottomLocationTable(), &leftLocationTable(), &rightLocationTable() }) {
-        const auto Found = pTable->left.find(Option);
-        if (Found != pTable->left.end()) {
-            return Found->second;
-        }
-    }
-    throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
+    return zarno::config::actionBarIdForShowOption(Option);
 }
 
 bool TActionBarManager::isActionBarInLocation(quint8 ActionBarId, const TLocationTable& Table)

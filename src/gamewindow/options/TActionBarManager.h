@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/EClientOption.h"
+#include "config/hotkeys/ActionBarLocationTables.h"
 #include "gameactions/IGameAction.h"
 #include "shared/TMilliseconds.h"
 #include "shared/TQtConnectionManager.h"
@@ -48,7 +49,7 @@ public:
     enum EActionBarPosition : int { Bottom = 0, Left = 1, Right = 2 };
 
     // Show-bar option and bar id of one place, iterated in ascending option order.
-    using TLocationTable = boost::bimap<boost::bimaps::set_of<zarno::config::EClientOption>, boost::bimaps::set_of<quint8>>;
+    using TLocationTable = zarno::config::TActionBarLocationTable;
     using TPlaceTable = boost::bimap<boost::bimaps::set_of<zarno::config::EClientOption>,
         boost::bimaps::set_of<EActionBarPosition>>;
 

@@ -5,7 +5,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "actionhandlers/handlers/TOpenWebsiteGameActionHandler.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -2,7 +2,7 @@
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TSidebarOptions.h"
-#include "creatures/TBattleListRenderProvider.h"
+#include "worldmap/TBattleListRenderProvider.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/sidebars/TBattleListController.h"
 #include "gamewindow/sidebars/TSidebarManager.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sidebars/TBattleListDataModelSortFilterProxy.h"
 
-#include "creatures/TBattleListGameActionHandler.h"
+#include "worldmap/TBattleListGameActionHandler.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"

@@ -4,7 +4,7 @@
 #include "gamewindow/sidebars/TSidebarController.h"
 #include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QVariant>
 

@@ -23,7 +23,7 @@
 #include "gameactions/actions/social/TGameActionVipGroup.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "sessioninterface/IGameSession.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <exception>
 #include <utility>

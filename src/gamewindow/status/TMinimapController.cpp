@@ -1,5 +1,6 @@
 #include "gamewindow/status/TMinimapController.h"
 
+#include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "gamewindow/GamewindowLogging.h"
@@ -144,7 +145,13 @@ void TMinimapController::setGameSession(std::shared_ptr<zarno::game::IGameSessio
         }
         m_pPlayerCreature.reset();
     }
-    m_pVisibleArea->setGameSession(std::move(pGameSession));
+    std::shared_ptr<zarno::config::TSidebarOptions> pSidebarOptions;
+    if (pGameSession) {
+        if (const auto pConfiguration = pGameSession->getCharacterConfigurationManager()) {
+            pSidebarOptions = pConfiguration->getSidebarOptions();
+        }
+    }
+    m_pVisibleArea->setGameSession(std::move(pGameSession), std::move(pSidebarOptions));
 }
 
 void TMinimapController::connectPlayerCreature()

@@ -17,7 +17,7 @@
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "news/TEventQMLEntry.h"
 #include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/QuickItemSearch.h"

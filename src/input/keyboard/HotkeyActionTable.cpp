@@ -6,7 +6,7 @@
 #include "chat/channels/TNpcChatChannelIdentifier.h"
 #include "chat/channels/TServerLogChannelIdentifier.h"
 #include "config/EClientOption.h"
-#include "gamewindow/options/TActionBarManager.h"
+#include "config/hotkeys/ActionBarLocationTables.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "gameactions/actions/player/TGameActionAttackNextTarget.h"
@@ -82,7 +82,7 @@ void addToggleActionBars(
     for (const auto& [Name, Option] : Bars) {
         add(Table, Name,
             std::make_shared<TGameActionToggleActionBar>(
-                zarno::gamewindow::TActionBarManager::actionBarIdForClientOption(Option)));
+                zarno::config::actionBarIdForShowOption(Option)));
     }
 }
 

@@ -7,8 +7,6 @@
 #include "appearances/sprites/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "gameactions/actions/client/TGameActionResolveSprite.h"
 #include "gameactions/actions/client/TGameActionSpriteResolved.h"
-#include "minimap/TMinimapTile.h"
-#include "minimap/TMinimapTileManager.h"
 #include "sprites/IMinimapTileImageSource.h"
 #include "sprites/SpritesLogging.h"
 #include "sprites/TAssetSpritesheetIdentifier.h"

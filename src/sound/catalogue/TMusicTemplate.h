@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QtGlobal>
 

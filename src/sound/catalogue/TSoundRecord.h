@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sound/playback/ESoundDataType.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "sound/playback/TPlayableSoundData.h"
 #include "sound/playback/TSoundData.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QtGlobal>
 

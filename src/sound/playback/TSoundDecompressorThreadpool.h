@@ -3,7 +3,7 @@
 #include "sound/playback/ESoundDataType.h"
 #include "sound/playback/TPlayableSoundData.h"
 #include "sound/playback/TSoundData.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QObject>
 

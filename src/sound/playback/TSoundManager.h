@@ -5,7 +5,7 @@
 #include "sound/playback/TPlayableSoundData.h"
 #include "sound/playback/TSoundCacheEntry.h"
 #include "sound/playback/TSoundData.h"
-#include "sound/catalogue/TSoundEffectID.h"
+#include "gameactions/sound/TSoundEffectID.h"
 
 #include <QHash>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "protobuf/gameserver_market_store.pb.h"
 #include "sound/SoundLogging.h"
 #include "sound/playback/TActiveSoundPlayer.h"
-#include "sound/triggers/TNumericSound.h"
+#include "gameactions/sound/TNumericSound.h"
 #include "sound/TSoundController.h"
 #include "sound/TSoundControllerAmbienceStream.h"
 #include "sound/TSoundControllerMusic.h"

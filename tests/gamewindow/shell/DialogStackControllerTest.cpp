@@ -4,8 +4,8 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "client/RegisterQmlTypes.h"
-#include "sound/TSoundHelperService.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TWidgetTestSession.h"
 
 #include "config/widgets/TSidebarOptions.h"
-#include "creatures/TBattleListGameActionHandler.h"
-#include "creatures/TBattleListRenderProvider.h"
+#include "worldmap/TBattleListGameActionHandler.h"
+#include "worldmap/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gamewindow/sidebars/TBattleListDataModel.h"

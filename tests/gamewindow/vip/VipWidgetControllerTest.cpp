@@ -16,7 +16,7 @@
 #include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "gameactions/actions/social/TGameActionOpenEditVipDialog.h"
 #include "gameactions/actions/social/TGameActionOpenEditVipGroupDialog.h"
 #include "gameactions/actions/social/TGameActionRequestVipGroupUpdate.h"
@@ -25,7 +25,7 @@
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "client/RegisterQmlTypes.h"
 #include "player/premium/TPremiumTimeStorage.h"
-#include "sound/TSoundHelperService.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 

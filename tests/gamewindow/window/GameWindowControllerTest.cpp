@@ -8,7 +8,7 @@
 #include "input/keyboard/TEventFilterManager.h"
 #include "gameactions/actions/client/TGameActionOpenOptionsMenuDialog.h"
 #include "gameactions/actions/client/TGameActionOpenUrl.h"
-#include "sound/triggers/TGameActionSoundTrigger.h"
+#include "gameactions/sound/TGameActionSoundTrigger.h"
 #include "input/keyboard/TKeyEventHandler.h"
 #include "news/TEventQMLEntry.h"
 #include "qmlcomponents/QuickItemSearch.h"

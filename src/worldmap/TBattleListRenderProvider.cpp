@@ -1,4 +1,4 @@
-#include "creatures/TBattleListRenderProvider.h"
+#include "worldmap/TBattleListRenderProvider.h"
 
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"

@@ -1,4 +1,4 @@
-#include "minimap/TAreaCaptionController.h"
+#include "gamewindow/map/TAreaCaptionController.h"
 
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "worldmap/overlays/IncubatedItemRelease.h"

@@ -1,4 +1,4 @@
-#include "minimap/TMinimapRendererQuickItem.h"
+#include "gamewindow/map/TMinimapRendererQuickItem.h"
 
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -10,7 +10,7 @@
 #include "qmlcomponents/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/scenegraph/TQSGScenegraphDrawCommandsNode.h"
-#include "minimap/TAreaCaptionController.h"
+#include "gamewindow/map/TAreaCaptionController.h"
 #include "qmlcomponents/scenegraph/TSpriteTextureProvider.h"
 #include "renderer/IScenegraphDrawCommand.h"
 #include "renderer/TWorldMapCamera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "sound/triggers/TSoundTriggerData.h"
+#include "gameactions/sound/TSoundTriggerData.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "creatures/TBattleListGameActionHandler.h"
+#include "worldmap/TBattleListGameActionHandler.h"
 
 #include "config/widgets/TSidebarOptions.h"
 #include "creatures/CreaturesLogging.h"
-#include "creatures/TBattleListRenderProvider.h"
+#include "worldmap/TBattleListRenderProvider.h"
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "gameactions/EGameActionType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/triggers/TGameWindowState.h"
-#include "sound/triggers/TNumericSound.h"
+#include "gameactions/sound/TGameWindowState.h"
+#include "gameactions/sound/TNumericSound.h"
 
 #include <QMetaType>
 
