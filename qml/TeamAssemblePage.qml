@@ -231,8 +231,17 @@ Item {
                     onClicked: if (page.startTime) page.startTime.setTime(hourBox.value, minuteBox.value)
                 }
             }
-            ZarnoText { objectName: "localDate"; text: page.startTime ? page.startTime.localDateString : "" }
-            ZarnoText { objectName: "serverTime"; text: page.startTime ? page.startTime.serverTimeString : "" }
+            ZarnoText {
+                id: localDate
+                objectName: "localDate"
+                text: page.startTime ? page.startTime.localDateString : ""
+            }
+            // Without a chosen time both lines read the same "not selected" text: it is said once.
+            ZarnoText {
+                objectName: "serverTime"
+                text: page.startTime ? page.startTime.serverTimeString : ""
+                visible: text !== localDate.text
+            }
             ZarnoHorizontalSeparator { width: parent.width }
             Row {
                 spacing: ZarnoStyle.marginRelated

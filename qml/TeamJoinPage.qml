@@ -139,8 +139,17 @@ Item {
                     onClicked: if (page.startFilter) page.startFilter.setTime(hourBox.value, minuteBox.value)
                 }
             }
-            ZarnoText { objectName: "localDate"; text: page.startFilter ? page.startFilter.localDateString : "" }
-            ZarnoText { objectName: "serverTime"; text: page.startFilter ? page.startFilter.serverTimeString : "" }
+            ZarnoText {
+                id: localDate
+                objectName: "localDate"
+                text: page.startFilter ? page.startFilter.localDateString : ""
+            }
+            // Without a chosen time both lines read the same "not selected" text: it is said once.
+            ZarnoText {
+                objectName: "serverTime"
+                text: page.startFilter ? page.startFilter.serverTimeString : ""
+                visible: text !== localDate.text
+            }
             ZarnoComboBox {
                 objectName: "jitterChoice"
                 text: qsTrId("teamfinder_jitter")
