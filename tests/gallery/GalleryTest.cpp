@@ -1573,6 +1573,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pOptions->setDialogCategory(Page);
         const QString Name = QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower());
         snap(Name);
+        // The notice that sound is off wraps within the page's column, before its scroll bar.
+        if (const QQuickItem* pWarning
+            = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("soundDisabledWarning"));
+            pWarning != nullptr && pWarning->isVisible()) {
+            const QQuickItem* pColumn = pWarning->parentItem();
+            EXPECT_LE(pWarning->mapToItem(pColumn, QPointF(pWarning->property("contentWidth").toReal(), 0)).x(),
+                pColumn->width())
+                << qPrintable(Name) << ": the sound notice runs past its column";
+        }
         // A page taller than the page area once more, scrolled to its end.
         QQuickItem* pPageArea
             = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("pageArea"));
@@ -2203,6 +2212,16 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                     << "the account search's answer did not arrive";
             }
             snap(QString::fromLatin1(pName));
+            // Without a chosen start time its "not selected" text is said once, not on both time lines.
+            if (Tab == Social::JoinTeam || Tab == Social::AssembleTeam) {
+                const QQuickItem* pDate
+                    = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("localDate"));
+                const QQuickItem* pTime
+                    = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("serverTime"));
+                ASSERT_TRUE(pDate != nullptr && pTime != nullptr) << pName;
+                EXPECT_FALSE(pTime->isVisible() && pTime->property("text") == pDate->property("text"))
+                    << pName << " says " << qPrintable(pDate->property("text").toString()) << " twice";
+            }
         }
         Dialog.closeDialog();
     }
