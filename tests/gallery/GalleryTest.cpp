@@ -1969,6 +1969,27 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_TRUE(testsupport::waitUntil([&] { return QuestLog.questLines().size() == 3; }))
             << "the quest log did not arrive";
         snap(QStringLiteral("dialog-quest-log-lines"));
+        // A line chosen and then left by choosing the next is drawn on the list's colour again, not black.
+        {
+            QQuickItem* pLines
+                = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("questLineList"));
+            ASSERT_NE(pLines, nullptr) << "no quest line list";
+            QQuickItem* pView = pLines;
+            while (pView->parentItem() != nullptr && !pView->property("selectedLineRow").isValid()) {
+                pView = pView->parentItem();
+            }
+            ASSERT_TRUE(pView->setProperty("selectedLineRow", 0));
+            testsupport::processEventsFor(100);
+            m_Window.grabWindow();
+            ASSERT_TRUE(pView->setProperty("selectedLineRow", 1));
+            testsupport::processEventsFor(100);
+            QQuickItem* pFirst = nullptr;
+            QMetaObject::invokeMethod(pLines, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pFirst), Q_ARG(int, 0));
+            ASSERT_NE(pFirst, nullptr);
+            const QImage Frame = m_Window.grabWindow();
+            const QPointF Inside = pFirst->mapToScene(QPointF(pFirst->width() - 6, pFirst->height() / 2));
+            EXPECT_NE(Frame.pixelColor(Inside.toPoint()), QColor(Qt::black)) << "the quest line left was drawn black";
+        }
         QuestLog.closeDialog();
     }
 
