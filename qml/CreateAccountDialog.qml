@@ -380,7 +380,15 @@ ZarnoDialog {
                     delegate: Rectangle {
                         width: worldTable.width
                         height: 18
-                        color: ListView.isCurrentItem ? ZarnoStyle.captionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: parent.ListView.isCurrentItem
+                            color: ZarnoStyle.captionBackgroundColor
+                        }
                         ZarnoText { text: model.WorldName }
                         MouseArea {
                             anchors.fill: parent

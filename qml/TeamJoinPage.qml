@@ -201,7 +201,15 @@ Item {
                         property bool rowIsLeader: model.isLeader === true
                         width: teamTable.width
                         height: 30
-                        color: index === teamTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: index === teamTable.currentIndex
+                            color: ZarnoStyle.selectionBackgroundColor
+                        }
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
