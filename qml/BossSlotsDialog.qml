@@ -148,7 +148,15 @@ Item {
                 delegate: Rectangle {
                     width: 88
                     height: 103
-                    color: GridView.isCurrentItem ? ZarnoStyle.dialogBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: parent.GridView.isCurrentItem
+                        color: ZarnoStyle.dialogBackgroundColor
+                    }
                     border.color: GridView.isCurrentItem ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
                     RarityIcon {
                         anchors { right: parent.right; top: parent.top; margins: 2 }

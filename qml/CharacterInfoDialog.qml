@@ -708,7 +708,15 @@ Item {
                     readonly property bool selected: titleList.parent.selectedTitleId === titleId
                     width: titleList.width
                     height: 22
-                    color: selected ? ZarnoStyle.captionBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: selected
+                        color: ZarnoStyle.captionBackgroundColor
+                    }
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: ZarnoStyle.marginUnrelated

@@ -199,7 +199,15 @@ ZarnoDialogFrameWithCaption {
                 readonly property bool selected: ListView.isCurrentItem
                 width: list.width
                 height: dialog.rowHeight
-                color: selected ? ZarnoStyle.captionBackgroundColor : "transparent"
+                color: "transparent"
+                // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                // chosen was drawn black.
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    visible: selected
+                    color: ZarnoStyle.captionBackgroundColor
+                }
 
                 MouseArea {
                     anchors.fill: parent

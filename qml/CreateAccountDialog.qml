@@ -27,6 +27,19 @@ ZarnoDialog {
     readonly property string currentDisplay: showRecaptchaV2 ? "RecaptchaV2"
         : (accountCreationStage === 0 ? "FillForm" : "SelectWorld")
 
+    // The eye at the right end of both password fields: it shows or hides the two passwords together.
+    component ShowPasswordButton: ZarnoIconButton {
+        anchors.right: parent.right
+        height: parent.height
+        width: 24
+        checkable: true
+        checked: dialog.showPasswordAsPlainText
+        iconSource: "/images/icon-viewers.png"
+        tooltip: checked ? qsTrId("create_account_dialog_password_hide_tooltip")
+                         : qsTrId("create_account_dialog_password_show_tooltip")
+        onToggled: dialog.showPasswordAsPlainText = checked
+    }
+
     function markImage(valid) { return valid ? "qrc:/images/icon-yes.png" : "qrc:/images/icon-no.png" }
     function criterionTextId(key) { return "create_account_dialog_password_criterion_" + key.toLowerCase() }
     function goBackFromWorldSelection() {
@@ -138,18 +151,7 @@ ZarnoDialog {
                     rightPadding: showButton.width
                     ToolTip.visible: activeFocus && dialog.capsLock && dialog.currentDisplay === "FillForm"
                     ToolTip.text: qsTrId("caps_lock_warning")
-                    ZarnoButton {
-                        id: showButton
-                        anchors.right: parent.right
-                        height: parent.height
-                        implicitWidth: 24
-                        checkable: true
-                        checked: dialog.showPasswordAsPlainText
-                        icon.source: "/images/icon-viewers.png"
-                        tooltip: qsTrId("create_account_dialog_password_show_tooltip")
-                        tooltipChecked: qsTrId("create_account_dialog_password_hide_tooltip")
-                        onToggled: dialog.showPasswordAsPlainText = checked
-                    }
+                    ShowPasswordButton { id: showButton; objectName: "showPasswordButton" }
                 }
                 Image { objectName: "passwordMark"; source: dialog.markImage(controller && controller.passwordValid) }
                 ZarnoText {
@@ -166,6 +168,7 @@ ZarnoDialog {
                     maximumLength: ZarnoStyle.passwordLength
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
+                    rightPadding: repeatShowButton.width
                     text: controller ? controller.accountPasswordRepeat : ""
                     onTextChanged: if (controller) controller.passwordCheckDelay.restart()
                     readonly property bool differs: text !== "" && text !== passwordField.text
@@ -173,6 +176,7 @@ ZarnoDialog {
                     ToolTip.text: [dialog.capsLock ? qsTrId("caps_lock_warning") : "",
                         differs ? qsTrId("create_account_dialog_passwords_differ_warning") : ""]
                         .filter(function(part) { return part !== "" }).join("<br><br>")
+                    ShowPasswordButton { id: repeatShowButton; objectName: "showRepeatButton" }
                 }
                 Image {
                     objectName: "repeatMark"
@@ -376,7 +380,15 @@ ZarnoDialog {
                     delegate: Rectangle {
                         width: worldTable.width
                         height: 18
-                        color: ListView.isCurrentItem ? ZarnoStyle.captionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: parent.ListView.isCurrentItem
+                            color: ZarnoStyle.captionBackgroundColor
+                        }
                         ZarnoText { text: model.WorldName }
                         MouseArea {
                             anchors.fill: parent

@@ -200,7 +200,15 @@ Item {
                         readonly property var rowCharacterID: model.characterID
                         width: characterTable.width
                         height: 66
-                        color: ListView.isCurrentItem ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: parent.ListView.isCurrentItem
+                            color: ZarnoStyle.selectionBackgroundColor
+                        }
                         MouseArea { anchors.fill: parent; onClicked: characterTable.currentIndex = index }
                         Row {
                             x: 2

@@ -101,7 +101,15 @@ Item {
                     readonly property var rowAccountID: model.accountID
                     width: table.width
                     height: 66
-                    color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: selected
+                        color: ZarnoStyle.selectionBackgroundColor
+                    }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: table.currentIndex = index

@@ -99,7 +99,15 @@ Item {
                             readonly property var rowAccountID: model.accountID
                             width: invitesTable.width
                             height: 24
-                            color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                            color: "transparent"
+                            // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                            // chosen was drawn black.
+                            Rectangle {
+                                anchors.fill: parent
+                                z: -1
+                                visible: selected
+                                color: ZarnoStyle.selectionBackgroundColor
+                            }
                             MouseArea { anchors.fill: parent; onClicked: invitesTable.currentIndex = index }
                             Row {
                                 x: 2
@@ -179,7 +187,15 @@ Item {
                             readonly property var rowAccountID: model.accountID
                             width: blacklistTable.width
                             height: 24
-                            color: selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                            color: "transparent"
+                            // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                            // chosen was drawn black.
+                            Rectangle {
+                                anchors.fill: parent
+                                z: -1
+                                visible: selected
+                                color: ZarnoStyle.selectionBackgroundColor
+                            }
                             MouseArea { anchors.fill: parent; onClicked: blacklistTable.currentIndex = index }
                             Row {
                                 x: 2

@@ -59,7 +59,15 @@ ZarnoDialog {
                 property string name: modelData.characterName
                 width: table.width
                 height: 18
-                color: ListView.isCurrentItem ? ZarnoStyle.captionBackgroundColor : "transparent"
+                color: "transparent"
+                // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                // chosen was drawn black.
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    visible: parent.ListView.isCurrentItem
+                    color: ZarnoStyle.captionBackgroundColor
+                }
                 Row {
                     ZarnoText { width: table.width - 310; text: modelData.characterName }
                     ZarnoText { width: 150; text: modelData.worldName }

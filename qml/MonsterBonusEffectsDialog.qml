@@ -213,7 +213,15 @@ Item {
                     delegate: Rectangle {
                         width: creatureList.width
                         height: 18
-                        color: ListView.isCurrentItem ? ZarnoStyle.captionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: parent.ListView.isCurrentItem
+                            color: ZarnoStyle.captionBackgroundColor
+                        }
                         ZarnoText {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 4

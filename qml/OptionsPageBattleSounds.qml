@@ -11,6 +11,9 @@ ZarnoOptionsPage {
 
     ZarnoText {
         objectName: "soundDisabledWarning"
+        // Wrapped within the column, so that the line ends before the page's scroll bar.
+        width: parent.width
+        wrapMode: Text.WordWrap
         visible: !page.soundEnabled
         text: qsTrId("optionsmenu_sound_disabled_warning").arg(qsTrId("optionsmenu_sound"))
     }

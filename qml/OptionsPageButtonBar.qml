@@ -19,7 +19,15 @@ ZarnoOptionsPage {
         objectName: "buttonRow"
         width: list ? list.width - (list.ScrollBar.vertical.policy === ScrollBar.AlwaysOn ? list.ScrollBar.vertical.width : 0) : 0
         height: 20
-        color: list && list.currentIndex === rowIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+        color: "transparent"
+        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+        // chosen was drawn black.
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            visible: list && list.currentIndex === rowIndex
+            color: ZarnoStyle.selectionBackgroundColor
+        }
         ZarnoText {
             anchors { left: parent.left; right: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight

@@ -159,7 +159,15 @@ ZarnoOptionsPage {
             readonly property int categoryEnd: row.isChatText ? -1 : row.descriptionText.indexOf(": ")
             width: hotkeyTable.rowWidth
             height: hotkeyTable.rowHeight
-            color: current ? ZarnoStyle.selectionBackgroundColor : "transparent"
+            color: "transparent"
+            // The highlight comes and goes rather than the colour turning transparent: a row left after being
+            // chosen was drawn black.
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                visible: current
+                color: ZarnoStyle.selectionBackgroundColor
+            }
 
             MouseArea {
                 anchors.fill: parent

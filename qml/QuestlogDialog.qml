@@ -64,10 +64,16 @@ ZarnoDialogFrameWithCaption {
             clip: true
             model: dialog.questLines
             ScrollBar.vertical: ZarnoScrollBar {}
-            delegate: Rectangle {
+            delegate: Item {
                 width: lineList.width
                 height: 18
-                color: index === dialog.selectedLineRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                // A highlight that comes and goes rather than a row colour turned transparent: a row left after
+                // being chosen was drawn black.
+                Rectangle {
+                    anchors.fill: parent
+                    visible: index === dialog.selectedLineRow
+                    color: ZarnoStyle.selectionBackgroundColor
+                }
                 ZarnoText {
                     anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
@@ -104,10 +110,16 @@ ZarnoDialogFrameWithCaption {
                 clip: true
                 model: dialog.parts
                 ScrollBar.vertical: ZarnoScrollBar {}
-                delegate: Rectangle {
+                delegate: Item {
                     width: partList.width
                     height: 18
-                    color: index === dialog.selectedPartRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                    // A highlight that comes and goes rather than a row colour turned transparent: a row left after
+                    // being chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: index === dialog.selectedPartRow
+                        color: ZarnoStyle.selectionBackgroundColor
+                    }
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText

@@ -73,7 +73,15 @@ ZarnoDialogFrameWithCaption {
                 delegate: Rectangle {
                     width: reasonList.width
                     height: 16
-                    color: index === dialog.selectedRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: index === dialog.selectedRow
+                        color: ZarnoStyle.selectionBackgroundColor
+                    }
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                         text: modelData

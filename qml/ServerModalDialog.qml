@@ -60,7 +60,15 @@ ZarnoDialog {
                 delegate: Rectangle {
                     width: choiceList.width
                     height: dialog.rowHeight
-                    color: ListView.isCurrentItem ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: parent.ListView.isCurrentItem
+                        color: ZarnoStyle.selectionBackgroundColor
+                    }
                     ZarnoText {
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                         text: modelData

@@ -282,7 +282,15 @@ Item {
                                                             && name === page.controller.currentPresetName
                             width: presetTable.width
                             height: 16
-                            color: current ? "#505050" : "transparent"
+                            color: "transparent"
+                            // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                            // chosen was drawn black.
+                            Rectangle {
+                                anchors.fill: parent
+                                z: -1
+                                visible: current
+                                color: "#505050"
+                            }
                             ZarnoText {
                                 anchors.left: parent.left
                                 width: parent.width - 48

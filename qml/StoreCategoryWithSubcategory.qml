@@ -31,7 +31,15 @@ Column {
         readonly property bool selected: entry !== null && entry.name === group.selectedName
         width: group.width
         height: 22
-        color: selected ? ZarnoStyle.captionBackgroundColor : "transparent"
+        color: "transparent"
+        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+        // chosen was drawn black.
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            visible: selected
+            color: ZarnoStyle.captionBackgroundColor
+        }
         border.color: ZarnoStyle.dialogBorderColor
         Row {
             x: 4 + button.indent

@@ -85,7 +85,15 @@ Item {
                     delegate: Rectangle {
                         width: activityTable.width
                         height: 30
-                        color: index === activityTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: index === activityTable.currentIndex
+                            color: ZarnoStyle.selectionBackgroundColor
+                        }
                         Column {
                             anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }
                             ZarnoText {
@@ -231,8 +239,17 @@ Item {
                     onClicked: if (page.startTime) page.startTime.setTime(hourBox.value, minuteBox.value)
                 }
             }
-            ZarnoText { objectName: "localDate"; text: page.startTime ? page.startTime.localDateString : "" }
-            ZarnoText { objectName: "serverTime"; text: page.startTime ? page.startTime.serverTimeString : "" }
+            ZarnoText {
+                id: localDate
+                objectName: "localDate"
+                text: page.startTime ? page.startTime.localDateString : ""
+            }
+            // Without a chosen time both lines read the same "not selected" text: it is said once.
+            ZarnoText {
+                objectName: "serverTime"
+                text: page.startTime ? page.startTime.serverTimeString : ""
+                visible: text !== localDate.text
+            }
             ZarnoHorizontalSeparator { width: parent.width }
             Row {
                 spacing: ZarnoStyle.marginRelated
@@ -349,7 +366,15 @@ Item {
                         property bool rowIsLeader: model.isLeader
                         width: memberTable.width
                         height: 18
-                        color: index === memberTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: index === memberTable.currentIndex
+                            color: ZarnoStyle.selectionBackgroundColor
+                        }
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated

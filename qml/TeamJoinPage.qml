@@ -139,8 +139,17 @@ Item {
                     onClicked: if (page.startFilter) page.startFilter.setTime(hourBox.value, minuteBox.value)
                 }
             }
-            ZarnoText { objectName: "localDate"; text: page.startFilter ? page.startFilter.localDateString : "" }
-            ZarnoText { objectName: "serverTime"; text: page.startFilter ? page.startFilter.serverTimeString : "" }
+            ZarnoText {
+                id: localDate
+                objectName: "localDate"
+                text: page.startFilter ? page.startFilter.localDateString : ""
+            }
+            // Without a chosen time both lines read the same "not selected" text: it is said once.
+            ZarnoText {
+                objectName: "serverTime"
+                text: page.startFilter ? page.startFilter.serverTimeString : ""
+                visible: text !== localDate.text
+            }
             ZarnoComboBox {
                 objectName: "jitterChoice"
                 text: qsTrId("teamfinder_jitter")
@@ -192,7 +201,15 @@ Item {
                         property bool rowIsLeader: model.isLeader === true
                         width: teamTable.width
                         height: 30
-                        color: index === teamTable.currentIndex ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: index === teamTable.currentIndex
+                            color: ZarnoStyle.selectionBackgroundColor
+                        }
                         Row {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated

@@ -68,7 +68,15 @@ ZarnoDialog {
                 delegate: Rectangle {
                     width: nameList.width
                     height: 16
-                    color: index === pane.selectedRow ? ZarnoStyle.selectionBackgroundColor : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: index === pane.selectedRow
+                        color: ZarnoStyle.selectionBackgroundColor
+                    }
                     ZarnoText {
                         objectName: "nameText"
                         anchors { left: parent.left; leftMargin: 3; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -62,6 +62,10 @@ ZarnoSidebarWidget {
                         anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
                         visible: modelData.objectCount > 1
                         text: modelData.objectCount
+                        // Light with a dark outline, as every object slot draws its count over the picture.
+                        style: Text.Outline
+                        styleColor: "black"
+                        color: "#f0f0f0"
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -32,6 +32,13 @@ Item {
         visible: layout.used
         source: layout.used ? "image://imbuement-icons/" + layout.iconID : ""
     }
+    // A dark strip behind the time: the stage colours stay readable on icons of any colour.
+    Rectangle {
+        objectName: "remainingTimeBacking"
+        anchors { fill: timeLabel; leftMargin: -1; rightMargin: -1 }
+        visible: timeLabel.visible
+        color: "#c0000000"
+    }
     Text {
         id: timeLabel
         objectName: "remainingTime"

@@ -202,7 +202,15 @@ PreyHuntingTaskSlotLayout {
             delegate: Rectangle {
                 width: 66
                 height: 66
-                color: helper.chosenRace && helper.chosenRace.id === model.id ? "#505050" : "transparent"
+                color: "transparent"
+                // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                // chosen was drawn black.
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    visible: helper.chosenRace && helper.chosenRace.id === model.id
+                    color: "#505050"
+                }
                 border.color: ZarnoStyle.dialogBorderColor
                 RaceAppearanceInstanceRenderer { anchors.centerIn: parent; width: 64; height: 64; raceID: model.id }
                 MouseArea {
@@ -226,7 +234,15 @@ PreyHuntingTaskSlotLayout {
                 delegate: Rectangle {
                     width: ListView.view.width
                     height: 16
-                    color: helper.chosenRace && helper.chosenRace.id === model.id ? "#505050" : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: helper.chosenRace && helper.chosenRace.id === model.id
+                        color: "#505050"
+                    }
                     Row {
                         spacing: 3
                         Image { width: 12; height: 12; visible: model.isPreySelected; source: "/images/preyhuntingtask-prey-selected.png" }

@@ -194,7 +194,15 @@ Rectangle {
                     delegate: Rectangle {
                         width: 68
                         height: 68
-                        color: index === view.chosenGridIndex ? "#505050" : "transparent"
+                        color: "transparent"
+                        // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                        // chosen was drawn black.
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            visible: index === view.chosenGridIndex
+                            color: "#505050"
+                        }
                         border.color: ZarnoStyle.dialogBorderColor
                         AppearanceInstanceRenderer {
                             anchors.centerIn: parent
@@ -256,7 +264,15 @@ Rectangle {
                 delegate: Rectangle {
                     width: raceList.width
                     height: 16
-                    color: model.id === view.chosenRaceId ? "#505050" : "transparent"
+                    color: "transparent"
+                    // The highlight comes and goes rather than the colour turning transparent: a row left after being
+                    // chosen was drawn black.
+                    Rectangle {
+                        anchors.fill: parent
+                        z: -1
+                        visible: model.id === view.chosenRaceId
+                        color: "#505050"
+                    }
                     Row {
                         spacing: 3
                         Image {

@@ -109,6 +109,26 @@ TEST_F(CreateAccountDialogViewTest, EitherPasswordFieldSendsBothTexts)
     EXPECT_EQ(Texts.size(), 5);
 }
 
+// Each password field holds an eye with its picture that reveals both passwords, and hides them again.
+TEST_F(CreateAccountDialogViewTest, EitherEyeShowsAndHidesBothPasswords)
+{
+    openWithTwoWorlds(true);
+    for (const char* pButton : { "showPasswordButton", "showRepeatButton" }) {
+        QQuickItem* pEye = viewItem(pButton);
+        ASSERT_NE(pEye, nullptr) << pButton;
+        const auto* pPicture = pEye->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(pPicture, nullptr) << pButton;
+        EXPECT_TRUE(pPicture->property("source").toString().endsWith(QLatin1String("icon-viewers.png"))) << pButton;
+        for (const bool Shown : { true, false }) {
+            QMetaObject::invokeMethod(pEye, "toggle");
+            QMetaObject::invokeMethod(pEye, "toggled");
+            for (const char* pField : { "passwordField", "repeatField" }) {
+                EXPECT_EQ(viewItem(pField)->property("echoMode").toInt(), Shown ? 0 : 2) << pButton << " " << pField;
+            }
+        }
+    }
+}
+
 TEST_F(CreateAccountDialogViewTest, AGeneratedNameFillsTheFieldWithoutANameCheck)
 {
     openWithTwoWorlds(true);

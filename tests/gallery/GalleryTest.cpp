@@ -1611,6 +1611,15 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         pOptions->setDialogCategory(Page);
         const QString Name = QStringLiteral("options-%1").arg(QString::fromLatin1(Pages.key(Index)).toLower());
         snap(Name);
+        // The notice that sound is off wraps within the page's column, before its scroll bar.
+        if (const QQuickItem* pWarning
+            = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("soundDisabledWarning"));
+            pWarning != nullptr && pWarning->isVisible()) {
+            const QQuickItem* pColumn = pWarning->parentItem();
+            EXPECT_LE(pWarning->mapToItem(pColumn, QPointF(pWarning->property("contentWidth").toReal(), 0)).x(),
+                pColumn->width())
+                << qPrintable(Name) << ": the sound notice runs past its column";
+        }
         // A page taller than the page area once more, scrolled to its end.
         QQuickItem* pPageArea
             = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QStringLiteral("pageArea"));
@@ -1998,6 +2007,27 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         ASSERT_TRUE(testsupport::waitUntil([&] { return QuestLog.questLines().size() == 3; }))
             << "the quest log did not arrive";
         snap(QStringLiteral("dialog-quest-log-lines"));
+        // A line chosen and then left by choosing the next is drawn on the list's colour again, not black.
+        {
+            QQuickItem* pLines
+                = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("questLineList"));
+            ASSERT_NE(pLines, nullptr) << "no quest line list";
+            QQuickItem* pView = pLines;
+            while (pView->parentItem() != nullptr && !pView->property("selectedLineRow").isValid()) {
+                pView = pView->parentItem();
+            }
+            ASSERT_TRUE(pView->setProperty("selectedLineRow", 0));
+            testsupport::processEventsFor(100);
+            m_Window.grabWindow();
+            ASSERT_TRUE(pView->setProperty("selectedLineRow", 1));
+            testsupport::processEventsFor(100);
+            QQuickItem* pFirst = nullptr;
+            QMetaObject::invokeMethod(pLines, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pFirst), Q_ARG(int, 0));
+            ASSERT_NE(pFirst, nullptr);
+            const QImage Frame = m_Window.grabWindow();
+            const QPointF Inside = pFirst->mapToScene(QPointF(pFirst->width() - 6, pFirst->height() / 2));
+            EXPECT_NE(Frame.pixelColor(Inside.toPoint()), QColor(Qt::black)) << "the quest line left was drawn black";
+        }
         QuestLog.closeDialog();
     }
 
@@ -2241,6 +2271,16 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                     << "the account search's answer did not arrive";
             }
             snap(QString::fromLatin1(pName));
+            // Without a chosen start time its "not selected" text is said once, not on both time lines.
+            if (Tab == Social::JoinTeam || Tab == Social::AssembleTeam) {
+                const QQuickItem* pDate
+                    = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("localDate"));
+                const QQuickItem* pTime
+                    = zarno::qmlcomponents::findDescendantItem(Dialog.dialogItem(), QStringLiteral("serverTime"));
+                ASSERT_TRUE(pDate != nullptr && pTime != nullptr) << pName;
+                EXPECT_FALSE(pTime->isVisible() && pTime->property("text") == pDate->property("text"))
+                    << pName << " says " << qPrintable(pDate->property("text").toString()) << " twice";
+            }
         }
         Dialog.closeDialog();
     }

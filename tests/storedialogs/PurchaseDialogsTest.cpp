@@ -8,6 +8,7 @@
 #include "store/TStoreOffer.h"
 
 #include <QQmlContext>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QPointer>
 #include <QTest>
@@ -87,6 +88,26 @@ TEST_F(PurchaseDialogsTest, ReturnPlaysThePressedAnimationAndThenCloses)
     EXPECT_TRUE(pAnimation->property("source").toString().startsWith("image://purchasecomplete-pressed-animation/"));
     EXPECT_NE(m_Success.dialogItem(), nullptr) << "the animation plays first";
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_Success.dialogItem() == nullptr; }, 10000));
+}
+
+// Every frame of both animations fills the square confirm button: none is a strip lower than the button.
+TEST_F(PurchaseDialogsTest, EveryFrameOfTheConfirmButtonIsSquareOfTheButtonsSize)
+{
+    m_Success.showDialog("Done.");
+    const QQuickItem* pButton = findItem(m_Success.dialogItem(), "confirmButton");
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_EQ(pButton->width(), pButton->height()) << "the button is square";
+    const std::pair<const char*, int> Animations[] = { { "purchasecomplete-idle-animation", 6 },
+        { "purchasecomplete-pressed-animation", 13 } };
+    for (const auto& [pName, Frames] : Animations) {
+        auto* pProvider = dynamic_cast<QQuickImageProvider*>(m_Engine.imageProvider(QLatin1String(pName)));
+        ASSERT_NE(pProvider, nullptr) << pName;
+        for (int Frame = 0; Frame < Frames; ++Frame) {
+            QSize Size;
+            const QImage Picture = pProvider->requestImage(QString::number(Frame), &Size, QSize());
+            EXPECT_EQ(Picture.size(), pButton->size().toSize()) << pName << " frame " << Frame;
+        }
+    }
 }
 
 // The box is hidden for purchases whose data the player just gave: its "do not ask again" cannot be ticked, so the
