@@ -91,6 +91,7 @@
 #include "news/TNewsEntry.h"
 #include "news/TNewsStorage.h"
 #include "player/TCooldownStorage.h"
+#include "player/premium/TPremiumTimeStorage.h"
 #include "protobuf/gameserver_session.pb.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
