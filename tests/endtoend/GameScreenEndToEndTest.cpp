@@ -184,6 +184,7 @@
 #include "gameactions/actions/player/TGameActionPlayerMovementIntent.h"
 #include "gameactions/movement/TMovementIntentTargetCoordinate.h"
 #include "gamewindow/window/TGameWindowController.h"
+#include "protobuf/sounds_common.pb.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "gamewindow/status/TMinimapController.h"
 #include "gamewindow/status/TMinimapQuickItem.h"
