@@ -163,6 +163,7 @@ ZarnoOptionsPage {
             // The highlight comes and goes rather than the colour turning transparent: a row left after being
             // chosen was drawn black.
             Rectangle {
+                objectName: "rowHighlight"
                 anchors.fill: parent
                 z: -1
                 visible: current

@@ -525,8 +525,10 @@ TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
 
     pTableView->setProperty("currentIndex", pKeyRow->property("rowIndex"));
     testsupport::processEventsFor(0);
-    EXPECT_NE(pKeyRow->property("color").value<QColor>(), QColor(Qt::transparent));
-    EXPECT_GE(pKeyRow->width(), pTableView->width() - 16) << "highlighted across, beside the scroll bar at most";
+    auto* pHighlight = pKeyRow->findChild<QQuickItem*>(QStringLiteral("rowHighlight"));
+    ASSERT_NE(pHighlight, nullptr);
+    EXPECT_TRUE(pHighlight->isVisible());
+    EXPECT_GE(pHighlight->width(), pTableView->width() - 16) << "highlighted across, beside the scroll bar at most";
 
     auto* pPageArea = pRoot->findChild<QQuickItem*>(QStringLiteral("pageArea"));
     ASSERT_NE(pPageArea, nullptr);
