@@ -27,8 +27,6 @@
 #include "worldmap/TRenderVolumeProvider.h"
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
-#include "shared/geometry/TWorldMapSubfieldExtent.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/overlays/TLightMap.h"
 
 #include <QDateTime>

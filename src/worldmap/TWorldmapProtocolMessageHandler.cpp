@@ -15,7 +15,6 @@
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 #include "worldmap/TWorldMapViewport.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include "protobuf/creature.pb.h"
 #include "protobuf/gameserver_map.pb.h"

@@ -79,7 +79,6 @@
 #include "gameactions/actions/features/TGameActionShowDialogCreateMinimapMarker.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/actions/objects/TGameActionShowConfirmMoveObjectToStashDialog.h"
-#include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "gamewindow/window/TDeathDialogController.h"
 #include "gamewindow/window/TFPSLatencyIndicatorController.h"
 #include "gamewindow/window/TGameWindowController.h"

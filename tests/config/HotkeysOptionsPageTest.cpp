@@ -19,7 +19,6 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "client/RegisterQmlTypes.h"
 #include "player/TSpellInfoStorage.h"
 #include "support/EventLoop.h"

@@ -3,7 +3,6 @@
 #include "game/player/TPlayerGameActionHandler.h"
 #include "game/session/TGameActionRouter.h"
 #include "game/session/TInternalGameActionRouter.h"
-#include "game/player/TPlayerGameActionHandler.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/player/TGameActionMountPlayer.h"

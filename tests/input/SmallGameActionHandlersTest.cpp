@@ -17,7 +17,6 @@
 #include "shared/io/TFileSystemHelper.h"
 #include "shared/io/TZarnoFileSystemHelper.h"
 #include "shared/net/TZarnoUrlTools.h"
-#include "shared/platform/TClipboardHelper.h"
 #include "shared/platform/TZarnoClipboardHelper.h"
 #include "support/TFakeBrowser.h"
 

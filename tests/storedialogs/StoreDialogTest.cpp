@@ -14,7 +14,6 @@
 #include "gameactions/EGameActionType.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/chat/TGameActionAddTextMessage.h"
-#include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "player/TPlayerData.h"
 #include "store/TDynamicallyLoadedImageManager.h"
 #include "store/TQmlStoreOffer.h"

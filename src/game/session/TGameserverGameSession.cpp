@@ -80,15 +80,6 @@
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeGameActionHandler.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
-#include "actionhandlers/handlers/TGenericGameActionHandler.h"
-#include "friends/TFriendsProtocolMessageHandler.h"
-#include "gameactions/contexts/TGameActionContextHelper.h"
-#include "questlog/TQuestLogGameActionHandler.h"
-#include "questlog/TQuestLogProtocolMessageHandler.h"
-#include "reporting/TBugReportProtocolMessageHandler.h"
-#include "reporting/TRuleViolationProtocolMessageHandler.h"
-#include "skillwheel/TSkillWheelProtocolMessageHandler.h"
-#include "teamfinder/TTeamFinderProtocolMessageHandler.h"
 #include "worldmap/TWorldMapGameActionHandler.h"
 
 #include <QDataStream>

@@ -12,7 +12,6 @@
 #include "player/TCooldownStorage.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 #include "worldmap/TWorldMapStorage.h"
-#include "worldmap/overlays/TAmbientLightStorage.h"
 
 namespace zarno::renderer {
 

@@ -8,11 +8,9 @@
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "gamewindow/analysers/TCreatureTrackerSortProxyModel.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "sessioninterface/IGameSession.h"
 #include <QHash>
 

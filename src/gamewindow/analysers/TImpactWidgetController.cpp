@@ -11,7 +11,6 @@
 #include "gamewindow/shell/TContextMenuEntryItem.h"
 #include "gamewindow/shell/TGenericEnterTextDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
-#include "gamewindow/sidebars/SidebarWidgetOptionsAccess.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "sessioninterface/IGameSession.h"
 #include "shared/ScaleMaximum.h"

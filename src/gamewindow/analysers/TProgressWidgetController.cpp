@@ -16,7 +16,6 @@
 #include "sessioninterface/IGameSession.h"
 #include "shared/text/DurationFormatting.h"
 #include "shared/platform/IClockService.h"
-#include "shared/text/DurationFormatting.h"
 
 #include <QLocale>
 #include <QQuickItem>

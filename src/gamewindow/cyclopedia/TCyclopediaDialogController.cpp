@@ -19,8 +19,6 @@
 #include "gameactions/actions/client/TGameActionSimple.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
 #include "gameactions/actions/features/TGameActionRequestResourceBalance.h"
-#include "gamewindow/bestiary/TMonsterBonusEffectsDialogController.h"
-#include "gamewindow/bestiary/TMonsterDialogController.h"
 #include "gamewindow/map/TCyclopediaMapDialogController.h"
 #include "player/TPlayerData.h"
 #include "player/premium/TPremiumTimeStorage.h"

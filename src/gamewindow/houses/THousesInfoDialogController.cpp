@@ -22,7 +22,6 @@
 #include "shared/text/DateTimeFormatting.h"
 #include "shared/text/NumberFormatting.h"
 #include "worldmap/TWorldMapQuickItem.h"
-#include "shared/geometry/TWorldMapSubfieldCoordinate.h"
 #include "worldmap/overlays/TAmbientLightStorage.h"
 
 #include "protobuf/map.pb.h"

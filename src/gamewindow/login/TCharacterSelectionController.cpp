@@ -12,8 +12,6 @@
 #include "shared/crypto/THashHelper.h"
 #include "shared/text/DisplayNames.h"
 #include "shared/TRandomNumberGenerator.h"
-#include "shared/crypto/THashHelper.h"
-#include "shared/text/DisplayNames.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -21,7 +21,6 @@
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionActionButtonTriggered.h"
-#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
 #include "player/TSpellInfoStorage.h"
 
 #include <algorithm>

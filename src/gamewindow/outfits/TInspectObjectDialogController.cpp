@@ -5,7 +5,6 @@
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/GamewindowLogging.h"
 #include "gamewindow/outfits/TInspectObjectQMLData.h"
-#include "appearances/instances/TObjectAppearanceInstance.h"
 #include "gameactions/IGameAction.h"
 #include "gameactions/actions/client/TGameActionCopyTrustedTextToClipboard.h"
 #include "gameactions/actions/objects/TGameActionInspectObject.h"

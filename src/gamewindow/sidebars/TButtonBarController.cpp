@@ -3,7 +3,6 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/widgets/TButtonBarOptions.h"
 #include "config/TClientOptions.h"
-#include "config/widgets/TButtonBarOptions.h"
 #include "config/widgets/TSidebarOptions.h"
 #include "exaltation/TExaltationStorage.h"
 #include "gamewindow/GamewindowLogging.h"

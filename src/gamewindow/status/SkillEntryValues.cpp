@@ -7,7 +7,6 @@
 #include "shared/text/DurationFormatting.h"
 #include "shared/text/NumberSearchTexts.h"
 #include "shared/net/ImageUrls.h"
-#include "shared/text/DurationFormatting.h"
 
 #include <QLocale>
 

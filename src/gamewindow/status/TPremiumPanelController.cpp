@@ -11,7 +11,6 @@
 #include "sessioninterface/IGameSession.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "shared/platform/IClockService.h"
-#include "store/TStoreProtocolMessageHandler.h"
 
 #include <QQuickItem>
 

@@ -8,7 +8,6 @@
 #include "shared/text/NumberSearchTexts.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TContextMenuEntryItem.h"
-#include "gamewindow/status/SkillEntryValues.h"
 #include "gamewindow/status/TPlayerInventoryAndStatusController.h"
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/TPlayerData.h"

@@ -13,7 +13,6 @@
 #include "gameactions/actions/features/TGameActionOpenStore.h"
 #include "player/premium/TPremiumTimeStorage.h"
 #include "shared/net/ImageUrls.h"
-#include "support/TManualClock.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -32,7 +32,6 @@
 #include "gamewindow/tutorial/TTutorialHintDialogController.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/client/TGameActionSimple.h"
-#include "gamewindow/options/TWhiteBlacklistDialogController.h"
 #include "client/RegisterQmlTypes.h"
 #include "player/dialogs/TServerModalDialogProtocolMessageHandler.h"
 #include "support/TIdleGameSession.h"

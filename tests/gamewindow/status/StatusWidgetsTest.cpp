@@ -26,7 +26,6 @@
 #include "player/premium/TPremiumTimeStorage.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "client/RegisterQmlTypes.h"
-#include "support/TManualClock.h"
 #include "trade/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/TPlayerTradeStorage.h"
 
