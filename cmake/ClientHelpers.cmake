@@ -1,11 +1,13 @@
 # One vocabulary for every area, test and benchmark of the tree.
 #
-#   add_client_area(NAME shared [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ... [SEPARATE_UNITS a.cpp ...])
+#   add_client_area(NAME chat AREAS shared protobuf ... [SOURCES a.cpp a.h ...] DEPENDS Qt5::Core ...
+#                   [PRIVATE_DEPENDS ...] [SEPARATE_UNITS a.cpp ...])
 #       an area of the client: its files compile into the object library zarno_<NAME>_objects, which the one shared
 #       library zarno_client collects, and zarno_<NAME> is what users link (the shared library under the area's
-#       name). Without SOURCES it takes every .cpp/.h of its folder and its sub-folders, so that parallel work on
-#       one area never fights over a file list. Outside src/ (tools, test support) the call makes a plain static
-#       library zarno_<NAME> instead.
+#       name). AREAS names the areas (folders of src/) it includes; the layering test holds its includes to them and
+#       its static form links theirs. DEPENDS names external libraries only. Without SOURCES it takes every .cpp/.h
+#       of its folder and its sub-folders, so that parallel work on one area never fights over a file list. Outside
+#       src/ (tools, test support) the call makes a plain static library zarno_<NAME> instead.
 #   add_client_test(NAME shared [SOURCES ...] DEPENDS zarno_shared ... [XVFB] [SEPARATE_UNITS ...] [ENVIRONMENT V=x ...])
 #       one GoogleTest executable <NAME>_tests run by ctest (off-screen Qt, or Xvfb with XVFB), with extra
 #       environment variables when given
@@ -180,23 +182,20 @@ function(_client_pch_for out)
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
-# Splits a dependency list into areas of the client (zarno_<name>, given back as <name>) and everything else.
-function(_client_split_depends areas_out others_out)
-  set(areas)
-  set(others)
+# An area reaches the other areas through the one shared library and names those it includes under AREAS; a
+# zarno_<area> under DEPENDS would say nothing to the static forms or the layering test, so configuring stops on it.
+function(_client_refuse_area_depends name relative)
   foreach(dependency ${ARGN})
     if(dependency MATCHES "^zarno_(.+)$")
-      list(APPEND areas ${CMAKE_MATCH_1})
-    else()
-      list(APPEND others ${dependency})
+      message(FATAL_ERROR "src/${relative}/CMakeLists.txt: the area ${name} names ${dependency} under DEPENDS or "
+                          "PRIVATE_DEPENDS. An area names the areas it includes under AREAS (AREAS ${CMAKE_MATCH_1}) "
+                          "and links them through the shared library; DEPENDS holds external libraries only.")
     endif()
   endforeach()
-  set(${areas_out} ${areas} PARENT_SCOPE)
-  set(${others_out} ${others} PARENT_SCOPE)
 endfunction()
 
 function(add_client_area)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "AREAS;SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
   if(NOT ARG_SOURCES)
     _client_area_sources(ARG_SOURCES)
   endif()
@@ -207,24 +206,27 @@ function(add_client_area)
                            "${ARG_SEPARATE_UNITS}")
     return()
   endif()
+  _client_refuse_area_depends(${ARG_NAME} ${relative} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
 
   set(objects zarno_${ARG_NAME}_objects)
   add_library(${objects} OBJECT ${ARG_SOURCES})
   _client_common(${objects} PCH ${pch})
   _client_unity(${objects} SEPARATE_UNITS ${ARG_SEPARATE_UNITS})
   # The areas' headers all come from the src/ root and their external libraries from the common settings, so an
-  # area names no other area here: the areas reach each other through the one shared library.
-  _client_split_depends(areas externals ${ARG_DEPENDS})
-  _client_split_depends(private_areas private_externals ${ARG_PRIVATE_DEPENDS})
-  target_link_libraries(${objects} PUBLIC client_area_settings ${externals} PRIVATE ${private_externals})
-  target_link_libraries(client_area_settings INTERFACE ${externals})
+  # area links no other area here: the areas reach each other through the one shared library.
+  target_link_libraries(${objects} PUBLIC client_area_settings ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  target_link_libraries(client_area_settings INTERFACE ${ARG_DEPENDS})
   # Sources include the generated protocol headers.
   if(NOT ARG_NAME STREQUAL "protobuf")
     add_dependencies(${objects} zarno_protobuf_objects)
   endif()
-  # For the static form of the area (client_static_area).
-  set_target_properties(${objects} PROPERTIES CLIENT_AREA_DEPENDS "${areas};${private_areas}"
-                                              CLIENT_AREA_LIBRARIES "${externals};${private_externals}")
+  # For the static form of the area (client_static_area): the areas it names, the folder under src/ it belongs to
+  # (the layers' unit: src/player/tables is the player's), and its external libraries.
+  string(REGEX REPLACE "/.*" "" folder ${relative})
+  set_property(GLOBAL APPEND PROPERTY CLIENT_AREAS_OF_FOLDER_${folder} ${ARG_NAME})
+  set_property(GLOBAL APPEND PROPERTY CLIENT_AREA_NAMES ${ARG_NAME})
+  set_target_properties(${objects} PROPERTIES CLIENT_AREA_NEIGHBOURS "${ARG_AREAS}" CLIENT_AREA_FOLDER ${folder}
+                                              CLIENT_AREA_LIBRARIES "${ARG_DEPENDS};${ARG_PRIVATE_DEPENDS}")
   client_collect_objects(${objects})
   if(NOT ARG_NAME STREQUAL "client")
     add_library(zarno_${ARG_NAME} INTERFACE)
@@ -259,20 +261,45 @@ function(client_static_area name)
     return()
   endif()
   add_library(${static} STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:zarno_${name}_objects>)
-  set_target_properties(${static} PROPERTIES LINKER_LANGUAGE CXX)
-  get_target_property(areas zarno_${name}_objects CLIENT_AREA_DEPENDS)
+  # A thin archive names the objects where they are instead of copying them.
+  set_target_properties(${static} PROPERTIES LINKER_LANGUAGE CXX STATIC_LIBRARY_OPTIONS --thin)
+  _client_static_neighbours(neighbours ${name})
   get_target_property(libraries zarno_${name}_objects CLIENT_AREA_LIBRARIES)
-  set(static_areas)
-  foreach(area ${areas})
-    client_static_area(${area})
-    list(APPEND static_areas zarno_${area}_static)
-  endforeach()
-  target_link_libraries(${static} PUBLIC client_area_settings ${static_areas} ${libraries})
+  target_link_libraries(${static} PUBLIC client_area_settings ${neighbours} ${libraries})
   get_target_property(whole zarno_${name}_objects CLIENT_AREA_WHOLE_OBJECTS)
   if(whole)
     # Objects that nothing names but whose static initialisers register something: an archive would drop them.
     target_link_libraries(${static} INTERFACE $<TARGET_OBJECTS:${whole}>)
   endif()
+endfunction()
+
+# The static forms an area links: those of every area in each folder it names under AREAS, and, for the area that
+# gives its folder its name, those of the other areas of its folder (src/player/tables, the client's QML types),
+# which its files include as their own.
+function(_client_static_neighbours out name)
+  get_target_property(named zarno_${name}_objects CLIENT_AREA_NEIGHBOURS)
+  get_target_property(folder zarno_${name}_objects CLIENT_AREA_FOLDER)
+  set(areas)
+  foreach(neighbour ${named})
+    get_property(of_folder GLOBAL PROPERTY CLIENT_AREAS_OF_FOLDER_${neighbour})
+    if(NOT of_folder)
+      message(FATAL_ERROR "src/${folder}/CMakeLists.txt: the area ${name} names ${neighbour} under AREAS, which is no "
+                          "area under src/")
+    endif()
+    list(APPEND areas ${of_folder})
+  endforeach()
+  if(name STREQUAL folder)
+    get_property(of_folder GLOBAL PROPERTY CLIENT_AREAS_OF_FOLDER_${folder})
+    list(APPEND areas ${of_folder})
+  endif()
+  list(REMOVE_ITEM areas ${name})
+  list(REMOVE_DUPLICATES areas)
+  set(static_areas)
+  foreach(area ${areas})
+    client_static_area(${area})
+    list(APPEND static_areas zarno_${area}_static)
+  endforeach()
+  set(${out} ${static_areas} PARENT_SCOPE)
 endfunction()
 
 # Tools and test support: a static library of their own, linking areas through the shared library.
