@@ -278,9 +278,10 @@ TEST_F(OptionsMenuDialogControllerTest, ApplyClearsTheMarkedActionBarsAndResetsT
     }
     m_pOptions->setCurrentActionBarOptions(Mappings);
     const auto buttonsOf = [this](quint8 Bar) {
-        const auto& Bars = m_pOptions->getCurrentActionBarOptions().mappings();
-        const auto Found = Bars.find(Bar);
-        return Found == Bars.end() ? size_t(0) : Found->second.size();
+        // The options hand out a copy: it must outlive the look-up into its bars.
+        const auto Current = m_pOptions->getCurrentActionBarOptions();
+        const auto Found = Current.mappings().find(Bar);
+        return Found == Current.mappings().end() ? size_t(0) : Found->second.size();
     };
     // The default set may bring assignments of its own.
     const size_t BottomBefore = buttonsOf(1);
