@@ -3,6 +3,7 @@
 // second save must equal the first: a file the client wrote itself means the same on every start. The hotkey
 // options read straight from the text must mean what Qt's JSON tree of the same text means.
 
+#include "FuzzInput.h"
 #include "TLeakCheckPause.h"
 #include "config/ClientOptionsFileText.h"
 #include "config/TClientOptions.h"
@@ -30,17 +31,6 @@
 #include <vector>
 
 namespace {
-
-// Each run saves the options twice, each save synced to disk with a kept copy of the file before it: on a disk that
-// is busy the syncs cost more than the parsing. A memory-backed folder (where the system has one) keeps the runs
-// fast and the disk quiet.
-QString workFolderTemplate()
-{
-    const QString MemoryBacked = QStringLiteral("/dev/shm");
-    const QFileInfo Info(MemoryBacked);
-    const QString Base = Info.isDir() && Info.isWritable() ? MemoryBacked : QDir::tempPath();
-    return Base + QStringLiteral("/client_options_fuzz-XXXXXX");
-}
 
 struct TOptionsBase
 {
@@ -71,16 +61,18 @@ struct TOptionsBase
         }
     }
 
+    // The client's start: the options load their file as they are made. A further load here would only repeat
+    // that load at the cost of a whole one.
     QByteArray startAndSave() const
     {
         zarno::config::TClientOptions Options(pHelper);
-        Options.loadFromJsonFile();
         Options.saveToJsonFile();
         QFile Saved(optionsPath());
         return Saved.open(QIODevice::ReadOnly) ? Saved.readAll() : QByteArray();
     }
 
-    QTemporaryDir Directory { workFolderTemplate() };
+    // Each run saves the options twice, each save synced to disk with a kept copy of the file before it.
+    QTemporaryDir Directory { fuzz::memoryBackedFolderTemplate("client_options_fuzz") };
     std::shared_ptr<zarno::shared::TZarnoFileSystemHelper> pHelper;
 };
 

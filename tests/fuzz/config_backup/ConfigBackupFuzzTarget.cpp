@@ -2,6 +2,7 @@
 // may crash, and whatever the archive holds, only the files an export writes end up on disk, all of them inside
 // the base directory, none of them a link.
 
+#include "FuzzInput.h"
 #include "config/TConfigBackupReader.h"
 #include "shared/io/TFileSystemHelper.h"
 
@@ -45,7 +46,8 @@ struct TBackupBase
         QDir().mkpath(basePath());
     }
 
-    QTemporaryDir Directory;
+    // The reader saves each file it unpacks synced to disk; in memory the syncs cost next to nothing.
+    QTemporaryDir Directory { fuzz::memoryBackedFolderTemplate("config_backup_fuzz") };
 };
 
 // Only the names an export writes; the reader's own tables are not reused, so that a fault there shows here.

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -31,6 +33,15 @@ inline void setUpCoreApplicationOnce(const char* pName, const char* pLogRules)
         return true;
     }();
     (void)Done;
+}
+
+// A QTemporaryDir template for a target's work folder, in a memory-backed folder where the system has one: the code
+// under test saves its files synced to disk, and on a busy disk the syncs cost more than the rest of a run.
+inline QString memoryBackedFolderTemplate(const char* pName)
+{
+    const QFileInfo MemoryBacked(QStringLiteral("/dev/shm"));
+    const QString Base = MemoryBacked.isDir() && MemoryBacked.isWritable() ? MemoryBacked.filePath() : QDir::tempPath();
+    return Base + QLatin1Char('/') + QLatin1String(pName) + QStringLiteral("-XXXXXX");
 }
 
 // Splits an input into records, each a 2-byte little-endian length and then that many bytes, and hands each record

@@ -22,22 +22,32 @@ namespace {
 constexpr int FrameHeaderSize = 6; // uint16 length (payload + 4), uint32 header word
 constexpr int LargestPayload = 65535 - 4;
 
+// One cipher for every input: its key never changes, and making one seeds a random pool from the system each time.
+// The payloads are padded here, so the pool is never drawn from.
+std::shared_ptr<::shared::TXteaHelper> fixedKeyXtea()
+{
+    static const std::shared_ptr<::shared::TXteaHelper> pXtea = [] {
+        auto pCipher = std::make_shared<::shared::TXteaHelper>(::shared::LittleEndian);
+        pCipher->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
+        return pCipher;
+    }();
+    return pXtea;
+}
+
 } // namespace
 
 TFuzzTransport::TFuzzTransport(const uint8_t* pData)
     : m_Encrypted((pData[0] & 4) != 0)
     , m_CiphertextAsGiven((pData[0] & 16) != 0)
     , m_PieceSize(pData[1])
-    , m_pXtea(std::make_shared<::shared::TXteaHelper>(::shared::LittleEndian))
+    , m_pXtea(fixedKeyXtea())
 {
-    auto pXtea = m_pXtea;
-    pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
     auto pInflater = std::make_shared<::shared::TCompressionHelper>();
     const int InflaterMode = pData[0] & 3;
     if (InflaterMode == 1 || InflaterMode == 2) {
         pInflater->init(InflaterMode == 1);
     }
-    m_pRawData = std::make_unique<TGameserverNetworkPacketRawDataProcessor>(pXtea, pInflater);
+    m_pRawData = std::make_unique<TGameserverNetworkPacketRawDataProcessor>(m_pXtea, pInflater);
 
     m_pDevice = std::make_shared<testsupport::TByteFeedDevice>();
     m_pFrameProcessor = std::make_unique<TGameserverNetworkPacketProcessor>(

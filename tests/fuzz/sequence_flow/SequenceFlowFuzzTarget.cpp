@@ -13,6 +13,7 @@
 #include "protobuf/gameserver_envelope.pb.h"
 #include "protobuf/gameserver_session.pb.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,14 +30,32 @@ constexpr size_t RecordSize = 3;
 constexpr qint64 WireNumberLimit = qint64(1) << 30;
 const char CapText[] = "Too many packets waiting for sequence number ";
 
-std::shared_ptr<GameserverMessage> flowMessage(TPacketSequenceNumber Number, bool Ping)
+// The two messages a dispatch hands over, made once: the processor keeps nothing of an envelope, and making one
+// for every message was a third of each run. Only the number changes between uses.
+const std::shared_ptr<GameserverMessage>& flowMessage(TPacketSequenceNumber Number, bool Ping)
 {
-    auto pMessage = std::make_shared<GameserverMessage>();
-    pMessage->mutable_meta_data()->set_sequence_number(Number);
-    if (Ping) {
+    static const std::shared_ptr<GameserverMessage> pOrdinary = std::make_shared<GameserverMessage>();
+    static const std::shared_ptr<GameserverMessage> pPing = [] {
+        auto pMessage = std::make_shared<GameserverMessage>();
         pMessage->MutableExtension(GameserverMessagePing::payload);
-    }
+        return pMessage;
+    }();
+    const auto& pMessage = Ping ? pPing : pOrdinary;
+    pMessage->mutable_meta_data()->set_sequence_number(Number);
     return pMessage;
+}
+
+// A packet's data is its count of Pings; the eight possible ones are shared rather than allocated per record.
+const QByteArray& pingCountData(int Pings)
+{
+    static const std::array<QByteArray, 8> Data = [] {
+        std::array<QByteArray, 8> Counts;
+        for (int Count = 0; Count < 8; ++Count) {
+            Counts[Count] = QByteArray(1, static_cast<char>(Count));
+        }
+        return Counts;
+    }();
+    return Data[Pings];
 }
 
 } // namespace
@@ -83,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
         Packet.SequenceNumber = Number;
         Packet.ConnectionType = (Marks & 4) ? EConnectionType::Unprotected : EConnectionType::Protected;
         Packet.Encryption = (Marks & 8) ? EPacketEncryption::Encrypted : EPacketEncryption::Unencrypted;
-        Packet.Data = QByteArray(1, static_cast<char>((Marks >> 4) & 7));
+        Packet.Data = pingCountData((Marks >> 4) & 7);
         try {
             Processor.onPacketReceived(Packet);
         } catch (const std::runtime_error& Error) {
