@@ -120,6 +120,18 @@ protected:
         zarno::gamewindow::TContextMenuController::setInstance(nullptr);
     }
 
+    // Before the first Quick item of the program: the scene graph picks its backend once, and only the software one
+    // draws off-screen.
+    static void prepareQuickDocuments()
+    {
+        static const bool Prepared = [] {
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+            zarno::qmlcomponents::registerQmlTypes();
+            return true;
+        }();
+        Q_UNUSED(Prepared)
+    }
+
     TRow* rowOf(const TZarnoHotkeyActionSetting& Setting) const
     {
         for (TRow* pRow : m_Page.rows()) {
@@ -370,11 +382,7 @@ TEST_F(HotkeysPage, SpellsAndObjectsAssignedThroughTheirDialogs)
 // In the page's table a row that uses an object shows the object before its description; other rows show none.
 TEST_F(HotkeysPage, TheTableShowsTheObjectOfAUseObjectRow)
 {
-    static const bool Registered = [] {
-        zarno::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    ASSERT_TRUE(Registered);
+    prepareQuickDocuments();
     // A text row, and a new row that first casts a spell and then uses a flask.
     m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
     m_Page.requestAddNewCustomHotkey();
@@ -445,12 +453,7 @@ TEST_F(HotkeysPage, WritingAnUntouchedPageChangesNothing)
 // and a switch to another hotkey category (the same document stays loaded) shows that category from its top.
 TEST_F(HotkeysPage, EachRowReadsAsOneLineAndAnotherCategoryOpensAtItsTop)
 {
-    static const bool Registered = [] {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        zarno::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    ASSERT_TRUE(Registered);
+    prepareQuickDocuments();
     auto pTable = std::make_shared<TStaticActionTable>();
     for (int Index = 0; Index < 40; ++Index) {
         pTable->emplace(QStringLiteral("Wander%1").arg(Index, 2, 10, QLatin1Char('0')),

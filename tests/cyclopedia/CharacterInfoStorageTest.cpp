@@ -131,7 +131,7 @@ TEST(CharacterInfoStorageTest, TheCombatProviderAnswersCriticalLeechAndBonusesWi
 TEST(CharacterInfoStorageTest, PagesReadOneExceptForStoredDeathsAndKills)
 {
     TCharacterInfoStorage Storage;
-    Storage.setRecentDeaths({ { 0, QStringLiteral("Slain by a marsh troll.") } }, 2, 4);
+    Storage.setRecentDeaths({ { 0, QStringLiteral("Slain by a fen grumbler.") } }, 2, 4);
     Storage.setRecentPvpKills({}, 3, 3);
     for (const auto Type : allStorageTestTypes()) {
         const bool Paged = Type == ECharacterInfoDataType::RecentDeaths || Type == ECharacterInfoDataType::RecentPvpKills;

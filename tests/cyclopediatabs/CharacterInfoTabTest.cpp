@@ -142,7 +142,7 @@ TEST_F(CharacterInfoTabTest, StoredFirstPagesComeBackWithoutARequestAndLaterPage
 
     m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
     EXPECT_EQ(takeRequests(), QStringList { "0 3 23 1" });
-    storage().setRecentDeaths({ { 0, QStringLiteral("Slain by a marsh troll.") } }, 2, 3);
+    storage().setRecentDeaths({ { 0, QStringLiteral("Slain by a fen grumbler.") } }, 2, 3);
     ASSERT_EQ(m_Tab.characterDeaths().size(), 1);
     EXPECT_EQ(m_Tab.currentPage(), 2);
     EXPECT_EQ(m_Tab.numberOfPages(), 3);

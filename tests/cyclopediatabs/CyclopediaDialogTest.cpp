@@ -234,14 +234,14 @@ TEST_F(CyclopediaDialogTest, TheMapIsCentredOnlyOnAPlaceAndKeepsItsScaleWithoutO
     QSignalSpy ScaleRequests(
         &m_Dialog.mapTab(), &zarno::gamewindow::TCyclopediaMapDialogController::requestSetScaleFactor);
     const auto centre = [&pCamera] { return pCamera->coordinateAtViewPoint(QPoint(160, 120)); };
-    const TWorldMapCoordinate Before = centre();
 
     m_Dialog.handleGameAction(
         std::make_shared<zarno::input::TGameActionOpenCyclopedia>(4, 0, TWorldMapCoordinate(), 0.5F));
     testsupport::processEventsFor(0);
     EXPECT_EQ(m_Dialog.dialogTab(), Tab::Map);
     EXPECT_EQ(ScaleRequests.count(), 0);
-    EXPECT_TRUE(centre() == Before);
+    // Without a place the map stays where joining the tab put it: on the player, not on the origin.
+    EXPECT_TRUE(centre() == m_pSession->pPlayer->getPosition());
 
     m_Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenCyclopedia>(
         4, 0, TWorldMapCoordinate(100, 200, 7), std::numeric_limits<float>::quiet_NaN()));

@@ -4,13 +4,24 @@ CMakeLists.txt, under AREAS in its add_client_area(...) call, the areas it may i
 include of an area the includer does not name, on a named area that does not exist, and on any cycle between the
 named areas, so that no area can reach itself again through its neighbours.
 
+An include counts for the file it names, found as the compiler finds it: a quoted one first in the including file's
+folder, then under src/; one in angle brackets under src/ only. Its area is the first folder under src/ of that file,
+however the path is written ("../store/X.h", "shared/../store/X.h"). An include found nowhere in the tree is a
+generated header of the build tree, whose src/ mirrors this one (protobuf/X.pb.h, moc output), or a system header:
+its path, made plain, names its area or none. An include of a file outside src/ (a test's or tool's header) is a
+fault: the library cannot build on code that is not part of it.
+
 usage: check_layering.py <src folder> [--layers]
 Prints one line per fault and exits 1 when there is any; --layers prints the areas layer by layer, bottom first."""
 import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z0-9_]+)/')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+PROTO_IMPORT = re.compile(r'^\s*import\s+(?:public\s+|weak\s+)?"([^"]+)"\s*;')
+# Every kind of file the build compiles or includes: C and C++ sources and headers, inline and template parts
+# included by headers, and the protocol's .proto files (whose imports become includes of the generated headers).
+SOURCE_KINDS = ('.h', '.hh', '.hpp', '.hxx', '.inl', '.ipp', '.tpp', '.c', '.cc', '.cpp', '.cxx', '.proto')
 AREA_CALL = re.compile(r'add_client_area\s*\((.*?)\)', re.S)
 NAMED_AREAS = re.compile(r'\bAREAS\b(.*?)(?=\b(?:NAME|SOURCES|DEPENDS|PRIVATE_DEPENDS|SEPARATE_UNITS)\b|$)', re.S)
 
@@ -32,18 +43,55 @@ def declared_neighbours(src, area):
     return {name for call in calls for names in NAMED_AREAS.findall(call) for name in names.split()} - {area}
 
 
-def includes_of(src, area):
-    """(file, line number, line, included area) for every include of another area."""
+# The area of an include of a file outside src/.
+OUTSIDE = object()
+
+
+def included_paths(path):
+    """(line number, line, written path, quoted) for every include of a file (imports of a .proto file)."""
+    with open(path, encoding='utf-8', errors='replace') as source:
+        for number, line in enumerate(source, 1):
+            include = INCLUDE.match(line)
+            if include:
+                yield number, line.strip(), include.group(1) or include.group(2), include.group(1) is not None
+                continue
+            imported = PROTO_IMPORT.match(line) if path.endswith('.proto') else None
+            if imported:
+                yield number, line.strip(), imported.group(1), True
+
+
+def resolve(src, includer, written, quoted):
+    """The real path of the file an include names, or None when no file of the tree is found."""
+    bases = [os.path.dirname(includer), src] if quoted else [src]
+    for base in bases:
+        candidate = os.path.join(base, written)
+        # The file system follows each "..", as the compiler does, so "missing/../X.h" finds nothing.
+        if os.path.isfile(candidate):
+            return os.path.realpath(candidate)
+    return None
+
+
+def included_area(src, areas, includer, written, quoted):
+    """The area an include reaches, None for no area (a system header, a generated one at the top), or OUTSIDE."""
+    found = resolve(src, includer, written, quoted)
+    relative = os.path.relpath(found, src) if found else os.path.normpath(written)
+    if found is not None and (relative == os.pardir or relative.startswith(os.pardir + os.sep)):
+        return OUTSIDE
+    first, _, rest = relative.partition(os.sep)
+    return first if rest and first in areas else None
+
+
+def includes_of(src, areas, area):
+    """(file, line number, line, included area or OUTSIDE) for every include of another area or outside src/."""
     for folder, _, files in sorted(os.walk(os.path.join(src, area))):
         for name in sorted(files):
-            if not name.endswith(('.h', '.cpp', '.proto')):
+            if not name.endswith(SOURCE_KINDS):
                 continue
             path = os.path.join(folder, name)
-            with open(path, encoding='utf-8', errors='replace') as source:
-                for number, line in enumerate(source, 1):
-                    match = INCLUDE.match(line)
-                    if match and match.group(1) != area:
-                        yield os.path.relpath(path, os.path.dirname(src)), number, line.strip(), match.group(1)
+            for number, line, written, quoted in included_paths(path):
+                target = included_area(src, areas, path, written, quoted)
+                if target is not None and target != area:
+                    yield os.path.relpath(path, os.path.dirname(src)), number, line, target
 
 
 def find_cycle(graph):
@@ -99,8 +147,10 @@ def faults(src):
             yield f'src/{area}/CMakeLists.txt: names {unknown} under AREAS, which is no area under src/'
         graph[area] = named & set(areas)
     for area in graph:
-        for path, number, line, target in includes_of(src, area):
-            if target in areas and target not in graph[area]:
+        for path, number, line, target in includes_of(src, set(areas), area):
+            if target is OUTSIDE:
+                yield f'{path}:{number}: the {area} area includes a file outside src/: {line}'
+            elif target not in graph[area]:
                 yield f'{path}:{number}: the {area} area does not name "{target}" in its CMakeLists.txt: {line}'
     cycle = find_cycle(graph)
     if cycle:
@@ -112,7 +162,7 @@ def main():
     if len(arguments) != 1 or not os.path.isdir(arguments[0]):
         print(__doc__)
         return 2
-    src = os.path.abspath(arguments[0])
+    src = os.path.realpath(arguments[0])
     found = list(faults(src))
     for line in found:
         print(line)

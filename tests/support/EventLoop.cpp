@@ -24,9 +24,13 @@ bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs)
 void processEventsFor(int Milliseconds)
 {
     QDeadlineTimer Deadline(Milliseconds);
-    while (!Deadline.hasExpired()) {
+    // The deadline is asked after the first round, so that a zero wait, already past it, still handles what is pending.
+    for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (Deadline.hasExpired()) {
+            return;
+        }
         QThread::msleep(1);
     }
 }

@@ -9,7 +9,7 @@ namespace testsupport {
 // engine) names its own, longer timeout.
 bool waitUntil(const std::function<bool()>& Condition, int TimeoutMs = 5000);
 
-// Runs the event loop for a while, including deferred deletions.
+// Runs the event loop for a while, including deferred deletions; 0 handles what is pending once.
 void processEventsFor(int Milliseconds);
 
 } // namespace testsupport

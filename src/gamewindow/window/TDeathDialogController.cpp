@@ -50,8 +50,8 @@ void TDeathDialogController::setGameSession(std::shared_ptr<zarno::game::IGameSe
                 }));
     }
     if (const auto pPlayerHandler = m_pGameSession->getPlayerProtocolMessageHandler()) {
-        // By name: the game area is linked after this one and this area must not need its symbols.
-        m_ConnectionManager.add(connect(pPlayerHandler.get(), SIGNAL(worldEntered()), this, SLOT(onWorldEntered())));
+        m_ConnectionManager.add(connect(pPlayerHandler.get(), &zarno::game::TPlayerProtocolMessageHandler::worldEntered,
+            this, &TDeathDialogController::onWorldEntered));
     }
 }
 

@@ -62,12 +62,12 @@ protected:
         TContextMenuController::setInstance(m_pMenu);
         QObject::connect(&m_Widget, &TSidebarWidgetControllerBase::publishGameAction,
             [this](std::shared_ptr<zarno::input::IGameAction> pAction) { m_Published.push_back(pAction); });
-        // Recent values: 300 damage, a troll's 200 of it split into fire and physical, and damage without a source.
+        // Recent values: 300 damage, a grumbler's 200 of it split into fire and physical, and damage without a source.
         m_pDamage->recent = 300;
         m_pDamage->worstSecond = 1234567;
         m_pDamage->recentTypes = { { 1, 150 }, { 0, 150 } };
-        m_pDamage->recentSourceList
-            = { { QStringLiteral("marsh troll"), 200, { { 0, 50 }, { 1, 150 } } }, { QString(), 100, { { 0, 100 } } } };
+        m_pDamage->recentSourceList = { { QStringLiteral("fen grumbler"), 200, { { 0, 50 }, { 1, 150 } } },
+            { QString(), 100, { { 0, 100 } } } };
         m_Widget.connectToGameSession(m_pSession);
     }
     void TearDown() override { TContextMenuController::setInstance(nullptr); }
@@ -113,7 +113,7 @@ TEST_F(DamageInputWidgetTest, TheListsShowTheModesFiguresAndANamelessSourceAsOth
     EXPECT_EQ(Types.index(0, 0).data(TDamageTypedModel::PercentageFromTotalStringRole).toString(), "50.0");
     auto& Sources = m_Widget.damageSourcesProxy();
     ASSERT_EQ(Sources.rowCount(), 2);
-    EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::SourceNameRole).toString(), "marsh troll");
+    EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::SourceNameRole).toString(), "fen grumbler");
     EXPECT_EQ(Sources.index(0, 0).data(TDamageSourceModel::PercentageFromTotalStringRole).toString(), "66.7");
     EXPECT_EQ(Sources.index(1, 0).data(TDamageSourceModel::SourceNameRole).toString(),
         qtTrId("damageinput_other_damage_source"));
@@ -131,17 +131,17 @@ TEST_F(DamageInputWidgetTest, TheListsShowTheModesFiguresAndANamelessSourceAsOth
 TEST_F(DamageInputWidgetTest, ASourceIsChosenMovedAndLetGoOf)
 {
     QSignalSpy Detailed(&m_Widget, &TDamageInputWidgetController::detailedDamageSourceChanged);
-    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("marsh troll"));
-    EXPECT_EQ(m_Widget.detailedDamageSource(), QStringLiteral("marsh troll"));
+    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("fen grumbler"));
+    EXPECT_EQ(m_Widget.detailedDamageSource(), QStringLiteral("fen grumbler"));
     ASSERT_EQ(m_Widget.damageTypesFromSourceProxy().rowCount(), 2);
-    // Shares of the troll's own 200, not of the total.
+    // Shares of the grumbler's own 200, not of the total.
     EXPECT_EQ(detailTypeAt(0), qtTrId("damagetype_fire"));
     EXPECT_EQ(detailShareAt(0), QStringLiteral("75.0"));
     EXPECT_EQ(detailShareAt(1), QStringLiteral("25.0"));
 
     // A rebuild keeps the choice while the source is listed.
     Q_EMIT m_pDamage->damageTakenDataChanged();
-    EXPECT_EQ(m_Widget.detailedDamageSource(), QStringLiteral("marsh troll"));
+    EXPECT_EQ(m_Widget.detailedDamageSource(), QStringLiteral("fen grumbler"));
 
     // The nameless source is chosen by its shown name.
     m_Widget.onDamageSourceDetailsRequested(qtTrId("damageinput_other_damage_source"));
@@ -152,13 +152,13 @@ TEST_F(DamageInputWidgetTest, ASourceIsChosenMovedAndLetGoOf)
     m_Widget.onDamageSourceDetailsRequested(qtTrId("damageinput_other_damage_source"));
     EXPECT_TRUE(m_Widget.detailedDamageSource().isEmpty());
     EXPECT_EQ(m_Widget.damageTypesFromSourceProxy().rowCount(), 0);
-    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("marsh troll"));
+    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("fen grumbler"));
     m_Widget.onDamageSourceDetailsRequested(QString());
     EXPECT_EQ(m_Widget.damageTypesFromSourceProxy().rowCount(), 0);
     EXPECT_GE(Detailed.count(), 5);
 
-    // Switching to session values, where the troll is not listed, drops the choice.
-    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("marsh troll"));
+    // Switching to session values, where the grumbler is not listed, drops the choice.
+    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("fen grumbler"));
     m_pDamage->setShowSessionValues(true);
     EXPECT_TRUE(m_Widget.detailedDamageSource().isEmpty());
     EXPECT_EQ(m_Widget.damageTypesFromSourceProxy().rowCount(), 0);
@@ -188,7 +188,7 @@ TEST_F(DamageInputWidgetTest, TheGraphsBoundGrowsAtOnceAndShrinksOnlyWellBelowIt
 
 TEST_F(DamageInputWidgetTest, TheMenuSwitchesTheStoreAndCopiesTheSummary)
 {
-    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("marsh troll"));
+    m_Widget.onDamageSourceDetailsRequested(QStringLiteral("fen grumbler"));
     m_Widget.onShowContextMenu();
     EXPECT_EQ(menuTexts(),
         (QStringList { qtTrId("damageinput_reset"), qtTrId("damageinput_show_session_values"), "-",
@@ -212,7 +212,7 @@ TEST_F(DamageInputWidgetTest, TheMenuSwitchesTheStoreAndCopiesTheSummary)
                         qtTrId("damageinput_maximum") + " 1,234,567", qtTrId("damageinput_damagetype_caption"),
                         "  " + qtTrId("damagetype_physical") + " 150 (50.0%)",
                         "  " + qtTrId("damagetype_fire") + " 150 (50.0%)", qtTrId("damageinput_damagesource_caption"),
-                        "  marsh troll 200 (66.7%)", "  " + Other + " 100 (33.3%)", "marsh troll",
+                        "  fen grumbler 200 (66.7%)", "  " + Other + " 100 (33.3%)", "fen grumbler",
                         "  " + qtTrId("damagetype_fire") + " 150 (75.0%)",
                         "  " + qtTrId("damagetype_physical") + " 50 (25.0%)" })
             .join('\n'));
@@ -244,7 +244,7 @@ TEST_F(DamageInputWidgetTest, AnEmptySummaryPrintsNoDataAndAnUnboundWidgetFallsB
     EXPECT_EQ(Unbound.maxDpsTakenString(), qtTrId("dummy_unknown"));
     EXPECT_FALSE(Unbound.showDamageGraph());
     EXPECT_TRUE(Unbound.buildSummaryText().isEmpty());
-    Unbound.onDamageSourceDetailsRequested(QStringLiteral("marsh troll"));
+    Unbound.onDamageSourceDetailsRequested(QStringLiteral("fen grumbler"));
     EXPECT_TRUE(Unbound.detailedDamageSource().isEmpty());
 
     // Rebinding to no session leaves the figures to the fallbacks.
