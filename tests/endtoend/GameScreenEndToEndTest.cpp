@@ -5,6 +5,7 @@
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "bossbestiary/TBosstiaryStorage.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
@@ -1180,6 +1181,23 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
         "7011"
         "00")
         << "race 70000 as its low 16 bits, untrack";
+
+    // One tracked monster, then a tracker type the client does not know: its two rows are bosses, the monster stays.
+    const auto pTracked = m_pClient->primaryGameSession()->getCreatureTrackerStorage();
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(185).u8(0).u8(1).u16(21).u32(1).u16(1).u16(3).u16(5).u8(0).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTracked->trackedMonsters.size() == 1; }));
+    m_World.broadcast(testsupport::TFakeServerMessage(185)
+                          .u8(2)
+                          .u8(2)
+                          .u16(4464).u32(4).u16(1).u16(3).u16(5).u8(0)
+                          .u16(4465).u32(1).u16(1).u16(3).u16(5).u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Rows.rowCount() == 2; }))
+        << "the boss tracker did not list the two rows of type 2";
+    EXPECT_EQ(pTracked->trackedBosses.size(), 2U);
+    ASSERT_EQ(pTracked->trackedMonsters.size(), 1U);
+    EXPECT_EQ(pTracked->trackedMonsters[0].raceID, 21);
     zarno::cyclopedia::setRaceTables({}, {});
 }
 
