@@ -1176,16 +1176,16 @@
         <translation>The chance to lose your backpack is %1%.</translation>
     </message>
     <message id="blessings_dialog_backpack_loss_pvp_pve">
-        <source>The chance to lose your backpack is %1% against characters and %2% otherwise.</source>
-        <translation>The chance to lose your backpack is %1% against characters and %2% otherwise.</translation>
+        <source>The chance to lose your backpack is %1% for a death by monsters and %2% for a death by players.</source>
+        <translation>The chance to lose your backpack is %1% for a death by monsters and %2% for a death by players.</translation>
     </message>
     <message id="blessings_dialog_items_loss">
         <source>The chance to lose each other item is %1%.</source>
         <translation>The chance to lose each other item is %1%.</translation>
     </message>
     <message id="blessings_dialog_items_loss_pvp_pve">
-        <source>The chance to lose each other item is %1% against characters and %2% otherwise.</source>
-        <translation>The chance to lose each other item is %1% against characters and %2% otherwise.</translation>
+        <source>The chance to lose each other item is %1% for a death by monsters and %2% for a death by players.</source>
+        <translation>The chance to lose each other item is %1% for a death by monsters and %2% for a death by players.</translation>
     </message>
     <message id="blessings_dialog_adventurers_blessing">
         <source>The adventurer's blessing keeps everything you carry.</source>

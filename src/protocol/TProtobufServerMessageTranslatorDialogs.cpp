@@ -117,8 +117,10 @@ void TProtobufServerMessageTranslator::readCharacterTradeConfiguration(
     GameserverMessageCharacterTradeConfiguration& Message)
 {
     const quint8 Kind = m_pDeviceReader->readUInt8();
-    setEnum(
-        Message, &GameserverMessageCharacterTradeConfiguration::set_data_type, CHARACTER_TRADE_DATA_TYPE_IsValid, Kind);
+    // A data type or highlight kind the record does not declare is kept for the handler, which refuses the message:
+    // left absent, it would read as base data or as the first kind.
+    setOrKeepEnum(Message, &GameserverMessageCharacterTradeConfiguration::set_data_type,
+        CHARACTER_TRADE_DATA_TYPE_IsValid, Kind, GameserverMessageCharacterTradeConfiguration::kDataTypeFieldNumber);
     if (Kind == TradeBaseData) {
         auto& Base = *Message.mutable_base_data();
         Base.set_character_name(readString());
@@ -155,8 +157,9 @@ void TProtobufServerMessageTranslator::readCharacterTradeConfiguration(
         auto& Textual = *Message.mutable_highlights_textual_data();
         for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
             auto& Category = *Textual.add_categories();
-            setEnum(Category, &HighlightsCategoryTextual::set_category,
-                EProtocolCharacterTradeHighlightCategory_IsValid, m_pDeviceReader->readUInt8());
+            setOrKeepEnum(Category, &HighlightsCategoryTextual::set_category,
+                EProtocolCharacterTradeHighlightCategory_IsValid, m_pDeviceReader->readUInt8(),
+                HighlightsCategoryTextual::kCategoryFieldNumber);
             Category.set_category_name(readString());
             for (quint16 Highlights = m_pDeviceReader->readUInt16(); Highlights > 0; --Highlights) {
                 auto& Highlight = *Category.add_highlights();

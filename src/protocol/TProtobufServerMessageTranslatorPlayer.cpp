@@ -336,8 +336,9 @@ void TProtobufServerMessageTranslator::readUnjustifiedPoints(GameserverMessageUn
 
 void TProtobufServerMessageTranslator::readBestiaryTracker(GameserverMessageBestiaryTracker& Message)
 {
-    setEnum(Message, &GameserverMessageBestiaryTracker::set_tracker_type, ECreatureTrackerType_IsValid,
-        m_pDeviceReader->readUInt8());
+    // A tracker type the record does not declare is kept: the handler files it with the bosses, not the monsters.
+    setOrKeepEnum(Message, &GameserverMessageBestiaryTracker::set_tracker_type, ECreatureTrackerType_IsValid,
+        m_pDeviceReader->readUInt8(), GameserverMessageBestiaryTracker::kTrackerTypeFieldNumber);
     for (quint8 Count = m_pDeviceReader->readUInt8(); Count > 0; --Count) {
         auto& Entry = *Message.add_entries();
         Entry.set_race_id(m_pDeviceReader->readUInt16());

@@ -18,7 +18,8 @@ struct TCharacterAuctionConfigurationData
     };
 
     qint32 MinimumBid = 0;
-    qint32 AuctionEndTimestamp = 0;
+    // Seconds since the epoch, unsigned as the server sends the bounds (they pass 2^31 in 2038).
+    quint32 AuctionEndTimestamp = 0;
     std::vector<THighlightedObject> Items;
     std::vector<TStoreItem> StoreItems;
     std::vector<quint16> TextualHighlightIds;

@@ -24,11 +24,6 @@ namespace {
 
 using namespace zarno::protobuf::protocol;
 
-qint32 clampedToInt32OfTradeHandler(quint64 Value)
-{
-    return static_cast<qint32>(std::min<quint64>(Value, std::numeric_limits<qint32>::max()));
-}
-
 TCharacterTradeStorage::TCharacterTradeRecord readBaseDataOfTradeHandler(const CharacterTradeBaseData& Base)
 {
     using zarno::protobuf::protocol::rawEnumValue;
@@ -54,9 +49,10 @@ TCharacterTradeStorage::TCharacterTradeRecord readBaseDataOfTradeHandler(const C
     Data.Outfit.SecondAddOn = (SourceOutfit.addons() & 2U) != 0;
     Data.WorldTypeText = zarno::shared::worldPvpTypeDisplayName(static_cast<quint32>(WorldType));
     Data.Level = static_cast<quint16>(std::min<quint32>(Base.level(), std::numeric_limits<quint16>::max()));
-    Data.MinimumAuctionEnd = clampedToInt32OfTradeHandler(Base.minimum_auction_end_timestamp());
-    Data.MaximumAuctionEnd = clampedToInt32OfTradeHandler(Base.maximum_auction_end_timestamp());
-    Data.MinimumBid = clampedToInt32OfTradeHandler(Base.lowest_minimum_bid());
+    // Unsigned as sent: the auction ends pass 2^31 in 2038.
+    Data.MinimumAuctionEnd = Base.minimum_auction_end_timestamp();
+    Data.MaximumAuctionEnd = Base.maximum_auction_end_timestamp();
+    Data.MinimumBid = Base.lowest_minimum_bid();
     for (const CharacterTradeSellCondition& Condition : Base.sell_conditions()) {
         Data.Conditions.push_back({ QString::fromStdString(Condition.text()), Condition.fulfilled() });
     }
@@ -118,7 +114,7 @@ void TCharacterTradeProtocolMessageHandler::sendAction(
     if (pConfiguration != nullptr) {
         CharacterTradeConfigurationRequest& Request = *Message.mutable_request();
         Request.set_minimum_bid(static_cast<quint32>(std::max(pConfiguration->MinimumBid, 0)));
-        Request.set_auction_end_timestamp(static_cast<quint32>(std::max(pConfiguration->AuctionEndTimestamp, 0)));
+        Request.set_auction_end_timestamp(pConfiguration->AuctionEndTimestamp);
         for (const THighlightedObject& Item : pConfiguration->Items) {
             HighlightsItemType& Entry = *Request.add_selected_items();
             Entry.set_appearance_type_id(Item.ObjectTypeId);
@@ -139,7 +135,9 @@ void TCharacterTradeProtocolMessageHandler::sendAction(
 void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage(
     const GameserverMessageCharacterTradeConfiguration& Message)
 {
-    switch (Message.data_type()) {
+    // The number as read: a data type the record does not declare is refused, not taken for base data.
+    switch (rawEnumValue(Message, Message.has_data_type(), Message.data_type(),
+        GameserverMessageCharacterTradeConfiguration::kDataTypeFieldNumber)) {
     case BASE_DATA:
         m_pCharacterTradeStorage->setBaseData(readBaseDataOfTradeHandler(Message.base_data()));
         break;
@@ -154,11 +152,13 @@ void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMes
         std::vector<TCharacterTradeStorage::TTextualCategory> Categories;
         for (const HighlightsCategoryTextual& Category : Message.highlights_textual_data().categories()) {
             // The kinds the dialog knows; another leaves the stored highlights as they are.
-            if (static_cast<int>(Category.category()) < 0 || static_cast<int>(Category.category()) > 14) {
+            const int Kind = rawEnumValue(Category, Category.has_category(), Category.category(),
+                HighlightsCategoryTextual::kCategoryFieldNumber);
+            if (Kind < 0 || Kind > 14) {
                 throw std::runtime_error("unhandled enum value");
             }
             TCharacterTradeStorage::TTextualCategory Entry;
-            Entry.CategoryType = static_cast<qint32>(Category.category());
+            Entry.CategoryType = Kind;
             Entry.CategoryName = QString::fromStdString(Category.category_name());
             for (const HighLightsData& Highlight : Category.highlights()) {
                 Entry.Highlights.push_back({ Highlight.highlight_id(), QString::fromStdString(Highlight.text()) });

@@ -42,9 +42,10 @@ public:
         TOutfit Outfit;
         QString WorldTypeText;
         quint16 Level = 0;
-        qint32 MinimumAuctionEnd = 0;
-        qint32 MaximumAuctionEnd = 0;
-        qint32 MinimumBid = 0;
+        // Seconds since the epoch.
+        quint32 MinimumAuctionEnd = 0;
+        quint32 MaximumAuctionEnd = 0;
+        quint32 MinimumBid = 0;
         std::vector<TCondition> Conditions;
     };
 

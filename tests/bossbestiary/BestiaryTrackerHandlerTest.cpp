@@ -1,6 +1,7 @@
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/analysers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features_metatypes.h"
 
@@ -80,6 +81,31 @@ TEST_F(BestiaryTrackerHandlerTest, AnEmptyBossListEmptiesTheBossesOnlyAndEveryMe
     EXPECT_EQ(Bosses.count(), 2);
     EXPECT_EQ(MoreBosses.count(), 2);
     EXPECT_EQ(Monsters.count(), 0);
+}
+
+TEST_F(BestiaryTrackerHandlerTest, ATypeBeyondTheBosstiarysIsABossListAndLeavesTheMonstersAlone)
+{
+    m_Handler.handleBestiaryTrackerMessage(tracker(protocol::CREATURE_TRACKER_TYPE_BESTIARY, 1));
+    for (const int Type : { 2, 255 }) {
+        SCOPED_TRACE(Type);
+        m_pStorage->trackedBosses.clear();
+        QSignalSpy Monsters(m_pStorage.get(), &TCreatureTrackerStorage::trackedMonstersChanged);
+        QSignalSpy Bosses(m_pStorage.get(), &TCreatureTrackerStorage::trackedBossesChanged);
+        // As the reader keeps a type the record does not declare.
+        auto Message = tracker(protocol::CREATURE_TRACKER_TYPE_BESTIARY, 1);
+        Message.clear_tracker_type();
+        protocol::appendUnknownVarint(*Message.mutable_unknown_fields(),
+            protocol::GameserverMessageBestiaryTracker::kTrackerTypeFieldNumber, Type);
+
+        m_Handler.handleBestiaryTrackerMessage(Message);
+
+        ASSERT_EQ(m_pStorage->trackedBosses.size(), 1U);
+        EXPECT_EQ(m_pStorage->trackedBosses[0].name, QStringLiteral("Old Mire King")) << "named from the boss table";
+        ASSERT_EQ(m_pStorage->trackedMonsters.size(), 1U);
+        EXPECT_EQ(m_pStorage->trackedMonsters[0].name, QStringLiteral("Reed Crawler"));
+        EXPECT_EQ(Bosses.count(), 1);
+        EXPECT_EQ(Monsters.count(), 0);
+    }
 }
 
 TEST_F(BestiaryTrackerHandlerTest, ATrackingRequestCarriesTheRaceAndTheFlag)

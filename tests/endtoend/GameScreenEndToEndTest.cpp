@@ -5,6 +5,8 @@
 #include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "bossbestiary/TBosstiaryStorage.h"
+#include "cyclopedia/analysers/TCreatureTrackerStorage.h"
+#include "trade/TCharacterTradeStorage.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "gameactions/chat/TChannelIDChatChannelIdentifier.h"
@@ -131,6 +133,7 @@
 #include "gamewindow/status/TMinimapController.h"
 #include "gamewindow/teamfinder/TTeamJoinPageController.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
+#include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TNPCTradeController.h"
 #include "gamewindow/trade/TPlayerTradeController.h"
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
@@ -183,6 +186,7 @@
 #include "support/TFakeHttpServer.h"
 #include "support/TFakeLoginDecoder.h"
 #include "support/TFakeServerMessage.h"
+#include "support/TLogCapture.h"
 #include "support/TManualClock.h"
 #include "support/TTemporaryBaseDirectory.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
@@ -1180,6 +1184,23 @@ TEST_F(GameScreenEndToEndTest, TheBosstiaryTrackerListsTrackedBossesWithCooldown
         "7011"
         "00")
         << "race 70000 as its low 16 bits, untrack";
+
+    // One tracked monster, then a tracker type the client does not know: its two rows are bosses, the monster stays.
+    const auto pTracked = m_pClient->primaryGameSession()->getCreatureTrackerStorage();
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(185).u8(0).u8(1).u16(21).u32(1).u16(1).u16(3).u16(5).u8(0).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pTracked->trackedMonsters.size() == 1; }));
+    m_World.broadcast(testsupport::TFakeServerMessage(185)
+                          .u8(2)
+                          .u8(2)
+                          .u16(4464).u32(4).u16(1).u16(3).u16(5).u8(0)
+                          .u16(4465).u32(1).u16(1).u16(3).u16(5).u8(0)
+                          .bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Rows.rowCount() == 2; }))
+        << "the boss tracker did not list the two rows of type 2";
+    EXPECT_EQ(pTracked->trackedBosses.size(), 2U);
+    ASSERT_EQ(pTracked->trackedMonsters.size(), 1U);
+    EXPECT_EQ(pTracked->trackedMonsters[0].raceID, 21);
     zarno::cyclopedia::setRaceTables({}, {});
 }
 
@@ -3299,7 +3320,10 @@ TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCh
     EXPECT_EQ(endToEndSentOfType(m_World, 118)[0].toHex().toStdString(), "7600") << "the conditions first";
     EXPECT_EQ(endToEndSentOfType(m_World, 118)[1].toHex().toStdString(), "7601") << "then the highlights";
 
-    // Base data: a promoted vocation 2 at level 150, auction ends between 1000 and 5000, one condition met.
+    // Base data: a promoted vocation 2 at level 150, auction ends after 2038 (past 2^31 - 1 seconds), one condition
+    // met.
+    constexpr quint32 Earliest = 2147483653U;
+    constexpr quint32 Latest = Earliest + 14U * 86400U;
     m_World.broadcast(testsupport::TFakeServerMessage(128)
                           .u8(0)
                           .string("Tessa Vell")
@@ -3308,8 +3332,8 @@ TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCh
                           .u16(Builder::MaskedOutfit)
                           .u8(1).u8(2).u8(3).u8(4).u8(0)
                           .u8(0)
-                          .u32(1000)
-                          .u32(5000)
+                          .u32(Earliest)
+                          .u32(Latest)
                           .u16(57)
                           .u8(1)
                           .string("The character owns no house.")
@@ -3324,6 +3348,31 @@ TEST_F(GameScreenEndToEndTest, TheCharacterTradeDialogAsksTheServerAndShowsTheCh
     const auto* pConditions = qobject_cast<QAbstractItemModel*>(Dialog.conditionsModel());
     ASSERT_NE(pConditions, nullptr);
     EXPECT_EQ(pConditions->rowCount(), 1);
+    const auto* pConfiguration = Dialog.configuration();
+    EXPECT_EQ(pConfiguration->minimumAuctionEndTimestamp(), Earliest);
+    EXPECT_EQ(pConfiguration->maximumAuctionEndTimestamp(), Latest);
+    EXPECT_EQ(pConfiguration->auctionEndTimestamp(), Latest);
+
+    // One highlight of kind 1; then a data type and a highlight kind the client does not know, each dropped with
+    // what the storage holds kept; the summary after them shows that both were read.
+    const auto pStorage = pSession->getCharacterTradeStorage();
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(128).u8(3).u8(1).u8(1).string("Gold").u16(1).u16(3).string("Rich").bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pStorage->textualHighlights().size() == 1; }));
+    testsupport::TLogCapture Log;
+    // Each in a packet of its own: a refused message ends the reading of its packet.
+    m_World.broadcast(testsupport::TFakeServerMessage(128).u8(5).bytes());
+    m_World.broadcast(
+        testsupport::TFakeServerMessage(128).u8(3).u8(1).u8(15).string("Odd").u16(1).u16(4).string("Odd").bytes());
+    m_World.broadcast(testsupport::TFakeServerMessage(128).u8(4).u16(300).u8(0).bytes());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return pStorage->summary().AuctionFee == 300; }))
+        << "the summary after the refused messages did not arrive";
+    EXPECT_EQ(pCharacter->property("characterName").toString(), QStringLiteral("Tessa Vell"));
+    EXPECT_EQ(pStorage->baseData().MaximumAuctionEnd, Latest);
+    ASSERT_EQ(pStorage->textualHighlights().size(), 1U);
+    EXPECT_EQ(pStorage->textualHighlights()[0].CategoryName, QStringLiteral("Gold"));
+    EXPECT_TRUE(Log.contains("unhandled enum value")) << Log.messages().join('\n').toStdString();
+    EXPECT_FALSE(Log.contains("Odd")) << "the server's texts stay out of the log";
 }
 
 TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierRevealsThroughTheServer)

@@ -1,11 +1,16 @@
+#include "ClientStageDir.h"
 #include "player/premium/BlessingNames.h"
+#include "player/premium/TBlessingsProtocolMessageHandler.h"
 #include "player/premium/TQmlBlessingDialogData.h"
 #include "player/premium/TQmlBlessingHistoryEntry.h"
 #include "player/premium/TQmlBlessingWithCharges.h"
+#include "protobuf/gameserver_player_chat.pb.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -168,6 +173,36 @@ TEST(QmlBlessingDialogData, HistoryEntries)
     EXPECT_EQ(History[0]->property("description").toString(), "event");
     EXPECT_EQ(History[2]->property("timestamp").toString(),
         QDateTime::fromSecsSinceEpoch(1700000002).toString("yyyy-MM-dd, HH:mm:ss"));
+}
+
+// The English texts of the two loss lines from the server's figures: the backpack's 25 and items' 2 for a death by
+// monsters (fields 7 and 9), 40 and 4 for a death by players (fields 8 and 10).
+TEST(QmlBlessingDialogData, TheLossLinesSayWhichFigureIsForADeathByMonstersAndWhichByPlayers)
+{
+    QTranslator English;
+    ASSERT_TRUE(English.load(QStringLiteral(CLIENT_STAGE_DIR "/bin/client.en.qm")));
+    QCoreApplication::installTranslator(&English);
+    zarno::game::TBlessingsProtocolMessageHandler Handler;
+    std::vector<TBlessingDialogData> Dialogs;
+    QObject::connect(&Handler, &zarno::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog,
+        [&](const TBlessingDialogData& Data) { Dialogs.push_back(Data); });
+    zarno::protobuf::protocol::GameserverMessageBlessingsDialog Message;
+    Message.set_container_loss_pve(25);
+    Message.set_container_loss_pvp(40);
+    Message.set_item_loss_pve(2);
+    Message.set_item_loss_pvp(4);
+    Handler.handleBlessingsDialogMessage(Message);
+    ASSERT_EQ(Dialogs.size(), 1U);
+
+    const QStringList Lines = TQmlBlessingDialogData(Dialogs[0], false).deathPenaltyText();
+    QCoreApplication::removeTranslator(&English);
+    ASSERT_GE(Lines.size(), 4);
+    EXPECT_EQ(Lines[2],
+        QStringLiteral(
+            "The chance to lose your backpack is 25% for a death by monsters and 40% for a death by players."));
+    EXPECT_EQ(Lines[3],
+        QStringLiteral(
+            "The chance to lose each other item is 2% for a death by monsters and 4% for a death by players."));
 }
 
 } // namespace

@@ -104,9 +104,56 @@ TEST(DialogsTradeReaders, CharacterTradeBodies)
                     M.mutable_summary_data()->set_auction_fee(100);
                     M.mutable_summary_data()->add_lines("ok");
                 }) },
-        { "kind 5 is one byte", wireBytes("80 05 EE"),
-            expectedEnvelope<GameserverMessageCharacterTradeConfiguration>(128, [](auto&) {}), 1 },
     });
+}
+
+TEST(DialogsTradeReaders, CharacterTradeKindsTheRecordDoesNotDeclareAreKeptForTheHandler)
+{
+    // An undeclared data type is one byte without a body; an undeclared highlight kind keeps its category's body.
+    const auto dataType = [](quint8 Kind) -> TMessageCase {
+        return { "undeclared data type", wireBytes("80") + QByteArray(1, char(Kind)) + wireBytes("EE"),
+            expectedEnvelope<GameserverMessageCharacterTradeConfiguration>(128,
+                [Kind](auto& M) {
+                    appendUnknownVarint(*M.mutable_unknown_fields(),
+                        GameserverMessageCharacterTradeConfiguration::kDataTypeFieldNumber, Kind);
+                }),
+            1 };
+    };
+    const auto highlightKind = [](quint8 Kind) -> TMessageCase {
+        return { "highlight kind", wireBytes("80 03 01") + QByteArray(1, char(Kind)) + wireBytes("0300'Odd' 0000"),
+            expectedEnvelope<GameserverMessageCharacterTradeConfiguration>(128, [Kind](auto& M) {
+                M.set_data_type(HIGHLIGHTS_TEXTUAL_DATA);
+                auto& Category = *M.mutable_highlights_textual_data()->add_categories();
+                if (EProtocolCharacterTradeHighlightCategory_IsValid(Kind)) {
+                    Category.set_category(static_cast<EProtocolCharacterTradeHighlightCategory>(Kind));
+                } else {
+                    appendUnknownVarint(
+                        *Category.mutable_unknown_fields(), HighlightsCategoryTextual::kCategoryFieldNumber, Kind);
+                }
+                Category.set_category_name("Odd");
+            }) };
+    };
+    checkMessageCases({ dataType(5), dataType(255), highlightKind(14), highlightKind(15), highlightKind(255) });
+}
+
+TEST(DialogsTradeReaders, CharacterTradeAuctionBoundsBeyondTheSignedRangeStayUnsigned)
+{
+    // Both auction ends past 2^31 - 1 (2^31 + 5 and 2^32 - 1), the lowest bid the largest 16-bit one.
+    const QByteArray Wire = wireBytes("80 00 0300'Ann' 2C01 02 0000 0000 01 05000080 FFFFFFFF FFFF 00");
+    checkMessageCases(
+        { { "base data", Wire, expectedEnvelope<GameserverMessageCharacterTradeConfiguration>(128, [](auto& M) {
+               M.set_data_type(BASE_DATA);
+               auto& B = *M.mutable_base_data();
+               B.set_character_name("Ann");
+               B.set_level(300);
+               B.set_vocation(VOCATION_PALADIN);
+               B.set_promoted(false);
+               B.mutable_outfit()->set_outfit_id(0);
+               B.set_world_type(OPTIONAL_PVP);
+               B.set_minimum_auction_end_timestamp(2147483653U);
+               B.set_maximum_auction_end_timestamp(4294967295U);
+               B.set_lowest_minimum_bid(65535);
+           }) } });
 }
 
 TEST(DialogsTradeReaders, DialogsReportsMemorialAndSounds)

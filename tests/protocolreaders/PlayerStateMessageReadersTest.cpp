@@ -1,4 +1,5 @@
 #include "ReaderTestSupport.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameserver_container_trade_social.pb.h"
 #include "protobuf/gameserver_cyclopedia_rewards.pb.h"
 #include "protobuf/gameserver_features.pb.h"
@@ -104,6 +105,22 @@ TEST(PlayerStateMessageReaders, SmallMessages)
                     M.add_features(PREMIUM_SKILL_WHEEL);
                 }) },
     });
+}
+
+TEST(PlayerStateMessageReaders, BestiaryTrackerTypesTheRecordDoesNotDeclareAreKeptForTheHandler)
+{
+    const auto tracker = [](quint8 Type) -> TMessageCase {
+        return { "bestiary tracker without entries", wireBytes("B9") + QByteArray(1, char(Type)) + wireBytes("00"),
+            expectedEnvelope<GameserverMessageBestiaryTracker>(185, [Type](auto& M) {
+                if (ECreatureTrackerType_IsValid(Type)) {
+                    M.set_tracker_type(static_cast<ECreatureTrackerType>(Type));
+                } else {
+                    appendUnknownVarint(
+                        *M.mutable_unknown_fields(), GameserverMessageBestiaryTracker::kTrackerTypeFieldNumber, Type);
+                }
+            }) };
+    };
+    checkMessageCases({ tracker(0), tracker(1), tracker(2), tracker(255) });
 }
 
 TEST(PlayerStateMessageReaders, StatesAndBlessingsFollowTheirFixedOrder)

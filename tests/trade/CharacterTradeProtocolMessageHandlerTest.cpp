@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 
@@ -53,7 +54,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
     Data.mutable_outfit()->mutable_colors()->set_head(78);
     Data.mutable_outfit()->set_addons(2);
     Data.set_minimum_auction_end_timestamp(1000);
-    Data.set_maximum_auction_end_timestamp(4000000000U); // beyond int32: the largest
+    Data.set_maximum_auction_end_timestamp(4000000000U); // beyond int32: kept whole
     Data.set_lowest_minimum_bid(57);
     auto& Condition = *Data.add_sell_conditions();
     Condition.set_text("No house");
@@ -67,8 +68,9 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, EachMessagePartIsStoredAndAnnou
     EXPECT_EQ(Stored.Outfit.Head, 78);
     EXPECT_FALSE(Stored.Outfit.FirstAddOn);
     EXPECT_TRUE(Stored.Outfit.SecondAddOn);
-    EXPECT_EQ(Stored.MaximumAuctionEnd, 2147483647);
-    EXPECT_EQ(Stored.MinimumBid, 57);
+    EXPECT_EQ(Stored.MinimumAuctionEnd, 1000U);
+    EXPECT_EQ(Stored.MaximumAuctionEnd, 4000000000U);
+    EXPECT_EQ(Stored.MinimumBid, 57U);
     ASSERT_EQ(Stored.Conditions.size(), 1U);
     EXPECT_FALSE(Stored.Conditions[0].Fulfilled);
 
@@ -187,6 +189,96 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, BaseDataConvertsItsValuesOrIsDr
     }
 }
 
+TEST_F(CharacterTradeProtocolMessageHandlerTest, TheThreeNumbersStayUnsignedBeyondTheSignedRange)
+{
+    auto Message = tradeBaseData(1, 1, { 0, 0, 0, 0 });
+    Message.mutable_base_data()->set_minimum_auction_end_timestamp(2147483653U);
+    Message.mutable_base_data()->set_maximum_auction_end_timestamp(4294967295U);
+    Message.mutable_base_data()->set_lowest_minimum_bid(2147483648U);
+    m_Handler.handleCharacterTradeConfigurationMessage(Message);
+    const auto& Stored = m_pStorage->baseData();
+    EXPECT_EQ(Stored.MinimumAuctionEnd, 2147483653U);
+    EXPECT_EQ(Stored.MaximumAuctionEnd, 4294967295U);
+    EXPECT_EQ(Stored.MinimumBid, 2147483648U);
+}
+
+// Every part of the storage filled once, so that a refused message can be seen to change none of them.
+void fillEveryPartOfTradeStorage(TCharacterTradeStorage& Storage)
+{
+    TCharacterTradeStorage::TCharacterTradeRecord Base;
+    Base.CharacterName = QStringLiteral("Earlier Name");
+    Storage.setBaseData(Base);
+    Storage.setFirstItemList({ { 3031, 0, 1 } });
+    Storage.setSecondItemList({ { 42, 0, 1 } });
+    Storage.setTextualHighlights({ { 1, QStringLiteral("Gold"), { { 3, QStringLiteral("much") } } } });
+    Storage.setSummary({ { QStringLiteral("old") }, 10 });
+}
+
+TEST_F(CharacterTradeProtocolMessageHandlerTest, UndeclaredDataTypesAndHighlightKindsAreRefusedAndNothingChanges)
+{
+    const auto undeclaredDataType = [](int Type) {
+        GameserverMessageCharacterTradeConfiguration Message;
+        appendUnknownVarint(*Message.mutable_unknown_fields(),
+            GameserverMessageCharacterTradeConfiguration::kDataTypeFieldNumber, Type);
+        // A base data record beside it, as an empty one would be taken for the character if the type read as 0.
+        Message.mutable_base_data()->set_character_name("Intruder");
+        return Message;
+    };
+    const auto highlightKind = [](int Kind) {
+        GameserverMessageCharacterTradeConfiguration Message;
+        Message.set_data_type(HIGHLIGHTS_TEXTUAL_DATA);
+        auto& Textual = *Message.mutable_highlights_textual_data();
+        Textual.add_categories()->set_category(CHARACTERTRADE_HIGHLIGHT_CATEGORY_SKILLS);
+        auto& Category = *Textual.add_categories();
+        if (EProtocolCharacterTradeHighlightCategory_IsValid(Kind)) {
+            Category.set_category(static_cast<EProtocolCharacterTradeHighlightCategory>(Kind));
+        } else {
+            appendUnknownVarint(
+                *Category.mutable_unknown_fields(), HighlightsCategoryTextual::kCategoryFieldNumber, Kind);
+        }
+        Category.set_category_name("Odd");
+        return Message;
+    };
+    const struct
+    {
+        const char* pName;
+        GameserverMessageCharacterTradeConfiguration Message;
+        bool Refused;
+    } Cases[] = {
+        { "data type 5", undeclaredDataType(5), true },
+        { "data type 255", undeclaredDataType(255), true },
+        { "highlight kind 15", highlightKind(15), true },
+        { "highlight kind 255", highlightKind(255), true },
+        { "highlight kind 14 is the last one stored", highlightKind(14), false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.pName);
+        fillEveryPartOfTradeStorage(*m_pStorage);
+        m_Updated.clear();
+        std::string Error;
+        try {
+            m_Handler.handleCharacterTradeConfigurationMessage(Case.Message);
+        } catch (const std::runtime_error& Thrown) {
+            Error = Thrown.what();
+        }
+        EXPECT_EQ(m_pStorage->baseData().CharacterName, QStringLiteral("Earlier Name"));
+        EXPECT_EQ(m_pStorage->firstItemList().size(), 1U);
+        EXPECT_EQ(m_pStorage->secondItemList().size(), 1U);
+        EXPECT_EQ(m_pStorage->summary().AuctionFee, 10);
+        if (!Case.Refused) {
+            EXPECT_EQ(Error, "");
+            ASSERT_EQ(m_pStorage->textualHighlights().size(), 2U);
+            EXPECT_EQ(m_pStorage->textualHighlights()[1].CategoryType, 14);
+            EXPECT_EQ(m_Updated.count(), 1);
+            continue;
+        }
+        EXPECT_EQ(Error, "unhandled enum value");
+        ASSERT_EQ(m_pStorage->textualHighlights().size(), 1U);
+        EXPECT_EQ(m_pStorage->textualHighlights()[0].CategoryName, QStringLiteral("Gold"));
+        EXPECT_EQ(m_Updated.count(), 0);
+    }
+}
+
 TEST_F(CharacterTradeProtocolMessageHandlerTest, TheSummaryNumberKeepsItsLow16Bits)
 {
     const struct
@@ -229,7 +321,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWill
 
     zarno::trade::TCharacterAuctionConfigurationData Configuration;
     Configuration.MinimumBid = -5; // never sent below zero
-    Configuration.AuctionEndTimestamp = 5000;
+    Configuration.AuctionEndTimestamp = 2147483653U; // past 2^31 - 1, sent whole
     Configuration.Items = { { 3031, 2 } };
     Configuration.StoreItems = { { 42, 0 } };
     Configuration.TextualHighlightIds = { 7, 9 };
@@ -248,7 +340,7 @@ TEST_F(CharacterTradeProtocolMessageHandlerTest, RequestsForgetWhatTheAnswerWill
     for (const auto& Message : { m_Sent[2], m_Sent[3] }) {
         const auto& Request = Message.request();
         EXPECT_EQ(Request.minimum_bid(), 0U);
-        EXPECT_EQ(Request.auction_end_timestamp(), 5000U);
+        EXPECT_EQ(Request.auction_end_timestamp(), 2147483653U);
         ASSERT_EQ(Request.selected_items_size(), 1);
         EXPECT_EQ(Request.selected_items(0).upgrade_tier(), 2U);
         ASSERT_EQ(Request.selected_item_highlights_size(), 1);

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/analysers/TCreatureTrackerStorage.h"
+#include "protobuf/UnknownEnumValue.h"
 #include "protobuf/gameclient_features_metatypes.h"
 #include "protobuf/gameserver_features_metatypes.h"
 #include "shared/text/WordCapitalization.h"
@@ -39,7 +40,11 @@ void TBestiaryTrackerProtocolMessageHandler::trackBestiaryRace(TMonsterRaceID Ra
 void TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage(
     zarno::protobuf::protocol::GameserverMessageBestiaryTracker BestiaryTrackerMessage)
 {
-    const bool IsBestiary = static_cast<int>(BestiaryTrackerMessage.tracker_type()) == BestiaryTrackerType;
+    // The number as read: any type but the bestiary's, also one the record does not declare, is a boss list.
+    const bool IsBestiary = zarno::protobuf::protocol::rawEnumValue(BestiaryTrackerMessage,
+                                BestiaryTrackerMessage.has_tracker_type(), BestiaryTrackerMessage.tracker_type(),
+                                zarno::protobuf::protocol::GameserverMessageBestiaryTracker::kTrackerTypeFieldNumber)
+        == BestiaryTrackerType;
     std::vector<TCreatureTrackerEntry> Entries;
     Entries.reserve(static_cast<std::size_t>(BestiaryTrackerMessage.entries_size()));
     for (const auto& Tracked : BestiaryTrackerMessage.entries()) {

@@ -19,7 +19,7 @@ void TCharacterAuctionConfiguration::setMinimumBid(int MinimumBid)
     }
 }
 
-void TCharacterAuctionConfiguration::setAuctionEndTimestamp(int AuctionEnd)
+void TCharacterAuctionConfiguration::setAuctionEndTimestamp(quint32 AuctionEnd)
 {
     if (AuctionEnd != m_AuctionEnd) {
         m_AuctionEnd = AuctionEnd;

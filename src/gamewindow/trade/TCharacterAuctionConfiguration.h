@@ -15,13 +15,14 @@ class TCharacterAuctionConfiguration : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
-    Q_PROPERTY(int minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
+    // The bid floor and the auction end times are unsigned as the server sends them: the ends pass 2^31 in 2038.
+    Q_PROPERTY(uint minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(
-        int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
+        uint auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
     Q_PROPERTY(int selectedHighlightCount READ selectedHighlightCount NOTIFY selectedHighlightsChanged)
     Q_PROPERTY(int selectedItemCount READ selectedItemCount NOTIFY selectedItemsChanged)
-    Q_PROPERTY(int minimumAuctionEndTimestamp READ minimumAuctionEndTimestamp NOTIFY configurationChanged)
-    Q_PROPERTY(int maximumAuctionEndTimestamp READ maximumAuctionEndTimestamp NOTIFY configurationChanged)
+    Q_PROPERTY(uint minimumAuctionEndTimestamp READ minimumAuctionEndTimestamp NOTIFY configurationChanged)
+    Q_PROPERTY(uint maximumAuctionEndTimestamp READ maximumAuctionEndTimestamp NOTIFY configurationChanged)
 
 public:
     explicit TCharacterAuctionConfiguration(QObject* pParent = nullptr);
@@ -29,19 +30,19 @@ public:
 
     int minimumBid() const { return m_MinimumBid; }
     void setMinimumBid(int MinimumBid);
-    int minimumMinimumBid() const { return m_MinimumMinimumBid; }
-    int auctionEndTimestamp() const { return m_AuctionEnd; }
-    void setAuctionEndTimestamp(int AuctionEnd);
+    quint32 minimumMinimumBid() const { return m_MinimumMinimumBid; }
+    quint32 auctionEndTimestamp() const { return m_AuctionEnd; }
+    void setAuctionEndTimestamp(quint32 AuctionEnd);
     int selectedHighlightCount() const { return static_cast<int>(m_pSelectedHighlights->size()); }
     int selectedItemCount() const { return static_cast<int>(m_pSelectedItems->size()); }
-    int minimumAuctionEndTimestamp() const { return m_MinimumAuctionEnd; }
-    int maximumAuctionEndTimestamp() const { return m_MaximumAuctionEnd; }
+    quint32 minimumAuctionEndTimestamp() const { return m_MinimumAuctionEnd; }
+    quint32 maximumAuctionEndTimestamp() const { return m_MaximumAuctionEnd; }
 
     // Silent setters for the dialog controller, which announces its changes itself.
     void storeMinimumBid(qint32 Value) { m_MinimumBid = Value; }
-    void storeMinimumMinimumBid(qint32 Value) { m_MinimumMinimumBid = Value; }
-    void storeAuctionEnd(qint32 Value) { m_AuctionEnd = Value; }
-    void storeAuctionEndRange(qint32 Minimum, qint32 Maximum)
+    void storeMinimumMinimumBid(quint32 Value) { m_MinimumMinimumBid = Value; }
+    void storeAuctionEnd(quint32 Value) { m_AuctionEnd = Value; }
+    void storeAuctionEndRange(quint32 Minimum, quint32 Maximum)
     {
         m_MinimumAuctionEnd = Minimum;
         m_MaximumAuctionEnd = Maximum;
@@ -63,10 +64,10 @@ Q_SIGNALS:
 
 private:
     qint32 m_MinimumBid = 0;
-    qint32 m_MinimumMinimumBid = 0;
-    qint32 m_AuctionEnd = 0;
-    qint32 m_MinimumAuctionEnd = 0;
-    qint32 m_MaximumAuctionEnd = 0;
+    quint32 m_MinimumMinimumBid = 0;
+    quint32 m_AuctionEnd = 0;
+    quint32 m_MinimumAuctionEnd = 0;
+    quint32 m_MaximumAuctionEnd = 0;
     std::shared_ptr<TTextualHighlightsSortProxyModel::TSelectedHighlights> m_pSelectedHighlights;
     std::shared_ptr<TItemHighlightsSortProxyModel::TSelectedItems> m_pSelectedItems;
 };

@@ -21,6 +21,9 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
+
 namespace zarno::gamewindow {
 
 namespace {
@@ -346,8 +349,10 @@ void TCharacterTradeDialogController::updateBaseData()
     }
     Configuration.storeMinimumMinimumBid(Base.MinimumBid);
     Q_EMIT Configuration.configurationChanged();
-    if (Configuration.minimumBid() < Base.MinimumBid) {
-        Configuration.storeMinimumBid(Base.MinimumBid);
+    // The bid the player types is an int; a floor beyond it raises the bid as far as an int goes.
+    if (static_cast<qint64>(Configuration.minimumBid()) < static_cast<qint64>(Base.MinimumBid)) {
+        Configuration.storeMinimumBid(
+            static_cast<qint32>(std::min<quint32>(Base.MinimumBid, std::numeric_limits<qint32>::max())));
         Q_EMIT Configuration.configurationChanged();
     }
 }
@@ -423,11 +428,10 @@ void TCharacterTradeDialogController::updateSummary()
             { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_minimum_bid")
                                            .arg(CharacterName, QString::number(Configuration.minimumBid()))),
                 EYesNoWarning::Yes });
-        Confirmations.push_back(
-            { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_end")
-                                           .arg(zarno::shared::formatTimestamp(
-                                               static_cast<quint32>(Configuration.auctionEndTimestamp()), true))),
-                EYesNoWarning::Yes });
+        Confirmations.push_back({ richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_end")
+                                                               .arg(zarno::shared::formatTimestamp(
+                                                                   Configuration.auctionEndTimestamp(), true))),
+            EYesNoWarning::Yes });
         Confirmations.push_back(
             { richTextOfCharacterTrade(qtTrId("charactertrade_confirmation_auction_fee").arg(Summary.AuctionFee)),
                 EYesNoWarning::Yes });

@@ -33,6 +33,8 @@ struct TBlessingDialogData
     quint8 PvpDeathMin = 0;
     quint8 PvpDeathMax = 0;
     quint8 PveDeath = 0;
+    // Despite their names, the first backpack and items figures are the loss chances for a death by monsters and
+    // the second ones those for a death by players; the dialog's texts say so.
     quint8 BackpackLossPvp = 0;
     quint8 ItemsLossPvp = 0;
     quint8 BackpackLossPve = 0;

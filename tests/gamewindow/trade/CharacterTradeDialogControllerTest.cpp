@@ -117,7 +117,8 @@ protected:
         m_Controller.setCharacterTradeStorage(m_pSession->pStorage);
     }
 
-    static TCharacterTradeStorage::TCharacterTradeRecord baseData(qint32 MinimumEnd, qint32 MaximumEnd, qint32 MinimumBid)
+    static TCharacterTradeStorage::TCharacterTradeRecord baseData(
+        quint32 MinimumEnd, quint32 MaximumEnd, quint32 MinimumBid)
     {
         TCharacterTradeStorage::TCharacterTradeRecord Base;
         Base.CharacterName = QStringLiteral("Hesper Vale");
@@ -188,7 +189,7 @@ TEST_F(CharacterTradeDialogControllerTest, WithoutASessionOpeningOnlyShowsAndSto
     EXPECT_TRUE(m_Sent.empty());
 
     m_pSession->pStorage->setBaseData(baseData(100, 200, 50));
-    EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 0);
+    EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 0U);
     m_Controller.requestCheckConfiguration();
     m_Controller.requestConditions();
     EXPECT_TRUE(m_Sent.empty());
@@ -198,9 +199,9 @@ TEST_F(CharacterTradeDialogControllerTest, BaseDataBringsAuctionEndAndBidIntoThe
 {
     struct TCase
     {
-        qint32 AuctionEndBefore;
+        quint32 AuctionEndBefore;
         qint32 BidBefore;
-        qint32 AuctionEndAfter;
+        quint32 AuctionEndAfter;
         qint32 BidAfter;
     };
     const TCase Cases[] = {
@@ -214,8 +215,8 @@ TEST_F(CharacterTradeDialogControllerTest, BaseDataBringsAuctionEndAndBidIntoThe
         m_pSession->pStorage->setBaseData(baseData(1000, 5000, 57));
         EXPECT_EQ(m_Controller.configuration()->auctionEndTimestamp(), Case.AuctionEndAfter);
         EXPECT_EQ(m_Controller.configuration()->minimumBid(), Case.BidAfter);
-        EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 57);
-        EXPECT_EQ(m_Controller.configuration()->maximumAuctionEndTimestamp(), 5000);
+        EXPECT_EQ(m_Controller.configuration()->minimumMinimumBid(), 57U);
+        EXPECT_EQ(m_Controller.configuration()->maximumAuctionEndTimestamp(), 5000U);
     }
     EXPECT_EQ(m_Controller.characterData()->property("characterName").toString(), QStringLiteral("Hesper Vale"));
     EXPECT_EQ(columnOfTradeTest(model("conditionsModel"), "status"), QStringList({ "0", "1" }));
@@ -225,6 +226,30 @@ TEST_F(CharacterTradeDialogControllerTest, BaseDataBringsAuctionEndAndBidIntoThe
     Fulfilled.Conditions.pop_back();
     m_pSession->pStorage->setBaseData(Fulfilled);
     EXPECT_FALSE(m_Controller.hasUnfulfilledConditions());
+}
+
+// Auction ends after 2038 are past 2^31 - 1: the range, the chosen end and the request keep them whole.
+TEST_F(CharacterTradeDialogControllerTest, AuctionEndsBeyondTheSignedRangeReachTheViewAndTheServerWhole)
+{
+    constexpr quint32 Earliest = 2147483653U;
+    constexpr quint32 Latest = 2147483653U + 7U * 86400U;
+    m_Controller.showDialog();
+    m_Sent.clear();
+    m_pSession->pStorage->setBaseData(baseData(Earliest, Latest, 57));
+
+    const QObject* pConfiguration = m_Controller.configuration();
+    EXPECT_EQ(pConfiguration->property("minimumAuctionEndTimestamp").toULongLong(), Earliest);
+    EXPECT_EQ(pConfiguration->property("maximumAuctionEndTimestamp").toULongLong(), Latest);
+    EXPECT_EQ(pConfiguration->property("auctionEndTimestamp").toULongLong(), Latest) << "a fresh dialog: the latest";
+    EXPECT_EQ(pConfiguration->property("minimumMinimumBid").toULongLong(), 57U);
+
+    // A later end the view picks inside the range stays as picked.
+    ASSERT_TRUE(m_Controller.configuration()->setProperty("auctionEndTimestamp", QVariant(Earliest + 900U)));
+    m_pSession->pStorage->setBaseData(baseData(Earliest, Latest, 57));
+    EXPECT_EQ(m_Controller.configuration()->auctionEndTimestamp(), Earliest + 900U);
+    m_Controller.requestCheckConfiguration();
+    ASSERT_EQ(m_Sent.size(), 1U);
+    EXPECT_EQ(m_Sent[0].request().auction_end_timestamp(), Earliest + 900U);
 }
 
 TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheOverviewAndBack)
@@ -273,7 +298,7 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
     QQuickItem* pDialog = m_Controller.dialogItem();
     ASSERT_NE(pDialog, nullptr);
     const QDateTime Earliest(QDate(2027, 3, 1), QTime(10, 0));
-    auto Base = baseData(qint32(Earliest.toSecsSinceEpoch()), qint32(Earliest.addDays(7).toSecsSinceEpoch()), 57);
+    auto Base = baseData(quint32(Earliest.toSecsSinceEpoch()), quint32(Earliest.addDays(7).toSecsSinceEpoch()), 57);
     Base.Outfit = { 130, 10, 20, 30, 40, true, false };
     m_pSession->pStorage->setBaseData(Base);
     m_pSession->pStorage->setFirstItemList({ { 3031, 2, 40 } });
@@ -305,15 +330,31 @@ TEST_F(CharacterTradeDialogControllerTest, TheOverviewDrawsOutfitAndItemsAndTheC
     };
     QQuickItem* pCalendar = pDialog->findChild<QQuickItem*>(QStringLiteral("auctionEndCalendar"));
     ASSERT_NE(pCalendar, nullptr);
-    for (const TCase& Case : Cases) {
+    const auto pick = [&](const TCase& Case) {
         ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "pickAuctionEnd"));
         EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("AuctionEnd"));
         pCalendar->setProperty("selectedDate", QDateTime(Case.day, QTime(12, 0)));
         pDialog->findChild<QObject*>(QStringLiteral("auctionEndHour"))->setProperty("currentIndex", Case.hourIndex);
         pDialog->findChild<QObject*>(QStringLiteral("auctionEndMinute"))->setProperty("currentIndex", Case.minuteIndex);
         ASSERT_TRUE(QMetaObject::invokeMethod(pDialog->findChild<QObject*>(QStringLiteral("acceptAuctionEndButton")), "clicked"));
-        EXPECT_EQ(m_Controller.configuration()->auctionEndTimestamp(), Case.end.toSecsSinceEpoch()) << Case.what;
+        EXPECT_EQ(qint64(m_Controller.configuration()->auctionEndTimestamp()), Case.end.toSecsSinceEpoch())
+            << Case.what;
         EXPECT_EQ(pDialog->property("pickingState").toString(), QStringLiteral("None"));
+    };
+    for (const TCase& Case : Cases) {
+        pick(Case);
+    }
+
+    // Past 2^31 - 1 seconds (after January 2038) the picked ends stay unsigned.
+    const QDateTime Later(QDate(2040, 3, 1), QTime(10, 0));
+    m_pSession->pStorage->setBaseData(
+        baseData(quint32(Later.toSecsSinceEpoch()), quint32(Later.addDays(7).toSecsSinceEpoch()), 57));
+    const TCase LaterCases[] = {
+        { "inside a range after 2038", QDate(2040, 3, 3), 17, 3, QDateTime(QDate(2040, 3, 3), QTime(17, 45)) },
+        { "after the latest end after 2038", QDate(2040, 3, 8), 23, 0, Later.addDays(7) },
+    };
+    for (const TCase& Case : LaterCases) {
+        pick(Case);
     }
     m_Controller.closeDialog();
 }
