@@ -34,9 +34,13 @@ Item {
     // Repeats wait for the cooldown only while a cooldown is shown at all.
     function waitsForCooldown() { return (showCooldown || showCooldownNumber) && cooldownPercent > 0 }
 
+    // A held button whose cooldown ends triggers at once, also before its first repeat: the repeat timer runs from
+    // the press of a button that triggers until the release or a drag.
     onCooldownPercentChanged: {
-        if (cooldownPercent === 0 && mouseArea.pressed && repeating && (showCooldown || showCooldownNumber))
+        if (cooldownPercent === 0 && repeatTimer.running && (showCooldown || showCooldownNumber)) {
+            repeating = true
             trigger()
+        }
     }
 
     Timer {

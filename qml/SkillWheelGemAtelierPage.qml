@@ -26,7 +26,11 @@ Item {
     implicitHeight: 540
 
     function canAfford(cost) {
-        return balances ? balances.canAffordWithTotalGoldBalance(cost) : false
+        if (!balances)
+            return false
+        // Read so that every binding asking here follows the balance; the comparison itself is made in 64 bits.
+        const balanceNow = balances.totalGoldBalance
+        return balances.canAffordWithTotalGoldBalance(cost)
     }
     function goldText(amount) {
         return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0)

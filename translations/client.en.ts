@@ -12581,26 +12581,6 @@ Bank: %2</translation>
         <source>Gems can only be locked in a temple.</source>
         <translation>Gems can only be locked in a temple.</translation>
     </message>
-    <message id="skill_wheel_atelier_reveal_confirm_dialog_title">
-        <source>Reveal Gem</source>
-        <translation>Reveal Gem</translation>
-    </message>
-    <message id="skill_wheel_atelier_reveal_confirm_dialog_text">
-        <source>Do you want to reveal a %1 gem for %2 gold?</source>
-        <translation>Do you want to reveal a %1 gem for %2 gold?</translation>
-    </message>
-    <message id="skill_wheel_atelier_change_affinity_confirm_dialog_title">
-        <source>Change Domain</source>
-        <translation>Change Domain</translation>
-    </message>
-    <message id="skill_wheel_atelier_change_affinity_confirm_dialog_text">
-        <source>Do you want to move this gem into another domain for %1 gold?</source>
-        <translation>Do you want to move this gem into another domain for %1 gold?</translation>
-    </message>
-    <message id="skill_wheel_atelier_insufficient_money_dialog_text">
-        <source>This costs %1 gold, more than you have.</source>
-        <translation>This costs %1 gold, more than you have.</translation>
-    </message>
     <message id="currency_view_preywildcard_tooltip">
         <source>Prey Wildcards</source>
         <translation>Prey Wildcards</translation>

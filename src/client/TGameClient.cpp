@@ -1105,9 +1105,9 @@ void TGameClient::onTryToPatchClient()
 
 void TGameClient::onPatchClient()
 {
+    // Reached when the assets are broken, before the player could change anything: nothing is saved first.
     try {
         if (startLauncherForPatch()) {
-            saveAndWaitForDiskWork();
             Q_EMIT clientReadyToClose();
         }
     } catch (const std::exception& Error) {

@@ -690,8 +690,9 @@ TEST(NewsCopyOfTheClientTest, IsLoadedAtStartAndWrittenBeforeTheHandOver)
     EXPECT_EQ(Written.value("gamenews").toArray().size(), 1);
 }
 
-// Both hand-overs save before the launcher may touch the installation. A patch that the launcher has just declared
-// pointless is refused; the player hears of it at once when the game window stands, else once it is built.
+// The player's hand-overs save before the launcher may touch the installation; the one for broken assets comes
+// before the player could change anything and saves nothing. A patch that the launcher has just declared pointless is
+// refused; the player hears of it at once when the game window stands, else once it is built.
 TEST(LauncherHandOverTest, SavesFirstAndTellsThePlayerOfAPointlessPatchWhetherTheWindowStandsOrNot)
 {
     zarno::qmlcomponents::registerQmlTypes();
@@ -716,6 +717,9 @@ TEST(LauncherHandOverTest, SavesFirstAndTellsThePlayerOfAPointlessPatchWhetherTh
         { "open the launcher", "onOpenLauncherRequested", false, true, { "save", "launcher" }, 1, 0, 0, false },
         { "open the launcher, up to date", "onOpenLauncherRequested", true, false, { "save", "launcher" }, 1, 0, 0,
             false },
+        { "broken assets", "onPatchClient", false, false, { "launcher" }, 1, 0, 0, false },
+        { "broken assets reported by the loader", "onAssetsError", false, false, { "launcher" }, 1, 0, 0, false },
+        { "broken assets, up to date", "onPatchClient", true, false, {}, 0, 1, 0, true },
     };
     for (const Row& Case : Rows) {
         testsupport::TTemporaryBaseDirectory Base;

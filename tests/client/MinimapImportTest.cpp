@@ -107,9 +107,10 @@ TEST_F(MinimapImport, TheImportsWriteTilesAndMarkersThroughTheClientsStorages)
 
 TEST_F(MinimapImport, LeavingTheClientOrHandingOverToTheLauncherWritesTheExploredTilesFirst)
 {
-    // The client's own ways out; this client lacks the rest of what closing touches, and the save comes first.
-    const std::vector<std::pair<const char*, int>> WaysOut = { { "onExitClientRequested", 32000 },
-        { "onOpenLauncherRequested", 32256 }, { "onPatchClient", 32512 }, { "onTryToPatchClient", 32768 } };
+    // The ways out the player takes; this client lacks the rest of what closing touches, and the save comes first.
+    // The hand-over for broken assets saves nothing (GameWindowAssemblyTest).
+    const std::vector<std::pair<const char*, int>> WaysOut
+        = { { "onExitClientRequested", 32000 }, { "onOpenLauncherRequested", 32256 }, { "onTryToPatchClient", 32768 } };
     const auto pTiles = m_Client.minimapTileStorage();
     for (const auto& [Slot, TileX] : WaysOut) {
         pTiles->setFieldData(TWorldMapCoordinate(TileX + 100, 31800, 7), QColor(255, 0, 0), 40, false, false);

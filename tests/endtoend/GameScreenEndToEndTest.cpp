@@ -3434,9 +3434,8 @@ TEST_F(GameScreenEndToEndTest, TheOwnSkillWheelIsAskedForAndTheGemAtelierReveals
     Atelier.showDialogTab();
     EXPECT_EQ(Atelier.unrevealedLesserGems(), 2);
     Atelier.revealGem(0);
-    Atelier.confirmationDialog().onDialogButtonClicked(zarno::gamewindow::TMessageDialogButton::YES, false);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !endToEndSentOfType(m_World, 231).empty(); }))
-        << "the confirmed reveal did not reach the server";
+        << "the reveal did not reach the server";
     EXPECT_EQ(endToEndSentOfType(m_World, 231).front().toHex().toStdString(), "e7" "01" "00")
         << "action 1, quality 0";
 }

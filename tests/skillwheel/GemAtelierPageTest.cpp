@@ -156,6 +156,23 @@ protected:
         }
         return *m_Page;
     }
+    // The page's view of a premium player over page(), in the window.
+    std::unique_ptr<QObject> createView()
+    {
+        QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheelGemAtelierPage.qml")));
+        std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
+        if (pView == nullptr) {
+            ADD_FAILURE() << qPrintable(Document.errorString());
+            return nullptr;
+        }
+        pView->setProperty("isPremium", true);
+        Document.completeCreate();
+        pView->setProperty("controller", QVariant::fromValue<QObject*>(&page()));
+        if (auto* pItem = qobject_cast<QQuickItem*>(pView.get())) {
+            pItem->setParentItem(m_Window.contentItem());
+        }
+        return pView;
+    }
     int selectedGemId()
     {
         return page().selectedGemIndex().data(zarno::skillwheel::TInventoryGemListModel::GemIdRole).toInt();
@@ -274,43 +291,32 @@ TEST_F(GemAtelierPageTest, OnlyTheConfirmedDestructionIsSentForItsOwnGemAndSessi
     EXPECT_TRUE(pOther->sent.empty());
 }
 
-// Given enough gold, when the paid steps are confirmed, then they reach the server; the lock goes at once.
-TEST_F(GemAtelierPageTest, PaidStepsWaitForAYesTheLockGoesAtOnceAndAnUnknownQualitySendsNothing)
+// Given no gold, no unrevealed gem and no permission to change gems, when the player reveals, changes a domain or
+// locks, then each step goes to the server at once, unasked: the view is what keeps the player from them.
+TEST_F(GemAtelierPageTest, RevealDomainChangeAndLockGoAtOnceUnaskedAndAnUnknownQualitySendsNothing)
 {
-    giveWheel(1);
-    m_pSession->pPlayer->setBankGoldBalance(7000000);
+    giveWheel(2);
+    m_pSession->pPlayer->setBankGoldBalance(0);
     auto& Dialog = page().confirmationDialog();
     page().revealGem(1);
-    EXPECT_TRUE(m_pSession->sent.empty()) << "asked first";
-    ASSERT_NE(Dialog.dialogItem(), nullptr);
-    EXPECT_TRUE(Dialog.dialogItem()->property("message").toString().contains(QStringLiteral("1,000,000")));
-    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
-    page().revealGem(3);
-    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "no question about a quality that does not exist";
-    page().toggleGemLock(41);
     page().changeAffinityOfGem(40);
-    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
-    page().changeAffinityOfGem(41);
-    Dialog.onDialogButtonClicked(TMessageDialogButton::NO, false);
+    page().toggleGemLock(41);
+    page().revealGem(3);
+    EXPECT_EQ(Dialog.dialogItem(), nullptr) << "nothing is asked or explained";
     ASSERT_EQ(m_pSession->sent.size(), 3u);
     EXPECT_EQ(m_pSession->sent[0].action(), protocol::GEM_ATELIER_PLAYER_ACTION_REVEAL);
     EXPECT_EQ(m_pSession->sent[0].quality(), protocol::GEM_QUALITY_REGULAR);
-    EXPECT_EQ(m_pSession->sent[1].action(), protocol::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
-    EXPECT_EQ(m_pSession->sent[2].action(), protocol::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY);
-    EXPECT_EQ(m_pSession->sent[2].gem_index(), 40u);
-
-    // The greater reveal costs 6,000,000: with less gold the dialog only explains.
-    m_pSession->pPlayer->setBankGoldBalance(5999999);
-    page().revealGem(2);
-    ASSERT_NE(Dialog.dialogItem(), nullptr);
-    Dialog.onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
-    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
-    EXPECT_EQ(m_pSession->sent.size(), 3u);
+    EXPECT_EQ(m_pSession->sent[1].action(), protocol::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY);
+    EXPECT_EQ(m_pSession->sent[1].gem_index(), 40u);
+    EXPECT_EQ(m_pSession->sent[2].action(), protocol::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
+    EXPECT_EQ(m_pSession->sent[2].gem_index(), 41u);
 
     TGemAtelierPageController Unwired(&m_Engine, m_Window.contentItem());
     Unwired.revealGem(0);
+    Unwired.changeAffinityOfGem(40);
     Unwired.destroyGem(1);
     EXPECT_EQ(Unwired.confirmationDialog().dialogItem(), nullptr) << "no session, no question";
+    EXPECT_EQ(m_pSession->sent.size(), 3u);
     EXPECT_EQ(Unwired.gemsInInventory(), 0);
     EXPECT_FALSE(Unwired.canBeChanged());
 }
@@ -324,20 +330,44 @@ TEST_F(GemAtelierPageTest, OnlyFullEditPermissionLetsThePlayerChangeGems)
     }
 }
 
-TEST_F(GemAtelierPageTest, GoldBeyond32BitsStillPaysForTheAtelier)
+// The page sends the paid steps unasked, so the view's buttons are what holds the player to the gold, the balance
+// compared in 64 bits.
+TEST_F(GemAtelierPageTest, ThePaidButtonsOfTheViewFollowTheGoldBalance)
 {
     giveWheel(1);
-    m_pSession->pPlayer->setBankGoldBalance((qint64(1) << 32) + 100);
-    // The player data reports its changes once per event-loop turn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.bankGoldBalance() == (quint64(1) << 32) + 100; }));
-    EXPECT_TRUE(m_Balance.canAffordWithTotalGoldBalance(6000000)) << "not narrowed to 100";
-    page().revealGem(2);
-    page().confirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
-    ASSERT_EQ(m_pSession->sent.size(), 1u) << "the question was not a mere explanation";
-    EXPECT_EQ(m_pSession->sent[0].quality(), protocol::GEM_QUALITY_GREATER);
-    m_pSession->pPlayer->setBankGoldBalance(124999);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.bankGoldBalance() == 124999u; }));
-    EXPECT_FALSE(m_Balance.canAffordWithTotalGoldBalance(125000));
+    m_pSession->pWheel->setUnrevealedGems(2, 1);
+    page().showDialogTab();
+    const auto pView = createView();
+    ASSERT_NE(pView, nullptr);
+    auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+    page().selectGem(2);
+    const auto allowed = [pItem](const QString& Row, const QString& Button) {
+        QQuickItem* pRow = Row.isEmpty() ? pItem : atelierItem(pItem, Row);
+        QQuickItem* pButton = pRow != nullptr ? atelierItem(pRow, Button) : nullptr;
+        return pButton != nullptr && pButton->property("allowed").toBool();
+    };
+    const struct
+    {
+        const char* name;
+        qint64 gold;
+        bool greaterReveal; // costs 6,000,000
+        bool domainChange; // of a regular gem: 250,000
+    } Cases[] = {
+        { "short of both", 249999, false, false },
+        { "the domain change only", 250000, false, true },
+        { "both", 6000000, true, true },
+        { "a balance beyond 32 bits", (qint64(1) << 32) + 100, true, true },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        m_pSession->pPlayer->setBankGoldBalance(Case.gold);
+        // The player data reports its changes once per event-loop turn.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Balance.bankGoldBalance() == quint64(Case.gold); }));
+        EXPECT_EQ(allowed(QStringLiteral("revealGreater"), QStringLiteral("revealButton")), Case.greaterReveal);
+        EXPECT_EQ(allowed(QString(), QStringLiteral("changeAffinityButton")), Case.domainChange);
+    }
+    EXPECT_FALSE(allowed(QStringLiteral("revealLesser"), QStringLiteral("revealButton")))
+        << "no unrevealed lesser gem, whatever the gold";
 }
 
 TEST_F(GemAtelierPageTest, TheAtelierPageLoadsWithoutWarningsAndSelectsTheFirstGem)
@@ -345,15 +375,9 @@ TEST_F(GemAtelierPageTest, TheAtelierPageLoadsWithoutWarningsAndSelectsTheFirstG
     giveWheel(1, atelierGem(5, 2, true));
     m_pSession->pWheel->setUnrevealedGems(0, 3);
     page().showDialogTab();
-    QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheelGemAtelierPage.qml")));
-    std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
-    ASSERT_NE(pView, nullptr) << qPrintable(Document.errorString());
-    pView->setProperty("isPremium", true);
-    Document.completeCreate();
-    pView->setProperty("controller", QVariant::fromValue<QObject*>(&page()));
+    const auto pView = createView();
+    ASSERT_NE(pView, nullptr);
     auto* pItem = qobject_cast<QQuickItem*>(pView.get());
-    ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(m_Window.contentItem());
     EXPECT_EQ(selectedGemId(), 1) << "the view selects the first row";
     EXPECT_EQ(pView->property("selectedGemId").toInt(), 1);
     EXPECT_EQ(pView->property("filteredGemCount").toInt(), 19);

@@ -8,18 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <vector>
+
 using testsupport::TSoundFileGenerator;
 using zarno::sound::TSoundPlayer;
 using zarno::sound::TSoundPlayerManager;
 
 namespace {
 
-// A handle on encoded bytes, which a player streams.
-zarno::sound::TPlayableSound streamedSound(zarno::sound::TSoundEffectID Id, const QByteArray& Bytes)
+// A handle on encoded bytes or a file, which a player streams.
+zarno::sound::TPlayableSound streamedSound(
+    zarno::sound::TSoundEffectID Id, const zarno::sound::TPlayableSoundData& Stream)
 {
     auto pEntry = std::make_shared<zarno::sound::TSoundCacheEntry>();
     pEntry->soundId = Id;
-    pEntry->playableData = Bytes;
+    pEntry->playableData = Stream;
     zarno::sound::TSoundRecord Record;
     Record.id = Id;
     return zarno::sound::TPlayableSound(zarno::sound::TPlayableSound::nextToken(), pEntry, Record);
@@ -46,7 +53,80 @@ bool loopsWhilePlaying(const TSoundPlayer& Player)
     });
 }
 
+// Every Qt message with its level and category, while the capture lives; the handler before it comes back after.
+class TLevelledLogCapture
+{
+public:
+    struct TEntry
+    {
+        QtMsgType level;
+        QString category;
+        QString text;
+    };
+
+    TLevelledLogCapture()
+    {
+        s_Entries.clear();
+        m_PreviousHandler
+            = qInstallMessageHandler([](QtMsgType Level, const QMessageLogContext& Context, const QString& Text) {
+                  s_Entries.push_back({ Level, QString::fromLatin1(Context.category), Text });
+              });
+    }
+    ~TLevelledLogCapture() { qInstallMessageHandler(m_PreviousHandler); }
+    TLevelledLogCapture(const TLevelledLogCapture&) = delete;
+    TLevelledLogCapture& operator=(const TLevelledLogCapture&) = delete;
+
+    const std::vector<TEntry>& entries() const { return s_Entries; }
+
+private:
+    // Written on the GUI thread only: the player logs where it is called.
+    static inline std::vector<TEntry> s_Entries;
+    QtMessageHandler m_PreviousHandler;
+};
+
 } // namespace
+
+// A stream that cannot be opened is a detail of the sound category: off by default, a debug line of the stream's
+// sound and source when the logging rules ask for it.
+TEST(SoundPlaybackOnTheNullDevice, AStreamThatCannotBeOpenedIsADebugLineOfTheSoundCategory)
+{
+    QTemporaryDir Directory;
+    ASSERT_TRUE(Directory.isValid());
+    const QString NoSound = Directory.filePath(QStringLiteral("not-a-sound.ogg"));
+    QFile File(NoSound);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("no ogg page here");
+    File.close();
+    const struct
+    {
+        const char* name;
+        zarno::sound::TPlayableSoundData stream;
+        QString expected;
+    } Cases[] = {
+        { "file", QFileInfo(NoSound), QStringLiteral("Can't load sound stream 7 from \"%1\"").arg(NoSound) },
+        { "memory", QByteArray("no ogg page here"), QStringLiteral("Can't load sound stream 7 from memory") },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        for (const bool Enabled : { false, true }) {
+            QLoggingCategory::setFilterRules(Enabled ? QStringLiteral("sound.debug=true") : QString());
+            TSoundPlayer Player;
+            TLevelledLogCapture Log;
+            Player.setSound(streamedSound(7, Case.stream));
+            Player.loadSound();
+            QLoggingCategory::setFilterRules(QString());
+            if (!Enabled) {
+                EXPECT_TRUE(Log.entries().empty()) << "off unless the rules ask for it";
+                continue;
+            }
+            ASSERT_EQ(Log.entries().size(), 1u);
+            EXPECT_EQ(Log.entries()[0].level, QtDebugMsg);
+            EXPECT_EQ(Log.entries()[0].category, QStringLiteral("sound"));
+            EXPECT_EQ(Log.entries()[0].text, Case.expected);
+            EXPECT_FALSE(Player.isPlaying());
+        }
+    }
+}
 
 TEST(SoundPlaybackOnTheNullDevice, AShortBufferPlaysAndThenStops)
 {

@@ -4,15 +4,13 @@
 #include "appearances/TAppearancesManager.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "gamewindow/GamewindowLogging.h"
-#include "player/TPlayerData.h"
 #include "sessioninterface/IGameSession.h"
 #include "skillwheel/TQmlSocketedGem.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/TSkillWheelStorage.h"
 
-#include <QLocale>
-
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace zarno::gamewindow {
@@ -41,9 +39,9 @@ TGemAtelierPageController::TGemAtelierPageController(QQmlEngine* pQmlEngine, QQu
 {
     m_ConfirmationDialog.m_CloseOnButtonClick = true;
     connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
-        &TGemAtelierPageController::onActionConfirmed);
-    connect(
-        &m_ConfirmationDialog, &TMessageDialogController::discardClicked, this, [this] { m_PendingAction.reset(); });
+        &TGemAtelierPageController::onDestructionConfirmed);
+    connect(&m_ConfirmationDialog, &TMessageDialogController::discardClicked, this,
+        [this] { m_PendingDestruction.reset(); });
     m_GemFilterModel.setSourceModel(&m_GemListModel);
     m_GemPaginationModel.setSourceModel(&m_GemFilterModel);
     m_GemPaginationModel.setEntriesPerPage(GemsPerPage);
@@ -58,7 +56,7 @@ TGemAtelierPageController::~TGemAtelierPageController()
 void TGemAtelierPageController::connectToGameSession(std::shared_ptr<zarno::game::IGameSession> pGameSession)
 {
     m_ConfirmationDialog.closeDialog();
-    m_PendingAction.reset();
+    m_PendingDestruction.reset();
     m_pGameSession = std::move(pGameSession);
     m_Connections.disconnectAll();
     if (!m_pGameSession) {
@@ -332,100 +330,55 @@ void TGemAtelierPageController::socketOrUnsocketGem(int GemId)
 
 void TGemAtelierPageController::destroyGem(int GemId)
 {
-    askFor(EPendingAction::Destroy, static_cast<quint8>(GemId),
-        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_title"),
-        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_text"));
+    m_PendingDestruction.reset();
+    if (!m_pGameSession) {
+        return;
+    }
+    m_PendingDestruction = TPendingDestruction { m_pGameSession, static_cast<quint8>(GemId) };
+    m_ConfirmationDialog.showMessage(qtTrId("skill_wheel_atelier_destroy_confirm_dialog_title"),
+        qtTrId("skill_wheel_atelier_destroy_confirm_dialog_text"), yesNoMessageDialogButtons());
 }
 
 void TGemAtelierPageController::revealGem(int GemQuality)
 {
-    if (GemQuality < LesserGem || GemQuality > GreaterGem) {
-        // No such gem has a price, and the protocol has no value for it: nothing is sent.
-        qCWarning(lcGamewindow) << "gem reveal of unknown quality" << GemQuality << "not asked";
-        return;
-    }
-    const int Price = AtelierRevealCosts[GemQuality];
-    const QString Caption = qtTrId("skill_wheel_atelier_reveal_confirm_dialog_title");
-    static const char* const QualityNames[] = { QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_lesser"),
-        QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_regular"),
-        QT_TRID_NOOP("skill_wheel_atelier_gem_quality_filter_greater") };
-    if (m_pGameSession && explainUnaffordable(Price, Caption)) {
-        askFor(EPendingAction::Reveal, GemQuality, Caption,
-            qtTrId("skill_wheel_atelier_reveal_confirm_dialog_text")
-                .arg(qtTrId(QualityNames[GemQuality]), QLocale(QLocale::English).toString(Price)));
-    }
+    // The view offers the step only when the player can take it and pay for it; the server decides.
+    sendThrough(m_pGameSession, "reveal", [GemQuality](auto& Handler) { Handler.gemAtelierRevealGem(GemQuality); });
 }
 
 void TGemAtelierPageController::changeAffinityOfGem(int GemId)
 {
-    const auto Gem
-        = m_pSkillWheelStorage ? m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId)) : std::nullopt;
-    if (!m_pGameSession || !Gem) {
-        return;
-    }
-    const int Price = AtelierAffinityChangeCosts[zarno::skillwheel::gemQualityOf(*Gem)];
-    const QString Caption = qtTrId("skill_wheel_atelier_change_affinity_confirm_dialog_title");
-    if (explainUnaffordable(Price, Caption)) {
-        askFor(EPendingAction::ChangeAffinity, Gem->gemId, Caption,
-            qtTrId("skill_wheel_atelier_change_affinity_confirm_dialog_text")
-                .arg(QLocale(QLocale::English).toString(Price)));
-    }
+    sendThrough(m_pGameSession, "domain change",
+        [GemId](auto& Handler) { Handler.gemAtelierChangeAffinity(static_cast<quint8>(GemId)); });
 }
 
 void TGemAtelierPageController::toggleGemLock(int GemId)
 {
-    if (const auto pHandler = atelierMessageHandler(m_pGameSession)) {
-        pHandler->gemAtelierToggleLock(static_cast<quint8>(GemId));
+    sendThrough(
+        m_pGameSession, "lock", [GemId](auto& Handler) { Handler.gemAtelierToggleLock(static_cast<quint8>(GemId)); });
+}
+
+void TGemAtelierPageController::onDestructionConfirmed()
+{
+    const auto Pending = std::exchange(m_PendingDestruction, std::nullopt);
+    if (Pending) {
+        const quint8 GemId = Pending->gemId;
+        sendThrough(Pending->session, "destruction", [GemId](auto& Handler) { Handler.gemAtelierDestroyGem(GemId); });
     }
 }
 
-void TGemAtelierPageController::askFor(
-    EPendingAction Action, int Operand, const QString& Caption, const QString& Question)
+void TGemAtelierPageController::sendThrough(const std::shared_ptr<zarno::game::IGameSession>& pSession,
+    const char* pStep, const std::function<void(zarno::skillwheel::TSkillWheelProtocolMessageHandler&)>& Send)
 {
-    m_PendingAction.reset();
-    if (!m_pGameSession) {
-        return;
-    }
-    m_PendingAction = TPendingAction { m_pGameSession, Action, Operand };
-    m_ConfirmationDialog.showMessage(Caption, Question, yesNoMessageDialogButtons());
-}
-
-bool TGemAtelierPageController::explainUnaffordable(qint64 Price, const QString& Caption)
-{
-    const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    // The gold is compared in 64 bits: a balance beyond 32 bits pays like any other.
-    if (pPlayer && pPlayer->getTotalGoldBalance() >= Price) {
-        return true;
-    }
-    m_PendingAction.reset();
-    m_ConfirmationDialog.showMessage(Caption,
-        qtTrId("skill_wheel_atelier_insufficient_money_dialog_text").arg(QLocale(QLocale::English).toString(Price)),
-        cancelMessageDialogButtons());
-    return false;
-}
-
-void TGemAtelierPageController::onActionConfirmed()
-{
-    const auto Pending = std::exchange(m_PendingAction, std::nullopt);
-    const auto pHandler = Pending ? atelierMessageHandler(Pending->session) : nullptr;
+    const auto pHandler = atelierMessageHandler(pSession);
     if (!pHandler) {
         return;
     }
     try {
-        switch (Pending->action) {
-        case EPendingAction::Destroy:
-            pHandler->gemAtelierDestroyGem(static_cast<quint8>(Pending->operand));
-            break;
-        case EPendingAction::Reveal:
-            pHandler->gemAtelierRevealGem(Pending->operand);
-            break;
-        case EPendingAction::ChangeAffinity:
-            pHandler->gemAtelierChangeAffinity(static_cast<quint8>(Pending->operand));
-            break;
-        }
+        Send(*pHandler);
     } catch (const std::exception& Error) {
-        // Reached from a button of the view: nothing is sent for a step the protocol cannot carry.
-        qCWarning(lcGamewindow) << "gem atelier step not sent:" << Error.what();
+        // Reached from a button of the view: nothing is sent for a step the protocol cannot carry (a gem quality
+        // that does not exist).
+        qCWarning(lcGamewindow) << "gem atelier" << pStep << "not sent:" << Error.what();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ class IGameAction;
 }
 namespace zarno::skillwheel {
 class TQmlSocketedGem;
+class TSkillWheelProtocolMessageHandler;
 class TSkillWheelStorage;
 } // namespace zarno::skillwheel
 
@@ -30,9 +32,8 @@ namespace zarno::gamewindow {
 
 // The gem atelier tab of the skill-wheel dialog: the four vessel sockets of the wheel being edited, the selected
 // gem, the unrevealed gems with their reveal buttons and a filtered, paged grid of the revealed gems. Sockets change
-// the wheel being edited only; revealing, re-aligning, locking and destroying are asked of the server. A destruction
-// and the two paid steps (revealing and re-aligning) wait for a YES; a paid step the gold does not cover is only
-// explained. The view disables what the player cannot do or pay for.
+// the wheel being edited only; revealing, re-aligning, locking and destroying are asked of the server. Only a
+// destruction waits for a YES; the rest goes at once, and the view disables what the player cannot do or pay for.
 class TGemAtelierPageController : public IDialogTabPage
 {
     Q_OBJECT
@@ -98,7 +99,7 @@ public:
     zarno::skillwheel::TInventoryGemListModel& gemListModel() { return m_GemListModel; }
     zarno::skillwheel::TInventoryGemSortFilterProxyModel& gemFilterModel() { return m_GemFilterModel; }
     ::shared::TPaginationProxyModel& gemPaginationModel() { return m_GemPaginationModel; }
-    // Asks about destructions, reveals and domain changes, one question at a time.
+    // Asks whether a gem is to be destroyed.
     TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
 
 public Q_SLOTS:
@@ -119,22 +120,19 @@ Q_SIGNALS:
     void selectedGemIndexChanged();
 
 private:
-    enum class EPendingAction { Destroy, Reveal, ChangeAffinity };
-    // A step asked about, with the session that asked: the answer goes there even after a session change. The
-    // operand is the gem, or the quality of a reveal.
-    struct TPendingAction
+    // A destruction asked about, with the session that asked: the answer goes there even after a session change.
+    struct TPendingDestruction
     {
         std::shared_ptr<zarno::game::IGameSession> session;
-        EPendingAction action = EPendingAction::Destroy;
-        int operand = 0;
+        quint8 gemId = 0;
     };
 
     void refreshVessel();
     void reloadGemInventory();
-    void askFor(EPendingAction Action, int Operand, const QString& Caption, const QString& Question);
-    // False, after explaining so with CANCEL only, when the player's gold does not cover the price.
-    bool explainUnaffordable(qint64 Price, const QString& Caption);
-    void onActionConfirmed();
+    void onDestructionConfirmed();
+    // Hands the step to the session's skill-wheel handler; without one nothing happens.
+    static void sendThrough(const std::shared_ptr<zarno::game::IGameSession>& pSession, const char* pStep,
+        const std::function<void(zarno::skillwheel::TSkillWheelProtocolMessageHandler&)>& Send);
     int unrevealedGems(int Quality) const;
     QString unrevealedGemName(int Quality) const;
     int unrevealedGemAppearanceType(int Quality) const;
@@ -145,7 +143,7 @@ private:
     std::shared_ptr<zarno::game::IGameSession> m_pGameSession;
     std::shared_ptr<zarno::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     TMessageDialogController m_ConfirmationDialog;
-    std::optional<TPendingAction> m_PendingAction;
+    std::optional<TPendingDestruction> m_PendingDestruction;
     std::array<zarno::skillwheel::TQmlSocketedGem*, 4> m_Sockets {};
     zarno::skillwheel::TInventoryGemListModel m_GemListModel;
     zarno::skillwheel::TInventoryGemSortFilterProxyModel m_GemFilterModel;

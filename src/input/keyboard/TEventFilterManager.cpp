@@ -84,6 +84,10 @@ void TEventFilterManager::setGameWindowShown(bool Shown)
 void TEventFilterManager::setDialogFocus(bool HasFocus)
 {
     m_DialogFocus = HasFocus;
+    if (!HasFocus) {
+        // releaseDialogFocus below makes a widget holding the keyboard let go of it: its hold ends here as well.
+        m_WidgetFocus = false;
+    }
     updateEventFilters();
     if (HasFocus) {
         Q_EMIT requestDialogFocus();

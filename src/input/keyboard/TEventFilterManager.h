@@ -34,7 +34,8 @@ public:
     // An overlay that blocks the input.
     void setTutorialOverlayShown(bool Shown);
     void setGameWindowShown(bool Shown);
-    // A dialog or a sidebar widget takes (true) or gives back (false) the keyboard; announced on every call.
+    // A dialog takes (true) or gives back (false) the keyboard; announced on every call. Giving it back ends a
+    // sidebar widget's hold too, as the widget lets go on the announcement.
     void setDialogFocus(bool HasFocus);
     // A sidebar widget's text field takes (true) or gives back (false) the keyboard; kept apart from the dialogs'
     // state so that a widget letting go never clears a dialog's hold. Announced like setDialogFocus.

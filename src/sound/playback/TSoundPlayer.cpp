@@ -1,6 +1,6 @@
 #include "sound/playback/TSoundPlayer.h"
 
-#include "sound/SoundLogging.h"
+#include "shared/SoundLogCategories.h"
 #include "sound/playback/TMp3SoundFileReader.h"
 
 #include <SFML/Audio/Music.hpp>
@@ -174,7 +174,7 @@ void TSoundPlayer::loadCurrentSound()
         useMusic();
         const QString Path = pFile->absoluteFilePath();
         if (!std::get<std::unique_ptr<sf::Music>>(m_Source)->openFromFile(Path.toStdString())) {
-            qCWarning(lcSound) << "Can't load sound stream" << SoundId << "from" << Path;
+            qCDebug(logCategorySound) << "Can't load sound stream" << SoundId << "from" << Path;
         }
     } else if (const auto* pBytes = std::get_if<QByteArray>(&Data)) {
         useMusic();
@@ -183,7 +183,7 @@ void TSoundPlayer::loadCurrentSound()
         pMusic->stop();
         m_StreamBytes = *pBytes;
         if (!pMusic->openFromMemory(m_StreamBytes.constData(), std::size_t(m_StreamBytes.size()))) {
-            qCWarning(lcSound) << "Can't load sound stream" << SoundId << "from memory";
+            qCDebug(logCategorySound) << "Can't load sound stream" << SoundId << "from memory";
         }
     } else if (const auto* pBuffer = std::get_if<std::shared_ptr<const sf::SoundBuffer>>(&Data)) {
         useSound();

@@ -272,6 +272,49 @@ TEST_F(ActionBarButtonViewTest, ARunningCooldownHoldsTheRepeatAndItsEndTriggersO
     }
 }
 
+// Given a held button under a shown cooldown, when the cooldown ends, then it triggers at once, whether the end
+// comes before the first repeat (500 ms) or after it; a button let go before the end stays quiet.
+TEST_F(ActionBarButtonViewTest, TheEndOfACooldownTriggersAHeldButtonAtOnceAtAnyTimeOfTheHold)
+{
+    assignSpell(2);
+    TActionButtonController& Button = *m_pBar->button(2);
+    m_pOptions->setBoolOption(EClientOption::actionButtonShowGraphicalCooldown, true);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char* name;
+        qint64 endsAfter; // milliseconds of holding
+        bool releasedFirst;
+        int triggersAtTheEnd;
+    } Cases[] = {
+        { "ends early in the hold", 100, false, 2 },
+        { "ends just before the first repeat", 490, false, 2 },
+        { "ends after the first repeat waited for it", 700, false, 2 },
+        { "ends after several waiting repeats", 1230, false, 2 },
+        { "let go before the end", 300, true, 1 },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        // A cooldown of 10 s at the bar's time 0.
+        Button.setCooldown(10000, 10000);
+        Button.updateCooldownProgress(0);
+        ASSERT_GT(Button.cooldownRemainingPercent(), 0u);
+        m_Triggers = 0;
+        press(2);
+        m_Clock.run(Case.endsAfter);
+        if (Case.releasedFirst) {
+            release(centreOf(2));
+        }
+        EXPECT_EQ(m_Triggers, 1) << "only the press, the repeats wait for the cooldown";
+        Button.updateCooldownProgress(10000);
+        ASSERT_EQ(Button.cooldownRemainingPercent(), 0u);
+        EXPECT_EQ(m_Triggers, Case.triggersAtTheEnd);
+        if (!Case.releasedFirst) {
+            release(centreOf(2));
+        }
+    }
+}
+
 TEST_F(ActionBarButtonViewTest, AnEquipButtonLooksCheckedForHalfASecondOrUntilTheServerAnswers)
 {
     assignEquip(4);

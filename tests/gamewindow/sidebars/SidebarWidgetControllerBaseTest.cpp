@@ -1,16 +1,24 @@
+#include "client/RegisterQmlTypes.h"
+#include "config/TClientOptions.h"
 #include "gamewindow/shell/TClickedOutsideEventFilter.h"
+#include "gamewindow/shell/TDialogStackController.h"
+#include "gamewindow/shell/TMessageDialogController.h"
 #include "gamewindow/sidebars/TSidebarPanelControllerBase.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerBase.h"
 #include "gamewindow/sidebars/TSidebarWidgetControllerWithFocusHandling.h"
 #include "input/keyboard/TEventFilterManager.h"
+#include "input/keyboard/TKeyEventHandler.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "input/keyboard/TKeyboardStatusStorage.h"
+#include "input/keyboard/TRecordKeyboardShortcutHandler.h"
 #include "qmlcomponents/ComponentCreation.h"
-#include "client/RegisterQmlTypes.h"
 #include "support/EventLoop.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQmlEngine>
@@ -23,6 +31,7 @@
 #include <memory>
 
 using zarno::gamewindow::TClickedOutsideEventFilter;
+using zarno::gamewindow::TDialogStackController;
 using zarno::gamewindow::TSidebarID;
 using zarno::gamewindow::TSidebarPanelControllerBase;
 using zarno::gamewindow::TSidebarWidgetControllerBase;
@@ -302,6 +311,76 @@ TEST_F(SidebarFocusWidgetTest, ShowingTakesTheFocusAndAsksTheFieldOneTurnLater)
     m_FocusWidget.hideWidget();
     EXPECT_FALSE(m_FocusWidget.hasFocus());
     EXPECT_FALSE(m_FocusWidget.widgetQuickItem()->isVisible());
+}
+
+// A focus widget (NPC trade, depot search, boss tracker) under the game screen's real keyboard filters and the
+// dialog stack.
+class SidebarFocusUnderDialogsTest : public SidebarWidgetControllerBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        m_pStorage->setObservedKeys({ { Qt::Key_Up, false } });
+        TDialogStackController::setInstance(m_pStack);
+        m_pManager->setGameWindowShown(true);
+        m_pManager->setKeyboardShortcutsEnabled(true);
+        m_pManager->setKeyEventHandlingEnabled(true);
+    }
+    void TearDown() override { TDialogStackController::setInstance(nullptr); }
+
+    // Walking keys reach the keyboard status and hotkeys are live.
+    bool gameHasTheKeyboard()
+    {
+        QObject Receiver;
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Receiver, &Press);
+        const bool Walking = m_pStorage->isKeyPressed(Qt::Key_Up, false);
+        m_pStorage->releaseKeys(false);
+        return Walking && m_pManager->isKeyEventHandlerInstalled() && !m_pShortcuts->isSuspended();
+    }
+
+    std::shared_ptr<zarno::input::TKeyboardStatusStorage> m_pStorage
+        = std::make_shared<zarno::input::TKeyboardStatusStorage>();
+    std::shared_ptr<zarno::input::TKeyboardShortcutHandler> m_pShortcuts
+        = std::make_shared<zarno::input::TKeyboardShortcutHandler>(
+            std::make_shared<zarno::config::TClientOptions>(), nullptr, nullptr, nullptr);
+    std::shared_ptr<zarno::input::TEventFilterManager> m_pManager = std::make_shared<zarno::input::TEventFilterManager>(
+        m_pShortcuts, std::make_shared<zarno::input::TKeyEventHandler>(m_pStorage),
+        std::make_shared<zarno::input::TRecordKeyboardShortcutHandler>());
+    std::shared_ptr<TDialogStackController> m_pStack = std::make_shared<TDialogStackController>(m_pManager);
+    TFocusSidebarWidget m_FocusWidget { &m_Engine, m_pManager };
+};
+
+// Given a widget holding the keyboard, when the dialog stack reports that no dialog is open, then the widget lets
+// go and the walking keys and hotkeys work again.
+TEST_F(SidebarFocusUnderDialogsTest, TheWidgetLetsGoAndTheGameGetsTheKeyboardBackWhenNoDialogIsLeft)
+{
+    ASSERT_TRUE(gameHasTheKeyboard());
+    const struct
+    {
+        const char* name;
+        bool dialogOpenFirst;
+    } Cases[] = {
+        { "the last dialog closes while the widget holds the keyboard", true },
+        { "the stack is refreshed empty while the widget holds the keyboard", false },
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.name);
+        zarno::gamewindow::TMessageDialogController Dialog(&m_Engine, m_Window.contentItem(), nullptr);
+        if (Case.dialogOpenFirst) {
+            Dialog.showMessage(QStringLiteral("Ferry"), QStringLiteral("The ferry leaves at dawn."),
+                zarno::gamewindow::okMessageDialogButtons());
+            ASSERT_FALSE(gameHasTheKeyboard());
+        }
+        m_FocusWidget.takeFocus();
+        ASSERT_TRUE(m_FocusWidget.hasFocus());
+        ASSERT_FALSE(gameHasTheKeyboard());
+
+        Dialog.hideDialog();
+        EXPECT_FALSE(m_pStack->isAnyDialogOpen());
+        EXPECT_FALSE(m_FocusWidget.hasFocus());
+        EXPECT_TRUE(gameHasTheKeyboard());
+    }
 }
 
 class SidebarPanelControllerBaseTest : public SidebarWidgetControllerBaseTest
