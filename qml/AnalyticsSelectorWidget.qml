@@ -63,7 +63,7 @@ ZarnoSidebarWidget {
                 checked: open
                 text: locked ? "" : qsTrId(modelData.text)
                 tooltip: locked ? qsTrId("cyclopedia_hunting_analyser_premium_only") : ""
-                buttonColor: locked ? "blue" : (checked ? ZarnoStyle.dialogBorderColor : ZarnoStyle.captionBackgroundColor)
+                buttonColor: locked ? "blue" : ZarnoStyle.captionBackgroundColor
                 // The check follows the open flag: the framework reports the widget's state after the click.
                 onClicked: {
                     checked = Qt.binding(function() { return selectorButton.open })

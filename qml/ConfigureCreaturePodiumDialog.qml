@@ -43,6 +43,7 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         width: 64
                         height: 64
+                        scaleFactor: 2
                         visible: dialog.controller ? dialog.controller.showSocket : false
                         typeid: dialog.controller ? dialog.controller.socketTypeID : 0
                     }
@@ -50,6 +51,7 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         width: 64
                         height: 64
+                        scaleFactor: 2
                         visible: dialog.preview !== null && dialog.preview.isObjectOutfit
                                  && (dialog.controller ? dialog.controller.showOutfit : false)
                         typeid: dialog.preview && dialog.preview.isObjectOutfit ? dialog.preview.outfitID : 0

@@ -167,6 +167,7 @@ Item {
                     anchors.centerIn: parent
                     width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
                     height: width
+                    scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
                     visible: page.objectChosen
                     typeid: page.controller ? page.controller.fusionObjectTypeId : 0
                 }

@@ -107,6 +107,7 @@ ZarnoDialog {
             anchors.centerIn: parent
             width: 32 * dialog.objectScale
             height: width
+            scaleFactor: dialog.objectScale
             typeid: parent.typeId
             cumulativeCount: parent.count
         }

@@ -107,6 +107,7 @@ ZarnoDialog {
                         anchors.centerIn: parent
                         width: 64
                         height: 64
+                        scaleFactor: 2
                         animated: true
                         smoothTextureFiltering: controller ? controller.clientSettingSmoothFiltering : false
                         typeid: controller ? controller.imbuedItemObjectID : 0

@@ -89,40 +89,22 @@ ZarnoSidebarWidget {
                 cellWidth: lootAndWaste.cellSize
                 cellHeight: lootAndWaste.cellSize
                 model: lootAndWaste.controller ? lootAndWaste.controller.displayedItems : null
-                delegate: Item {
+                // An object slot like every other: its picture, and its count outlined so that it reads on any
+                // object.
+                delegate: ContainerSlot {
+                    objectName: "lootSlot"
                     width: lootAndWaste.cellSize
                     height: lootAndWaste.cellSize
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 1
-                        color: "#202020"
-                        border.color: "#404040"
-                    }
-                    SingleObjecAppearanceInstanceRenderer {
-                        anchors.centerIn: parent
-                        width: 32; height: 32
-                        typeid: model.appearanceId
-                        cumulativeCount: model.itemCount
-                        liquidType: model.itemLiquidType
-                        hookDirection: model.itemHookDirection
-                    }
-                    ZarnoText {
-                        anchors { right: parent.right; bottom: parent.bottom; left: parent.left; margins: 2 }
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideRight
-                        font.pixelSize: 9
-                        text: model.itemCountString
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        ToolTip.visible: containsMouse
-                        // The item's name comes from the server: shown as typed, never as markup.
-                        ToolTip.text: TextHelper.plainTextAsRichText(
-                                          lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value")
-                                              .arg(model.itemName).arg(model.itemValueString)
-                                              .arg(model.itemValueForCountString))
-                    }
+                    objectAppearanceInstanceTypeId: model.appearanceId
+                    objectAppearanceInstanceCumulativeCount: model.itemCount
+                    objectAppearanceInstanceLiquidType: model.itemLiquidType
+                    objectAppearanceInstanceHookDirection: model.itemHookDirection
+                    slotText: model.itemCountString
+                    // The item's name comes from the server: shown as typed, never as markup.
+                    slotTooltip: TextHelper.plainTextAsRichText(
+                                     lootAndWaste.kindText("loot_item_name_and_value", "waste_item_name_and_value")
+                                         .arg(model.itemName).arg(model.itemValueString)
+                                         .arg(model.itemValueForCountString))
                 }
             }
 

@@ -144,13 +144,16 @@ Item {
                             text: modelData
                             implicitWidth: (page.sideWidth - 2 * ZarnoStyle.marginRelated - 4) / 2
                             implicitHeight: 18
-                            checkable: false
-                            buttonColor: page.infoTab === index ? ZarnoStyle.dialogBackgroundColor
-                                                                 : ZarnoStyle.captionBackgroundColor
+                            checkable: true
+                            checked: page.infoTab === index
                             enabled: index === 0 || (page.controller !== null && page.controller.isLocalPlayer
                                                      && page.controller.canBeDecreased)
                             tooltip: enabled ? "" : qsTrId("skill_wheel_dialog_no_manage_presets_tooltip")
-                            onClicked: page.infoTab = index
+                            // The shown tab decides which button is checked, also after a click on the shown one.
+                            onClicked: {
+                                page.infoTab = index
+                                checked = Qt.binding(function() { return page.infoTab === index })
+                            }
                         }
                     }
                 }

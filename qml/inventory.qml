@@ -165,6 +165,8 @@ ZarnoSidebarPanel {
                     width: 20; height: 20
                     text: modelData.name.charAt(0).toUpperCase()
                     checkable: true
+                    // One mode of the row is on: a click on it keeps it on, as the game does.
+                    autoExclusive: true
                     checked: inventory.panelController ? inventory.panelController[modelData.checked] : false
                     onClicked: if (inventory.panelController) inventory.panelController[modelData.call]()
                 }
@@ -203,6 +205,8 @@ ZarnoSidebarPanel {
                     width: 20; height: 20
                     text: modelData.name.charAt(0).toUpperCase()
                     checkable: true
+                    // One mode of the row is on: a click on it keeps it on, as the game does.
+                    autoExclusive: true
                     checked: inventory.panelController ? inventory.panelController[modelData.checked] : false
                     onClicked: if (inventory.panelController) inventory.panelController[modelData.call]()
                 }

@@ -53,6 +53,8 @@ Item {
     SingleObjecAppearanceInstanceRenderer {
         objectName: "objectRenderer"
         anchors.fill: parent
+        // An object's field is 32 px: it fills the place in whole steps (a larger object shrinks back to fit).
+        scaleFactor: Math.max(1, Math.floor(Math.min(width, height) / 32))
         visible: view.kind === TOfferVisualisation.VISUALISATION_OBJECT
         typeid: visible && view.visualisation ? view.visualisation.appearanceTypeID : 0
         smoothTextureFiltering: view.smoothTextureFiltering

@@ -29,9 +29,13 @@ Button {
         verticalAlignment: Text.AlignVCenter
         opacity: button.enabled ? 1 : 0.5
     }
+    // Checked and pressed each have their own look, framed in the caption's light colour, so that a mode that is on
+    // or a button being pressed stands out from its neighbours.
     background: Rectangle {
-        color: button.enabled ? button.buttonColor : "grey"
-        border.color: ZarnoStyle.dialogBorderColor
+        color: !button.enabled ? (button.checked ? ZarnoStyle.buttonCheckedDisabledColor : "grey")
+             : button.down ? ZarnoStyle.buttonPressedColor
+             : button.checked ? ZarnoStyle.buttonCheckedColor : button.buttonColor
+        border.color: button.checked || button.down ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
     }
     ToolTip.visible: pointerOver && ToolTip.text !== ""
     ToolTip.text: (checkable && checked && tooltipChecked !== "") ? tooltipChecked : tooltip

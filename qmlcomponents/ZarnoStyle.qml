@@ -39,6 +39,12 @@ QtObject {
     // The chosen row of a list or table: clear against the dialog, and the light text stays readable on it (the
     // text colour reaches 4.6:1 on it).
     readonly property color selectionBackgroundColor: "#3c4e6a"
+    // A push button that is on (a checked mode or tab) wears the selection's colour; held down it sinks darker; on
+    // but disabled it keeps a dimmed blue, so the player still sees which mode is on. The caption text reads at least
+    // 3:1 on each, also at the half opacity of a disabled button.
+    readonly property color buttonCheckedColor: selectionBackgroundColor
+    readonly property color buttonPressedColor: "#2b3850"
+    readonly property color buttonCheckedDisabledColor: "#34405a"
     readonly property int fontPixelSize: 11
     readonly property int captionHeight: 18
     // The named colours that controllers also put into rich texts (gamewindow/shell/StyleColors.h).

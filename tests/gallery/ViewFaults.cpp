@@ -1,6 +1,7 @@
 #include "ViewFaults.h"
 
 #include "ViewItems.h"
+#include "ViewLookFaults.h"
 #include "ViewTextFaults.h"
 
 #include <QColor>
@@ -284,6 +285,8 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findLowContrastTexts(View, Faults);
     findCutTexts(View, Faults);
     findMisalignedRows(View, Faults);
+    findCheckedButtonsThatLookUnchecked(View, Faults);
+    findObjectsInACornerOfTheirBox(View, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

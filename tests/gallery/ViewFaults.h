@@ -33,6 +33,10 @@ enum class EViewFault {
     CutText,
     // Texts side by side in one list row that do not share a vertical centre.
     MisalignedRow,
+    // A checked push button painted like an unchecked one of its kind: the player cannot see which is on.
+    CheckedLooksUnchecked,
+    // An object drawn in less than two thirds of its renderer's box and away from its centre.
+    ObjectInACorner,
 };
 
 struct TViewFault

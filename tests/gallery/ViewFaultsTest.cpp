@@ -1,9 +1,13 @@
 #include "ViewFaults.h"
 #include "ViewTextFaults.h"
 
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
+#include "assetgen/TAppearancesFileBuilder.h"
 #include "support/TStagedViewTest.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include <memory>
@@ -72,6 +76,15 @@ const TPlantedView PlantedViews[] = {
     { "a combo box too narrow for its choice", EViewFault::CutText, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ComboBox { width: 90; model: ["Every creature of the swamp"] } })" },
+    { "a mode button that ignores its check", EViewFault::CheckedLooksUnchecked, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Row { Repeater { model: 2
+                Button { id: mode; checkable: true; checked: index === 0; text: "Mode " + index
+                    contentItem: ZarnoText { text: mode.text }
+                    background: Rectangle { color: "#1f1f1f"; border.color: "#787878" } } } } })" },
+    { "a 32 px object in the corner of a 64 px place", EViewFault::ObjectInACorner, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            SingleObjecAppearanceInstanceRenderer { width: 64; height: 64; typeid: 100 } })" },
     { "a key half a row below its action", EViewFault::MisalignedRow, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ListView { width: 260; height: 130; model: 3
@@ -83,7 +96,8 @@ const TPlantedView PlantedViews[] = {
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
 // button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
 // moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
-// padding and a row's object slot with its count in the slot's corner.
+// padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and
+// disabled, and an object that fills its large place or is shrunk into a small one.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -102,8 +116,18 @@ const char* const SoundView = R"(
                 ZarnoCheckBox { x: 4; y: 4; text: "Framed" } }
             ListView { width: 200; height: 40; interactive: false; model: 1
                 delegate: Item { width: 200; height: 38
-                    ContainerSlot { anchors.verticalCenter: parent.verticalCenter; slotText: "12" }
+                    ContainerSlot { anchors.verticalCenter: parent.verticalCenter; slotText: "12"
+                        objectAppearanceInstanceTypeId: 100 }
                     ZarnoText { x: 40; anchors.verticalCenter: parent.verticalCenter; text: "ember shard" } } }
+            Row { spacing: 2
+                ZarnoButton { width: 20; text: "C"; checkable: true; checked: true }
+                ZarnoButton { width: 20; text: "S"; checkable: true } }
+            Row { spacing: 2; enabled: false
+                ZarnoButton { width: 20; text: "D"; checkable: true; checked: true }
+                ZarnoButton { width: 20; text: "W"; checkable: true } }
+            Row { spacing: 2
+                SingleObjecAppearanceInstanceRenderer { width: 64; height: 64; scaleFactor: 2; typeid: 100 }
+                SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } }
             Rectangle { width: 200; height: 20; color: "#5a6e8c"
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10
@@ -120,6 +144,9 @@ protected:
     void SetUp() override
     {
         collectWarnings(m_Engine, m_Warnings);
+        // The object renderers draw the standard file's objects.
+        m_Engine.rootContext()->setContextProperty(
+            QStringLiteral("AppearanceInstanceGenericStorageManager"), &m_Storages);
         m_Window.resize(640, 480);
     }
 
@@ -152,6 +179,10 @@ protected:
         return Lines.join(QLatin1Char('\n'));
     }
 
+    zarno::appearances::TAppearanceInstanceGenericStoragesManager m_Storages {
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+            assetgen::TAppearancesFileBuilder::standard().load())
+    };
     QQmlEngine m_Engine;
     QQuickWindow m_Window;
     std::unique_ptr<QQuickItem> m_pView;

@@ -45,6 +45,7 @@
 #include <QVector2D>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -325,6 +326,45 @@ TEST_F(LootAnalyserWidgetsTest, TheItemGridCountsTheLastHourInPlace)
     }
     ASSERT_TRUE(testsupport::waitUntil([&Model] { return Model.rowCount() == 0; }));
     EXPECT_EQ(Removed.count(), 1);
+}
+
+// A count stands on its object's picture: outlined, as in every other object slot, it reads on light and dark objects
+// alike.
+TEST_F(LootAnalyserWidgetsTest, TheItemCountsAreOutlinedOnTheirObjects)
+{
+    auto& Storage = *m_pSession->pGainWaste;
+    Storage.update(LootAnalyserStart);
+    Storage.addLootedItem(m_pSession->coins(TAppearancesFileBuilder::PlatinumCoin, 45));
+    Storage.addWastedItem(m_pSession->coins(TAppearancesFileBuilder::GoldCoin, 7));
+    for (const auto Kind : { TLootAndWasteWidgetController::Loot, TLootAndWasteWidgetController::Waste }) {
+        TLootAndWasteWidgetController Widget(Kind, m_Window.contentItem(), &m_Engine);
+        Widget.connectToGameSession(m_pSession);
+        ASSERT_TRUE(testsupport::waitUntil([&Widget] { return Widget.itemModel().rowCount() == 1; })) << Kind;
+        const QString Count
+            = Widget.itemModel()
+                  .data(Widget.itemModel().index(0), Widget.itemModel().roleNames().key("itemCountString"))
+                  .toString();
+        // Shown in a sidebar's width, as the sidebar would show it, so that the grid lays its slots out.
+        Widget.widgetQuickItem()->setParentItem(m_Window.contentItem());
+        Widget.widgetQuickItem()->setSize(QSizeF(180, 160));
+        m_Window.grabWindow();
+        const auto* pGrid = Widget.widgetQuickItem()->findChild<QQuickItem*>("itemGrid");
+        ASSERT_NE(pGrid, nullptr) << Kind;
+        // The grid's rows are items of its content, not its children as objects.
+        std::vector<const QQuickItem*> CountTexts;
+        std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* pItem) {
+            if (pItem->inherits("QQuickText") && pItem->property("text").toString() == Count) {
+                CountTexts.push_back(pItem);
+            }
+            for (const QQuickItem* pChild : pItem->childItems()) {
+                collect(pChild);
+            }
+        };
+        collect(pGrid);
+        ASSERT_EQ(CountTexts.size(), 1U) << Kind << ": the count " << qPrintable(Count) << " is not shown once";
+        constexpr int OutlinedTextStyle = 1; // Text.Outline
+        EXPECT_EQ(CountTexts.front()->property("style").toInt(), OutlinedTextStyle) << Kind;
+    }
 }
 
 TEST_F(LootAnalyserWidgetsTest, TheWasteWidgetUsesItsOwnTextsOptionsAndAMirroredGauge)

@@ -1,0 +1,154 @@
+#include "ViewLookFaults.h"
+
+#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
+#include "renderer/TCameraScenegraphDrawCommand.h"
+#include "renderer/TSpriteScenegraphDrawCommand.h"
+#include "sprites/ISpriteIdentifier.h"
+
+#include <QColor>
+#include <QFont>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace gallerytest {
+
+namespace {
+
+// Below this part of its box, on both axes, an object looks lost in it.
+constexpr qreal LeastObjectShare = 2.0 / 3.0;
+// How far from the box's centre, as a part of its side, an object's centre may lie before it reads as pushed aside.
+constexpr qreal CentreTolerance = 1.0 / 6.0;
+
+void addLookFault(std::vector<TViewFault>& Faults, EViewFault Kind, const QString& Line)
+{
+    Faults.push_back({ Kind, Line });
+}
+
+// The nearest push button above the item (check boxes and radio buttons show their state in their indicator).
+const QQuickItem* pushButtonAbove(const QQuickItem* pItem)
+{
+    for (const QQuickItem* pStep = pItem->parentItem(); pStep != nullptr; pStep = pStep->parentItem()) {
+        if (pStep->inherits("QQuickAbstractButton")) {
+            return pStep->inherits("QQuickButton") ? pStep : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QString colourOf(const QObject* pObject, const char* Property)
+{
+    const QVariant Value = pObject != nullptr ? pObject->property(Property) : QVariant();
+    return Value.canConvert<QColor>() ? Value.value<QColor>().name(QColor::HexArgb) : QString();
+}
+
+// How one drawn part of a button paints: its kind, colours, opacity and weight, but not its words or picture, which
+// differ from button to button of one kind.
+QString lookOf(const TShownItem& Entry)
+{
+    const QQuickItem* pItem = Entry.item;
+    QString Look = typeName(pItem) + QLatin1Char(' ') + colourOf(pItem, "color") + QLatin1Char(' ')
+        + QString::number(std::round(Entry.opacity * 100));
+    if (pItem->inherits("QQuickRectangle")) {
+        Look += QLatin1Char(' ') + colourOf(pItem->property("border").value<QObject*>(), "color");
+    }
+    if (isText(pItem)) {
+        Look += pItem->property("font").value<QFont>().bold() ? QStringLiteral(" bold") : QStringLiteral(" plain");
+    }
+    return Look;
+}
+
+struct TButtonLook
+{
+    QStringList parts;
+};
+
+bool isChecked(const QQuickItem* pButton)
+{
+    return pButton->property("checkable").toBool() && pButton->property("checked").toBool();
+}
+
+} // namespace
+
+// A checked button is compared with the unchecked buttons of its document type and enabled state in the same view:
+// painted alike in every part, the player cannot tell which is on.
+void findCheckedButtonsThatLookUnchecked(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    std::map<const QQuickItem*, TButtonLook> Looks;
+    for (const TShownItem& Entry : View.items) {
+        const QQuickItem* pButton = pushButtonAbove(Entry.item);
+        if (pButton != nullptr && !Entry.visible.isEmpty()) {
+            Looks[pButton].parts << lookOf(Entry);
+        }
+    }
+    for (const auto& [pChecked, CheckedLook] : Looks) {
+        if (!isChecked(pChecked)) {
+            continue;
+        }
+        const auto Alike = std::find_if(Looks.begin(), Looks.end(), [&](const auto& Other) {
+            const QQuickItem* pOther = Other.first;
+            return !pOther->property("checked").toBool() && !pOther->property("down").toBool()
+                && typeName(pOther) == typeName(pChecked) && pOther->isEnabled() == pChecked->isEnabled()
+                && Other.second.parts == CheckedLook.parts;
+        });
+        if (Alike != Looks.end()) {
+            addLookFault(Faults, EViewFault::CheckedLooksUnchecked,
+                QStringLiteral("the checked %1 looks like the unchecked %2")
+                    .arg(describe(pChecked), describe(Alike->first)));
+        }
+    }
+}
+
+// Where an object renderer draws, in the window's coordinates: its sprites through its camera.
+QRectF drawnObject(const zarno::qmlcomponents::TAppearanceInstanceRendererBase& Renderer)
+{
+    const auto* pCamera
+        = dynamic_cast<const zarno::renderer::TCameraScenegraphDrawCommand*>(Renderer.rootDrawCommand().get());
+    QRectF Drawn;
+    if (pCamera == nullptr) {
+        return Drawn;
+    }
+    for (const auto& pChild : pCamera->childs()) {
+        const auto* pSprite = dynamic_cast<const zarno::renderer::TSpriteScenegraphDrawCommand*>(pChild.get());
+        if (pSprite != nullptr) {
+            Drawn |= pCamera->matrix().mapRect(QRectF(pSprite->rect()));
+        }
+    }
+    return Renderer.mapRectToScene(Drawn & QRectF(0, 0, Renderer.width(), Renderer.height()));
+}
+
+// A single object that fills little of its renderer's box and sits away from its middle: the place was made for a
+// larger picture of it.
+void findObjectsInACornerOfTheirBox(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const TShownItem& Entry : View.items) {
+        const auto* pRenderer
+            = dynamic_cast<const zarno::qmlcomponents::TSingleObjectAppearanceInstanceRenderer*>(Entry.item);
+        if (pRenderer == nullptr || Entry.visible.isEmpty()) {
+            continue;
+        }
+        const QRectF Drawn = drawnObject(*pRenderer);
+        if (Drawn.isEmpty()) {
+            continue;
+        }
+        const QRectF Box = sceneRect(pRenderer);
+        const bool Small = Drawn.width() < Box.width() * LeastObjectShare - EdgeTolerance
+            && Drawn.height() < Box.height() * LeastObjectShare - EdgeTolerance;
+        const QPointF Offset = Drawn.center() - Box.center();
+        const bool Aside = std::abs(Offset.x()) > std::max(EdgeTolerance, Box.width() * CentreTolerance)
+            || std::abs(Offset.y()) > std::max(EdgeTolerance, Box.height() * CentreTolerance);
+        if (Small && Aside) {
+            addLookFault(Faults, EViewFault::ObjectInACorner,
+                QStringLiteral("%1 draws its object in %2 x %3 px at the side of its %4 x %5 px box")
+                    .arg(describe(pRenderer))
+                    .arg(qRound(Drawn.width()))
+                    .arg(qRound(Drawn.height()))
+                    .arg(qRound(Box.width()))
+                    .arg(qRound(Box.height())));
+        }
+    }
+}
+
+} // namespace gallerytest
