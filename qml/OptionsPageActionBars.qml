@@ -54,6 +54,9 @@ ZarnoOptionsPage {
         helpText: qsTrId("optionsmenu_allow_tooltip_help")
     }
     ZarnoFrame {
+        id: clearSection
+        // The side labels share one column, as wide as the widest, so that the buttons after them line up.
+        property real labelColumnWidth: 0
         helpText: qsTrId("optionsmenu_clear_actionbar_help")
         Repeater {
             model: [{ side: "Bottom", text: qsTrId("bottom") }, { side: "Left", text: qsTrId("left") },
@@ -64,7 +67,12 @@ ZarnoOptionsPage {
                 spacing: ZarnoStyle.marginRelated
                 ZarnoText {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: clearSection.labelColumnWidth
                     text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
+                    onImplicitWidthChanged: clearSection.labelColumnWidth
+                        = Math.max(clearSection.labelColumnWidth, implicitWidth)
+                    Component.onCompleted: clearSection.labelColumnWidth
+                        = Math.max(clearSection.labelColumnWidth, implicitWidth)
                 }
                 Repeater {
                     model: 3

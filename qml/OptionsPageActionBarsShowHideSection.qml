@@ -8,6 +8,8 @@ ZarnoFrame {
     id: section
 
     property var optionsSet: null
+    // The side labels share one column, as wide as the widest, so that the boxes after them line up.
+    property real labelColumnWidth: 0
 
     helpText: qsTrId("optionsmenu_show_action_bar_help")
 
@@ -20,7 +22,10 @@ ZarnoFrame {
             spacing: ZarnoStyle.marginRelated
             ZarnoText {
                 anchors.verticalCenter: parent.verticalCenter
+                width: section.labelColumnWidth
                 text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
+                onImplicitWidthChanged: section.labelColumnWidth = Math.max(section.labelColumnWidth, implicitWidth)
+                Component.onCompleted: section.labelColumnWidth = Math.max(section.labelColumnWidth, implicitWidth)
             }
             ZarnoCheckBox {
                 id: allBox

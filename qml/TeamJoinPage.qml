@@ -164,21 +164,85 @@ Item {
         }
 
         Column {
+            id: teamsColumn
             width: parent.width - filterColumn.width - ZarnoStyle.marginUnrelated
             height: parent.height
             spacing: ZarnoStyle.marginRelated
 
+            // Each column is as wide as the widest of its title and its rows' words (the rows report theirs as they
+            // are made). Activity, vocations and leader take what the others leave: the leader the room to spare, or,
+            // when the three do not fit, each a part as large as its need.
+            property real activityWords: 0
+            property real levelWords: 0
+            property real sizeWords: 0
+            property real vocationWords: 0
+            property real startWords: 0
+            property real leaderWords: 0
+            readonly property int levelColumnWidth: Math.ceil(Math.max(levelTitle.implicitWidth, levelWords))
+            readonly property int sizeColumnWidth: Math.ceil(Math.max(sizeTitle.implicitWidth, sizeWords))
+            readonly property int startColumnWidth: Math.ceil(Math.max(startTitle.implicitWidth, startWords))
+            readonly property int statusColumnWidth: Math.ceil(Math.max(statusTitle.implicitWidth, 16))
+            readonly property real activityNeed: Math.max(activityTitle.implicitWidth, activityWords)
+            readonly property real vocationNeed: Math.max(vocationTitle.implicitWidth, vocationWords)
+            readonly property real leaderNeed: Math.max(leaderTitle.implicitWidth, leaderWords)
+            // The row's width less the table's border, the row's margin and the gaps between its seven columns.
+            readonly property int sharedWidth: width - 6 - 6 * ZarnoStyle.marginRelated - levelColumnWidth
+                - sizeColumnWidth - startColumnWidth - statusColumnWidth
+            readonly property real shareScale: Math.min(1, sharedWidth / Math.max(1, activityNeed + vocationNeed + leaderNeed))
+            readonly property int activityColumnWidth: Math.ceil(activityNeed * shareScale)
+            readonly property int vocationColumnWidth: Math.ceil(vocationNeed * shareScale)
+            readonly property int leaderColumnWidth: sharedWidth - activityColumnWidth - vocationColumnWidth
+
+            function fit(column, words) {
+                if (words > teamsColumn[column])
+                    teamsColumn[column] = words
+            }
+
             ColumnCaption { text: qsTrId("teamfinder_teams") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                // The columns and the status caption after them fit the table's width.
-                ZarnoText { width: 125; text: qsTrId("teamfinder_activity"); font.bold: true }
-                ZarnoText { width: 60; text: qsTrId("teamfinder_level"); font.bold: true }
-                ZarnoText { width: 40; text: qsTrId("teamfinder_team_size"); font.bold: true }
-                ZarnoText { width: 75; text: qsTrId("teamfinder_vocations"); font.bold: true }
-                ZarnoText { width: 70; text: qsTrId("teamfinder_start_time"); font.bold: true }
-                ZarnoText { width: 70; text: qsTrId("teamfinder_leader"); font.bold: true }
-                ZarnoText { text: qsTrId("teamfinder_status"); font.bold: true }
+                leftPadding: 4
+                ZarnoText {
+                    id: activityTitle
+                    width: teamsColumn.activityColumnWidth
+                    text: qsTrId("teamfinder_activity")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: levelTitle
+                    width: teamsColumn.levelColumnWidth
+                    text: qsTrId("teamfinder_level")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: sizeTitle
+                    width: teamsColumn.sizeColumnWidth
+                    text: qsTrId("teamfinder_team_size")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: vocationTitle
+                    width: teamsColumn.vocationColumnWidth
+                    text: qsTrId("teamfinder_vocations")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: startTitle
+                    width: teamsColumn.startColumnWidth
+                    text: qsTrId("teamfinder_start_time")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: leaderTitle
+                    width: teamsColumn.leaderColumnWidth
+                    text: qsTrId("teamfinder_leader")
+                    font.bold: true
+                }
+                ZarnoText {
+                    id: statusTitle
+                    text: qsTrId("teamfinder_status")
+                    font.bold: true
+                }
             }
             Rectangle {
                 width: parent.width
@@ -214,28 +278,38 @@ Item {
                             anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                             spacing: ZarnoStyle.marginRelated
                             Column {
-                                width: 125
-                                ZarnoText {
+                                width: teamsColumn.activityColumnWidth
+                                ElidedCell {
                                     width: parent.width
                                     text: (model.typeName || "") + " " + (model.name || "")
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
+                                    onImplicitWidthChanged: teamsColumn.fit("activityWords", implicitWidth)
                                 }
-                                ZarnoText {
+                                ElidedCell {
                                     width: parent.width
                                     text: model.alias || ""
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
                                     opacity: 0.7
+                                    onImplicitWidthChanged: teamsColumn.fit("activityWords", implicitWidth)
                                 }
                             }
-                            ZarnoText { width: 60; text: model.levelRange || "" }
-                            ZarnoText { width: 40; text: model.teamSizeString || "" }
-                            ElidedCell { width: 75; text: model.vocationString || "" }
                             ZarnoText {
-                                width: 70
+                                width: teamsColumn.levelColumnWidth
+                                text: model.levelRange || ""
+                                onImplicitWidthChanged: teamsColumn.fit("levelWords", implicitWidth)
+                            }
+                            ZarnoText {
+                                width: teamsColumn.sizeColumnWidth
+                                text: model.teamSizeString || ""
+                                onImplicitWidthChanged: teamsColumn.fit("sizeWords", implicitWidth)
+                            }
+                            ElidedCell {
+                                width: teamsColumn.vocationColumnWidth
+                                text: model.vocationString || ""
+                                onImplicitWidthChanged: teamsColumn.fit("vocationWords", implicitWidth)
+                            }
+                            ZarnoText {
+                                width: teamsColumn.startColumnWidth
                                 text: model.startTimeString || ""
-                                elide: Text.ElideRight
+                                onImplicitWidthChanged: teamsColumn.fit("startWords", implicitWidth)
                                 MouseArea {
                                     id: startHover
                                     anchors.fill: parent
@@ -246,11 +320,12 @@ Item {
                                 ToolTip.text: model.startTimeDetailString || ""
                             }
                             ElidedCell {
-                                width: 70
+                                width: teamsColumn.leaderColumnWidth
                                 text: model.isLeader === true ? model.leaderName + " " + qsTrId("teamfinder_leader_mark")
                                     : (model.leaderName || "")
+                                onImplicitWidthChanged: teamsColumn.fit("leaderWords", implicitWidth)
                             }
-                            ZarnoTeamFinderStatus { status: model.status || 0 }
+                            ZarnoTeamFinderStatus { width: teamsColumn.statusColumnWidth; status: model.status || 0 }
                         }
                         MouseArea {
                             anchors.fill: parent

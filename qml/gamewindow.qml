@@ -493,23 +493,28 @@ Item {
         ColumnLayout {
             objectName: "startScreenButtons"
             anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+            // One column: every button as wide as the widest, none standing out of it.
 
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "optionsButton"
                 text: qsTrId("options")
                 onClicked: gameWindow.controller.optionsPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "manageAccountButton"
                 text: qsTrId("startscreen_manage_account")
                 onClicked: gameWindow.controller.manageAccountPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "newAccountButton"
                 text: qsTrId("startscreen_create_account")
                 onClicked: gameWindow.controller.createNewAccountPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "muteAnthemButton"
                 text: gameWindow.controller !== null && gameWindow.controller.anthemMuted
                       ? qsTrId("startscreen_unmute_anthem") : qsTrId("startscreen_mute_anthem")
@@ -517,16 +522,19 @@ Item {
                 onClicked: gameWindow.controller.muteAnthemPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "manageClientsButton"
                 text: qsTrId("startscreen_manage_clients")
                 onClicked: gameWindow.controller.manageClientsPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "halvornButton"
                 text: qsTrId("startscreen_halvorn")
                 onClicked: gameWindow.controller.halvornLogoPressed()
             }
             ZarnoButton {
+                Layout.fillWidth: true
                 objectName: "quitButton"
                 text: qsTrId("startscreen_quit")
                 onClicked: gameWindow.controller.quitPressed()

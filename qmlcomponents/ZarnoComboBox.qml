@@ -24,10 +24,13 @@ Row {
 
     spacing: ZarnoStyle.marginRelated
 
+    // Disabled, the label and the chosen value dim as a disabled check box's words do (the style dims only the
+    // arrows, and Qt 5's palette has no disabled colours).
     ZarnoText {
         anchors.verticalCenter: parent.verticalCenter
         text: control.text
         visible: text !== ""
+        opacity: control.enabled ? 1 : 0.5
         MouseArea { id: labelHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
         ToolTip.visible: labelHover.containsMouse && control.labelToolTip !== ""
         ToolTip.text: control.labelToolTip
@@ -36,6 +39,7 @@ Row {
         id: combo
         width: 220
         currentIndex: shownIndex()
+        contentItem.opacity: enabled ? 1 : 0.5
         onActivated: {
             if (control.writesTarget && control.target && control.propertyName !== "")
                 control.target[control.propertyName] = index

@@ -5724,8 +5724,8 @@ Base: %2%</translation>
         <translation>Creature Volume</translation>
     </message>
     <message id="optionsmenu_sound_disabled_warning">
-        <source>Sound is turned off. Raise the master volume on the %1 page to change these options.</source>
-        <translation>Sound is turned off. Raise the master volume on the %1 page to change these options.</translation>
+        <source>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Raise the volume or connect an audio device to change these options.</source>
+        <translation>Sound is turned off: the master volume on the %1 page is at 0, or no audio device was found. Raise the volume or connect an audio device to change these options.</translation>
     </message>
     <message id="optionsmenu_sound_eating_enabled">
         <source>Eating</source>

@@ -5,10 +5,13 @@
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/TWhiteBlacklist.h"
 #include "chat/channels/THelpChannelIdentifier.h"
+#include "chat/channels/TLocalChatChannelIdentifier.h"
 #include "client/TGameClient.h"
 #include "config/TClientOptions.h"
 #include "config/TZarnoConfig.h"
 #include "config/hotkeys/StaticActionTable.h"
+#include "config/hotkeys/THotkeyOptions.h"
+#include "config/hotkeys/TZarnoHotkeyActionSetting.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/THousesStorage.h"
 #include "cyclopedia/TMonsterRaceStorage.h"
@@ -177,6 +180,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QQmlComponent>
@@ -189,6 +193,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -304,10 +309,12 @@ QByteArray galleryPlayerBasics()
 
 // Objects of the gallery's own asset folder beyond the starter set: two armours for the armour category of the
 // cyclopedia and the depot search, and a potion the player spends, each with a trader's prices so that loot and waste
-// have a value.
+// have a value. Beside them a ring the forge alone shows: an object of another kind than the forge's upgradeable one,
+// with an upgrade classification, so that it can receive a tier (the source's own kind never does).
 constexpr quint32 GalleryReedVest = 400;
 constexpr quint32 GalleryBrambleMail = 401;
 constexpr quint32 GalleryMendingDraught = 402;
+constexpr quint32 GalleryEmberRing = 403;
 
 QByteArray galleryObjects()
 {
@@ -352,6 +359,10 @@ QByteArray galleryObjects()
         Trader.set_sale_price(Object.salePrice);
         Trader.set_buy_price(Object.buyPrice);
     }
+    Starter::TAppearance& Ring = Builder.addObject(GalleryEmberRing);
+    Starter::addFrameGroup(Ring, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, 117);
+    Ring.set_name("ember ring");
+    Ring.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
     return Builder.bytes();
 }
 
@@ -437,8 +448,8 @@ QByteArray galleryPartyHunt()
 }
 
 // The forge's base data (classification 2 at tier 1 costs 5000 gold, a transfer core cost at tier 1) and its refresh:
-// two upgradeable objects at tier 1 in a fusion group, one at tier 2 that can give its tier to a plain object, and one
-// page of history.
+// two upgradeable objects at tier 1 in a fusion group, one at tier 2 that can give its tier to the ember ring (a target
+// of another kind with an upgrade classification, so the target grid fills), and one page of history.
 QByteArray galleryExaltationForge()
 {
     testsupport::TFakeServerMessage Base(134);
@@ -448,7 +459,7 @@ QByteArray galleryExaltationForge()
     testsupport::TFakeServerMessage Refresh(135);
     Refresh.u16(1).u8(1).u16(Starter::UpgradeableObject).u8(1).u16(2);
     Refresh.u16(0);
-    Refresh.u8(1).u16(1).u16(Starter::UpgradeableObject).u8(2).u16(1).u16(1).u16(Starter::PlainObject).u16(1);
+    Refresh.u8(1).u16(1).u16(Starter::UpgradeableObject).u8(2).u16(1).u16(1).u16(GalleryEmberRing).u16(1);
     Refresh.u8(0).u16(100);
     testsupport::TFakeServerMessage History(136);
     History.u16(0).u16(2).u8(2).u32(1700000000).u8(0).string("Ring of Dawn, tier 2").boolean(true);
@@ -1176,11 +1187,23 @@ protected:
 
     testsupport::TFakeHttpResponse loginReply() const
     {
+        // Each character with its vocation and its outfit in its own colours; the second wears both add-ons.
+        const char* const Vocations[] = { "Knight", "Druid", "Paladin" };
         QString Characters;
         for (int Index = 0; Index < GalleryCharacters.size(); ++Index) {
-            Characters += QStringLiteral(R"(%1{"name": "%2", "worldid": 1, "level": %3})")
+            Characters += QStringLiteral(R"(%1{"name": "%2", "worldid": 1, "level": %3, "vocation": "%4", )"
+                                         R"("ismale": %5, "outfitid": %6, "headcolor": %7, "torsocolor": %8, )"
+                                         R"("legscolor": %9, "detailcolor": %10, "addonsflags": %11})")
                               .arg(Index > 0 ? QStringLiteral(", ") : QString(), GalleryCharacters[Index])
-                              .arg(8 + 20 * Index);
+                              .arg(8 + 20 * Index)
+                              .arg(QLatin1String(Vocations[Index]),
+                                  Index == 1 ? QStringLiteral("false") : QStringLiteral("true"))
+                              .arg(static_cast<uint>(Index == 1 ? Starter::MaskedOutfit : Starter::PlainOutfit))
+                              .arg(20 + 30 * Index)
+                              .arg(40 + 10 * Index)
+                              .arg(60 - 15 * Index)
+                              .arg(80 + 5 * Index)
+                              .arg(Index == 1 ? 3 : 0);
         }
         testsupport::TFakeHttpResponse Reply;
         Reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
@@ -1288,6 +1311,14 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
         return m_pClient->m_pGameWindowController->property("boostedBossRace").toInt() > 0;
     })) << "the client's web service named no boosted boss";
     snap(QStringLiteral("start-screen"));
+    // The start screen's buttons make one column: none wider than the others.
+    if (const QQuickItem* pButtons
+        = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("startScreenButtons"))) {
+        for (const QQuickItem* pButton : pButtons->childItems()) {
+            EXPECT_LE(pButton->width(), pButtons->width()) << qPrintable(pButton->objectName());
+            EXPECT_EQ(pButton->width(), pButtons->childItems().front()->width()) << qPrintable(pButton->objectName());
+        }
+    }
 
     // The account creation as the start screen's button opens it, once the service has named its worlds.
     {
@@ -1336,6 +1367,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     const auto pChatTabs = m_pClient->m_pChatController->tabModel();
     ASSERT_TRUE(testsupport::waitUntil([&] { return pChatTabs->rowCount() == 3; })) << "no Trade tab";
     m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(2);
+    // The new Trade tab may have taken the current tab: the player clicks the local chat again, which holds Mira's
+    // line.
+    const int LocalChat = pChatTabs->rowOfIdentifier(std::make_shared<zarno::chat::TLocalChatChannelIdentifier>());
+    pChatTabs->onMakeChannelWithRowIdCurrent(LocalChat);
+    ASSERT_EQ(pChatTabs->currentRowId(), LocalChat) << "the local chat is not the current tab";
     snap(QStringLiteral("chat-console"));
     m_pClient->m_pChatController->onSelectTabAsSecondaryChannel(-1);
 
@@ -1554,6 +1590,20 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_World.broadcast(testsupport::TFakeServerMessage(154).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] { return detailFace() == nullptr; }));
 
+    // The player's own hotkeys for the custom hotkeys page: a greeting said at once and a potion used on himself.
+    {
+        zarno::config::THotkeyOptions Hotkeys = m_pOptions->getHotkeyOptions();
+        const bool ChatModeOn = m_pOptions->getChatOptions().chatModeOn;
+        zarno::config::TZarnoHotkeyActionSetting Greeting;
+        Greeting.setChatText(QStringLiteral("Fair winds, all!"), true);
+        zarno::config::TZarnoHotkeyActionSetting Draught;
+        Draught.setUseObject(static_cast<quint16>(GalleryMendingDraught));
+        Draught.useType = zarno::config::EHotkeyUseObjectType::UseOnYourself;
+        const QString& Preset = Hotkeys.currentHotkeySetName;
+        Hotkeys.setKeyBinding(Preset, ChatModeOn, QKeySequence(QStringLiteral("Ctrl+G")), Greeting);
+        Hotkeys.setKeyBinding(Preset, ChatModeOn, QKeySequence(QStringLiteral("Shift+F9")), Draught);
+        m_pOptions->setHotkeyOptions(Hotkeys);
+    }
     // The options as the start screen's button opens them, then each page.
     const auto& pOptions = m_pClient->m_pOptionsMenuDialogController;
     ASSERT_NE(pOptions, nullptr);
@@ -1579,6 +1629,27 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             EXPECT_LE(pWarning->mapToItem(pColumn, QPointF(pWarning->property("contentWidth").toReal(), 0)).x(),
                 pColumn->width())
                 << qPrintable(Name) << ": the sound notice runs past its column";
+            // The gallery's client has no audio device, where raising the volume cannot help: the notice says so.
+            EXPECT_TRUE(pWarning->property("text").toString().contains(QLatin1String("no audio device")))
+                << qPrintable(Name) << ": the sound notice names only the volume";
+        }
+        // The action-bar rows' first boxes and buttons start in one column after their labels, not each where its
+        // label ends.
+        using TRowStarts = std::array<const char*, 3>;
+        for (const TRowStarts& Rows :
+            { TRowStarts { "showBottomActionBars", "showLeftActionBars", "showRightActionBars" },
+                TRowStarts { "clearBottomActionBar1", "clearLeftActionBar1", "clearRightActionBar1" } }) {
+            std::vector<qreal> Starts;
+            for (const char* pRow : Rows) {
+                if (const QQuickItem* pFirst
+                    = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QLatin1String(pRow));
+                    pFirst != nullptr && pFirst->isVisible()) {
+                    Starts.push_back(pFirst->mapToScene(QPointF()).x());
+                }
+            }
+            const auto [Least, Most] = std::minmax_element(Starts.begin(), Starts.end());
+            EXPECT_TRUE(Starts.empty() || *Most - *Least < 1) << qPrintable(Name) << ": the rows of " << Rows[0]
+                                                              << " start up to " << (*Most - *Least) << " px apart";
         }
         // A page taller than the page area once more, scrolled to its end.
         QQuickItem* pPageArea
@@ -1628,7 +1699,7 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     m_pClient->closeImbuingDialog();
 
     // The exaltation forge, opened for use by the server's refresh: two rings at tier 1 to fuse, a ring at tier 2 to
-    // move onto a plain object, one history entry; each tab, then a fusion's result.
+    // move onto the ember ring, one history entry; each tab, then a fusion's result.
     m_World.broadcast(galleryExaltationForge());
     auto& Forge = m_pClient->exaltationForge();
     ASSERT_TRUE(testsupport::waitUntil([&] { return Forge.dialogItem() != nullptr; })) << "the refresh opened no forge";
@@ -1643,7 +1714,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             Forge.fusionPage().fusionObjectSelected(Starter::UpgradeableObject, 1);
         } else if (Tab.second == TForge::Transfer) {
             Forge.transferPage().sourceSelected(Starter::UpgradeableObject, 2);
-            Forge.transferPage().targetSelected(Starter::PlainObject);
+            Forge.transferPage().targetSelected(GalleryEmberRing);
+            const auto* pTargets
+                = qobject_cast<const QAbstractItemModel*>(Forge.transferPage().targetObjectsModel().value<QObject*>());
+            EXPECT_TRUE(pTargets != nullptr && pTargets->rowCount() == 1) << "the transfer lists no target";
         }
         snap(QString::fromLatin1(Tab.first));
     }

@@ -287,6 +287,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findMisalignedRows(View, Faults);
     findCheckedButtonsThatLookUnchecked(View, Faults);
     findObjectsInACornerOfTheirBox(View, Faults);
+    findRowsCutBesideRoom(View, Faults);
     removeRepeatedLines(Faults);
     return Faults;
 }

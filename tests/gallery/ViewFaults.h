@@ -37,6 +37,9 @@ enum class EViewFault {
     CheckedLooksUnchecked,
     // An object drawn in less than two thirds of its renderer's box and away from its centre.
     ObjectInACorner,
+    // A text of a list row cut short, tooltip or not, while another text of its row has the room it lacks to spare:
+    // the row's columns are not as wide as what they hold.
+    CutBesideRoom,
 };
 
 struct TViewFault

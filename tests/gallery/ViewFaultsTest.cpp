@@ -85,6 +85,13 @@ const TPlantedView PlantedViews[] = {
     { "a 32 px object in the corner of a 64 px place", EViewFault::ObjectInACorner, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             SingleObjecAppearanceInstanceRenderer { width: 64; height: 64; typeid: 100 } })" },
+    { "a leader's name cut beside a half empty level column", EViewFault::CutBesideRoom, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            ListView { width: 260; height: 60; model: 2
+                delegate: Row { spacing: 4
+                    ZarnoText { width: 90; text: "20-60" }
+                    ZarnoText { id: leader; width: 70; elide: Text.ElideRight; text: "Mira Quellstone"
+                        ToolTip.text: leader.text } } } })" },
     { "a key half a row below its action", EViewFault::MisalignedRow, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ListView { width: 260; height: 130; model: 3

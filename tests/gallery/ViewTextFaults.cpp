@@ -278,6 +278,52 @@ std::optional<QString> misalignedPair(const std::vector<const TShownItem*>& Row)
     return std::nullopt;
 }
 
+// The texts of each list row the player sees, by row.
+std::map<const QQuickItem*, std::vector<const TShownItem*>> listRowTexts(const TShownView& View)
+{
+    std::map<const QQuickItem*, std::vector<const TShownItem*>> Rows;
+    for (const TShownItem& Entry : View.items) {
+        if (isText(Entry.item) && !Entry.visible.isEmpty() && !isOnObjectSlot(Entry.item)) {
+            if (const QQuickItem* pRow = listRowOf(Entry.item)) {
+                Rows[pRow].push_back(&Entry);
+            }
+        }
+    }
+    return Rows;
+}
+
+// What a one-line text of a fixed width leaves empty of its box; 0 for a text as wide as its words.
+qreal spareRoom(const QQuickItem* pText)
+{
+    if (!pText->inherits("QQuickText") || pText->property("truncated").toBool() || !isOneLine(pText)) {
+        return 0;
+    }
+    return std::max<qreal>(0, wordsRoom(pText) - pText->property("contentWidth").toReal());
+}
+
+// The first text of the row cut short while another of its texts could give up the room it lacks.
+std::optional<QString> cutBesideRoom(const std::vector<const TShownItem*>& Row)
+{
+    for (const TShownItem* pCut : Row) {
+        const QQuickItem* pText = pCut->item;
+        if (!pText->inherits("QQuickText") || !pText->property("truncated").toBool() || !isOneLine(pText)) {
+            continue;
+        }
+        const qreal Lacks = pText->implicitWidth() - wordsRoom(pText);
+        for (const TShownItem* pOther : Row) {
+            const qreal Spare = spareRoom(pOther->item);
+            if (pOther != pCut && Spare >= Lacks) {
+                return QStringLiteral("%1 lacks %2 px while %3 leaves %4 px empty")
+                    .arg(describe(pText))
+                    .arg(qRound(Lacks))
+                    .arg(describe(pOther->item))
+                    .arg(qRound(Spare));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 qreal contrastRatio(const QColor& First, const QColor& Second)
@@ -329,17 +375,9 @@ void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults)
 
 void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
 {
-    std::map<const QQuickItem*, std::vector<const TShownItem*>> Rows;
-    for (const TShownItem& Entry : View.items) {
-        if (isText(Entry.item) && !Entry.visible.isEmpty() && !isOnObjectSlot(Entry.item)) {
-            if (const QQuickItem* pRow = listRowOf(Entry.item)) {
-                Rows[pRow].push_back(&Entry);
-            }
-        }
-    }
     // One line per list: its rows share a delegate.
     std::set<const QQuickItem*> Reported;
-    for (const auto& [pRow, Texts] : Rows) {
+    for (const auto& [pRow, Texts] : listRowTexts(View)) {
         const QQuickItem* pList = pRow->parentItem()->parentItem();
         if (Reported.count(pList) > 0) {
             continue;
@@ -348,6 +386,23 @@ void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
             Reported.insert(pList);
             addTextFault(
                 Faults, EViewFault::MisalignedRow, QStringLiteral("in a row of %1, %2").arg(describe(pList), *Pair));
+        }
+    }
+}
+
+void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    // One line per list: its rows share a delegate.
+    std::set<const QQuickItem*> Reported;
+    for (const auto& [pRow, Texts] : listRowTexts(View)) {
+        const QQuickItem* pList = pRow->parentItem()->parentItem();
+        if (Reported.count(pList) > 0) {
+            continue;
+        }
+        if (const std::optional<QString> Cut = cutBesideRoom(Texts)) {
+            Reported.insert(pList);
+            addTextFault(
+                Faults, EViewFault::CutBesideRoom, QStringLiteral("in a row of %1, %2").arg(describe(pList), *Cut));
         }
     }
 }

@@ -7,10 +7,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,57 @@ const QString StagedTree = QStringLiteral(CLIENT_STAGE_DIR);
 // The staged client's log line once its start screen shows the login form.
 const QString LoginFormShown = QStringLiteral("The start screen shows the login form");
 const QString LauncherFailed = QStringLiteral("The launcher could not be started.");
+
+// Whether a pixel of the screen has the colour of the house style's frames.
+bool isFrame(const QImage& Screen, int X, int Y)
+{
+    return X >= 0 && Y >= 0 && X < Screen.width() && Y < Screen.height() && (Screen.pixel(X, Y) & 0xffffff) == 0x787878;
+}
+
+// The framed boxes of the house style a grabbed screen shows: the frame's colour, with the caption bar's (or a
+// button's) colour diagonally inside its top-left corner.
+std::vector<QRect> framedBoxes(const QImage& Screen)
+{
+    std::vector<QRect> Boxes;
+    for (int Y = 0; Y + 1 < Screen.height(); ++Y) {
+        for (int X = 0; X + 1 < Screen.width(); ++X) {
+            if (!isFrame(Screen, X, Y) || isFrame(Screen, X - 1, Y) || isFrame(Screen, X, Y - 1)
+                || (Screen.pixel(X + 1, Y + 1) & 0xffffff) != 0x1f1f1f) {
+                continue;
+            }
+            int Width = 1;
+            while (isFrame(Screen, X + Width, Y)) {
+                ++Width;
+            }
+            int Height = 1;
+            while (isFrame(Screen, X, Y + Height)) {
+                ++Height;
+            }
+            Boxes.emplace_back(X, Y, Width, Height);
+        }
+    }
+    return Boxes;
+}
+
+// Whether the screen shows a message box: a framed box that holds a framed button (the waiting box holds none).
+bool showsAMessageBox(const QImage& Screen)
+{
+    const std::vector<QRect> Boxes = framedBoxes(Screen);
+    for (const QRect& Box : Boxes) {
+        for (const QRect& Inner : Boxes) {
+            if (Inner != Box && Box.contains(Inner, true)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QImage grabScreen()
+{
+    QScreen* pScreen = QGuiApplication::primaryScreen();
+    return pScreen ? pScreen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
 
 bool copyStagedFolder(const QString& Folder, const QDir& Target)
 {
@@ -82,12 +137,10 @@ protected:
     void TearDown() override { stop(); }
 
     // What the screen shows, kept beside the gallery's pictures for a person to look at.
-    static void keepScreen(const QString& Name)
+    static void keepScreen(const QString& Name, const QImage& Screen = grabScreen())
     {
         QDir().mkpath(QStringLiteral(CLIENT_GALLERY_DIR));
-        if (QScreen* pScreen = QGuiApplication::primaryScreen()) {
-            pScreen->grabWindow(0).save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name));
-        }
+        Screen.save(QStringLiteral(CLIENT_GALLERY_DIR "/%1.png").arg(Name));
     }
 
     QTemporaryDir m_Base;
@@ -130,8 +183,18 @@ TEST_F(FirstStartTest, WithoutTheAssetSetOneLauncherErrorShows)
                 && Log.contains(QStringLiteral("Failed to load asset 'catalog-sound.json'"));
         },
         20000);
-    keepScreen(QStringLiteral("first-start-without-assets"));
+    // The picture shows the box that tells why: it follows the launcher's failure in the log, once drawn.
+    QImage Screen;
+    const bool Told = BothFailed
+        && testsupport::waitUntil(
+            [&] {
+                Screen = grabScreen();
+                return log().contains(LauncherFailed) && showsAMessageBox(Screen);
+            },
+            20000);
+    keepScreen(QStringLiteral("first-start-without-assets"), Screen.isNull() ? grabScreen() : Screen);
     stop();
     ASSERT_TRUE(BothFailed) << "the missing catalogues were not reported; console:\n" << qPrintable(m_Console);
+    EXPECT_TRUE(Told) << "the launcher's failure showed no box; console:\n" << qPrintable(m_Console);
     EXPECT_EQ(log().count(LauncherFailed), 1) << qPrintable(m_Console);
 }

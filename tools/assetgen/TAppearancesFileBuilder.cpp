@@ -162,15 +162,28 @@ TAppearancesFileBuilder TAppearancesFileBuilder::standard()
 TAppearancesFileBuilder TAppearancesFileBuilder::starter()
 {
     TAppearancesFileBuilder Builder = standard();
-    // Grounds are walkable banks; walls block walking, sight and moving, and are drawn above the ground.
-    for (const auto& [Id, Sprite] : { std::pair { GrassGround, 100u }, { StoneGround, 101u }, { SandGround, 102u } }) {
-        TAppearance& Ground = Builder.addObject(Id);
-        addFrameGroup(Ground, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
+    // Grounds are walkable banks; walls block walking, sight and moving, and are drawn above the ground. Each has a
+    // colour of the map's colour cube (red * 36 + green * 6 + blue, each 0 to 5), so that the minimap and the
+    // cyclopedia's map draw the meadow as it looks: green grass, grey stone, yellow sand, grey and brown walls.
+    struct TMapObject
+    {
+        quint32 id;
+        quint32 sprite;
+        quint32 mapColour;
+    };
+    const TMapObject Grounds[] = { { GrassGround, 100, 1 * 36 + 3 * 6 + 1 }, { StoneGround, 101, 3 * 36 + 3 * 6 + 3 },
+        { SandGround, 102, 5 * 36 + 4 * 6 + 2 } };
+    const TMapObject Walls[] = { { StoneWall, 104, 2 * 36 + 2 * 6 + 2 }, { WoodenWall, 105, 3 * 36 + 2 * 6 + 1 } };
+    for (const TMapObject& Each : Grounds) {
+        TAppearance& Ground = Builder.addObject(Each.id);
+        addFrameGroup(Ground, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Each.sprite);
         Ground.mutable_flags()->mutable_bank()->set_waypoints(100);
+        Ground.mutable_flags()->mutable_automap()->set_color(Each.mapColour);
     }
-    for (const auto& [Id, Sprite] : { std::pair { StoneWall, 104u }, { WoodenWall, 105u } }) {
-        TAppearance& Wall = Builder.addObject(Id);
-        addFrameGroup(Wall, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Sprite);
+    for (const TMapObject& Each : Walls) {
+        TAppearance& Wall = Builder.addObject(Each.id);
+        addFrameGroup(Wall, file::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, 1, Each.sprite);
+        Wall.mutable_flags()->mutable_automap()->set_color(Each.mapColour);
         Wall.mutable_flags()->set_bottom(true);
         Wall.mutable_flags()->set_unpass(true);
         Wall.mutable_flags()->set_unmove(true);
