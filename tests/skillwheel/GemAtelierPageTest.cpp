@@ -293,7 +293,7 @@ TEST_F(GemAtelierPageTest, OnlyTheConfirmedDestructionIsSentForItsOwnGemAndSessi
 
 // Given no gold, no unrevealed gem and no permission to change gems, when the player reveals, changes a domain or
 // locks, then each step goes to the server at once, unasked: the view is what keeps the player from them.
-TEST_F(GemAtelierPageTest, RevealDomainChangeAndLockGoAtOnceUnaskedAndAnUnknownQualitySendsNothing)
+TEST_F(GemAtelierPageTest, RevealDomainChangeAndLockGoAtOnceUnaskedAndAnUnknownQualityOrGemSendsNothing)
 {
     giveWheel(2);
     m_pSession->pPlayer->setBankGoldBalance(0);
@@ -302,6 +302,8 @@ TEST_F(GemAtelierPageTest, RevealDomainChangeAndLockGoAtOnceUnaskedAndAnUnknownQ
     page().changeAffinityOfGem(40);
     page().toggleGemLock(41);
     page().revealGem(3);
+    page().changeAffinityOfGem(99);
+    page().toggleGemLock(99);
     EXPECT_EQ(Dialog.dialogItem(), nullptr) << "nothing is asked or explained";
     ASSERT_EQ(m_pSession->sent.size(), 3u);
     EXPECT_EQ(m_pSession->sent[0].action(), protocol::GEM_ATELIER_PLAYER_ACTION_REVEAL);

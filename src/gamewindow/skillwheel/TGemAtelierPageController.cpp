@@ -345,14 +345,25 @@ void TGemAtelierPageController::revealGem(int GemQuality)
     sendThrough(m_pGameSession, "reveal", [GemQuality](auto& Handler) { Handler.gemAtelierRevealGem(GemQuality); });
 }
 
+bool TGemAtelierPageController::isInventoryGem(int GemId) const
+{
+    return m_pSkillWheelStorage && m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId));
+}
+
 void TGemAtelierPageController::changeAffinityOfGem(int GemId)
 {
+    if (!isInventoryGem(GemId)) {
+        return;
+    }
     sendThrough(m_pGameSession, "domain change",
         [GemId](auto& Handler) { Handler.gemAtelierChangeAffinity(static_cast<quint8>(GemId)); });
 }
 
 void TGemAtelierPageController::toggleGemLock(int GemId)
 {
+    if (!isInventoryGem(GemId)) {
+        return;
+    }
     sendThrough(
         m_pGameSession, "lock", [GemId](auto& Handler) { Handler.gemAtelierToggleLock(static_cast<quint8>(GemId)); });
 }
