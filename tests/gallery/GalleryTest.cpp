@@ -1,6 +1,8 @@
 #include "assetgen/TAppearancesFileBuilder.h"
 #include "assetgen/TAssetSetWriter.h"
+#include "assetgen/TPackedFileWriter.h"
 #include "assetgen/TStaticDataBuilder.h"
+#include "assetgen/TStaticMapBuilder.h"
 #include "authentication/TAuthenticationProcessController.h"
 #include "characterconfiguration/TCharacterConfigurationManager.h"
 #include "chat/TWhiteBlacklist.h"
@@ -176,6 +178,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -284,6 +287,42 @@ QByteArray galleryFullMap()
         Map.u16(static_cast<quint16>(0xFF00 + qMin(Left, 256) - 1));
     }
     return Map.bytes();
+}
+
+// The static map of the gallery's world: a satellite picture of the meadow, one pixel per field (scale 1/32, a pixel
+// per 32 subfields, as the map's pictures count), in the colours the grounds and walls give the minimap, so that the
+// cyclopedia's map shows the land around the player as its surface view draws it (the player's own explored fields
+// show there underground only).
+constexpr int GalleryMapLeft = GalleryX - 16;
+constexpr int GalleryMapTop = GalleryY - 12;
+constexpr int GalleryMapWidth = 32;
+constexpr int GalleryMapHeight = 24;
+const QString GallerySatelliteFile = QStringLiteral("satellite-meadow.png");
+
+QByteArray gallerySatellitePicture()
+{
+    QImage Picture(GalleryMapWidth, GalleryMapHeight, QImage::Format_RGB32);
+    for (int Row = 0; Row < GalleryMapHeight; ++Row) {
+        for (int Column = 0; Column < GalleryMapWidth; ++Column) {
+            const int X = GalleryMapLeft + Column;
+            const int Y = GalleryMapTop + Row;
+            QColor Colour = Y == GalleryY + 1 ? QColor(255, 204, 102) : QColor(51, 153, 51);
+            if (const quint16 Object = galleryObjectAt(X, Y)) {
+                Colour = Object == Starter::StoneWall ? QColor(102, 102, 102) : QColor(153, 102, 51);
+            }
+            Picture.setPixelColor(Column, Row, Colour);
+        }
+    }
+    return assetgen::TPackedFileWriter::pack(assetgen::TStaticMapBuilder::png(Picture));
+}
+
+QByteArray galleryStaticMap()
+{
+    assetgen::TStaticMapBuilder Builder;
+    const assetgen::TStaticMapField TopLeft { GalleryMapLeft, GalleryMapTop, GalleryZ };
+    Builder.corners(TopLeft, { GalleryMapLeft + GalleryMapWidth - 1, GalleryMapTop + GalleryMapHeight - 1, GalleryZ })
+        .file(1, TopLeft, GallerySatelliteFile, GalleryMapWidth, GalleryMapHeight, 0, 1.0 / 32);
+    return Builder.bytes();
 }
 
 // The player's data: full hit points and mana, level 8.
@@ -1137,6 +1176,14 @@ protected:
         zarno::cyclopedia::setRaceTables({ Swampling }, { Warden, Maw, Lurker });
 
         assetgen::TAssetSetWriter::write(m_Base.baseDirectory());
+        // The static map and its satellite picture join the content catalogue (the picture packed as sheet files
+        // are, named without the ".lzma").
+        m_Base.writeFile(QStringLiteral("assets/staticmap-gallery.dat"), galleryStaticMap());
+        m_Base.writeFile(
+            QStringLiteral("assets/") + GallerySatelliteFile + QStringLiteral(".lzma"), gallerySatellitePicture());
+        QJsonArray Catalog = QJsonDocument::fromJson(assetgen::TAssetSetWriter::contentCatalog()).array();
+        Catalog.append(QJsonObject { { "type", "map" }, { "file", "staticmap-gallery.dat" } });
+        m_Base.writeFile(QStringLiteral("assets/catalog-content.json"), QJsonDocument(Catalog).toJson());
         // The gallery's own objects join the starter set's (repeated fields of the file add up when written one after
         // the other).
         m_Base.writeFile(QStringLiteral("assets/") + assetgen::TAssetSetWriter::AppearancesFile,
