@@ -7,7 +7,7 @@
 # The targets are the folders of tests/fuzz that hold a corpus (default: all of them). A folder may add
 #   <name>.dict   a libFuzzer dictionary (the tokens of its format),
 #   lsan.supp     leak suppressions for that target only, on top of cmake/sanitize/lsan.supp,
-#   options       further libFuzzer flags, one per line (for example a lower -malloc_limit_mb).
+#   options       further libFuzzer flags, one per line (for example a lower -malloc_limit_mb); # starts a comment line.
 # FUZZ_JOBS sets the build's parallel jobs (default 3); FUZZ_PARALLEL how many targets run at once, each pinned to
 # a core of its own (default: half the cores). New inputs go to <build>/fuzz-work/<target>, findings to
 # <build>/fuzz-findings/, each target's output to <build>/fuzz-logs/<target>.log; the script ends with the
@@ -54,7 +54,10 @@ run_target() {
   fi
   if [ -f "$folder/options" ]; then
     while read -r option; do
-      [ -n "$option" ] && extra+=("$option")
+      # Lines starting with # say why a flag is there.
+      if [[ -n "$option" && "$option" != \#* ]]; then
+        extra+=("$option")
+      fi
     done < "$folder/options"
   fi
   # Frames reach 64 KiB, so inputs must be able to hold a whole one.

@@ -42,9 +42,11 @@ using zarno::chat::TChatProtocolMessageHandler;
 using zarno::config::EClientOption;
 using zarno::protocol::TProtocolMessageQueue;
 
-struct TChatModel
+// The options and the ignore list, made once: the server's messages only read them (the player's own actions
+// change them), and building the options with their defaults took a quarter of each input's time.
+struct TChatSettings
 {
-    TChatModel()
+    TChatSettings()
     {
         for (const auto Option : { EClientOption::openNewPrivateMessagesInNewTab,
                  EClientOption::consoleShowJoinLeaveMessages, EClientOption::consoleShowEventMessages,
@@ -58,8 +60,22 @@ struct TChatModel
             pOptions->setBoolOption(Option, true);
         }
         pOptions->setIntOption(EClientOption::colorizeLootStyle, 1);
-        pPlayer->setName(QStringLiteral("Orrin"));
         pWhiteBlacklist->addBlacklistEntry(QStringLiteral("Bram"), false);
+    }
+
+    std::shared_ptr<zarno::config::TClientOptions> pOptions = std::make_shared<zarno::config::TClientOptions>();
+    std::shared_ptr<zarno::chat::TWhiteBlacklist> pWhiteBlacklist
+        = std::make_shared<zarno::chat::TWhiteBlacklist>(pOptions);
+};
+
+// The chat's state, new for every input so that a finding does not depend on the inputs before it.
+struct TChatModel
+{
+    explicit TChatModel(const TChatSettings& Settings)
+        : pOptions(Settings.pOptions)
+        , pWhiteBlacklist(Settings.pWhiteBlacklist)
+    {
+        pPlayer->setName(QStringLiteral("Orrin"));
         pHandler = std::make_shared<TChatProtocolMessageHandler>(
             std::make_shared<zarno::cyclopedia::TItemPriceStorage>(nullptr, nullptr), pEffects, pTexts, pChannels,
             pClock, pOptions, std::make_shared<zarno::shared::TZarnoUrlTools>(), pPlayer);
@@ -86,9 +102,8 @@ struct TChatModel
     }
 
     std::shared_ptr<testsupport::TManualClock> pClock = std::make_shared<testsupport::TManualClock>();
-    std::shared_ptr<zarno::config::TClientOptions> pOptions = std::make_shared<zarno::config::TClientOptions>();
-    std::shared_ptr<zarno::chat::TWhiteBlacklist> pWhiteBlacklist
-        = std::make_shared<zarno::chat::TWhiteBlacklist>(pOptions);
+    std::shared_ptr<zarno::config::TClientOptions> pOptions;
+    std::shared_ptr<zarno::chat::TWhiteBlacklist> pWhiteBlacklist;
     std::shared_ptr<zarno::creatures::TCreature> pPlayer = zarno::creatures::TCreature::create(0x10000001);
     std::shared_ptr<zarno::chat::TTextStorage> pTexts = std::make_shared<zarno::chat::TTextStorage>(pClock, 10, 9);
     std::shared_ptr<zarno::chat::TChatChannelStorage> pChannels = std::make_shared<zarno::chat::TChatChannelStorage>(
@@ -115,7 +130,8 @@ bool isChatMessage(const wire::GameserverMessage& Message)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
 {
     fuzz::setUpCoreApplicationOnce("chat_messages_fuzz", fuzz::SilentLogRules);
-    TChatModel Model;
+    static const TChatSettings Settings;
+    TChatModel Model(Settings);
     fuzz::forEachLengthPrefixedRecord(pData, Size, [&Model](const uint8_t* pRecord, size_t Length) {
         auto pMessage = std::make_shared<wire::GameserverMessage>();
         // As the translator reads a serialised message: whatever part of it parses.

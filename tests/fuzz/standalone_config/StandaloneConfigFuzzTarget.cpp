@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t Size)
     QTextStream Stream(&Content, QIODevice::ReadOnly);
     Converter.convert(Stream);
 
-    zarno::config::TClientOptions Options;
+    // One set of options for all inputs, as the client imports into the options it runs with: every import
+    // replaces all that the last one copied in, so nothing of an earlier input remains.
+    static zarno::config::TClientOptions Options;
     Options.copyOptionValuesFrom(Converter.clientOptions());
     Options.setChatOptions(Converter.chatOptions());
     Options.setWhiteBlacklistOptions(Converter.whiteBlacklistOptions());

@@ -96,6 +96,13 @@ private:
     std::map<std::pair<EAppearanceKind, quint16>, const TAppearanceType*> m_Known;
 };
 
+// The appearance table, made once: nothing writes to it, and making it took a third of each input's time.
+std::shared_ptr<TFuzzAppearancesManager> fuzzAppearances()
+{
+    static const auto pAppearances = std::make_shared<TFuzzAppearancesManager>();
+    return pAppearances;
+}
+
 // The objects the session makes for its world-map model and its two handlers, connected the same way.
 struct TWorldModel
 {
@@ -155,7 +162,7 @@ struct TWorldModel
 
     // First, so that it outlives every instance it made.
     std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pFactory =
-        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(std::make_shared<TFuzzAppearancesManager>());
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(fuzzAppearances());
     std::shared_ptr<testsupport::TManualClock> pClock = std::make_shared<testsupport::TManualClock>();
     std::shared_ptr<zarno::worldmap::TWorldMapStorage> pWorldMap = std::make_shared<zarno::worldmap::TWorldMapStorage>(
         std::make_shared<zarno::creatures::TCreatureMovementSpeedCalculator>(), pClock);
