@@ -324,6 +324,23 @@ std::optional<QString> cutBesideRoom(const std::vector<const TShownItem*>& Row)
     return std::nullopt;
 }
 
+// Reports the first row of each list that shows the fault, once per list: its rows share a delegate.
+void findRowFaults(const TShownView& View, EViewFault Fault,
+    std::optional<QString> (*pCheck)(const std::vector<const TShownItem*>&), std::vector<TViewFault>& Faults)
+{
+    std::set<const QQuickItem*> Reported;
+    for (const auto& [pRow, Texts] : listRowTexts(View)) {
+        const QQuickItem* pList = pRow->parentItem()->parentItem();
+        if (Reported.count(pList) > 0) {
+            continue;
+        }
+        if (const std::optional<QString> What = pCheck(Texts)) {
+            Reported.insert(pList);
+            addTextFault(Faults, Fault, QStringLiteral("in a row of %1, %2").arg(describe(pList), *What));
+        }
+    }
+}
+
 } // namespace
 
 qreal contrastRatio(const QColor& First, const QColor& Second)
@@ -375,36 +392,12 @@ void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults)
 
 void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
 {
-    // One line per list: its rows share a delegate.
-    std::set<const QQuickItem*> Reported;
-    for (const auto& [pRow, Texts] : listRowTexts(View)) {
-        const QQuickItem* pList = pRow->parentItem()->parentItem();
-        if (Reported.count(pList) > 0) {
-            continue;
-        }
-        if (const std::optional<QString> Pair = misalignedPair(Texts)) {
-            Reported.insert(pList);
-            addTextFault(
-                Faults, EViewFault::MisalignedRow, QStringLiteral("in a row of %1, %2").arg(describe(pList), *Pair));
-        }
-    }
+    findRowFaults(View, EViewFault::MisalignedRow, misalignedPair, Faults);
 }
 
 void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults)
 {
-    // One line per list: its rows share a delegate.
-    std::set<const QQuickItem*> Reported;
-    for (const auto& [pRow, Texts] : listRowTexts(View)) {
-        const QQuickItem* pList = pRow->parentItem()->parentItem();
-        if (Reported.count(pList) > 0) {
-            continue;
-        }
-        if (const std::optional<QString> Cut = cutBesideRoom(Texts)) {
-            Reported.insert(pList);
-            addTextFault(
-                Faults, EViewFault::CutBesideRoom, QStringLiteral("in a row of %1, %2").arg(describe(pList), *Cut));
-        }
-    }
+    findRowFaults(View, EViewFault::CutBesideRoom, cutBesideRoom, Faults);
 }
 
 } // namespace gallerytest
