@@ -22,11 +22,6 @@ constexpr qreal LeastObjectShare = 2.0 / 3.0;
 // How far from the box's centre, as a part of its side, an object's centre may lie before it reads as pushed aside.
 constexpr qreal CentreTolerance = 1.0 / 6.0;
 
-void addLookFault(std::vector<TViewFault>& Faults, EViewFault Kind, const QString& Line)
-{
-    Faults.push_back({ Kind, Line });
-}
-
 // The nearest push button above the item (check boxes and radio buttons show their state in their indicator).
 const QQuickItem* pushButtonAbove(const QQuickItem* pItem)
 {
@@ -60,11 +55,6 @@ QString lookOf(const TShownItem& Entry)
     return Look;
 }
 
-struct TButtonLook
-{
-    QStringList parts;
-};
-
 bool isChecked(const QQuickItem* pButton)
 {
     return pButton->property("checkable").toBool() && pButton->property("checked").toBool();
@@ -76,11 +66,12 @@ bool isChecked(const QQuickItem* pButton)
 // painted alike in every part, the player cannot tell which is on.
 void findCheckedButtonsThatLookUnchecked(const TShownView& View, std::vector<TViewFault>& Faults)
 {
-    std::map<const QQuickItem*, TButtonLook> Looks;
+    // Each button's drawn parts, as lookOf tells them.
+    std::map<const QQuickItem*, QStringList> Looks;
     for (const TShownItem& Entry : View.items) {
         const QQuickItem* pButton = pushButtonAbove(Entry.item);
         if (pButton != nullptr && !Entry.visible.isEmpty()) {
-            Looks[pButton].parts << lookOf(Entry);
+            Looks[pButton] << lookOf(Entry);
         }
     }
     for (const auto& [pChecked, CheckedLook] : Looks) {
@@ -91,12 +82,12 @@ void findCheckedButtonsThatLookUnchecked(const TShownView& View, std::vector<TVi
             const QQuickItem* pOther = Other.first;
             return !pOther->property("checked").toBool() && !pOther->property("down").toBool()
                 && typeName(pOther) == typeName(pChecked) && pOther->isEnabled() == pChecked->isEnabled()
-                && Other.second.parts == CheckedLook.parts;
+                && Other.second == CheckedLook;
         });
         if (Alike != Looks.end()) {
-            addLookFault(Faults, EViewFault::CheckedLooksUnchecked,
+            Faults.push_back({ EViewFault::CheckedLooksUnchecked,
                 QStringLiteral("the checked %1 looks like the unchecked %2")
-                    .arg(describe(pChecked), describe(Alike->first)));
+                    .arg(describe(pChecked), describe(Alike->first)) });
         }
     }
 }
@@ -140,13 +131,13 @@ void findObjectsInACornerOfTheirBox(const TShownView& View, std::vector<TViewFau
         const bool Aside = std::abs(Offset.x()) > std::max(EdgeTolerance, Box.width() * CentreTolerance)
             || std::abs(Offset.y()) > std::max(EdgeTolerance, Box.height() * CentreTolerance);
         if (Small && Aside) {
-            addLookFault(Faults, EViewFault::ObjectInACorner,
+            Faults.push_back({ EViewFault::ObjectInACorner,
                 QStringLiteral("%1 draws its object in %2 x %3 px at the side of its %4 x %5 px box")
                     .arg(describe(pRenderer))
                     .arg(qRound(Drawn.width()))
                     .arg(qRound(Drawn.height()))
                     .arg(qRound(Box.width()))
-                    .arg(qRound(Box.height())));
+                    .arg(qRound(Box.height())) });
         }
     }
 }

@@ -120,7 +120,7 @@ Q_SIGNALS:
     void selectedGemIndexChanged();
 
 private:
-    // The steps that name a gem act only on a gem of the inventory; any other identifier is ignored.
+    // A domain change or a lock acts only on a gem of the inventory; any other identifier is ignored.
     bool isInventoryGem(int GemId) const;
     // A destruction asked about, with the session that asked: the answer goes there even after a session change.
     struct TPendingDestruction
