@@ -14,7 +14,9 @@
 #   add_client_benchmark(NAME xtea [QT_MAIN] [SOURCES ...] DEPENDS ... [SEPARATE_UNITS ...])
 #       one Google Benchmark executable, built but not run by ctest; QT_MAIN gives it a main with a QCoreApplication
 # Every target gets AUTOMOC, the warnings, a shared precompiled header and a unity build (see below);
-# SEPARATE_UNITS names files that are compiled on their own instead.
+# SEPARATE_UNITS names files that are compiled on their own instead. A word none of them knows stops configuring.
+
+include(${CMAKE_CURRENT_LIST_DIR}/ClientArguments.cmake)
 
 # GCC takes every file of a unity batch for a header and would warn about each test fixture in an anonymous
 # namespace (-Wsubobject-linkage); in a source file that is what the fixture should be.
@@ -119,6 +121,7 @@ endfunction()
 # CLIENT_UNITY_BUILD=OFF compiles every file on its own, which shows a file that misses an include.
 option(CLIENT_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(CLIENT_UNITY_FILES_PER_BATCH 64 CACHE STRING "Sources per unity batch")
+set(CLIENT_PROTOBUF_FILES_PER_BATCH 4 CACHE STRING "Generated protocol record sources per unity batch")
 set(_client_unity_note "// Unity batch: on a name clash rename the helper or use SEPARATE_UNITS (README.md).")
 
 function(_client_unity target)
@@ -196,6 +199,7 @@ endfunction()
 
 function(add_client_area)
   cmake_parse_arguments(ARG "" "NAME" "AREAS;SOURCES;DEPENDS;PRIVATE_DEPENDS;SEPARATE_UNITS" ${ARGN})
+  client_refuse_unknown_arguments(add_client_area ${ARG_UNPARSED_ARGUMENTS})
   if(NOT ARG_SOURCES)
     _client_area_sources(ARG_SOURCES)
   endif()
@@ -216,10 +220,8 @@ function(add_client_area)
   # area links no other area here: the areas reach each other through the one shared library.
   target_link_libraries(${objects} PUBLIC client_area_settings ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   target_link_libraries(client_area_settings INTERFACE ${ARG_DEPENDS})
-  # Sources include the generated protocol headers.
-  if(NOT ARG_NAME STREQUAL "protobuf")
-    add_dependencies(${objects} zarno_protobuf_objects)
-  endif()
+  # Sources include the generated protocol headers (only the headers: the records compile beside the areas).
+  add_dependencies(${objects} zarno_protobuf_headers)
   # For the static form of the area (client_static_area): the areas it names, the folder under src/ it belongs to
   # (the layers' unit: src/player/tables is the player's), and its external libraries.
   string(REGEX REPLACE "/.*" "" folder ${relative})
@@ -313,6 +315,7 @@ endfunction()
 
 function(add_client_test)
   cmake_parse_arguments(ARG "XVFB" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS;ENVIRONMENT" ${ARGN})
+  client_refuse_unknown_arguments(add_client_test ${ARG_UNPARSED_ARGUMENTS})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()
@@ -344,6 +347,7 @@ endfunction()
 
 function(add_client_benchmark)
   cmake_parse_arguments(ARG "QT_MAIN" "NAME" "SOURCES;DEPENDS;SEPARATE_UNITS" ${ARGN})
+  client_refuse_unknown_arguments(add_client_benchmark ${ARG_UNPARSED_ARGUMENTS})
   if(NOT ARG_SOURCES)
     _client_default_sources(ARG_SOURCES)
   endif()

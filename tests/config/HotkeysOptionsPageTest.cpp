@@ -120,12 +120,11 @@ protected:
         zarno::gamewindow::TContextMenuController::setInstance(nullptr);
     }
 
-    // Before the first Quick item of the program: the scene graph picks its backend once, and only the software one
-    // draws off-screen.
+    // The program draws with the software scene graph, chosen as it starts (QT_QUICK_BACKEND): the scene graph
+    // picks its backend once, at the first Quick item, and only the software one draws off-screen.
     static void prepareQuickDocuments()
     {
         static const bool Prepared = [] {
-            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
             zarno::qmlcomponents::registerQmlTypes();
             return true;
         }();

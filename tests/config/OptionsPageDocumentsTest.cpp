@@ -214,7 +214,6 @@ TEST_F(OptionsPageDocuments, SlidersAndListsShowTheirPages)
 // that there are more.
 TEST_F(OptionsPageDocuments, EveryButtonOfTheBarIsReachableAndVisiblySo)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     auto* pButtonBarPage
         = static_cast<TButtonBarQMLOptionsPage*>(m_Controller.page(QStringLiteral("buttonBarOptions")));
     // Most buttons hidden, so that the lower list is the longer one.
@@ -228,6 +227,7 @@ TEST_F(OptionsPageDocuments, EveryButtonOfTheBarIsReachableAndVisiblySo)
     pRoot->setParentItem(Window.contentItem());
     pRoot->setSize(Window.size());
     Window.show();
+    ASSERT_EQ(Window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
 
     struct TList
     {

@@ -117,8 +117,8 @@ TEST(DamageInputStorageTest, HitsOlderThanFiveMinutesLeaveOnlyTheRecentValues)
     EXPECT_EQ(Storage.sessionTypeSums(), (TDamageInputStorage::TTypeSums { { Fire, 7 }, { Ice, 105 } }));
 
     // A hit reported with an earlier time than the one before it still leaves on time.
-    Storage.addDamage(9, Physical, QStringLiteral("Stone Troll"), DamageStart + 50000);
-    Storage.addDamage(1, Physical, QStringLiteral("Stone Troll"), DamageStart + 360000);
+    Storage.addDamage(9, Physical, QStringLiteral("Pebble Gnarl"), DamageStart + 50000);
+    Storage.addDamage(1, Physical, QStringLiteral("Pebble Gnarl"), DamageStart + 360000);
     Storage.update(DamageStart + 360200);
     EXPECT_EQ(Storage.recentTotal(), 1u);
     EXPECT_EQ(Storage.recentTypeSums(), (TDamageInputStorage::TTypeSums { { Physical, 1 } }));
@@ -129,8 +129,8 @@ TEST(DamageInputStorageTest, SumsDoNotWrapAndSecondsHoldAtTheirMaximum)
     TDamageInputStorage Storage;
     Storage.update(DamageStart);
     constexpr quint32 Huge = std::numeric_limits<quint32>::max();
-    Storage.addDamage(Huge, Fire, QStringLiteral("Magma Giant"), DamageStart + 1);
-    Storage.addDamage(Huge, Fire, QStringLiteral("Magma Giant"), DamageStart + 2);
+    Storage.addDamage(Huge, Fire, QStringLiteral("Cinderback Hulk"), DamageStart + 1);
+    Storage.addDamage(Huge, Fire, QStringLiteral("Cinderback Hulk"), DamageStart + 2);
     Storage.update(DamageStart + 500);
     EXPECT_EQ(Storage.total(), 2ull * Huge);
     EXPECT_EQ(Storage.recentTotal(), 2ull * Huge);

@@ -1359,8 +1359,11 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     })) << "the client's web service named no boosted boss";
     snap(QStringLiteral("start-screen"));
     // The start screen's buttons make one column: none wider than the others.
-    if (const QQuickItem* pButtons
-        = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("startScreenButtons"))) {
+    {
+        const QQuickItem* pButtons
+            = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("startScreenButtons"));
+        ASSERT_NE(pButtons, nullptr) << "the start screen shows no column of buttons";
+        EXPECT_FALSE(pButtons->childItems().isEmpty()) << "the start screen's column holds no buttons";
         for (const QQuickItem* pButton : pButtons->childItems()) {
             EXPECT_LE(pButton->width(), pButtons->width()) << qPrintable(pButton->objectName());
             EXPECT_EQ(pButton->width(), pButtons->childItems().front()->width()) << qPrintable(pButton->objectName());
@@ -1680,23 +1683,26 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             EXPECT_TRUE(pWarning->property("text").toString().contains(QLatin1String("no audio device")))
                 << qPrintable(Name) << ": the sound notice names only the volume";
         }
-        // The action-bar rows' first boxes and buttons start in one column after their labels, not each where its
-        // label ends.
+        // The action-bar page's rows: their first boxes and buttons start in one column after their labels, not
+        // each where its label ends.
         using TRowStarts = std::array<const char*, 3>;
+        const bool IsActionBarPage = Page == zarno::gamewindow::TOptionsMenuDialogController::ActionBars;
         for (const TRowStarts& Rows :
             { TRowStarts { "showBottomActionBars", "showLeftActionBars", "showRightActionBars" },
                 TRowStarts { "clearBottomActionBar1", "clearLeftActionBar1", "clearRightActionBar1" } }) {
+            if (!IsActionBarPage) {
+                continue;
+            }
             std::vector<qreal> Starts;
             for (const char* pRow : Rows) {
-                if (const QQuickItem* pFirst
+                const QQuickItem* pFirst
                     = zarno::qmlcomponents::findDescendantItem(pOptions->dialogItem(), QLatin1String(pRow));
-                    pFirst != nullptr && pFirst->isVisible()) {
-                    Starts.push_back(pFirst->mapToScene(QPointF()).x());
-                }
+                ASSERT_TRUE(pFirst != nullptr && pFirst->isVisible()) << qPrintable(Name) << ": no row " << pRow;
+                Starts.push_back(pFirst->mapToScene(QPointF()).x());
             }
             const auto [Least, Most] = std::minmax_element(Starts.begin(), Starts.end());
-            EXPECT_TRUE(Starts.empty() || *Most - *Least < 1) << qPrintable(Name) << ": the rows of " << Rows[0]
-                                                              << " start up to " << (*Most - *Least) << " px apart";
+            EXPECT_LT(*Most - *Least, 1) << qPrintable(Name) << ": the rows of " << Rows[0] << " start up to "
+                                         << (*Most - *Least) << " px apart";
         }
         // A page taller than the page area once more, scrolled to its end.
         QQuickItem* pPageArea

@@ -168,9 +168,12 @@ protected:
         pView->setProperty("isPremium", true);
         Document.completeCreate();
         pView->setProperty("controller", QVariant::fromValue<QObject*>(&page()));
-        if (auto* pItem = qobject_cast<QQuickItem*>(pView.get())) {
-            pItem->setParentItem(m_Window.contentItem());
+        auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+        if (pItem == nullptr) {
+            ADD_FAILURE() << "the page's document is no item";
+            return nullptr;
         }
+        pItem->setParentItem(m_Window.contentItem());
         return pView;
     }
     int selectedGemId()

@@ -1,6 +1,7 @@
 #include "skillwheel/TSkillWheelStorage.h"
 #include "skillwheel/rules/ExportCode.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedLoggingRules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QSignalSpy>
+
+#include <optional>
 
 namespace {
 
@@ -157,7 +159,8 @@ TEST(SkillWheelStorageTest, PresetsAreSavedByNameAsExportCodes)
 
 TEST(SkillWheelStorageTest, LoadingSkipsWhatCannotBeAPreset)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("zarno.skillwheel.debug=true"));
+    auto DebugLines
+        = std::make_optional<testsupport::TScopedLoggingRules>(QStringLiteral("zarno.skillwheel.debug=true"));
     testsupport::TLogCapture Log;
     TSkillWheelStorage Storage;
     Storage.savePreset(QStringLiteral("Kept From Before"), Wheel(1));
@@ -178,7 +181,7 @@ TEST(SkillWheelStorageTest, LoadingSkipsWhatCannotBeAPreset)
     EXPECT_TRUE(Log.contains(QStringLiteral("Skipped invalid Preset Broken Path")));
     EXPECT_TRUE(Log.contains(QStringLiteral("Skipped invalid Preset Garbled")));
     EXPECT_TRUE(Log.contains(QStringLiteral("Skipped Preset with insufficient data")));
-    QLoggingCategory::setFilterRules(QString());
+    DebugLines.reset();
 
     TSkillWheelStorage Odd;
     Odd.fromJson(QJsonObject({ { "presets", 7 } }));

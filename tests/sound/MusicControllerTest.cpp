@@ -5,10 +5,10 @@
 #include "sound/playback/TActiveSoundPlayer.h"
 #include "sound/playback/TSoundPlayer.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedLoggingRules.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QThread>
 
 using zarno::sound::TSoundControllerMusic;
@@ -80,13 +80,14 @@ protected:
 
 TEST_F(MusicControllerTest, TheStartScreenPlaysTheTitleMusicUntilTheAnthemIsSwitchedOff)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true"));
     testsupport::TLogCapture Log;
-    controller().handleGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
-        zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));
-    tick();
-    tick();
-    QLoggingCategory::setFilterRules(QString());
+    {
+        const testsupport::TScopedLoggingRules DebugLines(QStringLiteral("sound.music.debug=true"));
+        controller().handleGameAction(std::make_shared<zarno::input::TGameActionSoundTrigger>(
+            zarno::sound::TSoundTriggerData(zarno::sound::TGameWindowState { true })));
+        tick();
+        tick();
+    }
     EXPECT_EQ(playingTemplate(), TitleTemplate);
     ASSERT_TRUE(playing());
     EXPECT_EQ(Log.messages().filter(QStringLiteral("starting title music title.wav (1) with volume of 100")).size(), 1)

@@ -15,11 +15,11 @@
 #include "sound/triggers/TGameSessionSoundProvider.h"
 #include "effects/TSoundStorage.h"
 #include "support/EventLoop.h"
+#include "support/TScopedLoggingRules.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
-#include <QLoggingCategory>
 
 using zarno::sound::TEffectSoundEntry;
 using zarno::sound::TNumericSound;
@@ -199,10 +199,11 @@ TEST_F(SoundControllerTest, ABatchWithEveryPlayerBusyIsSummedUpForTwentyAndRepor
         }
     }
 
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true"));
     testsupport::TLogCapture Log;
-    Combat.playEffectSounds(Batch);
-    QLoggingCategory::setFilterRules(QString());
+    {
+        const testsupport::TScopedLoggingRules DebugLines(QStringLiteral("sound.debug=true"));
+        Combat.playEffectSounds(Batch);
+    }
 
     EXPECT_TRUE(Combat.singleShotPlayers().empty());
     const QString Summary

@@ -2,11 +2,11 @@
 #include "shared/TRandomNumberGenerator.h"
 #include "sound/catalogue/TSoundMetadataManager.h"
 #include "support/TLogCapture.h"
+#include "support/TScopedLoggingRules.h"
 #include "support/sound/TSoundCatalogueBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <QLoggingCategory>
 #include <QSignalSpy>
 
 using testsupport::TSoundCatalogueBuilder;
@@ -17,11 +17,13 @@ namespace proto = zarno::protobuf::sound;
 namespace {
 
 // Switches the sound category's debug lines on for one test.
-class TSoundDebugLines
+class TSoundDebugLines : public testsupport::TScopedLoggingRules
 {
 public:
-    TSoundDebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true")); }
-    ~TSoundDebugLines() { QLoggingCategory::setFilterRules(QString()); }
+    TSoundDebugLines()
+        : TScopedLoggingRules(QStringLiteral("sound.debug=true"))
+    {
+    }
 };
 
 // Draws the lower end of every range, the way a fixed-seed generator would, and counts the draws.

@@ -2,6 +2,8 @@
 
 #include "sound/playback/TSoundPlayerManager.h"
 #include "support/EventLoop.h"
+#include "support/TLogCapture.h"
+#include "support/TScopedLoggingRules.h"
 #include "support/sound/TSoundFileGenerator.h"
 
 #include <SFML/Audio/SoundSource.hpp>
@@ -9,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -53,37 +54,6 @@ bool loopsWhilePlaying(const TSoundPlayer& Player)
     });
 }
 
-// Every Qt message with its level and category, while the capture lives; the handler before it comes back after.
-class TLevelledLogCapture
-{
-public:
-    struct TEntry
-    {
-        QtMsgType level;
-        QString category;
-        QString text;
-    };
-
-    TLevelledLogCapture()
-    {
-        s_Entries.clear();
-        m_PreviousHandler
-            = qInstallMessageHandler([](QtMsgType Level, const QMessageLogContext& Context, const QString& Text) {
-                  s_Entries.push_back({ Level, QString::fromLatin1(Context.category), Text });
-              });
-    }
-    ~TLevelledLogCapture() { qInstallMessageHandler(m_PreviousHandler); }
-    TLevelledLogCapture(const TLevelledLogCapture&) = delete;
-    TLevelledLogCapture& operator=(const TLevelledLogCapture&) = delete;
-
-    const std::vector<TEntry>& entries() const { return s_Entries; }
-
-private:
-    // Written on the GUI thread only: the player logs where it is called.
-    static inline std::vector<TEntry> s_Entries;
-    QtMessageHandler m_PreviousHandler;
-};
-
 } // namespace
 
 // A stream that cannot be opened is a detail of the sound category: off by default, a debug line of the stream's
@@ -109,20 +79,20 @@ TEST(SoundPlaybackOnTheNullDevice, AStreamThatCannotBeOpenedIsADebugLineOfTheSou
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.name);
         for (const bool Enabled : { false, true }) {
-            QLoggingCategory::setFilterRules(Enabled ? QStringLiteral("sound.debug=true") : QString());
+            const testsupport::TScopedLoggingRules Rules(Enabled ? QStringLiteral("sound.debug=true") : QString());
             TSoundPlayer Player;
-            TLevelledLogCapture Log;
+            const testsupport::TLogCapture Log;
             Player.setSound(streamedSound(7, Case.stream));
             Player.loadSound();
-            QLoggingCategory::setFilterRules(QString());
+            const std::vector<testsupport::TLogCapture::TEntry> Entries = Log.entries();
             if (!Enabled) {
-                EXPECT_TRUE(Log.entries().empty()) << "off unless the rules ask for it";
+                EXPECT_TRUE(Entries.empty()) << "off unless the rules ask for it";
                 continue;
             }
-            ASSERT_EQ(Log.entries().size(), 1u);
-            EXPECT_EQ(Log.entries()[0].level, QtDebugMsg);
-            EXPECT_EQ(Log.entries()[0].category, QStringLiteral("sound"));
-            EXPECT_EQ(Log.entries()[0].text, Case.expected);
+            ASSERT_EQ(Entries.size(), 1u);
+            EXPECT_EQ(Entries[0].level, QtDebugMsg);
+            EXPECT_EQ(Entries[0].category, QStringLiteral("sound"));
+            EXPECT_EQ(Entries[0].text, Case.expected);
             EXPECT_FALSE(Player.isPlaying());
         }
     }

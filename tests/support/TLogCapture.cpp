@@ -7,13 +7,12 @@ namespace testsupport {
 namespace {
 
 std::mutex s_Mutex;
-QStringList s_Messages;
+std::vector<TLogCapture::TEntry> s_Entries;
 
 void collect(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
-    Q_UNUSED(Type)
     std::lock_guard<std::mutex> Lock(s_Mutex);
-    s_Messages.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(Context.category), Text));
+    s_Entries.push_back({ Type, QString::fromLatin1(Context.category), Text });
 }
 
 } // namespace
@@ -22,7 +21,7 @@ TLogCapture::TLogCapture()
 {
     {
         std::lock_guard<std::mutex> Lock(s_Mutex);
-        s_Messages.clear();
+        s_Entries.clear();
     }
     m_PreviousHandler = qInstallMessageHandler(collect);
 }
@@ -34,8 +33,17 @@ TLogCapture::~TLogCapture()
 
 QStringList TLogCapture::messages() const
 {
+    QStringList Messages;
+    for (const TEntry& Entry : entries()) {
+        Messages.append(QStringLiteral("%1: %2").arg(Entry.category, Entry.text));
+    }
+    return Messages;
+}
+
+std::vector<TLogCapture::TEntry> TLogCapture::entries() const
+{
     std::lock_guard<std::mutex> Lock(s_Mutex);
-    return s_Messages;
+    return s_Entries;
 }
 
 bool TLogCapture::contains(const QString& Text) const

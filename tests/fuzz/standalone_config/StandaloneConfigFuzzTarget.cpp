@@ -1,7 +1,7 @@
 // The older client's configuration file as a fuzzer writes it, through the import road: decoded as the import
-// decodes a file (UTF-8 when valid, else Windows-1252), converted line by line, and the results copied into a
-// fresh set of options as the client does. The converter runs without appearance data, as it does before the
-// appearances are loaded. Nothing may crash.
+// decodes a file (UTF-8 when valid, else Windows-1252), converted line by line, and the results copied into the one
+// set of options that every input imports into, as the client imports into the options it runs with. The converter
+// runs without appearance data, as it does before the appearances are loaded. Nothing may crash.
 
 #include "config/TClientOptions.h"
 #include "config/TStandAloneClientConfigConverter.h"
