@@ -20,8 +20,29 @@ Item {
     property bool repeating: false
     property bool equipPending: false
 
+    // The name a drop target knows a dragged button by.
+    objectName: "actionButton"
     width: ZarnoStyle.actionBarSlotSize
     height: ZarnoStyle.actionBarSlotSize
+
+    // A dragged button leaves the bar's clipped list: its face moves onto the game window item, keeping its place
+    // on the screen, and comes back when the drag ends.
+    readonly property bool dragging: mouseArea.drag.active
+    onDraggingChanged: dragging ? liftFace() : putFaceBack()
+    function liftFace() {
+        var gameWindowItem = controller ? controller.gameWindowQuickItem : null
+        if (!gameWindowItem)
+            return
+        var at = buttonFace.mapToItem(gameWindowItem, 0, 0)
+        buttonFace.parent = gameWindowItem
+        buttonFace.x = at.x
+        buttonFace.y = at.y
+    }
+    function putFaceBack() {
+        buttonFace.parent = actionButton
+        buttonFace.x = 0
+        buttonFace.y = 0
+    }
 
     function trigger() {
         if (modelData)
@@ -35,12 +56,19 @@ Item {
     function waitsForCooldown() { return (showCooldown || showCooldownNumber) && cooldownPercent > 0 }
 
     // A held button whose cooldown ends triggers at once, also before its first repeat: the repeat timer runs from
-    // the press of a button that triggers until the release or a drag.
+    // the press of a button that triggers until the release or a drag. The next repeat counts from that trigger, so
+    // a timer about to fire does not ask for the same action again before the server can answer.
     onCooldownPercentChanged: {
         if (cooldownPercent === 0 && repeatTimer.running && (showCooldown || showCooldownNumber)) {
             repeating = true
             trigger()
+            repeatTimer.interval = repeatDelay()
+            repeatTimer.repeat = true
+            repeatTimer.restart()
         }
+    }
+    function repeatDelay() {
+        return buttonType === ActionButton.TEXT ? ZarnoStyle.actionBarReapeatTextDelay : ZarnoStyle.actionBarReapeatDealy
     }
 
     Timer {
@@ -51,8 +79,7 @@ Item {
             actionButton.repeating = true
             if (!actionButton.waitsForCooldown())
                 actionButton.trigger()
-            interval = actionButton.buttonType === ActionButton.TEXT ? ZarnoStyle.actionBarReapeatTextDelay
-                                                                     : ZarnoStyle.actionBarReapeatDealy
+            interval = actionButton.repeatDelay()
             repeat = true
             start()
         }
@@ -73,117 +100,135 @@ Item {
     }
     readonly property bool checkedLook: modelData !== null && modelData.isEquipeAction && (equippedShown || equipPending)
 
-    Rectangle {
-        id: slotFrame
-        objectName: "slotFrame"
-        anchors.fill: parent
-        color: "#1c1c1c"
-        border.color: actionButton.checkedLook ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
-        border.width: 1
+    // What the button shows. While the button is dragged this face is lifted onto the game window, so that it
+    // follows the pointer over the whole window with its content; it returns to its place when the drag ends.
+    Item {
+        id: buttonFace
+        objectName: "buttonFace"
+        width: actionButton.width
+        height: actionButton.height
+        // Beneath the button's frame, input and drop areas in its place, whichever order they were added in;
+        // above the game window's panes while lifted.
+        z: parent === actionButton ? -1 : 1
+        Drag.active: mouseArea.drag.active
+        Drag.keys: [ ZarnoStyle.dragKeyActionButton ]
+        Drag.source: actionButton
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+
+        Rectangle {
+            id: slotFrame
+            objectName: "slotFrame"
+            anchors.fill: parent
+            color: "#1c1c1c"
+            border.color: actionButton.checkedLook ? ZarnoStyle.captionTextColor : ZarnoStyle.dialogBorderColor
+            border.width: 1
+        }
+        Image {
+            objectName: "emptySlot"
+            anchors.fill: parent
+            visible: actionButton.buttonType === ActionButton.EMPTY || actionButton.buttonType === ActionButton.PASSIVEABILITY
+            source: "/images/1pixel-down-frame.png"
+        }
+        Image {
+            objectName: "spellIcon"
+            anchors.centerIn: parent
+            width: 32; height: 32
+            visible: actionButton.buttonType === ActionButton.SPELL
+            source: visible && modelData ? modelData.spellIconUrl : ""
+        }
+        Image {
+            objectName: "passiveAbilityIcon"
+            anchors.centerIn: parent
+            width: 32; height: 32
+            visible: actionButton.buttonType === ActionButton.PASSIVEABILITY
+            source: visible && modelData ? modelData.passiveAbilityIconUrl : ""
+        }
+        SingleObjecAppearanceInstanceRenderer {
+            objectName: "objectRenderer"
+            anchors.centerIn: parent
+            width: 32; height: 32
+            visible: actionButton.buttonType === ActionButton.OBJECT
+            animated: true
+            typeid: modelData ? modelData.objectID : 0
+            cumulativeCount: modelData ? modelData.objectCount : 1
+            liquidType: modelData ? modelData.liquidType : 0
+            hookDirection: modelData ? modelData.hookDirection : 0
+        }
+        ZarnoText {
+            id: textLabel
+            objectName: "textLabel"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 1 }
+            anchors.verticalCenterOffset: lineCount > 1 && hotkeyLabel.visible ? font.pixelSize : 0
+            visible: actionButton.buttonType === ActionButton.TEXT
+            text: modelData ? modelData.text : ""
+            textFormat: Text.RichText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 9
+        }
+        ZarnoText {
+            objectName: "spellParameters"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
+            visible: actionButton.buttonType === ActionButton.SPELL && displayOptions !== null
+                     && displayOptions.showSpellParameters
+            text: modelData ? modelData.spellParameters : ""
+            textFormat: Text.RichText
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.pixelSize: 9
+        }
+        ZarnoText {
+            objectName: "amount"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
+            visible: actionButton.buttonType === ActionButton.OBJECT && displayOptions !== null && displayOptions.showAmount
+            text: modelData ? "" + modelData.objectCount : ""
+            font.pixelSize: 9
+            style: Text.Outline
+        }
+        Rectangle {
+            objectName: "disabledOverlay"
+            anchors.fill: parent
+            visible: modelData !== null && !modelData.isEnabled
+            color: "#a0000000"
+        }
+        Image {
+            objectName: "cooldownOverlay"
+            anchors.centerIn: parent
+            width: 32; height: 32
+            visible: actionButton.showCooldown && actionButton.cooldownPercent > 0
+            source: visible ? "image://action-bar-cooldown/" + actionButton.cooldownPercent : ""
+        }
+        ZarnoText {
+            objectName: "cooldownText"
+            anchors.centerIn: parent
+            visible: actionButton.showCooldownNumber && text !== "" && text !== "0.0"
+            text: modelData ? modelData.cooldownText : ""
+            font.bold: true
+            style: Text.Outline
+        }
+        ZarnoText {
+            id: hotkeyLabel
+            objectName: "hotkey"
+            anchors { right: parent.right; top: parent.top; margins: 1 }
+            width: parent.width - 2
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            visible: displayOptions !== null && displayOptions.showHotkey && text !== ""
+            text: modelData ? modelData.hotkeyShort : ""
+            font.pixelSize: 9
+            style: Text.Outline
+        }
+        ZarnoTutorialMarker {
+            objectName: "tutorialMarker"
+            anchors.fill: parent
+            visible: modelData !== null && modelData.tutorialMarkerID !== 0
+            markerID: modelData ? modelData.tutorialMarkerID : 0
+        }
     }
-    Image {
-        objectName: "emptySlot"
-        anchors.fill: parent
-        visible: actionButton.buttonType === ActionButton.EMPTY || actionButton.buttonType === ActionButton.PASSIVEABILITY
-        source: "/images/1pixel-down-frame.png"
-    }
-    Image {
-        objectName: "spellIcon"
-        anchors.centerIn: parent
-        width: 32; height: 32
-        visible: actionButton.buttonType === ActionButton.SPELL
-        source: visible && modelData ? modelData.spellIconUrl : ""
-    }
-    Image {
-        objectName: "passiveAbilityIcon"
-        anchors.centerIn: parent
-        width: 32; height: 32
-        visible: actionButton.buttonType === ActionButton.PASSIVEABILITY
-        source: visible && modelData ? modelData.passiveAbilityIconUrl : ""
-    }
-    SingleObjecAppearanceInstanceRenderer {
-        objectName: "objectRenderer"
-        anchors.centerIn: parent
-        width: 32; height: 32
-        visible: actionButton.buttonType === ActionButton.OBJECT
-        animated: true
-        typeid: modelData ? modelData.objectID : 0
-        cumulativeCount: modelData ? modelData.objectCount : 1
-        liquidType: modelData ? modelData.liquidType : 0
-        hookDirection: modelData ? modelData.hookDirection : 0
-    }
-    ZarnoText {
-        id: textLabel
-        objectName: "textLabel"
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 1 }
-        anchors.verticalCenterOffset: lineCount > 1 && hotkeyLabel.visible ? font.pixelSize : 0
-        visible: actionButton.buttonType === ActionButton.TEXT
-        text: modelData ? modelData.text : ""
-        textFormat: Text.RichText
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-        font.pixelSize: 9
-    }
-    ZarnoText {
-        objectName: "spellParameters"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
-        visible: actionButton.buttonType === ActionButton.SPELL && displayOptions !== null
-                 && displayOptions.showSpellParameters
-        text: modelData ? modelData.spellParameters : ""
-        textFormat: Text.RichText
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        font.pixelSize: 9
-    }
-    ZarnoText {
-        objectName: "amount"
-        anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
-        visible: actionButton.buttonType === ActionButton.OBJECT && displayOptions !== null && displayOptions.showAmount
-        text: modelData ? "" + modelData.objectCount : ""
-        font.pixelSize: 9
-        style: Text.Outline
-    }
-    Rectangle {
-        objectName: "disabledOverlay"
-        anchors.fill: parent
-        visible: modelData !== null && !modelData.isEnabled
-        color: "#a0000000"
-    }
-    Image {
-        objectName: "cooldownOverlay"
-        anchors.centerIn: parent
-        width: 32; height: 32
-        visible: actionButton.showCooldown && actionButton.cooldownPercent > 0
-        source: visible ? "image://action-bar-cooldown/" + actionButton.cooldownPercent : ""
-    }
-    ZarnoText {
-        objectName: "cooldownText"
-        anchors.centerIn: parent
-        visible: actionButton.showCooldownNumber && text !== "" && text !== "0.0"
-        text: modelData ? modelData.cooldownText : ""
-        font.bold: true
-        style: Text.Outline
-    }
-    ZarnoText {
-        id: hotkeyLabel
-        objectName: "hotkey"
-        anchors { right: parent.right; top: parent.top; margins: 1 }
-        width: parent.width - 2
-        horizontalAlignment: Text.AlignRight
-        elide: Text.ElideLeft
-        visible: displayOptions !== null && displayOptions.showHotkey && text !== ""
-        text: modelData ? modelData.hotkeyShort : ""
-        font.pixelSize: 9
-        style: Text.Outline
-    }
-    ZarnoTutorialMarker {
-        objectName: "tutorialMarker"
-        anchors.fill: parent
-        visible: modelData !== null && modelData.tutorialMarkerID !== 0
-        markerID: modelData ? modelData.tutorialMarkerID : 0
-    }
+
     Rectangle {
         objectName: "dropFrame"
         anchors.fill: parent
@@ -193,21 +238,6 @@ Item {
         visible: dropArea.containsDrag
     }
 
-    // The picture that follows the mouse while the button is dragged.
-    Item {
-        id: dragItem
-        property int sourceActionBarId: modelData ? modelData.actionBarID : 0
-        property int sourceButtonId: modelData ? modelData.actionButtonID : 0
-        width: actionButton.width
-        height: actionButton.height
-        Drag.active: mouseArea.drag.active
-        Drag.keys: [ ZarnoStyle.dragKeyActionButton ]
-        Drag.source: actionButton
-        Drag.hotSpot.x: width / 2
-        Drag.hotSpot.y: height / 2
-        Rectangle { anchors.fill: parent; color: "#40ffffff"; visible: mouseArea.drag.active }
-    }
-
     MouseArea {
         id: mouseArea
         objectName: "mouseArea"
@@ -215,8 +245,10 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         drag.target: !actionButton.barLocked && !actionButton.repeating && actionButton.buttonType !== ActionButton.EMPTY
-                     ? dragItem : null
+                     ? buttonFace : null
         drag.threshold: 4
+        // The face stays under the pointer, also by the pixels of the threshold.
+        drag.smoothed: false
         onPressed: {
             actionButton.repeating = false
             if (mouse.button === Qt.RightButton) {
@@ -234,15 +266,13 @@ Item {
         onReleased: {
             repeatTimer.stop()
             actionButton.repeating = false
-            dragItem.Drag.drop()
-            dragItem.x = 0
-            dragItem.y = 0
+            buttonFace.Drag.drop()
+            actionButton.putFaceBack()
         }
         onCanceled: {
             repeatTimer.stop()
             actionButton.repeating = false
-            dragItem.x = 0
-            dragItem.y = 0
+            actionButton.putFaceBack()
         }
         onPositionChanged: if (drag.active) repeatTimer.stop()
     }
@@ -273,10 +303,14 @@ Item {
         onDropped: {
             if (!controller || !modelData)
                 return
-            if (drop.keys.indexOf(ZarnoStyle.dragKeyActionButton) >= 0 && drop.source && drop.source.modelData) {
-                controller.onSwapActions(drop.source.modelData.actionBarID, drop.source.modelData.actionButtonID,
+            var source = drop.source
+            if (source && source.objectName === "actionButton" && source.modelData) {
+                controller.onSwapActions(source.modelData.actionBarID, source.modelData.actionButtonID,
                                          modelData.actionBarID, modelData.actionButtonID)
+            } else if (source && source.objectName === "spellIcon") {
+                controller.onSpellIconDropped(modelData.actionButtonID, source.spellId)
             } else if (drop.keys.indexOf(ZarnoStyle.dragKeySpell) >= 0) {
+                // A spell of a drag of the platform carries its id as data.
                 controller.onSpellIconDropped(modelData.actionButtonID, parseInt(drop.getDataAsString(ZarnoStyle.dragKeySpell)))
             } else {
                 controller.onDropped(modelData.actionButtonID)

@@ -51,7 +51,7 @@ ZarnoDialog {
                         width: 64; height: 64
                         scaleFactor: 2
                         animated: true
-                        smooth: dialog.controller !== null && dialog.controller.clientSettingSmoothFiltering
+                        smoothTextureFiltering: dialog.controller !== null && dialog.controller.clientSettingSmoothFiltering
                         typeid: dialog.controller ? dialog.controller.objectID : 0
                         cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
                         liquidType: dialog.controller ? dialog.controller.liquidType : 0

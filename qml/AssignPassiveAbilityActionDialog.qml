@@ -56,7 +56,7 @@ ZarnoDialog {
             model: dialog.controller ? dialog.controller.passiveAbilityListModel : null
             currentIndex: selectedRow
             onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-            highlight: Rectangle { color: "#505050" }
+            highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
             highlightMoveDuration: 0
             Keys.onUpPressed: selectRow(Math.max(0, currentIndex - 1))
             Keys.onDownPressed: selectRow(Math.min(count - 1, currentIndex + 1))

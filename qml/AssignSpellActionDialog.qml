@@ -70,7 +70,7 @@ ZarnoDialog {
             model: dialog.controller ? dialog.controller.spellListModel : null
             currentIndex: selectedRow
             onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
-            highlight: Rectangle { color: "#505050" }
+            highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
             highlightMoveDuration: 0
             ScrollBar.vertical: ZarnoScrollBar {}
             KeyNavigation.tab: parameterField

@@ -72,7 +72,8 @@ Item {
         color: model.isTemporarySelected ? "#F7F7F7" : (model.isInViewport ? "#C0C0C0" : "#808080")
         style: model.isFiendishMonster ? Text.Outline : Text.Normal
         styleColor: "#5A0000"
-        layer.enabled: model.isFiendishMonster
+        // The glow is a shader effect; the software scene graph keeps the plain outline.
+        layer.enabled: model.isFiendishMonster && !GlobalConstants.isSoftwareRenderer
         layer.effect: Glow { radius: 3; samples: 7; color: "#C03030"; spread: 0.3 }
 
         MouseArea {

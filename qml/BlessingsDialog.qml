@@ -210,7 +210,7 @@ ZarnoDialog {
                             wrapMode: Text.Wrap
                             // The server's words, never markup.
                             textFormat: Text.PlainText
-                            color: modelData.blessingWasGained ? ZarnoStyle.textColor : ZarnoStyle.red2
+                            color: modelData.blessingWasGained ? ZarnoStyle.textColor : ZarnoStyle.negativeTextColor
                             text: modelData.description
                         }
                     }

@@ -16,6 +16,22 @@ ZarnoSidebarWidget {
     // Opened for the first time, the widget shows the search field and two whole rows rather than half a row.
     readonly property int rowHeight: 34
     initialContentHeight: 3 + 19 + 3 + 2 * rowHeight + bossList.spacing + 3
+    highlightFocus: controller ? controller.hasFocus : false
+
+    // Asked for when the widget is shown: the keyboard goes into the search field, or back to the game while the
+    // field is hidden (no bosses yet), so that it is never left nowhere.
+    function focusSearchField() {
+        if (searchField.visible)
+            searchField.forceActiveFocus()
+        else if (controller)
+            controller.releaseFocus()
+    }
+
+    Connections {
+        target: bossTracker.controller
+        ignoreUnknownSignals: true
+        function onRequestWidgetControlToTakeFocus() { bossTracker.focusSearchField() }
+    }
 
     extraHeaderButtons: [
         ZarnoIconButton {
@@ -41,7 +57,15 @@ ZarnoSidebarWidget {
         height: visible ? 19 : 0
         visible: bossTracker.hasBosses
         onTextChanged: if (bossTracker.controller) bossTracker.controller.requestFilterByBossName(text)
-        onActiveFocusChanged: if (activeFocus && bossTracker.controller) bossTracker.controller.takeFocus()
+        // The widget holds the game's keyboard exactly while its field has it.
+        onActiveFocusChanged: {
+            if (!bossTracker.controller)
+                return
+            if (activeFocus)
+                bossTracker.controller.takeFocus()
+            else
+                bossTracker.controller.releaseFocus()
+        }
         Keys.onEscapePressed: if (bossTracker.controller) bossTracker.controller.releaseFocus()
     }
 

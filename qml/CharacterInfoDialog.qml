@@ -22,7 +22,8 @@ Item {
     component StatsRow: Item {
         property var row: null
         width: parent ? parent.width : 0
-        height: !row ? 0 : row.separatorType === 1 ? 8
+        // A combat bonus worth nothing has no row.
+        height: !row || !row.entryVisible ? 0 : row.separatorType === 1 ? 8
               : row.separatorType === 4 ? (row.showButton ? 18 : 0)
               : (row.progressBarVisible ? 20 : 14)
         visible: height > 0
@@ -64,6 +65,22 @@ Item {
         }
         ToolTip.visible: rowTip.containsMouse && row && row.tooltip !== ""
         ToolTip.text: row ? row.tooltip : ""
+    }
+
+    // The achievements of one kind unlocked so far: "x / y" over a bar filled as far.
+    component AchievementProgress: Column {
+        property alias text: progressText.text
+        property int unlocked: 0
+        property int total: 0
+        spacing: 2
+        ZarnoText { id: progressText }
+        SlimProgressbar {
+            objectName: "progressBar"
+            width: 160
+            height: 6
+            barColor: ZarnoStyle.green1
+            value: parent.total > 0 ? parent.unlocked / parent.total : 0
+        }
     }
 
     // Paging of the deaths and kills.
@@ -161,11 +178,15 @@ Item {
                 [11, "charinfo_category_titles", false]
             ]
             delegate: ZarnoButton {
+                objectName: "category" + modelData[0]
                 x: modelData[2] ? 12 : 0
                 width: sideColumn.width - x
                 height: 20
                 text: qsTrId(modelData[1])
-                checkable: true
+                // The two headings only open their first page and are never on themselves. Of the pages one is
+                // on, and a click on it keeps it on.
+                checkable: modelData[0] > 1
+                autoExclusive: true
                 checked: page.category === modelData[0]
                 onClicked: if (page.controller) page.controller.setDialogCategory(modelData[0])
             }
@@ -350,6 +371,7 @@ Item {
 
         // Achievements.
         Column {
+            id: achievementsPage
             objectName: "achievementsPage"
             anchors.fill: parent
             spacing: ZarnoStyle.marginRelated
@@ -358,13 +380,17 @@ Item {
             Row {
                 spacing: ZarnoStyle.marginUnrelated
                 ZarnoText { text: parent.parent.achievements ? qsTrId("charinfo_achievement_points").arg(parent.parent.achievements.achievementPointsSum) : "" }
-                ZarnoText {
-                    text: parent.parent.achievements ? qsTrId("charinfo_achievements_regular")
-                        .arg(parent.parent.achievements.unlockedRegularAchievements).arg(parent.parent.achievements.totalRegularAchievements) : ""
+                AchievementProgress {
+                    objectName: "regularAchievements"
+                    text: qsTrId("charinfo_achievements_regular").arg(unlocked).arg(total)
+                    unlocked: achievementsPage.achievements ? achievementsPage.achievements.unlockedRegularAchievements : 0
+                    total: achievementsPage.achievements ? achievementsPage.achievements.totalRegularAchievements : 0
                 }
-                ZarnoText {
-                    text: parent.parent.achievements ? qsTrId("charinfo_achievements_secret")
-                        .arg(parent.parent.achievements.unlockedSecretAchievements).arg(parent.parent.achievements.totalSecretAchievements) : ""
+                AchievementProgress {
+                    objectName: "secretAchievements"
+                    text: qsTrId("charinfo_achievements_secret").arg(unlocked).arg(total)
+                    unlocked: achievementsPage.achievements ? achievementsPage.achievements.unlockedSecretAchievements : 0
+                    total: achievementsPage.achievements ? achievementsPage.achievements.totalSecretAchievements : 0
                 }
             }
             Row {
@@ -492,8 +518,10 @@ Item {
                 Repeater {
                     model: ["charinfo_outfits_type_outfits", "charinfo_outfits_type_mounts", "charinfo_outfits_type_summon_skins"]
                     delegate: ZarnoButton {
+                        objectName: "outfitsType" + index
                         text: qsTrId(modelData)
                         checkable: true
+                        autoExclusive: true
                         checked: parent.parent.outfits ? parent.parent.outfits.typeFilter === index : false
                         onClicked: if (parent.parent.outfits) parent.parent.outfits.typeFilter = index
                     }
@@ -616,6 +644,10 @@ Item {
                 Repeater {
                     model: page.controller ? page.controller.inspectPlayerList : []
                     delegate: Rectangle {
+                        id: inspectionBox
+                        objectName: "inspectionBox" + index
+                        // The eleventh entry is the character itself, drawn as its outfit; the others are objects.
+                        readonly property bool isCharacter: index === 10
                         width: 36
                         height: 36
                         color: ZarnoStyle.captionBackgroundColor
@@ -625,13 +657,36 @@ Item {
                             visible: modelData.objectName === ""
                             source: modelData.backgroundImageUrl
                         }
+                        Loader {
+                            anchors.centerIn: parent
+                            width: 32
+                            height: 32
+                            active: inspectionBox.isCharacter && modelData.appearanceID !== 0
+                            sourceComponent: AppearanceInstanceRenderer {
+                                objectName: "characterOutfit"
+                                center: true
+                                shrinkToFit: true
+                                smoothTextureFiltering: page.smoothFiltering
+                                appearanceInstances: [
+                                    OutfitAppearanceInstance {
+                                        typeid: modelData.appearanceID
+                                        headColor: modelData.headColor
+                                        torsoColor: modelData.torsoColor
+                                        legsColor: modelData.legsColor
+                                        detailColor: modelData.detailColor
+                                        firstAddOn: modelData.firstAddOn
+                                        secondAddOn: modelData.secondAddOn
+                                    }
+                                ]
+                            }
+                        }
                         SingleObjecAppearanceInstanceRenderer {
                             anchors.centerIn: parent
                             width: 32
                             height: 32
-                            visible: modelData.objectName !== ""
+                            visible: modelData.objectName !== "" && !inspectionBox.isCharacter
                             smoothTextureFiltering: page.smoothFiltering
-                            typeid: modelData.appearanceID
+                            typeid: inspectionBox.isCharacter ? 0 : modelData.appearanceID
                             cumulativeCount: modelData.objectCount
                         }
                         ZarnoText {

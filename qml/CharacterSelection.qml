@@ -103,7 +103,7 @@ ZarnoDialogFrameWithCaption {
             readonly property var outfit: parent ? parent.outfit : null
             center: true
             shrinkToFit: true
-            smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+            smoothTextureFiltering: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
             appearanceInstances: [
                 OutfitAppearanceInstance {
                     typeid: renderer.outfit ? renderer.outfit.id : 0

@@ -187,7 +187,10 @@ ZarnoDialog {
                         ZarnoTextField {
                             id: bidField
                             objectName: "minimumBidField"
-                            validator: IntValidator { bottom: configuration ? configuration.minimumMinimumBid : 0 }
+                            // The floor is unsigned; the validator's bounds are signed 32 bits.
+                            validator: IntValidator {
+                                bottom: Math.min(configuration ? configuration.minimumMinimumBid : 0, 2147483647)
+                            }
                             text: configuration ? configuration.minimumBid : ""
                             ToolTip.visible: hovered
                             ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
@@ -197,6 +200,7 @@ ZarnoDialog {
                         Row {
                             spacing: ZarnoStyle.marginRelated
                             ZarnoText {
+                                objectName: "auctionEndText"
                                 text: configuration ? TextHelper.formatDateTime(configuration.auctionEndTimestamp, false)
                                     + " / " + TextHelper.formatDateTimeWithTimeZoneBerlin(configuration.auctionEndTimestamp, false) : ""
                             }

@@ -44,6 +44,7 @@ ZarnoDialog {
                         width: 64
                         height: 64
                         scaleFactor: 2
+                        smoothTextureFiltering: dialog.clientSettingSmoothFiltering
                         visible: dialog.controller ? dialog.controller.showSocket : false
                         typeid: dialog.controller ? dialog.controller.socketTypeID : 0
                     }
@@ -52,14 +53,18 @@ ZarnoDialog {
                         width: 64
                         height: 64
                         scaleFactor: 2
+                        smoothTextureFiltering: dialog.clientSettingSmoothFiltering
                         visible: dialog.preview !== null && dialog.preview.isObjectOutfit
                                  && (dialog.controller ? dialog.controller.showOutfit : false)
                         typeid: dialog.preview && dialog.preview.isObjectOutfit ? dialog.preview.outfitID : 0
                     }
+                    // The creature stands on the podium at the podium's scale.
                     AppearanceInstanceRenderer {
                         anchors.fill: parent
                         center: true
                         shrinkToFit: true
+                        smoothTextureFiltering: dialog.clientSettingSmoothFiltering
+                        scaleFactor: 2
                         visible: dialog.controller ? dialog.controller.showOutfit : false
                         appearanceInstances: [
                             OutfitAppearanceInstance {
@@ -84,6 +89,8 @@ ZarnoDialog {
                             implicitWidth: 30
                             text: OutfitDialog.directionName(modelData)
                             checkable: true
+                            // One direction is on: a click on it keeps it on.
+                            autoExclusive: true
                             checked: dialog.controller ? dialog.controller.direction === modelData : modelData === 2
                             onClicked: if (dialog.controller) dialog.controller.direction = modelData
                         }

@@ -107,7 +107,8 @@ ZarnoDialog {
             Image { source: "qrc:/images/bannerright.png" }
         }
 
-        // The form
+        // The form. Each row centres its label, field, mark and buttons on one line: fields and radio buttons are
+        // taller than the words beside them.
         Column {
             objectName: "fillForm"
             visible: dialog.currentDisplay === "FillForm"
@@ -117,10 +118,15 @@ ZarnoDialog {
             ZarnoText { font.bold: true; text: qsTrId("create_account_caption") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("email_address") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("email_address")
+                }
                 ZarnoTextField {
                     id: emailField
                     objectName: "emailField"
+                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.eMailAdressLength
                     allowSpaces: false
                     readOnly: dialog.startPlayingProcessing
@@ -130,7 +136,11 @@ ZarnoDialog {
                         && dialog.currentDisplay === "FillForm"
                     ToolTip.text: qsTrId("email_address_gui_help_text")
                 }
-                Image { objectName: "emailMark"; source: dialog.markImage(controller && controller.eMailDataValid) }
+                Image {
+                    objectName: "emailMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: dialog.markImage(controller && controller.eMailDataValid)
+                }
                 // The 500 ms delay (ZarnoStyle.textAsyncValidationDealy) runs on the controller's clock.
                 Connections {
                     target: controller ? controller.emailCheckDelay : null
@@ -139,10 +149,15 @@ ZarnoDialog {
             }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("password") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("password")
+                }
                 ZarnoTextField {
                     id: passwordField
                     objectName: "passwordField"
+                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.passwordLength
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
@@ -153,18 +168,28 @@ ZarnoDialog {
                     ToolTip.text: qsTrId("caps_lock_warning")
                     ShowPasswordButton { id: showButton; objectName: "showPasswordButton" }
                 }
-                Image { objectName: "passwordMark"; source: dialog.markImage(controller && controller.passwordValid) }
+                Image {
+                    objectName: "passwordMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: dialog.markImage(controller && controller.passwordValid)
+                }
                 ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: controller ? controller.passwordStrength : ""
                     color: controller ? controller.passwordStrengthColor : "black"
                 }
             }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("repeat_password") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("repeat_password")
+                }
                 ZarnoTextField {
                     id: repeatField
                     objectName: "repeatField"
+                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.passwordLength
                     echoMode: dialog.showPasswordAsPlainText ? TextInput.Normal : TextInput.Password
                     readOnly: dialog.startPlayingProcessing
@@ -180,6 +205,7 @@ ZarnoDialog {
                 }
                 Image {
                     objectName: "repeatMark"
+                    anchors.verticalCenter: parent.verticalCenter
                     source: dialog.markImage(controller && controller.passwordValid && repeatField.text === passwordField.text)
                 }
                 Connections {
@@ -191,6 +217,7 @@ ZarnoDialog {
                 spacing: ZarnoStyle.marginRelated
                 ZarnoCheckBox {
                     objectName: "termsCheckBox"
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.termsAndServicesAccepted : false
                     onCheckedChanged: {
@@ -199,22 +226,31 @@ ZarnoDialog {
                     }
                 }
                 ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 300
                     wrapMode: Text.Wrap
                     textFormat: Text.RichText
                     text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
                     onLinkActivated: if (dialog.controller) dialog.controller.openLink(link)
                 }
-                Image { source: dialog.markImage(controller && controller.termsAndServicesAccepted) }
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: dialog.markImage(controller && controller.termsAndServicesAccepted)
+                }
             }
 
             ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_create_character_caption") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_name_label") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("create_account_dialog_character_name_label")
+                }
                 ZarnoTextField {
                     id: nameField
                     objectName: "nameField"
+                    anchors.verticalCenter: parent.verticalCenter
                     maximumLength: ZarnoStyle.maxCharacterNameLength
                     allowSpaces: true
                     text: controller ? controller.characterName : ""
@@ -224,13 +260,18 @@ ZarnoDialog {
                     // The service names the problem; a name without a translation shows as the service's plain text.
                     ToolTip.text: controller ? TextHelper.plainTextAsRichText(qsTrId(controller.characterNameError)) : ""
                 }
-                Image { objectName: "nameMark"; source: dialog.markImage(controller && controller.characterNameValid) }
+                Image {
+                    objectName: "nameMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: dialog.markImage(controller && controller.characterNameValid)
+                }
                 Connections {
                     target: controller ? controller.nameCheckDelay : null
                     function onSettled() { controller.updateCharacterName(nameField.text) }
                 }
                 ZarnoButton {
                     objectName: "suggestNameButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_suggest_create_account_dialog_character_name_label")
                     onClicked: {
                         if (!controller.asyncOperationInProgress && !dialog.startPlayingProcessing)
@@ -240,9 +281,14 @@ ZarnoDialog {
             }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_sex_label") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("create_account_dialog_character_sex_label")
+                }
                 RadioButton {
                     objectName: "maleButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("male")
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? controller.characterSexMale : true
@@ -250,25 +296,36 @@ ZarnoDialog {
                 }
                 RadioButton {
                     objectName: "femaleButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "female"
                     enabled: !dialog.startPlayingProcessing
                     checked: controller ? !controller.characterSexMale : false
                     onToggled: if (checked) controller.characterSexMale = false
                 }
-                Image { source: dialog.markImage(true) }
+                Image { anchors.verticalCenter: parent.verticalCenter; source: dialog.markImage(true) }
             }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { width: ZarnoStyle.lableTextWidth; text: qsTrId("create_account_dialog_character_world_label") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ZarnoStyle.lableTextWidth
+                    text: qsTrId("create_account_dialog_character_world_label")
+                }
                 ZarnoText {
                     objectName: "worldText"
+                    anchors.verticalCenter: parent.verticalCenter
                     width: ZarnoStyle.textFieldWidth
                     text: controller ? controller.selectedWorld + " (" + controller.selectedWorldRegion + ")" : ""
                 }
                 // Follows the selection; an empty world name is no selection.
-                Image { objectName: "worldMark"; source: dialog.markImage(dialog.isWorldSelected) }
+                Image {
+                    objectName: "worldMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: dialog.markImage(dialog.isWorldSelected)
+                }
                 ZarnoButton {
                     objectName: "changeWorldButton"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("create_account_dialog_change_world_label")
                     onClicked: dialog.enterWorldSelection()
                 }
@@ -330,16 +387,24 @@ ZarnoDialog {
             ZarnoText { font.bold: true; text: qsTrId("create_account_dialog_select_a_game_world") }
             Row {
                 spacing: ZarnoStyle.marginRelated
-                ZarnoText { text: qsTrId("create_account_dialog_world_region_label") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("create_account_dialog_world_region_label")
+                }
                 ComboBox {
                     objectName: "regionFilter"
+                    anchors.verticalCenter: parent.verticalCenter
                     model: controller ? controller.worldRegions : []
                     currentIndex: controller ? controller.selectedWorldRegionFilterIndex : 0
                     onActivated: { controller.updateWorldRegionFilter(index); reselectTimer.restart() }
                 }
-                ZarnoText { text: qsTrId("create_account_dialog_pvp_type_label") }
+                ZarnoText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("create_account_dialog_pvp_type_label")
+                }
                 ComboBox {
                     objectName: "pvpTypeFilter"
+                    anchors.verticalCenter: parent.verticalCenter
                     model: controller ? controller.worldPvPTypes : []
                     currentIndex: controller ? controller.selectedWorldPvPTypeFilterIndex : 0
                     onActivated: { controller.updateWorldPvPTypeFilter(index); reselectTimer.restart() }
@@ -410,6 +475,7 @@ ZarnoDialog {
                         visible: dialog.isWorldSelected
                         columns: 3
                         spacing: ZarnoStyle.marginRelated
+                        verticalItemAlignment: Grid.AlignVCenter
                         ZarnoText { text: qsTrId("create_account_dialog_players_online_label") }
                         ZarnoText { text: controller ? controller.selectedWorldPlayersOnline : "" }
                         Item { width: 1; height: 1 }

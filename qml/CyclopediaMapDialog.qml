@@ -108,6 +108,8 @@ Item {
         focus: true
         // Above ground and on the surface the player's choice of pictures, below it always the own minimap.
         tileType: page.floor <= 7 ? userSelectedTileType : MinimapRenderer.LocalMinimap
+        // The chosen area or subarea is outlined on the map.
+        showZones: true
 
         Component.onCompleted: map.camera.scaleFactor = 1 / 16
 

@@ -37,6 +37,14 @@ ZarnoSidebarWidget {
                                  .arg(Number(count).toLocaleString(Qt.locale("en_US"), "f", 0))
                                  .arg(locationWords[location])
     }
+    // The keyboard goes into the search field, or back to the game while the search face is not shown, so that it
+    // is never left nowhere.
+    function focusSearchField() {
+        if (searchFace.visible)
+            categorySelection.setFocusToSearchTextField()
+        else if (controller)
+            controller.releaseFocus()
+    }
     function selectCategoryIfAny(index) {
         if (index > -1)
             categorySelection.selectCategoryIndex(index)
@@ -54,7 +62,7 @@ ZarnoSidebarWidget {
     Connections {
         target: depotSearch.controller
         ignoreUnknownSignals: true
-        function onRequestWidgetControlToTakeFocus() { categorySelection.setFocusToSearchTextField() }
+        function onRequestWidgetControlToTakeFocus() { depotSearch.focusSearchField() }
         function onCategoryListSelectionRequest(index) { depotSearch.selectCategoryIfAny(index) }
     }
 
@@ -97,6 +105,7 @@ ZarnoSidebarWidget {
             onItemClicked: if (depotSearch.controller) depotSearch.controller.onSearchedItemClicked(
                                appearanceId, upgradeTier, mouseButton, keyboardModifiers)
             onFocusEnteredTextInput: if (depotSearch.controller) depotSearch.controller.takeFocus()
+            onFocusLeftTextInput: if (depotSearch.controller) depotSearch.controller.releaseFocus()
             onClassificationFilterWasSelected: if (depotSearch.controller)
                 depotSearch.controller.onClassificationFilterWasSelected(selectedIndex, nameFilter, filterByLevel,
                     filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, showLockerOnly)

@@ -93,7 +93,18 @@ ZarnoDialog {
             TextArea {
                 id: editArea
                 objectName: "editArea"
-                property bool hadFocus: false
+                property bool cursorPlaced: false
+
+                // The first time the area has the keyboard and its text: an editable text goes on at its end, a
+                // read-only one is read from its start. The dialog takes the keyboard as it is made, before its
+                // controller and the text arrive, so the text's arrival places the cursor too.
+                function placeCursorOnce() {
+                    var data = dialog.uiData
+                    if (cursorPlaced || !activeFocus || !data)
+                        return
+                    cursorPlaced = true
+                    cursorPosition = data.textIsEditable ? length : 0
+                }
 
                 text: dialog.uiData ? dialog.uiData.editText : ""
                 readOnly: !dialog.editable
@@ -110,13 +121,9 @@ ZarnoDialog {
                     var limit = dialog.uiData ? dialog.uiData.maximumEditTextLength : -1
                     if (limit >= 0 && length > limit)
                         remove(limit, length)
+                    placeCursorOnce()
                 }
-                onActiveFocusChanged: {
-                    if (!activeFocus || hadFocus)
-                        return
-                    hadFocus = true
-                    cursorPosition = dialog.editable ? length : 0
-                }
+                onActiveFocusChanged: placeCursorOnce()
             }
         }
         ZarnoHorizontalSeparator { width: parent.width }

@@ -21,7 +21,12 @@ Item {
         objectName: "energyBarSymbol"
         width: energyBar.height; height: energyBar.height
         color: energyBar.barColor
-        ZarnoText { anchors.centerIn: parent; font.pixelSize: 9; text: energyBar.symbolText }
+        ZarnoText {
+            anchors.centerIn: parent
+            font.pixelSize: 9
+            color: ZarnoStyle.barTextColor
+            text: energyBar.symbolText
+        }
     }
 
     Rectangle {

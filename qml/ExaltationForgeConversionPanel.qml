@@ -59,7 +59,7 @@ Rectangle {
                     width: 32
                     horizontalAlignment: Text.AlignHCenter
                     text: panel.amount
-                    color: panel.affordable ? ZarnoStyle.textColor : "#d33c3c"
+                    color: panel.affordable ? ZarnoStyle.textColor : ZarnoStyle.negativeTextColor
                 }
             }
             ZarnoText {

@@ -70,6 +70,7 @@ ZarnoDialog {
         SingleObjecAppearanceInstanceRenderer {
             width: 16
             height: 16
+            smoothTextureFiltering: dialog.controller ? dialog.controller.smoothTextureFiltering : false
             typeid: parent.typeId
             cumulativeCount: 100
         }

@@ -111,13 +111,14 @@ Item {
                 width: 16
                 height: 16
                 typeid: costRow.parent.typeId
+                smoothTextureFiltering: page.smoothTextureFiltering
                 cumulativeCount: 100
             }
             ZarnoText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: costRow.parent.amount
                 textFormat: Text.PlainText
-                color: costRow.parent.tooExpensive ? "#d33c3c" : ZarnoStyle.textColor
+                color: costRow.parent.tooExpensive ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
             }
         }
     }
@@ -168,6 +169,7 @@ Item {
                     width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
                     height: width
                     scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
+                    smoothTextureFiltering: page.smoothTextureFiltering
                     visible: page.objectChosen
                     typeid: page.controller ? page.controller.fusionObjectTypeId : 0
                 }
@@ -202,17 +204,50 @@ Item {
                 spacing: ZarnoStyle.marginRelated
 
                 Row {
+                    id: resourceRow
+                    // Without convergence a lone candidate is shown as the object itself: the grid is for choosing.
+                    // The repeater counts the rows at once; a hidden grid counts them only when it is laid out.
+                    readonly property bool singleResource: !page.convergence && resourceSlots.count <= 1
                     spacing: ZarnoStyle.marginRelated
                     ExaltationForgeObjectGrid {
                         objectName: "resourceObjects"
-                        width: page.convergence || count > 1
-                               ? 150 : 38
-                        height: 38
+                        visible: !resourceRow.singleResource
+                        width: 150
+                        // One row of cells with the grid's margins, so that up to four objects need no scroll bar.
+                        height: 40
                         compareTier: false
                         model: page.controller ? page.controller.resourceObjectsModel : null
                         selectedTypeId: page.controller ? page.controller.resourceObjectTypeId : 0
                         onObjectClicked: function(typeId, upgradeTier) { if (page.controller) page.controller.resourceObjectSelected(typeId) }
                         onHovered: function(inside) { page.hover(inside, page.readOnlyArea(page.resourceHover())) }
+                    }
+                    Rectangle {
+                        objectName: "resourceObject"
+                        visible: resourceRow.singleResource
+                        width: 38
+                        height: 38
+                        color: "#202020"
+                        border.color: ZarnoStyle.dialogBorderColor
+                        Repeater {
+                            id: resourceSlots
+                            model: page.controller ? page.controller.resourceObjectsModel : null
+                            delegate: ContainerSlot {
+                                anchors.centerIn: parent
+                                slotText: model.countString !== undefined ? model.countString : ""
+                                objectAppearanceInstanceTypeId: model.typeID
+                                objectAppearanceInstanceUpgradeTier: model.upgradeTier
+                                isUpdatable: false
+                                showSelectionBorder: page.controller !== null
+                                                     && model.typeID === page.controller.resourceObjectTypeId
+                                onClicked: if (page.controller) page.controller.resourceObjectSelected(model.typeID)
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                            onContainsMouseChanged: page.hover(containsMouse, page.readOnlyArea(page.resourceHover()))
+                        }
                     }
                     ZarnoText {
                         objectName: "resourceCount"

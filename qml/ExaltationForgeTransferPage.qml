@@ -86,13 +86,14 @@ Item {
                 width: 16
                 height: 16
                 typeid: costRow.parent.typeId
+                smoothTextureFiltering: page.smoothTextureFiltering
                 cumulativeCount: 100
             }
             ZarnoText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: costRow.parent.amount
                 textFormat: Text.PlainText
-                color: costRow.parent.tooExpensive ? "#d33c3c" : ZarnoStyle.textColor
+                color: costRow.parent.tooExpensive ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
             }
         }
     }
@@ -173,15 +174,17 @@ Item {
                 Row {
                     spacing: ZarnoStyle.marginRelated
                     Rectangle {
-                        width: 38
-                        height: 38
+                        width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor + 4
+                        height: width
                         color: "#202020"
                         border.color: ZarnoStyle.dialogBorderColor
                         SingleObjecAppearanceInstanceRenderer {
                             objectName: "sourceObject"
                             anchors.centerIn: parent
-                            width: 32
-                            height: 32
+                            width: 32 * ZarnoStyle.exaltationForgeItemScaleFactor
+                            height: width
+                            scaleFactor: ZarnoStyle.exaltationForgeItemScaleFactor
+                            smoothTextureFiltering: page.smoothTextureFiltering
                             visible: page.sourceChosen
                             typeid: page.controller ? page.controller.sourceObjectTypeId : 0
                         }

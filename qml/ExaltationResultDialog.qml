@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import QtGraphicalEffects 1.15
 import com.halvorn.qmlcomponents 1.0
 
 // The result of a fusion or transfer: the input object, three arrows and the result object, animated from the
@@ -95,19 +96,26 @@ ZarnoDialog {
     Component.onCompleted: restart()
 
     component ForgeObject: Rectangle {
+        id: forgeObject
         property int typeId: 0
         property int tier: 0
         property int count: 1
-        property alias cover: coverRect
+        // What the animation paints over the object: the object's own picture in this colour, lit white, black
+        // or red; the software scene graph has no shaders and paints a rounded rectangle instead.
+        property color coverColor: "transparent"
+        property real coverOpacity: 1
         width: 32 * dialog.objectScale + 4
         height: width
         color: "#202020"
         border.color: ZarnoStyle.dialogBorderColor
         SingleObjecAppearanceInstanceRenderer {
+            id: objectPicture
+            objectName: "objectPicture"
             anchors.centerIn: parent
             width: 32 * dialog.objectScale
             height: width
             scaleFactor: dialog.objectScale
+            smoothTextureFiltering: dialog.controller ? dialog.controller.smoothTextureFiltering : false
             typeid: parent.typeId
             cumulativeCount: parent.count
         }
@@ -116,35 +124,56 @@ ZarnoDialog {
             visible: parent.tier > 0
             source: visible ? "image://upgrade-tiers/" + (parent.tier - 1) : ""
         }
-        // The cover the animation paints over the object.
         Rectangle {
-            id: coverRect
+            objectName: "coverRectangle"
+            visible: GlobalConstants.isSoftwareRenderer
             anchors.fill: parent
             anchors.margins: 2
             radius: 6
-            color: "transparent"
+            color: forgeObject.coverColor
+            opacity: forgeObject.coverOpacity
+        }
+        Loader {
+            objectName: "coverOverlay"
+            anchors.fill: objectPicture
+            active: !GlobalConstants.isSoftwareRenderer
+            opacity: forgeObject.coverOpacity
+            sourceComponent: ColorOverlay {
+                source: objectPicture
+                color: forgeObject.coverColor
+            }
         }
     }
 
     SequentialAnimation {
         id: resultAnimation
-        PropertyAction { target: inputObject.cover; property: "color"; value: "transparent" }
-        PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: inputObject; property: "coverColor"; value: "transparent" }
+        PropertyAction { target: inputObject; property: "coverOpacity"; value: 1 }
         PropertyAction { target: resultObject; property: "tier"; value: dialog.isFusion ? dialog.controller.inputObjectUpgradeTier : 0 }
-        PropertyAction { target: resultObject.cover; property: "color"; value: dialog.isFusion ? "black" : "transparent" }
-        PropertyAction { target: resultObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: resultObject; property: "coverColor"; value: dialog.isFusion ? "black" : "transparent" }
+        PropertyAction { target: resultObject; property: "coverOpacity"; value: 1 }
         PropertyAction { target: inputObject; property: "opacity"; value: 1 }
         PropertyAction { target: resultObject; property: "opacity"; value: 1 }
         PropertyAction { target: resultLabel; property: "opacity"; value: 0 }
         PauseAnimation { duration: 1000 }
-        PropertyAction { target: inputObject.cover; property: "color"; value: "white" }
+        PropertyAction { target: inputObject; property: "coverColor"; value: "white" }
+        // The slow blink and then the fast one take as long as the arrows' two rounds, so all end together.
         ParallelAnimation {
             SequentialAnimation {
-                loops: 4
-                PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
-                PauseAnimation { duration: 200 }
-                PropertyAction { target: inputObject.cover; property: "opacity"; value: 0 }
-                PauseAnimation { duration: 200 }
+                SequentialAnimation {
+                    loops: 4
+                    PropertyAction { target: inputObject; property: "coverOpacity"; value: 1 }
+                    PauseAnimation { duration: 200 }
+                    PropertyAction { target: inputObject; property: "coverOpacity"; value: 0 }
+                    PauseAnimation { duration: 200 }
+                }
+                SequentialAnimation {
+                    loops: 4
+                    PropertyAction { target: inputObject; property: "coverOpacity"; value: 1 }
+                    PauseAnimation { duration: 100 }
+                    PropertyAction { target: inputObject; property: "coverOpacity"; value: 0 }
+                    PauseAnimation { duration: 100 }
+                }
             }
             SequentialAnimation {
                 loops: 2
@@ -152,23 +181,16 @@ ZarnoDialog {
                 PropertyAction { target: dialog; property: "filledArrows"; value: 0 }
             }
         }
-        SequentialAnimation {
-            loops: 4
-            PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
-            PauseAnimation { duration: 100 }
-            PropertyAction { target: inputObject.cover; property: "opacity"; value: 0 }
-            PauseAnimation { duration: 100 }
-        }
-        PropertyAction { target: inputObject.cover; property: "opacity"; value: 1 }
+        PropertyAction { target: inputObject; property: "coverOpacity"; value: 1 }
         PropertyAction { target: resultObject; property: "tier"; value: dialog.controller ? dialog.controller.resultObjectUpgradeTier : 0 }
         PropertyAction {
-            target: resultObject.cover; property: "color"
+            target: resultObject; property: "coverColor"
             value: dialog.isFusion && !dialog.wasSuccessful ? "#d33c3c" : "white"
         }
         PauseAnimation { duration: 100 }
         ParallelAnimation {
-            NumberAnimation { target: inputObject.cover; property: "opacity"; to: 0; duration: 1000 }
-            NumberAnimation { target: resultObject.cover; property: "opacity"; to: 0; duration: 1000 }
+            NumberAnimation { target: inputObject; property: "coverOpacity"; to: 0; duration: 1000 }
+            NumberAnimation { target: resultObject; property: "coverOpacity"; to: 0; duration: 1000 }
             NumberAnimation {
                 target: dialog.isFusion && !dialog.wasSuccessful ? resultObject : inputObject
                 property: "opacity"; to: 0; duration: 1000
@@ -206,7 +228,7 @@ ZarnoDialog {
                     text: "\u203A"
                     font.pixelSize: 22
                     // An empty arrow is dimmer than a filled one yet still seen on the dialog.
-                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : "#808080"
+                    color: index < dialog.filledArrows ? ZarnoStyle.captionTextColor : ZarnoStyle.dimmedTextColor
                 }
             }
             ForgeObject {
@@ -243,7 +265,7 @@ ZarnoDialog {
             visible: !dialog.bonusStage
             Layout.alignment: Qt.AlignHCenter
             text: dialog.resultText()
-            color: dialog.isFusion && !dialog.wasSuccessful ? "#d33c3c" : "#44c044"
+            color: dialog.isFusion && !dialog.wasSuccessful ? ZarnoStyle.negativeTextColor : "#44c044"
             opacity: 0
         }
 

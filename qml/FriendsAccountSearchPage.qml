@@ -20,8 +20,9 @@ Item {
     readonly property bool buttonsEnabled: controller ? (!controller.disableButtonsAfterClick && !controller.showLoadingComponent
         && !controller.showEmptyTab && !controller.showNoResultsFound && !controller.isFriendOrInvited
         && !controller.isOnBlacklist && controller.hasMainCharacter) : false
-    readonly property color onlineColor: "#44AD25"
-    readonly property color offlineColor: "#D33C3C"
+    // The VIP list's online and offline colours.
+    readonly property color onlineColor: ZarnoStyle.textStyles["VipOnline"].color
+    readonly property color offlineColor: ZarnoStyle.textStyles["VipOffline"].color
 
     function search() {
         if (canSearch && controller)
@@ -219,8 +220,10 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: ZarnoStyle.marginRelated
                                 AppearanceInstanceRenderer {
+                                    objectName: "characterOutfit"
                                     width: 64
                                     height: 64
+                                    animated: true
                                     center: true
                                     shrinkToFit: true
                                     appearanceInstances: [
@@ -268,7 +271,6 @@ Item {
                                         text: model.characterTitle
                                         textFormat: Text.PlainText
                                         font.italic: true
-                                        opacity: 0.8
                                         MouseArea {
                                             anchors.fill: parent
                                             onClicked: page.controller.openCyclopediaCharacterInfo(characterRow.rowCharacterID)

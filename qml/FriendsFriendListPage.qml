@@ -172,7 +172,6 @@ Item {
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font.italic: true
-                                        opacity: 0.8
                                         MouseArea {
                                             anchors.fill: parent
                                             hoverEnabled: true

@@ -124,7 +124,6 @@ Item {
                                             text: model.title
                                             textFormat: Text.PlainText
                                             font.italic: true
-                                            opacity: 0.8
                                         }
                                         ZarnoText {
                                             width: Math.min(implicitWidth, 200)

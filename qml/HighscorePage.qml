@@ -17,6 +17,20 @@ ZarnoDialog {
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { if (controller) controller.requestClose() }
 
+    // A filter's combo box over one list and one index of the controller.
+    component FilterBox: ComboBox {
+        property string listName: ""
+        property string indexName: ""
+        width: 235
+        enabled: !dialog.loading
+        model: dialog.controller ? dialog.controller[listName] : []
+        currentIndex: dialog.controller ? dialog.controller[indexName] : -1
+        // A new list keeps the controller's choice.
+        onModelChanged: currentIndex = Qt.binding(function() {
+            return dialog.controller ? dialog.controller[indexName] : -1 })
+        onActivated: if (dialog.controller) dialog.controller[indexName] = index
+    }
+
     Column {
         width: parent.width
         spacing: ZarnoStyle.marginRelated
@@ -37,33 +51,19 @@ ZarnoDialog {
                 spacing: ZarnoStyle.marginRelated
 
                 ZarnoText { text: qsTrId("highscores_page_caption"); font.bold: true }
+                // Label and box side by side, two pairs to a row.
                 Grid {
+                    objectName: "filterGrid"
                     columns: 4
                     columnSpacing: ZarnoStyle.marginRelated
                     rowSpacing: ZarnoStyle.marginRelated
-                    Repeater {
-                        model: [
-                            { caption: "highscores_selectworld_caption", list: "availableWorlds", index: "indexOfSelectedWorld" },
-                            { caption: "highscores_selectvocation_caption", list: "availableVocations", index: "indexOfSelectedVocation" },
-                            { caption: "highscores_selectcategory_caption", list: "availableCategories", index: "indexOfSelectedCategory" }
-                        ]
-                        delegate: Column {
-                            spacing: 2
-                            ZarnoText { text: qsTrId(modelData.caption) }
-                            ComboBox {
-                                objectName: modelData.index + "Box"
-                                // The three boxes share the panel's width.
-                                width: Math.floor((filterColumn.width - 2 * ZarnoStyle.marginRelated) / 3)
-                                enabled: !dialog.loading
-                                model: dialog.controller ? dialog.controller[modelData.list] : []
-                                currentIndex: dialog.controller ? dialog.controller[modelData.index] : -1
-                                // A new list keeps the controller's choice.
-                                onModelChanged: currentIndex = Qt.binding(function() {
-                                    return dialog.controller ? dialog.controller[modelData.index] : -1 })
-                                onActivated: if (dialog.controller) dialog.controller[modelData.index] = index
-                            }
-                        }
-                    }
+                    verticalItemAlignment: Grid.AlignVCenter
+                    ZarnoText { text: qsTrId("highscores_selectworld_caption") }
+                    FilterBox { objectName: "indexOfSelectedWorldBox"; listName: "availableWorlds"; indexName: "indexOfSelectedWorld" }
+                    ZarnoText { text: qsTrId("highscores_selectvocation_caption") }
+                    FilterBox { objectName: "indexOfSelectedVocationBox"; listName: "availableVocations"; indexName: "indexOfSelectedVocation" }
+                    ZarnoText { text: qsTrId("highscores_selectcategory_caption") }
+                    FilterBox { objectName: "indexOfSelectedCategoryBox"; listName: "availableCategories"; indexName: "indexOfSelectedCategory" }
                 }
                 ZarnoText { text: qsTrId("highscores_selectworldtype_caption") }
                 Item {
@@ -122,7 +122,7 @@ ZarnoDialog {
                 alternatingRowColors: false
                 rowDelegate: Rectangle {
                     height: 17
-                    color: styleData.selected ? ZarnoStyle.black3 : "transparent"
+                    color: styleData.selected ? ZarnoStyle.selectionBackgroundColor : "transparent"
                 }
                 headerDelegate: Rectangle {
                     height: 20

@@ -266,6 +266,9 @@ Item {
             return
         controller.setHouseWorldMapQuickItem(houseMap)
         controller.setHouseCameraViewport(houseCamera)
+        // A view made again (the tab shown anew) starts at the house already chosen, not at the map's origin,
+        // which the next zoom would hand on to the house view.
+        controller.centerHouse()
     }
     onHouseChanged: closeAction()
 
@@ -439,10 +442,28 @@ Item {
                     objectName: "houseCamera"
                     size: Qt.size(houseMap.width, houseMap.height)
                     scaleFactor: 1.0
+                    onViewportChanged: houseSurroundings.followHouseView()
+                }
+                // The land around the house, beneath its world view and kept at the same place and zoom; the
+                // area names would cover the house.
+                MinimapRenderer {
+                    id: houseSurroundings
+                    objectName: "houseSurroundings"
+                    anchors.fill: houseMap
+                    showAreaCaptions: false
+
+                    function followHouseView() {
+                        camera.scaleFactor = houseCamera.scaleFactor
+                        if (houseCamera.centerSubfieldCoordinate)
+                            camera.centerAtSubfieldCoordinateDelayed(houseCamera.centerSubfieldCoordinate)
+                    }
+                    onWidthChanged: followHouseView()
+                    onHeightChanged: followHouseView()
                 }
                 WorldMap {
                     id: houseMap
                     objectName: "houseMap"
+                    smoothTextureFiltering: true
                     anchors.fill: parent
                     anchors.margins: 1
                 }

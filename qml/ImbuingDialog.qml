@@ -250,7 +250,7 @@ ZarnoDialog {
                         visible: !editing
                         opacity: placeholderShown ? 0 : 1
                         text: protectionChosen ? "100%" : (current ? current.successRateString : "")
-                        color: shownSuccessRate <= 0.5 ? "#ff4040" : (shownSuccessRate >= 1.0 ? "#40ff40"
+                        color: shownSuccessRate <= 0.5 ? ZarnoStyle.negativeTextColor : (shownSuccessRate >= 1.0 ? "#40ff40"
                                                                                                : ZarnoStyle.textColor)
                     }
                 }
@@ -303,7 +303,7 @@ ZarnoDialog {
                                     width: 34
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.resourceString
-                                    color: modelData.hasEnoughToImbue ? ZarnoStyle.textColor : "#ff4040"
+                                    color: modelData.hasEnoughToImbue ? ZarnoStyle.textColor : ZarnoStyle.negativeTextColor
                                 }
                             }
                         }

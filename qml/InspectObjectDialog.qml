@@ -56,6 +56,12 @@ ZarnoDialog {
                                     hookDirection: modelData.hookDirection
                                     decoItemObjectID: modelData.decoItemObjectID
                                 }
+                                Image {
+                                    objectName: "upgradeTier"
+                                    anchors { right: parent.right; top: parent.top; margins: 1 }
+                                    visible: modelData.objectUpgradeTier > 0
+                                    source: modelData.objectUpgradeTier > 0 ? "image://upgrade-tiers/" + (modelData.objectUpgradeTier - 1) : ""
+                                }
                             }
                             ZarnoText {
                                 Layout.fillWidth: true

@@ -84,6 +84,13 @@ ZarnoDialog {
                                 liquidType: slotBox.slotData ? slotBox.slotData.liquidType : 0
                                 hookDirection: slotBox.slotData ? slotBox.slotData.hookDirection : 0
                             }
+                            Image {
+                                objectName: "upgradeTier"
+                                readonly property int tier: slotBox.filled ? slotBox.slotData.objectUpgradeTier : 0
+                                anchors { right: parent.right; top: parent.top; margins: 2 }
+                                visible: tier > 0
+                                source: tier > 0 ? "image://upgrade-tiers/" + (tier - 1) : ""
+                            }
                             ZarnoText {
                                 anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                                 text: slotBox.slotData ? slotBox.slotData.textOnSprite : ""

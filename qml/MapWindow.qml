@@ -1,4 +1,6 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
+import QtGraphicalEffects 1.0
 import com.halvorn.qmlcomponents 1.0
 
 // The world map with its overlays. Mouse input goes to the map window controller through the four signals of
@@ -35,14 +37,56 @@ Item {
             scale: mapWindowRoot.scaleFactor
 
             WorldMap {
+                id: worldMap
                 objectName: "worldmap"
                 anchors.fill: parent
+                // While the light is blended in, the blend shows the map and this item only feeds it.
+                visible: !lightBlendLoader.active
+                // The options' antialiasing mode is the filter of the scaled map: smooth only for antialiasing, the
+                // sharp pixels of the sprites otherwise.
+                smoothTextureFiltering: mapWindowRoot.controller !== null
+                                        && mapWindowRoot.controller.antialiasingMode === ZarnoEnums.AntialiasingModeAntialiasing
             }
 
-            LightMap {
-                objectName: "lightmap"
-                width: parent.width
-                height: parent.height
+            // Never shown itself: it cuts the light map to the world's area as the blend's foreground. The light
+            // map has one unit per field, so a scale of 32 makes each field one block; the map window controller
+            // moves it under the visible fields every frame.
+            Item {
+                id: lightMapContainer
+                objectName: "lightmapContainer"
+                anchors.fill: parent
+                clip: true
+                visible: false
+
+                LightMap {
+                    objectName: "lightmap"
+                    scale: 32
+                }
+            }
+
+            // Night, caves and lamps: the light map multiplies the drawn world. Inactive, nothing of it is built.
+            Loader {
+                id: lightBlendLoader
+                objectName: "lightBlendLoader"
+                anchors.fill: parent
+                active: mapWindowRoot.controller !== null && mapWindowRoot.controller.useLightMap
+                sourceComponent: Blend {
+                    objectName: "lightBlend"
+                    source: shownWorld
+                    foregroundSource: lightMapContainer
+                    mode: "multiply"
+
+                    // The world map at the pixels it covers on the screen: blended at its own size and scaled
+                    // afterwards, every sprite's edge would be smeared across the scaled pixels.
+                    ShaderEffectSource {
+                        id: shownWorld
+                        readonly property real pixelsPerUnit: mapWindowRoot.scaleFactor * Screen.devicePixelRatio
+                        sourceItem: worldMap
+                        visible: false
+                        textureSize: Qt.size(Math.round(worldMap.width * pixelsPerUnit),
+                                             Math.round(worldMap.height * pixelsPerUnit))
+                    }
+                }
             }
         }
 

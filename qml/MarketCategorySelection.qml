@@ -37,6 +37,7 @@ Item {
     signal itemChosen(int appearanceId, int upgradeTier)
     signal itemClicked(int appearanceId, int upgradeTier, int mouseButton, int keyboardModifiers)
     signal focusEnteredTextInput()
+    signal focusLeftTextInput()
     signal acceptedTextInput()
     signal escPressedInSearchTextField()
     signal classificationFilterWasSelected(int selectedIndex, string nameFilter, bool filterByLevel,
@@ -108,7 +109,7 @@ Item {
             objectName: "searchTextField"
             Layout.fillWidth: true
             placeholderText: qsTrId("market_search_placeholder")
-            onActiveFocusChanged: if (activeFocus) selection.focusEnteredTextInput()
+            onActiveFocusChanged: activeFocus ? selection.focusEnteredTextInput() : selection.focusLeftTextInput()
             onTextEdited: {
                 if (text !== "")
                     categoryList.currentIndex = -1
@@ -229,7 +230,7 @@ Item {
                 }
                 Rectangle {
                     anchors.fill: parent
-                    color: "#30ffffff"
+                    color: ZarnoStyle.selectionBackgroundColor
                     visible: model.typeID === selection.selectedItemId && model.upgradeTier === selection.selectedItemTier
                 }
                 ContainerSlot {

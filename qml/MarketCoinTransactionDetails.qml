@@ -16,6 +16,10 @@ ZarnoDialog {
                                   : false
 
     function close() { if (controller) controller.requestClose() }
+    function centreAgain() {
+        x = Qt.binding(function() { return parent ? Math.round((parent.width - width) / 2) : 0 })
+        y = Qt.binding(function() { return parent ? Math.round((parent.height - height) / 2) : 0 })
+    }
     function amountText(Value) { return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(Value) }
 
     caption: qsTrId("transaction_details_dialog_caption")
@@ -41,6 +45,9 @@ ZarnoDialog {
             objectName: "content"
             Layout.fillWidth: true
             sourceComponent: !dialog.loaded ? waiting : dialog.multi ? multiTransaction : singleTransaction
+            // New content changes the dialog's height: it is centred again, also after the player moved it away
+            // (dragging ends the centring bindings).
+            onLoaded: dialog.centreAgain()
         }
         ZarnoHorizontalSeparator { Layout.fillWidth: true }
         ZarnoButton {

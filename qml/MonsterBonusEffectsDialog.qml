@@ -93,7 +93,7 @@ Item {
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
                             text: modelData.resourceCostString
-                            color: modelData.notEnoughResource ? "#d04040" : ZarnoStyle.textColor
+                            color: modelData.notEnoughResource ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
                         }
                         Image {
                             source: modelData.unlocked ? "/images/icon-goldcoin.png" : "/images/cyclopedia/icon-bonus-points.png"

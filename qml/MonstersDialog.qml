@@ -11,6 +11,7 @@ Item {
     property var controller: null
     readonly property int dialogState: controller ? controller.dialogState : MonsterDialogController.MonsterClassification
     readonly property var race: controller ? controller.singleMonster : null
+    readonly property bool smoothFiltering: controller ? controller.clientSettingSmoothFiltering : false
     readonly property int cellWidth: 140
     readonly property int cellHeight: 120
 
@@ -173,11 +174,14 @@ Item {
                     textFormat: Text.PlainText
                 }
                 RaceAppearanceInstanceRenderer {
+                    objectName: "raceFigure"
                     anchors.centerIn: parent
                     width: 64
                     height: 64
                     raceID: modelData.raceID
+                    smoothTextureFiltering: page.smoothFiltering
                     moving: modelData.graphicEffectsSupported
+                    animated: modelData.graphicEffectsSupported
                     opacity: modelData.isUnknown ? 0.3 : 1
                 }
                 ZarnoText {
@@ -267,10 +271,13 @@ Item {
                     color: ZarnoStyle.captionBackgroundColor
                     border.color: ZarnoStyle.dialogBorderColor
                     RaceAppearanceInstanceRenderer {
+                        objectName: "singleRaceFigure"
                         anchors.fill: parent
                         anchors.margins: 4
                         raceID: page.race ? page.race.raceID : 0
+                        smoothTextureFiltering: page.smoothFiltering
                         moving: page.race ? page.race.graphicEffectsSupported : false
+                        animated: page.race ? page.race.graphicEffectsSupported : false
                     }
                 }
                 Column {

@@ -115,6 +115,7 @@ ZarnoDialog {
 
                         Item {
                             id: headline
+                            objectName: "newsHeadline"
                             x: 4; y: 4
                             width: parent.width - 8
                             height: dialog.headlineHeight
@@ -151,12 +152,14 @@ ZarnoDialog {
                         }
                         Item {
                             id: body
+                            objectName: "newsBody"
                             anchors { top: headline.bottom; left: headline.left; right: headline.right }
                             height: entryBox.expanded ? bodyText.contentHeight : 0
                             clip: true
                             Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
                             ZarnoText {
                                 id: bodyText
+                                objectName: "newsBodyText"
                                 width: parent.width
                                 textFormat: Text.RichText
                                 wrapMode: Text.WordWrap

@@ -108,6 +108,7 @@ ZarnoDialog {
                         anchors.fill: parent
                         center: true
                         shrinkToFit: true
+                        smoothTextureFiltering: dialog.clientSettingSmoothFiltering
                         appearanceInstances: [
                             OutfitAppearanceInstance {
                                 typeid: dialog.mountCharacter ? look.mountID : 0
@@ -142,6 +143,8 @@ ZarnoDialog {
                             implicitWidth: 38
                             text: OutfitDialog.directionName(modelData)
                             checkable: true
+                            // One direction is on: a click on it keeps it on.
+                            autoExclusive: true
                             checked: dialog.lookDirection === modelData
                             onClicked: dialog.lookDirection = modelData
                         }
@@ -187,6 +190,7 @@ ZarnoDialog {
                             objectName: "tab_" + modelData
                             text: OutfitDialog.tabName(modelData)
                             checkable: true
+                            autoExclusive: true
                             checked: dialog.currentTab === modelData
                             onClicked: dialog.currentTab = modelData
                         }
@@ -243,7 +247,8 @@ ZarnoDialog {
                                 anchors { left: parent.left; leftMargin: 3; verticalCenter: parent.verticalCenter }
                                 text: outfitName
                                 textFormat: Text.PlainText
-                                opacity: outfitType === ZarnoEnums.OutfitTypeOwned ? 1 : 0.5
+                                color: outfitType === ZarnoEnums.OutfitTypeOwned ? ZarnoStyle.textColor
+                                                                                 : ZarnoStyle.dimmedTextColor
                             }
                             MouseArea {
                                 objectName: "lookChooser"
@@ -341,9 +346,11 @@ ZarnoDialog {
                         model: [qsTrId("outfitdialog_color_head"), qsTrId("outfitdialog_color_torso"),
                                 qsTrId("outfitdialog_color_legs"), qsTrId("outfitdialog_color_detail")]
                         delegate: ZarnoButton {
+                            objectName: "colorPart" + index
                             implicitWidth: 60
                             text: modelData
                             checkable: true
+                            autoExclusive: true
                             checked: dialog.colorPart === index
                             onClicked: dialog.colorPart = index
                         }

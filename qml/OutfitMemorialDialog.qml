@@ -66,6 +66,8 @@ ZarnoDialog {
                 objectName: "goldenTab"
                 text: qsTrId("outfitmemorial_tab_goldenoutfit")
                 checkable: true
+                // One tab is on: a click on it keeps it on.
+                autoExclusive: true
                 checked: !dialog.tokenTab
                 onClicked: dialog.tokenTab = false
             }
@@ -73,6 +75,7 @@ ZarnoDialog {
                 objectName: "tokenTab"
                 text: qsTrId("outfitmemorial_tab_tokenoutfit")
                 checkable: true
+                autoExclusive: true
                 checked: dialog.tokenTab
                 onClicked: dialog.tokenTab = true
             }

@@ -30,7 +30,7 @@ ZarnoSidebarWidget {
         ZarnoText { text: qsTrId("huntinganalyser_waste") + ": " + (controller ? controller.totalWaste : 0) }
         ZarnoText {
             text: qsTrId("huntinganalyser_gain_waste_sum") + ": " + (controller ? controller.totalBalance : 0)
-            color: !controller || controller.totalBalance >= 0 ? "#44ad25" : "#ff4040"
+            color: !controller || controller.totalBalance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
         }
     }
 
@@ -54,7 +54,7 @@ ZarnoSidebarWidget {
             ZarnoText { text: "  " + qsTrId("huntinganalyser_waste") + ": " + model.waste }
             ZarnoText {
                 text: "  " + qsTrId("huntinganalyser_gain_waste_sum") + ": " + model.balance
-                color: model.balance >= 0 ? "#44ad25" : "#ff4040"
+                color: model.balance >= 0 ? ZarnoStyle.modifierPositiveColor : ZarnoStyle.modifierNegativeColor
             }
             ZarnoText { text: "  " + qsTrId("damage") + ": " + model.damage }
             ZarnoText { text: "  " + qsTrId("healing") + ": " + model.healing }

@@ -69,12 +69,13 @@ ZarnoSidebarWidget {
                    : (parent.width - 2) * Math.min(Math.floor(controller.xpGaugeValue) / controller.xpGaugeTargetValue, 1)
             color: "#40a0c0"
         }
-        // The current rate against the target rate.
+        // The current rate against the target rate, both with the thousands separators of the other numbers.
         ZarnoText {
             objectName: "gaugeTarget"
             anchors.centerIn: parent
             font.pixelSize: 9
-            text: controller ? Math.floor(controller.xpGaugeValue) + " / " + controller.xpGaugeTargetValue : ""
+            text: controller ? Math.floor(controller.xpGaugeValue).toLocaleString(Qt.locale("en_US"), 'f', 0)
+                               + " / " + controller.xpGaugeTargetValueString : ""
         }
         MouseArea {
             anchors.fill: parent

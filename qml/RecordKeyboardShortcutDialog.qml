@@ -50,7 +50,7 @@ ZarnoDialog {
             objectName: "warning"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            color: "red"
+            color: ZarnoStyle.negativeTextColor
             visible: dialog.hardcoded || dialog.occupied
             text: dialog.hardcoded ? qsTrId("hotkey_already_in_use_hardcoded") : qsTrId("hotkey_already_in_use")
         }

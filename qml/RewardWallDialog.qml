@@ -122,7 +122,7 @@ ZarnoDialog {
                 text: currencyView.discountPrice >= 0 ? currencyView.discountPrice
                                                       : (currencyView.price >= 0 ? currencyView.price
                                                                                  : currencyView.amountText)
-                color: currencyView.tooLowBalance ? ZarnoStyle.red2 : ZarnoStyle.textColor
+                color: currencyView.tooLowBalance ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
             }
         }
     }

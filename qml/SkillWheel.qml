@@ -13,6 +13,8 @@ Item {
     property var cornerParameters: []
     property int vocation: 0
     property bool useBlending: false
+    // Blend is a shader effect: the software scene graph draws the backdrop and the tiles as they are.
+    readonly property bool blends: useBlending && !GlobalConstants.isSoftwareRenderer
 
     property int hoveredTile: -1
     property int selectedTile: -1
@@ -120,14 +122,14 @@ Item {
         id: backdrop
         anchors.fill: parent
         source: "/images/skillwheel/backdrop_skillwheel.png"
-        visible: !wheel.useBlending
+        visible: !wheel.blends
     }
 
     Canvas {
         id: tilesCanvas
         objectName: "tilesCanvas"
         anchors.fill: parent
-        visible: !wheel.useBlending
+        visible: !wheel.blends
         function segment(ctx, inner, outer, start, end) {
             ctx.beginPath()
             ctx.arc(wheel.centre, wheel.centre, outer, wheel.radians(start), wheel.radians(end), false)
@@ -178,7 +180,7 @@ Item {
     // With graphic effects the layers add up over the backdrop.
     Loader {
         anchors.fill: parent
-        active: wheel.useBlending
+        active: wheel.blends
         sourceComponent: Blend {
             source: backdrop
             foregroundSource: tilesCanvas

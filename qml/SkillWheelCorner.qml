@@ -17,6 +17,9 @@ Item {
     readonly property bool socketEnabled: corner !== null && corner.socketBezelSource.toString() !== ""
 
     anchors.fill: parent
+    // The socket's backdrop reaches past the wheel's box at the top and bottom; cut at the box's edge it stays off the
+    // tab bar above the wheel and the buttons below it.
+    clip: true
 
     // The pictures of one quarter, by its postfix.
     function frontBackdrop(stage) {

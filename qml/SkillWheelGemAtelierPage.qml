@@ -186,8 +186,8 @@ Item {
                         objectName: prefix + "Details"
                         visible: effect !== ""
                         spacing: 4
-                        opacity: active ? 1 : 0.5
                         Image {
+                            opacity: parent.active ? 1 : 0.5
                             width: 16
                             height: 16
                             source: page.rowValue(parent.prefix + "ImageSource", "")
@@ -196,6 +196,7 @@ Item {
                             width: 270
                             wrapMode: Text.Wrap
                             textFormat: Text.PlainText
+                            color: parent.active ? ZarnoStyle.textColor : ZarnoStyle.dimmedTextColor
                             text: parent.effect + (parent.active ? "" : " " + qsTrId("skill_wheel_atelier_mod_inactive"))
                         }
                     }

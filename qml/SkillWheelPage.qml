@@ -292,7 +292,7 @@ Item {
                                 anchors.fill: parent
                                 z: -1
                                 visible: current
-                                color: "#505050"
+                                color: ZarnoStyle.selectionBackgroundColor
                             }
                             ZarnoText {
                                 anchors.left: parent.left

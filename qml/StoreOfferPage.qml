@@ -43,6 +43,13 @@ Item {
         }
         return qsTrId("store_offer_quantity_disabled").arg(Reasons)
     }
+    // The player's own choice in the list: the list is on it already when the controller answers.
+    function choose(Index) {
+        if (!controller || Index < 0 || Index >= offers.length)
+            return
+        offerList.currentIndex = Index
+        controller.selectedOfferIndex = Index
+    }
     function coinIcon(Quantity) {
         if (Quantity.price === 0)
             return ""
@@ -98,10 +105,9 @@ Item {
         spacing: 2
         ScrollBar.vertical: ZarnoScrollBar {}
         model: page.offers
-        currentIndex: page.selectedIndex
         highlightFollowsCurrentItem: false
-        Keys.onUpPressed: if (page.controller && page.selectedIndex > 0) page.controller.selectedOfferIndex = page.selectedIndex - 1
-        Keys.onDownPressed: if (page.controller) page.controller.selectedOfferIndex = page.selectedIndex + 1
+        Keys.onUpPressed: if (page.selectedIndex > 0) page.choose(page.selectedIndex - 1)
+        Keys.onDownPressed: page.choose(page.selectedIndex + 1)
         delegate: StoreOfferDisplay {
             offer: modelData
             dynamicallyLoadedImageManager: page.controller ? page.controller.dynamicallyLoadedImageManager : null
@@ -109,18 +115,28 @@ Item {
             highlighted: index === page.selectedIndex
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (page.controller) page.controller.selectedOfferIndex = index
+                onClicked: page.choose(index)
             }
         }
     }
-    // The controller's choice scrolls the list: to the top, or only into view when the list was already on it.
+    // The controller's choice scrolls the list: to the top, or only into view when the list was already on it (the
+    // player chose the offer in the list). The list's current index therefore follows the controller here, not
+    // through a binding, which would have moved it before this handler could compare. An offer chosen before the
+    // page was made is brought to the top as the page opens.
+    Component.onCompleted: {
+        offerList.currentIndex = selectedIndex
+        if (selectedIndex >= 0)
+            offerList.positionViewAtIndex(selectedIndex, ListView.Beginning)
+    }
     Connections {
         target: page.controller
         function onSelectedOfferIndexChanged() {
             var Index = page.selectedIndex
+            var AlreadyOnIt = offerList.currentIndex === Index
+            offerList.currentIndex = Index
             if (Index < 0)
                 return
-            offerList.positionViewAtIndex(Index, offerList.currentIndex === Index ? ListView.Contain : ListView.Beginning)
+            offerList.positionViewAtIndex(Index, AlreadyOnIt ? ListView.Contain : ListView.Beginning)
         }
     }
 
@@ -205,8 +221,11 @@ Item {
                                     onClicked: if (page.controller) page.controller.buyOffer(modelData.offerID)
                                 }
                                 Row {
+                                    id: priceRow
                                     spacing: 3
                                     ZarnoText {
+                                        id: basePrice
+                                        objectName: "basePrice"
                                         visible: modelData.isOnSale
                                         font.strikeout: true
                                         text: modelData.basePriceString
@@ -214,7 +233,7 @@ Item {
                                     ZarnoText {
                                         objectName: "price"
                                         text: modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString
-                                        color: quantityItem.canAfford ? ZarnoStyle.textColor : ZarnoStyle.red2
+                                        color: quantityItem.canAfford ? ZarnoStyle.textColor : ZarnoStyle.negativeTextColor
                                     }
                                     Image {
                                         anchors.verticalCenter: parent.verticalCenter
@@ -241,6 +260,31 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 acceptedButtons: Qt.NoButton
+                            }
+                            // The struck price tells the discount and how long the sale lasts. Above the hover area
+                            // of the whole quantity, which would otherwise take the pointer.
+                            MouseArea {
+                                id: saleHover
+                                objectName: "saleHover"
+                                x: priceRow.x + basePrice.x
+                                y: quantityColumn.y + priceRow.y + basePrice.y
+                                width: basePrice.width
+                                height: basePrice.height
+                                visible: modelData.isOnSale
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                            ToolTip {
+                                id: saleTip
+                                objectName: "saleTooltip"
+                                visible: saleHover.containsMouse && modelData.saleStringShort !== ""
+                                text: modelData.saleStringShort
+                                contentItem: Text {
+                                    text: saleTip.text
+                                    textFormat: Text.PlainText
+                                    color: ZarnoStyle.textColor
+                                    font.pixelSize: ZarnoStyle.tooltipFontPixelSize
+                                }
                             }
                         }
                     }

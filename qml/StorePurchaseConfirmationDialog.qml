@@ -105,7 +105,7 @@ ZarnoDialog {
                     }
                     ZarnoText {
                         visible: dialog.quantity ? dialog.quantity.isOnSale : false
-                        color: ZarnoStyle.red2
+                        color: ZarnoStyle.negativeTextColor
                         text: dialog.quantity ? "(" + dialog.quantity.saleStringShort + ")" : ""
                     }
                 }

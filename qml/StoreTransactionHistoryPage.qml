@@ -18,7 +18,7 @@ Item {
 
     function changeColor(Type) {
         return Type === THistoryEntry.TRANSACTION_TYPE_POSITIVE ? ZarnoStyle.green1
-             : Type === THistoryEntry.TRANSACTION_TYPE_NEGATIVE ? ZarnoStyle.red2 : ZarnoStyle.textColor
+             : Type === THistoryEntry.TRANSACTION_TYPE_NEGATIVE ? ZarnoStyle.negativeTextColor : ZarnoStyle.textColor
     }
 
     implicitWidth: 580

@@ -90,13 +90,15 @@ Window {
     // Created at start so that the effect shaders exist before any screen-capture tool hooks the driver;
     // some drivers crash when an effect shader is first created later. The application shows it once the first
     // frame is on screen, so that the title picture does not wait for its shaders. Without a source it still draws
-    // a few pixels around itself, so it stands outside the window's area.
-    Glow {
+    // a few pixels around itself, so it stands outside the window's area. The software scene graph has no shaders.
+    Loader {
         objectName: "startupGlow"
         x: -32
         y: -32
         width: 1
         height: 1
         visible: false
+        active: !GlobalConstants.isSoftwareRenderer
+        sourceComponent: Glow { }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 2.13
 import QtQuick.Layouts 1.3
+import QtQuick.Window 2.2
 import com.halvorn.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -43,9 +44,19 @@ Item {
             focusLoginFields()
         }
     }
+    // A sidebar widget whose field takes the keyboard asks for this too: its field keeps what it has just got.
     function releaseFocusFromChatInput() {
         chatPane.keepChatInputFocus = false
-        gameWindow.forceActiveFocus()
+        if (!holdsKeyboard(leftSidebarPlaceholder) && !holdsKeyboard(rightSidebarPlaceholder))
+            gameWindow.forceActiveFocus()
+    }
+    // Whether the item that has the keyboard lies inside place.
+    function holdsKeyboard(place) {
+        for (var item = gameWindow.Window.activeFocusItem; item; item = item.parent) {
+            if (item === place)
+                return true
+        }
+        return false
     }
     function focusLoginFields() {
         if (emailField.text.length === 0)
@@ -553,15 +564,14 @@ Item {
         anchors.fill: parent
     }
 
-    Item {
+    // The picture of the dragged object beside the pointer: the drag-and-drop controller sets what it shows, shows
+    // it while a drag runs and moves it with the pointer. One field in size, animated as on the map; above the game
+    // screen's panes, beneath the dialogs like everything else.
+    SingleObjecAppearanceInstanceRenderer {
         objectName: "dragApperanceInstanceIcon"
-        // What the drag-and-drop controller shows of the dragged object.
-        property int typeid: 0
-        property int cumulativeCount: 1
-        property int liquidType: 0
-        property int hookDirection: 0
         width: 32
         height: 32
+        animated: true
         visible: false
     }
 

@@ -55,7 +55,7 @@ ZarnoSidebarPanel {
             ZarnoText {
                 objectName: "capacityText"
                 text: qsTrId("inventory_capacity") + " " + (inventory.panelController ? inventory.panelController.capacity : 0)
-                color: inventory.panelController && inventory.panelController.hasZeroCapacity ? "#ff4040"
+                color: inventory.panelController && inventory.panelController.hasZeroCapacity ? ZarnoStyle.negativeTextColor
                      : inventory.panelController && inventory.panelController.hasCapacityBoost ? "#40ff40"
                      : ZarnoStyle.textColor
             }

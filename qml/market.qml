@@ -48,8 +48,17 @@ ZarnoDialog {
     // The controller may outlive the view's context (the engine goes first at shutdown): the calls then find
     // neither the dialog nor its fields and do nothing.
     function disconnectFromController() {
-        if (typeof dialog !== "undefined" && dialog)
-            dialog.controller = null
+        if (typeof dialog === "undefined" || !dialog)
+            return
+        dropControllerConnections()
+        dialog.controller = null
+    }
+    // Both handlers go with the view: a market opened again would otherwise select rows of a view that is gone.
+    function dropControllerConnections() {
+        if (!controller)
+            return
+        controller.disconnectFromControllerRequest.disconnect(dialog.disconnectFromController)
+        controller.itemListSelectionRequest.disconnect(dialog.setIndexForItemView)
     }
     function requestMaximum() {
         if (controller && typeof sellButton !== "undefined" && sellButton && typeof priceField !== "undefined")
@@ -61,12 +70,9 @@ ZarnoDialog {
         if (!controller)
             return
         controller.disconnectFromControllerRequest.connect(dialog.disconnectFromController)
-        controller.itemListSelectionRequest.connect(function(index) { categorySelection.selectItemRow(index) })
+        controller.itemListSelectionRequest.connect(dialog.setIndexForItemView)
     }
-    Component.onDestruction: {
-        if (controller)
-            controller.disconnectFromControllerRequest.disconnect(dialog.disconnectFromController)
-    }
+    Component.onDestruction: dropControllerConnections()
     onSelectedAppearanceTypeIDChanged: requestMaximum()
     onBuyOffersModelChanged: requestMaximum()
     onSellOffersModelChanged: requestMaximum()

@@ -20,6 +20,7 @@ ZarnoSidebarWidget {
     iconSource: "/images/skin/classic/icon-trade.png"
     minContentHeight: 150 + (filterShown ? 22 : 0)
     initialContentHeight: 211
+    highlightFocus: controller ? controller.hasFocus : false
 
     extraHeaderButtons: [
         ZarnoButton {
@@ -69,6 +70,16 @@ ZarnoSidebarWidget {
         function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { npcTrade.savedContentY = goodsList.contentY }
         function onRequestPositionViewAtBeginning() { goodsList.positionViewAtBeginning() }
         function onAmountPreselectedChanged() { amountSlider.showAmount(npcTrade.controller.amountPreselected) }
+        function onRequestWidgetControlToTakeFocus() { npcTrade.focusNameFilter() }
+    }
+
+    // Asked for when the widget is shown: the keyboard goes into the name filter, or back to the game while the
+    // filter is hidden, so that it is never left nowhere.
+    function focusNameFilter() {
+        if (nameFilter.visible)
+            nameFilter.forceActiveFocus()
+        else if (controller)
+            controller.releaseFocus()
     }
 
     Lenshelp {
@@ -156,7 +167,7 @@ ZarnoSidebarWidget {
             model: npcTrade.goods
             currentIndex: -1
             highlightFollowsCurrentItem: npcTrade.controller === null || npcTrade.controller.npcIsBuying
-            highlight: Rectangle { color: "#30ffffff" }
+            highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
             ScrollBar.vertical: ScrollBar { policy: goodsList.contentHeight > goodsList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
             delegate: Item {
@@ -221,22 +232,32 @@ ZarnoSidebarWidget {
             visible: npcTrade.filterShown
             onVisibleChanged: text = ""
             onTextChanged: if (npcTrade.controller) npcTrade.controller.requestFilterByName(text)
-            onActiveFocusChanged: if (activeFocus && npcTrade.controller) npcTrade.controller.takeFocus()
+            // The widget holds the game's keyboard exactly while its field has it.
+            onActiveFocusChanged: {
+                if (!npcTrade.controller)
+                    return
+                if (activeFocus)
+                    npcTrade.controller.takeFocus()
+                else
+                    npcTrade.controller.releaseFocus()
+            }
             Keys.onEscapePressed: if (npcTrade.controller) npcTrade.controller.releaseFocus()
         }
 
-        RowLayout {
+        // The slider has a line of its own: beside the label and the field it kept a few pixels of travel for
+        // amounts up to thousands. Its handle is as high as the line.
+        ColumnLayout {
             id: amountRow
             anchors { left: parent.left; right: parent.right; bottom: priceRow.top; bottomMargin: 3 }
-            height: 20
-            spacing: 4
-            ZarnoText { text: qsTrId("npc_trade_amount") }
+            spacing: 3
             // Linear up to 50 over half the width, the larger amounts in coarser steps.
             ZarnoNonLinearSlider {
                 id: amountSlider
                 objectName: "amountSlider"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 20
+                handle.implicitWidth: 20
+                handle.implicitHeight: 20
                 minimumAmount: Math.min(1, npcTrade.currentMaximum)
                 maximumAmount: npcTrade.currentMaximum
                 linearMaximum: 50
@@ -249,20 +270,24 @@ ZarnoSidebarWidget {
                         npcTrade.controller.setAmountPreselected(movedAmount)
                 }
             }
-            // Five digits fit: the field keeps only a narrow margin around them.
-            ZarnoTextField {
-                id: amountField
-                objectName: "amountField"
-                Layout.preferredWidth: 44
-                Layout.preferredHeight: 19
-                leftPadding: 3
-                rightPadding: 3
-                topPadding: 0
-                bottomPadding: 0
-                horizontalAlignment: TextInput.AlignRight
-                validator: IntValidator { bottom: 0; top: 10000 }
-                text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
-                onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
+            RowLayout {
+                spacing: 4
+                ZarnoText { text: qsTrId("npc_trade_amount") }
+                // Five digits fit: the field keeps only a narrow margin around them.
+                ZarnoTextField {
+                    id: amountField
+                    objectName: "amountField"
+                    Layout.preferredWidth: 44
+                    Layout.preferredHeight: 19
+                    leftPadding: 3
+                    rightPadding: 3
+                    topPadding: 0
+                    bottomPadding: 0
+                    horizontalAlignment: TextInput.AlignRight
+                    validator: IntValidator { bottom: 0; top: 10000 }
+                    text: npcTrade.controller ? npcTrade.controller.amountPreselected : "0"
+                    onEditingFinished: if (npcTrade.controller) npcTrade.controller.setAmountPreselected(parseInt(text) || 0)
+                }
             }
         }
 

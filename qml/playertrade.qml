@@ -45,45 +45,31 @@ ZarnoSidebarWidget {
             spacing: 2
             Repeater {
                 model: column.offer
-                delegate: Rectangle {
+                // Drawn as every object slot is: the object with its fluid, hook side and wrapped look, its count
+                // and its tier mark.
+                delegate: ContainerSlot {
                     objectName: "tradeSlot"
-                    width: 34
-                    height: 34
-                    color: "#202020"
-                    border.color: ZarnoStyle.dialogBorderColor
-                    SingleObjecAppearanceInstanceRenderer {
-                        anchors.centerIn: parent
-                        width: 32
-                        height: 32
-                        typeid: modelData.appearanceID
-                        cumulativeCount: modelData.objectCount
-                    }
-                    ZarnoText {
-                        anchors { right: parent.right; bottom: parent.bottom; margins: 1 }
-                        visible: modelData.objectCount > 1
-                        text: modelData.objectCount
-                        // Light with a dark outline, as every object slot draws its count over the picture.
-                        style: Text.Outline
-                        styleColor: "black"
-                        color: "#f0f0f0"
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            var controller = column.controller
-                            if (!controller)
-                                return
-                            if (mouse.button === Qt.RightButton) {
-                                if (column.counterSide)
-                                    controller.showContextMenuCounterOfferTradeSide(modelData.slotID)
-                                else
-                                    controller.showContextMenuOwnTradeSide(modelData.slotID)
-                            } else if (column.counterSide) {
-                                controller.lookCounterOfferTradeSide(modelData.slotID)
-                            } else {
-                                controller.lookOwnTradeSide(modelData.slotID)
-                            }
+                    slotID: modelData.slotID
+                    slotText: modelData.objectCount > 1 ? modelData.objectCount : ""
+                    objectAppearanceInstanceTypeId: modelData.appearanceID
+                    objectAppearanceInstanceUpgradeTier: modelData.objectUpgradeTier
+                    objectAppearanceInstanceCumulativeCount: modelData.objectCount
+                    objectAppearanceInstanceLiquidType: modelData.liquidType
+                    objectAppearanceInstanceHookDirection: modelData.hookDirection
+                    onClicked: {
+                        var controller = column.controller
+                        if (!controller)
+                            return
+                        if (mouseButton === Qt.RightButton) {
+                            if (column.counterSide)
+                                controller.showContextMenuCounterOfferTradeSide(slotID)
+                            else
+                                controller.showContextMenuOwnTradeSide(slotID)
+                        } else if (mouseButton === Qt.LeftButton) {
+                            if (column.counterSide)
+                                controller.lookCounterOfferTradeSide(slotID)
+                            else
+                                controller.lookOwnTradeSide(slotID)
                         }
                     }
                 }

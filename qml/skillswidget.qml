@@ -12,6 +12,14 @@ ZarnoSidebarWidget {
     signal openStoreWithXpBoost()
 
     caption: qsTrId("skills_caption")
+
+    // A value above its base is green, below it red, and nothing left grey, as on the status bar.
+    function valueColor(colorType) {
+        return colorType === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"
+             : colorType === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff4040"
+             : colorType === SkillsWidgetEntryData.MODIFIER_ZERO ? "#808080"
+             : ZarnoStyle.textColor
+    }
     initialContentHeight: 200
     maxContentHeight: rows.implicitHeight
 
@@ -36,13 +44,23 @@ ZarnoSidebarWidget {
         Repeater {
             model: skillsWidget.widgetController ? skillsWidget.widgetController.skillsModel : []
             delegate: Item {
+                objectName: "skillRow"
                 width: rows.width
-                height: modelData.separatorType === 2 ? 5
+                // A combat bonus worth nothing has no row.
+                height: !modelData.entryVisible ? 0
+                      : modelData.separatorType === 2 ? 5
                       : modelData.separatorType === 1 ? 8
                       : modelData.separatorType === 4 ? (modelData.showButton ? 18 : 0)
                       : (modelData.progressBarVisible ? 20 : 14)
                 visible: height > 0
 
+                // The experience gain lights up for one update after it changed.
+                Rectangle {
+                    objectName: "changeHighlight"
+                    anchors.fill: parent
+                    visible: modelData.changeHighlight
+                    color: "#40ffffff"
+                }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     height: 1
@@ -56,15 +74,31 @@ ZarnoSidebarWidget {
                     text: qsTrId("skills_xp_boost_button")
                     onClicked: skillsWidget.openStoreWithXpBoost()
                 }
+                Image {
+                    id: skillIcon
+                    objectName: "skillIcon"
+                    // Above the row's tooltip area, so that the icon has a tooltip of its own.
+                    z: 1
+                    anchors { left: parent.left; top: parent.top; topMargin: 1 }
+                    width: visible ? 12 : 0
+                    height: 12
+                    visible: modelData.separatorType === 0 && modelData.iconSource !== ""
+                    source: visible ? modelData.iconSource : ""
+                    ToolTip.text: modelData.iconTooltip
+                    ToolTip.visible: iconArea.containsMouse && modelData.iconTooltip !== ""
+                    MouseArea { id: iconArea; anchors.fill: parent; hoverEnabled: true }
+                }
                 ZarnoText {
-                    anchors { left: parent.left; top: parent.top }
+                    anchors { left: skillIcon.right; leftMargin: skillIcon.visible ? 2 : 0; top: parent.top }
                     visible: modelData.separatorType === 0 || modelData.separatorType === 3
                     text: modelData.caption
                 }
                 ZarnoText {
+                    objectName: "skillValue"
                     anchors { right: parent.right; top: parent.top }
                     visible: modelData.separatorType === 0
                     text: modelData.valueString
+                    color: skillsWidget.valueColor(modelData.valueStringColor)
                 }
                 Rectangle {
                     objectName: "progressBar"

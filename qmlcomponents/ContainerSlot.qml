@@ -71,6 +71,7 @@ Item {
         width: 32
         height: 32
         visible: containerSlot.objectAppearanceInstanceTypeId !== 0
+        animated: true
         typeid: containerSlot.objectAppearanceInstanceTypeId
         cumulativeCount: containerSlot.objectAppearanceInstanceCumulativeCount
         liquidType: containerSlot.objectAppearanceInstanceLiquidType

@@ -64,7 +64,7 @@ Item {
             objectName: "fiendishGlow"
             anchors.fill: nameText
             // A shader effect: the software scene graph cannot draw it.
-            active: hud.isFiendishMonster && GraphicsInfo.api !== GraphicsInfo.Software
+            active: hud.isFiendishMonster && !GlobalConstants.isSoftwareRenderer
             sourceComponent: Glow {
                 source: nameText
                 radius: 3

@@ -209,7 +209,7 @@ PreyHuntingTaskSlotLayout {
                     anchors.fill: parent
                     z: -1
                     visible: helper.chosenRace && helper.chosenRace.id === model.id
-                    color: "#505050"
+                    color: ZarnoStyle.selectionBackgroundColor
                 }
                 border.color: ZarnoStyle.dialogBorderColor
                 RaceAppearanceInstanceRenderer { anchors.centerIn: parent; width: 64; height: 64; raceID: model.id }
@@ -241,7 +241,7 @@ PreyHuntingTaskSlotLayout {
                         anchors.fill: parent
                         z: -1
                         visible: helper.chosenRace && helper.chosenRace.id === model.id
-                        color: "#505050"
+                        color: ZarnoStyle.selectionBackgroundColor
                     }
                     Row {
                         spacing: 3

@@ -98,7 +98,7 @@ Rectangle {
                 height: 64
                 center: true
                 shrinkToFit: true
-                smooth: view.clientSettingSmoothFiltering
+                smoothTextureFiltering: view.clientSettingSmoothFiltering
                 visible: view.active
                 appearanceInstances: [
                     OutfitAppearanceInstance {
@@ -201,7 +201,7 @@ Rectangle {
                             anchors.fill: parent
                             z: -1
                             visible: index === view.chosenGridIndex
-                            color: "#505050"
+                            color: ZarnoStyle.selectionBackgroundColor
                         }
                         border.color: ZarnoStyle.dialogBorderColor
                         AppearanceInstanceRenderer {
@@ -210,7 +210,7 @@ Rectangle {
                             height: 64
                             center: true
                             shrinkToFit: true
-                            smooth: view.clientSettingSmoothFiltering
+                            smoothTextureFiltering: view.clientSettingSmoothFiltering
                             appearanceInstances: [
                                 OutfitAppearanceInstance {
                                     typeid: modelData.monsterOutfitId
@@ -271,7 +271,7 @@ Rectangle {
                         anchors.fill: parent
                         z: -1
                         visible: model.id === view.chosenRaceId
-                        color: "#505050"
+                        color: ZarnoStyle.selectionBackgroundColor
                     }
                     Row {
                         spacing: 3
@@ -300,6 +300,7 @@ Rectangle {
                 RaceAppearanceInstanceRenderer {
                     width: 48
                     height: 48
+                    smoothTextureFiltering: view.clientSettingSmoothFiltering
                     raceID: view.chosenRaceId
                 }
                 ZarnoButton {
@@ -340,7 +341,10 @@ Rectangle {
                 Column {
                     Row {
                         spacing: 2
-                        SingleObjecAppearanceInstanceRenderer { width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100 }
+                        SingleObjecAppearanceInstanceRenderer {
+                            width: 12; height: 12; typeid: ZarnoStyle.goldCoinId; cumulativeCount: 100
+                            smoothTextureFiltering: view.clientSettingSmoothFiltering
+                        }
                         ZarnoText {
                             objectName: "listRerollPrice"
                             textFormat: Text.PlainText

@@ -23,7 +23,7 @@ ListView {
     Keys.onUpPressed: if (currentIndex > 0) currentIndex = currentIndex - 1
     Keys.onDownPressed: if (currentIndex < count - 1) currentIndex = currentIndex + 1
 
-    highlight: Rectangle { color: "#505050" }
+    highlight: Rectangle { color: ZarnoStyle.selectionBackgroundColor }
     ScrollBar.vertical: ZarnoScrollBar {}
 
     delegate: Item {
@@ -31,27 +31,51 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         height: 34
 
+        // A dragged icon leaves the clipped list: it moves into the drag parent, keeping its place on the screen,
+        // and comes back to its row when the drag ends.
+        readonly property bool dragging: dragArea.drag.active
+        onDraggingChanged: dragging ? liftIcon() : putIconBack()
+        function liftIcon() {
+            if (!spellList.dragParent)
+                return
+            var at = icon.mapToItem(spellList.dragParent, 0, 0)
+            icon.parent = spellList.dragParent
+            icon.x = at.x
+            icon.y = at.y
+        }
+        function putIconBack() {
+            icon.parent = row
+            icon.x = 1
+            icon.y = 1
+        }
+
+        // The dragged icon: a drop target knows it by its name and reads the spell from it.
         Image {
             id: icon
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 1 }
+            objectName: "spellIcon"
+            readonly property int spellId: model.enumId
+            x: 1
+            y: 1
+            // Above the drag parent's panes while lifted.
+            z: parent === row ? 0 : 1
             width: 32; height: 32
             source: model.iconUrl
 
             Drag.active: dragArea.drag.active
-            Drag.dragType: Drag.Automatic
             Drag.keys: [ ZarnoStyle.dragKeySpell ]
-            Drag.mimeData: { "application/x-spell": "" + model.enumId }
+            Drag.source: icon
             Drag.hotSpot.x: width / 2
             Drag.hotSpot.y: height / 2
-        }
-        Rectangle {
-            objectName: "notCastableOverlay"
-            anchors.fill: icon
-            visible: !model.castPossible
-            color: "#80000000"
+
+            Rectangle {
+                objectName: "notCastableOverlay"
+                anchors.fill: parent
+                visible: !model.castPossible
+                color: "#80000000"
+            }
         }
         ZarnoText {
-            anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 37 }
             text: model.name
             elide: Text.ElideRight
         }
@@ -59,8 +83,14 @@ ListView {
             id: dragArea
             anchors.fill: parent
             drag.target: icon
+            // The icon stays under the pointer, also by the pixels of the threshold.
+            drag.smoothed: false
             onPressed: row.ListView.view.currentIndex = index
-            onReleased: { icon.x = 1; icon.y = 1 }
+            onReleased: {
+                icon.Drag.drop()
+                row.putIconBack()
+            }
+            onCanceled: row.putIconBack()
         }
     }
 }

@@ -15,6 +15,8 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 4
     color: ZarnoStyle.dialogBackgroundColor
+    // Redrawn only when a value changes, not with every frame of the map beside it.
+    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
 
     MouseArea {
         anchors.fill: parent

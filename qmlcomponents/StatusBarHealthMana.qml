@@ -32,7 +32,12 @@ Column {
             width: healthMana.width; height: healthMana.barHeight
             color: "#202020"
             Rectangle { width: parent.width * modelData.fraction; height: parent.height; color: modelData.color }
-            ZarnoText { anchors.centerIn: parent; font.pixelSize: Math.max(8, parent.height - 2); text: modelData.text }
+            ZarnoText {
+                anchors.centerIn: parent
+                font.pixelSize: Math.max(8, parent.height - 2)
+                color: ZarnoStyle.barTextColor
+                text: modelData.text
+            }
         }
     }
 

@@ -23,7 +23,12 @@ Column {
                 width: (healthMana.width - 2) / 2; height: 10
                 color: "#202020"
                 Rectangle { width: parent.width * modelData.fraction; height: parent.height; color: modelData.color }
-                ZarnoText { anchors.centerIn: parent; font.pixelSize: 9; text: modelData.text }
+                ZarnoText {
+                    anchors.centerIn: parent
+                    font.pixelSize: 9
+                    color: ZarnoStyle.barTextColor
+                    text: modelData.text
+                }
             }
         }
     }

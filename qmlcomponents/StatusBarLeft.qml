@@ -10,6 +10,8 @@ Rectangle {
 
     implicitWidth: 120
     color: ZarnoStyle.dialogBackgroundColor
+    // Redrawn only when a value changes, not with every frame of the map beside it.
+    layer.enabled: typeof UICachingEnabled !== "undefined" && UICachingEnabled === true
 
     MouseArea {
         anchors.fill: parent

@@ -21,14 +21,15 @@ Item {
     }
     ZarnoText {
         id: value
+        objectName: "skillValue"
         anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
         // At least a column's width, so that short values line up; a longer value widens it and the bar gives way.
         width: Math.max(28, implicitWidth)
         text: skill.entry ? skill.entry.valueString : ""
         color: !skill.entry ? ZarnoStyle.textColor
              : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#40ff40"
-             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff4040"
-             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_ZERO ? "#808080"
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? ZarnoStyle.modifierNegativeColor
+             : skill.entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_ZERO ? ZarnoStyle.dimmedTextColor
              : ZarnoStyle.textColor
     }
     Rectangle {

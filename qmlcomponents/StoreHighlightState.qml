@@ -7,7 +7,7 @@ ZarnoText {
 
     visible: text !== ""
     font.bold: true
-    color: highlightState === TOffer.STATE_NEW ? ZarnoStyle.green1 : ZarnoStyle.red2
+    color: highlightState === TOffer.STATE_NEW ? ZarnoStyle.green1 : ZarnoStyle.negativeTextColor
     text: highlightState === TOffer.STATE_NEW ? qsTrId("store_offer_state_new")
         : highlightState === TOffer.STATE_SALE ? qsTrId("store_offer_state_sale")
         : highlightState === TOffer.STATE_TIMED ? qsTrId("store_offer_state_time") : ""

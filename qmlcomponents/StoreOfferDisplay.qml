@@ -61,7 +61,7 @@ Rectangle {
             text: display.offer ? display.offer.name : qsTrId("dummy_unknown")
             color: !display.flagQuantity || display.flagQuantity.highlightState === TOffer.STATE_NONE
                    ? ZarnoStyle.textColor
-                   : display.flagQuantity.highlightState === TOffer.STATE_NEW ? ZarnoStyle.green1 : ZarnoStyle.red2
+                   : display.flagQuantity.highlightState === TOffer.STATE_NEW ? ZarnoStyle.green1 : ZarnoStyle.negativeTextColor
         }
         Repeater {
             model: display.quantities

@@ -19,7 +19,7 @@ Rectangle {
         objectName: "gaugeFill"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
         width: gauge.targetValue <= 0 ? parent.width - 2 : (parent.width - 2) * Math.min(gauge.value / gauge.targetValue, 1)
-        color: gauge.targetValue > 0 && gauge.value >= gauge.targetValue ? "#40a040" : "#4080c0"
+        color: gauge.targetValue > 0 && gauge.value >= gauge.targetValue ? "#308030" : "#3070b0"
     }
     ZarnoText {
         objectName: "gaugeText"

@@ -32,7 +32,11 @@ QtObject {
 
     readonly property color textColor: "#c0c0c0"
     readonly property color captionTextColor: "#f0f0f0"
-    // Dark enough that the red of a negative value (red2) reads at least 3:1 on it.
+    // Words shown but not in force now (an invalid day, an inactive modifier, a look not owned): dimmer than the
+    // text colour, yet 4.5:1 on the dialog greys.
+    readonly property color dimmedTextColor: "#969696"
+    // Words over a coloured bar (hit points, mana): light enough for the bars' reds and blues.
+    readonly property color barTextColor: captionTextColor
     readonly property color dialogBackgroundColor: "#2a2a2a"
     readonly property color dialogBorderColor: "#787878"
     readonly property color captionBackgroundColor: "#1f1f1f"
@@ -53,11 +57,13 @@ QtObject {
     readonly property color green1: "#44ad25"
     readonly property color grey3: "#707070"
     readonly property color black3: "#3f3f3f"
-    // The "Negative" text style: a value that is out of bounds.
-    readonly property color negativeTextColor: red2
+    // The "Negative" text style: a value that is out of bounds, a price the player cannot pay, a loss, a sale. Light
+    // enough to read 4.5:1 on the dialog greys, which red2 does not even on black; red2 stays for the rich texts that
+    // name it.
+    readonly property color negativeTextColor: "#ff6b6b"
     // A gain or loss: the hunting session's balance.
     readonly property color modifierPositiveColor: green1
-    readonly property color modifierNegativeColor: red2
+    readonly property color modifierNegativeColor: negativeTextColor
     // The reward wall's tiles and the pick dialog's weight column.
     readonly property int rewardWallItemSize: 52
     readonly property int pickItemWeightWith: 80
@@ -72,12 +78,13 @@ QtObject {
     readonly property color calendarSelectedDayTextColor: "#ffffff"
     readonly property color calendarCurrentDayTextColor: "#f0d060"
     // Dimmer than a valid day, yet readable on both day backgrounds.
-    readonly property color calendarInvalidDayTextColor: "#7a7a7a"
+    readonly property color calendarInvalidDayTextColor: dimmedTextColor
     readonly property int calendarDayCaptionHeight: 18
     readonly property int calendarEventEntryHeight: 14
     readonly property int calendarNarrowMargin: 2
-    // The own character's rows of the highscores, as online VIPs are coloured.
-    readonly property color vipOnlineTextColor: "#44AD25"
+    // Online VIPs and the own character's rows of the highscores: light enough to read 4.5:1 on the selection too,
+    // where the own row always stands.
+    readonly property color vipOnlineTextColor: "#66dd44"
     // The news dialog's list of entries.
     readonly property int newsMainContentViewHeight: 420
 
@@ -114,8 +121,8 @@ QtObject {
     // Text styles by name (ZarnoText's styleType): colour and weight.
     readonly property var textStyles: ({
         "VipHighlight": { color: "#FFFFFF", bold: true },
-        "VipOnline": { color: "#44AD25", bold: false },
-        "VipOffline": { color: "#D33C3C", bold: false },
+        "VipOnline": { color: vipOnlineTextColor, bold: false },
+        "VipOffline": { color: negativeTextColor, bold: false },
         "VipPending": { color: "#E0A030", bold: false },
         "VipExerciseWeaponTraining": { color: "#5F9FE0", bold: false },
         "VipGroup": { color: "#F0F0F0", bold: true }

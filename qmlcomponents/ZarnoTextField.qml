@@ -12,6 +12,9 @@ TextField {
     readonly property bool hasSelection: selectedText.length > 0
 
     implicitWidth: ZarnoStyle.textFieldWidth
+    // Disabled, words, background and border dim together, as the other house controls do; the colours alone look
+    // ready for typing.
+    opacity: enabled ? 1 : 0.5
     color: ZarnoStyle.textColor
     selectByMouse: true
     font.pixelSize: ZarnoStyle.fontPixelSize

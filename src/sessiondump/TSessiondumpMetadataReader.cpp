@@ -60,7 +60,8 @@ void TSessiondumpMetadataReader::readMetadataFields()
     if (Read.version >= 7) {
         Read.assetsVersion = Reader.readString8();
     } else if (Read.version >= 4) {
-        Read.assetsVersion = QString::number(Reader.readUInt32());
+        // Those versions stored the number signed: a stored 3,000,000,000 reads as -1294967296.
+        Read.assetsVersion = QString::number(Reader.readInt32());
     }
     Read.recordingTime = QDateTime::fromSecsSinceEpoch(Reader.readUInt32(), Qt::LocalTime);
     Read.worldName = Reader.readString8();

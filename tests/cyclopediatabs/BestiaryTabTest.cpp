@@ -1,5 +1,6 @@
 #include "TCyclopediaTabFixture.h"
 
+#include "config/QtRenderer.h"
 #include "config/TClientOptions.h"
 #include "cyclopedia/RaceTables.h"
 #include "cyclopedia/TMonsterBonusEffectStorage.h"
@@ -17,11 +18,14 @@
 #include "gameactions/actions/chat/TGameActionToggleBlackWhitelistStatus.h"
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_features_metatypes.h"
+#include "qmlcomponents/ComponentCreation.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"
 
 #include <QAbstractItemModel>
+#include <QQuickItem>
 
 #include <stdexcept>
+#include <vector>
 
 using cyclopediatabstest::TCyclopediaTabTestSession;
 using zarno::gamewindow::TMonsterDialogController;
@@ -231,3 +235,51 @@ TEST_F(BestiaryTabTest, AssigningAndClearingAreConfirmedAndRefreshTheRace)
 }
 
 } // namespace
+
+// The items of that name in the visual tree below pRoot (a repeater's cells included).
+std::vector<QQuickItem*> bestiaryViewItems(QQuickItem* pRoot, const QString& Name)
+{
+    std::vector<QQuickItem*> Found;
+    const auto Children = pRoot->childItems();
+    for (QQuickItem* pChild : Children) {
+        if (pChild->objectName() == Name) {
+            Found.push_back(pChild);
+        }
+        const auto Below = bestiaryViewItems(pChild, Name);
+        Found.insert(Found.end(), Below.begin(), Below.end());
+    }
+    return Found;
+}
+
+// The races walk where the renderer draws effects and stand still on the software scene graph, in the race list and
+// on the race's own page.
+TEST_F(BestiaryTabTest, RaceFiguresMoveOnlyWhereTheRendererDrawsEffects)
+{
+    const int32_t Renderer = zarno::config::activeRenderer;
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/MonstersDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    const std::pair<zarno::config::EQtRenderer, bool> Rows[]
+        = { { zarno::config::EQtRenderer::DesktopOpenGL, true }, { zarno::config::EQtRenderer::SoftwareSceneGraph, false } };
+    for (const auto& [Chosen, Moving] : Rows) {
+        SCOPED_TRACE(static_cast<int>(Chosen));
+        zarno::config::activeRenderer = static_cast<int32_t>(Chosen);
+        giveRaces("Slime", 2);
+        // The cells of the rows before go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto Figures = bestiaryViewItems(pView.get(), QStringLiteral("raceFigure"));
+        ASSERT_EQ(Figures.size(), 2);
+        for (const QQuickItem* pFigure : Figures) {
+            EXPECT_EQ(pFigure->property("animated").toBool(), Moving);
+            EXPECT_EQ(pFigure->property("moving").toBool(), Moving);
+        }
+        m_pSession->pMonsterRaces->setMonsterRaceDetails(TCyclopediaTabTestSession::listedRace(100, 2));
+        const auto Single = bestiaryViewItems(pView.get(), QStringLiteral("singleRaceFigure"));
+        ASSERT_EQ(Single.size(), 1);
+        const QQuickItem* pSingle = Single.front();
+        EXPECT_EQ(pSingle->property("animated").toBool(), Moving);
+    }
+    zarno::config::activeRenderer = Renderer;
+    pView.reset();
+}

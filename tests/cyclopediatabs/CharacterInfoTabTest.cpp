@@ -2,6 +2,8 @@
 
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
+#include "cyclopedia/StaticData.h"
+#include "cyclopedia/TStaticContentInformation.h"
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
@@ -20,8 +22,10 @@
 #include "protobuf/gameclient_progression.pb.h"
 #include "protobuf/gameclient_progression_metatypes.h"
 #include "protobuf/payload_character_info.pb.h"
+#include "qmlcomponents/ComponentCreation.h"
 #include "skillwheel/TSkillWheelProtocolMessageHandler.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -291,3 +295,37 @@ TEST_F(CharacterInfoTabTest, TheTitleMenuOffersClearingTheCurrentTitleAndChoosin
 }
 
 } // namespace
+
+// The achievements page shows how many regular and secret achievements are unlocked as a text and a bar each.
+TEST_F(CharacterInfoTabTest, AchievementsShowTheUnlockedShareAsBars)
+{
+    zarno::cyclopedia::TStaticContentInformation StaticData;
+    StaticData.achievements = { { 1, 2, QStringLiteral("Fen Walker"), {} }, { 2, 1, QStringLiteral("Moss Seeker"), {} },
+        { 3, 1, QStringLiteral("Reed Rider"), {} }, { 4, 3, QStringLiteral("Lantern Keeper"), {} } };
+    zarno::assets::storeStaticData(StaticData);
+    std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+        QUrl(QStringLiteral("qrc:/qml/CharacterInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+    ASSERT_NE(pView, nullptr);
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+    m_Tab.showDialogTab(ECharacterInfoDataType::Achievements);
+    auto& Achievements = *storage().achievementStorage();
+    for (const bool Secret : { false, true }) {
+        zarno::cyclopedia::TAchievement Unlocked;
+        Unlocked.achievementId = Secret ? 90 : 2;
+        Unlocked.isSecret = Secret;
+        Achievements.addAchievement(Unlocked);
+    }
+    Achievements.totalSecretAchievements = 5;
+    storage().setAchievementsComplete();
+
+    const std::pair<const char*, double> Rows[] = { { "regularAchievements", 0.25 }, { "secretAchievements", 0.2 } };
+    for (const auto& [Name, Share] : Rows) {
+        const auto* pProgress = pView->findChild<QQuickItem*>(QString::fromLatin1(Name));
+        ASSERT_NE(pProgress, nullptr) << Name;
+        const auto* pBar = pProgress->findChild<QQuickItem*>(QStringLiteral("progressBar"));
+        ASSERT_NE(pBar, nullptr) << Name;
+        EXPECT_DOUBLE_EQ(pBar->property("value").toDouble(), Share) << Name;
+    }
+    pView.reset();
+    zarno::assets::storeStaticData({});
+}

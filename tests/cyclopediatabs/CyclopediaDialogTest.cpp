@@ -27,7 +27,11 @@
 #include "qmlcomponents/appearance/TWorldMapCameraQmlType.h"
 #include "gamewindow/map/TMinimapRendererQuickItem.h"
 #include "renderer/TWorldMapCamera.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/images/ImageStrips.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
 #include "support/TLogCapture.h"
 
@@ -453,6 +457,74 @@ TEST_F(CyclopediaDialogTest, TheViewLoadsEachTabsView)
     Dialog.requestClose();
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(Log.messages().filter("qml", Qt::CaseInsensitive).isEmpty()) << Log.messages().join('\n').toStdString();
+}
+
+// The bestiary draws its creatures fitted into their cells: with antialiasing on they are filtered smoothly. The
+// houses' map is always filtered smoothly, as the player zooms it.
+TEST_F(CyclopediaDialogTest, ScaledCreaturesAndTheHouseMapAreFilteredSmoothly)
+{
+    zarno::shared::registerImageProviders(m_Engine);
+    auto pOptions = std::make_shared<zarno::config::TClientOptions>();
+    pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, pOptions,
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
+    Dialog.connectToGameSession(m_pSession);
+    const auto view = [&Dialog]() -> QQuickItem* {
+        auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader");
+        return pLoader ? pLoader->property("item").value<QQuickItem*>() : nullptr;
+    };
+
+    Dialog.showDialog(Tab::Monsters);
+    m_pSession->pMonsterRaces->setMonsterClassificationMonsters(
+        QStringLiteral("Slime"), { TItemsAndMapTestSession::listedRace(40), TItemsAndMapTestSession::listedRace(41) });
+    ASSERT_NE(view(), nullptr);
+    const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(view());
+    EXPECT_GE(Filters.renderers, 3) << "two race cells and the single race";
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
+
+    Dialog.showDialog(Tab::Houses);
+    ASSERT_NE(view(), nullptr);
+    QQuickItem* pMap = zarno::qmlcomponents::findDescendantItem(view(), QStringLiteral("houseMap"));
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_TRUE(pMap->property("smoothTextureFiltering").toBool());
+    Dialog.requestClose();
+}
+
+// The map outlines the area or subarea the player picks; the house view draws the land around the house beneath
+// the house, without area names, at the house view's zoom.
+TEST_F(CyclopediaDialogTest, TheMapShowsZonesAndTheHouseSitsOnTheMap)
+{
+    zarno::shared::registerImageProviders(m_Engine);
+    TCyclopediaDialogController Dialog(&m_Engine, m_Window.contentItem(), m_pSession->pItemAppearances, nullptr,
+        std::make_shared<zarno::input::TMouseInputToGameActionMapper>());
+    Dialog.connectToGameSession(m_pSession);
+    const auto shownTab = [&Dialog]() -> QQuickItem* {
+        auto* pLoader = Dialog.dialogItem() ? Dialog.dialogItem()->findChild<QQuickItem*>("contentLoader") : nullptr;
+        return pLoader ? pLoader->property("item").value<QQuickItem*>() : nullptr;
+    };
+
+    Dialog.showDialog(Tab::Map);
+    ASSERT_NE(shownTab(), nullptr);
+    const auto* pMap = shownTab()->findChild<QQuickItem*>("map");
+    ASSERT_NE(pMap, nullptr);
+    EXPECT_TRUE(pMap->property("showZones").toBool());
+
+    Dialog.showDialog(Tab::Houses);
+    ASSERT_NE(shownTab(), nullptr);
+    auto* pHouse = shownTab()->findChild<QQuickItem*>("houseMap");
+    auto* pSurroundings = shownTab()->findChild<QQuickItem*>("houseSurroundings");
+    auto* pCamera = shownTab()->findChild<QObject*>("houseCamera");
+    ASSERT_TRUE(pHouse && pSurroundings && pCamera);
+    EXPECT_FALSE(pSurroundings->property("showAreaCaptions").toBool());
+    EXPECT_EQ(pSurroundings->parentItem(), pHouse->parentItem());
+    const auto Siblings = pHouse->parentItem()->childItems();
+    EXPECT_LT(Siblings.indexOf(pSurroundings), Siblings.indexOf(pHouse)) << "drawn beneath the house";
+    EXPECT_EQ(pSurroundings->size(), pHouse->size());
+    pCamera->setProperty("scaleFactor", 1.5);
+    auto* pMinimapCamera = pSurroundings->property("camera").value<QObject*>();
+    ASSERT_NE(pMinimapCamera, nullptr);
+    EXPECT_FLOAT_EQ(pMinimapCamera->property("scaleFactor").toFloat(), 1.5F);
+    Dialog.requestClose();
 }
 
 // The cyclopedia button hears the session's announcements; the latest decides the click and restarts the ten

@@ -6,6 +6,7 @@
 #include "gamewindow/houses/THousesInfoDialogController.h"
 #include "gamewindow/shell/TMessageDialogController.h"
 #include "gameactions/actions/features/TGameActionOpenCyclopedia.h"
+#include "qmlcomponents/ComponentCreation.h"
 #include "qmlcomponents/appearance/TWorldMapCameraViewportQmlType.h"
 #include "support/TManualClock.h"
 #include "worldmap/TWorldMapStorage.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -366,6 +368,28 @@ TEST_F(HousesTab, AViewportFollowsTheChosenHouseAndTheContextComesBackWhole)
     EXPECT_FALSE(m_Tab.disableQmlSelect());
     EXPECT_EQ(m_Tab.captureContext(), Captured);
     EXPECT_THROW(m_Tab.restoreContext(zarno::gamewindow::TBossSlotsCyclopediaContext()), std::invalid_argument);
+}
+
+// A house view made again while a house is chosen starts at that house, not at the map's origin.
+TEST_F(HousesTab, AViewMadeAgainStartsAtTheChosenHouse)
+{
+    const auto makeView = [this] {
+        std::unique_ptr<QQuickItem> pView(zarno::qmlcomponents::createQuickItemFromUrl(
+            QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")), &m_Engine, m_Window.contentItem(), nullptr));
+        pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+        return pView;
+    };
+    auto pFirst = makeView();
+    ASSERT_NE(pFirst, nullptr);
+    m_Tab.selectHouse(103);
+    pFirst.reset();
+
+    const auto pAgain = makeView();
+    ASSERT_NE(pAgain, nullptr);
+    const auto* pCamera = qobject_cast<zarno::qmlcomponents::TWorldMapCameraViewportQmlType*>(
+        pAgain->findChild<QObject*>(QStringLiteral("houseCamera")));
+    ASSERT_NE(pCamera, nullptr);
+    EXPECT_EQ(pCamera->viewport().center(), zarno::worldmap::TWorldMapSubfieldCoordinate(300 * 32, 300 * 32, 7));
 }
 
 TEST_F(HousesTab, MakingAHouseVisibleOpensItsTownAndKindAndTheMapButtonShowsItsEntrance)

@@ -580,6 +580,8 @@ protected:
             m_Base.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>());
         auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
         pOptions->setBoolOption(zarno::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+        // The world is drawn in its sprites' own colours; the light tests turn the light effects on.
+        pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
         // This player has silenced the staged balancing notice: a login goes straight to the selection.
         pOptions->setIntOption(
             zarno::config::EClientOption::emergencyDialogVersion, starterdata::TStarterResourceWriter::BalancingNoticeId);
@@ -742,6 +744,118 @@ TEST_F(GameScreenEndToEndTest, TheLoggedInWorldIsDrawnFromItsSpritesAndALeftClic
     ASSERT_TRUE(testsupport::waitUntil([&] { return !Routed.walks.empty(); }, 5000)) << "no walk was published";
     ASSERT_EQ(Routed.walks.size(), 1u);
     EXPECT_EQ(Routed.walks[0], zarno::worldmap::TWorldMapCoordinate(CentreX - 3, CentreY - 2, CentreZ));
+}
+
+namespace {
+
+// How bright a pixel is: the sum of its colour channels.
+int endToEndBrightness(const QColor& Colour)
+{
+    return Colour.red() + Colour.green() + Colour.blue();
+}
+
+// Light effects on, the world as the server lights it: the light map multiplies the drawn ground of a field far from
+// the player and of the field beside him, whom a light of intensity 3 surrounds.
+class LightEndToEndTest : public GameScreenEndToEndTest
+{
+protected:
+    struct TLitFrame
+    {
+        int far = 0;
+        int beside = 0;
+    };
+
+    // Enters the game, sends the ambient light (intensity, web-safe colour) and the player's light, and returns the
+    // brightness of the two fields in the first frame that satisfies Wanted (or the last one after the wait).
+    TLitFrame enterUnderAmbientLight(
+        quint8 Intensity, quint8 Colour, const std::function<bool(const TLitFrame&)>& Wanted)
+    {
+        m_pClient->clientOptions()->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+        std::shared_ptr<zarno::game::IGameSession> pSession;
+        enterTheGame(pSession);
+        if (HasFatalFailure()) {
+            return {};
+        }
+        m_World.broadcast(testsupport::TFakeServerMessage(130).u8(Intensity).u8(Colour).bytes()
+            + testsupport::TFakeServerMessage(141).u32(EndToEndPlayerId).u8(3).u8(215).bytes());
+        return litFrame(Wanted);
+    }
+
+    TLitFrame litFrame(const std::function<bool(const TLitFrame&)>& Wanted)
+    {
+        QQuickItem* pMap = worldMapItem();
+        TLitFrame Lit;
+        if (pMap == nullptr) {
+            ADD_FAILURE() << "no world map";
+            return Lit;
+        }
+        testsupport::waitUntil(
+            [&] {
+                m_Frame = m_Window.grabWindow();
+                const auto brightnessOf = [&](int X, int Y) {
+                    return endToEndBrightness(m_Frame.pixelColor(fieldCentre(*pMap, X, Y).toPoint()));
+                };
+                Lit.far = brightnessOf(CentreX - 6, CentreY - 4);
+                Lit.beside = brightnessOf(CentreX + 1, CentreY);
+                return Wanted(Lit);
+            },
+            10000);
+        return Lit;
+    }
+
+    // Along the row through the middle of the marked ground, from the middle of the field west of it into its own:
+    // with sharp field edges each pixel is one ground or the other under the grey the light gives it, told apart by
+    // the ratio of blue to green; a smeared edge mixes the two.
+    bool fieldEdgeIsSharp() const
+    {
+        const auto ratio = [](const QColor& Colour) { return double(Colour.blue()) / std::max(1, Colour.green()); };
+        const double Plain = ratio(endToEndSpriteColor(PlainGroundSprite));
+        const double Marked = ratio(endToEndSpriteColor(MarkedGroundSprite));
+        const QPoint From = fieldCentre(*worldMapItem(), MarkedX - 1, MarkedY).toPoint();
+        const QPoint To = fieldCentre(*worldMapItem(), MarkedX, MarkedY).toPoint();
+        for (int X = From.x(); X <= To.x(); ++X) {
+            const double Found = ratio(m_Frame.pixelColor(X, From.y()));
+            if (std::abs(Found - Plain) > 0.03 && std::abs(Found - Marked) > 0.03) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const int m_Ground = endToEndBrightness(endToEndSpriteColor(PlainGroundSprite));
+    QImage m_Frame;
+};
+
+} // namespace
+
+TEST_F(LightEndToEndTest, AtNightOnlyTheLitFieldsStayBrightAndWithoutLightEffectsTheMapIsAsBrightAsByDay)
+{
+    const TLitFrame Night = enterUnderAmbientLight(0, 215, [this](const TLitFrame& Lit) {
+        return Lit.far > 0 && Lit.far * 4 < m_Ground && Lit.beside > 2 * Lit.far;
+    });
+    EXPECT_LT(Night.far * 4, m_Ground) << "the unlit ground at night against the ground's own colour";
+    EXPECT_GT(Night.beside, 2 * Night.far) << "the player's light beside him against the dark";
+    EXPECT_LT(Night.beside, m_Ground);
+
+    m_pClient->clientOptions()->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
+    const TLitFrame Off
+        = litFrame([this](const TLitFrame& Lit) { return Lit.far == m_Ground && Lit.beside == m_Ground; });
+    EXPECT_EQ(Off.far, m_Ground);
+    EXPECT_EQ(Off.beside, m_Ground);
+}
+
+TEST_F(LightEndToEndTest, AWhiteDaylightOfFullIntensityLeavesTheMapBright)
+{
+    // Drifting cloud shadows darken open sky by a quarter at most.
+    const TLitFrame Day = enterUnderAmbientLight(255, 215, [this](const TLitFrame& Lit) {
+        return Lit.far * 10 > m_Ground * 7 && Lit.beside * 10 > m_Ground * 7;
+    });
+    EXPECT_GT(Day.far * 10, m_Ground * 7);
+    EXPECT_GT(Day.beside * 10, m_Ground * 7);
+    EXPECT_LE(Day.far, m_Ground);
+    // The blended world keeps the sharp edges of the scaled map.
+    ASSERT_NE(worldMapItem()->parentItem()->scale(), 1.0);
+    EXPECT_TRUE(fieldEdgeIsSharp());
 }
 
 // The world map of the live session fills the minimap's tiles; the minimap panel centres on the player, and a left

@@ -175,8 +175,11 @@ TEST(ReplayEndToEnd, ARecordingStartedByItsActionIsDrawnAsRecorded)
     Window.resize(1280, 960);
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    auto pClient = std::make_unique<TReplayEndToEndClient>(&Engine, Window.contentItem(), pHelper,
-        std::make_shared<zarno::config::TClientOptions>(pHelper), std::make_shared<zarno::config::TZarnoConfig>(pHelper));
+    // The recorded world is compared with its sprites' own colours, not as the recorded night lights it.
+    const auto pOptions = std::make_shared<zarno::config::TClientOptions>(pHelper);
+    pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, false);
+    auto pClient = std::make_unique<TReplayEndToEndClient>(
+        &Engine, Window.contentItem(), pHelper, pOptions, std::make_shared<zarno::config::TZarnoConfig>(pHelper));
     const auto StopDrawingFirst = stopDrawingBeforeTheClientGoes(Window, pClient);
     pClient->start(0);
     ASSERT_TRUE(testsupport::waitUntil([&] { return pClient->m_pGameWindowController != nullptr; }));

@@ -89,6 +89,7 @@
 #include "input/keyboard/HotkeyActionTable.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyStorage.h"
+#include "protobuf/map.pb.h"
 #include "gamewindow/rewards/TReturnerRewardDialogController.h"
 #include "gamewindow/rewards/TRewardWallDialogController.h"
 #include "gamewindow/shell/TAboutDialogController.h"
@@ -193,6 +194,8 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
+#include <QTime>
+#include <QTimeZone>
 #include <QTranslator>
 
 #include <algorithm>
@@ -226,7 +229,9 @@ const QByteArray GalleryNews = R"({
     "gamenews": [{"id": 1, "index": 0, "category": "GAME CONTENTS", "headline": "Lanterns over Mossfen",
                   "message": "<p>The lantern festival begins.</p>", "publishdate": 1797000000},
                  {"id": 2, "index": 1, "category": "GAME CONTENTS", "headline": "The Amberfall bridge",
-                  "message": "<p>The bridge is open again.</p>", "publishdate": 1797100000}]})";
+                  "message": "<p>The Amberfall bridge is open again. The carpenters of Mossfen replaced its )"
+                             R"(planks and railings over the winter, and the ferry crosses to the eastern bank on )"
+                             R"(market days only from now on.</p>", "publishdate": 1797100000}]})";
 
 using Starter = assetgen::TAppearancesFileBuilder;
 
@@ -266,6 +271,14 @@ QByteArray galleryFullMap()
                 Map.u16(97).u32(0).u32(GalleryMonsterId).u8(1).string("moss crawler").u8(70).u8(2);
                 Map.u16(Starter::MaskedOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
                 Map.u16(0).u8(0).u8(0).u16(180).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(1);
+            }
+            if (X == GalleryX - 4 && Y == GalleryY - 2) {
+                // A fiendish monster (creature icon 5), whose name glows in the battle list where shaders run; seen
+                // first, it heads the list.
+                Map.u16(97).u32(0).u32(GalleryMonsterId + 1).u8(1).string("ember hound").u8(90).u8(3);
+                Map.u16(Starter::MaskedOutfit).u8(2).u8(30).u8(20).u8(10).u8(0);
+                Map.u16(0).u8(0).u8(0).u16(200).u8(1).u8(5).u8(1).u16(0);
+                Map.u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(1);
             }
             if (X == GalleryX && Y == GalleryY) {
                 // The player as a full creature (the fake server's login creature), in the plain outfit, leading a
@@ -323,6 +336,33 @@ QByteArray galleryStaticMap()
     Builder.corners(TopLeft, { GalleryMapLeft + GalleryMapWidth - 1, GalleryMapTop + GalleryMapHeight - 1, GalleryZ })
         .file(1, TopLeft, GallerySatelliteFile, GalleryMapWidth, GalleryMapHeight, 0, 1.0 / 32);
     return Builder.bytes();
+}
+
+// The starter house's picture in the static map data: its entrance at the player's place, stone floors under the
+// four by three fields west of the path, a wooden wall along their north side. The fields are listed column by
+// column, y fastest.
+constexpr int GalleryHouseLeft = GalleryX - 1;
+constexpr int GalleryHouseTop = GalleryY - 2;
+constexpr int GalleryHouseWidth = 4;
+constexpr int GalleryHouseHeight = 3;
+
+QByteArray galleryStaticMapData()
+{
+    zarno::protobuf::protocol::MapFields Fields;
+    for (int Column = 0; Column < GalleryHouseWidth; ++Column) {
+        for (int Row = 0; Row < GalleryHouseHeight; ++Row) {
+            auto* pField = Fields.add_fields();
+            pField->add_instances()->set_id(Starter::StoneGround);
+            if (Row == 0) {
+                pField->add_instances()->set_id(Starter::WoodenWall);
+            }
+            pField->set_skip_fields(0);
+        }
+    }
+    return assetgen::TStaticDataBuilder()
+        .houseMapArea(1, GalleryHouseLeft, GalleryHouseTop, GalleryZ, GalleryHouseWidth, GalleryHouseHeight, 1,
+            QByteArray::fromStdString(Fields.SerializeAsString()))
+        .bytes();
 }
 
 // The player's data: full hit points and mana, level 8.
@@ -671,8 +711,59 @@ QByteArray galleryPodiumDialog()
     Podium.u16(1).string("moss crawler").u16(Starter::PlainOutfit).u8(20).u8(40).u8(60).u8(80).u8(0);
     Podium.u16(2).string("Thornmother").u16(Starter::MaskedOutfit).u8(10).u8(30).u8(50).u8(70).u8(0);
     Podium.u16(GalleryX + 2).u16(GalleryY).u8(GalleryZ).u16(Starter::ShowOffSocketObject).u8(1);
-    Podium.boolean(true).boolean(false).u8(2);
+    Podium.boolean(true).boolean(true).u8(2);
     return Podium.bytes();
+}
+
+// The unjustified kills of a player who has a skull: the day's window two kills from the next skull, the week's and
+// the month's further off, the skull lasting twelve more days, one open PvP situation.
+QByteArray galleryUnjustifiedPoints()
+{
+    return testsupport::TFakeServerMessage(183).u8(60).u8(2).u8(35).u8(5).u8(15).u8(11).u8(12).bytes()
+        + testsupport::TFakeServerMessage(184).u8(1).bytes();
+}
+
+// The player-killer mark of the player's creature (4 the skull of a player killer, 0 none).
+QByteArray galleryPlayerSkull(quint8 Mark)
+{
+    return testsupport::TFakeServerMessage(144).u32(GalleryPlayerId).u8(Mark).bytes();
+}
+
+// The premium features the server advertises to the player, each with its picture and text in the premium panel.
+constexpr quint8 GalleryPremiumFeatures[] = { 4, 6, 16, 34 };
+
+QByteArray galleryPremiumFeatures()
+{
+    testsupport::TFakeServerMessage Trigger(158);
+    Trigger.u8(static_cast<quint8>(std::size(GalleryPremiumFeatures)));
+    for (const quint8 Feature : GalleryPremiumFeatures) {
+        Trigger.u8(Feature);
+    }
+    return Trigger.bytes();
+}
+
+// The client web service's event schedule in its reply's form: a fair running now, a seasonal event around it, and
+// two events starting on the same day three days from now (the schedule lists the next start day only), each from
+// noon of its first day to noon of its last day on the server's calendar.
+QByteArray galleryEventSchedule()
+{
+    const QTimeZone ServerZone(QByteArrayLiteral("Europe/Berlin"));
+    const QDate Today = QDateTime::currentDateTime().toTimeZone(ServerZone).date();
+    const auto noon
+        = [&](int Days) { return QDateTime(Today.addDays(Days), QTime(12, 0), ServerZone).toSecsSinceEpoch(); };
+    const auto event = [&](const char* Name, const char* Description, int First, int Last, const char* Light,
+                           const char* Dark, int Priority, bool Seasonal) {
+        return QJsonObject { { "name", Name }, { "description", Description }, { "startdate", noon(First) },
+            { "enddate", noon(Last) }, { "colorlight", Light }, { "colordark", Dark }, { "displaypriority", Priority },
+            { "isseasonal", Seasonal } };
+    };
+    const QJsonArray Events {
+        event("Mossfen Fair", "Stalls and music in Mossfen.", -1, 2, "#1f4a66", "#14303f", 1, false),
+        event("Snow Season", "Snow lies on the northern paths.", -10, 10, "#4f4685", "#272244", 1, true),
+        event("Lantern Race", "Boats race by lantern light on the Amberfall.", 3, 4, "#5a3f18", "#3d2d12", 2, false),
+        event("Ferry Regatta", "Every ferry of the fens sails out at once.", 3, 5, "#1c4a30", "#133322", 1, false),
+    };
+    return QJsonDocument(QJsonObject { { "eventlist", Events } }).toJson(QJsonDocument::Compact);
 }
 
 // Runs the view's running animations to their end at once, so that its picture shows the view as it stays once they
@@ -747,6 +838,32 @@ testsupport::TFakeHttpResponse galleryStorePicture(const testsupport::TFakeHttpR
     return Response;
 }
 
+// Opens the first news entry the dialog lists by a click on its headline, as the player does, and waits until its
+// body has opened all the way.
+void openFirstNewsEntry(QQuickItem* pDialog)
+{
+    const auto firstEntry
+        = [pDialog] { return zarno::qmlcomponents::findDescendantItem(pDialog, QStringLiteral("newsEntry")); };
+    // The click goes where the entry is drawn: the entries' column has to be laid out first, until then every entry
+    // lies at its top.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QQuickItem* pEntry = firstEntry();
+        return pEntry != nullptr && pEntry->parentItem()->height() > pEntry->height();
+    })) << "the news dialog lists no entries";
+    const QQuickItem* pHeadline
+        = zarno::qmlcomponents::findDescendantItem(firstEntry(), QStringLiteral("newsHeadline"));
+    ASSERT_NE(pHeadline, nullptr);
+    QTest::mouseClick(pHeadline->window(), Qt::LeftButton, Qt::NoModifier,
+        pHeadline->mapToScene(QPointF(pHeadline->width() / 2, pHeadline->height() / 2)).toPoint());
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        const QQuickItem* pBody = zarno::qmlcomponents::findDescendantItem(firstEntry(), QStringLiteral("newsBody"));
+        const QQuickItem* pText
+            = zarno::qmlcomponents::findDescendantItem(firstEntry(), QStringLiteral("newsBodyText"));
+        return pBody != nullptr && pText != nullptr && pBody->height() > 0
+            && pBody->height() == pText->property("contentHeight").toReal();
+    })) << "the click on its headline did not open the first news entry";
+}
+
 // The real client core on the generated asset set; no sound device, no launcher.
 class TGalleryClient : public zarno::client::TGameClient
 {
@@ -775,7 +892,8 @@ public:
     }
 
     // One dialog of the client: its picture's name, its document, where the client keeps its controller and, for a
-    // dialog that asks the server for its data when it opens, the server's answer.
+    // dialog that asks the server for its data when it opens, the server's answer; for a dialog the player acts in
+    // before the picture, what he does in the shown dialog.
     struct TDialogRow
     {
         const char* name;
@@ -783,6 +901,7 @@ public:
         std::function<TDialogControllerBase*(TGalleryClient&)> controller;
         QByteArray answer = QByteArray();
         std::function<bool(TGalleryClient&)> answered = nullptr;
+        std::function<void(QQuickItem*)> act = nullptr;
     };
     template <class TController>
     static TDialogRow dialog(
@@ -827,7 +946,8 @@ public:
                             zarno::input::GAMEACTION_ReportName, QStringLiteral("Grell Vantor")));
                     return Client.m_pReportViolationController.get();
                 } },
-            dialog("dialog-news", "NewsDialog", &C::m_pNewsDialogController),
+            { "dialog-news", "NewsDialog", [](TGalleryClient& Client) { return Client.m_pNewsDialogController.get(); },
+                QByteArray(), nullptr, &openFirstNewsEntry },
             dialog("dialog-store-loading", "StoreDialog", &C::m_pStoreDialogController),
             dialog("dialog-imbuing", "ImbuingDialog", &C::m_pImbuingDialogController),
             { "dialog-stash", "StashDialog",
@@ -1090,6 +1210,8 @@ const std::vector<gallerytest::TAllowedFault> GalleryAllowedFaults = {
     { "*", gallerytest::EViewFault::LowContrast, "SidebarManager/", nullptr,
         "a sidebar manager's button that cannot act now stays enabled, so that its tooltip tells why, and is drawn "
         "in the look of a disabled one" },
+    { "options-uisounds", gallerytest::EViewFault::LowContrast, "uiVolume", nullptr,
+        "the interface volume is drawn as disabled while sound is off, yet the player may still set it" },
     { "dialog-highscores-page", gallerytest::EViewFault::CutAtSide, "highscoresTable", nullptr,
         "the table of QtQuick Controls 1 lays the background of the own character's row out wider than the table and "
         "shows it through its viewport: what is cut off is row background, no word or value" },
@@ -1147,12 +1269,13 @@ protected:
         m_LoginService.setRoute("POST", QStringLiteral("/login"), loginReply());
         // The client's web service names today's boosted creature and boss, the monster and the boss of the generated
         // static data (the race tables below stand in for it until the assets load), and
-        // answers the news dialog's queries with the gallery's news.
+        // answers the news dialog's queries with the gallery's news and the start screen's with its event schedule.
         const auto answerClientWebService = [](const testsupport::TFakeHttpRequest& Request) {
             testsupport::TFakeHttpResponse Reply;
-            const bool News
-                = QJsonDocument::fromJson(Request.body).object().value(QStringLiteral("type")) == QLatin1String("news");
-            Reply.body = News ? GalleryNews : QByteArray(R"({"creatureraceid": 1, "bossraceid": 2})");
+            const QJsonValue Type = QJsonDocument::fromJson(Request.body).object().value(QStringLiteral("type"));
+            Reply.body = Type == QLatin1String("news")   ? GalleryNews
+                : Type == QLatin1String("eventschedule") ? galleryEventSchedule()
+                                                         : QByteArray(R"({"creatureraceid": 1, "bossraceid": 2})");
             return Reply;
         };
         m_LoginService.setRouteHandler("POST", QStringLiteral("/client"), answerClientWebService);
@@ -1181,8 +1304,11 @@ protected:
         m_Base.writeFile(QStringLiteral("assets/staticmap-gallery.dat"), galleryStaticMap());
         m_Base.writeFile(
             QStringLiteral("assets/") + GallerySatelliteFile + QStringLiteral(".lzma"), gallerySatellitePicture());
+        // The houses' pictures for the cyclopedia's house view join it too.
+        m_Base.writeFile(QStringLiteral("assets/staticmapdata-gallery.dat"), galleryStaticMapData());
         QJsonArray Catalog = QJsonDocument::fromJson(assetgen::TAssetSetWriter::contentCatalog()).array();
         Catalog.append(QJsonObject { { "type", "map" }, { "file", "staticmap-gallery.dat" } });
+        Catalog.append(QJsonObject { { "type", "staticmapdata" }, { "file", "staticmapdata-gallery.dat" } });
         m_Base.writeFile(QStringLiteral("assets/catalog-content.json"), QJsonDocument(Catalog).toJson());
         // The gallery's own objects join the starter set's (repeated fields of the file add up when written one after
         // the other).
@@ -1306,6 +1432,28 @@ protected:
         ASSERT_TRUE(QMetaObject::invokeMethod(pSelection, "selectItemRow", Q_ARG(QVariant, 0)));
     }
 
+    // Waits until the shown item of that name has a value of the property that Accepted takes.
+    bool waitForItemProperty(
+        const QString& Name, const char* pProperty, const std::function<bool(const QVariant&)>& Accepted)
+    {
+        return testsupport::waitUntil([&] {
+            const QQuickItem* pItem = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), Name);
+            return pItem != nullptr && pItem->isVisible() && Accepted(pItem->property(pProperty));
+        });
+    }
+
+    // Clicks the analytics selector's button of that name, as the player does, and waits until the sidebar reports
+    // its widget open or closed, which the button shows as its check.
+    bool clickSelectorButton(const QString& Name, bool Open)
+    {
+        QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), Name);
+        if (pButton == nullptr || !QMetaObject::invokeMethod(pButton, "clicked")) {
+            return false;
+        }
+        return waitForItemProperty(
+            Name, "checked", [Open](const QVariant& Checked) { return Checked.toBool() == Open; });
+    }
+
     void movePointerOutOfTheWindow()
     {
         const QPoint Outside(-20, -20);
@@ -1357,6 +1505,10 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     EXPECT_TRUE(testsupport::waitUntil([this] {
         return m_pClient->m_pGameWindowController->property("boostedBossRace").toInt() > 0;
     })) << "the client's web service named no boosted boss";
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        const auto& Window = *m_pClient->m_pGameWindowController;
+        return Window.eventsScheduleCurrent().size() == 1 && Window.eventsScheduleUpcoming().size() == 2;
+    })) << "the client's web service sent no event schedule";
     snap(QStringLiteral("start-screen"));
     // The start screen's buttons make one column: none wider than the others.
     {
@@ -1391,7 +1543,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     QKeyEvent Return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(pSelection->dialogItem(), &Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return m_World.isLoggedIn(1); })) << "no world login";
-    m_World.broadcast(galleryPlayerBasics() + galleryPlayerData() + galleryFullMap());
+    // Daylight, full and white (web-safe colour 215): without it the world stands in the dark of level 0.
+    m_World.broadcast(galleryPlayerBasics() + galleryPlayerData() + galleryFullMap()
+        + testsupport::TFakeServerMessage(130).u8(255).u8(215).bytes());
     ASSERT_TRUE(testsupport::waitUntil([&] {
         return m_pClient->m_pGameWindowController->gameWindowState() == QStringLiteral("INGAME");
     })) << "the game screen did not follow the player's creature";
@@ -1549,6 +1703,18 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
                 return pNoData != nullptr && !pNoData->isVisible();
             })) << "the impact analyser listed no damage types";
         }
+        if (Widget.type == zarno::gamewindow::UNJUSTIFIED_POINTS) {
+            // The server reports the player's unjustified kills and marks him with a skull.
+            m_World.broadcast(galleryUnjustifiedPoints() + galleryPlayerSkull(4));
+            ASSERT_TRUE(waitForItemProperty(QStringLiteral("currentSkull"), "source", [](const QVariant& Source) {
+                return !Source.toUrl().isEmpty();
+            })) << "the player's skull did not reach the unjustified points";
+        }
+        if (Widget.type == zarno::gamewindow::ANALYTICS_SELECTOR) {
+            // The player opens the loot analyser with the selector's button, which shows it open.
+            ASSERT_TRUE(clickSelectorButton(QStringLiteral("lootAnalyserButton"), true))
+                << "the selector's button did not open the loot analyser";
+        }
         if (Widget.type == zarno::gamewindow::PARTY_HUNT_ANALYSER) {
             // The server reports the party's hunt while the analyser is shown.
             m_World.broadcast(galleryPartyHunt());
@@ -1557,6 +1723,17 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             })) << "the party's hunt did not arrive";
         }
         snap(QString::fromLatin1(Widget.name));
+        if (Widget.type == zarno::gamewindow::UNJUSTIFIED_POINTS) {
+            // The skull goes again, so that the later pictures show the player as before.
+            m_World.broadcast(galleryPlayerSkull(0));
+            ASSERT_TRUE(waitForItemProperty(QStringLiteral("currentSkull"), "source", [](const QVariant& Source) {
+                return Source.toUrl().isEmpty();
+            })) << "the player's skull stayed";
+        }
+        if (Widget.type == zarno::gamewindow::ANALYTICS_SELECTOR) {
+            ASSERT_TRUE(clickSelectorButton(QStringLiteral("lootAnalyserButton"), false))
+                << "the selector's button did not close the loot analyser";
+        }
         toggle();
     }
     // The depot search as the server opens it with its search result: what the depot holds, by type.
@@ -1819,8 +1996,8 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     Fair.endDate = Today.addDays(2);
     Fair.displayPriority = 1;
     // The bars carry the dialog's light text, so the events' colours are of the depth a real event list gives.
-    Fair.primaryColor = QColor("#2f6485");
-    Fair.secondaryColor = QColor("#1b3344");
+    Fair.primaryColor = QColor("#1f4a66");
+    Fair.secondaryColor = QColor("#14303f");
     zarno::news::TEventInformation Snow = Fair;
     Snow.name = QStringLiteral("Snow Season");
     Snow.primaryColor = QColor("#4f4685");
@@ -1877,6 +2054,9 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
             m_World.broadcast(Row.answer);
             ASSERT_TRUE(testsupport::waitUntil([&] { return Row.answered(*m_pClient); }))
                 << Row.name << ": the server's answer did not reach the dialog";
+        }
+        if (Row.act) {
+            Row.act(pDialog->dialogItem());
         }
         snap(QString::fromLatin1(Row.name));
         pDialog->closeDialog();
@@ -2479,14 +2659,26 @@ TEST_F(GalleryTest, EveryViewOpensWithoutAQmlWarning)
     }
 
     // The sidebar panels that only show on request: the hit points and mana, as its option turns it on, and the
-    // premium advertisement, which a premium player shows with its hotkey's action.
+    // premium advertisement, which a premium player shows with its hotkey's action and expands with its button to
+    // read the features the server advertises.
     m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, true);
     snap(QStringLiteral("panel-hitpoints-mana"));
     m_pOptions->setBoolOption(zarno::config::EClientOption::statusPanelEnabled, false);
+    m_World.broadcast(galleryPremiumFeatures());
     m_pClient->gameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<zarno::input::gameactions::TGameActionSimple>(zarno::input::GAMEACTION_TogglePremiumPanel));
     QQuickItem* pPremiumButton
         = zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("premiumPanelToggleButton"));
     ASSERT_TRUE(pPremiumButton != nullptr && pPremiumButton->isVisible()) << "the action showed no premium panel";
+    const auto premiumFeatures = [this] {
+        return zarno::qmlcomponents::findDescendantItem(m_Window.contentItem(), QStringLiteral("premiumMessageColumn"));
+    };
+    // The feature column holds its repeater and a row per feature.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return premiumFeatures() != nullptr
+            && premiumFeatures()->childItems().size() == static_cast<int>(std::size(GalleryPremiumFeatures)) + 1;
+    })) << "the server's premium features did not reach the panel";
+    QMetaObject::invokeMethod(pPremiumButton, "clicked");
+    ASSERT_TRUE(premiumFeatures()->isVisible()) << "the button did not expand the premium panel";
     snap(QStringLiteral("panel-premium"));
 }

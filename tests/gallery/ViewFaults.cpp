@@ -285,6 +285,7 @@ std::vector<TViewFault> viewFaults(const QQuickItem* pRoot)
     findLowContrastTexts(View, Faults);
     findCutTexts(View, Faults);
     findMisalignedRows(View, Faults);
+    findMisalignedLaidOutRows(View, Faults);
     findCheckedButtonsThatLookUnchecked(View, Faults);
     findObjectsInACornerOfTheirBox(View, Faults);
     findRowsCutBesideRoom(View, Faults);

@@ -25,13 +25,14 @@ enum class EViewFault {
     IndicatorOverItem,
     // A text in one of the default style's text colours, which is dark on the dark dialogs.
     DefaultStyleColour,
-    // An enabled text whose colour, blended by its opacity, reads under 3:1 against what is drawn behind it.
+    // An enabled text whose colour, blended by its opacity, reads under 4.5:1 against what is drawn behind it (3:1 for
+    // large words and a field's placeholder).
     LowContrast,
     // A scrolling view whose content is taller or wider than itself without a scroll bar at rest.
     NoScrollBar,
     // A text cut short: elided without a tooltip of the whole text, or wider than its box on one line.
     CutText,
-    // Texts side by side in one list row that do not share a vertical centre.
+    // Texts side by side in one list row, row positioner or row layout that do not share a vertical centre.
     MisalignedRow,
     // A checked push button painted like an unchecked one of its kind: the player cannot see which is on.
     CheckedLooksUnchecked,

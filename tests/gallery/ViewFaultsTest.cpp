@@ -59,6 +59,11 @@ const TPlantedView PlantedViews[] = {
     { "words under a light veil", EViewFault::LowContrast, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             Rectangle { width: 200; height: 30; color: "#80ffffff"; ZarnoText { text: "Chosen row" } } })" },
+    { "a price the player cannot pay in the old red", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300; ZarnoText { text: "1,200 gold"; color: "#d33c3c" } })" },
+    { "a chosen row on a mid grey", EViewFault::LowContrast, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Rectangle { width: 200; height: 20; color: "#505050"; ZarnoText { text: "Chosen spell" } } })" },
     { "a list with a bar only while it moves", EViewFault::NoScrollBar, R"(
         ZarnoDialog { caption: "Planted"; width: 300
             ListView { width: 150; height: 60; clip: true; model: 10
@@ -98,13 +103,19 @@ const TPlantedView PlantedViews[] = {
                 delegate: Row {
                     ZarnoText { width: 150; text: "Open the map " + index }
                     Button { width: 100; text: "Ctrl+G" } } } })" },
+    { "a label above the choices of its form row", EViewFault::MisalignedRow, R"(
+        ZarnoDialog { caption: "Planted"; width: 300
+            Row { spacing: 4
+                ZarnoText { text: "Sex" }
+                ZarnoRadioButton { text: "female" } } })" },
 };
 
 // A view that avoids each planted fault the way the client's views do, with what looks like a fault but is none: a
 // button's label in its padding, a text of several lengths, a picture strip in its window, a folded section, a list
 // moved by buttons of its own, a check box inside a bordered frame, a row's amount field with its words in its
 // padding, a row's object slot with its count in the slot's corner, checked and unchecked mode buttons, enabled and
-// disabled, and an object that fills its large place or is shrunk into a small one.
+// disabled, an object that fills its large place or is shrunk into a small one, a form row's label centred on its
+// choice, large words and a placeholder that need only 3:1, and disabled words.
 const char* const SoundView = R"(
     ZarnoDialog { caption: "Sound"; width: 340
         Column { width: parent.width; spacing: 4
@@ -137,6 +148,13 @@ const char* const SoundView = R"(
                 SingleObjecAppearanceInstanceRenderer { width: 16; height: 16; typeid: 100 } }
             Rectangle { width: 200; height: 20; color: "#5a6e8c"
                 ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Chosen row"; color: "#f0f0f0" } }
+            Row { spacing: 4
+                ZarnoText { anchors.verticalCenter: parent.verticalCenter; text: "Sex" }
+                ZarnoRadioButton { text: "male" } }
+            ZarnoText { text: "Sale"; color: "#d33c3c"; font.pixelSize: 24 }
+            ZarnoText { text: "Ends today"; color: "#d33c3c"; font { pixelSize: 19; bold: true } }
+            ZarnoTextField { width: 120; placeholderText: "Type to search" }
+            Row { enabled: false; ZarnoText { text: "Not for sale"; opacity: 0.5 } }
             ListView { id: list; width: 300; height: 100; clip: true; model: 10
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item { width: list.width - 12; height: 24

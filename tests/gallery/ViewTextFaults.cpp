@@ -21,8 +21,12 @@ namespace {
 // words of a plain control that no palette reached.
 const QColor DefaultStyleTextColors[] = { QColor("#353637"), QColor("#26282a"), QColor("#090909") };
 
-// The least contrast at which the player reads an enabled text without effort.
-constexpr qreal LeastContrast = 3.0;
+// The least contrast at which the player reads an enabled text without effort, and the least for large words (24 px,
+// or 18.7 px bold) and for a field's placeholder, which only hints at what to type.
+constexpr qreal LeastContrast = 4.5;
+constexpr qreal LeastLargeTextContrast = 3.0;
+constexpr qreal LargeTextPixels = 24.0;
+constexpr qreal LargeBoldTextPixels = 18.66;
 // How far the vertical centres of the texts of one row may lie apart.
 constexpr qreal RowTolerance = 3.0;
 // Text.ElideNone.
@@ -90,6 +94,25 @@ std::optional<QColor> backdropAt(const TShownView& View, std::size_t Index, cons
     return Base;
 }
 
+// The size of the text's letters in the window: its font's pixels (or points at 96 dpi) as the items above scale it.
+qreal shownPixelSize(const QQuickItem* pText)
+{
+    const QFont Font = pText->property("font").value<QFont>();
+    const qreal Pixels = Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF() * 96.0 / 72.0;
+    return Pixels * pText->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+}
+
+qreal leastContrastFor(const QQuickItem* pText)
+{
+    if (pText->inherits("QQuickPlaceholderText")) {
+        return LeastLargeTextContrast;
+    }
+    const qreal Pixels = shownPixelSize(pText);
+    const bool Large = Pixels >= LargeTextPixels
+        || (pText->property("font").value<QFont>().bold() && Pixels >= LargeBoldTextPixels);
+    return Large ? LeastLargeTextContrast : LeastContrast;
+}
+
 void checkContrast(const TShownView& View, std::size_t Index, std::vector<TViewFault>& Faults)
 {
     const TShownItem& Entry = View.items[Index];
@@ -104,7 +127,7 @@ void checkContrast(const TShownView& View, std::size_t Index, std::vector<TViewF
         return;
     }
     const qreal Ratio = contrastRatio(blended(Color, Alpha, *Backdrop), *Backdrop);
-    if (Ratio < LeastContrast) {
+    if (Ratio < leastContrastFor(Entry.item)) {
         addTextFault(Faults, EViewFault::LowContrast,
             QStringLiteral("%1 reads %2:1, %3 at %4% on %5")
                 .arg(describe(Entry.item))
@@ -324,6 +347,35 @@ std::optional<QString> cutBesideRoom(const std::vector<const TShownItem*>& Row)
     return std::nullopt;
 }
 
+// The row positioner or row layout whose line a text stands on: the text is one of its items, or the words of one
+// (a button's, a radio button's or a combo box's). A text deeper in an item, under a picture or in a panel, stands
+// where that item puts it.
+const QQuickItem* laidOutRowOf(const QQuickItem* pText)
+{
+    const QQuickItem* pItem = pText;
+    const QQuickItem* pParent = pText->parentItem();
+    if (pParent != nullptr && pParent->property("contentItem").value<QQuickItem*>() == pText) {
+        pItem = pParent;
+    }
+    const QQuickItem* pRow = pItem->parentItem();
+    return pRow != nullptr && (pRow->inherits("QQuickRow") || pRow->inherits("QQuickRowLayout")) ? pRow : nullptr;
+}
+
+// The texts of each row the player sees outside the lists (whose rows are checked as such), by row.
+std::map<const QQuickItem*, std::vector<const TShownItem*>> laidOutRowTexts(const TShownView& View)
+{
+    std::map<const QQuickItem*, std::vector<const TShownItem*>> Rows;
+    for (const TShownItem& Entry : View.items) {
+        if (isText(Entry.item) && !Entry.visible.isEmpty() && !isOnObjectSlot(Entry.item)
+            && listRowOf(Entry.item) == nullptr) {
+            if (const QQuickItem* pRow = laidOutRowOf(Entry.item)) {
+                Rows[pRow].push_back(&Entry);
+            }
+        }
+    }
+    return Rows;
+}
+
 // Reports the first row of each list that shows the fault, once per list: its rows share a delegate.
 void findRowFaults(const TShownView& View, EViewFault Fault,
     std::optional<QString> (*pCheck)(const std::vector<const TShownItem*>&), std::vector<TViewFault>& Faults)
@@ -393,6 +445,15 @@ void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults)
 void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults)
 {
     findRowFaults(View, EViewFault::MisalignedRow, misalignedPair, Faults);
+}
+
+void findMisalignedLaidOutRows(const TShownView& View, std::vector<TViewFault>& Faults)
+{
+    for (const auto& [pRow, Texts] : laidOutRowTexts(View)) {
+        if (const std::optional<QString> What = misalignedPair(Texts)) {
+            addTextFault(Faults, EViewFault::MisalignedRow, QStringLiteral("in %1, %2").arg(describe(pRow), *What));
+        }
+    }
 }
 
 void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults)

@@ -12,6 +12,7 @@ void findDefaultStyleTexts(const TShownView& View, std::vector<TViewFault>& Faul
 void findLowContrastTexts(const TShownView& View, std::vector<TViewFault>& Faults);
 void findCutTexts(const TShownView& View, std::vector<TViewFault>& Faults);
 void findMisalignedRows(const TShownView& View, std::vector<TViewFault>& Faults);
+void findMisalignedLaidOutRows(const TShownView& View, std::vector<TViewFault>& Faults);
 void findRowsCutBesideRoom(const TShownView& View, std::vector<TViewFault>& Faults);
 
 // The contrast of two opaque colours as the web's accessibility guidelines measure it, from 1:1 to 21:1.

@@ -22,6 +22,8 @@ Column {
     ZarnoComboBox { objectName: "comboBoxDisabled"; text: "Arc Size"; model: ["Small", "Large"]; enabled: false }
     ZarnoSlider { objectName: "slider"; width: 200; text: "Volume" }
     ZarnoSlider { objectName: "sliderDisabled"; width: 200; text: "Volume"; enabled: false }
+    ZarnoTextField { objectName: "textField"; text: "heal friend" }
+    ZarnoTextField { objectName: "textFieldDisabled"; text: "heal friend"; enabled: false }
 })";
 
 class HouseControlsDisabledLookTest : public qmlcomponentstest::TQmlViewTest
@@ -48,37 +50,75 @@ protected:
         }
     }
 
-    std::vector<std::pair<QString, qreal>> wordsOf(const char* Name) const
+    const QQuickItem* control(const std::string& Name) const
+    {
+        return m_pView->rootObject()->findChild<QQuickItem*>(QString::fromStdString(Name));
+    }
+
+    std::vector<std::pair<QString, qreal>> wordsOf(const std::string& Name) const
     {
         std::vector<std::pair<QString, qreal>> Words;
-        const auto* pControl = m_pView->rootObject()->findChild<QQuickItem*>(QLatin1String(Name));
-        if (pControl != nullptr) {
+        if (const QQuickItem* pControl = control(Name)) {
             collectWords(pControl, 1.0, Words);
         }
         return Words;
     }
+
+    // The opacity of a picture of the control (its groove, handle, frame or arrows) as the window draws it. Owner
+    // names the property that holds the inner Qt Quick control, empty where the house control is one itself.
+    qreal partOpacity(const std::string& Name, const char* Owner, const char* Part) const
+    {
+        const QQuickItem* pControl = control(Name);
+        if (pControl != nullptr && *Owner != '\0') {
+            pControl = pControl->property(Owner).value<QQuickItem*>();
+        }
+        const auto* pPart = pControl != nullptr ? pControl->property(Part).value<QQuickItem*>() : nullptr;
+        if (pPart == nullptr || !pPart->isVisible()) {
+            ADD_FAILURE() << Name << " draws no " << Part;
+            return -1;
+        }
+        qreal Opacity = 1.0;
+        for (const QQuickItem* pStep = pPart; pStep != nullptr; pStep = pStep->parentItem()) {
+            Opacity *= pStep->opacity();
+        }
+        return Opacity;
+    }
 };
 
-// A disabled control reads as disabled by every word it draws: a bright label or value beside dimmed arrows looks
-// like a control the player could change.
-TEST_F(HouseControlsDisabledLookTest, EveryWordOfADisabledControlIsDimmed)
+// A disabled control reads as disabled by every word it draws and by the parts the player handles: a bright label,
+// value, handle or field beside dimmed arrows looks like a control the player could change.
+TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlIsDimmed)
 {
     const struct
     {
         const char* control;
         std::size_t words;
-    } Controls[] = { { "checkBox", 1 }, { "comboBox", 2 }, { "slider", 1 } };
+        const char* owner;
+        std::vector<const char*> parts;
+    } Controls[] = {
+        { "checkBox", 1, "", { "indicator" } },
+        { "comboBox", 2, "combo", { "indicator" } },
+        { "slider", 1, "slider", { "handle", "background" } },
+        { "textField", 1, "", { "background" } },
+    };
     for (const auto& Control : Controls) {
-        const auto Enabled = wordsOf(Control.control);
-        ASSERT_EQ(Enabled.size(), Control.words) << Control.control;
-        for (const auto& [Text, Opacity] : Enabled) {
-            EXPECT_DOUBLE_EQ(Opacity, 1.0) << Control.control << " draws \"" << qPrintable(Text) << "\" dimmed";
+        const std::string Enabled = Control.control;
+        const std::string Disabled = Enabled + "Disabled";
+        const auto Bright = wordsOf(Enabled);
+        ASSERT_EQ(Bright.size(), Control.words) << Enabled;
+        for (const auto& [Text, Opacity] : Bright) {
+            EXPECT_DOUBLE_EQ(Opacity, 1.0) << Enabled << " draws \"" << qPrintable(Text) << "\" dimmed";
         }
-        const std::string Disabled = std::string(Control.control) + "Disabled";
-        const auto Dimmed = wordsOf(Disabled.c_str());
+        const auto Dimmed = wordsOf(Disabled);
         ASSERT_EQ(Dimmed.size(), Control.words) << Disabled;
         for (const auto& [Text, Opacity] : Dimmed) {
             EXPECT_LE(Opacity, 0.5) << Disabled << " draws \"" << qPrintable(Text) << "\" bright";
+        }
+        for (const char* Part : Control.parts) {
+            EXPECT_DOUBLE_EQ(partOpacity(Enabled, Control.owner, Part), 1.0)
+                << Enabled << " draws its " << Part << " dimmed";
+            EXPECT_LE(partOpacity(Disabled, Control.owner, Part), 0.5)
+                << Disabled << " draws its " << Part << " bright";
         }
     }
 }

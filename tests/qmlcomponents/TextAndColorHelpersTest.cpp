@@ -161,6 +161,7 @@ TEST(TextHelperDateTest, ServerTimeNamesItsZone)
     const TTextHelperQmlService Helper;
     EXPECT_EQ(Helper.formatDateTimeWithTimeZoneBerlin(0), "1970-01-01, 01:00 CET");
     EXPECT_EQ(Helper.formatDateTimeWithTimeZoneBerlin(1719835200, true), "2024-07-01, 14:00:00 CEST");
+    EXPECT_EQ(Helper.formatDateTimeWithTimeZoneBerlin(2147483653LL), "2038-01-19, 04:14 CET") << "after 2^31 - 1";
 }
 
 } // namespace

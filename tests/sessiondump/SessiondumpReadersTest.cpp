@@ -74,7 +74,9 @@ TEST(SessiondumpReaders, EachVersionReadsItsOwnFields)
         { "version 4: the assets version as a number", 4, 0, 1234, QStringLiteral("1234"), false },
         { "version 5: the extras", 5, 0, 1234, QStringLiteral("1234"), true },
         { "version 6: the encoding byte and the number shown as text", 6, 1, 1234, QStringLiteral("1234"), true },
-        { "version 6: the number is unsigned", 6, 1, 3000000000U, QStringLiteral("3000000000"), true },
+        { "version 6: the number is signed", 6, 1, 3000000000U, QStringLiteral("-1294967296"), true },
+        { "version 4: the highest bit gives the lowest number", 4, 0, 0x80000000U, QStringLiteral("-2147483648"),
+            false },
         { "version 7: the assets version as text", 7, 1, 1234, QStringLiteral("assets-of-emberfall"), true },
     };
     for (const auto& Case : Cases) {

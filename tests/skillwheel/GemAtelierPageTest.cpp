@@ -326,6 +326,33 @@ TEST_F(GemAtelierPageTest, RevealDomainChangeAndLockGoAtOnceUnaskedAndAnUnknownQ
     EXPECT_FALSE(Unwired.canBeChanged());
 }
 
+// Gem 40 is held; 99 is not, and 296 and -216 share only their low byte with 40.
+TEST_F(GemAtelierPageTest, AGemTheInventoryDoesNotHoldIsIgnoredByEveryStep)
+{
+    giveWheel(1);
+    page().showDialogTab();
+    auto& Dialog = page().confirmationDialog();
+    page().destroyGem(3);
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    for (const int GemId : { 99, 296, -216 }) {
+        SCOPED_TRACE(GemId);
+        page().destroyGem(GemId);
+        page().changeAffinityOfGem(GemId);
+        page().toggleGemLock(GemId);
+        page().socketOrUnsocketGem(GemId);
+        EXPECT_TRUE(m_pSession->sent.empty());
+        EXPECT_FALSE(m_pSession->pWheel->getCurrentSkillWheel()->gems().getSocketedGemId(0)) << "gem 40's domain";
+    }
+    Dialog.onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_pSession->sent.size(), 1u) << "the open question stays the held gem's";
+    EXPECT_EQ(m_pSession->sent[0].gem_index(), 3u);
+
+    TGemAtelierPageController Fresh(&m_Engine, m_Window.contentItem());
+    Fresh.connectToGameSession(m_pSession);
+    Fresh.destroyGem(99);
+    EXPECT_EQ(Fresh.confirmationDialog().dialogItem(), nullptr) << "nothing to ask about";
+}
+
 TEST_F(GemAtelierPageTest, OnlyFullEditPermissionLetsThePlayerChangeGems)
 {
     for (const int Permission : { 0, 1, 2 }) {

@@ -1,4 +1,5 @@
 #include "SkillWheelViewFixture.h"
+#include "config/QtRenderer.h"
 #include "config/TZarnoConfig.h"
 #include "gamewindow/shell/TMessageDialogButton.h"
 #include "gamewindow/skillwheel/TSkillWheelPageController.h"
@@ -443,6 +444,88 @@ TEST_F(SkillWheelPageTest, ThePageDocumentLoadsWithTheWheelAndItsPanels)
     EXPECT_TRUE(pPoints->property("text").toString().endsWith(QStringLiteral("150 / 700")));
     page().setShowFullSummary(true);
     page().fillSkill(15);
+    page().clearData();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pView.reset();
+}
+
+// The wheel adds its tiles onto the backdrop with a blend effect only where shaders run; the software scene graph,
+// which has none, draws the backdrop and the tiles as they are even when blending is asked for. The renderer is read
+// once per engine, as the client reads it once at start-up.
+TEST_F(SkillWheelPageTest, TheWheelBlendsOnlyWhereShadersRun)
+{
+    using zarno::config::EQtRenderer;
+    const int32_t Active = zarno::config::activeRenderer;
+    for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
+        const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
+        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        QQmlEngine Engine;
+        QQmlComponent Document(&Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheel.qml")));
+        std::unique_ptr<QObject> pView(Document.beginCreate(Engine.rootContext()));
+        ASSERT_NE(pView, nullptr) << qPrintable(Document.errorString());
+        pView->setProperty("useBlending", true);
+        Document.completeCreate();
+        auto* pCanvas = findViewItem(qobject_cast<QQuickItem*>(pView.get()), QStringLiteral("tilesCanvas"));
+        ASSERT_NE(pCanvas, nullptr);
+        EXPECT_EQ(pCanvas->isVisible(), Software);
+    }
+    zarno::config::activeRenderer = Active;
+}
+
+// What of the item the player sees, in the wheel's coordinates: cut by every clipping item from it up to the wheel.
+QRectF seenInWheel(const QQuickItem* pItem, const QQuickItem* pWheel)
+{
+    QRectF Seen = pWheel->mapRectFromItem(pItem, QRectF(0, 0, pItem->width(), pItem->height()));
+    for (const QQuickItem* pStep = pItem; pStep != nullptr && pStep != pWheel; pStep = pStep->parentItem()) {
+        if (pStep->clip()) {
+            Seen &= pWheel->mapRectFromItem(pStep, QRectF(0, 0, pStep->width(), pStep->height()));
+        }
+    }
+    return Seen;
+}
+
+void collectSeenPictures(const QQuickItem* pItem, const QQuickItem* pWheel, std::vector<const QQuickItem*>& Pictures)
+{
+    for (const QQuickItem* pChild : pItem->childItems()) {
+        if (!pChild->isVisible()) {
+            continue;
+        }
+        if (pChild->flags().testFlag(QQuickItem::ItemHasContents) && !seenInWheel(pChild, pWheel).isEmpty()) {
+            Pictures.push_back(pChild);
+        }
+        collectSeenPictures(pChild, pWheel, Pictures);
+    }
+}
+
+// The wheel fills its whole box, and the page has no room around it: a picture beyond the box would lie over the
+// tab bar above or the buttons below.
+TEST_F(SkillWheelPageTest, EveryPictureOfTheWheelStaysInsideItsBox)
+{
+    m_pSession->giveWheel(wheelWithOpenTopLeftVessel(), 700);
+    page().useServerSkillWheelAsCurrent();
+    QQmlComponent Document(&m_Engine, QUrl(QStringLiteral("qrc:/qml/SkillWheelPage.qml")));
+    std::unique_ptr<QObject> pView(Document.beginCreate(m_Engine.rootContext()));
+    ASSERT_NE(pView, nullptr) << qPrintable(Document.errorString());
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(&page()));
+    Document.completeCreate();
+    auto* pItem = qobject_cast<QQuickItem*>(pView.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    const QQuickItem* pWheel = findViewItem(pItem, QStringLiteral("skillWheel"));
+    ASSERT_NE(pWheel, nullptr);
+
+    std::vector<const QQuickItem*> Pictures;
+    collectSeenPictures(pWheel, pWheel, Pictures);
+    int Sockets = 0;
+    const QRectF Box = QRectF(0, 0, pWheel->width(), pWheel->height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QQuickItem* pPicture : Pictures) {
+        const QRectF Seen = seenInWheel(pPicture, pWheel);
+        EXPECT_TRUE(Box.contains(Seen)) << qPrintable(pPicture->objectName()) << " "
+                                        << pPicture->metaObject()->className() << " is seen at " << Seen.x() << ", "
+                                        << Seen.y() << " (" << Seen.width() << " x " << Seen.height() << ")";
+        Sockets += pPicture->objectName() == QLatin1String("socketBackdrop") ? 1 : 0;
+    }
+    EXPECT_EQ(Sockets, 4) << "each corner shows its socket's backdrop";
     page().clearData();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     pView.reset();

@@ -519,6 +519,25 @@ TEST_F(FriendsPagesTest, CharacterDetailsOpenOnceAndCloseWithTheBackButton)
     EXPECT_FALSE(BackButton[1][0].toBool());
 }
 
+// The characters of a found account are drawn walking, their outfits animated.
+TEST_F(FriendsPagesTest, AccountSearchShowsTheCharactersOutfitsAnimated)
+{
+    TFriendsAccountSearchPageController Page(nullptr, &m_Engine, m_Window.contentItem());
+    Page.connectToGameSession(m_pSession);
+    Page.showDialogTab();
+    Page.onClickedSearchForCharacter(QStringLiteral("Wren"));
+    protocol::GameserverMessageFriendSystemData Found;
+    Found.set_data_type(protocol::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
+    auto& Main = *Found.mutable_account_search_results()->add_characters();
+    Main.set_character_name("Wren Hollow");
+    Main.set_is_main_character(true);
+    m_pSession->receive(Found);
+    QQuickItem* pView = loadView("FriendsAccountSearchPage", &Page);
+    QQuickItem* pOutfit = findShown(pView, QStringLiteral("characterOutfit"));
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_TRUE(pOutfit->property("animated").toBool());
+}
+
 // The view offers a search for two letters or more and never while one is loading.
 TEST_F(FriendsPagesTest, AccountSearchViewNeedsTwoLetters)
 {

@@ -1,4 +1,5 @@
 #include "ClientStageDir.h"
+#include "player/premium/EPremiumFeature.h"
 #include "player/tables/DamageTypeNames.h"
 #include "shared/SharedQmlNames.h"
 #include "shared/net/ImageUrls.h"
@@ -145,5 +146,17 @@ TEST_F(PictureResourceTest, EveryNamedPictureIsInTheResources)
     }
     for (const QString& Path : Missing) {
         ADD_FAILURE() << "missing picture " << qPrintable(Path);
+    }
+}
+
+// The premium panel draws each advertised feature with the cell of its number: both icon strips hold a cell for every
+// feature the server may name, so none shows the missing-cell red.
+TEST_F(PictureResourceTest, PremiumIconStripsHoldEveryFeature)
+{
+    for (const char* pStrip :
+        { ":/images/premium/premium-icons-20x20.png", ":/images/premium/premium-icons-32x32.png" }) {
+        const QImage Strip(QString::fromLatin1(pStrip));
+        ASSERT_FALSE(Strip.isNull()) << pStrip;
+        EXPECT_GE(Strip.width() / Strip.height(), zarno::game::LAST_PREMIUM_FEATURE + 1) << pStrip;
     }
 }

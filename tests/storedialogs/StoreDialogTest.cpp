@@ -21,7 +21,10 @@
 #include "store/TStoreTransactionHistory.h"
 #include "support/TManualClock.h"
 
+#include <QDateTime>
+#include <QMouseEvent>
 #include <QQmlContext>
+#include <QTest>
 #include <QQuickItem>
 
 #include <memory>
@@ -266,6 +269,33 @@ TEST_F(StoreDialogTest, DetailsOfAnotherTransactionLeaveTheDialogWaiting)
         qtTrId("transaction_details_gold_balance_negative"));
 }
 
+// The details arrive after the dialog opened and replace its content: it is centred again, also when the player had
+// moved it away.
+TEST_F(StoreDialogTest, TransactionDetailsAreCentredAgainWhenTheyArrive)
+{
+    auto& Details = m_Store.transactionDetailsDialog();
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Store.requestTransactionDetailsAndShowPage(7);
+    QQuickItem* pView = Details.dialogItem();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_NE(pView->parentItem(), nullptr);
+    // The layouts settle as the window draws.
+    QCoreApplication::processEvents();
+    // As a drag by the caption moves it.
+    pView->setPosition(QPointF(12, 9));
+
+    zarno::store::TStoreTransactionDetails Asked;
+    Asked.transactionId = 7;
+    Asked.kind = 1;
+    m_pStorage->setTransactionDetails(Asked);
+    ASSERT_TRUE(Details.transactionLoaded());
+    QCoreApplication::processEvents();
+    const QQuickItem* pArea = pView->parentItem();
+    EXPECT_EQ(pView->x(), qRound((pArea->width() - pView->width()) / 2));
+    EXPECT_EQ(pView->y(), qRound((pArea->height() - pView->height()) / 2));
+}
+
 // The dialog follows the storage from page to page: the home page with its banner and recent offers, a category's
 // offers, and the history, whose details button asks for the entry's details.
 TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
@@ -300,6 +330,71 @@ TEST_F(StoreDialogTest, ThePagesFollowTheStorage)
     EXPECT_EQ(m_pHandler->requestsStartingWith("history page").join(" | "), "history page 2 of 26 | history page 0 of 26");
     // The page keeps the offers page until a page asks for the history; a category brings the offers back.
     EXPECT_EQ(pPage->property("source").toString(), "qrc:/qml/StoreOfferPage.qml");
+}
+
+// Hovering the struck price of a quantity on sale tells the discount and how long the sale still runs.
+TEST_F(StoreDialogTest, TheStruckPriceTellsTheSaleWhenHovered)
+{
+    auto Offer = storeOffer("Moss Flask", { 21 });
+    auto& Quantity = Offer.quantities.front();
+    Quantity.price = 200;
+    Quantity.highlightState = 2;
+    Quantity.saleEnd = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    zarno::store::TStoreCategory Potions;
+    Potions.name = "Potions";
+    m_pStorage->addCategory(Potions, QString());
+    m_pStorage->setCategoryOffers("Potions", { Offer }, 0, 2);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    m_Window.show();
+    QCoreApplication::processEvents();
+    QQuickItem* pHover = findItem(m_Store.dialogItem(), "saleHover");
+    ASSERT_NE(pHover, nullptr);
+    const auto* pBasePrice = findItem(m_Store.dialogItem(), "basePrice");
+    ASSERT_NE(pBasePrice, nullptr);
+    EXPECT_EQ(pHover->mapToScene(QPointF(0, 0)), pBasePrice->mapToScene(QPointF(0, 0)));
+    const QObject* pTip = pHover->parentItem()->findChild<QObject*>("saleTooltip");
+    ASSERT_NE(pTip, nullptr);
+    EXPECT_FALSE(pTip->property("visible").toBool());
+
+    const QPointF Point = pBasePrice->mapToScene(QPointF(pBasePrice->width() / 2, pBasePrice->height() / 2));
+    QMouseEvent Move(QEvent::MouseMove, Point, Point, m_Window.mapToGlobal(Point.toPoint()), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Move);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pTip->property("visible").toBool());
+    EXPECT_EQ(pTip->property("text").toString(), QStringLiteral("-20% 3d"));
+}
+
+// An offer the controller chooses (a link to it) is scrolled to the top of the list; one the player picks in the
+// list is only kept in view.
+TEST_F(StoreDialogTest, AChosenOfferIsScrolledToTheTopOfTheList)
+{
+    std::vector<zarno::store::TStoreOffer> Offers;
+    for (zarno::store::TOfferID Id = 100; Id < 130; ++Id) {
+        Offers.push_back(storeOffer(QStringLiteral("Lantern %1").arg(Id), { Id }));
+    }
+    zarno::store::TStoreCategory Lanterns;
+    Lanterns.name = "Lanterns";
+    m_pStorage->addCategory(Lanterns, QString());
+    m_pStorage->setCategoryOffers("Lanterns", Offers, 0, 2);
+    Q_EMIT m_pHandler->requestOpenStoreDialog();
+    m_Window.show();
+    QCoreApplication::processEvents();
+    QQuickItem* pList = findItem(m_Store.dialogItem(), "offerList");
+    ASSERT_NE(pList, nullptr);
+    const auto topIndex = [pList] {
+        int Index = -1;
+        QMetaObject::invokeMethod(pList, "indexAt", Q_RETURN_ARG(int, Index), Q_ARG(qreal, 10.0),
+            Q_ARG(qreal, pList->property("contentY").toReal() + 1));
+        return Index;
+    };
+    ASSERT_EQ(topIndex(), 0);
+
+    m_pStorage->setCategoryOffers("Lanterns", Offers, 120, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_Store.selectedOfferIndex(), 20);
+    EXPECT_EQ(topIndex(), 20);
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 20);
 }
 
 } // namespace

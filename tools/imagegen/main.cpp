@@ -70,8 +70,9 @@ const TStrip STRIPS[] = {
     { "images/minimap/markers.png", 0, 11, 20 },
     { "images/creatures/vip-icons.png", 0, 12 },
     { "images/spells/spellgroup-icons-20x20.png", 0, 20 },
-    { "images/premium/premium-icons-20x20.png", 0, 20 },
-    { "images/premium/premium-icons-32x32.png", 0, 32 },
+    // One cell for each of the forty premium features the server may advertise.
+    { "images/premium/premium-icons-20x20.png", 0, 20, 40 },
+    { "images/premium/premium-icons-32x32.png", 0, 32, 40 },
     { "images/imbuing/imbuement-icons.png", 0, 32 },
     { "images/tutorial/tutorial-mouse-hint-icons.png", 0, 32 },
     { "images/blessings/blessings-icons.png", 0, 32 },

@@ -11,6 +11,8 @@
 
 #include <exception>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace zarno::gamewindow {
@@ -24,6 +26,15 @@ constexpr int AtelierRevealCosts[] = { 125000, 1000000, 6000000 };
 constexpr int AtelierAffinityChangeCosts[] = { 125000, 250000, 500000 };
 // The view may add and remove points, and so change gems, only with this permission.
 constexpr int FullEditPermission = 1;
+
+// Gem identifiers are 8 bits wide: a larger number names no gem, rather than the gem of its low byte.
+std::optional<quint8> atelierGemIdentifier(int GemId)
+{
+    if (GemId < 0 || GemId > std::numeric_limits<quint8>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<quint8>(GemId);
+}
 
 std::shared_ptr<zarno::skillwheel::TSkillWheelProtocolMessageHandler> atelierMessageHandler(
     const std::shared_ptr<zarno::game::IGameSession>& pSession)
@@ -314,7 +325,8 @@ void TGemAtelierPageController::socketOrUnsocketGem(int GemId)
     if (!Current) {
         return;
     }
-    const auto Gem = m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId));
+    const auto Id = atelierGemIdentifier(GemId);
+    const auto Gem = Id ? m_pSkillWheelStorage->findInventoryGem(*Id) : std::nullopt;
     if (!Gem) {
         return;
     }
@@ -330,8 +342,8 @@ void TGemAtelierPageController::socketOrUnsocketGem(int GemId)
 
 void TGemAtelierPageController::destroyGem(int GemId)
 {
-    m_PendingDestruction.reset();
-    if (!m_pGameSession) {
+    // A gem the inventory does not hold is not asked about; a question already open stays as it is.
+    if (!m_pGameSession || !isInventoryGem(GemId)) {
         return;
     }
     m_PendingDestruction = TPendingDestruction { m_pGameSession, static_cast<quint8>(GemId) };
@@ -347,7 +359,8 @@ void TGemAtelierPageController::revealGem(int GemQuality)
 
 bool TGemAtelierPageController::isInventoryGem(int GemId) const
 {
-    return m_pSkillWheelStorage && m_pSkillWheelStorage->findInventoryGem(static_cast<quint8>(GemId));
+    const auto Id = atelierGemIdentifier(GemId);
+    return Id && m_pSkillWheelStorage && m_pSkillWheelStorage->findInventoryGem(*Id);
 }
 
 void TGemAtelierPageController::changeAffinityOfGem(int GemId)

@@ -120,7 +120,8 @@ Q_SIGNALS:
     void selectedGemIndexChanged();
 
 private:
-    // A domain change or a lock acts only on a gem of the inventory; any other identifier is ignored.
+    // A destruction, a domain change or a lock acts only on a gem of the inventory; any other identifier, also one
+    // beyond 8 bits, is ignored.
     bool isInventoryGem(int GemId) const;
     // A destruction asked about, with the session that asked: the answer goes there even after a session change.
     struct TPendingDestruction

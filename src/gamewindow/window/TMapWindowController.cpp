@@ -28,7 +28,6 @@
 #include "worldmap/TWorldMapRenderProvider.h"
 #include "worldmap/TWorldMapViewport.h"
 #include "worldmap/overlays/TCreatureHUDOverlayController.h"
-#include "worldmap/overlays/TLightMap.h"
 #include "worldmap/overlays/TLightmapPaintedItem.h"
 #include "worldmap/overlays/TNumericalEffectOverlayQuickItem.h"
 #include "worldmap/overlays/TSpeechBubbleOvelayQuickItem.h"
@@ -449,17 +448,17 @@ void TMapWindowController::updateBeforeRenderFrame()
 
 void TMapWindowController::placeLightMap()
 {
-    if (m_pLightmapItem == nullptr || !m_pRenderProvider || !m_pCamera) {
+    if (m_pLightmapItem == nullptr) {
         return;
     }
-    const auto pLightMap = m_pRenderProvider->lightMap();
-    if (!pLightMap) {
-        return;
+    // The light map's first column and row are the viewport volume's, on the player's floor; the container's
+    // corner is the visible top-left subfield, so walking shifts the light with the world.
+    if (const auto& pViewport = m_pLightmapItem->worldMapViewport()) {
+        const zarno::worldmap::TWorldMapCuboid Volume = pViewport->volume();
+        const zarno::worldmap::TWorldMapCoordinate& First = Volume.highestTopLeftCoordinate;
+        const zarno::worldmap::TWorldMapSubfieldCoordinate Visible = pViewport->visibleTopLeftSubfieldCoordinate();
+        m_pLightmapItem->setPosition(QPointF(FieldPixels * First.x - Visible.x, FieldPixels * First.y - Visible.y));
     }
-    const zarno::worldmap::TWorldMapCoordinate First = pLightMap->topLeftCoordinate();
-    const QPointF Pixel((First.x + First.z) * FieldPixels, (First.y + First.z) * FieldPixels);
-    // The light map lies beside the world item, in its unscaled units; QML scales both together.
-    m_pLightmapItem->setPosition(m_pCamera->translationMatrix().map(Pixel));
     m_pLightmapItem->update();
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <limits>
 
 namespace zarno::qmlcomponents {
 
@@ -21,6 +22,12 @@ const QChar MultiStringSeparator(0x9C);
 QString zeroFilledOfTextHelper(qlonglong Number)
 {
     return QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
+// The server's times are unsigned 32-bit seconds; anything outside shows at the nearer end rather than wrapped.
+quint32 textHelperServerSeconds(qlonglong Timestamp)
+{
+    return static_cast<quint32>(qBound<qlonglong>(0, Timestamp, std::numeric_limits<quint32>::max()));
 }
 
 } // namespace
@@ -107,23 +114,23 @@ QString TTextHelperQmlService::plainTextAsRichText(const QString& PlainText) con
     return zarno::shared::plainTextAsRichText(PlainText);
 }
 
-QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
+QString TTextHelperQmlService::formatDateTime(qlonglong Timestamp, bool WithSeconds) const
 {
-    return zarno::shared::formatTimestamp(static_cast<quint32>(Timestamp), WithSeconds);
+    return zarno::shared::formatTimestamp(textHelperServerSeconds(Timestamp), WithSeconds);
 }
 
-QString TTextHelperQmlService::formatDateTime(int Timestamp) const
+QString TTextHelperQmlService::formatDateTime(qlonglong Timestamp) const
 {
     return formatDateTime(Timestamp, true);
 }
 
-QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(qlonglong Timestamp, bool WithSeconds) const
 {
-    const QDateTime Time = QDateTime::fromSecsSinceEpoch(static_cast<quint32>(Timestamp), Qt::UTC);
+    const QDateTime Time = QDateTime::fromSecsSinceEpoch(textHelperServerSeconds(Timestamp), Qt::UTC);
     return zarno::shared::formatServerDateTime(Time, WithSeconds);
 }
 
-QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp) const
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(qlonglong Timestamp) const
 {
     return formatDateTimeWithTimeZoneBerlin(Timestamp, false);
 }

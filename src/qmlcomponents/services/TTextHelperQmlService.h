@@ -29,10 +29,12 @@ public:
     Q_INVOKABLE QString capitalizeEachWordInString(QString Text) const;
     Q_INVOKABLE QString replaceColorCodingsWithHtmlTags(QString TextWithColorCodings) const;
     Q_INVOKABLE QString plainTextAsRichText(const QString& PlainText) const;
-    Q_INVOKABLE QString formatDateTime(int Timestamp, bool WithSeconds) const;
-    Q_INVOKABLE QString formatDateTime(int Timestamp) const;
-    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const;
-    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(int Timestamp) const;
+    // Timestamps are seconds since 1970 as the server sends them, unsigned 32 bits: taken in 64 bits, so that times
+    // after January 2038 reach the text unchanged.
+    Q_INVOKABLE QString formatDateTime(qlonglong Timestamp, bool WithSeconds) const;
+    Q_INVOKABLE QString formatDateTime(qlonglong Timestamp) const;
+    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(qlonglong Timestamp, bool WithSeconds) const;
+    Q_INVOKABLE QString formatDateTimeWithTimeZoneBerlin(qlonglong Timestamp) const;
     Q_INVOKABLE QString createQmlMultiString(QString LongString, QString ShortString) const;
 };
 

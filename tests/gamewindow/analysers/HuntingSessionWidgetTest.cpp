@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -188,11 +190,15 @@ TEST_F(HuntingSessionWidgetTest, TheFiguresReadWithVariantsForTheViewAndTheBalan
         zarno::qmlcomponents::findDescendantItem(m_Widget.widgetQuickItem(), QStringLiteral("balanceRow")),
         QStringLiteral("value"));
     ASSERT_NE(pValue, nullptr);
-    EXPECT_EQ(pValue->property("color").value<QColor>(), QColor(0xD3, 0x3C, 0x3C));
+    const auto styleColour = [pValue](const char* Name) {
+        QQmlExpression Colour(qmlContext(pValue), pValue, QStringLiteral("ZarnoStyle.") + QLatin1String(Name));
+        return Colour.evaluate().value<QColor>();
+    };
+    EXPECT_EQ(pValue->property("color").value<QColor>(), styleColour("modifierNegativeColor"));
     m_pGainWaste->wastedItemsMetrics.totalValue = 500;
     Q_EMIT m_pGainWaste->wastedItemsMetricsChanged();
     EXPECT_EQ(m_Widget.gainWasteSumString(), QStringLiteral("0"));
-    EXPECT_EQ(pValue->property("color").value<QColor>(), QColor(0x44, 0xAD, 0x25));
+    EXPECT_EQ(pValue->property("color").value<QColor>(), styleColour("modifierPositiveColor"));
 }
 
 TEST_F(HuntingSessionWidgetTest, KillsAreOneRowPerNameAndTheUpperCaseNameComesFirst)

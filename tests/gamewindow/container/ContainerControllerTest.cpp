@@ -36,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 using zarno::gamewindow::TContainerController;
 
@@ -409,4 +410,24 @@ TEST_F(ContainerControllerTest, TheViewReportsSlotsAndFreeAreaThroughItsSignals)
     EXPECT_EQ(m_pController->hoveredSlot(), 2);
     ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->widgetQuickItem(), "slotExited", Q_ARG(int, 2)));
     EXPECT_EQ(m_pController->hoveredSlot(), -1);
+}
+
+// Every object a container shows runs its animation, as objects on the map do; empty slots draw no object.
+TEST_F(ContainerControllerTest, TheObjectsOfTheSlotsMove)
+{
+    showSecondPage(true);
+    int Filled = 0;
+    // The slots are the grid's delegates: items of the visual tree only.
+    std::vector<QQuickItem*> Open { m_pController->widgetQuickItem() };
+    while (!Open.empty()) {
+        QQuickItem* pItem = Open.back();
+        Open.pop_back();
+        const auto Children = pItem->childItems();
+        Open.insert(Open.end(), Children.begin(), Children.end());
+        if (pItem->objectName() == QLatin1String("slotObject") && pItem->isVisible()) {
+            ++Filled;
+            EXPECT_TRUE(pItem->property("animated").toBool());
+        }
+    }
+    EXPECT_EQ(Filled, 5);
 }

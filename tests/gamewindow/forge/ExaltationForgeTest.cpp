@@ -30,9 +30,12 @@
 #include "player/TPlayerData.h"
 #include "protobuf/gameclient_progression.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "config/QtRenderer.h"
 #include "shared/images/ImageStrips.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/TIdleGameSession.h"
 #include "support/TStagedViewTest.h"
+#include "support/TSteppedAnimationDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -525,6 +528,54 @@ TEST_F(ExaltationForgeTest, EveryTabOfTheForgeLoadsWithoutAWarningAndASessionCha
     EXPECT_EQ(Dialog.fusionPage().fusionObjectTypeId(), 0);
 }
 
+// Without convergence a lone resource candidate is shown as the object itself, several as a grid to choose from;
+// with convergence the grid shows even one, a row of candidates without a scroll bar over them.
+TEST_F(ExaltationForgeTest, ALoneResourceShowsAsTheObjectAndAGridShowsItsRowWhole)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    TDialog Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    m_pSession->pForge->setFusionGroups({ { Entries { { RingOfDawn, 2, 2 }, { AmuletOfTides, 2, 1 } } } });
+    m_pSession->pForge->setConvergenceFusionGroups({ { Entries { { RingOfDawn, 2, 1 }, { AmuletOfTides, 2, 1 } } } });
+    Dialog.setGameSession(m_pSession);
+    Dialog.showDialog(false);
+    Dialog.requestTabSwitch(TDialog::Fusion);
+    auto* pGrid = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("resourceObjects"));
+    auto* pSingle = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("resourceObject"));
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_NE(pSingle, nullptr);
+    const auto shownTypes = [pSingle] {
+        std::vector<int> Types;
+        for (const QQuickItem* pChild : pSingle->childItems()) {
+            const QVariant Type = pChild->property("objectAppearanceInstanceTypeId");
+            if (Type.isValid()) {
+                Types.push_back(Type.toInt());
+            }
+        }
+        return Types;
+    };
+
+    // The amulet's only candidate is the second ring of dawn.
+    Dialog.fusionPage().fusionObjectSelected(AmuletOfTides, 2);
+    EXPECT_TRUE(pSingle->isVisible());
+    EXPECT_FALSE(pGrid->isVisible());
+    EXPECT_EQ(shownTypes(), std::vector<int> { RingOfDawn });
+
+    Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+    ASSERT_EQ(Dialog.fusionPage().resourceObjects().rowCount(), 2);
+    EXPECT_FALSE(pSingle->isVisible()) << "two candidates are a choice";
+    EXPECT_TRUE(pGrid->isVisible());
+
+    Dialog.fusionPage().setConvergenceFusionEnabled(true);
+    Dialog.fusionPage().fusionObjectSelected(RingOfDawn, 2);
+    ASSERT_EQ(Dialog.fusionPage().resourceObjects().rowCount(), 1);
+    EXPECT_FALSE(pSingle->isVisible());
+    EXPECT_TRUE(pGrid->isVisible());
+    const auto* pCells = pGrid->findChild<QQuickItem*>(QStringLiteral("objectGrid"));
+    ASSERT_NE(pCells, nullptr);
+    EXPECT_LE(pCells->property("contentHeight").toReal(), pCells->height()) << "the row is cut and scrolls";
+    Dialog.setGameSession(nullptr);
+}
+
 // The result dialog: the button's text after the animation, the bonus stage and its texts, and a close that forgets
 // the result.
 TEST_F(ExaltationForgeTest, TheResultDialogNamesTheOutcomeAndTheBonus)
@@ -589,6 +640,129 @@ TEST_F(ExaltationForgeTest, TheResultDialogNamesTheOutcomeAndTheBonus)
     Result.setGameSession(nullptr);
     EXPECT_EQ(Result.dustCost(), 255);
     EXPECT_EQ(Result.goldCost(), 0u);
+}
+
+// The result's animation: a second of waiting, then the input object blinks slowly for 1,600 ms and fast for 800 ms
+// while the arrows fill twice, and the result object takes its new tier as the arrows end.
+TEST_F(ExaltationForgeTest, TheResultObjectTakesItsTierWhenTheArrowsEnd)
+{
+    testsupport::TSteppedAnimationDriver Clock;
+    zarno::gamewindow::TExaltationResultDialogController Result(&m_Engine, m_Window.contentItem(), m_pOptions);
+    zarno::exaltation::TExaltationResultInfo Success;
+    Success.isFusion = true;
+    Success.wasSuccessful = true;
+    Success.inputObjectTypeId = RingOfDawn;
+    Success.inputObjectUpgradeTier = 1;
+    Success.resultObjectTypeId = RingOfDawn;
+    Success.resultObjectUpgradeTier = 2;
+    Result.showDialog(Success);
+    QQuickItem* pInput = Result.dialogItem()->findChild<QQuickItem*>(QStringLiteral("inputObject"));
+    QQuickItem* pResult = Result.dialogItem()->findChild<QQuickItem*>(QStringLiteral("resultObject"));
+    ASSERT_TRUE(pInput && pResult);
+
+    struct TMoment
+    {
+        qint64 at;
+        double inputCover;
+        int resultTier;
+    };
+    // Slow blink from 1,000 ms (200 ms lit, 200 ms dark), fast blink from 2,600 ms, the new tier at 3,400 ms.
+    const TMoment Moments[] = {
+        { 1050, 1.0, 1 },
+        { 1250, 0.0, 1 },
+        { 2650, 1.0, 1 },
+        { 2750, 0.0, 1 },
+        { 3350, 0.0, 1 },
+        { 3450, 1.0, 2 },
+    };
+    qint64 Now = 0;
+    for (const TMoment& Moment : Moments) {
+        Clock.run(Moment.at - Now);
+        Now = Moment.at;
+        EXPECT_DOUBLE_EQ(pInput->property("coverOpacity").toDouble(), Moment.inputCover) << Moment.at;
+        EXPECT_EQ(pResult->property("tier").toInt(), Moment.resultTier) << Moment.at;
+    }
+    EXPECT_FALSE(Result.dialogItem()->property("animationDone").toBool());
+    Clock.run(1200);
+    EXPECT_TRUE(Result.dialogItem()->property("animationDone").toBool());
+}
+
+// The covers are the object's own picture in a colour where shaders run, and rounded rectangles on the software
+// scene graph, which has none. The choice is read once per engine, as the client reads it once at start-up.
+TEST_F(ExaltationForgeTest, TheResultCoversAreColourOverlaysUnlessTheSceneGraphIsSoftware)
+{
+    using zarno::config::EQtRenderer;
+    const int32_t Active = zarno::config::activeRenderer;
+    for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
+        const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
+        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        QQmlEngine Engine;
+        zarno::gamewindow::TExaltationResultDialogController Result(&Engine, m_Window.contentItem(), m_pOptions);
+        zarno::exaltation::TExaltationResultInfo Transfer;
+        Transfer.inputObjectTypeId = RingOfDawn;
+        Result.showDialog(Transfer);
+        auto* pInput = Result.dialogItem()->findChild<QQuickItem*>(QStringLiteral("inputObject"));
+        ASSERT_NE(pInput, nullptr);
+        auto* pRectangle = pInput->findChild<QQuickItem*>(QStringLiteral("coverRectangle"));
+        auto* pOverlay = pInput->findChild<QQuickItem*>(QStringLiteral("coverOverlay"));
+        auto* pPicture = pInput->findChild<QQuickItem*>(QStringLiteral("objectPicture"));
+        ASSERT_TRUE(pRectangle && pOverlay && pPicture) << Software;
+        EXPECT_EQ(pRectangle->isVisible(), Software);
+        auto* pEffect = qvariant_cast<QQuickItem*>(pOverlay->property("item"));
+        EXPECT_EQ(pEffect != nullptr, !Software);
+        if (pEffect) {
+            EXPECT_TRUE(QByteArray(pEffect->metaObject()->className()).startsWith("ColorOverlay"));
+            EXPECT_EQ(qvariant_cast<QQuickItem*>(pEffect->property("source")), pPicture);
+        }
+        Result.requestClose();
+    }
+    zarno::config::activeRenderer = Active;
+}
+
+// With antialiasing on, every object the forge draws scaled (the result dialog's, the fusion preview, the transfer
+// source, the cost and balance icons) is filtered smoothly; the transfer source is drawn at the forge's factor too.
+TEST_F(ExaltationForgeTest, WithAntialiasingEveryForgeObjectIsFilteredSmoothly)
+{
+    using TDialog = zarno::gamewindow::TExaltationForgeDialogController;
+    m_pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    zarno::gamewindow::TExaltationResultDialogController Result(&m_Engine, m_Window.contentItem(), m_pOptions);
+    Result.showDialog({});
+    TDialog Forge(m_pOptions, &m_Engine, m_Window.contentItem());
+    Forge.setGameSession(m_pSession);
+    Forge.showDialog(false);
+    const auto page = [&Forge]() -> QQuickItem* {
+        auto* pLoader = Forge.dialogItem()->findChild<QQuickItem*>(QStringLiteral("pageLoader"));
+        return pLoader ? qvariant_cast<QQuickItem*>(pLoader->property("item")) : nullptr;
+    };
+    struct TCase
+    {
+        const char* view;
+        std::function<QQuickItem*()> open;
+    };
+    const TCase Cases[] = {
+        { "result", [&] { return Result.dialogItem(); } },
+        { "fusion",
+            [&] {
+                Forge.requestTabSwitch(TDialog::Fusion);
+                return page();
+            } },
+        { "transfer",
+            [&] {
+                Forge.requestTabSwitch(TDialog::Transfer);
+                return page();
+            } },
+        { "balances", [&] { return Forge.dialogItem(); } },
+    };
+    for (const TCase& Case : Cases) {
+        QQuickItem* pView = Case.open();
+        ASSERT_NE(pView, nullptr) << Case.view;
+        const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(pView);
+        EXPECT_GT(Filters.renderers, 0) << Case.view;
+        EXPECT_TRUE(Filters.blocky.isEmpty()) << Case.view << ": " << Filters.blocky.join(", ").toStdString();
+    }
+    auto* pSource = page()->findChild<QQuickItem*>(QStringLiteral("sourceObject"));
+    ASSERT_NE(pSource, nullptr);
+    EXPECT_EQ(pSource->property("scaleFactor").toFloat(), 2.0F);
 }
 
 TEST_F(ExaltationForgeTest, TheBalanceHelperShowsTheForgeBalancesAndFollowsThem)

@@ -225,6 +225,35 @@ TEST_F(HighscoresDialogTest, TheViewShowsTheTableAndThePageText)
     EXPECT_EQ(Dialog.indexOfSelectedWorld(), -1);
 }
 
+// The filters are a grid of four columns, each label beside its box and each box 235 pixels wide.
+TEST_F(HighscoresDialogTest, TheFilterBoxesStandBesideTheirLabels)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    THighscoresDialogController Dialog(m_pClock, &Engine, Window.contentItem());
+    Dialog.connectToGameSession(m_pSession);
+    Dialog.handleGameAction(std::make_shared<zarno::input::gameactions::TGameActionSimple>(
+        zarno::input::TGameActionOpenHighscoresDialog::Type));
+    reply(page(2, 5));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    const auto* pGrid = Dialog.dialogItem()->findChild<QQuickItem*>("filterGrid");
+    ASSERT_NE(pGrid, nullptr);
+    EXPECT_EQ(pGrid->property("columns").toInt(), 4);
+    const auto Cells = pGrid->childItems();
+    ASSERT_EQ(Cells.size(), 6);
+    for (int Pair = 0; Pair < 3; ++Pair) {
+        SCOPED_TRACE(Pair);
+        const QQuickItem* pLabel = Cells.at(2 * Pair);
+        const QQuickItem* pBox = Cells.at(2 * Pair + 1);
+        EXPECT_FALSE(pLabel->property("text").toString().isEmpty());
+        EXPECT_TRUE(pBox->objectName().endsWith("Box"));
+        EXPECT_EQ(pBox->width(), 235);
+        EXPECT_GT(pBox->x(), pLabel->x() + pLabel->width() - 1) << "beside its label";
+        EXPECT_LE(pBox->y(), pLabel->y() + pLabel->height()) << "on the label's row";
+    }
+    Dialog.requestClose();
+}
+
 // A cell shows what the server sent as typed: a name with markup in it formats nothing, and a text of length
 // variants stays plain.
 TEST_F(HighscoresDialogTest, ACellShowsTheServersTextAsTyped)

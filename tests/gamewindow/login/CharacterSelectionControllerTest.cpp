@@ -7,6 +7,7 @@
 #include "player/premium/PremiumMessages.h"
 #include "player/premium/TPremiumMessage.h"
 #include "shared/crypto/THashHelper.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
@@ -383,4 +384,18 @@ TEST_F(CharacterSelectionViewTest, ShowHiddenAddsTheHiddenRowAndAFreeAccountSees
     ASSERT_NO_FATAL_FAILURE(click("showHiddenCheckBox"));
     ASSERT_TRUE(Rebuilt.count() > 0 || Rebuilt.wait(1000));
     EXPECT_TRUE(rowNames(*m_pView).contains(QStringLiteral("Hesper")));
+}
+
+// With antialiasing on, the outfits drawn scaled into their column are filtered smoothly.
+TEST_F(CharacterSelectionViewTest, WithAntialiasingTheOutfitsAreFilteredSmoothly)
+{
+    m_pView->closeCharacterSelection();
+    m_pOptions->setIntOption(EClientOption::antialiasingMode, 1);
+    m_pOptions->setBoolOption(EClientOption::characterSelectionShowOutfits, true);
+    m_pView->onOptionsChanged();
+    m_pView->showCharacterSelection();
+    settle();
+    const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(m_pView->dialogItem());
+    EXPECT_GT(Filters.renderers, 0);
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
 }

@@ -126,4 +126,23 @@ TEST_F(MarketViewTest, TheSummaryLinesNameTheirNumbers)
     EXPECT_EQ(marketViewLongestText(viewItem("totalLine")), QStringLiteral("20"));
 }
 
+// A closed market view hears the controller no more: a row selection asked for afterwards reaches no view that is
+// gone, and a view opened again is the only one that answers.
+TEST_F(MarketViewTest, AClosedViewDropsItsHandlersOfTheController)
+{
+    m_Market.showDialog();
+    ASSERT_NE(m_Market.dialogItem(), nullptr);
+    m_Market.closeDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Q_EMIT m_Market.itemListSelectionRequest(0);
+    Q_EMIT m_Market.disconnectFromControllerRequest();
+    QCoreApplication::processEvents();
+
+    m_Market.showDialog();
+    ASSERT_NE(m_Market.dialogItem(), nullptr);
+    Q_EMIT m_Market.itemListSelectionRequest(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_Warnings.isEmpty()) << m_Warnings.join('\n').toStdString();
+}
+
 } // namespace

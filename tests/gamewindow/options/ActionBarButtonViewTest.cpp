@@ -11,6 +11,9 @@
 #include "gamewindow/options/TAssignObjectActionDialogController.h"
 #include "gamewindow/shell/TContextMenuController.h"
 #include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/status/TSpellListDataModelSortFilterProxy.h"
+#include "gamewindow/status/TSpellListWidgetController.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "gameactions/EGameActionType.h"
 #include "gameactions/actions/objects/TGameActionMoveObject.h"
 #include "gameactions/contexts/TLocationContainerWithSlotGameActionContext.h"
@@ -273,7 +276,8 @@ TEST_F(ActionBarButtonViewTest, ARunningCooldownHoldsTheRepeatAndItsEndTriggersO
 }
 
 // Given a held button under a shown cooldown, when the cooldown ends, then it triggers at once, whether the end
-// comes before the first repeat (500 ms) or after it; a button let go before the end stays quiet.
+// comes before the first repeat (500 ms) or after it, and its next repeat comes 500 ms after that trigger, not at the
+// tick the press had set; a button let go before the end stays quiet.
 TEST_F(ActionBarButtonViewTest, TheEndOfACooldownTriggersAHeldButtonAtOnceAtAnyTimeOfTheHold)
 {
     assignSpell(2);
@@ -309,6 +313,11 @@ TEST_F(ActionBarButtonViewTest, TheEndOfACooldownTriggersAHeldButtonAtOnceAtAnyT
         Button.updateCooldownProgress(10000);
         ASSERT_EQ(Button.cooldownRemainingPercent(), 0u);
         EXPECT_EQ(m_Triggers, Case.triggersAtTheEnd);
+        // Held on past the tick the press had set (500 ms after it, then every 500 ms).
+        m_Clock.run(499);
+        EXPECT_EQ(m_Triggers, Case.triggersAtTheEnd) << "no second request before the repeat delay has passed";
+        m_Clock.run(12);
+        EXPECT_EQ(m_Triggers, Case.triggersAtTheEnd + (Case.releasedFirst ? 0 : 1)) << "the repeat after the trigger";
         if (!Case.releasedFirst) {
             release(centreOf(2));
         }
@@ -422,6 +431,93 @@ TEST_F(ActionBarButtonViewTest, DropsSwapButtonsAssignSpellsAndAskForObjectsButN
     ASSERT_NE(m_pBar->assignObjectDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_pBar->assignObjectDialog().objectID(), gamewindowtest::TActionBarTestAppearances::Ring);
     m_pBar->closeAllDialogs();
+}
+
+// The face of a dragged button, or null.
+QQuickItem* faceOf(QQuickItem* pButton)
+{
+    return pButton != nullptr ? pButton->findChild<QQuickItem*>(QStringLiteral("buttonFace")) : nullptr;
+}
+
+QPointF sceneCentreOf(const QQuickItem* pItem)
+{
+    return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+}
+
+// Given a button dragged out of its bar, then its face with what it shows follows the pointer on the game window,
+// beyond the bar's clipped list; released over another button, the two swap and the face is back in its place.
+TEST_F(ActionBarButtonViewTest, ADraggedButtonIsDrawnWithItsContentOnTheGameWindowAndComesBackOnRelease)
+{
+    assignText(2, "north");
+    QQuickItem* pButton = buttonItem(2);
+    QQuickItem* pFace = faceOf(pButton);
+    ASSERT_NE(pFace, nullptr);
+    const QPointF From = centreOf(2);
+    press(2);
+    moveHeld(From + QPointF(8, 0));
+    const QPointF Away(350, 150); // below the bar, outside its list
+    moveHeld(Away);
+    EXPECT_EQ(pFace->parentItem(), m_Window.contentItem()) << "lifted onto the game window item";
+    EXPECT_EQ(sceneCentreOf(pFace), Away);
+    auto* pLabel = pFace->findChild<QQuickItem*>(QStringLiteral("textLabel"));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_TRUE(pLabel->isVisible()) << "drawn with its content";
+    EXPECT_EQ(pLabel->property("text").toString(), QStringLiteral("north"));
+
+    const QPointF To = centreOf(4);
+    moveHeld(To - QPointF(2, 0));
+    moveHeld(To);
+    release(To);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pBar->button(4)->type(), TActionButtonController::TEXT);
+    EXPECT_EQ(m_pBar->button(2)->type(), TActionButtonController::EMPTY);
+    EXPECT_EQ(pFace->parentItem(), pButton);
+    EXPECT_EQ(pFace->position(), QPointF(0, 0));
+}
+
+// Given the spell list beside the bar, when a spell's icon is dragged out of the list, then the icon follows the
+// pointer on the game window; dropped onto a button it assigns the spell and goes back to its row.
+TEST_F(ActionBarButtonViewTest, ASpellIconDraggedOutOfTheSpellListFollowsThePointerOntoAButton)
+{
+    m_Window.resize(700, 600);
+    m_Root.setSize(QSizeF(700, 600));
+    zarno::gamewindow::TSpellListWidgetController SpellList(&m_Spells, m_Window.contentItem(), &m_Engine);
+    SpellList.spellListProxy().setShowUnknownSpells(true);
+    QQuickItem* pWidget = SpellList.widgetQuickItem();
+    pWidget->setParentItem(&m_Root);
+    pWidget->setPosition(QPointF(0, 60));
+    pWidget->setWidth(176);
+    pWidget->setProperty("widgetHeight", 500);
+    m_Window.grabWindow();
+    QQuickItem* pList = zarno::qmlcomponents::findDescendantItem(pWidget, QStringLiteral("spellList"));
+    ASSERT_NE(pList, nullptr);
+    auto* pRow = pList->property("currentItem").value<QQuickItem*>();
+    ASSERT_NE(pRow, nullptr) << "the first spell is selected";
+    QQuickItem* pIcon = pRow->findChild<QQuickItem*>(QStringLiteral("spellIcon"));
+    ASSERT_NE(pIcon, nullptr);
+    const int SpellId = pIcon->property("spellId").toInt();
+    ASSERT_GT(SpellId, 0);
+
+    const QPointF From = sceneCentreOf(pIcon);
+    mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
+    moveHeld(From + QPointF(8, 0));
+    moveHeld(From + QPointF(40, 0));
+    const QPointF Away(400, 300); // right of the widget, outside its list
+    moveHeld(Away);
+    EXPECT_EQ(pIcon->parentItem(), m_Window.contentItem()) << "moved into the drag parent";
+    EXPECT_EQ(sceneCentreOf(pIcon), Away);
+    EXPECT_TRUE(pIcon->isVisible());
+    EXPECT_FALSE(pIcon->property("source").toUrl().isEmpty()) << "drawn with the spell's picture";
+
+    const QPointF To = centreOf(5);
+    moveHeld(To - QPointF(2, 0));
+    moveHeld(To);
+    release(To);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pBar->button(5)->type(), TActionButtonController::SPELL);
+    EXPECT_EQ(int(m_pBar->button(5)->spell()), SpellId);
+    EXPECT_EQ(pIcon->parentItem(), pRow);
+    EXPECT_EQ(pIcon->position(), QPointF(1, 1));
 }
 
 } // namespace

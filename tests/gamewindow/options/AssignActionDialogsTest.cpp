@@ -15,9 +15,14 @@
 #include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
 #include "player/TPassiveAbilityInfoStorage.h"
 #include "player/TSpellInfoStorage.h"
+#include "support/AppearanceRendererFilters.h"
+#include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <functional>
@@ -226,3 +231,27 @@ TEST_F(AssignActionDialogsTest, ShortcutRecorderRefusesModifiersAloneAndReserved
 }
 
 } // namespace
+
+namespace {
+class AssignObjectDialogViewTest : public testsupport::TStagedViewTest
+{
+};
+} // namespace
+
+// The picked object is drawn at twice its size; with antialiasing on it is filtered smoothly.
+TEST_F(AssignObjectDialogViewTest, WithAntialiasingThePickedObjectIsFilteredSmoothly)
+{
+    QQmlEngine Engine;
+    QQuickWindow Window;
+    TAssignObjectActionDialogController Dialog(1, &Engine, Window.contentItem());
+    Dialog.setAppearanceInstanceFactory(
+        std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(std::make_shared<TAssignDialogAppearances>()));
+    Dialog.setClientSettingSmoothFiltering(true);
+    Dialog.openForButton(5);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionTargetSelected>(nullptr,
+        std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(TAssignDialogAppearances::Wearable)));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(Dialog.dialogItem());
+    EXPECT_EQ(Filters.renderers, 1);
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
+}

@@ -4,6 +4,7 @@
 #include "appearances/instances/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
+#include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "creatures/TCreature.h"
 #include "game/session/TGameProtocolMessageHandler.h"
 #include "gamewindow/outfits/TInspectObjectDialogController.h"
@@ -329,3 +330,47 @@ TEST_F(InspectDialogsTest, APlayerAnswerWithoutOutfitOrRecordsLeavesTheCharacter
 }
 
 } // namespace
+
+// An inspected object of a tier wears the tier's mark, in the object dialog and on the paper doll.
+TEST_F(InspectDialogsTest, TieredObjectsShowTheirTierMark)
+{
+    const auto tiered = [](const QString& Name, int Slot, quint8 Tier) {
+        TInspectObjectData Data = record(Name, Slot);
+        Data.Appearance = inspectFactory().createUpgradeableObject(
+            assetgen::TAppearancesFileBuilder::UpgradeableObject, Tier, {});
+        return Data;
+    };
+    // The marks' pictures, from the visual tree (the repeaters' cells are there only).
+    const auto tierMarks = [](QQuickItem* pView) {
+        QStringList Sources;
+        std::vector<QQuickItem*> Open { pView };
+        while (!Open.empty()) {
+            QQuickItem* pItem = Open.back();
+            Open.pop_back();
+            const auto Children = pItem->childItems();
+            Open.insert(Open.end(), Children.begin(), Children.end());
+            if (pItem->objectName() == QLatin1String("upgradeTier")) {
+                Sources << pItem->property("source").toString();
+            }
+        }
+        Sources.sort();
+        return Sources;
+    };
+
+    m_pObjectDialog->setGameSession(m_pSession);
+    m_pObjectDialog->handleGameAction(inspectOnTheMap());
+    answer({ tiered("Ember Blade", 99, 3), record("Pebble", 99) });
+    ASSERT_NE(m_pObjectDialog->dialogItem(), nullptr);
+    EXPECT_EQ(tierMarks(m_pObjectDialog->dialogItem()), QStringList({ "", "image://upgrade-tiers/2" }));
+
+    m_pPlayerDialog->setGameSession(m_pSession);
+    Q_EMIT m_pSession->gameHandler().requestOpenInspectPlayerDialog(
+        { tiered("Ring of Embers", 9, 1), outfitRecord("Mira Quell") }, 42);
+    ASSERT_NE(m_pPlayerDialog->dialogItem(), nullptr);
+    QStringList Expected;
+    for (int Slot = 0; Slot < 9; ++Slot) {
+        Expected << QString();
+    }
+    Expected << QStringLiteral("image://upgrade-tiers/0");
+    EXPECT_EQ(tierMarks(m_pPlayerDialog->dialogItem()), Expected);
+}

@@ -17,6 +17,9 @@
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
 #include "shared/platform/TClipboardHelper.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 #include "support/TLogCapture.h"
@@ -555,8 +558,8 @@ TEST_F(OutfitDialogTest, ASessionChangeClosesTheDialogAndListensToTheNewSession)
     EXPECT_TRUE(m_pDialog->dialogItem()->findChild<QQuickItem*>("okButton")->isVisible());
 }
 
-// The list as a player sees it: an owned look is drawn in full and can be chosen, a look the store sells is drawn
-// faint with a button to its offer.
+// The list as a player sees it: an owned look is drawn in full and can be chosen, a look the store sells is named in
+// a dimmer colour with a button to its offer.
 TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
 {
     TSelectOutfitDialogData Data;
@@ -582,10 +585,11 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
     ASSERT_TRUE(testsupport::waitUntil([&] { return row(22) != nullptr && row(23) != nullptr; }));
     const auto child = [&](QQuickItem* pRow, const char* pName) { return find(pRow, QString::fromLatin1(pName)); };
 
-    EXPECT_DOUBLE_EQ(child(row(22), "lookName")->opacity(), 1.0);
+    const auto lightness
+        = [&](quint16 Id) { return child(row(Id), "lookName")->property("color").value<QColor>().lightness(); };
     EXPECT_TRUE(child(row(22), "lookChooser")->property("enabled").toBool());
     EXPECT_FALSE(child(row(22), "storeButton")->isVisible());
-    EXPECT_LT(child(row(23), "lookName")->opacity(), 1.0);
+    EXPECT_LT(lightness(23), lightness(22));
     EXPECT_FALSE(child(row(23), "lookChooser")->property("enabled").toBool());
     EXPECT_TRUE(child(row(23), "storeButton")->isVisible());
 
@@ -613,3 +617,18 @@ TEST_F(OutfitDialogTest, AnOwnedLookIsChosenByAClickAndAStoreLookOffersItsOffer)
 }
 
 } // namespace
+
+// The preview is fitted into its square; with antialiasing on it is filtered smoothly.
+TEST_F(OutfitDialogTest, WithAntialiasingThePreviewIsFilteredSmoothly)
+{
+    auto pOptions = std::make_shared<zarno::config::TClientOptions>();
+    pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    m_pDialog = std::make_unique<TSelectOutfitDialogController>(
+        std::make_shared<TOutfitDialogFactory>(), &m_Engine, m_Window.contentItem(), nullptr, pOptions);
+    m_pDialog->setGameSession(m_pSession);
+    offerMode(0);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(m_pDialog->dialogItem());
+    EXPECT_GT(Filters.renderers, 0);
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
+}

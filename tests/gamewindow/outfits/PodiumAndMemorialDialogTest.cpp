@@ -13,6 +13,9 @@
 #include "client/RegisterQmlTypes.h"
 #include "qmlcomponents/appearance/TOutfitColorQmlType.h"
 #include "qmlcomponents/appearance/TOutfitPresetQmlType.h"
+#include "config/EClientOption.h"
+#include "config/TClientOptions.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 
@@ -262,3 +265,18 @@ TEST_F(PodiumAndMemorialDialogTest, ASecondMemorialReplacesTheOpenOne)
 }
 
 } // namespace
+
+// The podium, an object look and a creature look are drawn scaled; with antialiasing on all are filtered smoothly.
+TEST_F(PodiumAndMemorialDialogTest, WithAntialiasingThePodiumPreviewIsFilteredSmoothly)
+{
+    auto pOptions = std::make_shared<zarno::config::TClientOptions>();
+    pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    m_pPodium = std::make_unique<TConfigureCreaturePodiumDialogController>(
+        nullptr, pOptions, &m_Engine, m_Window.contentItem(), nullptr);
+    m_pPodium->setGameSession(m_pSession);
+    m_pSession->request(podium());
+    ASSERT_NE(m_pPodium->dialogItem(), nullptr);
+    const testsupport::TRendererFilters Filters = testsupport::rendererFiltersOf(m_pPodium->dialogItem());
+    EXPECT_EQ(Filters.renderers, 3);
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
+}

@@ -32,6 +32,8 @@
 #include "protobuf/gameclient_features.pb.h"
 #include "protobuf/protocol_feature_enums.pb.h"
 #include "client/RegisterQmlTypes.h"
+#include "config/EClientOption.h"
+#include "support/AppearanceRendererFilters.h"
 #include "support/TStagedViewTest.h"
 
 #include <gtest/gtest.h>
@@ -495,6 +497,27 @@ TEST_F(PreyViewsTest, TheDialogOpensOnlyWhenAllowedAndRebuildsOnAnotherTarget)
     EXPECT_EQ(Dialog.activeTab(), TPreyDialogController::NoTabInitialState);
     EXPECT_EQ(Dialog.dialogItem(), nullptr);
     EXPECT_EQ(Dialog.preyWildcards(), 0);
+}
+
+// The creatures of the prey slots are fitted into their squares; with antialiasing on, the active slot's creature and
+// those of a list to choose from are filtered smoothly.
+TEST_F(PreyViewsTest, WithAntialiasingThePreyCreaturesAreFilteredSmoothly)
+{
+    m_pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, 1);
+    TPreyDialogController Dialog(m_pOptions, &m_Engine, m_Window.contentItem());
+    Dialog.setGameSession(m_pSession);
+    m_pSession->pPlayerData->setRewardWallAccessFlag(true);
+    m_pSession->pPrey->setActive(0, EPreyBonusType::DamageBoost, 25, 3, { "Rat", nullptr });
+    m_pSession->pPrey->setGridSelection(1, { TPreyMonsterInformation { "Rat", nullptr } });
+    m_pSession->pPrey->setInactive(2);
+    Dialog.handleGameAction(std::make_shared<zarno::input::TGameActionOpenPreyDialog>(0));
+    ASSERT_NE(Dialog.dialogItem(), nullptr);
+    auto* pLoader = Dialog.dialogItem()->findChild<QQuickItem*>(QStringLiteral("pageLoader"));
+    ASSERT_NE(pLoader, nullptr);
+    const testsupport::TRendererFilters Filters
+        = testsupport::rendererFiltersOf(qvariant_cast<QQuickItem*>(pLoader->property("item")));
+    EXPECT_GE(Filters.renderers, 4) << "one creature and one list row in each of the first two slots";
+    EXPECT_TRUE(Filters.blocky.isEmpty()) << Filters.blocky.join(", ").toStdString();
 }
 
 TEST_F(PreyViewsTest, ServerPreyTextsShowAsPlainText)

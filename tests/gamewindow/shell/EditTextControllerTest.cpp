@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <deque>
 #include <functional>
@@ -228,4 +229,31 @@ TEST_F(EditTextControllerTest, AReportCarriesTheTextAsOpenedAndAReadOnlyTextHasI
     EXPECT_FALSE(m_Controller.uiData().textIsEditable());
     EXPECT_FALSE(m_Controller.uiData().showReportButton());
     EXPECT_EQ(viewChild("editArea")->property("text").toString(), QStringLiteral("twelve chars"));
+}
+
+// Opening on a text to edit puts the cursor after it, so that the player writes on; a text only to read starts at
+// its beginning.
+TEST_F(EditTextControllerTest, TheCursorGoesToTheEndOfAnEditableTextAndToTheStartOfAReadOnlyOne)
+{
+    m_Window.show();
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    const auto Writable = [](zarno::appearances::TAppearanceType& Type) { Type.writable = true; };
+    const auto WriteOnce = [](zarno::appearances::TAppearanceType& Type) { Type.writableOnce = true; };
+    const struct
+    {
+        quint16 id;
+        std::function<void(zarno::appearances::TAppearanceType&)> flags;
+        QString text;
+        int cursor;
+    } Cases[] = { { 101, Writable, QStringLiteral("Ledger of the mill"), 18 },
+        { 100, WriteOnce, QStringLiteral("Gone fishing."), 0 } };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.text.toStdString());
+        m_Controller.showEditTextDialog(17, Case.text, 512, editTextObject(Case.id, Case.flags), "", false, "");
+        QQuickItem* pArea = viewChild("editArea");
+        ASSERT_NE(pArea, nullptr);
+        ASSERT_TRUE(pArea->hasActiveFocus());
+        EXPECT_EQ(pArea->property("cursorPosition").toInt(), Case.cursor);
+    }
 }

@@ -9,12 +9,18 @@
 #include "gameactions/actions/player/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/keyboard/TMouseInputToGameActionMapper.h"
 #include "client/RegisterQmlTypes.h"
+#include "config/QtRenderer.h"
+#include "creatures/TBattleListDrawCommand.h"
 #include "player/premium/TPremiumTimeStorage.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/TManualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -172,4 +178,41 @@ TEST_F(BattleListControllerTest, ANameIsStoredAsTypedAndEscapedOnceForTheCaption
     // The rename dialog starts from the stored name and takes up to 30 characters, an empty text included.
     EXPECT_EQ(pList->renameDialog().maxInputLength(), 30U);
     EXPECT_TRUE(pList->renameDialog().emptyTextAllowed());
+}
+
+// A fiendish monster's name glows through a layer effect where shaders run; the software scene graph, which has none,
+// keeps the plain outline. The renderer is read once per engine, as the client reads it once at start-up.
+TEST_F(BattleListControllerTest, AFiendishNameGlowsOnlyWhereShadersRun)
+{
+    using zarno::config::EQtRenderer;
+    zarno::creatures::TBattleListDrawCommand Fiend;
+    Fiend.creatureID = 7;
+    Fiend.creatureName = QStringLiteral("Grim Fiend");
+    Fiend.isFiendishMonster = true;
+    Fiend.isInViewport = true;
+    m_Model.updateDrawCommands({ Fiend });
+    const int32_t Active = zarno::config::activeRenderer;
+    for (const EQtRenderer Renderer : { EQtRenderer::SoftwareSceneGraph, EQtRenderer::DesktopOpenGL }) {
+        const bool Software = Renderer == EQtRenderer::SoftwareSceneGraph;
+        zarno::config::activeRenderer = static_cast<int32_t>(Renderer);
+        QQmlEngine Engine;
+        Engine.rootContext()->setContextProperty(QStringLiteral("battleRows"), &m_Model);
+        QQmlComponent Document(&Engine);
+        Document.setData(R"(
+            import QtQuick 2.15
+            ListView {
+                width: 200; height: 100
+                model: battleRows
+                delegate: Loader { width: 200; height: 22; source: "qrc:/qml/BattleListEntry.qml" }
+            })",
+            QUrl(QStringLiteral("qrc:/tests/FiendishBattleList.qml")));
+        std::unique_ptr<QObject> pList(Document.create());
+        ASSERT_NE(pList, nullptr) << Document.errorString().toStdString();
+        QQuickItem* pName = zarno::qmlcomponents::findDescendantItem(
+            qobject_cast<QQuickItem*>(pList.get()), QStringLiteral("creatureName"));
+        ASSERT_NE(pName, nullptr) << Software;
+        EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Grim Fiend"));
+        EXPECT_EQ(QQmlProperty::read(pName, QStringLiteral("layer.enabled")).toBool(), !Software);
+    }
+    zarno::config::activeRenderer = Active;
 }

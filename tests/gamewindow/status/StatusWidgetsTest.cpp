@@ -364,6 +364,18 @@ TEST_F(StatusWidgetsTest, ProgressGaugeTargetAndTimeToNextLevel)
     }
 }
 
+// The gauge writes the target rate as the widget's other numbers, with thousands separators.
+TEST_F(StatusWidgetsTest, ProgressGaugeShowsTheFormattedTarget)
+{
+    TProgressWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    Widget.onXPGaugeTargetValueSelected(QStringLiteral("1234567"));
+    QQuickItem* pTarget
+        = zarno::qmlcomponents::findDescendantItem(Widget.widgetQuickItem(), QStringLiteral("gaugeTarget"));
+    ASSERT_NE(pTarget, nullptr);
+    EXPECT_EQ(pTarget->property("text").toString(), QStringLiteral("0 / 1,234,567"));
+}
+
 // --- Spell list widget ---
 
 TEST_F(StatusWidgetsTest, SpellListAllVocationsSetsFourFlagsEachSavedAndStoredOptionsAllApply)
@@ -520,4 +532,60 @@ TEST_F(StatusWidgetsTest, SkillsCriticalCaptionAndTheBoostButtonRow)
     ASSERT_EQ(Published.size(), 1u);
     EXPECT_EQ(
         std::dynamic_pointer_cast<zarno::input::TGameActionOpenStore>(Published[0])->parameters().categoryKind, 1);
+}
+
+// Each row draws what its entry holds besides its texts: a row that is not to be shown (a combat bonus worth
+// nothing) takes no room, the value has the colour of its modifier, a skill its icon with a tooltip of its own, and
+// the experience gain lights up for the one update after it changed.
+TEST_F(StatusWidgetsTest, SkillsRowsShowTheirIconValueColourAndChangeAndHideWhenNotVisible)
+{
+    m_pSession->pPlayerData->setSkill(4, 12, 10, 10, 0);
+    m_pSession->pPlayerData->setSkill(13, 8, 10, 10, 0);
+    TSkillsWidgetController Widget(m_Window.contentItem(), &m_Engine);
+    Widget.connectToGameSession(m_pSession);
+    QList<QQuickItem*> Rows;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == QLatin1String("skillRow")) {
+            Rows << pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems()) {
+            collect(pChild);
+        }
+    };
+    collect(Widget.widgetQuickItem());
+    ASSERT_EQ(Rows.size(), Widget.skillsModel().size());
+    const auto entry
+        = [&Widget](int Row) { return qobject_cast<zarno::game::TSkillsWidgetEntryData*>(Widget.skillsModel()[Row]); };
+    const auto part = [&Rows](int Row, const char* pName) {
+        return zarno::qmlcomponents::findDescendantItem(Rows[Row], QString::fromLatin1(pName));
+    };
+    constexpr int Level = 0;
+    constexpr int Gain = 2;
+    constexpr int MagicLevel = 13;
+    constexpr int Sword = 16;
+    ASSERT_EQ(entry(MagicLevel)->skillType(), 4);
+    ASSERT_EQ(entry(Sword)->skillType(), 13);
+
+    QQuickItem* pMagicValue = part(MagicLevel, "skillValue");
+    QQuickItem* pSwordValue = part(Sword, "skillValue");
+    QQuickItem* pMagicIcon = part(MagicLevel, "skillIcon");
+    QQuickItem* pLevelIcon = part(Level, "skillIcon");
+    QQuickItem* pGainHighlight = part(Gain, "changeHighlight");
+    ASSERT_TRUE(pMagicValue && pSwordValue && pMagicIcon && pLevelIcon && pGainHighlight);
+    EXPECT_EQ(pMagicValue->property("color").value<QColor>(), QColor("#40ff40"));
+    EXPECT_EQ(pSwordValue->property("color").value<QColor>(), QColor("#ff4040"));
+    EXPECT_TRUE(pMagicIcon->isVisible());
+    EXPECT_EQ(pMagicIcon->property("source").toUrl(), QUrl(entry(MagicLevel)->iconSource()));
+    EXPECT_FALSE(pLevelIcon->isVisible()) << "the level has no icon";
+
+    m_pSession->pPlayerData->setExperienceGainFactors(1.5, 0.0, 0.0, 1.0);
+    QMetaObject::invokeMethod(Widget.widgetQuickItem(), "beforeTooltipShow");
+    EXPECT_TRUE(pGainHighlight->isVisible());
+    QMetaObject::invokeMethod(Widget.widgetQuickItem(), "beforeTooltipShow");
+    EXPECT_FALSE(pGainHighlight->isVisible());
+
+    EXPECT_GT(Rows[Level]->height(), 0.0);
+    entry(Level)->setEntryVisible(false);
+    EXPECT_EQ(Rows[Level]->height(), 0.0);
+    EXPECT_FALSE(Rows[Level]->isVisible());
 }

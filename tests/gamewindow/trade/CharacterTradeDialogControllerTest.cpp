@@ -19,6 +19,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -250,6 +251,38 @@ TEST_F(CharacterTradeDialogControllerTest, AuctionEndsBeyondTheSignedRangeReachT
     m_Controller.requestCheckConfiguration();
     ASSERT_EQ(m_Sent.size(), 1U);
     EXPECT_EQ(m_Sent[0].request().auction_end_timestamp(), Earliest + 900U);
+}
+
+// The view shows an end after January 2038 in local and server time, and a bid floor past 2^31 - 1 keeps its
+// field's validator at the highest bid it can take instead of wrapping to a negative floor.
+TEST_F(CharacterTradeDialogControllerTest, TheViewShowsEndsAndBidFloorsPastTheSignedRange)
+{
+    constexpr quint32 End = 2147483653U;
+    m_Controller.showDialog();
+    QQuickItem* pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    m_pSession->pStorage->setBaseData(baseData(End - 86400U, End, 57));
+    ASSERT_EQ(m_Controller.configuration()->auctionEndTimestamp(), End);
+    auto* pEnd = pDialog->findChild<QQuickItem*>(QStringLiteral("auctionEndText"));
+    ASSERT_NE(pEnd, nullptr);
+    const QString Local
+        = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(End, Qt::LocalTime), QStringLiteral("yyyy-MM-dd, HH:mm"));
+    EXPECT_EQ(pEnd->property("text").toString(), Local + QStringLiteral(" / 2038-01-19, 04:14 CET"));
+
+    auto* pBid = pDialog->findChild<QQuickItem*>(QStringLiteral("minimumBidField"));
+    ASSERT_NE(pBid, nullptr);
+    const QObject* pValidator = pBid->property("validator").value<QObject*>();
+    ASSERT_NE(pValidator, nullptr);
+    const struct
+    {
+        quint32 floor;
+        int bottom;
+    } Floors[] = { { 57, 57 }, { 2147483647U, 2147483647 }, { 3000000000U, 2147483647 } };
+    for (const auto& Floor : Floors) {
+        m_pSession->pStorage->setBaseData(baseData(End - 86400U, End, Floor.floor));
+        EXPECT_EQ(pValidator->property("bottom").toInt(), Floor.bottom) << Floor.floor;
+    }
+    m_Controller.closeDialog();
 }
 
 TEST_F(CharacterTradeDialogControllerTest, PickedHighlightsMoveFromTheListToTheOverviewAndBack)

@@ -301,6 +301,30 @@ TEST_F(NPCTradeControllerTest, TheAmountSliderPutsATenthOfTheLargeAmountsAtThree
     EXPECT_NEAR(pSlider->property("value").toDouble(), 0.0, 1e-6);
 }
 
+// At the widget's first size the amount slider's handle has most of the widget's width to travel, and stays on the
+// slider's own line rather than reaching over the goods list.
+TEST_F(NPCTradeControllerTest, TheAmountHandleTravelsMostOfTheWidgetsWidthOnItsOwnLine)
+{
+    const auto pWidget = openWidget();
+    QQuickItem* pItem = pWidget->widgetQuickItem();
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setProperty("widgetHeight", pItem->property("initialHeight"));
+    auto* pSlider = pItem->findChild<QQuickItem*>(QStringLiteral("amountSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    const auto* pHandle = pSlider->property("handle").value<QQuickItem*>();
+    ASSERT_NE(pHandle, nullptr);
+    // The layouts settle on the frame's polish.
+    m_Window.resize(400, 400);
+    m_Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+    m_Window.grabWindow();
+
+    const qreal Travel = pSlider->property("availableWidth").toReal() - pHandle->width();
+    EXPECT_GE(Travel, 0.7 * pItem->width()) << "the handle travels " << Travel << " px";
+    EXPECT_GE(pHandle->y(), 0.0);
+    EXPECT_LE(pHandle->y() + pHandle->height(), pSlider->height());
+}
+
 // Above 100 pieces the player is asked first, unless that question is turned off.
 TEST_F(NPCTradeControllerTest, LargeTradesAreConfirmedFirst)
 {

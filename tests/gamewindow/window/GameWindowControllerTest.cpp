@@ -1,4 +1,19 @@
+#include "TWidgetTestSession.h"
+#include "appearances/instances/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAppearanceInstanceGenericStorage.h"
+#include "appearances/instances/TAppearanceInstanceGenericStoragesManager.h"
+#include "assetgen/TAppearancesFileBuilder.h"
+#include "bossbestiary/TBossTrackerStorage.h"
 #include "config/TClientOptions.h"
+#include "config/widgets/TSidebarOptions.h"
+#include "gameactions/actions/objects/TGameActionMoveObject.h"
+#include "gameactions/contexts/TObjectApperanceTypeGameActionContext.h"
+#include "gamewindow/analysers/TBossTrackerWidgetController.h"
+#include "gamewindow/container/TDepotSearchWidgetController.h"
+#include "gamewindow/shell/TDragAndDropController.h"
+#include "gamewindow/trade/TNPCTradeController.h"
+#include "input/keyboard/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/appearance/TSingleObjectAppearanceInstanceRenderer.h"
 #include "cyclopedia/RaceTables.h"
 #include "game/session/TGameActionRouter.h"
 #include "gamewindow/window/TGameWindowController.h"
@@ -25,7 +40,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlContext>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -126,10 +144,11 @@ protected:
     }
 
     // The controller with its view; the start screen shows at once.
-    void build(bool WithView = true)
+    void build(bool WithView = true,
+        std::shared_ptr<zarno::appearances::TAppearanceInstanceFactory> pAppearances = nullptr)
     {
-        m_pController
-            = std::make_unique<TGameWindowController>(m_pRouter, nullptr, &m_Engine, m_pOptions, m_Window.contentItem(),
+        m_pController = std::make_unique<TGameWindowController>(m_pRouter, std::move(pAppearances), &m_Engine,
+                m_pOptions, m_Window.contentItem(),
                 m_pFilterManager, m_Server.url(QStringLiteral("/hints")), m_Server.url(QStringLiteral("/service")),
                 std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()),
                 m_pHelper, m_pClock, m_pCapsLock);
@@ -704,6 +723,203 @@ TEST_F(GameWindowControllerTest, TheStartScreenDrawsTheBoostedCreatureAndBoss)
     EXPECT_EQ(m_pController->property("boostedCreatureName").toString(), zarno::cyclopedia::getRaceName(12));
     EXPECT_EQ(m_pController->property("boostedBossName").toString(), zarno::cyclopedia::getRaceName(900));
     zarno::cyclopedia::setRaceTables({}, {});
+}
+
+// Given the game screen with an object dragged from a container, then the picture beside the pointer draws the
+// dragged type, animated, 10 pixels right of and below the pointer, and goes when the drag is cancelled.
+TEST_F(GameWindowControllerTest, ADraggedObjectIsDrawnBesideThePointer)
+{
+    const auto pAppearances = std::make_shared<zarno::appearances::TAppearanceInstanceFactory>(
+        assetgen::TAppearancesFileBuilder::standard().load());
+    zarno::appearances::TAppearanceInstanceGenericStoragesManager Storages(pAppearances);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), &Storages);
+    build(true, pAppearances);
+    m_pController->showGameScreen();
+    auto* pPreview = qobject_cast<zarno::qmlcomponents::TSingleObjectAppearanceInstanceRenderer*>(
+        item("dragApperanceInstanceIcon"));
+    ASSERT_NE(pPreview, nullptr) << "the preview draws objects";
+    ASSERT_NE(m_pController->dragAndDropController(), nullptr);
+
+    m_pController->dragAndDropController()->startDrag(nullptr,
+        std::make_shared<zarno::input::TGameActionMoveObject>(nullptr,
+            std::make_shared<zarno::input::TObjectApperanceTypeGameActionContext>(
+                assetgen::TAppearancesFileBuilder::PlainObject),
+            1));
+    const QPoint Pointer(300, 200);
+    QCursor::setPos(m_Window.mapToGlobal(Pointer));
+    QMouseEvent Move(QEvent::MouseMove, Pointer, Pointer, m_Window.mapToGlobal(Pointer), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Move);
+    m_Window.grabWindow();
+
+    EXPECT_TRUE(pPreview->isVisible());
+    EXPECT_EQ(pPreview->typeID(), int(assetgen::TAppearancesFileBuilder::PlainObject));
+    EXPECT_EQ(pPreview->mapToScene(QPointF(0, 0)), QPointF(Pointer + QPoint(10, 10)));
+    EXPECT_EQ(pPreview->size(), QSizeF(32, 32)) << "one field";
+    ASSERT_NE(pPreview->storage(), nullptr);
+    EXPECT_TRUE(pPreview->storage()->animated);
+    EXPECT_NE(pPreview->rootDrawCommand(), nullptr) << "the object is drawn";
+
+    QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_Window, &Escape);
+    m_Window.grabWindow();
+    EXPECT_FALSE(pPreview->isVisible());
+    EXPECT_EQ(pPreview->rootDrawCommand(), nullptr);
+    m_pController.reset();
+    m_Engine.rootContext()->setContextProperty(
+        QStringLiteral("AppearanceInstanceGenericStorageManager"), QVariant::fromValue<QObject*>(nullptr));
+}
+
+// The widget session with the boss tracker storage the boss tracker reads.
+class TFocusWidgetsTestSession : public gamewindowtest::TWidgetTestSession
+{
+public:
+    using TWidgetTestSession::TWidgetTestSession;
+
+    std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return pBosses; }
+
+    std::shared_ptr<zarno::bossbestiary::TBossTrackerStorage> pBosses
+        = std::make_shared<zarno::bossbestiary::TBossTrackerStorage>();
+};
+
+// The sidebar widgets with a text field, in a sidebar of the game screen whose chat holds the keyboard as the client
+// wires it: the game window gives up the chat's keyboard when a widget asks for it and takes it back after.
+class FocusWidgetsInGameWindowTest : public GameWindowControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowControllerTest::SetUp();
+        build();
+        QObject::connect(m_pFilterManager.get(), &zarno::input::TEventFilterManager::requestDialogFocus,
+            m_pController.get(), &TGameWindowController::onRequestReleaseFocusFromChatInput);
+        QObject::connect(m_pFilterManager.get(), &zarno::input::TEventFilterManager::releaseDialogFocus,
+            m_pController.get(), &TGameWindowController::onRequestBindFocusToChatInput);
+        m_pController->showGameScreen();
+        settle();
+        m_pSession->giveCharacterConfiguration();
+        m_pSession->giveNPCTrade(assetgen::TAppearancesFileBuilder::standard().load());
+        zarno::bossbestiary::TBossTrackingEntry Boss;
+        Boss.raceId = 7;
+        Boss.name = QStringLiteral("Reed Hag");
+        m_pSession->pBosses->setBossEntries({ Boss });
+    }
+    void TearDown() override { m_pController.reset(); }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    bool chatHasTheKeyboard() const
+    {
+        QQuickItem* pChat = item("chat");
+        for (QQuickItem* pFocus = m_Window.activeFocusItem(); pFocus != nullptr; pFocus = pFocus->parentItem()) {
+            if (pFocus == pChat) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void showNameFilter(bool Shown)
+    {
+        auto Options = m_pSession->pSidebarOptions->getNpcTradeOptions();
+        Options.showNameFilter = Shown;
+        m_pSession->pSidebarOptions->setNpcTradeOptions(Options);
+        QCoreApplication::processEvents();
+    }
+
+    std::shared_ptr<TFocusWidgetsTestSession> m_pSession = std::make_shared<TFocusWidgetsTestSession>(m_pClock);
+};
+
+// Given a focus widget opened in a sidebar, its text field gets the keyboard and typing reaches it; when the field
+// loses the keyboard the game has its keys back; a click into the field takes it again, and the widget keeps it.
+// A widget whose field is hidden gives the keyboard straight back.
+TEST_F(FocusWidgetsInGameWindowTest, ShowingAWidgetPutsTheKeyboardInItsFieldUntilTheFieldLosesIt)
+{
+    using zarno::gamewindow::TSidebarWidgetControllerWithFocusHandling;
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    const struct
+    {
+        const char* name;
+        const char* field;
+        bool fieldShown;
+        std::function<std::unique_ptr<TSidebarWidgetControllerWithFocusHandling>()> open;
+    } Rows[] = {
+        { "depot search", "searchTextField", true,
+            [&] {
+                return std::make_unique<zarno::gamewindow::TDepotSearchWidgetController>(
+                    std::make_shared<zarno::input::TMouseInputToGameActionMapper>(), m_pFilterManager, m_pOptions,
+                    pGameWindow, &m_Engine);
+            } },
+        { "boss tracker", "bossSearchField", true,
+            [&] {
+                auto pWidget = std::make_unique<zarno::gamewindow::TBossTrackerWidgetController>(
+                    pGameWindow, &m_Engine, m_pFilterManager);
+                pWidget->connectToGameSession(m_pSession);
+                return pWidget;
+            } },
+        { "NPC trade", "nameFilter", true,
+            [&] {
+                showNameFilter(true);
+                auto pWidget = std::make_unique<zarno::gamewindow::TNPCTradeController>(
+                    pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
+                pWidget->connectToGameSession(m_pSession);
+                return pWidget;
+            } },
+        { "NPC trade without its name filter", "nameFilter", false,
+            [&] {
+                showNameFilter(false);
+                auto pWidget = std::make_unique<zarno::gamewindow::TNPCTradeController>(
+                    pGameWindow, &m_Engine, m_pFilterManager, m_pOptions);
+                pWidget->connectToGameSession(m_pSession);
+                return pWidget;
+            } },
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.name);
+        ASSERT_TRUE(chatHasTheKeyboard());
+        const auto pWidget = Row.open();
+        QQuickItem* pItem = pWidget->widgetQuickItem();
+        pItem->setParentItem(item("rightSidebarPlaceholder"));
+        pItem->setWidth(176);
+        pItem->setProperty("widgetHeight", 300);
+        auto* pField = zarno::qmlcomponents::findDescendantItem(pItem, QString::fromLatin1(Row.field));
+        ASSERT_NE(pField, nullptr);
+        pWidget->showWidget();
+        settle();
+
+        if (!Row.fieldShown) {
+            EXPECT_FALSE(pWidget->hasFocus()) << "nothing to type into: the game keeps its keys";
+            EXPECT_TRUE(chatHasTheKeyboard());
+            continue;
+        }
+        EXPECT_TRUE(pField->hasActiveFocus());
+        EXPECT_TRUE(pWidget->hasFocus());
+        EXPECT_TRUE(pItem->property("highlightFocus").toBool()) << "the focus frame shows";
+        for (const char Letter : { 'r', 'e', 'e', 'd' }) {
+            QKeyEvent Press(QEvent::KeyPress, Qt::Key_A + (Letter - 'a'), Qt::NoModifier, QString(QChar(Letter)));
+            QCoreApplication::sendEvent(&m_Window, &Press);
+        }
+        EXPECT_EQ(pField->property("text").toString(), QStringLiteral("reed"));
+
+        // Something else takes the keyboard: the widget lets the game have its keys again.
+        item("mainFrame")->forceActiveFocus();
+        settle();
+        EXPECT_FALSE(pWidget->hasFocus());
+        EXPECT_FALSE(pItem->property("highlightFocus").toBool());
+        EXPECT_TRUE(chatHasTheKeyboard());
+
+        // A click into the field takes the keyboard from the chat, and the field keeps it.
+        pField->forceActiveFocus(Qt::MouseFocusReason);
+        settle();
+        EXPECT_TRUE(pField->hasActiveFocus());
+        EXPECT_TRUE(pWidget->hasFocus());
+
+        pWidget->hideWidget();
+        settle();
+        EXPECT_TRUE(chatHasTheKeyboard());
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "support/TIdleGameSession.h"
 #include "worldmap/TWorldMapGameActionProvider.h"
 #include "worldmap/TWorldMapPicker.h"
+#include "worldmap/TWorldMapViewport.h"
 
 #include <gtest/gtest.h>
 
@@ -437,6 +438,89 @@ TEST_F(MapWindowControllerTest, TheSoftwareRendererTurnsTheLightMapOff)
     m_pController->onMapWindowControllerOptionsChanged();
     EXPECT_EQ(Changed.count(), 1) << "unchanged options are not announced";
     zarno::config::activeRenderer = Before;
+}
+
+// The light map is never shown by itself: it lies scaled to whole fields in a hidden container of the world's size
+// that cuts it off, and the blend that multiplies it over the world exists only while the light map is in use.
+TEST_F(MapWindowControllerTest, TheLightMapLiesScaledInAHiddenContainerAndItsBlendReplacesTheMapOnlyWhileInUse)
+{
+    QQuickItem* pLight = zarno::qmlcomponents::findDescendantItem(m_pPane, "lightmap");
+    QQuickItem* pWorld = zarno::qmlcomponents::findDescendantItem(m_pPane, "worldmap");
+    QQuickItem* pLoader = zarno::qmlcomponents::findDescendantItem(m_pPane, "lightBlendLoader");
+    ASSERT_TRUE(pLight && pWorld && pLoader);
+    EXPECT_EQ(pLight->scale(), 32.0);
+    QQuickItem* pContainer = pLight->parentItem();
+    EXPECT_FALSE(pContainer->isVisible());
+    EXPECT_TRUE(pContainer->clip());
+    EXPECT_EQ(pContainer->parentItem(), pWorld->parentItem());
+    EXPECT_EQ(QRectF(pContainer->position(), pContainer->size()), QRectF(pWorld->position(), pWorld->size()));
+    EXPECT_EQ(pLoader->parentItem(), pWorld->parentItem());
+
+    const int Before = zarno::config::activeRenderer;
+    m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+    for (const int Renderer : { 1, 3, 1 }) {
+        zarno::config::activeRenderer = Renderer;
+        m_pController->onMapWindowControllerOptionsChanged();
+        const bool InUse = Renderer != 3;
+        EXPECT_EQ(pLoader->property("active").toBool(), InUse) << Renderer;
+        EXPECT_EQ(pLoader->property("item").value<QObject*>() != nullptr, InUse) << Renderer;
+        EXPECT_EQ(pWorld->isVisible(), !InUse) << Renderer;
+    }
+    zarno::config::activeRenderer = Before;
+    m_pController->onMapWindowControllerOptionsChanged();
+}
+
+// Each frame the light map's first field goes where the viewport volume's first field is drawn: the container's
+// corner shows the visible top-left subfield, one field and the step's remainder in from the volume's corner.
+TEST_F(MapWindowControllerTest, EachFrameMovesTheLightMapUnderTheVisibleFields)
+{
+    QQuickItem* pLight = zarno::qmlcomponents::findDescendantItem(m_pPane, "lightmap");
+    ASSERT_NE(pLight, nullptr);
+    const int Before = zarno::config::activeRenderer;
+    zarno::config::activeRenderer = 1;
+    m_pOptions->setBoolOption(zarno::config::EClientOption::lightEffectsEnabled, true);
+    m_pController->onMapWindowControllerOptionsChanged();
+    ASSERT_TRUE(m_pController->useLightMap());
+
+    const auto pViewport = m_pSession->getWorldMapViewport();
+    const struct
+    {
+        zarno::worldmap::TWorldMapSubfieldCoordinate centre;
+        QPointF position;
+    } Frames[] = {
+        { { 32000, 32000, 7 }, { -32, -32 } },
+        { { 32010, 31995, 7 }, { -42, -59 } },
+        { { 32000, 32000, 10 }, { -32, -32 } },
+    };
+    for (const auto& Frame : Frames) {
+        pViewport->setCenterSubfieldCoordinate(Frame.centre);
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_EQ(pLight->position(), Frame.position) << Frame.centre.x << ", " << Frame.centre.y;
+    }
+
+    // Without a session the light map stays where it was.
+    m_pController->setGameSession(nullptr);
+    pViewport->setCenterSubfieldCoordinate({ 32040, 32040, 7 });
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(pLight->position(), Frames[2].position);
+    zarno::config::activeRenderer = Before;
+}
+
+// The options' antialiasing mode is the filter the scaled map is drawn with: smooth for antialiasing only.
+TEST_F(MapWindowControllerTest, TheAntialiasingModeChoosesTheFilterOfTheScaledMap)
+{
+    QQuickItem* pWorld = zarno::qmlcomponents::findDescendantItem(mapItem(), "worldmap");
+    ASSERT_NE(pWorld, nullptr);
+    const struct
+    {
+        int mode;
+        bool smooth;
+    } Rows[] = { { 1, true }, { 2, false }, { 1, true }, { 0, false } };
+    for (const auto& Row : Rows) {
+        m_pOptions->setIntOption(zarno::config::EClientOption::antialiasingMode, Row.mode);
+        m_pController->onMapWindowControllerOptionsChanged();
+        EXPECT_EQ(pWorld->property("smoothTextureFiltering").toBool(), Row.smooth) << "mode " << Row.mode;
+    }
 }
 
 TEST_F(MapWindowControllerTest, TheChosenTargetBecomesTheTargetSelectedActionAndTheUnusedWidthIsPassedOn)

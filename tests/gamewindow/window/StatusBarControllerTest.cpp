@@ -13,11 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
 
 using zarno::game::TSkillsWidgetEntryData;
@@ -275,6 +279,59 @@ TEST_F(StatusBarControllerTest, EveryBarDocumentShowsWhatItsControllerHolds)
         ASSERT_NE(pPart, nullptr) << Case.pDocument << " " << Case.pPart;
         EXPECT_EQ(pPart->property(Case.pProperty), Case.expected) << Case.pDocument << " " << Case.pPart;
         delete pItem;
+    }
+}
+
+// The bar and its two upright halves are drawn into a cached layer while the client publishes "UICachingEnabled",
+// which it does not for the software scene graph; a view without the name draws directly.
+TEST_F(StatusBarControllerTest, TheBarsRenderIntoACachedLayerOnlyWhileCachingIsEnabled)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    zarno::qmlcomponents::registerQmlTypes();
+    for (const QVariant& Caching : { QVariant(true), QVariant(false), QVariant() }) {
+        QQmlEngine Engine;
+        if (Caching.isValid()) {
+            Engine.rootContext()->setContextProperty(QStringLiteral("UICachingEnabled"), Caching);
+        }
+        for (const char* pDocument : { "StatusBar", "StatusBarLeft", "StatusBarRight" }) {
+            std::unique_ptr<QQuickItem> pItem(zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
+                QUrl(QStringLiteral("qrc:/qmlcomponents/%1.qml").arg(QLatin1String(pDocument))), &Engine, nullptr,
+                nullptr, { { QStringLiteral("statusController"), QVariant::fromValue<QObject*>(&m_Bar) } }));
+            ASSERT_NE(pItem, nullptr) << pDocument;
+            EXPECT_EQ(QQmlProperty::read(pItem.get(), QStringLiteral("layer.enabled")).toBool(), Caching.toBool())
+                << pDocument << " " << Caching.toString().toStdString();
+        }
+    }
+}
+
+// A skill's value is read on the bar's own background in each of its colours, gains, losses and nothing left alike.
+TEST_F(StatusBarControllerTest, EverySkillValueColourReadsOnTheBar)
+{
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    zarno::qmlcomponents::registerQmlTypes();
+    QQmlEngine Engine;
+    TSkillsWidgetEntryData Entry;
+    Entry.setValueString(QStringLiteral("7"));
+    std::unique_ptr<QQuickItem> pSkill(zarno::qmlcomponents::createQuickItemFromUrlWithProperties(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/StatusBarSkill.qml")), &Engine, nullptr, nullptr,
+        { { QStringLiteral("entry"), QVariant::fromValue<QObject*>(&Entry) } }));
+    ASSERT_NE(pSkill, nullptr);
+    const QQuickItem* pValue = findPart(pSkill.get(), QLatin1String("skillValue"));
+    ASSERT_NE(pValue, nullptr);
+    QQmlExpression BarColour(qmlContext(pSkill.get()), pSkill.get(), QStringLiteral("ZarnoStyle.dialogBackgroundColor"));
+    const QColor Bar = BarColour.evaluate().value<QColor>();
+    ASSERT_TRUE(Bar.isValid());
+    const auto luminance = [](const QColor& Colour) {
+        const auto channel = [](qreal V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(Colour.redF()) + 0.7152 * channel(Colour.greenF()) + 0.0722 * channel(Colour.blueF());
+    };
+    for (const auto Type : { TSkillsWidgetEntryData::DEFAULT, TSkillsWidgetEntryData::MODIFIER_POSITIVE,
+             TSkillsWidgetEntryData::MODIFIER_NEGATIVE, TSkillsWidgetEntryData::MODIFIER_ZERO }) {
+        Entry.setValueStringColor(Type);
+        const QColor Words = pValue->property("color").value<QColor>();
+        const qreal Lighter = std::max(luminance(Words), luminance(Bar));
+        const qreal Darker = std::min(luminance(Words), luminance(Bar));
+        EXPECT_GE((Lighter + 0.05) / (Darker + 0.05), 4.5) << "colour type " << Type << ": " << qPrintable(Words.name());
     }
 }
 
