@@ -19,6 +19,9 @@ Slider {
     // The user moved the handle to this amount.
     signal amountMoved(int movedAmount)
 
+    // The style draws a disabled groove and handle as live ones, as it does for the house slider.
+    opacity: enabled ? 1 : 0.5
+
     // The exponential part maps t (0 to 1) to (r^t - 1) / (r - 1) of its range; r puts the midpoint where asked.
     function exponentialBase() {
         var midpoint = Math.min(0.999, Math.max(0.001, exponentialMidpoint))

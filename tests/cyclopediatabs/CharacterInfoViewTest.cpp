@@ -10,6 +10,7 @@
 #include "cyclopedia/characterinfo/TCharacterInfoStorage.h"
 #include "gamewindow/characterinfo/TCharacterInfoDialogController.h"
 #include "protobuf/payload_character_info.pb.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "shared/geometry/TWorldMapCoordinate.h"
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoop.h"
@@ -28,20 +29,6 @@ using zarno::gamewindow::TCharacterInfoDialogController;
 
 namespace {
 
-// Items made by repeaters and loaders hang in the item tree only.
-QQuickItem* characterViewItem(QQuickItem* pRoot, const QString& Name)
-{
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == Name) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = characterViewItem(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
-
 // The character information tab's view drawn in a window whose sprites are solid cells of the image writer, over the
 // standard appearance file.
 class CharacterInfoViewTest : public cyclopediatabstest::TCyclopediaTabFixture
@@ -59,7 +46,9 @@ protected:
                                  " Loader { objectName: \"page\"; anchors.fill: parent;"
                                  " source: \"qrc:/qml/CharacterInfoDialog.qml\" }\n}\n");
         if (m_pView != nullptr) {
-            m_pPage = characterViewItem(m_pView, QStringLiteral("page"))->property("item").value<QQuickItem*>();
+            m_pPage = zarno::qmlcomponents::findDescendantItem(m_pView, QStringLiteral("page"))
+                          ->property("item")
+                          .value<QQuickItem*>();
         }
         if (m_pPage != nullptr) {
             m_pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
@@ -113,17 +102,18 @@ TEST_F(CharacterInfoViewTest, TheEleventhInspectionBoxDrawsTheCharactersOutfit)
     ASSERT_EQ(m_Tab.dialogCategory(), TCharacterInfoDialogController::InspectCharacter);
 
     const QImage Frame = m_Harness.grabFrame();
-    QQuickItem* pHelmetBox = characterViewItem(m_pPage, QStringLiteral("inspectionBox0"));
-    QQuickItem* pCharacterBox = characterViewItem(m_pPage, QStringLiteral("inspectionBox10"));
-    QQuickItem* pEmptyBox = characterViewItem(m_pPage, QStringLiteral("inspectionBox5"));
+    QQuickItem* pHelmetBox = zarno::qmlcomponents::findDescendantItem(m_pPage, QStringLiteral("inspectionBox0"));
+    QQuickItem* pCharacterBox = zarno::qmlcomponents::findDescendantItem(m_pPage, QStringLiteral("inspectionBox10"));
+    QQuickItem* pEmptyBox = zarno::qmlcomponents::findDescendantItem(m_pPage, QStringLiteral("inspectionBox5"));
     ASSERT_NE(pHelmetBox, nullptr);
     ASSERT_NE(pCharacterBox, nullptr);
     ASSERT_NE(pEmptyBox, nullptr);
     EXPECT_GT(drawnPixels(Frame, pHelmetBox), 0) << "the helmet";
     EXPECT_GT(drawnPixels(Frame, pCharacterBox), 0) << "the character's outfit";
-    auto* pOutfit = characterViewItem(pCharacterBox, QStringLiteral("characterOutfit"));
+    auto* pOutfit = zarno::qmlcomponents::findDescendantItem(pCharacterBox, QStringLiteral("characterOutfit"));
     ASSERT_NE(pOutfit, nullptr);
-    EXPECT_EQ(characterViewItem(pEmptyBox, QStringLiteral("characterOutfit")), nullptr) << "only the character's box";
+    EXPECT_EQ(zarno::qmlcomponents::findDescendantItem(pEmptyBox, QStringLiteral("characterOutfit")), nullptr)
+        << "only the character's box";
 }
 
 // The outfit page's type buttons show the one list shown: a click on it keeps it on, a click on another moves it.
@@ -137,7 +127,8 @@ TEST_F(CharacterInfoViewTest, TheOutfitTypeShownStaysOnWhenClickedAgain)
     const auto shown = [this] {
         QStringList On;
         for (int Type = 0; Type < 3; ++Type) {
-            QQuickItem* pButton = characterViewItem(m_pPage, QStringLiteral("outfitsType%1").arg(Type));
+            QQuickItem* pButton
+                = zarno::qmlcomponents::findDescendantItem(m_pPage, QStringLiteral("outfitsType%1").arg(Type));
             if (pButton != nullptr && pButton->property("checked").toBool()) {
                 On.append(pButton->objectName());
             }
@@ -146,7 +137,7 @@ TEST_F(CharacterInfoViewTest, TheOutfitTypeShownStaysOnWhenClickedAgain)
     };
     EXPECT_EQ(shown(), QStringList { "outfitsType0" });
     for (const char* pClicked : { "outfitsType0", "outfitsType2" }) {
-        QQuickItem* pButton = characterViewItem(m_pPage, QString::fromLatin1(pClicked));
+        QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(m_pPage, QString::fromLatin1(pClicked));
         ASSERT_NE(pButton, nullptr) << pClicked;
         QTest::mouseClick(&m_Harness.window(), Qt::LeftButton, Qt::NoModifier,
             pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());

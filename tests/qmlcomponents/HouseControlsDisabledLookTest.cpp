@@ -9,7 +9,7 @@
 
 namespace {
 
-// Each labelled house control twice, enabled and disabled.
+// Each house control twice, enabled and disabled.
 const char* const ControlsDocument = R"(
 import QtQuick 2.15
 import QtQuick.Controls 2.15
@@ -24,6 +24,8 @@ Column {
     ZarnoSlider { objectName: "sliderDisabled"; width: 200; text: "Volume"; enabled: false }
     ZarnoTextField { objectName: "textField"; text: "heal friend" }
     ZarnoTextField { objectName: "textFieldDisabled"; text: "heal friend"; enabled: false }
+    ZarnoNonLinearSlider { objectName: "amountSlider"; width: 200; maximumAmount: 100 }
+    ZarnoNonLinearSlider { objectName: "amountSliderDisabled"; width: 200; maximumAmount: 100; enabled: false }
 })";
 
 class HouseControlsDisabledLookTest : public qmlcomponentstest::TQmlViewTest
@@ -100,6 +102,7 @@ TEST_F(HouseControlsDisabledLookTest, EveryWordAndHandledPartOfADisabledControlI
         { "comboBox", 2, "combo", { "indicator" } },
         { "slider", 1, "slider", { "handle", "background" } },
         { "textField", 1, "", { "background" } },
+        { "amountSlider", 0, "", { "handle", "background" } },
     };
     for (const auto& Control : Controls) {
         const std::string Enabled = Control.control;

@@ -12,6 +12,7 @@
 #include "gamewindow/shell/TDialogStackController.h"
 #include "player/dialogs/TOutfitDialogStorage.h"
 #include "player/dialogs/TSelectOutfitDialogData.h"
+#include "qmlcomponents/QuickItemSearch.h"
 #include "support/EventLoop.h"
 #include "support/TIdleGameSession.h"
 
@@ -72,20 +73,6 @@ public:
     }
     void offerMemorial() { Q_EMIT m_pGameProtocolMessageHandler->requestOpenOutfitMemorialDialog({}); }
 };
-
-// Repeaters' buttons are items of the visual tree only.
-QQuickItem* groupButton(QQuickItem* pRoot, const QString& Name)
-{
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == Name) {
-            return pChild;
-        }
-        if (QQuickItem* pFound = groupButton(pChild, Name)) {
-            return pFound;
-        }
-    }
-    return nullptr;
-}
 
 class ButtonGroupsTest : public ::testing::Test
 {
@@ -222,7 +209,7 @@ TEST_F(ButtonGroupsTest, TheButtonThatIsOnStaysOnAndOneButtonOfTheGroupIsOn)
         const auto onButtons = [&] {
             QStringList On;
             for (const QString& Name : Group.buttons) {
-                QQuickItem* pButton = groupButton(pRoot, Name);
+                QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(pRoot, Name);
                 EXPECT_NE(pButton, nullptr) << qPrintable(Name);
                 if (pButton != nullptr && pButton->property("checked").toBool()) {
                     On.append(Name);
@@ -232,7 +219,7 @@ TEST_F(ButtonGroupsTest, TheButtonThatIsOnStaysOnAndOneButtonOfTheGroupIsOn)
         };
         EXPECT_EQ(onButtons(), QStringList { Group.onAtFirst });
         for (const auto& [pClicked, pOn] : Group.clicks) {
-            QQuickItem* pButton = groupButton(pRoot, QString::fromLatin1(pClicked));
+            QQuickItem* pButton = zarno::qmlcomponents::findDescendantItem(pRoot, QString::fromLatin1(pClicked));
             ASSERT_NE(pButton, nullptr) << pClicked;
             click(pButton);
             EXPECT_EQ(onButtons(), QStringList { pOn }) << "after a click on " << pClicked;
